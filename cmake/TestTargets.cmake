@@ -1,0 +1,34 @@
+# One test executable per source folder under tests/; a folder's tests are
+# found by globbing so adding a test file needs no edit here.
+function(qb_add_test_folder folder target)
+  file(GLOB_RECURSE test_sources CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/tests/${folder}/*.cpp)
+  if(NOT test_sources)
+    return()
+  endif()
+  add_executable(${target} ${test_sources})
+  target_include_directories(${target} PRIVATE ${PROJECT_SOURCE_DIR} ${PROJECT_SOURCE_DIR}/tests)
+  target_link_libraries(${target} PRIVATE ${ARGN} GTest::gtest GTest::gmock)
+  gtest_discover_tests(${target}
+    DISCOVERY_MODE PRE_TEST
+    PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen;QB_TEST_DATA=${PROJECT_SOURCE_DIR}/tests/data")
+endfunction()
+
+# Tarnwick is tested through its C header alone, without Qt.
+qb_add_test_folder(tarnwick tarnwick_tests tarnwick GTest::gtest_main)
+
+if(QB_BUILD_APP)
+  add_library(qb_test_support STATIC ${PROJECT_SOURCE_DIR}/tests/support/qb_test_main.cpp
+                                     ${PROJECT_SOURCE_DIR}/tests/support/temp_home.cpp)
+  target_include_directories(qb_test_support PUBLIC ${PROJECT_SOURCE_DIR} ${PROJECT_SOURCE_DIR}/tests)
+  target_link_libraries(qb_test_support PUBLIC quillobant_core GTest::gtest)
+  foreach(folder platform app document canvas ui text filters brushes vector tables pages
+                 pdf svg io browser batch metadata mail i18n templates)
+    qb_add_test_folder(${folder} qb_${folder}_tests qb_test_support)
+  endforeach()
+endif()
+
+# The library's internal colour routines are not exported; their tests compile
+# them in directly.
+if(TARGET tarnwick_tests AND EXISTS ${PROJECT_SOURCE_DIR}/tarnwick/internal.cpp)
+  target_sources(tarnwick_tests PRIVATE ${PROJECT_SOURCE_DIR}/tarnwick/internal.cpp)
+endif()

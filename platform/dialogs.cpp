@@ -1,0 +1,165 @@
+#include "platform/dialogs.h"
+
+#include <QApplication>
+#include <QColorDialog>
+#include <QFileDialog>
+#include <QMessageBox>
+#include <QPushButton>
+
+namespace qb {
+namespace {
+
+DialogScript* g_script = nullptr;
+
+int CancellingAnswer(int style) {
+    switch (style & 7) {
+    case vb::vbOKOnly: return vb::vbOK;
+    case vb::vbAbortRetryIgnore: return vb::vbAbort;
+    case vb::vbYesNo: return vb::vbNo;
+    default: return vb::vbCancel;
+    }
+}
+
+struct ButtonSpec {
+    QMessageBox::StandardButton button;
+    int result;
+};
+
+std::vector<ButtonSpec> ButtonsOf(int style) {
+    using B = QMessageBox;
+    switch (style & 7) {
+    case vb::vbOKCancel: return {{B::Ok, vb::vbOK}, {B::Cancel, vb::vbCancel}};
+    case vb::vbAbortRetryIgnore: return {{B::Abort, vb::vbAbort}, {B::Retry, vb::vbRetry}, {B::Ignore, vb::vbIgnore}};
+    case vb::vbYesNoCancel: return {{B::Yes, vb::vbYes}, {B::No, vb::vbNo}, {B::Cancel, vb::vbCancel}};
+    case vb::vbYesNo: return {{B::Yes, vb::vbYes}, {B::No, vb::vbNo}};
+    case vb::vbRetryCancel: return {{B::Retry, vb::vbRetry}, {B::Cancel, vb::vbCancel}};
+    default: return {{B::Ok, vb::vbOK}};
+    }
+}
+
+QMessageBox::Icon IconOf(int style) {
+    switch (style & 0x70) {
+    case vb::vbCritical: return QMessageBox::Critical;
+    case vb::vbQuestion: return QMessageBox::Question;
+    case vb::vbExclamation: return QMessageBox::Warning;
+    case vb::vbInformation: return QMessageBox::Information;
+    default: return QMessageBox::NoIcon;
+    }
+}
+
+int ShowRealMessageBox(const QString& prompt, int style, const QString& title) {
+    QMessageBox box(IconOf(style), title, prompt, QMessageBox::NoButton, QApplication::activeWindow());
+    const std::vector<ButtonSpec> buttons = ButtonsOf(style);
+    for (const ButtonSpec& b : buttons) box.addButton(b.button);
+    const size_t defaultIndex = size_t((style >> 8) & 3);
+    if (defaultIndex < buttons.size()) box.setDefaultButton(buttons[defaultIndex].button);
+    box.setEscapeButton(buttons.back().button);
+    const auto pressed = static_cast<QMessageBox::StandardButton>(box.exec());
+    for (const ButtonSpec& b : buttons)
+        if (b.button == pressed) return b.result;
+    return CancellingAnswer(style);
+}
+
+} // namespace
+
+DialogScript::DialogScript() : previous_(g_script) { g_script = this; }
+DialogScript::~DialogScript() { g_script = previous_; }
+DialogScript* DialogScript::current() { return g_script; }
+
+int DialogScript::takeMessage(const ScriptedDialog& d) {
+    asked_.push_back(d);
+    if (messages_.empty()) {
+        ++unexpected_;
+        return CancellingAnswer(d.style);
+    }
+    const int answer = messages_.front();
+    messages_.pop_front();
+    return answer;
+}
+
+QString DialogScript::takeFile(const ScriptedDialog& d) {
+    asked_.push_back(d);
+    if (files_.empty()) {
+        ++unexpected_;
+        return {};
+    }
+    QString answer = files_.front();
+    files_.pop_front();
+    return answer;
+}
+
+std::optional<QColor> DialogScript::takeColour(const ScriptedDialog& d) {
+    asked_.push_back(d);
+    if (colours_.empty()) {
+        ++unexpected_;
+        return std::nullopt;
+    }
+    std::optional<QColor> answer = colours_.front();
+    colours_.pop_front();
+    return answer;
+}
+
+QString QtFilterFromPipeFilter(const QString& pipeFilter) {
+    const QStringList parts = pipeFilter.split('|');
+    QStringList filters;
+    for (qsizetype i = 0; i + 1 < parts.size(); i += 2) {
+        QString patterns = parts[i + 1];
+        patterns.replace(';', ' ');
+        const QString description = parts[i].trimmed();
+        // Descriptions often carry their own "(*.x)"; do not repeat it.
+        filters << (description.contains('(') ? description.left(description.indexOf('(')).trimmed()
+                                              : description) +
+                       " (" + patterns + ")";
+    }
+    return filters.join(";;");
+}
+
+QString AskOpenFileName(const QString& title, const QString& pipeFilter, const QString& folder, QWidget* parent) {
+    if (DialogScript* s = DialogScript::current())
+        return s->takeFile({ScriptedDialog::Kind::OpenFile, title, {}, 0});
+    return QFileDialog::getOpenFileName(parent, title, folder, QtFilterFromPipeFilter(pipeFilter));
+}
+
+QStringList AskOpenFileNames(const QString& title, const QString& pipeFilter, const QString& folder,
+                             QWidget* parent) {
+    if (DialogScript* s = DialogScript::current()) {
+        const QString answer = s->takeFile({ScriptedDialog::Kind::OpenFiles, title, {}, 0});
+        return answer.isEmpty() ? QStringList{} : answer.split('\n');
+    }
+    return QFileDialog::getOpenFileNames(parent, title, folder, QtFilterFromPipeFilter(pipeFilter));
+}
+
+QString AskSaveFileName(const QString& title, const QString& pipeFilter, const QString& suggested,
+                        QWidget* parent) {
+    if (DialogScript* s = DialogScript::current())
+        return s->takeFile({ScriptedDialog::Kind::SaveFile, title, {}, 0});
+    // QFileDialog asks before replacing an existing file.
+    return QFileDialog::getSaveFileName(parent, title, suggested, QtFilterFromPipeFilter(pipeFilter));
+}
+
+QString AskFolder(const QString& title, const QString& folder, QWidget* parent) {
+    if (DialogScript* s = DialogScript::current())
+        return s->takeFile({ScriptedDialog::Kind::Folder, title, {}, 0});
+    return QFileDialog::getExistingDirectory(parent, title, folder);
+}
+
+std::optional<QColor> AskColour(const QColor& initial, QWidget* parent) {
+    if (DialogScript* s = DialogScript::current())
+        return s->takeColour({ScriptedDialog::Kind::Colour, {}, {}, 0});
+    const QColor c = QColorDialog::getColor(initial, parent);
+    if (!c.isValid()) return std::nullopt;
+    return c;
+}
+
+} // namespace qb
+
+namespace vb {
+
+int MsgBox(const QString& prompt, int style, const QString& title) {
+    const QString shownTitle = title.isEmpty() ? QStringLiteral("Quillobant") : title;
+    if (qb::DialogScript* s = qb::DialogScript::current())
+        return s->takeMessage({qb::ScriptedDialog::Kind::MessageBox, prompt, shownTitle, style});
+    return qb::ShowRealMessageBox(prompt, style, shownTitle);
+}
+
+} // namespace vb

@@ -1,0 +1,104 @@
+// Message boxes and file, folder and colour dialogs as the program calls them
+// (button sets, icons and results of the original's message box), over Qt.
+// Tests install a DialogScript: every dialog then takes its answer from the
+// script and is recorded, and no modal window ever opens.
+#ifndef PLATFORM_DIALOGS_H
+#define PLATFORM_DIALOGS_H
+
+#include <QColor>
+#include <QString>
+#include <QStringList>
+#include <deque>
+#include <optional>
+#include <vector>
+
+class QWidget;
+
+namespace vb {
+
+// Button sets, icons and default buttons; they are added together.
+enum MsgBoxStyle : int {
+    vbOKOnly = 0,
+    vbOKCancel = 1,
+    vbAbortRetryIgnore = 2,
+    vbYesNoCancel = 3,
+    vbYesNo = 4,
+    vbRetryCancel = 5,
+    vbCritical = 16,
+    vbQuestion = 32,
+    vbExclamation = 48,
+    vbInformation = 64,
+    vbDefaultButton1 = 0,
+    vbDefaultButton2 = 256,
+    vbDefaultButton3 = 512,
+};
+
+enum MsgBoxResult : int { vbOK = 1, vbCancel = 2, vbAbort = 3, vbRetry = 4, vbIgnore = 5, vbYes = 6, vbNo = 7 };
+
+// Shows a message box and returns the button pressed. The title defaults to
+// the program's name, as the original's did.
+int MsgBox(const QString& prompt, int style = vbOKOnly, const QString& title = QString());
+
+} // namespace vb
+
+namespace qb {
+
+// A filter as the program writes it: "Description|*.a;*.b|Other|*.c".
+QString QtFilterFromPipeFilter(const QString& pipeFilter);
+
+// Returns the chosen path, or an empty text when cancelled.
+QString AskOpenFileName(const QString& title, const QString& pipeFilter, const QString& folder = {},
+                        QWidget* parent = nullptr);
+QStringList AskOpenFileNames(const QString& title, const QString& pipeFilter, const QString& folder = {},
+                             QWidget* parent = nullptr);
+// Asks before overwriting an existing file.
+QString AskSaveFileName(const QString& title, const QString& pipeFilter, const QString& suggested = {},
+                        QWidget* parent = nullptr);
+QString AskFolder(const QString& title, const QString& folder = {}, QWidget* parent = nullptr);
+std::optional<QColor> AskColour(const QColor& initial, QWidget* parent = nullptr);
+
+// One dialog that a script answered.
+struct ScriptedDialog {
+    enum class Kind { MessageBox, OpenFile, OpenFiles, SaveFile, Folder, Colour };
+    Kind kind;
+    QString text;  // prompt of a message box, title of the others
+    QString title; // title of a message box
+    int style = 0; // style of a message box
+};
+
+// Answers for the dialogs, in the order they will be asked. A dialog asked
+// with no answer left takes the cancelling answer and is flagged unexpected.
+class DialogScript {
+public:
+    DialogScript();
+    ~DialogScript();
+    DialogScript(const DialogScript&) = delete;
+    DialogScript& operator=(const DialogScript&) = delete;
+
+    void answerMessage(int result) { messages_.push_back(result); }
+    void answerFile(const QString& path) { files_.push_back(path); }
+    void answerColour(std::optional<QColor> colour) { colours_.push_back(colour); }
+
+    const std::vector<ScriptedDialog>& asked() const { return asked_; }
+    int unexpected() const { return unexpected_; }
+    int pendingAnswers() const { return int(messages_.size() + files_.size() + colours_.size()); }
+
+    // The script in force, or null when dialogs are real.
+    static DialogScript* current();
+
+    int takeMessage(const ScriptedDialog& d);
+    QString takeFile(const ScriptedDialog& d);
+    std::optional<QColor> takeColour(const ScriptedDialog& d);
+
+private:
+    std::deque<int> messages_;
+    std::deque<QString> files_;
+    std::deque<std::optional<QColor>> colours_;
+    std::vector<ScriptedDialog> asked_;
+    int unexpected_ = 0;
+    DialogScript* previous_ = nullptr;
+};
+
+} // namespace qb
+
+#endif

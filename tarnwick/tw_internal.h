@@ -1,0 +1,162 @@
+// Routines and helpers shared by several Tarnwick families; not exported.
+#ifndef TARNWICK_INTERNAL_H
+#define TARNWICK_INTERNAL_H
+
+#include <cstddef>
+#include <cstdint>
+#include <memory>
+#include <new>
+
+namespace tw {
+
+// Packed colours of these routines hold red in the low byte, green in the
+// second and blue in the third; the fourth byte is ignored on input and
+// carries nothing on output.
+inline uint32_t PackRGB(int32_t r, int32_t g, int32_t b) {
+    return uint32_t(r & 0xFF) | (uint32_t(g & 0xFF) << 8) | (uint32_t(b & 0xFF) << 16);
+}
+inline int32_t RedOf(uint32_t c) { return int32_t(c & 0xFF); }
+inline int32_t GreenOf(uint32_t c) { return int32_t((c >> 8) & 0xFF); }
+inline int32_t BlueOf(uint32_t c) { return int32_t((c >> 16) & 0xFF); }
+
+int32_t Borner255(int32_t v);
+int32_t LongueurBornee(int32_t n, int32_t p, int32_t m);
+
+void RGB2HSB(uint32_t colour, double& hue, double& saturation, double& brightness);
+uint32_t HSB2RGB(double hue, double saturation, double brightness);
+void RGB2HSL(uint32_t colour, double& hue, double& saturation, double& lightness);
+uint32_t HSL2RGB(double hue, double saturation, double lightness);
+void RGB2Lab(uint32_t colour, float& L, float& a, float& b);
+uint32_t Lab2RGB(float L, float a, float b);
+
+bool BordSansNoir(const uint8_t* pixels, int32_t width, int32_t height);
+bool BordOpaque(const uint8_t* pixels, int32_t width, int32_t height);
+
+// Float-to-int32 as the library converts: truncation toward zero, and the
+// most negative 32-bit integer for NaN or a value out of range.
+int32_t TruncToInt32(double v);
+
+// The progress rule: 0 before the work, then int(f * i) after outer iteration
+// i of n, where f = 100 / n rounded to a 32-bit float.
+class Progress {
+public:
+    Progress(int32_t* target, int32_t iterations)
+        : target_(target), factor_(iterations > 0 ? float(100.0 / iterations) : 0.0f) {
+        if (target_) *target_ = 0;
+    }
+    void done(int32_t i) const {
+        if (target_) *target_ = int32_t(factor_ * float(i));
+    }
+
+private:
+    int32_t* target_;
+    float factor_;
+};
+
+// A scratch block for one call. A failed allocation leaves `ok()` false; the
+// routine then returns TW_OUT_OF_MEMORY without touching the caller's arrays.
+template <typename T>
+class Scratch {
+public:
+    explicit Scratch(size_t count, bool zeroed = false)
+        : data_(count ? (zeroed ? new (std::nothrow) T[count]() : new (std::nothrow) T[count]) : nullptr),
+          count_(data_ ? count : 0) {}
+    bool ok() const { return data_ != nullptr || count_ == 0; }
+    T* get() { return data_.get(); }
+    T& operator[](size_t i) { return data_[i]; }
+    size_t size() const { return count_; }
+
+private:
+    std::unique_ptr<T[]> data_;
+    size_t count_;
+};
+
+
+// Marks clipped results for the clipping display: pure white shows as pure
+// red, pure black as pure blue. `d` points at blue, green, red.
+inline void MarkClipping(uint8_t* d) {
+    if (d[0] == 255 && d[1] == 255 && d[2] == 255) {
+        d[0] = 0;
+        d[1] = 0;
+    } else if (d[0] == 0 && d[1] == 0 && d[2] == 0) {
+        d[0] = 255;
+    }
+}
+
+// The masked tone rule of the tone and colour filters. A tone is a callable
+// `void(const uint8_t* sourcePixel, float tone[3])` giving the new blue,
+// green and red values before truncation; it may also offer
+// `void plain(const uint8_t* sourcePixel, uint8_t* destinationPixel)` that
+// writes the truncated, clamped values directly (a faster plain path with the
+// same results).
+struct MaskedToneArgs {
+    uint8_t* destination;
+    const uint8_t* source;
+    const uint8_t* selection;  // alpha not 0 = selected
+    const uint8_t* weights;    // blue = weight where alpha is not 0
+    int32_t tolerance;         // low byte: half-width of the colour range
+    int32_t referenceX, referenceY;
+    int32_t width, height;
+    int32_t selectionOnly, colourRange, clippingDisplay;  // low bytes tested
+};
+
+// Weight curve of the colour range: entry i = (i / 255) ^ 1.4.
+void BuildWeightCurve(float curve[256]);
+
+template <typename Tone>
+void PlainTone(const Tone& tone, const uint8_t* s, uint8_t* d) {
+    if constexpr (requires { tone.plain(s, d); }) {
+        tone.plain(s, d);
+    } else {
+        float f[3];
+        tone(s, f);
+        for (int c = 0; c < 3; ++c) d[c] = uint8_t(Borner255(TruncToInt32(f[c])));
+    }
+}
+
+template <typename Tone>
+void ApplyMaskedTone(const MaskedToneArgs& a, const Tone& tone) {
+    if (a.width <= 0 || a.height <= 0) return;
+    const bool selectionOnly = (a.selectionOnly & 0xFF) != 0;
+    const bool weighted = selectionOnly && (a.colourRange & 0xFF) != 0;
+    const bool clipping = (a.clippingDisplay & 0xFF) != 0;
+    const int32_t tolerance = a.tolerance & 0xFF;
+    float curve[256] = {};
+    int32_t reference[3] = {};
+    if (weighted) {
+        BuildWeightCurve(curve);
+        const uint8_t* r = a.source + 4 * (size_t(a.referenceY) * size_t(a.width) + size_t(a.referenceX));
+        for (int c = 0; c < 3; ++c) reference[c] = r[c];
+    }
+    const size_t count = size_t(a.width) * size_t(a.height);
+    for (size_t i = 0; i < count; ++i) {
+        const uint8_t* s = a.source + 4 * i;
+        uint8_t* d = a.destination + 4 * i;
+        if (!selectionOnly) {
+            PlainTone(tone, s, d);
+        } else if (a.selection[4 * i + 3] == 0) {
+            d[0] = s[0];
+            d[1] = s[1];
+            d[2] = s[2];
+        } else if (!weighted) {
+            PlainTone(tone, s, d);
+        } else {
+            const uint8_t* wp = a.weights + 4 * i;
+            float w = wp[3] != 0 ? curve[wp[0]] : 1.0f;
+            bool inside = true;
+            for (int c = 0; c < 3; ++c)
+                inside = inside && reference[c] - tolerance < s[c] && s[c] < reference[c] + tolerance;
+            if (!inside) w /= 2.0f;
+            float f[3];
+            tone(s, f);
+            int32_t v[3];
+            for (int c = 0; c < 3; ++c) v[c] = Borner255(TruncToInt32(double(w) * f[c] + (1.0 - double(w)) * s[c]));
+            for (int c = 0; c < 3; ++c) d[c] = uint8_t(v[c]);
+        }
+        if (clipping) MarkClipping(d);
+    }
+}
+
+} // namespace tw
+
+#endif

@@ -1,0 +1,6 @@
+#ifndef TARNWICK_TONE_H
+#define TARNWICK_TONE_H
+TW_EXTERN_C_BEGIN
+
+TW_EXTERN_C_END
+#endif
