@@ -5,4 +5,7 @@
 #include "tarnwick/tw_lab_levels.h" /* CIELAB, shadows/highlights, blurs, curves, histograms, levels */
 #include "tarnwick/tw_geometry.h"  /* Bezier fitting, 3D, bevels and shadows, seam carving, thinning */
 #include "tarnwick/tw_brushes.h"   /* colour conversions, path measuring, warp, brush dabs, comb */
+#include "tarnwick/tw_neighbourhood.h" /* noise, edges, morphology, lens, vibrance, relief, mosaic */
+#include "tarnwick/tw_tracing.h"   /* contour tracing, smoothing, thresholds, cut-out masks */
+#include "tarnwick/tw_retouch.h"   /* fills, blend modes, retouch brushes, alpha, gradients */
 #endif

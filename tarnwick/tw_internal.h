@@ -19,7 +19,10 @@ inline int32_t RedOf(uint32_t c) { return int32_t(c & 0xFF); }
 inline int32_t GreenOf(uint32_t c) { return int32_t((c >> 8) & 0xFF); }
 inline int32_t BlueOf(uint32_t c) { return int32_t((c >> 16) & 0xFF); }
 
-int32_t Borner255(int32_t v);
+// Clamp to a channel byte's range. Inline: every per-pixel loop calls it.
+inline int32_t Borner255(int32_t v) { return v < 0 ? 0 : (v > 255 ? 255 : v); }
+// The same clamp for sums that may leave the 32-bit range.
+inline uint8_t ClampToByte(int64_t v) { return uint8_t(v < 0 ? 0 : (v > 255 ? 255 : v)); }
 int32_t LongueurBornee(int32_t n, int32_t p, int32_t m);
 
 void RGB2HSB(uint32_t colour, double& hue, double& saturation, double& brightness);
@@ -33,8 +36,12 @@ bool BordSansNoir(const uint8_t* pixels, int32_t width, int32_t height);
 bool BordOpaque(const uint8_t* pixels, int32_t width, int32_t height);
 
 // Float-to-int32 as the library converts: truncation toward zero, and the
-// most negative 32-bit integer for NaN or a value out of range.
-int32_t TruncToInt32(double v);
+// most negative 32-bit integer for NaN or a value out of range. Inline: every
+// per-pixel loop calls it.
+inline int32_t TruncToInt32(double v) {
+    if (!(v > -2147483649.0 && v < 2147483648.0)) return INT32_MIN;
+    return int32_t(v);
+}
 
 // The progress rule: 0 before the work, then int(f * i) after outer iteration
 // i of n, where f = 100 / n rounded to a 32-bit float.
@@ -71,6 +78,14 @@ private:
     size_t count_;
 };
 
+
+// Row of a 101-row gamma table (rows of 256 entries) for a gamma position:
+// below 0 (or NaN) is row 0, above 100 row 100, else the truncated position.
+inline int32_t GammaRow(float position) {
+    if (position > 100.0f) return 100;
+    if (!(position >= 0.0f)) return 0;
+    return int32_t(position);
+}
 
 // Marks clipped results for the clipping display: pure white shows as pure
 // red, pure black as pure blue. `d` points at blue, green, red.

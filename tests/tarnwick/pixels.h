@@ -3,6 +3,7 @@
 #ifndef TESTS_TARNWICK_PIXELS_H
 #define TESTS_TARNWICK_PIXELS_H
 
+#include <cstddef>
 #include <cstdint>
 #include <vector>
 
