@@ -1,0 +1,53 @@
+#include "app/cTile.h"
+
+#include <QColor>
+#include <QImage>
+#include <QPainter>
+
+namespace {
+
+QColor ColourOfRgbValue(uint32_t rgb) {
+    return QColor(int(rgb & 0xFF), int((rgb >> 8) & 0xFF), int((rgb >> 16) & 0xFF));
+}
+
+std::optional<Qt::BrushStyle> HatchPattern(int32_t hatchStyle) {
+    switch (hatchStyle) {
+    case cTile::HS_HORIZONTAL: return Qt::HorPattern;
+    case cTile::HS_VERTICAL: return Qt::VerPattern;
+    case cTile::HS_FDIAGONAL: return Qt::FDiagPattern;
+    case cTile::HS_BDIAGONAL: return Qt::BDiagPattern;
+    case cTile::HS_CROSS: return Qt::CrossPattern;
+    case cTile::HS_DIAGCROSS: return Qt::DiagCrossPattern;
+    default: return std::nullopt;
+    }
+}
+
+} // namespace
+
+bool cTile::CreatePatternFromStdPicture(const QImage& picture) {
+    if (picture.isNull()) return false;
+    brush_.reset();
+    // The pattern holds 24-bit colour: the picture's alpha is dropped.
+    brush_ = QBrush(picture.convertToFormat(QImage::Format_RGB888).convertToFormat(QImage::Format_RGB32));
+    return true;
+}
+
+bool cTile::CreatePatternFromHatchBrush(int32_t hatchStyle, uint32_t colour) {
+    brush_.reset();
+    const std::optional<Qt::BrushStyle> pattern = HatchPattern(hatchStyle);
+    if (!pattern) return false;
+    brush_ = QBrush(ColourOfRgbValue(colour), *pattern);
+    return true;
+}
+
+bool cTile::CreatePatternFromSolidColor(uint32_t colour) {
+    brush_ = QBrush(ColourOfRgbValue(colour));
+    return true;
+}
+
+void cTile::Tile(QPainter& dc, int32_t x, int32_t y, int32_t width, int32_t height,
+                 bool resetOrigin) const {
+    if (!brush_ || !dc.isActive()) return;
+    dc.setBrushOrigin(resetOrigin ? QPoint(x, y) : QPoint(0, 0));
+    dc.fillRect(QRect(x, y, width, height), *brush_);
+}

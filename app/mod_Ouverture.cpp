@@ -1,0 +1,528 @@
+#include "app/mod_Ouverture.h"
+
+#include "app/mod_Api.h"
+#include "app/mod_Declaration.h"
+#include "app/mod_SpecialFolder.h"
+#include "document/mod_Fichier.h"
+#include "platform/ansi_codec.h"
+#include "platform/binary_io.h"
+#include "platform/dialogs.h"
+#include "platform/folders.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QSaveFile>
+#include <array>
+
+namespace mod_Ouverture {
+
+// ---------------------------------------------------------------------------
+// Start-up sequence
+// ---------------------------------------------------------------------------
+
+// (to come: Main, ChargerPreferences, ChargerFenetrePrincipale,
+//  AfficherFenetrePrincipale, FinirOuverture, OuvrirLigneCommande)
+
+// ---------------------------------------------------------------------------
+// App-data folders
+// ---------------------------------------------------------------------------
+
+namespace {
+
+// "<root>/Quillobant", or an empty text while the root is unknown: an empty
+// root must never turn into a folder at the top of the file system.
+QString QuillobantFolder(const QString& root) {
+    return root.isEmpty() ? QString() : root + QStringLiteral("/Quillobant");
+}
+
+enum class Root { Common, User };
+
+struct AppDataFolder {
+    Root root;
+    const char* folder;
+};
+
+// Parents come before their children, so one pass builds each tree.
+constexpr std::array<AppDataFolder, 22> kAppDataFolders = {{
+    {Root::User, ""},
+    {Root::Common, ""},
+    {Root::Common, "/ProjetTemporaire"},
+    {Root::Common, "/Sauvegarde"},
+    {Root::Common, "/Temporaire"},
+    {Root::Common, "/UndoRedo"},
+    {Root::Common, "/UndoRedoI"},
+    {Root::Common, "/UndoRedoP"},
+    {Root::Common, "/Data"},
+    {Root::User, "/Ressources"},
+    {Root::Common, "/Ressources"},
+    {Root::Common, "/Pages"},
+    {Root::Common, "/Ressources/Modele"},
+    {Root::Common, "/Ressources/Motif"},
+    {Root::Common, "/Ressources/Texture"},
+    {Root::Common, "/Ressources/Save"},
+    {Root::Common, "/Ressources/Brush"},
+    {Root::Common, "/Mail"},
+    {Root::Common, "/Ressources/Reglage"},
+    {Root::Common, "/Ressources/Balance"},
+    {Root::User, "/CurImage"},
+    {Root::User, "/DataMask"},
+}};
+
+// The thumbnail databases, per user and as master copies in the common folder.
+constexpr std::array<const char*, 8> kThumbnailDatabases = {
+    "Thumbs", "TextureThumbs", "MotifThumbs", "MaskThumbs",
+    "ModeleThumbs", "ShapeThumbs", "SVGThumbs", "MotifPVThumbs"};
+
+QString RootFolder(Root root) {
+    return root == Root::User ? mod_Declaration::DossierDonneesUtilisateur : mod_Declaration::DossierDonnees;
+}
+
+QString ResourcesFolder(Root root) {
+    const QString base = QuillobantFolder(RootFolder(root));
+    return base.isEmpty() ? QString() : base + QStringLiteral("/Ressources/");
+}
+
+void DeleteStaleLockFiles(const QString& userResources) {
+    // Only the lock files of the old database engine: SQLite's own journal
+    // files hold the data needed to recover an interrupted write and must stay.
+    for (const char* name : kThumbnailDatabases) {
+        const QString lock = userResources + QLatin1String(name) + QStringLiteral(".ldb");
+        if (QFileInfo::exists(lock)) QFile::remove(lock);
+    }
+}
+
+void CopyMissingDatabases(const QString& commonResources, const QString& userResources) {
+    for (const char* name : kThumbnailDatabases) {
+        const QString file = QLatin1String(name) + QStringLiteral(".mdb");
+        const QString target = userResources + file;
+        const QString master = commonResources + file;
+        if (QFileInfo::exists(target) || !QFileInfo::exists(master)) continue;
+        // QFile::copy never replaces an existing file and renames a finished
+        // temporary copy into place.
+        if (QFile::copy(master, target))
+            QFile::setPermissions(target, QFile::ReadOwner | QFile::WriteOwner);
+    }
+}
+
+} // namespace
+
+QString DossierMesDocuments() { return mod_SpecialFolder::GetMesDocuments(); }
+
+void CreerDossiers() {
+    for (const AppDataFolder& row : kAppDataFolders) {
+        const QString base = QuillobantFolder(RootFolder(row.root));
+        if (base.isEmpty()) continue;
+        const QString path = base + QLatin1String(row.folder);
+        if (!QFileInfo(path).isDir()) qb::CreatePrivateFolder(path);
+    }
+    PreparerBasesVignettes();
+}
+
+void PreparerBasesVignettes() {
+    const QString userResources = ResourcesFolder(Root::User);
+    if (userResources.isEmpty()) return;
+    DeleteStaleLockFiles(userResources);
+    const QString commonResources = ResourcesFolder(Root::Common);
+    if (!commonResources.isEmpty()) CopyMissingDatabases(commonResources, userResources);
+}
+
+// ---------------------------------------------------------------------------
+// Preferences
+// ---------------------------------------------------------------------------
+
+namespace {
+
+constexpr float kDefaultWidth = 2048;
+constexpr float kDefaultHeight = 1536;
+constexpr float kLargestPageSide = 10000;
+constexpr int32_t kDefaultJpegQuality = 85;
+
+// Blanks only, as the fixed-length fields are padded with them (NULs stay).
+QString TrimBlanks(const QString& text) {
+    qsizetype first = 0, last = text.size();
+    while (first < last && text.at(first) == QLatin1Char(' ')) ++first;
+    while (last > first && text.at(last - 1) == QLatin1Char(' ')) --last;
+    return text.mid(first, last - first);
+}
+
+bool FitsField(const QString& text, int length) { return qb::ToAnsi(text).size() <= length; }
+
+bool FolderFitsField(const QString& folder) {
+    if (FitsField(folder, PreferencesFichier::LongueurDossier)) return true;
+    vb::MsgBox(QStringLiteral("Le chemin de ce dossier est trop long pour être enregistré dans les "
+                              "préférences (%1 caractères au plus) :\n%2")
+                   .arg(PreferencesFichier::LongueurDossier)
+                   .arg(folder),
+               vb::vbExclamation);
+    return false;
+}
+
+// A working value goes back into its Byte field only when it fits a byte.
+void StoreByte(uint8_t& field, int32_t value) {
+    if (value >= 0 && value <= 255) field = uint8_t(value);
+}
+
+// The documents folder as a preference folder. When its path does not fit the
+// field, the field is left blank (the next start falls back to the documents
+// folder again) and the working variable takes the whole path.
+void UseDocumentsFolder(QString& field, QString& working) {
+    const QString documents = DossierMesDocuments();
+    field = FitsField(documents, PreferencesFichier::LongueurDossier) ? documents : QString();
+    working = documents;
+}
+
+// A stored folder that no longer exists becomes the documents folder.
+void CheckStoredFolder(QString& field, QString& working) {
+    const QString folder = TrimBlanks(field);
+    if (mod_Api::DossierExiste(folder))
+        working = folder;
+    else
+        UseDocumentsFolder(field, working);
+}
+
+bool SetFolder(const QString& folder, QString& field, QString& working) {
+    if (!FolderFitsField(folder)) return false;
+    field = folder;
+    working = TrimBlanks(folder);
+    return true;
+}
+
+// --- reading, step by step ---
+
+void CopyPageSetup(const PreferencesFichier& p) {
+    using namespace mod_Declaration;
+    GenrePage = p.GenrePage;
+    FormatPapier = p.FormatPapier;
+    FormatGenre2 = p.FormatGenre2;
+    FormatGenre3 = p.FormatGenre3;
+    FormatGenre4 = p.FormatGenre4;
+    IndexUnite = p.Unite == 2 ? 0 : p.Unite;
+    FormatGenre5 = p.FormatGenre5;
+    IndexDPI = p.IndexDPI > 4 ? 0 : p.IndexDPI;
+    OrientationPage = p.Orientation;
+    Reserve1 = p.Reserve1;
+    LissageTexte = p.LissageTexte;
+}
+
+// False when the stored size is too large to start with.
+bool CopyPageSize(const PreferencesFichier& p) {
+    using namespace mod_Declaration;
+    DocLargeur = p.LargeurDocument;
+    DocHauteur = p.HauteurDocument;
+    // Written so that a NaN counts as "not at least 1".
+    if (!(DocLargeur >= 1) || !(DocHauteur >= 1)) {
+        DocLargeur = kDefaultWidth;
+        DocHauteur = kDefaultHeight;
+        GenrePage = 4;
+        FormatGenre4 = 5;
+    }
+    return !(DocLargeur > kLargestPageSide || DocHauteur > kLargestPageSide);
+}
+
+void CopyDisplaySettings(const PreferencesFichier& p) {
+    using namespace mod_Declaration;
+    Style = p.Style;
+    RepereLignesH = p.RepereLignesH;
+    RepereLignesV = p.RepereLignesV;
+    RepereCadre = p.RepereCadre != 0;
+    RepereGouttiere = p.RepereGouttiere;
+    RepereProportions = p.RepereProportions;
+    InterligneTexte = p.InterligneTexte;
+    BalanceBlancsRaw = vb::True; // the camera's white balance is always used at start
+    TailleMaxImage = p.TailleMaxImage;
+    BarreEtatVisible = p.BarreEtatVisible;
+    BarreOutilsVisible = p.BarreOutilsVisible;
+    ReglesVisibles = p.ReglesVisibles;
+    QualitePreview = p.QualitePreview;
+}
+
+void CheckJpegQuality(int32_t& quality) {
+    if (quality < 1 || quality > 100) quality = kDefaultJpegQuality;
+}
+
+void ReadRecentFiles(PreferencesFichier& p) {
+    for (int i = 1; i <= PreferencesFichier::NombreFichiersRecents; ++i) {
+        const QString path = mod_Fichier::NettoyerChaineFixe(p.FichiersRecents[i]);
+        p.FichiersRecents[i] = path;
+        mod_Declaration::FichiersRecents[i - 1] = path;
+        mod_Declaration::NomsFichiersRecents[i - 1] = mod_Api::ExtraireNomFichier(path);
+    }
+}
+
+// --- defaults ---
+
+struct LanguageMarker {
+    const char* marker;
+    const char* file;
+    int32_t langue;
+};
+
+constexpr std::array<LanguageMarker, 3> kLanguageMarkers = {{
+    {"LangueEnglish.txt", "English.txt", 1},
+    {"LangueSpanish.txt", "Spanish.txt", 2},
+    {"LangueDeutsch.txt", "Deutsch.txt", 3},
+}};
+
+// The installer leaves a marker naming the language it was run in; the first
+// one found chooses the language and is deleted, so it serves once.
+void ChooseInstallerLanguage(PreferencesFichier& p) {
+    const QString folder = QuillobantFolder(mod_Declaration::DossierDonnees);
+    if (!folder.isEmpty()) {
+        for (const LanguageMarker& m : kLanguageMarkers) {
+            const QString marker = folder + QLatin1Char('/') + QLatin1String(m.marker);
+            if (!QFileInfo::exists(marker)) continue;
+            p.FichierLangue = QLatin1String(m.file);
+            mod_Declaration::Langue = m.langue;
+            QFile::remove(marker);
+            return;
+        }
+    }
+    p.FichierLangue = QStringLiteral("Français.txt");
+    mod_Declaration::Langue = 0;
+}
+
+void ApplyDefaultPageSetup() {
+    using namespace mod_Declaration;
+    DocLargeur = kDefaultWidth;
+    DocHauteur = kDefaultHeight;
+    GenrePage = 4;
+    FormatGenre4 = 5;
+    Style = 2;
+    FormatPapier = 2; // A4
+    FormatGenre2 = 3;
+    FormatGenre3 = 3;
+    IndexUnite = 1;
+    FormatGenre5 = 0;
+    IndexDPI = 3;
+}
+
+// --- writing ---
+
+void CopyWorkingVariables(PreferencesFichier& p) {
+    using namespace mod_Declaration;
+    p.BarreEtatVisible = BarreEtatVisible;
+    p.BarreOutilsVisible = BarreOutilsVisible;
+    p.ReglesVisibles = ReglesVisibles;
+    StoreByte(p.QualitePreview, QualitePreview);
+    StoreByte(p.GenrePage, GenrePage);
+    StoreByte(p.FormatPapier, FormatPapier);
+    StoreByte(p.FormatGenre2, FormatGenre2);
+    StoreByte(p.FormatGenre3, FormatGenre3);
+    StoreByte(p.FormatGenre4, FormatGenre4);
+    StoreByte(p.Unite, IndexUnite);
+    StoreByte(p.FormatGenre5, FormatGenre5);
+    StoreByte(p.IndexDPI, IndexDPI);
+    p.Orientation = OrientationPage;
+    p.LargeurDocument = DocLargeur;
+    p.HauteurDocument = DocHauteur;
+    StoreByte(p.Style, Style);
+    p.Reserve1 = Reserve1;
+    p.LissageTexte = LissageTexte;
+    p.RepereLignesH = RepereLignesH;
+    p.RepereLignesV = RepereLignesV;
+    p.RepereCadre = vb::ToBool16(RepereCadre);
+    p.RepereGouttiere = RepereGouttiere;
+    p.RepereProportions = RepereProportions;
+    p.InterligneTexte = InterligneTexte;
+    p.BalanceBlancsRaw = BalanceBlancsRaw;
+    p.TailleMaxImage = TailleMaxImage;
+    p.Reserve7 = vb::True;
+}
+
+// A path longer than its field is left out rather than cut into a path that
+// names something else.
+void CopyRecentFiles(PreferencesFichier& p) {
+    for (int i = 1; i <= PreferencesFichier::NombreFichiersRecents; ++i) {
+        const QString& path = mod_Declaration::FichiersRecents[i - 1];
+        p.FichiersRecents[i] = FitsField(path, PreferencesFichier::LongueurFichierRecent) ? path : QString();
+    }
+}
+
+// Folders reach the record through SetFolder; one set there directly and too
+// long for its field is reported and stored blank (the documents folder then
+// stands in for it at the next start).
+bool CheckFolderFields(PreferencesFichier& p) {
+    bool fits = true;
+    for (QString* field : {&p.DossierPhotos, &p.DossierProjets}) {
+        if (FolderFitsField(*field)) continue;
+        field->clear();
+        fits = false;
+    }
+    return fits;
+}
+
+bool WriteFileAtomically(const QString& path, const QByteArray& bytes) {
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly)) return false;
+    if (file.write(bytes) != bytes.size()) {
+        file.cancelWriting();
+        return false;
+    }
+    return file.commit();
+}
+
+} // namespace
+
+QString PreferencesPath() {
+    const QString folder = QuillobantFolder(mod_Declaration::DossierDonneesUtilisateur);
+    return folder.isEmpty() ? QString() : folder + QStringLiteral("/Preference.txt");
+}
+
+QByteArray EncodePreferences(const PreferencesFichier& p) {
+    qb::BinaryWriter w;
+    w.writeInt16(p.AccueilMasque);
+    w.writeInt16(p.BarreEtatVisible);
+    w.writeInt16(p.BarreOutilsVisible);
+    w.writeInt16(p.ReglesVisibles);
+    w.writeFixedAnsi(p.FichierLangue, PreferencesFichier::LongueurLangue);
+    w.writeFixedAnsi(p.DossierPhotos, PreferencesFichier::LongueurDossier);
+    w.writeFixedAnsi(p.DossierProjets, PreferencesFichier::LongueurDossier);
+    w.writeByte(p.QualitePreview);
+    for (int i = 1; i <= PreferencesFichier::NombreFichiersRecents; ++i)
+        w.writeFixedAnsi(p.FichiersRecents[i], PreferencesFichier::LongueurFichierRecent);
+    for (uint8_t b : {p.GenrePage, p.FormatPapier, p.FormatGenre2, p.FormatGenre3, p.FormatGenre4, p.Unite,
+                      p.FormatGenre5, p.IndexDPI})
+        w.writeByte(b);
+    w.writeInt16(p.Orientation);
+    w.writeSingle(p.LargeurDocument);
+    w.writeSingle(p.HauteurDocument);
+    w.writeByte(p.Style);
+    for (int16_t v : {p.Reserve1, p.AideEcranMasquee, p.HorizonMasque, p.TipRecadrerMasque, p.Reserve2,
+                      p.TipGlyphMasque, p.Reserve3, p.TipContourFigeMasque, p.TipOmbreMasque, p.Reserve4[0],
+                      p.Reserve4[1], p.Reserve4[2], p.TipEtoileMasque, p.Reserve5, p.TipFinGlyphMasque,
+                      p.TipCombinaisonMasque, p.TipHuileMasque, p.TipPlayMasque, p.TipRegroupementMasque,
+                      p.TipRectangleMasque, p.TipFormatMasque, p.TipRepereMasque, p.LissageTexte})
+        w.writeInt16(v);
+    for (int32_t v : {p.RepereLignesH, p.RepereLignesV, p.RepereCadre, p.RepereGouttiere}) w.writeInt32(v);
+    w.writeInt16(p.RepereProportions);
+    w.writeInt16(p.OptionDessin4017);
+    w.writeInt32(p.Reserve6);
+    for (int16_t v : {p.TipReduireMasque, p.Reserve7, p.BalanceBlancsRaw, p.TipAutomatiserMasque,
+                      p.TipBalanceMasque, p.TipCorrecteurMasque, p.InfoFiltreMaskVue, p.InfoPanneauxVue,
+                      p.TipMasqueMasque, p.Reserve8})
+        w.writeInt16(v);
+    for (int32_t v : {p.InterligneTexte, p.TailleMaxImage, p.QualiteJPEG, p.QualiteJPEGLot,
+                      p.QualiteComposition, p.ConvertisseurPDFUtilise, p.Reserve9[0], p.Reserve9[1],
+                      p.Reserve9[2], p.Reserve9[3]})
+        w.writeInt32(v);
+    return w.bytes();
+}
+
+bool DecodePreferences(const QByteArray& bytes, PreferencesFichier& record) {
+    if (bytes.size() < PreferencesFichier::TailleEnregistrement) return false;
+    qb::BinaryReader r(bytes.left(PreferencesFichier::TailleEnregistrement));
+    PreferencesFichier p;
+    p.AccueilMasque = r.readInt16();
+    p.BarreEtatVisible = r.readInt16();
+    p.BarreOutilsVisible = r.readInt16();
+    p.ReglesVisibles = r.readInt16();
+    p.FichierLangue = r.readFixedAnsi(PreferencesFichier::LongueurLangue);
+    p.DossierPhotos = r.readFixedAnsi(PreferencesFichier::LongueurDossier);
+    p.DossierProjets = r.readFixedAnsi(PreferencesFichier::LongueurDossier);
+    p.QualitePreview = r.readByte();
+    for (int i = 1; i <= PreferencesFichier::NombreFichiersRecents; ++i)
+        p.FichiersRecents[i] = r.readFixedAnsi(PreferencesFichier::LongueurFichierRecent);
+    for (uint8_t* b : {&p.GenrePage, &p.FormatPapier, &p.FormatGenre2, &p.FormatGenre3, &p.FormatGenre4,
+                       &p.Unite, &p.FormatGenre5, &p.IndexDPI})
+        *b = r.readByte();
+    p.Orientation = r.readInt16();
+    p.LargeurDocument = r.readSingle();
+    p.HauteurDocument = r.readSingle();
+    p.Style = r.readByte();
+    for (int16_t* v : {&p.Reserve1, &p.AideEcranMasquee, &p.HorizonMasque, &p.TipRecadrerMasque, &p.Reserve2,
+                       &p.TipGlyphMasque, &p.Reserve3, &p.TipContourFigeMasque, &p.TipOmbreMasque,
+                       &p.Reserve4[0], &p.Reserve4[1], &p.Reserve4[2], &p.TipEtoileMasque, &p.Reserve5,
+                       &p.TipFinGlyphMasque, &p.TipCombinaisonMasque, &p.TipHuileMasque, &p.TipPlayMasque,
+                       &p.TipRegroupementMasque, &p.TipRectangleMasque, &p.TipFormatMasque, &p.TipRepereMasque,
+                       &p.LissageTexte})
+        *v = r.readInt16();
+    for (int32_t* v : {&p.RepereLignesH, &p.RepereLignesV, &p.RepereCadre, &p.RepereGouttiere})
+        *v = r.readInt32();
+    p.RepereProportions = r.readInt16();
+    p.OptionDessin4017 = r.readInt16();
+    p.Reserve6 = r.readInt32();
+    for (int16_t* v : {&p.TipReduireMasque, &p.Reserve7, &p.BalanceBlancsRaw, &p.TipAutomatiserMasque,
+                       &p.TipBalanceMasque, &p.TipCorrecteurMasque, &p.InfoFiltreMaskVue, &p.InfoPanneauxVue,
+                       &p.TipMasqueMasque, &p.Reserve8})
+        *v = r.readInt16();
+    for (int32_t* v : {&p.InterligneTexte, &p.TailleMaxImage, &p.QualiteJPEG, &p.QualiteJPEGLot,
+                       &p.QualiteComposition, &p.ConvertisseurPDFUtilise, &p.Reserve9[0], &p.Reserve9[1],
+                       &p.Reserve9[2], &p.Reserve9[3]})
+        *v = r.readInt32();
+    if (!r.ok() || !r.atEnd()) return false;
+    record = p;
+    return true;
+}
+
+PreferencesRead ReadPreferences() {
+    const QString path = PreferencesPath();
+    if (path.isEmpty()) return PreferencesRead::NotRead;
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) return PreferencesRead::NotRead;
+    const QByteArray bytes = file.read(PreferencesFichier::TailleEnregistrement);
+    file.close();
+    PreferencesFichier& p = mod_Declaration::Preferences;
+    if (!DecodePreferences(bytes, p)) return PreferencesRead::NotRead;
+
+    CopyPageSetup(p);
+    if (!CopyPageSize(p)) return PreferencesRead::PageSizeTooLarge;
+    CopyDisplaySettings(p);
+    CheckJpegQuality(p.QualiteJPEG);
+    CheckJpegQuality(p.QualiteJPEGLot);
+    CheckStoredFolder(p.DossierProjets, mod_Declaration::DossierProjets);
+    CheckStoredFolder(p.DossierPhotos, mod_Declaration::DossierPhotos);
+    ReadRecentFiles(p);
+    return PreferencesRead::Read;
+}
+
+void ApplyDefaultPreferences() {
+    using namespace mod_Declaration;
+    PreferencesFichier& p = Preferences;
+    p.BarreOutilsVisible = vb::True;
+    p.ReglesVisibles = vb::True;
+    p.BarreEtatVisible = vb::True;
+    UseDocumentsFolder(p.DossierPhotos, DossierPhotos);
+    UseDocumentsFolder(p.DossierProjets, DossierProjets);
+    p.AideEcranMasquee = 0;
+    p.AccueilMasque = 0;
+    ChooseInstallerLanguage(p);
+    p.QualiteJPEG = kDefaultJpegQuality;
+    p.QualiteJPEGLot = kDefaultJpegQuality;
+    Reserve1 = vb::True;
+    p.Reserve1 = vb::True;
+    p.BalanceBlancsRaw = vb::True;
+    p.QualitePreview = 5;
+    p.LissageTexte = vb::True;
+    LissageTexte = vb::True;
+    ApplyDefaultPageSetup();
+    // The working copy too: it is what the next write stores, so setting the
+    // field alone would lose the default line spacing.
+    p.InterligneTexte = 40;
+    InterligneTexte = p.InterligneTexte;
+    BalanceBlancsRaw = vb::True;
+    BarreEtatVisible = p.BarreEtatVisible;
+    BarreOutilsVisible = p.BarreOutilsVisible;
+    ReglesVisibles = p.ReglesVisibles;
+    QualitePreview = p.QualitePreview;
+    p.QualiteComposition = 0;
+}
+
+bool EnregistrerPreferences() {
+    PreferencesFichier& p = mod_Declaration::Preferences;
+    CopyWorkingVariables(p);
+    CopyRecentFiles(p);
+    const bool foldersFit = CheckFolderFields(p);
+    const QString path = PreferencesPath();
+    if (path.isEmpty()) return false;
+    return WriteFileAtomically(path, EncodePreferences(p)) && foldersFit;
+}
+
+bool SetProjectsFolder(const QString& folder) {
+    return SetFolder(folder, mod_Declaration::Preferences.DossierProjets, mod_Declaration::DossierProjets);
+}
+
+bool SetPhotosFolder(const QString& folder) {
+    return SetFolder(folder, mod_Declaration::Preferences.DossierPhotos, mod_Declaration::DossierPhotos);
+}
+
+} // namespace mod_Ouverture
