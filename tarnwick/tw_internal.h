@@ -67,11 +67,12 @@ class Scratch {
 public:
     explicit Scratch(size_t count, bool zeroed = false)
         : data_(count ? (zeroed ? new (std::nothrow) T[count]() : new (std::nothrow) T[count]) : nullptr),
-          count_(data_ ? count : 0) {}
-    bool ok() const { return data_ != nullptr || count_ == 0; }
+          count_(count) {}
+    // False when a block was asked for and could not be had.
+    bool ok() const { return count_ == 0 || data_ != nullptr; }
     T* get() { return data_.get(); }
     T& operator[](size_t i) { return data_[i]; }
-    size_t size() const { return count_; }
+    size_t size() const { return data_ ? count_ : 0; }
 
 private:
     std::unique_ptr<T[]> data_;

@@ -179,3 +179,16 @@ TEST(InternalBorder, BordOpaqueFailsOnOneTransparentPixel) {
 }
 
 } // namespace
+
+TEST(InternalScratch, ReportsABlockThatCouldNotBeHad) {
+    tw::Scratch<uint8_t> none(0);
+    EXPECT_TRUE(none.ok());
+    tw::Scratch<uint8_t> small(16, true);
+    EXPECT_TRUE(small.ok());
+    EXPECT_EQ(small.size(), 16u);
+    EXPECT_EQ(small[15], 0);
+    // Far more than any machine has: the allocation fails and ok() says so.
+    tw::Scratch<uint8_t> huge(size_t(1) << 62);
+    EXPECT_FALSE(huge.ok());
+    EXPECT_EQ(huge.size(), 0u);
+}
