@@ -8,25 +8,6 @@ using namespace tw::lab;
 
 namespace {
 
-// Runs `computePixel(pixel)` on every pixel, copying the source colour of
-// unselected ones when the selection applies; marks clipping when asked.
-template <typename ComputePixel>
-int32_t ForEachPixel(uint8_t* destination, const uint8_t* source, const uint8_t* selection, int32_t width,
-                     int32_t height, int32_t selectionOnly, bool showClipping, int32_t* progress,
-                     ComputePixel computePixel) {
-    tw::Progress report(progress, height);
-    for (int32_t y = 0; y < height; ++y) {
-        for (int32_t x = 0; x < width; ++x) {
-            const size_t pixel = size_t(y) * size_t(width) + size_t(x);
-            uint8_t* out = destination + pixel * 4;
-            if (Skipped(selection, pixel, selectionOnly)) CopyColour(out, source + pixel * 4);
-            else computePixel(pixel);
-            if (showClipping) MarkClipping(out);
-        }
-        report.done(y);
-    }
-    return height;
-}
 
 // D(v) of the detail enhancer: a steep ramp centred on 127.
 void BuildDetailRamp(uint8_t (&ramp)[256]) {

@@ -70,14 +70,25 @@ inline void CopyColour(uint8_t* destination, const uint8_t* source) {
     destination[2] = source[2];
 }
 
-// Clipping display: pure white shows pure red, pure black shows pure blue.
-inline void MarkClipping(uint8_t* bgr) {
-    if (bgr[0] == 255 && bgr[1] == 255 && bgr[2] == 255) {
-        bgr[0] = 0;
-        bgr[1] = 0;
-    } else if (bgr[0] == 0 && bgr[1] == 0 && bgr[2] == 0) {
-        bgr[0] = 255;
+// Runs `computePixel(pixel)` on every selected pixel and copies the source
+// colour of the others; marks clipping on every pixel when asked. Returns the
+// row count.
+template <typename ComputePixel>
+int32_t ForEachPixel(uint8_t* destination, const uint8_t* source, const uint8_t* selection, int32_t width,
+                     int32_t height, int32_t selectionOnly, bool showClipping, int32_t* progress,
+                     ComputePixel computePixel) {
+    tw::Progress report(progress, height);
+    for (int32_t y = 0; y < height; ++y) {
+        for (int32_t x = 0; x < width; ++x) {
+            const size_t pixel = size_t(y) * size_t(width) + size_t(x);
+            uint8_t* out = destination + pixel * 4;
+            if (Skipped(selection, pixel, selectionOnly)) CopyColour(out, source + pixel * 4);
+            else computePixel(pixel);
+            if (showClipping) tw::MarkClipping(out);
+        }
+        report.done(y);
     }
+    return height;
 }
 
 // Soft-light blend of a lightness with a detail lightness through a fixed-gamma table.

@@ -108,7 +108,7 @@ TW_API int32_t FA_Stretch(uint8_t* destination, const uint8_t* source, const int
             if (Skipped(selection, pixel, selectionOnly)) continue;
             uint8_t* out = destination + pixel * 4;
             ApplyTables(out, source + pixel * 4, blue, green, red);
-            if (mark) MarkClipping(out);
+            if (mark) tw::MarkClipping(out);
         }
         report.done(y);
     }

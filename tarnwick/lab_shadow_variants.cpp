@@ -72,24 +72,6 @@ void CountLevels(const uint8_t* source, const float* lTable, size_t pixels, cons
 
 // ---- Shared frame ----------------------------------------------------------
 
-// Runs `computePixel(pixel)` on every selected pixel and copies the source
-// colour of the others; marks clipping on every pixel when asked.
-template <typename ComputePixel>
-void ForEachPixel(uint8_t* destination, const uint8_t* source, const uint8_t* selection, int32_t width,
-                  int32_t height, int32_t selectionOnly, bool showClipping, int32_t* progress,
-                  ComputePixel computePixel) {
-    tw::Progress report(progress, height);
-    for (int32_t y = 0; y < height; ++y) {
-        for (int32_t x = 0; x < width; ++x) {
-            const size_t pixel = size_t(y) * size_t(width) + size_t(x);
-            uint8_t* out = destination + pixel * 4;
-            if (Skipped(selection, pixel, selectionOnly)) CopyColour(out, source + pixel * 4);
-            else computePixel(pixel);
-            if (showClipping) MarkClipping(out);
-        }
-        report.done(y);
-    }
-}
 
 // ---- Brightness-contrast blend ----------------------------------------------
 
