@@ -1,0 +1,155 @@
+// Contour edge graph: one crack edge for every pixel side between an inside
+// and an outside pixel, each linked to the edge that continues the outline at
+// either end; and the walk that follows those links round one outline.
+#include "tarnwick/tarnwick.h"
+#include "tarnwick/tw_internal.h"
+
+#include <cstddef>
+
+namespace {
+
+// Sides 0 top, 1 right, 2 bottom, 3 left, as steps to the pixel across them.
+constexpr int32_t kStepX[4] = {0, 1, 0, -1};
+constexpr int32_t kStepY[4] = {-1, 0, 1, 0};
+// The side that points towards each end of an edge: the first end of a
+// horizontal edge is its left end, of a vertical edge its top end.
+constexpr int32_t kFirstEnd[4] = {3, 0, 3, 0};
+constexpr int32_t kSecondEnd[4] = {1, 2, 1, 2};
+
+constexpr int32_t Opposite(int32_t side) { return (side + 2) & 3; }
+
+struct EdgeRef {
+    int32_t x, y, side;
+};
+
+// The mask as the builders see it. Beyond the picture counts as outside,
+// unless the whole border passed the border test: then it counts as inside,
+// so that no edge faces out of the picture.
+class Mask {
+public:
+    Mask(const uint8_t* pixels, int32_t width, int32_t height, int32_t lane, bool beyondIsInside)
+        : pixels_(pixels), width_(width), height_(height), lane_(lane), beyondIsInside_(beyondIsInside) {}
+
+    bool inPicture(int32_t x, int32_t y) const { return x >= 0 && y >= 0 && x < width_ && y < height_; }
+    bool inside(int32_t x, int32_t y) const {
+        if (!inPicture(x, y)) return beyondIsInside_;
+        return pixels_[(size_t(y) * size_t(width_) + size_t(x)) * 4 + size_t(lane_)] != 0;
+    }
+
+private:
+    const uint8_t* pixels_;
+    int32_t width_, height_, lane_;
+    bool beyondIsInside_;
+};
+
+// The edge that continues the outline of edge (x, y, side) at the end that
+// lies towards `end`. A is the pixel next to the edge's pixel towards that
+// end, D the pixel next to A on the outside's side: the outline turns round
+// the edge's own pixel when A is outside, runs straight on along A when D is
+// outside, and turns outward round D otherwise. Inside and outside are tested
+// alike for A and D, so the edge named always exists; the one exception is a
+// mask whose border passed the border test while a border pixel is outside
+// by the tested byte: an end that would leave the picture there has no
+// neighbour, and the edge names itself, which ends the walk instead of
+// jumping to an edge that is not there.
+EdgeRef Neighbour(const Mask& mask, int32_t x, int32_t y, int32_t side, int32_t end) {
+    const int32_t ax = x + kStepX[end], ay = y + kStepY[end];
+    if (!mask.inside(ax, ay)) return {x, y, end};
+    const int32_t dx = ax + kStepX[side], dy = ay + kStepY[side];
+    if (!mask.inside(dx, dy)) return {ax, ay, side};
+    if (!mask.inPicture(dx, dy)) return {x, y, side};
+    return {dx, dy, Opposite(end)};
+}
+
+void SetEntry(IndexAretes* map, int32_t width, int32_t x, int32_t y, int32_t side, int32_t value) {
+    int32_t* entries = &map[size_t(y) * size_t(width) + size_t(x)].top;
+    entries[side] = value;
+}
+
+int32_t BuildEdges(const Mask& mask, AreteContour* edges, IndexAretes* map, int32_t width, int32_t height) {
+    int32_t count = 0;
+    for (int32_t y = 0; y < height; ++y) {
+        for (int32_t x = 0; x < width; ++x) {
+            if (!mask.inside(x, y)) continue;
+            for (int32_t side = 0; side < 4; ++side) {
+                if (mask.inside(x + kStepX[side], y + kStepY[side])) continue;
+                const EdgeRef first = Neighbour(mask, x, y, side, kFirstEnd[side]);
+                const EdgeRef second = Neighbour(mask, x, y, side, kSecondEnd[side]);
+                edges[count] = AreteContour{x,        y,           side,     first.x,     first.y,
+                                            first.side, second.x, second.y, second.side};
+                SetEntry(map, width, x, y, side, int32_t(int64_t(count) * 9));
+                ++count;
+            }
+        }
+    }
+    return count;
+}
+
+int32_t Build(const uint8_t* pixels, AreteContour* edges, IndexAretes* map, int32_t width, int32_t height,
+              int32_t lane, bool wholeBorderInside) {
+    if (width <= 0 || height <= 0) return 0;
+    return BuildEdges(Mask(pixels, width, height, lane, wholeBorderInside), edges, map, width, height);
+}
+
+constexpr int32_t kGreen = 1, kBlue = 0, kAlpha = 3;
+
+// The point of an edge: the midpoint of its pixel side, pixel centres on
+// whole numbers, scaled and shifted.
+void WritePoint(const AreteContour& e, float scaleX, float scaleY, int32_t offsetX, int32_t offsetY, float* point) {
+    double x = e.x, y = e.y;
+    switch (e.side) {
+    case 0: y -= 0.5; break;
+    case 1: x += 0.5; break;
+    case 2: y += 0.5; break;
+    default: x -= 0.5; break;
+    }
+    point[0] = float(x / double(scaleX) + double(offsetX));
+    point[1] = float(y / double(scaleY) + double(offsetY));
+}
+
+} // namespace
+
+extern "C" TW_API int32_t TRACE_GetData(const uint8_t* pixels, AreteContour* edges, IndexAretes* map, int32_t width,
+                                        int32_t height, uint8_t* borderFlag) {
+    const bool wholeBorder = tw::BordSansNoir(pixels, width, height);
+    *borderFlag = wholeBorder ? 1 : 0;
+    return Build(pixels, edges, map, width, height, kGreen, wholeBorder);
+}
+
+extern "C" TW_API int32_t TRACE_DataBordure(const uint8_t* pixels, AreteContour* edges, IndexAretes* map,
+                                            int32_t width, int32_t height) {
+    return Build(pixels, edges, map, width, height, kBlue, tw::BordSansNoir(pixels, width, height));
+}
+
+extern "C" TW_API int32_t TRACE_GetBordureTrans(const uint8_t* pixels, AreteContour* edges, IndexAretes* map,
+                                                int32_t width, int32_t height) {
+    return Build(pixels, edges, map, width, height, kAlpha, tw::BordOpaque(pixels, width, height));
+}
+
+extern "C" TW_API int32_t TRACE_Parcourir(AreteContour* edges, IndexAretes* map, float* points, int32_t maxPoints,
+                                          int32_t startEdge, float scaleX, float scaleY, int32_t mapStride,
+                                          int32_t offsetX, int32_t offsetY) {
+    int32_t* entries = &map->top;
+    auto entryOf = [&](int32_t x, int32_t y, int32_t side) -> int32_t& {
+        return entries[int64_t(side) + int64_t(mapStride) * y + 4 * int64_t(x)];
+    };
+    AreteContour* e = &edges[startEdge];
+    // A used edge no longer knows its pixel: starting there would write outside
+    // the map, so such a walk writes nothing.
+    if (maxPoints > 0 && e->x < 0) return 0;
+    int32_t i = 0;
+    while (i < maxPoints) {
+        if (i > 0) {
+            // Map entries are record offsets, 9 integers a record.
+            int32_t next = entryOf(e->x1, e->y1, e->side1);
+            if (next < 0) next = entryOf(e->x2, e->y2, e->side2);
+            if (next < 0) break;
+            e = &edges[next / 9];
+        }
+        WritePoint(*e, scaleX, scaleY, offsetX, offsetY, points + 2 * int64_t(i));
+        entryOf(e->x, e->y, e->side) = -1;
+        e->x = -1;
+        ++i;
+    }
+    return i;
+}
