@@ -1,0 +1,224 @@
+// Edges, black and white, one-step erosion and dilation, the distance map,
+// grey and negative, and the two routines that combine pictures by a mask.
+#include "tarnwick/tarnwick.h"
+#include "tarnwick/nb_internal.h"
+#include "tarnwick/tw_internal.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+using tw::nb::PixelIndex;
+
+// Runs `pixel(index)` on the wanted pixels of the frame that leaves `margin`
+// rows and columns out on each side, with the row number as the progress
+// counter.
+template <typename Pixel>
+void FramePass(int32_t width, int32_t height, int32_t margin, const tw::nb::PixelFilter& wanted,
+               int32_t* progress, Pixel pixel) {
+    const tw::Progress rows(progress, height);
+    for (int32_t y = margin; y <= height - 1 - margin; ++y) {
+        for (int32_t x = margin; x <= width - 1 - margin; ++x) {
+            const size_t i = PixelIndex(x, y, width);
+            if (wanted.wanted(i)) pixel(i);
+        }
+        rows.done(y);
+    }
+}
+
+void SetGrey(uint8_t* d, int32_t v) { d[0] = d[1] = d[2] = uint8_t(v); }
+
+// ---- Sobel edges -----------------------------------------------------------
+
+// The channel-averaged Sobel magnitude at `p`, one row being `row` bytes.
+float SobelMagnitude(const uint8_t* p, ptrdiff_t row) {
+    int32_t v = 0, h = 0;
+    for (int c = 0; c < 3; ++c) {
+        const uint8_t* q = p + c;
+        v += q[row - 4] + 2 * q[row] + q[row + 4] - q[-row - 4] - 2 * q[-row] - q[-row + 4];
+        h += q[-row + 4] + 2 * q[4] + q[row + 4] - q[-row - 4] - 2 * q[-4] - q[row - 4];
+    }
+    const float gv = float(v) / 3.0f, gh = float(h) / 3.0f;
+    return std::sqrt(gv * gv + gh * gh);
+}
+
+struct Colour {
+    uint8_t b, g, r;
+};
+
+Colour ColourOf(int32_t red, int32_t green, int32_t blue) {
+    return {uint8_t(blue & 0xFF), uint8_t(green & 0xFF), uint8_t(red & 0xFF)};
+}
+
+// ---- Distance map ----------------------------------------------------------
+
+struct Step {
+    int32_t dx, dy, cost;
+};
+
+// The half of the 5-7-11 chamfer mask already visited by a forward scan; the
+// backward scan uses its mirror.
+constexpr Step kForwardMask[] = {{-1, 0, 5},   {0, -1, 5},  {-1, -1, 7}, {1, -1, 7},
+                                 {-2, -1, 11}, {2, -1, 11}, {-1, -2, 11}, {1, -2, 11}};
+
+int32_t ChamferCell(const int32_t* cells, int32_t x, int32_t y, int32_t width, int32_t sign) {
+    int32_t best = cells[PixelIndex(x, y, width)];
+    for (const Step& s : kForwardMask)
+        best = std::min(best, cells[PixelIndex(x + sign * s.dx, y + sign * s.dy, width)] + s.cost);
+    return best;
+}
+
+// Both passes over rows and columns 2 to size - 3; returns the largest value
+// they stored.
+int32_t ChamferPasses(int32_t* cells, int32_t width, int32_t height) {
+    int32_t largest = 0;
+    for (int32_t y = 2; y <= height - 3; ++y)
+        for (int32_t x = 2; x <= width - 3; ++x) {
+            const int32_t v = ChamferCell(cells, x, y, width, 1);
+            cells[PixelIndex(x, y, width)] = v;
+            largest = std::max(largest, v);
+        }
+    for (int32_t y = height - 3; y >= 2; --y)
+        for (int32_t x = width - 3; x >= 2; --x) {
+            const int32_t v = ChamferCell(cells, x, y, width, -1);
+            cells[PixelIndex(x, y, width)] = v;
+            largest = std::max(largest, v);
+        }
+    return largest;
+}
+
+} // namespace
+
+extern "C" {
+
+TW_API int32_t FA_Contour(uint8_t* destination, const uint8_t* source, const uint8_t* selection, int32_t width,
+                          int32_t height, int32_t firstRed, int32_t firstGreen, int32_t firstBlue,
+                          int32_t secondRed, int32_t secondGreen, int32_t secondBlue, int32_t threshold,
+                          int32_t edgeColourFirst, int32_t selectionOnly, int32_t* progress,
+                          const uint8_t* abort) {
+    if (height <= 2) return 1;
+    const Colour first = ColourOf(firstRed, firstGreen, firstBlue);
+    const Colour second = ColourOf(secondRed, secondGreen, secondBlue);
+    const bool firstForEdges = tw::nb::FlagSet(edgeColourFirst);
+    const Colour edge = firstForEdges ? first : second, plain = firstForEdges ? second : first;
+    const float limit = float(threshold & 0xFF);
+    const tw::nb::PixelFilter wanted(selection, selectionOnly);
+    const ptrdiff_t row = ptrdiff_t(width) * 4;
+    for (int32_t y = 1; y <= height - 2; ++y) {
+        for (int32_t x = 1; x <= width - 2; ++x) {
+            const size_t i = PixelIndex(x, y, width);
+            if (!wanted.wanted(i)) continue;
+            const Colour c = SobelMagnitude(source + 4 * i, row) > limit ? edge : plain;
+            uint8_t* d = destination + 4 * i;
+            d[0] = c.b;
+            d[1] = c.g;
+            d[2] = c.r;
+        }
+        tw::nb::RowProgress(progress, height, y);
+        if (tw::nb::Aborted(abort)) break;
+    }
+    return 1;
+}
+
+TW_API int32_t FA_Seuil(uint8_t* destination, const uint8_t* source, const uint8_t* selection, int32_t width,
+                        int32_t height, int32_t threshold, int32_t selectionOnly, int32_t* progress) {
+    FramePass(width, height, 2, tw::nb::PixelFilter(selection, selectionOnly), progress, [&](size_t i) {
+        const uint8_t* s = source + 4 * i;
+        SetGrey(destination + 4 * i, (s[0] + s[1] + s[2]) / 3 >= threshold ? 255 : 0);
+    });
+    return height;
+}
+
+TW_API int32_t FA_ErosionRGB(uint8_t* destination, const uint8_t* source, const uint8_t* selection,
+                             int32_t width, int32_t height, int32_t selectionOnly, int32_t* progress) {
+    const ptrdiff_t row = ptrdiff_t(width) * 4;
+    FramePass(width, height, 1, tw::nb::PixelFilter(selection, selectionOnly), progress, [&](size_t i) {
+        const uint8_t* s = source + 4 * i;
+        for (int c = 0; c < 3; ++c) {
+            const int32_t v = s[c];
+            const int32_t m = std::min({0, v - s[c - row], v - s[c + row], v - s[c - 4], v - s[c + 4]});
+            destination[4 * i + c] = uint8_t(std::max(v + m, 0));
+        }
+    });
+    return height;
+}
+
+TW_API int32_t FA_DilatationRGB(uint8_t* destination, const uint8_t* source, const uint8_t* selection,
+                                int32_t width, int32_t height, int32_t selectionOnly, int32_t* progress) {
+    const ptrdiff_t row = ptrdiff_t(width) * 4;
+    FramePass(width, height, 1, tw::nb::PixelFilter(selection, selectionOnly), progress, [&](size_t i) {
+        const uint8_t* s = source + 4 * i;
+        for (int c = 0; c < 3; ++c) {
+            const int32_t v = s[c];
+            const int32_t m = std::max({0, s[c - row] - v, s[c + row] - v, s[c - 4] - v, s[c + 4] - v});
+            destination[4 * i + c] = uint8_t(tw::Borner255(v + m / 2));
+        }
+    });
+    return height;
+}
+
+TW_API int32_t FA_Distance(uint8_t* destination, const uint8_t* source, const uint8_t* selection, int32_t width,
+                           int32_t height, int32_t selectionOnly, int32_t* progress) {
+    if (progress) *progress = 0;
+    // The passes need a 5 x 5 picture; smaller ones have no distance to show
+    // (and no largest distance to divide by).
+    if (width < 5 || height < 5) return height;
+    const size_t count = size_t(width) * size_t(height);
+    tw::Scratch<int32_t> cells(count);
+    if (!cells.ok()) return TW_OUT_OF_MEMORY;
+    // The outer frame gets the same start value, so the passes read defined cells.
+    for (size_t i = 0; i < count; ++i) cells[i] = 300 - source[4 * i];
+    const int32_t largest = ChamferPasses(cells.get(), width, height);
+    // The ring just inside the border keeps its start value, which may exceed
+    // the largest distance: it is shown black then, instead of wrapping round.
+    FramePass(width, height, 1, tw::nb::PixelFilter(selection, selectionOnly), progress, [&](size_t i) {
+        const int32_t v = 255 * cells[i] / largest;
+        SetGrey(destination + 4 * i, std::max(255 - v, 0));
+    });
+    return height;
+}
+
+TW_API int32_t FA_Gris(uint8_t* pixels, const uint8_t* selection, int32_t width, int32_t height,
+                       int32_t selectionOnly, int32_t* progress) {
+    FramePass(width, height, 0, tw::nb::PixelFilter(selection, selectionOnly), progress, [&](size_t i) {
+        const uint8_t* p = pixels + 4 * i;
+        SetGrey(pixels + 4 * i, (222 * p[2] + 707 * p[1] + 71 * p[0]) / 1000);
+    });
+    return height;
+}
+
+TW_API int32_t FA_Inverser(uint8_t* pixels, int32_t width, int32_t height) {
+    if (width <= 0 || height <= 0) return height;
+    const size_t count = size_t(width) * size_t(height);
+    for (size_t i = 0; i < count; ++i)
+        for (int c = 0; c < 3; ++c) pixels[4 * i + c] = uint8_t(255 - pixels[4 * i + c]);
+    return height;
+}
+
+TW_API int32_t FA_DetourNB(uint8_t* cutOut, const uint8_t* colourSource, int32_t width, int32_t height) {
+    if (width <= 0 || height <= 0) return height;
+    const size_t count = size_t(width) * size_t(height);
+    for (size_t i = 0; i < count; ++i) {
+        uint8_t* p = cutOut + 4 * i;
+        if (p[0] >= 100) {
+            p[3] = 0;
+            continue;
+        }
+        for (int c = 0; c < 3; ++c) p[c] = colourSource[4 * i + c];
+        p[3] = 255;
+    }
+    return height;
+}
+
+TW_API int32_t FA_ClipImage(uint8_t* destination, const uint8_t* source, const uint8_t* selection, int32_t width,
+                            int32_t height) {
+    if (width <= 0 || height <= 0) return height;
+    const size_t count = size_t(width) * size_t(height);
+    for (size_t i = 0; i < count; ++i)
+        if (selection[4 * i + 3] == 0)
+            for (int c = 0; c < 3; ++c) destination[4 * i + c] = source[4 * i + c];
+    return height;
+}
+
+} // extern "C"
