@@ -1,0 +1,627 @@
+// Tolerance and mask fills, growing and shrinking fills, blend-layer modes,
+// stroke brushes and PA_ routines, alpha conversions and transparency gradients.
+#include "tarnwick/tarnwick.h"
+
+#include <gtest/gtest.h>
+
+#include <cstddef>
+#include <cstdint>
+#include <initializer_list>
+#include <ostream>
+#include <vector>
+
+#include "tarnwick/pixels.h"
+
+// Pixels print as b,g,r,a in failure messages.
+static void PrintTo(const Bgra& p, std::ostream* os) {
+    *os << int(p.b) << ',' << int(p.g) << ',' << int(p.r) << ',' << int(p.a);
+}
+
+namespace {
+
+constexpr int32_t kTrue = -1;
+constexpr Bgra kWhite{255, 255, 255, 255};
+constexpr Bgra kBlack{0, 0, 0, 255};
+
+Bgra Rgb(uint8_t r, uint8_t g, uint8_t b, uint8_t a = 255) { return {b, g, r, a}; }
+
+// A one-row picture of the given pixels.
+Picture Row(std::initializer_list<Bgra> pixels) {
+    Picture p(int32_t(pixels.size()), 1);
+    int32_t x = 0;
+    for (const Bgra& c : pixels) p.set(x++, 0, c);
+    return p;
+}
+
+// ---- Tolerance fills ---------------------------------------------------------
+
+// Range argument 10 (r = 20), steps 5, reference (100, 100, 100); the fill
+// colour is red 0, green 200, blue 50.
+struct ColourFillCase {
+    const char* what;
+    Bgra pixel;
+    int32_t compareMode, range, compareAsIs;
+    Bgra expected;
+};
+
+TEST(RetouchFills, ColourFillBySimilarity) {
+    const ColourFillCase cases[] = {
+        {"d 10: full effect", Rgb(110, 100, 100), 0, 10, kTrue, Rgb(0, 200, 50)},
+        {"d 14: last full level", Rgb(114, 100, 100), 0, 10, kTrue, Rgb(0, 200, 50)},
+        {"d 17: level 2, weight 0.4", Rgb(117, 100, 100), 0, 10, kTrue, Rgb(70, 140, 80)},
+        {"d 18: level 1, weight 0.2", Rgb(118, 100, 100), 0, 10, kTrue, Rgb(94, 120, 90)},
+        {"d 19: level 0, weight 0", Rgb(119, 100, 100), 0, 10, kTrue, Rgb(119, 100, 100)},
+        {"d 20: outside the range", Rgb(120, 100, 100), 0, 10, kTrue, Rgb(120, 100, 100)},
+        {"inverse compared: 155 reads as 100", Rgb(155, 155, 155), 0, 10, 0, Rgb(0, 200, 50)},
+        {"inverse compared: 100 reads as 155", Rgb(100, 100, 100), 0, 10, 0, Rgb(100, 100, 100)},
+        {"range 128 gives r = 0", Rgb(100, 100, 100), 0, 128, kTrue, Rgb(100, 100, 100)},
+        {"range 0x10A counts as 10", Rgb(100, 100, 100), 0, 0x10A, kTrue, Rgb(0, 200, 50)},
+        {"compare mode 4 matches nothing", Rgb(100, 100, 100), 4, 10, kTrue, Rgb(100, 100, 100)},
+        {"red only ignores green", Rgb(100, 0, 100), 1, 10, kTrue, Rgb(0, 200, 50)},
+        {"green only sees green", Rgb(100, 0, 100), 2, 10, kTrue, Rgb(100, 0, 100)},
+        {"blue only ignores green", Rgb(100, 0, 100), 3, 10, kTrue, Rgb(0, 200, 50)},
+    };
+    for (const ColourFillCase& c : cases) {
+        Picture source = Row({c.pixel});
+        source.set(0, 0, {c.pixel.b, c.pixel.g, c.pixel.r, 77});
+        Picture destination(1, 1, {9, 9, 9, 9});
+        RE_Couleur(destination.data(), source.data(), nullptr, 1, 1, c.compareMode, 5, 255, 0, 200, 50, 100, 100,
+                   100, c.range, c.compareAsIs, 0, 0);
+        const Bgra expected{c.expected.b, c.expected.g, c.expected.r, 77};
+        EXPECT_EQ(destination.at(0, 0), expected) << c.what;
+    }
+}
+
+TEST(RetouchFills, WholePictureAndSelectionOfColourAndTextureFills) {
+    Picture source = Row({Rgb(0, 0, 0), Rgb(200, 100, 0, 10)});
+    Picture texture = Row({Rgb(255, 255, 255), Rgb(0, 100, 200)});
+    Picture selection = Row({Rgb(0, 0, 0, 0), Rgb(0, 0, 0, 255)});
+    Picture colour(2, 1), textured(2, 1);
+    // Strength 51: a fifth of the fill everywhere; the unselected pixel keeps its colour.
+    RE_Couleur(colour.data(), source.data(), selection.data(), 2, 1, 0, 5, 51, 255, 255, 255, 0, 0, 0, 10, kTrue,
+               kTrue, kTrue);
+    EXPECT_EQ(colour.at(0, 0), Rgb(0, 0, 0));
+    EXPECT_EQ(colour.at(1, 0), Rgb(211, 131, 51, 10));
+    RE_Texture(textured.data(), source.data(), texture.data(), selection.data(), 2, 1, 0, 5, 255, 0, 0, 0, 10, kTrue,
+               0, kTrue);
+    EXPECT_EQ(textured.at(0, 0), Rgb(255, 255, 255));
+    EXPECT_EQ(textured.at(1, 0), Rgb(0, 100, 200, 10));
+}
+
+TEST(RetouchFills, TransparencyFillDarkensWhatBecomesTransparent) {
+    // a 0, shade 255 (exponent 4/3), steps 5, r = 20, reference grey 100.
+    Picture source = Row({Rgb(114, 100, 100), Rgb(117, 100, 100), Rgb(119, 100, 100), Rgb(120, 100, 100)});
+    Picture destination(4, 1);
+    RE_Transparence(destination.data(), source.data(), nullptr, 4, 1, 0, 5, 255, 0, 100, 100, 100, 1, 2, 3, 10,
+                    kTrue, 0, 0);
+    EXPECT_EQ(destination.at(0, 0), Rgb(87, 73, 73, 0)) << "full effect, darkened";
+    EXPECT_EQ(destination.at(1, 0), Rgb(90, 73, 73, 153)) << "level 2, darkened below the shade";
+    EXPECT_EQ(destination.at(2, 0), Rgb(119, 100, 100, 255)) << "band edge: opaque, not darkened";
+    EXPECT_EQ(destination.at(3, 0), Rgb(120, 100, 100, 255)) << "outside the range";
+}
+
+TEST(RetouchFills, TransparencyFillAtTheRangeEdgeAndOverTheWholePicture) {
+    // Source alpha 200: the edge of the range shows as 255 (level 0) against 200 (no match).
+    Picture source =
+        Row({Rgb(118, 100, 100, 200), Rgb(119, 100, 100, 200), Rgb(120, 100, 100, 200), Rgb(100, 100, 100, 200)});
+    Picture destination(4, 1);
+    RE_Transparence(destination.data(), source.data(), nullptr, 4, 1, 0, 5, 150, 0, 100, 100, 100, 0, 0, 0, 10,
+                    kTrue, 0, 0);
+    EXPECT_EQ(destination.at(0, 0).a, 51 * 4);
+    EXPECT_EQ(destination.at(1, 0).a, 255);
+    EXPECT_EQ(destination.at(2, 0), Rgb(120, 100, 100, 200));
+    EXPECT_EQ(destination.at(3, 0).a, 0);
+    EXPECT_LT(destination.at(3, 0).r, 100) << "made transparent below the shade: darkened";
+
+    RE_Transparence(destination.data(), source.data(), nullptr, 4, 1, 0, 5, 255, 30, 100, 100, 100, 0, 0, 0, 10,
+                    kTrue, 0, kTrue);
+    for (int32_t x = 0; x < 4; ++x) {
+        const Bgra s = source.at(x, 0);
+        EXPECT_EQ(destination.at(x, 0), (Bgra{s.b, s.g, s.r, 30})) << "whole picture never darkens";
+    }
+}
+
+struct MaskCase {
+    const char* what;
+    Bgra mask;
+    int32_t addition, selectionFlag;
+    uint8_t selectionAlpha, expectedAlpha;
+};
+
+TEST(RetouchFills, TransparencyFromAMask) {
+    const MaskCase cases[] = {
+        {"white mask plus 40", kWhite, 40, 0, 255, 255},
+        {"black mask plus 40", kBlack, 40, 0, 255, 40},
+        {"grey mask, selected: no addition", Rgb(30, 60, 90), 40, kTrue, 255, 60},
+        {"black mask, selected", kBlack, 40, kTrue, 1, 0},
+        {"unselected keeps the source alpha", kBlack, 40, kTrue, 0, 123},
+    };
+    for (const MaskCase& c : cases) {
+        Picture source = Row({Rgb(1, 2, 3, 123)});
+        Picture mask = Row({c.mask});
+        Picture selection = Row({Rgb(0, 0, 0, c.selectionAlpha)});
+        Picture destination(1, 1, {9, 9, 9, 9});
+        RE_TransparenceMask(destination.data(), source.data(), mask.data(), selection.data(), 1, 1, c.addition, 0,
+                            c.selectionFlag);
+        EXPECT_EQ(destination.at(0, 0), Rgb(1, 2, 3, c.expectedAlpha)) << c.what;
+    }
+}
+
+TEST(RetouchFills, ColourAndTextureFromAMask) {
+    Picture source = Row({Rgb(10, 20, 30, 40), Rgb(10, 20, 30, 40)});
+    Picture mask = Row({kBlack, kWhite});
+    Picture texture = Row({Rgb(250, 250, 250), Rgb(250, 250, 250)});
+    Picture destination(2, 1);
+    RE_CouleurMask(destination.data(), source.data(), mask.data(), nullptr, 2, 1, 255, 200, 200, 200, kTrue, 0);
+    EXPECT_EQ(destination.at(0, 0), source.at(0, 0)) << "attenuation 255 leaves the colour";
+    RE_CouleurMask(destination.data(), source.data(), mask.data(), nullptr, 2, 1, 0, 200, 200, 200, kTrue, 0);
+    EXPECT_EQ(destination.at(0, 0), Rgb(200, 200, 200, 40)) << "inverted: dark mask, full effect";
+    EXPECT_EQ(destination.at(1, 0), source.at(1, 0));
+    RE_TextureMask(destination.data(), source.data(), texture.data(), mask.data(), nullptr, 2, 1, 0, 0, 0);
+    EXPECT_EQ(destination.at(0, 0), source.at(0, 0));
+    EXPECT_EQ(destination.at(1, 0), Rgb(250, 250, 250, 40)) << "plain: light mask, full effect";
+}
+
+TEST(RetouchFills, EmptyPictureIsNotTouched) {
+    Picture destination(2, 1, {9, 9, 9, 9});
+    Picture source(2, 1);
+    RE_Couleur(destination.data(), source.data(), nullptr, 0, 1, 0, 5, 255, 0, 0, 0, 0, 0, 0, 10, kTrue, 0, kTrue);
+    RE_Transparence(destination.data(), source.data(), nullptr, 2, 0, 0, 5, 255, 0, 0, 0, 0, 0, 0, 0, 10, kTrue, 0,
+                    kTrue);
+    RE_TransparenceMask(destination.data(), source.data(), source.data(), nullptr, 0, 0, 0, 0, 0);
+    EXPECT_EQ(destination.at(0, 0), (Bgra{9, 9, 9, 9}));
+    EXPECT_EQ(destination.at(1, 0), (Bgra{9, 9, 9, 9}));
+}
+
+// ---- Growing and shrinking ---------------------------------------------------
+
+constexpr int32_t kSide = 5;
+
+// The program's rectangle: every pixel but the outer border is a centre.
+struct RetouchGrow : ::testing::Test {
+    Picture copy{kSide, kSide, {0, 0, 0, 0}};
+    Picture destination{kSide, kSide, {0, 0, 0, 0}};
+    Picture root{kSide, kSide, Rgb(1, 2, 3)};
+    int32_t CountAlpha(uint8_t a) const {
+        int32_t n = 0;
+        for (int32_t y = 0; y < kSide; ++y)
+            for (int32_t x = 0; x < kSide; ++x) n += destination.at(x, y).a == a;
+        return n;
+    }
+};
+
+TEST_F(RetouchGrow, OneOpaquePixelGrowsToABlockAndShrinksAway) {
+    copy.set(2, 2, Rgb(0, 0, 0, 255));
+    destination = copy;
+    RE_Dilatation_Transparent(destination.data(), copy.data(), kSide, kSide, 1, kSide - 1, 1, kSide - 1);
+    EXPECT_EQ(CountAlpha(255), 9);
+    EXPECT_EQ(destination.at(1, 1).a, 255);
+    EXPECT_EQ(destination.at(0, 0).a, 0);
+
+    destination = copy;
+    RE_Erosion_Transparent(destination.data(), copy.data(), kSide, kSide, 1, kSide - 1, 1, kSide - 1);
+    EXPECT_EQ(CountAlpha(255), 0);
+}
+
+TEST_F(RetouchGrow, BorderPixelsAreNeverCentresEvenForAWholePictureRectangle) {
+    copy.set(0, 0, Rgb(0, 0, 0, 255));
+    destination = copy;
+    // A rectangle over the whole picture is kept one pixel inside it.
+    RE_Dilatation_Transparent(destination.data(), copy.data(), kSide, kSide, -3, kSide + 3, 0, kSide);
+    EXPECT_EQ(CountAlpha(255), 1);
+    RE_Erosion_Transparent(destination.data(), copy.data(), kSide, kSide, 0, kSide, -1, kSide + 9);
+    EXPECT_EQ(CountAlpha(255), 0) << "the corner went as a neighbour of centre (1, 1)";
+}
+
+TEST_F(RetouchGrow, ColourFillGrowsOnExactColourAndShrinksToTheRoot) {
+    const Bgra fill = Rgb(10, 20, 30, 77);
+    copy.set(2, 2, fill);
+    copy.set(1, 1, Rgb(10, 20, 31, 0)); // one unit off: unfilled
+    destination = copy;
+    RE_Dilatation_Couleur(destination.data(), copy.data(), nullptr, kSide, kSide, 1, kSide - 1, 1, kSide - 1, 10, 20,
+                          30);
+    EXPECT_EQ(destination.at(3, 3), Rgb(10, 20, 30, 0)) << "colour only, alpha kept";
+    EXPECT_EQ(destination.at(0, 0), (Bgra{0, 0, 0, 0}));
+
+    Picture full(kSide, kSide, fill);
+    full.set(2, 2, Rgb(10, 20, 31, 77));
+    Picture shrunk = full;
+    RE_Erosion_Couleur(shrunk.data(), full.data(), root.data(), kSide, kSide, 1, kSide - 1, 1, kSide - 1, 10, 20, 30);
+    EXPECT_EQ(shrunk.at(1, 1), Rgb(1, 2, 3, 77)) << "root colour, alpha kept";
+    EXPECT_EQ(shrunk.at(0, 0), fill);
+}
+
+TEST_F(RetouchGrow, TextureFillFollowsTheTexturePixelByPixel) {
+    Picture texture(kSide, kSide);
+    for (int32_t y = 0; y < kSide; ++y)
+        for (int32_t x = 0; x < kSide; ++x) texture.set(x, y, Rgb(uint8_t(x * 10), uint8_t(y * 10), 7));
+    copy.set(2, 2, texture.at(2, 2));
+    destination = copy;
+    RE_Dilatation_Texture(destination.data(), copy.data(), nullptr, texture.data(), kSide, kSide, 1, kSide - 1, 1,
+                          kSide - 1);
+    EXPECT_EQ(destination.at(3, 1), Rgb(30, 10, 7, 0));
+    Picture shrunk = texture;
+    RE_Erosion_Texture(shrunk.data(), copy.data(), root.data(), texture.data(), kSide, kSide, 2, 3, 2, 3);
+    EXPECT_EQ(shrunk.at(1, 1), texture.at(1, 1)) << "centre (2, 2) holds the texture";
+    RE_Erosion_Texture(shrunk.data(), copy.data(), root.data(), texture.data(), kSide, kSide, 1, 2, 1, 2);
+    EXPECT_EQ(shrunk.at(0, 0), Rgb(1, 2, 3)) << "centre (1, 1) differs: root colours around it";
+}
+
+// ---- Blend-layer modes -------------------------------------------------------
+
+std::vector<float> FixedGamma5() {
+    std::vector<float> table(10001);
+    FA_SetDataGammaFixe(table.data(), 5.0f, nullptr);
+    return table;
+}
+
+using ChannelMode = int32_t (*)(uint8_t*, const uint8_t*, const uint8_t*, const float*, const uint8_t*, int32_t,
+                                int32_t, int32_t, int32_t, int32_t, int32_t, int32_t, int32_t, int32_t*);
+
+// Density modes take no table.
+int32_t DensitePlus(uint8_t* d, const uint8_t* l, const uint8_t* b, const float*, const uint8_t* s, int32_t w,
+                    int32_t h, int32_t x0, int32_t x1, int32_t y0, int32_t y1, int32_t i, int32_t so, int32_t* p) {
+    return RE_DensitePlus(d, l, b, s, w, h, x0, x1, y0, y1, i, so, p);
+}
+int32_t DensiteMoins(uint8_t* d, const uint8_t* l, const uint8_t* b, const float*, const uint8_t* s, int32_t w,
+                     int32_t h, int32_t x0, int32_t x1, int32_t y0, int32_t y1, int32_t i, int32_t so, int32_t* p) {
+    return RE_DensiteMoins(d, l, b, s, w, h, x0, x1, y0, y1, i, so, p);
+}
+
+struct ChannelCase {
+    const char* what;
+    ChannelMode mode;
+    uint8_t layer, base;
+    int32_t invert;
+    uint8_t expected;
+};
+
+TEST(RetouchBlendModes, ChannelModesGiveTheWorkedValues) {
+    const ChannelCase cases[] = {
+        {"density minus, white layer", DensiteMoins, 255, 100, 0, 255},
+        {"density minus, black layer", DensiteMoins, 0, 100, 0, 100},
+        {"density minus, inverted black layer", DensiteMoins, 0, 100, kTrue, 255},
+        {"density plus, 127 - 128 / 128", DensitePlus, 255, 127, 0, 126},
+        {"density plus, far below 0", DensitePlus, 0, 0, 0, 0},
+        {"overlay, layer 128 keeps 0", RE_Incrustration, 128, 0, 0, 0},
+        {"overlay, layer 128 keeps 100", RE_Incrustration, 128, 100, 0, 100},
+        {"overlay, layer 128 keeps 254", RE_Incrustration, 128, 254, 0, 254},
+        {"overlay, layer 0", RE_Incrustration, 0, 200, 0, 0},
+        {"overlay, inverted white layer", RE_Incrustration, 255, 200, kTrue, 0},
+        {"darken, white layer", RE_Obscurcir, 255, 200, 0, 199},
+        {"darken, black layer", RE_Obscurcir, 0, 200, 0, 0},
+        {"lighten, black layer", RE_Eclaircir, 0, 100, 0, 100},
+        {"lighten, white layer", RE_Eclaircir, 255, 100, 0, 255},
+    };
+    const std::vector<float> gamma = FixedGamma5();
+    for (const ChannelCase& c : cases) {
+        Picture layer(1, 1, {c.layer, c.layer, c.layer, 255});
+        Picture base(1, 1, {c.base, c.base, c.base, 255});
+        Picture destination(1, 1, {9, 9, 9, 9});
+        c.mode(destination.data(), layer.data(), base.data(), gamma.data(), nullptr, 1, 1, 0, 1, 0, 1, c.invert, 0,
+               nullptr);
+        EXPECT_EQ(destination.at(0, 0), (Bgra{c.expected, c.expected, c.expected, 9})) << c.what;
+    }
+}
+
+TEST(RetouchBlendModes, SelectionRectangleAndProgress) {
+    const std::vector<float> gamma = FixedGamma5();
+    Picture layer(2, 4, kWhite);
+    Picture base(2, 4, Rgb(10, 20, 30));
+    Picture selection(2, 4, Rgb(0, 0, 0, 255));
+    selection.set(0, 0, Rgb(0, 0, 0, 0));
+    Picture destination(2, 4, {9, 9, 9, 9});
+    int32_t progress = -5;
+    RE_DensiteMoins(destination.data(), layer.data(), base.data(), selection.data(), 2, 4, 0, 2, 0, 3, 0, kTrue,
+                    &progress);
+    EXPECT_EQ(destination.at(0, 0), (Bgra{30, 20, 10, 9})) << "unselected: base colour";
+    EXPECT_EQ(destination.at(1, 0), (Bgra{255, 255, 255, 9}));
+    EXPECT_EQ(destination.at(1, 3), (Bgra{9, 9, 9, 9})) << "below the rectangle";
+    EXPECT_EQ(progress, 50);
+    RE_Obscurcir(destination.data(), layer.data(), base.data(), gamma.data(), selection.data(), 2, 4, 0, 2, 0, 4, 0,
+                 0, &progress);
+    EXPECT_EQ(progress, 75) << "four rows: the last value is 75";
+}
+
+// CIELAB tables reduced to what the tests read: lightness by the red byte of
+// pixels with blue and green 0 (a* = b* = 0), and RGB tables whose red byte at
+// the grid cell of each whole lightness u (a* = b* = 0) is u itself.
+class RetouchLightness : public ::testing::Test {
+protected:
+    static void SetUpTestSuite() {
+        red = new std::vector<uint8_t>(546 * 241 * 241);
+        other = new std::vector<uint8_t>(546 * 241 * 241);
+        for (int32_t u = 0; u <= 100; ++u) {
+            const int32_t l = u < 91 ? 5 * u : 10 * u - 455;
+            (*red)[size_t(29040) + size_t(l) * 58081] = uint8_t(u);
+        }
+    }
+    static void TearDownTestSuite() {
+        delete red;
+        delete other;
+    }
+    void SetUp() override {
+        L[1] = 40.0f;
+        L[2] = 50.0f;
+        L[3] = 49.9f;
+        L[4] = 80.0f;
+        L[5] = 20.0f;
+        L[6] = 0.0f;
+    }
+    // The new lightness u of base lightness L[base] under layer lightness L[layer].
+    uint8_t Maximal(int32_t strength, uint8_t layerIndex, uint8_t baseIndex) {
+        Picture layer = Row({Rgb(layerIndex, 0, 0)});
+        Picture base = Row({Rgb(baseIndex, 0, 0)});
+        Picture destination(1, 1);
+        RE_Maximal(destination.data(), layer.data(), base.data(), strength, L, zeros, zeros, red->data(),
+                   other->data(), other->data(), nullptr, 1, 1, 0, 1, 0, 1, 0, 0, nullptr);
+        return destination.at(0, 0).r;
+    }
+    using Mode = int32_t (*)(uint8_t*, const uint8_t*, const uint8_t*, const float*, const float*, const float*,
+                             const float*, const uint8_t*, const uint8_t*, const uint8_t*, const uint8_t*, int32_t,
+                             int32_t, int32_t, int32_t, int32_t, int32_t, int32_t, int32_t, int32_t*);
+    uint8_t Lightness(Mode mode, uint8_t layerIndex, uint8_t baseIndex, int32_t invert = 0) {
+        Picture layer = Row({Rgb(layerIndex, 0, 0)});
+        Picture base = Row({Rgb(baseIndex, 0, 0)});
+        Picture destination(1, 1);
+        mode(destination.data(), layer.data(), base.data(), gamma.data(), L, zeros, zeros, red->data(), other->data(),
+             other->data(), nullptr, 1, 1, 0, 1, 0, 1, invert, 0, nullptr);
+        return destination.at(0, 0).r;
+    }
+    static std::vector<uint8_t>* red;
+    static std::vector<uint8_t>* other;
+    float L[256] = {};
+    float zeros[256] = {};
+    std::vector<float> gamma = FixedGamma5();
+};
+std::vector<uint8_t>* RetouchLightness::red = nullptr;
+std::vector<uint8_t>* RetouchLightness::other = nullptr;
+
+TEST_F(RetouchLightness, MaximalBranchesDoNotMeetAtFifty) {
+    EXPECT_EQ(Maximal(0, 2, 1), 65) << "L* 50 raises 40 by 25";
+    EXPECT_EQ(Maximal(0, 3, 1), 39) << "L* 49.9 lowers 40 by 0.05, truncated";
+    EXPECT_EQ(Maximal(3, 2, 4), 100) << "above 100: the row of L* 100";
+    EXPECT_EQ(Maximal(3, 6, 5), 23) << "below 0: the absolute value";
+}
+
+TEST_F(RetouchLightness, OverlayDarkenAndLightenOnLightness) {
+    EXPECT_EQ(Lightness(RE_IncrustrationLAB, 2, 1), 40) << "a layer of L* 50 keeps the base";
+    EXPECT_EQ(Lightness(RE_IncrustrationLAB, 6, 1), 0);
+    EXPECT_EQ(Lightness(RE_IncrustrationLAB, 6, 1, kTrue), 100) << "inverted black layer";
+    EXPECT_EQ(Lightness(RE_ObscurcirLAB, 6, 4), 0);
+    EXPECT_EQ(Lightness(RE_ObscurcirLAB, 6, 4, kTrue), 80);
+    EXPECT_EQ(Lightness(RE_EclaircirLAB, 6, 4), 80);
+    EXPECT_EQ(Lightness(RE_EclaircirLAB, 6, 4, kTrue), 100);
+}
+
+TEST(RetouchBlendModes, RecoveryModesWeighByBrightness) {
+    Picture layer = Row({Rgb(10, 20, 30), Rgb(10, 20, 30), kWhite});
+    Picture base = Row({kWhite, kBlack, Rgb(40, 50, 60)});
+    Picture destination(3, 1, {9, 9, 9, 9});
+    RE_RecupClair(destination.data(), layer.data(), base.data(), 4.0f, nullptr, 3, 1, 0, 3, 0, 1, 0, 0, nullptr);
+    EXPECT_EQ(destination.at(0, 0), Rgb(10, 20, 30, 9)) << "white base: the layer";
+    EXPECT_EQ(destination.at(1, 0), Rgb(0, 0, 0, 9)) << "black base: kept";
+    RE_RecupFonce(destination.data(), layer.data(), base.data(), 5.0f, nullptr, 3, 1, 0, 3, 0, 1, 0, 0, nullptr);
+    EXPECT_EQ(destination.at(0, 0), Rgb(255, 255, 255, 9));
+    EXPECT_EQ(destination.at(1, 0), Rgb(10, 20, 30, 9));
+    RE_RecupClair(destination.data(), layer.data(), base.data(), 1.0f, nullptr, 3, 1, 2, 3, 0, 1, kTrue, 0, nullptr);
+    EXPECT_EQ(destination.at(2, 0), Rgb(255, 255, 255, 9)) << "weight from a white layer";
+
+    const std::vector<float> gamma = FixedGamma5();
+    RE_RecupClairTrans(destination.data(), layer.data(), base.data(), gamma.data(), nullptr, 3, 1, 0, 3, 0, 1, kTrue,
+                       0, nullptr);
+    EXPECT_EQ(destination.at(2, 0), Rgb(255, 255, 255, 254)) << "255 * T[9960], truncated";
+    EXPECT_EQ(destination.at(0, 0).r, 10);
+}
+
+// ---- Stroke brushes ----------------------------------------------------------
+
+TEST(RetouchStroke, TintFollowsTheStrokeWeight) {
+    Picture source = Row({Rgb(255, 0, 0, 40), Rgb(255, 0, 0, 40)});
+    Picture stroke = Row({kWhite, kBlack});
+    Picture destination(2, 1, {9, 9, 9, 9});
+    RE_Teinte(destination.data(), stroke.data(), source.data(), 2, 1, 0, 2, 0, 1, 120, 0, 0);
+    EXPECT_EQ(destination.at(0, 0), Rgb(255, 0, 0, 9)) << "white stroke: the source";
+    EXPECT_EQ(destination.at(1, 0), Rgb(0, 255, 0, 9)) << "black stroke: fully tinted";
+    RE_Teinte(destination.data(), stroke.data(), source.data(), 2, 1, 0, 2, 0, 1, 120, kTrue, 0x133);
+    EXPECT_EQ(destination.at(0, 0), Rgb(255, 0, 0, 9)) << "uniform: nothing where the stroke is white";
+    EXPECT_EQ(destination.at(1, 0), Rgb(204, 51, 0, 9)) << "uniform strength 51 (low byte)";
+}
+
+struct RedEyeCase {
+    const char* what;
+    Bgra source, stroke, expected;
+};
+
+TEST(RetouchStroke, RedEyes) {
+    // Sources have alpha 10: the stroke routine writes 255, PA_YeuxRouges skips them.
+    const RedEyeCase cases[] = {
+        {"pure red turns grey 115", Rgb(255, 0, 0, 10), kBlack, Rgb(115, 115, 115)},
+        {"hue 13 is outside the window", Rgb(255, 114, 75, 10), kBlack, Rgb(255, 114, 75)},
+        {"hue 12 is inside, m = 0.853", Rgb(255, 111, 75, 10), kBlack, Rgb(135, 114, 109)},
+        {"white stroke keeps the colour", Rgb(255, 0, 0, 10), kWhite, Rgb(255, 0, 0)},
+        {"saturation 21.6 is too low", Rgb(255, 200, 200, 10), kBlack, Rgb(255, 200, 200)},
+    };
+    Picture brush = Row({kWhite});
+    for (const RedEyeCase& c : cases) {
+        Picture source = Row({c.source});
+        Picture stroke = Row({c.stroke});
+        Picture destination(1, 1, {9, 9, 9, 9});
+        RE_YeuxRouges(destination.data(), stroke.data(), source.data(), 1, 1, 0, 1, 0, 1, 0, 0, 0);
+        EXPECT_EQ(destination.at(0, 0), c.expected) << c.what;
+        Picture painted(1, 1, {9, 9, 9, 9});
+        PA_YeuxRouges(brush.data(), source.data(), painted.data(), nullptr, 1, 1, 0, 0, 0, 0, 0, 0);
+        EXPECT_EQ(painted.at(0, 0), (Bgra{9, 9, 9, 9})) << c.what << ": source not opaque";
+    }
+    // PA_YeuxRouges needs an opaque source and has no stroke test.
+    Picture source = Row({Rgb(255, 0, 0)});
+    Picture painted(1, 1, {9, 9, 9, 9});
+    PA_YeuxRouges(brush.data(), source.data(), painted.data(), nullptr, 1, 1, 0, 0, 0, 0, 0, 0);
+    EXPECT_EQ(painted.at(0, 0), Rgb(115, 115, 115));
+}
+
+TEST(RetouchStroke, TwoSidedBrushAndBlendBrushes) {
+    Picture source = Row({Rgb(0, 0, 0), Rgb(0, 0, 0), Rgb(0, 0, 0)});
+    Picture light(3, 1, kWhite);
+    Picture dark(3, 1, Rgb(100, 100, 100));
+    Picture stroke = Row({Rgb(128, 128, 128), kWhite, kBlack});
+    Picture destination(3, 1, {9, 9, 9, 9});
+    RE_Pinceau(destination.data(), stroke.data(), source.data(), light.data(), dark.data(), 3, 1, 0, 3, 0, 1);
+    EXPECT_EQ(destination.at(0, 0), (Bgra{0, 0, 0, 9})) << "grey 128 is neutral";
+    EXPECT_EQ(destination.at(1, 0), (Bgra{253, 253, 253, 9})) << "weight 127 / 128 towards the light picture";
+    EXPECT_EQ(destination.at(2, 0), (Bgra{100, 100, 100, 9}));
+
+    // Protect-light threshold 200: a grey protection of 201 blocks, 200 does not.
+    Picture black(3, 1, kBlack);
+    Picture protection = Row({Rgb(201, 201, 201), Rgb(200, 200, 200), Rgb(201, 200, 201)});
+    RE_PinceauFusionNB(destination.data(), black.data(), source.data(), protection.data(), nullptr, 3, 1, 0, 3, 0, 1,
+                       50, 60, 70, 200, kTrue, 0);
+    EXPECT_EQ(destination.at(0, 0), Rgb(0, 0, 0, 9));
+    EXPECT_EQ(destination.at(1, 0), Rgb(50, 60, 70, 9));
+    EXPECT_EQ(destination.at(2, 0), Rgb(50, 60, 70, 9)) << "not grey: no protection";
+
+    Picture weights = Row({kWhite, kBlack, Rgb(51, 51, 51)});
+    RE_PinceauFusionCouleur(destination.data(), black.data(), source.data(), weights.data(), nullptr, 3, 1, 0, 3, 0,
+                            1, 250, 250, 250, 0, 0, 0);
+    EXPECT_EQ(destination.at(0, 0), Rgb(250, 250, 250, 9));
+    EXPECT_EQ(destination.at(1, 0), Rgb(0, 0, 0, 9));
+    EXPECT_EQ(destination.at(2, 0), Rgb(50, 50, 50, 9));
+}
+
+TEST(RetouchStroke, MaskedFilterIsNotLimitedToOne) {
+    Picture filtered(3, 1, Rgb(200, 100, 250));
+    Picture unfiltered(3, 1, Rgb(100, 100, 0));
+    Picture mask = Row({kWhite, kBlack, Rgb(51, 51, 51)});
+    Picture destination(3, 1, {9, 9, 9, 9});
+    RE_MaskFiltrePinceau(destination.data(), filtered.data(), unfiltered.data(), mask.data(), 3, 1, 0, 0, 3, 0, 1);
+    EXPECT_EQ(destination.at(0, 0), Rgb(200, 100, 250, 9));
+    EXPECT_EQ(destination.at(1, 0), Rgb(100, 100, 0, 9));
+    RE_MaskFiltrePinceau(destination.data(), filtered.data(), unfiltered.data(), mask.data(), 3, 1, 51, 0, 3, 0, 1);
+    EXPECT_EQ(destination.at(0, 0), Rgb(220, 100, 255, 9)) << "m = 1.2 overshoots, clamped";
+}
+
+TEST(RetouchStroke, PaintingRoutinesUseInclusiveBoundsAndTheSelectionTest) {
+    Picture mask(3, 2, kWhite);
+    Picture selection(3, 2, Rgb(0, 0, 0, 255));
+    selection.set(1, 0, Rgb(0, 0, 0, 0));
+    Picture destination(3, 2, Rgb(5, 5, 5, 100));
+    PA_Transparent(mask.data(), destination.data(), nullptr, 7, 3, 2, 1, 1, 0, 1, 0, 0);
+    EXPECT_EQ(destination.at(1, 0).a, 7) << "x0 = x1 processes one column";
+    EXPECT_EQ(destination.at(1, 1).a, 7);
+    EXPECT_EQ(destination.at(0, 0).a, 100);
+    EXPECT_EQ(destination.at(2, 1).a, 100);
+    PA_Opaque(mask.data(), destination.data(), selection.data(), 3, 2, -5, 9, -5, 9, kTrue, kTrue);
+    EXPECT_EQ(destination.at(1, 0).a, 255) << "inverted selection: only the unselected pixel";
+    EXPECT_EQ(destination.at(1, 1).a, 7);
+
+    // Clone: source shifted by (1, 0); column 0 has no source inside the picture.
+    Picture clone(3, 2, Rgb(200, 200, 200));
+    clone.set(0, 1, Rgb(100, 100, 100));
+    clone.set(2, 1, Rgb(30, 30, 30, 254));
+    Picture target(3, 2, Rgb(0, 0, 0, 10));
+    PA_Copie(mask.data(), clone.data(), target.data(), nullptr, 255, 3, 2, -1, 3, 0, 5, 0, 0, 1, 0);
+    EXPECT_EQ(target.at(0, 0), Rgb(0, 0, 0, 10)) << "clone position outside the picture";
+    EXPECT_EQ(target.at(1, 1), Rgb(100, 100, 100));
+    EXPECT_EQ(target.at(2, 1), Rgb(0, 0, 0, 10)) << "clone source not opaque at the pixel";
+
+    Picture source = Row({Rgb(255, 0, 0), Rgb(255, 0, 0, 254)});
+    Picture tinted(2, 1, {9, 9, 9, 9});
+    PA_Teinte(mask.data(), source.data(), tinted.data(), nullptr, 255, 2, 1, 0, 1, 0, 0, 0, 0, 240);
+    EXPECT_EQ(tinted.at(0, 0), Rgb(0, 0, 255));
+    EXPECT_EQ(tinted.at(1, 0), (Bgra{9, 9, 9, 9}));
+}
+
+// ---- Alpha and channel conversions -------------------------------------------
+
+TEST(RetouchAlpha, GreyPicturesAndTransparency) {
+    Picture picture = Row({Rgb(1, 2, 3, 40), Rgb(4, 5, 6, 200), Rgb(7, 8, 9, 0)});
+    Picture original = picture;
+    Picture grey(3, 1, {9, 9, 9, 9});
+    RE_Trans2Black(grey.data(), picture.data(), 3, 1);
+    EXPECT_EQ(grey.at(1, 0), (Bgra{200, 200, 200, 255}));
+    RE_SetTransparence(picture.data(), 3, 1, 0x180);
+    EXPECT_EQ(picture.at(0, 0).a, 0x80);
+    RE_Black2Trans(picture.data(), grey.data(), 3, 1, 0, 3, 0, 1);
+    EXPECT_EQ(picture.bytes, original.bytes) << "round trip gives back the alpha";
+
+    Picture black(3, 1, kBlack);
+    RE_Black2Trans(picture.data(), black.data(), 3, 1, 1, 2, 0, 1);
+    EXPECT_EQ(picture.at(1, 0), Rgb(4, 5, 6, 0));
+    EXPECT_EQ(picture.at(0, 0), original.at(0, 0));
+
+    Picture whites = Row({kWhite, Rgb(255, 255, 254)});
+    RE_White2Trans(whites.data(), 2, 1);
+    EXPECT_EQ(whites.at(0, 0).a, 0);
+    EXPECT_EQ(whites.at(1, 0).a, 255);
+}
+
+TEST(RetouchAlpha, EraserRestoresTheRootByTheMask) {
+    Picture root(3, 1, {255, 255, 255, 255});
+    Picture mask = Row({Rgb(128, 128, 128), kWhite, kBlack});
+    Picture destination(3, 1, {0, 0, 0, 0});
+    RE_Root2Trans(destination.data(), root.data(), mask.data(), 3, 1, 0, 3, 0, 1);
+    EXPECT_EQ(destination.at(0, 0), (Bgra{126, 126, 126, 126})) << "126.99999, truncated";
+    EXPECT_EQ(destination.at(1, 0), (Bgra{0, 0, 0, 0}));
+    EXPECT_EQ(destination.at(2, 0), (Bgra{255, 255, 255, 255}));
+}
+
+TEST(RetouchAlpha, ChannelSplitSkipsTheBorder) {
+    Picture source(3, 3, Rgb(90, 60, 30, 7));
+    Picture layers[4] = {Picture(3, 3, {1, 1, 1, 1}), Picture(3, 3, {1, 1, 1, 1}), Picture(3, 3, {1, 1, 1, 1}),
+                         Picture(3, 3, {1, 1, 1, 1})};
+    RE_Layers(source.data(), layers[0].data(), layers[1].data(), layers[2].data(), layers[3].data(), 3, 3);
+    const uint8_t expected[4] = {90, 60, 30, 60};
+    for (int i = 0; i < 4; ++i) {
+        EXPECT_EQ(layers[i].at(1, 1), (Bgra{expected[i], expected[i], expected[i], 255})) << i;
+        EXPECT_EQ(layers[i].at(0, 1), (Bgra{1, 1, 1, 1})) << i;
+    }
+    Picture small(2, 2, {1, 1, 1, 1});
+    Picture before = small;
+    RE_Layers(source.data(), small.data(), small.data(), small.data(), small.data(), 2, 2);
+    EXPECT_EQ(small.bytes, before.bytes) << "a 2 x 2 picture has no inside";
+}
+
+// ---- Transparency gradients --------------------------------------------------
+
+struct RetouchGradient : ::testing::Test {
+    RetouchGradient() {
+        for (int i = 0; i < 256; ++i) table[i] = uint8_t(i);
+    }
+    uint8_t table[256];
+    Picture picture{5, 5, {1, 2, 3, 77}};
+    Picture shape{5, 5, {0, 0, 0, 255}};
+};
+
+TEST_F(RetouchGradient, RadialFromTheCentreOut) {
+    shape.set(4, 0, {0, 0, 0, 0});
+    TRA_ImageRadial(picture.data(), shape.data(), table, 5, 5, 2.0f, 2.0f, 2.0f);
+    EXPECT_EQ(picture.at(2, 2), (Bgra{1, 2, 3, 255}));
+    EXPECT_EQ(picture.at(1, 2).a, 127);
+    EXPECT_EQ(picture.at(0, 2).a, 0) << "at the radius";
+    EXPECT_EQ(picture.at(0, 0).a, 0) << "beyond the radius";
+    EXPECT_EQ(picture.at(4, 0).a, 77) << "outside the shape";
+
+    Picture centre{5, 5, {1, 2, 3, 77}};
+    TRA_ImageRadial(centre.data(), shape.data(), table, 5, 5, 2.0f, 2.0f, 0.0f);
+    EXPECT_EQ(centre.at(2, 2).a, 77) << "0 / 0 at the centre keeps the alpha";
+    EXPECT_EQ(centre.at(1, 2).a, 0);
+}
+
+TEST_F(RetouchGradient, LinearAlongTheDiagonal) {
+    // From (2, 2) towards (4, 4): slope -1, direction over length 1 / 8 each way.
+    TRA_ImageLineaire(picture.data(), shape.data(), table, 0, 5, 5, 2.0f, 2.0f, -1.0f, 0.125f, 0.125f);
+    EXPECT_EQ(picture.at(2, 2).a, 255);
+    EXPECT_EQ(picture.at(3, 3).a, 191);
+    EXPECT_EQ(picture.at(4, 4).a, 127);
+    EXPECT_EQ(picture.at(0, 0).a, 255) << "far side of the boundary: the start's entry";
+    TRA_ImageLineaire(picture.data(), shape.data(), table, kTrue, 5, 5, 2.0f, 2.0f, -1.0f, 0.125f, 0.125f);
+    EXPECT_EQ(picture.at(0, 0).a, 127) << "reversed";
+    EXPECT_EQ(picture.at(4, 4).a, 255);
+
+    Picture before = picture;
+    Picture none(5, 5, {0, 0, 0, 0});
+    TRA_ImageLineaire(picture.data(), none.data(), table, 0, 5, 5, 0.0f, 0.0f, 0.0f, 0.0f, 1.0f);
+    EXPECT_EQ(picture.bytes, before.bytes) << "transparent shape: nothing written";
+}
+
+} // namespace
