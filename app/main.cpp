@@ -1,7 +1,8 @@
+#include "app/mod_Declaration.h"
+#include "app/mod_Ouverture.h"
 #include "platform/single_instance.h"
 
 #include <QApplication>
-#include <QMainWindow>
 
 int main(int argc, char** argv) {
     // A second start ends at once, before any window or even the application
@@ -11,9 +12,9 @@ int main(int argc, char** argv) {
 
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Quillobant"));
-    QMainWindow window;
-    window.setWindowTitle(QStringLiteral("Quillobant"));
-    window.resize(1024, 768);
-    window.show();
-    return app.exec();
+    mod_Declaration::LigneCommande = mod_Ouverture::LigneCommandeDepuisArguments(app.arguments().mid(1));
+    mod_Ouverture::Main();
+    const int status = mod_Ouverture::ProgrammeTermine() ? 0 : app.exec();
+    mod_Ouverture::LibererFenetres();
+    return status;
 }

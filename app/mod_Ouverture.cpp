@@ -3,16 +3,29 @@
 #include "app/mod_Api.h"
 #include "app/mod_Declaration.h"
 #include "app/mod_SpecialFolder.h"
+#include "brushes/mod_Curseur.h"
+#include "browser/fMain.h"
 #include "document/mod_Fichier.h"
+#include "document/mod_Pages.h"
+#include "document/mod_UndoRedo.h"
+#include "i18n/mod_Caption.h"
+#include "pdf/mod_PDF.h"
 #include "platform/ansi_codec.h"
 #include "platform/binary_io.h"
 #include "platform/dialogs.h"
 #include "platform/folders.h"
+#include "ui/frm_Accueil.h"
+#include "ui/frm_Ouverture.h"
+#include "ui/frm_SVG.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
+#include <QGuiApplication>
 #include <QSaveFile>
+#include <QScreen>
 #include <array>
+#include <memory>
 
 namespace mod_Ouverture {
 
@@ -20,8 +33,260 @@ namespace mod_Ouverture {
 // Start-up sequence
 // ---------------------------------------------------------------------------
 
-// (to come: Main, ChargerPreferences, ChargerFenetrePrincipale,
-//  AfficherFenetrePrincipale, FinirOuverture, OuvrirLigneCommande)
+namespace {
+
+std::unique_ptr<frm_Ouverture> splash;
+std::unique_ptr<frm_SVG> mainWindow;
+bool programmeTermine = false;
+
+constexpr float kTwipsEcranReference = 15;
+
+// Horizontal twips per pixel of the primary screen (15 at 96 dpi).
+float TwipsParPixelX() {
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    const qreal dpi = screen ? screen->logicalDotsPerInchX() : 96.0;
+    return dpi > 0 ? float(1440.0 / dpi) : kTwipsEcranReference;
+}
+
+QString SansGuillemets(const QString& text) {
+    QString result = text;
+    return result.remove(QLatin1Char('"'));
+}
+
+QString LigneSupport() {
+    return QStringLiteral("Si le problème persiste, contactez-nous à ") + mod_Declaration::AdresseSupport;
+}
+
+void AvertirPreferencesInutilisables() {
+    vb::MsgBox(QStringLiteral("Redémarrez l'ordinateur et essayez d'ouvrir à nouveau le logiciel.\n") + LigneSupport(),
+               vb::vbInformation, QStringLiteral("Problème d'ouverture"));
+}
+
+void AvertirProblemeInstallation() {
+    vb::MsgBox(QStringLiteral("Afin d'utiliser au mieux les performances de votre ordinateur,\n"
+                              "vous devez ouvrir votre logiciel, pour la première utilisation,\n"
+                              "en tant qu'administrateur(clic droit de la souris).\n\n") +
+                   LigneSupport(),
+               vb::vbInformation, QStringLiteral("Problème d'installation"));
+}
+
+void AfficherSplash() {
+    splash = std::make_unique<frm_Ouverture>();
+    splash->show();
+    // Let it reach the screen before the long steps of the load.
+    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+    splash->repaint();
+}
+
+void MesurerEcran() {
+    using namespace mod_Declaration;
+    const float twips = TwipsParPixelX();
+    EchelleEcran = twips / kTwipsEcranReference;
+    FacteurAffichage = 1 / EchelleEcran;
+    VarianteRuban15 = twips == kTwipsEcranReference;
+}
+
+void TrouverDossiers() {
+    using namespace mod_Declaration;
+    DossierDonnees = mod_SpecialFolder::GetDonneesApplicationCommunes();
+    DossierDonneesUtilisateur = mod_SpecialFolder::GetDonneesApplication();
+    NomBureauCommun = DernierComposant(mod_SpecialFolder::GetBureauCommun());
+    NomMesDocuments = DernierComposant(DossierMesDocuments());
+}
+
+QString DossierAvecSeparateur(const QString& folder) {
+    return folder.endsWith(QLatin1Char('/')) ? folder : folder + QLatin1Char('/');
+}
+
+void AbandonnerEtats() {
+    mod_Pages::ViderDossierPages();
+    mod_UndoRedo::EffacerEtats();
+    mod_UndoRedo::SauverEtatInitial();
+}
+
+void SupprimerCourbesTemporaires() {
+    if (mod_Declaration::DossierDonnees.isEmpty()) return;
+    const QString path = mod_Declaration::DossierDonnees + QStringLiteral("/Quillobant/tempCourbes.dat");
+    if (QFileInfo::exists(path)) QFile::remove(path);
+}
+
+void AfficherFinOuverture(frm_SVG* window) {
+    const PreferencesFichier& p = mod_Declaration::Preferences;
+    if (p.AccueilMasque != 0 || mod_Declaration::FichierLigneCommande) {
+        if (p.InfoPanneauxVue == 0 && window) window->TimerInfoTime.start();
+    } else {
+        frm_Accueil::AfficherModal(window);
+    }
+}
+
+} // namespace
+
+QString DernierComposant(const QString& path) {
+    const qsizetype slash = path.lastIndexOf(QLatin1Char('/'));
+    return slash < 0 ? path : path.mid(slash + 1);
+}
+
+void Main() {
+    using namespace mod_Declaration;
+    Occupe = true;
+    VersionProjet = 3;
+    MesurerEcran();
+    TrouverDossiers();
+    SystemeFrancais = mod_Api::EstSystemeFrancais();
+    AfficherSplash();
+    ChargerPreferences(false);
+    if (ChargementLance) return;
+    // Once only: the defaults always lead to the load of the main window.
+    ChargementLance = true;
+    AvertirPreferencesInutilisables();
+    ChargerPreferences(true);
+}
+
+void ChargerPreferences(bool forcerDefauts) {
+    if (!forcerDefauts) CreerDossiers();
+    mod_Declaration::CheminGhostscript = mod_PDF::ChercherGhostscript();
+    const QString path = PreferencesPath();
+    if (!forcerDefauts && !path.isEmpty() && QFileInfo::exists(path)) {
+        const PreferencesRead read = ReadPreferences();
+        if (read == PreferencesRead::PageSizeTooLarge) return;
+        if (read == PreferencesRead::NotRead) ApplyDefaultPreferences();
+    } else {
+        ApplyDefaultPreferences();
+    }
+    mod_Declaration::ChargementLance = true;
+    ChargerFenetrePrincipale();
+}
+
+void ChargerFenetrePrincipale() {
+    mainWindow = std::make_unique<frm_SVG>();
+    if (!mainWindow->Form_Load()) FinirProgramme();
+}
+
+void AfficherFenetrePrincipale() {
+    using namespace mod_Declaration;
+    splash.reset();
+    frm_SVG* window = frm_SVG::Instance();
+    if (!window) return;
+    window->show();
+    window->DrawRuler();
+    window->SetScroll();
+    if (fMain::HistoriqueVide()) fMain::OuvrirDossier(DossierPhotos);
+    if (!SansThread) {
+        ThreadDemarre = true;
+        if (!window->MTC || !window->MTC->StartThread()) {
+            AvertirProblemeInstallation();
+            window->DechargerForm();
+            FinirProgramme();
+            return;
+        }
+    }
+    AideGenerale = true;
+    if (LigneCommandeNommeQuelqueChose(LigneCommande)) FichierLigneCommande = true;
+    FinOuvertureArmee = true;
+    window->TimerFinOuverture.setInterval(400);
+    window->TimerFinOuverture.start();
+}
+
+QString ChoisirEtatARestaurer(const QString& dossierUndo, const QStringList& fichiers) {
+    if (dossierUndo.isEmpty() || fichiers.isEmpty()) return QString();
+    const QString folder = DossierAvecSeparateur(dossierUndo);
+    const QString numbered = folder + QStringLiteral("SAVDAT%1.dat").arg(fichiers.size());
+    if (mod_Api::FichierExiste(numbered)) return numbered;
+    const QString last = folder + fichiers.last();
+    if (mod_Api::FichierExiste(last)) return last;
+    return QString();
+}
+
+QString ProposerRecuperation() {
+    frm_SVG* window = frm_SVG::Instance();
+    frm_SVG::FileList local;
+    frm_SVG::FileList& list = window ? window->fileTemp : local;
+    list.Path = mod_Declaration::DossierUndo;
+    list.Refresh();
+    QString restored;
+    if (list.ListCount() == 0) {
+        mod_Pages::ViderDossierPages();
+    } else if (vb::MsgBox(mod_Caption::GetCaption178(17), vb::vbYesNo) == vb::vbYes) {
+        restored = ChoisirEtatARestaurer(list.Path, list.Entries);
+        if (!restored.isEmpty()) {
+            mod_UndoRedo::RestaurerEtat(restored);
+        } else {
+            vb::MsgBox(mod_Caption::GetCaption178(18), vb::vbOKOnly);
+            AbandonnerEtats();
+        }
+    } else {
+        // The original waited two seconds here for the deletions to settle;
+        // deleting a file is immediate here.
+        AbandonnerEtats();
+    }
+    list.Entries.clear();
+    return restored;
+}
+
+void FinirOuverture() {
+    using namespace mod_Declaration;
+    frm_SVG* window = frm_SVG::Instance();
+    ProposerRecuperation();
+    SupprimerCourbesTemporaires();
+    if (!DemarrageTermine) {
+        OuvrirLigneCommande();
+        DemarrageTermine = true;
+        mod_Curseur::InitialiserCurseur();
+    }
+    Occupe = false;
+    AfficherFinOuverture(window);
+    OuvertureTerminee = true;
+    Occupe = false;
+}
+
+QString LigneCommandeDepuisArguments(const QStringList& arguments) {
+    QStringList quoted;
+    for (const QString& argument : arguments) {
+        if (argument.isEmpty()) continue;
+        const QFileInfo info(argument);
+        const QString path = info.isFile() ? info.absoluteFilePath() : argument;
+        quoted.append(QLatin1Char('"') + path + QLatin1Char('"'));
+    }
+    return quoted.join(QLatin1Char(' '));
+}
+
+bool LigneCommandeNommeQuelqueChose(const QString& ligne) {
+    const QString bare = SansGuillemets(ligne);
+    return !bare.isEmpty() && bare != QStringLiteral("%1");
+}
+
+QStringList FichiersLigneCommande(const QString& ligne) {
+    QStringList files;
+    if (!LigneCommandeNommeQuelqueChose(ligne)) return files;
+    for (const QString& part : ligne.split(QStringLiteral("\" \""))) {
+        const QString path = SansGuillemets(part);
+        if (!path.isEmpty() && mod_Api::FichierExiste(path)) files.append(path);
+    }
+    return files;
+}
+
+bool OuvrirLigneCommande() {
+    const QStringList files = FichiersLigneCommande(mod_Declaration::LigneCommande);
+    for (const QString& path : files) mod_Fichier::OuvrirFichierParExtension(path);
+    return !files.isEmpty();
+}
+
+frm_SVG* FenetrePrincipale() { return mainWindow.get(); }
+
+void LibererFenetres() {
+    splash.reset();
+    mainWindow.reset();
+}
+
+void FinirProgramme() {
+    programmeTermine = true;
+    if (frm_SVG* window = frm_SVG::Instance()) window->hide();
+    splash.reset();
+    if (QCoreApplication* app = QCoreApplication::instance())
+        QMetaObject::invokeMethod(app, &QCoreApplication::quit, Qt::QueuedConnection);
+}
+
+bool ProgrammeTermine() { return programmeTermine; }
 
 // ---------------------------------------------------------------------------
 // App-data folders

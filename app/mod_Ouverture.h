@@ -7,13 +7,61 @@
 
 #include <QByteArray>
 #include <QString>
+#include <QStringList>
+
+class frm_SVG;
 
 namespace mod_Ouverture {
 
 // ---------------------------------------------------------------------------
-// Start-up sequence (Main, ChargerPreferences, AfficherFenetrePrincipale,
-// FinirOuverture, OuvrirLigneCommande) goes here.
+// Start-up sequence
 // ---------------------------------------------------------------------------
+
+// First stage of start-up: screen scale, folders, splash, preferences, then the
+// main window's load (which ends in AfficherFenetrePrincipale). The caller has
+// already made sure that no other instance runs.
+void Main();
+// Creates the app-data folders (unless forcerDefauts), reads Preference.txt or
+// applies the defaults, then loads the main window. Returns without loading it
+// only when the stored page size is too large.
+void ChargerPreferences(bool forcerDefauts);
+// Creates the main window and runs its load step.
+void ChargerFenetrePrincipale();
+// Last step of the main window's load: the splash goes, the window shows, the
+// worker starts and the second stage is armed.
+void AfficherFenetrePrincipale();
+// Second stage, run by the main window's TimerFinOuverture: crash recovery,
+// the command-line files and the welcome window.
+void FinirOuverture();
+// Opens every file named on the command line; true when at least one was opened.
+bool OuvrirLigneCommande();
+
+// The command line as one text, each non-empty argument in double quotes; an
+// argument naming an existing file is made absolute.
+QString LigneCommandeDepuisArguments(const QStringList& arguments);
+// The command line names something: once unquoted it is neither empty nor "%1".
+bool LigneCommandeNommeQuelqueChose(const QString& ligne);
+// The parts of the command line that name existing files, in their order.
+QStringList FichiersLigneCommande(const QString& ligne);
+// The snapshot to restore after a crash, from the sorted names of the undo
+// folder's files: SAVDAT<count>.dat when it exists, else the last name; empty
+// when neither exists.
+QString ChoisirEtatARestaurer(const QString& dossierUndo, const QStringList& fichiers);
+// The crash-recovery step of the second stage: lists the undo folder and, when
+// it holds files, asks whether to restore them. Returns the snapshot restored,
+// or an empty text.
+QString ProposerRecuperation();
+// The text after the last '/' of a path (the path itself when it has none).
+QString DernierComposant(const QString& path);
+
+// The main window and the splash while they are loaded.
+frm_SVG* FenetrePrincipale();
+// Deletes the windows of the start-up; the program's last step.
+void LibererFenetres();
+// Ends the program: the event loop quits as soon as it runs (or at once).
+void FinirProgramme();
+// FinirProgramme was called during this run.
+bool ProgrammeTermine();
 
 // ---------------------------------------------------------------------------
 // App-data folders

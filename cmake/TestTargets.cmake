@@ -32,3 +32,9 @@ endif()
 if(TARGET tarnwick_tests AND EXISTS ${PROJECT_SOURCE_DIR}/tarnwick/internal.cpp)
   target_sources(tarnwick_tests PRIVATE ${PROJECT_SOURCE_DIR}/tarnwick/internal.cpp)
 endif()
+
+# The window tests start the built program itself (a second start must end at once).
+if(TARGET qb_ui_tests AND TARGET quillobant)
+  add_dependencies(qb_ui_tests quillobant)
+  target_compile_definitions(qb_ui_tests PRIVATE QB_QUILLOBANT_BINARY="$<TARGET_FILE:quillobant>")
+endif()

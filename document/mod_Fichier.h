@@ -17,6 +17,18 @@ QString NettoyerChaineFixe(const QString& texte);
 // the same case rule.
 QString ExtensionFichier(const QString& path, bool keepCase);
 
+// Opens or inserts one file by its extension (pictures, PDF, documents,
+// shapes, SVG, projects...); other extensions do nothing.
+void OuvrirFichierParExtension(const QString& path);
+
+// Starts a new, empty project (objects, temporary project folder, backup
+// picture, window and title).
+void NouveauProjet(bool flag);
+// Opens a project file in place of the document; an empty path first asks
+// the user for the file. With SansRecents the file does not join the recent
+// files nor name the window.
+void OuvrirProjet(const QString& path, bool SansRecents);
+
 } // namespace mod_Fichier
 
 #endif

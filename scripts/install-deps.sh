@@ -5,7 +5,7 @@ set -euo pipefail
 
 PACKAGES=(
   # build
-  build-essential cmake ninja-build ccache pkg-config git
+  build-essential cmake ninja-build ccache pkg-config git python3
   # Qt 6 (forms, painting, image I/O)
   qt6-base-dev qt6-base-dev-tools libgl-dev qt6-image-formats-plugins libqt6svg6-dev
   # tests and benchmarks
@@ -13,7 +13,7 @@ PACKAGES=(
   # fonts metric-compatible with the Windows faces the program names
   fonts-liberation2 fonts-crosextra-carlito fonts-dejavu-core fontconfig
   # running the window headless for screenshots and window tests
-  xvfb xauth
+  xvfb xauth imagemagick
 )
 
 missing=()

@@ -1,0 +1,188 @@
+// Start values of the shared state, the shared drawing resources (pens,
+// brushes, fonts, drawing surfaces, cursors, marker pictures, preview
+// tables), the screen scale and the sample strips of the main window, and the
+// teardown of all of them at exit. Everything is owned by values: a "free"
+// below is a reset of the variable to its empty value.
+#ifndef APP_MOD_INITIALISATIONDESTRUCTION_H
+#define APP_MOD_INITIALISATIONDESTRUCTION_H
+
+#include <QBrush>
+#include <QCursor>
+#include <QImage>
+#include <QPainter>
+#include <QPixmap>
+#include <QSize>
+#include <QString>
+#include <array>
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+class QComboBox;
+class QFontComboBox;
+
+namespace mod_InitialisationDestruction {
+
+// ---- Records of the shared state ------------------------------------------
+
+// An off-screen drawing surface: a picture and the painter kept open on it.
+// The painter is declared last so that it ends before its picture.
+struct SurfaceDessin {
+    QImage Bitmap;
+    std::unique_ptr<QPainter> Graphics;
+    // Drawing settings that QPainter does not keep itself; text drawn on the
+    // surface follows them.
+    bool CompositionHauteQualite = false;
+    bool TexteCaleSurGrille = true; // grid-fitted (hinted) text
+    int32_t ContrasteTexte = 4;
+};
+
+// An image-attribute object: the 5 x 5 colour matrix that the brush engines
+// set before each use (identity when made).
+struct AttributsImage {
+    std::array<float, 25> MatriceCouleur{1, 0, 0, 0, 0, 0, 1, 0, 0, 0, 0, 0, 1,
+                                         0, 0, 0, 0, 0, 1, 0, 0, 0, 0, 0, 1};
+};
+
+// A preview picture of the thumbnail lists, as read from its table file:
+// Largeur x Hauteur pixels of 4 bytes (blue, green, red, reserved), the 4
+// bytes varying fastest, then the column, then the row, rows from the bottom.
+// A missing table holds one byte and a size of 0 x 0.
+struct TableApercu {
+    int32_t Largeur = 0;
+    int32_t Hauteur = 0;
+    std::vector<uint8_t> Octets;
+};
+
+// One item of the plug-in host's collection.
+struct ElementPlugIn {
+    QString Type;
+    QString Name;
+};
+
+// ---- Global initialisation -------------------------------------------------
+
+// Brings the shared state to its start values and builds the shared cursors,
+// icons, marker pictures and tables. The first form finds out itself whether
+// the Calibri face (or its metric-compatible stand-in) is installed.
+void InitialiserGlobales();
+void InitialiserGlobales(bool calibriInstallee);
+// True when "Calibri", or the face that the font configuration puts in its
+// place with the same metrics, is installed.
+bool CalibriInstallee();
+// Entry i of mod_Declaration::OctetEnFraction = i / 255.
+void RemplirTableFractions();
+// Builds the tool cursor of that name (table of tool cursors) from
+// "StartIcones/<name>.ico" of the program folder. An unknown name, or a
+// picture that cannot be read, stores nothing.
+void CreerCurseur(const QString& name);
+// The picture file (relative to the program folder) at that size; a null
+// pixmap when it cannot be read.
+QPixmap ChargerIcone(const QString& name, int32_t width, int32_t height);
+// True: this platform always takes the paths of the later Windows versions.
+bool TesterVersionWindows();
+// The temporary project folder that the main window's project list shows.
+QString DossierProjetTemporaire();
+// A cursor whose hot spot is (hot) in the picture's coordinates, even outside
+// it: the picture is then padded so that it keeps its place about the pointer.
+QCursor CurseurDepuisImage(const QImage& image, QPoint hot);
+
+// ---- Start-up loaders, handle markers and preview tables -------------------
+
+void ChargerImageSonde();
+void ChargerImageCentreRotation();
+void ChargerTableApercuSvg();
+void ChargerTableApercuPdf();
+void ChargerTableApercuEps();
+void ChargerTableApercuAi();
+// Reads one preview table file; a missing or unusable file gives the
+// one-byte table of size 0 x 0, a short file leaves the missing pixels 0.
+TableApercu LireTableApercu(const QString& path);
+// The table as a picture, top row first; a null picture for an empty table.
+QImage ImageTableApercu(const TableApercu& table);
+
+// 48 x 48 cursors.
+void CreerCurseurContraste();
+void CreerCurseurBalanceCouleurs();
+void CreerCurseurBalance();
+void CreerCurseurDeplacerTexte();
+void CreerCurseurCouperTexte();
+void CreerCurseurCollerTexte();
+// Cursors rotated by the angle (radians) about their centre, which is their
+// hot spot; a rebuild replaces the previous cursor.
+void CreerCurseurFlecheDroite(float angle);
+void CreerCurseurFlecheBas(float angle);
+void CreerCurseurRedimH(float angle);
+void CreerCurseurRedimV(float angle);
+void CreerCurseurIBeam(float angle);
+
+// Places the filter probe at the middle of the drawing area of that size.
+void InitialiserCentreSonde(float largeurZone, float hauteurZone);
+// Places the rotation centre at the middle of the current object's hit region.
+void PlacerCentreRotation();
+
+// ---- Shared graphics resources ---------------------------------------------
+
+// Makes the surfaces, fonts, image attributes, pens, brushes and layers-panel
+// pictures. The two sizes are those of the brush cursor window's tip and
+// profile previews; an empty size leaves that surface empty.
+void CreerRessourcesGraphiques(QSize tailleCurseur = QSize(), QSize tailleProfil = QSize());
+void CreerHachureRouge();
+// The white backdrop of the whole reference canvas.
+void CreerCacheVide();
+
+// ---- Hatch patterns ----------------------------------------------------------
+
+inline constexpr int32_t NombreStylesHachure = 53;
+// The 8 x 8 pattern of a hatch style (0 to 52), one byte a row from the top,
+// bit 7 the leftmost pixel: a set bit takes the foreground colour. Zeros for
+// a style outside the table.
+std::array<uint8_t, 8> MotifHachure(int32_t style);
+// A brush that tiles the style's pattern in the two colours (ARGB values); no
+// brush (Qt::NoBrush) for a style outside 0 to 52.
+QBrush CreerBrosseHachure(int32_t style, uint32_t argbAvant, uint32_t argbArriere);
+
+// ---- Screen scale and sample strips of the main window ----------------------
+
+// From the primary screen (logical pixels and dots per inch).
+void CalculerEchelleEcran();
+// From a screen of that many pixels at that many twips per pixel.
+void CalculerEchelleEcran(int32_t largeurPixels, int32_t hauteurPixels, float twipsParPixel);
+// Twips per pixel of a screen with that many logical dots per inch (15 at 96).
+float TwipsParPixel(double pointsParPouce);
+// Paints the hue strip (hues 0 to 239) onto the picture of the strip.
+void DessinerBandeTeinte(QImage& picTeinte, float twipsParPixel);
+// The sheet of hatch samples: 390 x 120, styles 0 to 51 in four rows of 13
+// squares of 25 pixels, white on black.
+QImage DessinerMotifsHachures();
+// The gradient bar surface of that size and its 7 marker regions.
+void PreparerBarreDegrade(QSize taille, float facteurAffichage);
+// The margin bar surface of that size and its 4 marker regions.
+void PreparerBarreMarges(QSize taille);
+// Selects the current font in the font box; its change handler does nothing
+// meanwhile (mod_Declaration::MajPoliceEnCours).
+void RemplirComboPolices(QFontComboBox* fontCombo);
+// Lists the filter plug-ins of mod_Declaration::DossierPlugIns in the combo.
+void RemplirListePlugIns(QComboBox* combo);
+
+// ---- Teardown -----------------------------------------------------------------
+
+// Frees every shared drawing resource and the resources held by the objects,
+// and empties the undo and page-store folders. Safe to call again.
+void DetruireGlobales();
+// Part of DetruireGlobales: pictures, caches, cursors and icons.
+void DetruireIconesEtCaches();
+// Makes and frees a surface.
+void CreerSurface(SurfaceDessin& surface, int32_t largeur, int32_t hauteur);
+void LibererSurface(SurfaceDessin& surface);
+
+// ---- Language ----------------------------------------------------------------
+
+// The language name stored in the preferences (PreferencesFichier::FichierLangue)
+// with every ".txt" removed (case-sensitive) and the surrounding blanks
+// trimmed: "English.txt   " gives "English".
+QString LireNomLangue();
+
+} // namespace mod_InitialisationDestruction
+
+#endif

@@ -1,0 +1,63 @@
+// Start-up costs: the start values of the shared state and the shared drawing
+// resources (1920 x 1200 surfaces, pens, brushes, the white backdrop).
+#include "app/mod_Declaration.h"
+#include "app/mod_InitialisationDestruction.h"
+
+#include <QCoreApplication>
+#include <QGuiApplication>
+#include <QTemporaryDir>
+#include <benchmark/benchmark.h>
+
+namespace {
+
+namespace D = mod_Declaration;
+namespace I = mod_InitialisationDestruction;
+
+// Cursors and fonts need a GUI application; one offscreen instance serves
+// every benchmark of the run.
+void EnsureGuiApplication() {
+    if (QCoreApplication::instance()) return;
+    static int argc = 1;
+    static char name[] = "qb_bench";
+    static char* argv[] = {name, nullptr};
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    static QGuiApplication* app = new QGuiApplication(argc, argv);
+    (void)app;
+}
+
+void BM_InitialiserGlobales(benchmark::State& state) {
+    EnsureGuiApplication();
+    QTemporaryDir root;
+    D::DossierDonnees = root.path();
+    for (auto _ : state) {
+        I::InitialiserGlobales(false);
+        benchmark::DoNotOptimize(D::Objets.data());
+    }
+    I::DetruireGlobales();
+    D::DossierDonnees.clear();
+}
+BENCHMARK(BM_InitialiserGlobales)->Unit(benchmark::kMicrosecond);
+
+void BM_CreerRessourcesGraphiques(benchmark::State& state) {
+    EnsureGuiApplication();
+    I::CalculerEchelleEcran(1920, 1200, 15);
+    for (auto _ : state) {
+        I::CreerRessourcesGraphiques(QSize(200, 200), QSize(200, 60));
+        I::CreerCacheVide();
+        benchmark::DoNotOptimize(D::CacheFondVide.constBits());
+    }
+    I::DetruireGlobales();
+}
+BENCHMARK(BM_CreerRessourcesGraphiques)->Unit(benchmark::kMillisecond);
+
+void BM_CreerBrosseHachure(benchmark::State& state) {
+    int style = 0;
+    for (auto _ : state) {
+        QBrush brush = I::CreerBrosseHachure(style, 0xFFFFFFFF, 0xFF000000);
+        benchmark::DoNotOptimize(brush);
+        style = (style + 1) % I::NombreStylesHachure;
+    }
+}
+BENCHMARK(BM_CreerBrosseHachure);
+
+} // namespace

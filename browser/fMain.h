@@ -1,0 +1,17 @@
+// The photo browser pane. Only what start-up needs so far.
+#ifndef BROWSER_FMAIN_H
+#define BROWSER_FMAIN_H
+
+#include <QString>
+
+class fMain {
+public:
+    // The pane's folder history has no entries.
+    static bool HistoriqueVide();
+    // Opens the folder in the pane's folder tree.
+    static void OuvrirDossier(const QString& folder);
+    // Reads the pane's folder tree again, so that folders made elsewhere show.
+    static void RafraichirFolderView();
+};
+
+#endif

@@ -1,0 +1,38 @@
+// The outline paths of the drawing objects, rebuilt from their nodes. Each
+// node is one cubic segment; a node with DebutFigure starts a new figure, and
+// the object's Ferme flag closes every figure. Ellipses (kind 3) also get a
+// second path holding the same segments as one open figure.
+#ifndef DOCUMENT_MOD_CREERPATHREGIONBORDER_H
+#define DOCUMENT_MOD_CREERPATHREGIONBORDER_H
+
+#include "platform/vb_numbers.h"
+
+#include <QString>
+#include <cstdint>
+
+struct ObjetDessin;
+
+namespace mod_CreerPathRegionBorder {
+
+// Rebuilds Chemin (and Chemin2 of an ellipse, unless an ellipse handle drag is
+// under way) of object `index` of mod_Declaration::Objets. An index outside
+// the array changes nothing.
+void CreerPath(int16_t index);
+// The same for every object from 1 to the last, free slots included. The
+// keep-handles flag only tells that the old paths are stale; they are
+// replaced either way.
+void CreerPathsObjets(vb::Bool16 conserverHandles);
+// Chemin alone from all nodes but the last, figures started and none closed:
+// the Bezier pen's path under construction.
+void CreerPathOuvert(int16_t index);
+// Chemin alone from all nodes as one open figure.
+void CreerPathContinu(int16_t index);
+// Does nothing: saving a text under a .doc or .docx name writes no file.
+void ProcedureVide(const QString& nomFichier);
+
+// The outline of one record, as CreerPath builds it.
+void ConstruireChemins(ObjetDessin& objet);
+
+} // namespace mod_CreerPathRegionBorder
+
+#endif

@@ -1,0 +1,21 @@
+// Table arrays of the drawing objects. Every record keeps its table arrays
+// dimensioned, a table or not.
+#ifndef DOCUMENT_MOD_TABLEAU_H
+#define DOCUMENT_MOD_TABLEAU_H
+
+#include <cstdint>
+
+struct ObjetDessin;
+
+namespace mod_Tableau {
+
+// Gives object `index` of mod_Declaration::Objets one blank cell (with one
+// blank line, one blank run and one empty character region) and one-element
+// cell-edge path arrays. What the arrays held is dropped, their graphics
+// objects with it. An index outside the array changes nothing.
+void ReinitialiserCellules(int16_t index);
+void ReinitialiserCellules(ObjetDessin& objet);
+
+} // namespace mod_Tableau
+
+#endif

@@ -1,0 +1,125 @@
+#include "i18n/mod_Caption.h"
+
+#include "app/mod_Declaration.h"
+
+#include <QAbstractButton>
+#include <QGroupBox>
+#include <QLabel>
+#include <QWidget>
+
+#include <string_view>
+
+namespace mod_Caption {
+
+namespace {
+
+QString CaptionAtOffset(int32_t n, int32_t offset) {
+    return TryCaption(int64_t(n) + offset).value_or(QString());
+}
+
+// One text set on a window: the control (nullptr for the window itself)
+// receives the prefix followed by one caption.
+struct TextRow {
+    const char* control;
+    const char* prefix;
+    int caption;
+};
+
+struct WindowTable {
+    std::string_view name;
+    const TextRow* rows;
+    size_t count;
+};
+
+// The two folder choosers show the same texts, titles included.
+constexpr TextRow kFolderChooser[] = {
+    {nullptr, "  ", 605},
+    {"cmdOK", "", 606},
+    {"cmdAnnuler", "", 607},
+    {"cmdAjouter", "", 361},
+};
+
+constexpr TextRow kPreferences[] = {
+    {nullptr, "  ", 611},
+    {"cnrDossier", "", 612},
+    {"lblProjets", "", 613},
+    {"lblPhotos", "", 614},
+    {"cmdAppliquer", "", 616},
+    {"cmdAnnuler", "", 617},
+};
+
+template <size_t N>
+constexpr WindowTable Table(std::string_view name, const TextRow (&rows)[N]) {
+    return {name, rows, N};
+}
+
+// Names are compared exactly, case included; the order is the order in which
+// the windows are recognised.
+constexpr WindowTable kWindows[] = {
+    Table("frm_DosDem", kFolderChooser),
+    Table("frm_DossierAuto", kFolderChooser),
+    Table("frm_Preference", kPreferences),
+};
+
+const WindowTable* FindTable(const QString& name) {
+    for (const WindowTable& t : kWindows)
+        if (name == QLatin1String(t.name.data(), qsizetype(t.name.size()))) return &t;
+    return nullptr;
+}
+
+// Sets the visible text of a window or control; false when the control has
+// no text this knows how to set.
+bool SetText(QWidget& form, const char* control, const QString& text) {
+    if (control == nullptr) {
+        form.setWindowTitle(text);
+        return true;
+    }
+    QObject* object = form.findChild<QObject*>(QLatin1String(control));
+    if (auto* label = qobject_cast<QLabel*>(object)) {
+        label->setText(text);
+        return true;
+    }
+    if (auto* button = qobject_cast<QAbstractButton*>(object)) {
+        button->setText(text);
+        return true;
+    }
+    if (auto* frame = qobject_cast<QGroupBox*>(object)) {
+        frame->setTitle(text);
+        return true;
+    }
+    return false;
+}
+
+} // namespace
+
+std::optional<QString> TryCaption(int64_t n) {
+    const auto& captions = mod_Declaration::Captions;
+    if (n < 0 || n >= int64_t(captions.size())) return std::nullopt;
+    return captions[size_t(n)];
+}
+
+QString GetCaption35(int32_t n) { return CaptionAtOffset(n, 35); }
+QString GetCaption50(int32_t n) { return CaptionAtOffset(n, 50); }
+QString GetCaption60(int32_t n) { return CaptionAtOffset(n, 60); }
+QString GetCaption88(int32_t n) { return CaptionAtOffset(n, 88); }
+QString GetCaption134(int32_t n) { return CaptionAtOffset(n, 134); }
+QString GetCaption145(int32_t n) { return CaptionAtOffset(n, 145); }
+QString GetCaption149(int32_t n) { return CaptionAtOffset(n, 149); }
+QString GetCaption159(int32_t n) { return CaptionAtOffset(n, 159); }
+QString GetCaption178(int32_t n) { return CaptionAtOffset(n, 178); }
+QString GetCaption555(int32_t n) { return CaptionAtOffset(n, 555); }
+QString GetCaption660(int32_t n) { return CaptionAtOffset(n, 660); }
+
+bool TraduireForm(QWidget& form) {
+    const WindowTable* table = FindTable(form.objectName());
+    if (table == nullptr) return true;
+    for (size_t i = 0; i < table->count; ++i) {
+        const TextRow& row = table->rows[i];
+        const std::optional<QString> caption = TryCaption(row.caption);
+        if (!caption) return false;
+        if (!SetText(form, row.control, QString::fromUtf8(row.prefix) + *caption)) return false;
+    }
+    return true;
+}
+
+} // namespace mod_Caption

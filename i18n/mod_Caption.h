@@ -1,0 +1,41 @@
+// The texts of the interface language: captions by number from the caption
+// table mod_Declaration::Captions, and the texts of the windows by name.
+#ifndef I18N_MOD_CAPTION_H
+#define I18N_MOD_CAPTION_H
+
+#include <QString>
+#include <cstdint>
+#include <optional>
+
+class QWidget;
+
+namespace mod_Caption {
+
+// Caption n, or nothing when n lies outside the table (or the table is not
+// loaded yet). Callers that must keep a design text when a caption is missing
+// use this instead of the getters below.
+std::optional<QString> TryCaption(int64_t n);
+
+// Each getter returns caption n + its constant. A number outside the table
+// gives an empty text; the sum is never wrapped.
+QString GetCaption35(int32_t n);
+QString GetCaption50(int32_t n);
+QString GetCaption60(int32_t n);
+QString GetCaption88(int32_t n);
+QString GetCaption134(int32_t n);
+QString GetCaption145(int32_t n);
+QString GetCaption149(int32_t n);
+QString GetCaption159(int32_t n);
+QString GetCaption178(int32_t n);
+QString GetCaption555(int32_t n);
+QString GetCaption660(int32_t n);
+
+// Gives the window named by form.objectName() the texts of the interface
+// language. A window without texts of its own here is left unchanged. The
+// texts are set in a fixed order; the first caption missing from the table
+// stops the work (the texts set before it stay) and makes the result false.
+bool TraduireForm(QWidget& form);
+
+} // namespace mod_Caption
+
+#endif

@@ -1,0 +1,11 @@
+#include "pdf/mod_VignettePDF.h"
+
+#include "platform/not_built.h"
+
+namespace mod_VignettePDF {
+
+// No thumbnail is made yet, so there is nothing to free.
+void LibererVignettes() { QB_NOT_BUILT(); }
+void LibererDCVignette() { QB_NOT_BUILT(); }
+
+} // namespace mod_VignettePDF

@@ -1,0 +1,290 @@
+#include "platform/gdip_path.h"
+
+#include <QPainterPathStroker>
+#include <algorithm>
+#include <cmath>
+
+namespace qb {
+
+namespace {
+
+constexpr double Pi = 3.14159265358979323846;
+
+QPointF SinglePoint(double x, double y) {
+    return QPointF(static_cast<float>(x), static_cast<float>(y));
+}
+
+// Ellipse parameter of a polar angle (radians), on the same turn as the angle,
+// so that arcs of a flattened ellipse start and end on the angle's ray.
+double UnstretchAngle(double angle, double radiusX, double radiusY) {
+    if (std::fabs(std::cos(angle)) < 0.00001 || std::fabs(std::sin(angle)) < 0.00001) return angle;
+    double stretched = std::atan2(std::sin(angle) / std::fabs(radiusY), std::cos(angle) / std::fabs(radiusX));
+    const double turns = std::round(angle / (2 * Pi)) - std::round(stretched / (2 * Pi));
+    return stretched + turns * 2 * Pi;
+}
+
+// Adds the lines that approximate one cubic, within `flatness`.
+void FlattenCubic(std::vector<QPointF>& out, QPointF p0, QPointF p1, QPointF p2, QPointF p3, double flatness,
+                  int depth) {
+    const double dx = p3.x() - p0.x(), dy = p3.y() - p0.y();
+    const double length = std::hypot(dx, dy);
+    auto distance = [&](QPointF p) {
+        if (length == 0) return std::hypot(p.x() - p0.x(), p.y() - p0.y());
+        return std::fabs((p.x() - p0.x()) * dy - (p.y() - p0.y()) * dx) / length;
+    };
+    if (depth >= 16 || std::max(distance(p1), distance(p2)) <= flatness) {
+        out.push_back(p3);
+        return;
+    }
+    const QPointF a = (p0 + p1) / 2, b = (p1 + p2) / 2, c = (p2 + p3) / 2;
+    const QPointF d = (a + b) / 2, e = (b + c) / 2, m = (d + e) / 2;
+    FlattenCubic(out, p0, a, d, m, flatness, depth + 1);
+    FlattenCubic(out, m, e, c, p3, flatness, depth + 1);
+}
+
+} // namespace
+
+void GdipPath::Reset() {
+    points_.clear();
+    types_.clear();
+    newFigure_ = true;
+}
+
+void GdipPath::AppendPoint(QPointF point, uint8_t type) {
+    points_.push_back(SinglePoint(point.x(), point.y()));
+    types_.push_back(type);
+}
+
+void GdipPath::AddFirstPoint(QPointF point) {
+    const QPointF p = SinglePoint(point.x(), point.y());
+    if (newFigure_ || points_.empty()) {
+        AppendPoint(p, PathPointTypeStart);
+        newFigure_ = false;
+    } else if (points_.back() != p) {
+        AppendPoint(p, PathPointTypeLine);
+    }
+}
+
+void GdipPath::CloseFigure() {
+    if (!points_.empty() && !newFigure_) types_.back() |= PathPointTypeCloseSubpath;
+    newFigure_ = true;
+}
+
+void GdipPath::SetMarker() {
+    if (!types_.empty()) types_.back() |= PathPointTypePathMarker;
+}
+
+void GdipPath::AddLine(float x1, float y1, float x2, float y2) {
+    AddFirstPoint(QPointF(x1, y1));
+    AppendPoint(QPointF(x2, y2), PathPointTypeLine);
+}
+
+void GdipPath::AddLines(const std::vector<QPointF>& points) {
+    if (points.empty()) return;
+    AddFirstPoint(points.front());
+    for (size_t i = 1; i < points.size(); ++i) AppendPoint(points[i], PathPointTypeLine);
+}
+
+void GdipPath::AddBezier(QPointF start, QPointF control1, QPointF control2, QPointF end) {
+    AddFirstPoint(start);
+    AppendPoint(control1, PathPointTypeBezier);
+    AppendPoint(control2, PathPointTypeBezier);
+    AppendPoint(end, PathPointTypeBezier);
+}
+
+void GdipPath::AddArcSegments(QRectF rect, double startAngle, double sweepAngle) {
+    sweepAngle = std::clamp(sweepAngle, -360.0, 360.0);
+    const double rx = rect.width() / 2, ry = rect.height() / 2;
+    const double cx = rect.x() + rx, cy = rect.y() + ry;
+    auto at = [&](double t) { return SinglePoint(cx + std::cos(t) * rx, cy + std::sin(t) * ry); };
+    double start = UnstretchAngle(startAngle * Pi / 180, rx, ry);
+    const double end = UnstretchAngle((startAngle + sweepAngle) * Pi / 180, rx, ry);
+    const double step = sweepAngle < 0 ? -Pi / 2 : Pi / 2;
+    bool first = true;
+    for (int quarter = 0; quarter < 4; ++quarter) {
+        if (sweepAngle > 0 ? start >= end : start <= end) break;
+        const double stop = sweepAngle > 0 ? std::min(start + step, end) : std::max(start + step, end);
+        const double half = (stop - start) / 2;
+        const double a = 4.0 / 3.0 * (1 - std::cos(half)) / std::sin(half);
+        const double c0 = std::cos(start), s0 = std::sin(start), c1 = std::cos(stop), s1 = std::sin(stop);
+        if (first) AddFirstPoint(at(start));
+        first = false;
+        AppendPoint(SinglePoint(cx + (c0 - a * s0) * rx, cy + (s0 + a * c0) * ry), PathPointTypeBezier);
+        AppendPoint(SinglePoint(cx + (c1 + a * s1) * rx, cy + (s1 - a * c1) * ry), PathPointTypeBezier);
+        AppendPoint(at(stop), PathPointTypeBezier);
+        start += step;
+    }
+    if (first) AddFirstPoint(at(start)); // a sweep of 0 still adds its point
+}
+
+void GdipPath::AddArc(float x, float y, float width, float height, float startAngle, float sweepAngle) {
+    if (width <= 0 || height <= 0) return;
+    AddArcSegments(QRectF(x, y, width, height), startAngle, sweepAngle);
+}
+
+void GdipPath::AddEllipse(float x, float y, float width, float height) {
+    StartFigure();
+    AddArcSegments(QRectF(x, y, width, height), 0, 360);
+    CloseFigure();
+}
+
+void GdipPath::AddRectangle(const QRectF& rect) {
+    StartFigure();
+    AddFirstPoint(rect.topLeft());
+    AppendPoint(rect.topRight(), PathPointTypeLine);
+    AppendPoint(rect.bottomRight(), PathPointTypeLine);
+    AppendPoint(rect.bottomLeft(), PathPointTypeLine);
+    CloseFigure();
+}
+
+void GdipPath::AddPolygon(const std::vector<QPointF>& points) {
+    if (points.size() < 2) return;
+    StartFigure();
+    AddLines(points);
+    CloseFigure();
+}
+
+void GdipPath::AddPath(const GdipPath& other, bool connect) {
+    if (other.points_.empty()) return;
+    for (size_t i = 0; i < other.points_.size(); ++i) {
+        const uint8_t type = other.types_[i];
+        if (i == 0 && connect && !newFigure_) {
+            AddFirstPoint(other.points_[0]);
+        } else if ((type & PathPointTypePathTypeMask) == PathPointTypeStart) {
+            StartFigure();
+            AddFirstPoint(other.points_[i]);
+        } else {
+            AppendPoint(other.points_[i], type & ~PathPointTypeCloseSubpath);
+        }
+        if (type & PathPointTypeCloseSubpath) CloseFigure();
+    }
+    newFigure_ = other.newFigure_;
+}
+
+std::vector<GdipPath::Figure> GdipPath::Figures() const {
+    std::vector<Figure> figures;
+    for (int32_t i = 0; i < PointCount(); ++i) {
+        if ((types_[i] & PathPointTypePathTypeMask) == PathPointTypeStart || figures.empty())
+            figures.push_back({i, i, false});
+        figures.back().last = i;
+        if (types_[i] & PathPointTypeCloseSubpath) figures.back().closed = true;
+    }
+    return figures;
+}
+
+void GdipPath::Transform(const QTransform& matrix) {
+    for (QPointF& p : points_) {
+        const QPointF q = matrix.map(p);
+        p = SinglePoint(q.x(), q.y());
+    }
+}
+
+QRectF GdipPath::GetBounds() const {
+    if (points_.empty()) return QRectF();
+    double left = points_[0].x(), right = left, top = points_[0].y(), bottom = top;
+    for (const QPointF& p : points_) {
+        left = std::min(left, p.x());
+        right = std::max(right, p.x());
+        top = std::min(top, p.y());
+        bottom = std::max(bottom, p.y());
+    }
+    return QRectF(QPointF(left, top), QPointF(right, bottom));
+}
+
+void GdipPath::Flatten(float flatness) {
+    GdipPath flat(fillMode_);
+    const double tolerance = flatness > 0 ? flatness : 0.25;
+    for (const Figure& figure : Figures()) {
+        std::vector<QPointF> line{points_[figure.first]};
+        for (int32_t i = figure.first + 1; i <= figure.last; ++i) {
+            if ((types_[i] & PathPointTypePathTypeMask) == PathPointTypeBezier && i + 2 <= figure.last) {
+                FlattenCubic(line, points_[i - 1], points_[i], points_[i + 1], points_[i + 2], tolerance, 0);
+                i += 2;
+            } else {
+                line.push_back(points_[i]);
+            }
+        }
+        flat.StartFigure();
+        flat.AddFirstPoint(line.front());
+        for (size_t k = 1; k < line.size(); ++k) flat.AppendPoint(line[k], PathPointTypeLine);
+        if (figure.closed) flat.CloseFigure();
+    }
+    flat.newFigure_ = newFigure_;
+    *this = flat;
+}
+
+void GdipPath::Widen(float penWidth) {
+    QPainterPathStroker stroker;
+    stroker.setWidth(std::max(penWidth, 0.001f));
+    stroker.setCapStyle(Qt::FlatCap);
+    stroker.setJoinStyle(Qt::MiterJoin);
+    GdipPath widened = fromQPainterPath(stroker.createStroke(toQPainterPath()));
+    widened.fillMode_ = FillMode::Winding;
+    *this = widened;
+}
+
+bool GdipPath::IsVisible(QPointF point) const {
+    return toQPainterPath().contains(point);
+}
+
+bool GdipPath::IsOutlineVisible(QPointF point, float penWidth) const {
+    QPainterPathStroker stroker;
+    stroker.setWidth(std::max(penWidth, 0.001f));
+    stroker.setCapStyle(Qt::FlatCap);
+    stroker.setJoinStyle(Qt::MiterJoin);
+    return stroker.createStroke(toQPainterPath()).contains(point);
+}
+
+QPainterPath GdipPath::toQPainterPath() const {
+    QPainterPath path;
+    path.setFillRule(fillMode_ == FillMode::Winding ? Qt::WindingFill : Qt::OddEvenFill);
+    for (const Figure& figure : Figures()) {
+        path.moveTo(points_[figure.first]);
+        for (int32_t i = figure.first + 1; i <= figure.last; ++i) {
+            if ((types_[i] & PathPointTypePathTypeMask) == PathPointTypeBezier && i + 2 <= figure.last) {
+                path.cubicTo(points_[i], points_[i + 1], points_[i + 2]);
+                i += 2;
+            } else {
+                path.lineTo(points_[i]);
+            }
+        }
+        if (figure.closed) path.closeSubpath();
+    }
+    return path;
+}
+
+GdipPath GdipPath::fromQPainterPath(const QPainterPath& path) {
+    GdipPath result(path.fillRule() == Qt::WindingFill ? FillMode::Winding : FillMode::Alternate);
+    int32_t figureStart = -1;
+    // Qt closes a figure with a line back to its start: that line becomes the close flag.
+    auto endFigure = [&]() {
+        if (figureStart < 0 || result.PointCount() - figureStart < 3) return;
+        if (result.points_.back() != result.points_[figureStart]) return;
+        if ((result.types_.back() & PathPointTypePathTypeMask) == PathPointTypeLine) {
+            result.points_.pop_back();
+            result.types_.pop_back();
+        }
+        result.types_.back() |= PathPointTypeCloseSubpath;
+    };
+    for (int i = 0; i < path.elementCount(); ++i) {
+        const QPainterPath::Element e = path.elementAt(i);
+        if (e.isMoveTo()) {
+            endFigure();
+            result.StartFigure();
+            figureStart = result.PointCount();
+            result.AddFirstPoint(e);
+        } else if (e.isLineTo()) {
+            result.AppendPoint(e, PathPointTypeLine);
+        } else if (e.isCurveTo() && i + 2 < path.elementCount()) {
+            result.AppendPoint(e, PathPointTypeBezier);
+            result.AppendPoint(path.elementAt(i + 1), PathPointTypeBezier);
+            result.AppendPoint(path.elementAt(i + 2), PathPointTypeBezier);
+            i += 2;
+        }
+    }
+    endFigure();
+    result.newFigure_ = true;
+    return result;
+}
+
+} // namespace qb

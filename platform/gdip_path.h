@@ -1,0 +1,104 @@
+// A path as GDI+ keeps it: a list of points, each with a type byte (start,
+// line or Bezier, plus close and marker flags), split into figures. The
+// program counts and addresses the points of its paths (a full circle is 13
+// points, a rounded rectangle 25), so QPainterPath alone does not fit; paths
+// convert to QPainterPath for painting and for hit tests.
+#ifndef PLATFORM_GDIP_PATH_H
+#define PLATFORM_GDIP_PATH_H
+
+#include <QPainterPath>
+#include <QPointF>
+#include <QRectF>
+#include <QTransform>
+#include <cstdint>
+#include <vector>
+
+namespace qb {
+
+// Point types, as GDI+ numbers them.
+enum PathPointType : uint8_t {
+    PathPointTypeStart = 0,
+    PathPointTypeLine = 1,
+    PathPointTypeBezier = 3,
+    PathPointTypePathTypeMask = 0x07,
+    PathPointTypePathMarker = 0x20,
+    PathPointTypeCloseSubpath = 0x80,
+};
+
+// Fill modes, as GDI+ numbers them.
+enum class FillMode : int32_t { Alternate = 0, Winding = 1 };
+
+class GdipPath {
+public:
+    // One figure: points first to last (inclusive) and whether it is closed.
+    struct Figure {
+        int32_t first = 0;
+        int32_t last = 0;
+        bool closed = false;
+    };
+
+    explicit GdipPath(FillMode mode = FillMode::Alternate) : fillMode_(mode) {}
+
+    FillMode fillMode() const { return fillMode_; }
+    void SetFillMode(FillMode mode) { fillMode_ = mode; }
+
+    // The next point added starts a new figure; the current one stays open.
+    void StartFigure() { newFigure_ = true; }
+    // Closes the current figure (when it has points) and starts a new one.
+    void CloseFigure();
+    // Marks the last point as the end of a marked section.
+    void SetMarker();
+    void Reset();
+
+    // Lines and curves extend the current figure; their first point is not
+    // repeated when it equals the figure's last point.
+    void AddLine(float x1, float y1, float x2, float y2);
+    void AddLines(const std::vector<QPointF>& points);
+    void AddBezier(QPointF start, QPointF control1, QPointF control2, QPointF end);
+    // Arc of the ellipse inscribed in (x, y, width, height), angles in degrees,
+    // 0 at the right end of the horizontal axis, positive clockwise on screen.
+    // Each quarter turn (or less) is one Bezier segment.
+    void AddArc(float x, float y, float width, float height, float startAngle, float sweepAngle);
+    // Closed figures of their own.
+    void AddEllipse(float x, float y, float width, float height);
+    void AddRectangle(const QRectF& rect);
+    void AddPolygon(const std::vector<QPointF>& points);
+    void AddPath(const GdipPath& other, bool connect);
+
+    int32_t PointCount() const { return static_cast<int32_t>(points_.size()); }
+    const std::vector<QPointF>& Points() const { return points_; }
+    const std::vector<uint8_t>& Types() const { return types_; }
+    std::vector<Figure> Figures() const;
+
+    void Transform(const QTransform& matrix);
+    // Bounds of the points (control points included), or an empty rectangle.
+    QRectF GetBounds() const;
+    // The figures flattened to lines, no point farther than flatness from the curve.
+    void Flatten(float flatness = 0.25f);
+    // Replaces the path by the outline of its stroke with the given pen width.
+    void Widen(float penWidth);
+
+    // Fill hit test, under the path's fill mode.
+    bool IsVisible(QPointF point) const;
+    // Outline hit test: the point lies on the stroke of the given pen width.
+    bool IsOutlineVisible(QPointF point, float penWidth) const;
+
+    QPainterPath toQPainterPath() const;
+    static GdipPath fromQPainterPath(const QPainterPath& path);
+
+    bool operator==(const GdipPath&) const = default;
+
+private:
+    void AddFirstPoint(QPointF point);
+    void AppendPoint(QPointF point, uint8_t type);
+    void AddArcSegments(QRectF rect, double startAngle, double sweepAngle);
+
+    std::vector<QPointF> points_;
+    std::vector<uint8_t> types_;
+    FillMode fillMode_ = FillMode::Alternate;
+    bool newFigure_ = true;
+};
+
+} // namespace qb
+
+#endif

@@ -1,0 +1,14 @@
+// Templates: the template window and saving a document as a template. Only
+// what the welcome window needs so far.
+#ifndef TEMPLATES_MOD_MODELE_H
+#define TEMPLATES_MOD_MODELE_H
+
+namespace mod_Modele {
+
+// Leaves the current tool mode and shows the template window frm_Modele as a
+// child window of the main window, without waiting.
+void AfficherModeles();
+
+} // namespace mod_Modele
+
+#endif

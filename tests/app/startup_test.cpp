@@ -1,0 +1,167 @@
+// Start-up: the command line and the crash-recovery offer.
+#include "app/mod_Declaration.h"
+#include "app/mod_Ouverture.h"
+#include "platform/dialogs.h"
+#include "support/temp_home.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <gtest/gtest.h>
+
+namespace {
+
+// ---------------------------------------------------------------------------
+// Command line
+// ---------------------------------------------------------------------------
+
+class CommandLineTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        folder = home.root() + "/Mes photos";
+        ASSERT_TRUE(WriteTestFile(folder + "/a b.png", "x"));
+        ASSERT_TRUE(WriteTestFile(folder + "/c d.qbt", "x"));
+    }
+    QString file(const char* name) const { return folder + "/" + name; }
+    static QString quoted(const QString& path) { return "\"" + path + "\""; }
+
+    TempHome home;
+    QString folder;
+};
+
+TEST_F(CommandLineTest, PartsThatNameExistingFilesAreOpenedInOrder) {
+    struct Case {
+        const char* label;
+        QString line;
+        bool namesSomething;
+        QStringList files;
+    };
+    const QString a = file("a b.png"), c = file("c d.qbt"), missing = file("absent.png");
+    const std::vector<Case> cases = {
+        {"empty", "", false, {}},
+        {"unexpanded association", "%1", false, {}},
+        {"quoted unexpanded association", "\"%1\"", false, {}},
+        {"only double quotes", "\"\"", false, {}},
+        {"two quoted paths with blanks", quoted(a) + " " + quoted(c), true, {a, c}},
+        {"order kept", quoted(c) + " " + quoted(a), true, {c, a}},
+        {"unquoted path with a blank", a, true, {a}},
+        {"two unquoted paths are one part", a + " " + c, true, {}},
+        {"missing file skipped", quoted(missing) + " " + quoted(a), true, {a}},
+        {"only a missing file", quoted(missing), true, {}},
+    };
+    for (const Case& t : cases) {
+        SCOPED_TRACE(t.label);
+        EXPECT_EQ(mod_Ouverture::LigneCommandeNommeQuelqueChose(t.line), t.namesSomething);
+        EXPECT_EQ(mod_Ouverture::FichiersLigneCommande(t.line), t.files);
+        mod_Declaration::LigneCommande = t.line;
+        EXPECT_EQ(mod_Ouverture::OuvrirLigneCommande(), !t.files.isEmpty());
+    }
+    mod_Declaration::LigneCommande.clear();
+}
+
+TEST_F(CommandLineTest, ArgumentsBecomeOneQuotedLine) {
+    const QString a = file("a b.png"), c = file("c d.qbt");
+    EXPECT_EQ(mod_Ouverture::LigneCommandeDepuisArguments({}), QString());
+    EXPECT_EQ(mod_Ouverture::LigneCommandeDepuisArguments({"", ""}), QString());
+    EXPECT_EQ(mod_Ouverture::LigneCommandeDepuisArguments({"%1"}), "\"%1\"");
+    EXPECT_FALSE(mod_Ouverture::LigneCommandeNommeQuelqueChose(mod_Ouverture::LigneCommandeDepuisArguments({"%1"})));
+
+    // Each argument is one path, blanks included, made absolute when it names a file.
+    const QString previous = QDir::currentPath();
+    ASSERT_TRUE(QDir::setCurrent(folder));
+    const QString line = mod_Ouverture::LigneCommandeDepuisArguments({"a b.png", "", "c d.qbt", "absent.png"});
+    QDir::setCurrent(previous);
+    EXPECT_EQ(mod_Ouverture::FichiersLigneCommande(line), (QStringList{a, c}));
+}
+
+// ---------------------------------------------------------------------------
+// Crash recovery
+// ---------------------------------------------------------------------------
+
+class RecoveryTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        undo = home.dataHome() + "/Quillobant/UndoRedo/";
+        pages = home.dataHome() + "/Quillobant/Pages/";
+        QDir().mkpath(undo);
+        QDir().mkpath(pages);
+        mod_Declaration::DossierDonnees = home.dataHome();
+        mod_Declaration::DossierUndo = undo;
+    }
+    void TearDown() override {
+        mod_Declaration::DossierDonnees.clear();
+        mod_Declaration::DossierUndo.clear();
+    }
+    void snapshots(const std::vector<int>& numbers) {
+        for (int n : numbers) ASSERT_TRUE(WriteTestFile(undo + QString("SAVDAT%1.dat").arg(n), "s"));
+    }
+    static int fileCount(const QString& path) { return int(QDir(path).entryList(QDir::Files).size()); }
+
+    TempHome home;
+    QString undo, pages;
+};
+
+TEST_F(RecoveryTest, YesRestoresTheSnapshotOfTheCountOrElseTheLastName) {
+    struct Case {
+        const char* label;
+        std::vector<int> present;
+        QString restored;
+    };
+    const std::vector<Case> cases = {
+        {"snapshots 1 to 3", {1, 2, 3}, "SAVDAT3.dat"},
+        {"only snapshot 2", {2}, "SAVDAT2.dat"},
+        {"1 to 10 sort by name, the count names one", {1, 2, 3, 4, 5, 6, 7, 8, 9, 10}, "SAVDAT10.dat"},
+    };
+    for (const Case& t : cases) {
+        SCOPED_TRACE(t.label);
+        QDir(undo).removeRecursively();
+        QDir().mkpath(undo);
+        snapshots(t.present);
+        qb::DialogScript script;
+        script.answerMessage(vb::vbYes);
+        EXPECT_EQ(mod_Ouverture::ProposerRecuperation(), undo + t.restored);
+        ASSERT_EQ(script.asked().size(), 1u);
+        EXPECT_EQ(script.asked()[0].style, vb::vbYesNo);
+        EXPECT_EQ(script.unexpected(), 0);
+        // Restoring keeps the snapshots: they are the undo history.
+        EXPECT_EQ(fileCount(undo), int(t.present.size()));
+    }
+}
+
+TEST_F(RecoveryTest, NoDiscardsTheSnapshotsAndThePageStore) {
+    snapshots({1, 2, 3});
+    ASSERT_TRUE(WriteTestFile(pages + "Page1.dat", "p"));
+    qb::DialogScript script;
+    script.answerMessage(vb::vbNo);
+    EXPECT_EQ(mod_Ouverture::ProposerRecuperation(), QString());
+    EXPECT_EQ(script.asked().size(), 1u);
+    EXPECT_EQ(fileCount(undo), 0);
+    EXPECT_EQ(fileCount(pages), 0);
+}
+
+TEST_F(RecoveryTest, AnEmptyUndoFolderAsksNothingAndEmptiesThePageStore) {
+    ASSERT_TRUE(WriteTestFile(pages + "Page1.dat", "p"));
+    qb::DialogScript script;
+    EXPECT_EQ(mod_Ouverture::ProposerRecuperation(), QString());
+    EXPECT_TRUE(script.asked().empty());
+    EXPECT_EQ(fileCount(pages), 0);
+}
+
+TEST_F(RecoveryTest, AnUnknownUndoFolderNeverListsTheWorkingDirectory) {
+    mod_Declaration::DossierUndo.clear();
+    const QString previous = QDir::currentPath();
+    ASSERT_TRUE(WriteTestFile(home.root() + "/cwd/SAVDAT1.dat", "s"));
+    ASSERT_TRUE(QDir::setCurrent(home.root() + "/cwd"));
+    qb::DialogScript script;
+    EXPECT_EQ(mod_Ouverture::ProposerRecuperation(), QString());
+    QDir::setCurrent(previous);
+    EXPECT_TRUE(script.asked().empty());
+    EXPECT_TRUE(QFileInfo::exists(home.root() + "/cwd/SAVDAT1.dat"));
+}
+
+TEST(ChoisirEtatARestaurer, NeitherCandidateGivesNothing) {
+    TempHome home;
+    EXPECT_EQ(mod_Ouverture::ChoisirEtatARestaurer(home.root(), {"SAVDAT1.dat"}), QString());
+    EXPECT_EQ(mod_Ouverture::ChoisirEtatARestaurer(QString(), {"SAVDAT1.dat"}), QString());
+}
+
+} // namespace

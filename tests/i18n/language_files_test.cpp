@@ -1,0 +1,111 @@
+// The language files shipped in resources/Langue are generated from
+// i18n/captions.tsv; these tests keep the two from drifting apart and read
+// the shipped files as the program does.
+#include "app/mod_Declaration.h"
+#include "i18n/mod_Chargement.h"
+#include "platform/dialogs.h"
+#include "support/temp_home.h"
+
+#include <QDir>
+#include <QFile>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+namespace {
+
+const QString kResources = QStringLiteral(QB_SOURCE_RESOURCES);
+const QString kScript = kResources + QStringLiteral("/../scripts/make-language-files.py");
+
+struct Language {
+    const char16_t* name;
+    int code;
+};
+
+const Language kLanguages[] = {
+    {u"Français", 0},
+    {u"English", 1},
+    {u"Spanish", 2},
+    {u"Deutsch", 3},
+};
+
+QString FileName(const Language& l) { return QString::fromUtf16(l.name) + QStringLiteral(".txt"); }
+
+TEST(LanguageFilesTest, ShippedFilesMatchTheCaptionTable) {
+    QTemporaryDir out;
+    ASSERT_TRUE(out.isValid());
+    QProcess python;
+    python.start(QStringLiteral("python3"), {kScript, QStringLiteral("--out"), out.path()});
+    ASSERT_TRUE(python.waitForFinished(60000)) << python.errorString().toStdString();
+    ASSERT_EQ(python.exitStatus(), QProcess::NormalExit);
+    ASSERT_EQ(python.exitCode(), 0) << python.readAllStandardError().toStdString();
+
+    for (const Language& l : kLanguages) {
+        const QByteArray generated = ReadTestFile(out.path() + "/" + FileName(l));
+        const QByteArray shipped = ReadTestFile(kResources + "/Langue/" + FileName(l));
+        ASSERT_FALSE(generated.isEmpty()) << FileName(l).toStdString();
+        EXPECT_TRUE(generated == shipped) << FileName(l).toStdString()
+                                          << " differs: run scripts/make-language-files.py";
+    }
+}
+
+class ShippedLanguageTest : public ::testing::Test {
+protected:
+    TempHome home;
+    qb::DialogScript dialogs;
+
+    void SetUp() override {
+        for (const Language& l : kLanguages)
+            ASSERT_TRUE(WriteTestFile(home.programFolder() + "/Langue/" + FileName(l),
+                                      ReadTestFile(kResources + "/Langue/" + FileName(l))));
+    }
+    void TearDown() override {
+        mod_Declaration::Captions.clear();
+        mod_Declaration::Langue = 0;
+    }
+
+    std::vector<QString> Load(const Language& l) {
+        mod_Declaration::Captions.clear();
+        EXPECT_TRUE(mod_Chargement::ChargerLangue(QString::fromUtf16(l.name)));
+        EXPECT_EQ(mod_Declaration::Langue, l.code);
+        EXPECT_TRUE(dialogs.asked().empty());
+        return mod_Declaration::Captions;
+    }
+};
+
+TEST_F(ShippedLanguageTest, EveryLanguageLoadsWithTheSameCaptions) {
+    const std::vector<QString> french = Load(kLanguages[0]);
+    ASSERT_GE(french.size(), 2051u);
+    for (const Language& l : kLanguages) {
+        SCOPED_TRACE(FileName(l).toStdString());
+        const std::vector<QString> captions = Load(l);
+        ASSERT_EQ(captions.size(), french.size());
+        // A caption written in one language is written in all of them.
+        for (size_t n = 0; n < captions.size(); ++n)
+            EXPECT_EQ(captions[n].isEmpty(), french[n].isEmpty()) << "caption " << n;
+        // The start-up messages, the welcome window and the settings dialogs.
+        for (int n : {54, 59, 80, 195, 196, 198, 222, 223, 361, 605, 606, 607, 611, 612, 613, 614, 616, 617, 643,
+                      644, 645, 646, 647, 648, 651, 653, 654, 655, 656, 658, 660, 747, 748, 880, 881, 882})
+            EXPECT_FALSE(captions[size_t(n)].isEmpty()) << "caption " << n;
+        EXPECT_TRUE(mod_Chargement::RenumberCaptionsAfterLoad());
+    }
+}
+
+TEST_F(ShippedLanguageTest, FrenchKeepsTheWindowsDesignTexts) {
+    const std::vector<QString> fr = Load(kLanguages[0]);
+    EXPECT_EQ(fr[645], QStringLiteral("Ouvrir une page blanche en choisissant un format et des repères"));
+    EXPECT_EQ(fr[647], QStringLiteral("Créer une composition (document, flyer, affiche etc.) en utilisant un modèle"));
+    EXPECT_EQ(fr[655], QStringLiteral("Régler simplement une photo (luminosité, contraste, couleur, etc.)"));
+    EXPECT_EQ(fr[747], QStringLiteral("Démarrer directement"));
+    EXPECT_EQ(fr[880], QStringLiteral("Ouvrir une photo  :"));
+    EXPECT_EQ(fr[882], QStringLiteral("Remplacer l'image existante"));
+    EXPECT_EQ(fr[611], QStringLiteral("Préférences"));
+    EXPECT_EQ(fr[612], QStringLiteral("Dossiers au démarrage"));
+
+    const std::vector<QString> de = Load(kLanguages[3]);
+    EXPECT_EQ(de[606], QStringLiteral("Übernehmen"));
+    const std::vector<QString> es = Load(kLanguages[2]);
+    EXPECT_EQ(es[644], QStringLiteral("¿Qué desea hacer?"));
+}
+
+} // namespace

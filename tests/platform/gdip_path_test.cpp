@@ -1,0 +1,257 @@
+#include "platform/gdip_matrix.h"
+#include "platform/gdip_path.h"
+#include "platform/gdip_region.h"
+
+#include <gtest/gtest.h>
+
+#include <QImage>
+#include <QPainter>
+
+#include <cmath>
+
+using qb::GdipPath;
+using qb::GdipRegion;
+
+namespace {
+
+void ExpectNear(QPointF actual, QPointF expected, double tolerance = 1e-3) {
+    EXPECT_NEAR(actual.x(), expected.x(), tolerance);
+    EXPECT_NEAR(actual.y(), expected.y(), tolerance);
+}
+
+} // namespace
+
+TEST(GdipPath, FullCircleIsThirteenPointsClockwiseFromTheRight) {
+    GdipPath arc;
+    arc.AddArc(0, 0, 100, 50, 0, 360);
+    ASSERT_EQ(arc.PointCount(), 13);
+    EXPECT_EQ(arc.Types()[0], qb::PathPointTypeStart);
+    for (int i = 1; i < 13; ++i) EXPECT_EQ(arc.Types()[i], qb::PathPointTypeBezier);
+    ExpectNear(arc.Points()[0], {100, 25});
+    ExpectNear(arc.Points()[3], {50, 50}); // bottom: clockwise on screen
+    ExpectNear(arc.Points()[6], {0, 25});
+    ExpectNear(arc.Points()[9], {50, 0});
+    ExpectNear(arc.Points()[12], {100, 25});
+    // Control arms of a quarter: 4/3 (sqrt 2 - 1) of the radius.
+    ExpectNear(arc.Points()[1], {100, 25 + 25 * 0.5522847});
+
+    GdipPath ellipse;
+    ellipse.AddEllipse(0, -10, 20, 20);
+    ASSERT_EQ(ellipse.PointCount(), 13);
+    ASSERT_EQ(ellipse.Figures().size(), 1u);
+    EXPECT_TRUE(ellipse.Figures()[0].closed);
+}
+
+TEST(GdipPath, PartialArcsEndOnTheirAngles) {
+    GdipPath arc;
+    arc.AddArc(0, 0, 200, 100, 45, -135); // anticlockwise, two Bezier segments
+    ASSERT_EQ(arc.PointCount(), 7);
+    const double a = 45 * M_PI / 180;
+    // Ends lie on the rays of the polar angles, not of the ellipse parameter.
+    const QPointF first = arc.Points().front() - QPointF(100, 50);
+    EXPECT_NEAR(std::atan2(first.y(), first.x()), a, 1e-4);
+    const QPointF last = arc.Points().back() - QPointF(100, 50);
+    EXPECT_NEAR(std::atan2(last.y(), last.x()), -M_PI / 2, 1e-4);
+}
+
+TEST(GdipPath, JoinedSegmentsStoreTheirJointOnce) {
+    // The rounded rectangle: eight joined cubics, then closed: 1 + 8 x 3 points.
+    GdipPath path;
+    const QPointF corners[] = {{90, 0}, {100, 10}, {100, 40}, {90, 50}, {10, 50}, {0, 40}, {0, 10}, {10, 0}};
+    for (int i = 0; i < 8; ++i) {
+        const QPointF s = corners[i], e = corners[(i + 1) % 8];
+        path.AddBezier(s, s + (e - s) / 3, s + (e - s) * 2 / 3, e);
+    }
+    path.CloseFigure();
+    ASSERT_EQ(path.PointCount(), 25);
+    EXPECT_EQ(path.Types()[24], qb::PathPointTypeBezier | qb::PathPointTypeCloseSubpath);
+    // A line whose start is not the last point is joined by a line point.
+    GdipPath lines;
+    lines.AddLine(0, 0, 10, 0);
+    lines.AddLine(10, 0, 10, 10);
+    lines.AddLine(20, 20, 30, 30);
+    EXPECT_EQ(lines.PointCount(), 5);
+}
+
+TEST(GdipPath, FiguresFollowStartAndClose) {
+    GdipPath path;
+    path.AddLine(0, 0, 10, 0);
+    path.StartFigure();
+    path.AddLine(0, 10, 10, 10);
+    path.CloseFigure();
+    path.AddRectangle(QRectF(50, 50, 10, 10));
+    const auto figures = path.Figures();
+    ASSERT_EQ(figures.size(), 3u);
+    EXPECT_FALSE(figures[0].closed);
+    EXPECT_TRUE(figures[1].closed);
+    EXPECT_EQ(figures[2].first, 4);
+    EXPECT_EQ(figures[2].last, 7);
+    EXPECT_TRUE(figures[2].closed);
+    // The painter path has the same figures and closings.
+    const GdipPath back = GdipPath::fromQPainterPath(path.toQPainterPath());
+    EXPECT_EQ(back.Points(), path.Points());
+    EXPECT_EQ(back.Types(), path.Types());
+}
+
+TEST(GdipPath, FillAndOutlineHitsAgreeWithTheShape) {
+    GdipPath ring(qb::FillMode::Alternate);
+    ring.AddEllipse(0, 0, 100, 100);
+    ring.AddEllipse(25, 25, 50, 50);
+    struct Case { QPointF point; bool fillAlternate; bool fillWinding; bool onOutline; };
+    const Case cases[] = {
+        {{10, 50}, true, true, false},    // between the circles
+        {{50, 50}, false, true, false},   // the hole: only the winding rule fills it
+        {{150, 50}, false, false, false}, // outside
+        {{100, 50}, true, true, true},    // on the outer circle
+        {{101.5, 50}, false, false, true},// within half the 4-pixel pen
+        {{25, 50}, true, true, true},     // on the inner circle
+    };
+    GdipPath winding = ring;
+    winding.SetFillMode(qb::FillMode::Winding);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.point.x() << "," << c.point.y());
+        if (c.point != QPointF(100, 50) && c.point != QPointF(25, 50)) {
+            EXPECT_EQ(ring.IsVisible(c.point), c.fillAlternate);
+            EXPECT_EQ(winding.IsVisible(c.point), c.fillWinding);
+        }
+        EXPECT_EQ(ring.IsOutlineVisible(c.point, 4), c.onOutline);
+    }
+    // An open figure's outline has no closing side.
+    GdipPath open;
+    open.AddLine(0, 0, 100, 0);
+    open.AddLine(100, 0, 100, 100);
+    EXPECT_FALSE(open.IsOutlineVisible({50, 50}, 2));
+    EXPECT_TRUE(open.IsOutlineVisible({100, 50}, 2));
+    EXPECT_TRUE(open.IsVisible({90, 10})); // the fill closes it implicitly
+}
+
+TEST(GdipPath, TransformBoundsFlattenAndWiden) {
+    GdipPath path;
+    path.AddEllipse(0, 0, 100, 50);
+    EXPECT_EQ(path.GetBounds(), QRectF(0, 0, 100, 50));
+    QTransform move;
+    qb::TranslateMatrix(move, 10, 20, qb::MatrixOrder::Append);
+    path.Transform(move);
+    EXPECT_EQ(path.GetBounds(), QRectF(10, 20, 100, 50));
+
+    GdipPath flat = path;
+    flat.Flatten(0.1f);
+    EXPECT_GT(flat.PointCount(), 13);
+    for (uint8_t type : flat.Types()) EXPECT_NE(type & qb::PathPointTypePathTypeMask, qb::PathPointTypeBezier);
+    for (const QPointF& p : flat.Points()) {
+        const double dx = (p.x() - 60) / 50, dy = (p.y() - 45) / 25;
+        EXPECT_NEAR(dx * dx + dy * dy, 1.0, 0.01);
+    }
+
+    GdipPath wide = path;
+    wide.Widen(6);
+    EXPECT_TRUE(wide.IsVisible({110, 45}));
+    EXPECT_FALSE(wide.IsVisible({60, 45}));
+}
+
+TEST(GdipRegion, EmptyAndInfiniteStates) {
+    GdipRegion infinite;
+    EXPECT_TRUE(infinite.IsInfinite());
+    EXPECT_TRUE(infinite.IsVisible({1e6, -1e6}));
+    EXPECT_EQ(infinite.GetBounds(), QRectF(-4194304, -4194304, 8388608, 8388608));
+    GdipRegion empty = GdipRegion::Empty();
+    EXPECT_TRUE(empty.IsEmpty());
+    EXPECT_FALSE(empty.IsVisible({0, 0}));
+    EXPECT_TRUE(empty.GetBounds().isNull());
+
+    const GdipRegion square(QRectF(0, 0, 10, 10));
+    GdipRegion r = infinite;
+    r.Intersect(square);
+    EXPECT_EQ(r.GetBounds(), QRectF(0, 0, 10, 10));
+    r = square;
+    r.Union(infinite);
+    EXPECT_TRUE(r.IsInfinite());
+    r = infinite;
+    r.Exclude(square);
+    EXPECT_FALSE(r.IsVisible({5, 5}));
+    EXPECT_TRUE(r.IsVisible({50, 5}));
+    r = square;
+    r.Exclude(infinite);
+    EXPECT_TRUE(r.IsEmpty());
+    r = empty;
+    r.Union(square);
+    EXPECT_TRUE(r.IsVisible({5, 5}));
+}
+
+TEST(GdipRegion, SetOperationsOnAreas) {
+    const GdipRegion a(QRectF(0, 0, 10, 10)), b(QRectF(5, 0, 10, 10));
+    struct Case { const char* name; void (GdipRegion::*op)(const GdipRegion&); bool at2, at7, at12; };
+    const Case cases[] = {
+        {"union", &GdipRegion::Union, true, true, true},
+        {"intersect", &GdipRegion::Intersect, false, true, false},
+        {"exclude", &GdipRegion::Exclude, true, false, false},
+        {"xor", &GdipRegion::Xor, true, false, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        GdipRegion r = a;
+        (r.*c.op)(b);
+        EXPECT_EQ(r.IsVisible({2, 5}), c.at2);
+        EXPECT_EQ(r.IsVisible({7, 5}), c.at7);
+        EXPECT_EQ(r.IsVisible({12, 5}), c.at12);
+    }
+    GdipRegion disjoint = a;
+    disjoint.Intersect(GdipRegion(QRectF(20, 20, 5, 5)));
+    EXPECT_TRUE(disjoint.IsEmpty());
+
+    GdipRegion turned = a;
+    QTransform m;
+    qb::RotateMatrix(m, 90, qb::MatrixOrder::Append);
+    turned.Transform(m);
+    EXPECT_TRUE(turned.IsVisible({-5, 5}));
+    EXPECT_FALSE(turned.IsVisible({5, 5}));
+}
+
+TEST(GdipMatrix, AppendActsAfterAndPrependBefore) {
+    QTransform appended, prepended;
+    qb::TranslateMatrix(appended, 10, 0, qb::MatrixOrder::Append);
+    qb::ScaleMatrix(appended, 2, 2, qb::MatrixOrder::Append);
+    qb::TranslateMatrix(prepended, 10, 0, qb::MatrixOrder::Append);
+    qb::ScaleMatrix(prepended, 2, 2, qb::MatrixOrder::Prepend);
+    ExpectNear(appended.map(QPointF(1, 1)), {22, 2});  // translate, then scale
+    ExpectNear(prepended.map(QPointF(1, 1)), {12, 2}); // scale, then translate
+    QTransform turn;
+    qb::RotateMatrix(turn, 90, qb::MatrixOrder::Append);
+    ExpectNear(turn.map(QPointF(10, 0)), {0, 10}); // clockwise on screen
+    const std::array<float, 6> e{1, 2, 3, 4, 5, 6};
+    EXPECT_EQ(qb::MatrixElements(qb::MatrixFromElements(e)), e);
+}
+
+TEST(GdipPath, HitTestsAgreeWithThePaintedPixels) {
+    GdipPath shape;
+    shape.AddEllipse(10, 10, 100, 80);
+    shape.AddEllipse(40, 30, 40, 40); // a hole under the alternate rule
+    shape.AddLine(5, 115, 115, 100);  // an open figure
+    QImage fill(120, 120, QImage::Format_ARGB32), outline(120, 120, QImage::Format_ARGB32);
+    fill.fill(Qt::transparent);
+    outline.fill(Qt::transparent);
+    {
+        QPainter painter(&fill);
+        painter.fillPath(shape.toQPainterPath(), Qt::black);
+    }
+    {
+        QPainter painter(&outline);
+        painter.strokePath(shape.toQPainterPath(), QPen(Qt::black, 4, Qt::SolidLine, Qt::FlatCap, Qt::MiterJoin));
+    }
+    int compared = 0;
+    for (int y = 0; y < 120; ++y)
+        for (int x = 0; x < 120; ++x) {
+            const QPointF centre(x + 0.5, y + 0.5);
+            // Pixels the shape's edges cross are left out: coverage there is a matter of rounding.
+            if (!shape.IsOutlineVisible(centre, 2)) {
+                EXPECT_EQ(shape.IsVisible(centre), qAlpha(fill.pixel(x, y)) != 0) << x << "," << y;
+                ++compared;
+            }
+            if (shape.IsOutlineVisible(centre, 2.5f)) {
+                EXPECT_NE(qAlpha(outline.pixel(x, y)), 0) << x << "," << y;
+            } else if (!shape.IsOutlineVisible(centre, 6)) {
+                EXPECT_EQ(qAlpha(outline.pixel(x, y)), 0) << x << "," << y;
+            }
+        }
+    EXPECT_GT(compared, 10000);
+}

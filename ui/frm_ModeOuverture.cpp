@@ -1,0 +1,103 @@
+#include "ui/frm_ModeOuverture.h"
+
+#include "app/mod_Declaration.h"
+#include "i18n/mod_Caption.h"
+#include "platform/dialogs.h"
+
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QVBoxLayout>
+
+namespace {
+
+// A caption missing from the table leaves the design text.
+template <typename Control>
+void SetCaption(Control* control, int n) {
+    if (const auto texte = mod_Caption::TryCaption(n)) control->setText(*texte);
+}
+
+} // namespace
+
+frm_ModeOuverture::frm_ModeOuverture(QWidget* parent)
+    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint) {
+    setObjectName(QStringLiteral("frm_ModeOuverture"));
+    setWindowTitle(QStringLiteral("Que voulez-vous faire ?"));
+    setModal(true);
+    CreerControles();
+    Form_Load();
+}
+
+void frm_ModeOuverture::AfficherModal(QWidget* owner) {
+    frm_ModeOuverture form(owner);
+    // Under a dialog script (tests) no window waits for a user: it loads and
+    // closes at once, as a scripted dialog without an answer does.
+    if (qb::DialogScript::current()) return;
+    form.exec();
+}
+
+void frm_ModeOuverture::CreerControles() {
+    lblTitre = new QLabel(QStringLiteral("Ouvrir une photo  :"), this);
+    optChoix[1] = new QRadioButton(QStringLiteral("Conserver l'image existante"), this);
+    optChoix[0] = new QRadioButton(QStringLiteral("Remplacer l'image existante"), this);
+    optChoix[0]->setChecked(true); // the design selection
+    cmdOK = new QPushButton(QStringLiteral("OK"), this);
+    cmdAnnuler = new QPushButton(QStringLiteral("Annuler"), this);
+    cmdOK->setDefault(true);
+
+    auto* boutons = new QHBoxLayout;
+    boutons->addStretch();
+    boutons->addWidget(cmdOK);
+    boutons->addWidget(cmdAnnuler);
+    auto* page = new QVBoxLayout(this);
+    page->addWidget(lblTitre);
+    page->addWidget(optChoix[1]);
+    page->addWidget(optChoix[0]);
+    page->addLayout(boutons);
+    layout()->setSizeConstraint(QLayout::SetFixedSize);
+
+    for (int i = 0; i < 2; ++i)
+        connect(optChoix[size_t(i)], &QRadioButton::toggled, this, [this, i](bool checked) {
+            if (checked) optChoix_Click(i);
+        });
+    connect(cmdOK, &QPushButton::clicked, this, &frm_ModeOuverture::cmdOK_Click);
+    connect(cmdAnnuler, &QPushButton::clicked, this, &frm_ModeOuverture::cmdAnnuler_Click);
+}
+
+void frm_ModeOuverture::Form_Load() {
+    setWindowTitle(mod_Caption::TryCaption(644).value_or(windowTitle()));
+    SetCaption(lblTitre, 880);
+    SetCaption(optChoix[1], 881);
+    SetCaption(optChoix[0], 882);
+    SetCaption(cmdAnnuler, 80);
+    // Selecting raises the option's click, as a click of the user would.
+    if (mod_Declaration::ModeOuverture == 0) {
+        optChoix[0]->setChecked(true);
+        optChoix_Click(0);
+    } else if (mod_Declaration::ModeOuverture == 1) {
+        optChoix[1]->setChecked(true);
+    }
+    mod_Declaration::OuvertureAnnulee = false;
+}
+
+void frm_ModeOuverture::Form_Activate() { cmdOK->setFocus(); }
+
+void frm_ModeOuverture::optChoix_Click(int Index) {
+    Q_UNUSED(Index);
+    mod_Declaration::ModeOuverture = optChoix[0]->isChecked() ? 0 : 1;
+}
+
+void frm_ModeOuverture::cmdOK_Click() { accept(); }
+
+void frm_ModeOuverture::cmdAnnuler_Click() {
+    mod_Declaration::OuvertureAnnulee = true;
+    QDialog::reject();
+}
+
+void frm_ModeOuverture::showEvent(QShowEvent* event) {
+    QDialog::showEvent(event);
+    Form_Activate();
+}
+
+void frm_ModeOuverture::reject() { cmdAnnuler_Click(); }

@@ -1,0 +1,33 @@
+// The splash window: on screen from the first step of start-up until the main
+// window is shown. The main window's load step advances its progress bar.
+#ifndef UI_FRM_OUVERTURE_H
+#define UI_FRM_OUVERTURE_H
+
+#include <QWidget>
+
+class QLabel;
+class QProgressBar;
+
+class frm_Ouverture : public QWidget {
+public:
+    frm_Ouverture();
+    ~frm_Ouverture() override;
+
+    // The splash while it is loaded, else null.
+    static frm_Ouverture* Instance();
+
+    // Moves the bar on by 10, wrapping to 0 after 90, and repaints at once.
+    void AvancerProgression();
+
+    QProgressBar* ProgressBar = nullptr;
+    QLabel* lblVersion = nullptr;
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    void Form_Load();
+    void PlacerControles();
+};
+
+#endif

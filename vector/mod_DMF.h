@@ -1,0 +1,15 @@
+// Line markers (arrow heads and the like). Only the template shapes that the
+// start-up and the close ask for are here so far.
+#ifndef VECTOR_MOD_DMF_H
+#define VECTOR_MOD_DMF_H
+
+namespace mod_DMF {
+
+// Builds the template paths of the line markers.
+void CreerFormesMarqueurs();
+// Frees the template paths of the line markers.
+void LibererFormesMarqueurs();
+
+} // namespace mod_DMF
+
+#endif
