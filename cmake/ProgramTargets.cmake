@@ -12,9 +12,16 @@ foreach(folder IN LISTS QB_PROGRAM_FOLDERS)
 endforeach()
 list(REMOVE_ITEM QB_CORE_SOURCES ${PROJECT_SOURCE_DIR}/app/main.cpp)
 
+find_package(PkgConfig REQUIRED)
+pkg_check_modules(LCMS2 REQUIRED IMPORTED_TARGET lcms2)
+pkg_check_modules(LIBRAW REQUIRED IMPORTED_TARGET libraw_r)
+pkg_check_modules(MAGICKPP REQUIRED IMPORTED_TARGET Magick++)
+pkg_check_modules(SANE REQUIRED IMPORTED_TARGET sane-backends)
+
 add_library(quillobant_core STATIC ${QB_CORE_SOURCES})
 target_include_directories(quillobant_core PUBLIC ${PROJECT_SOURCE_DIR})
-target_link_libraries(quillobant_core PUBLIC Qt6::Core Qt6::Gui Qt6::Widgets tarnwick)
+target_link_libraries(quillobant_core PUBLIC Qt6::Core Qt6::Gui Qt6::Widgets tarnwick
+  PkgConfig::LCMS2 PkgConfig::LIBRAW PkgConfig::MAGICKPP PkgConfig::SANE)
 target_compile_definitions(quillobant_core PUBLIC
   QT_NO_KEYWORDS
   QB_SOURCE_RESOURCES="${PROJECT_SOURCE_DIR}/resources"
