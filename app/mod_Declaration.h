@@ -6,16 +6,26 @@
 
 #include "app/PreferencesFichier.h"
 #include "app/mod_InitialisationDestruction.h"
+#include "canvas/CanvasGraphics.h"
+#include "canvas/TransformationEcran.h"
 #include "document/ObjetDessin.h"
+#include "document/ReglagesDocument.h"
+#include "document/PointsNoeud.h"
+#include "document/mod_SelectionMatricielle.h"
 #include "ui/Repere.h"
+#include "ui/mod_Vignette.h"
 
 #include <QCursor>
 #include <QFont>
 #include <QPen>
+#include <QPoint>
+#include <QPointer>
+#include <QWidget>
 #include <optional>
 
 #include <QString>
 #include <array>
+#include <atomic>
 #include <cstdint>
 #include <vector>
 
@@ -297,6 +307,334 @@ inline QString AdresseBibliothequeSVG = QStringLiteral("https://quillobant.examp
 inline vb::Bool16 DeformationEllipseEnCours = vb::False;
 // Point count that the stroke-edge fittings pass (points 0 to count - 1).
 inline int32_t NombrePointsBords = 0;
+
+// Hit regions and transformations of the objects
+inline int32_t ObjetCourantSauve = 0; // the region pass keeps the current object here
+inline int32_t SelRunDebut = 0;       // run of the text caret (first of the selection)
+// Fill-mask handles of picture mode (tool mode 18): points and hit regions.
+inline PointF PointMasqueRemplissage1, PointMasqueRemplissage2;
+inline RegionHandle RegionMasqueRemplissage1, RegionMasqueRemplissage2;
+// Transformation options besides OptionsTransformation (0 image, 1 contour):
+// text deformation and the envelope variant that lets tool modes 8 and 10 transform.
+inline vb::Bool16 DeformerTexte = vb::False;
+inline int32_t GenreEnveloppe = 0;
+inline vb::Bool16 TransformationEnveloppe = vb::False;
+inline vb::Bool16 MiseAEchelleTexte = vb::False; // a text is transformed as a whole
+// Mask filter and blend layer state read by the picture-mode routing.
+inline vb::Bool16 FiltreMasqueOuvert = vb::False;
+inline vb::Bool16 MasqueVisible = vb::False;
+inline vb::Bool16 TransformerMasque = vb::False;
+inline vb::Bool16 EditionMasque = vb::False;
+inline int32_t EtatOutilMasque = 0;
+inline int32_t GenreBrossePinceau = 0;
+inline int32_t GenreBrosseEffet = 0;
+inline vb::Bool16 MotifActif = vb::False;
+// Matrix selection of picture mode, counted from 1; records 1 to the limit are
+// the first group (one per object), the rest up to the count the second.
+inline std::vector<FormeSelection> SelectionsMatricielles;
+inline int32_t LimiteSelectionsMatricielles = 0;
+inline int32_t NombreSelectionsMatricielles = 0;
+inline vb::Bool16 PremierGroupeSelections = vb::False;
+// Selection, position panel and page rectangle (document pixels).
+inline vb::Bool16 MultiSelection = vb::False;
+inline vb::Bool16 LTWHOuvert = vb::False;
+inline int32_t AncrageHorizontal = 0; // 1 left, 2 centre, 3 right
+inline int32_t AncrageVertical = 0;   // 1 top, 2 centre, 3 bottom
+inline int32_t PageGauche = 0, PageHaut = 0;
+inline int32_t PageLargeur = 0, PageHauteur = 0;
+
+// Creating, deleting and reshaping objects
+// Options of the shape tools (16-bit flags, memory only): new shapes get an
+// outline; the rectangle tool draws rounded rectangles; at most one of the
+// three modes combines the next shape drawn with the current object.
+inline vb::Bool16 AvecBordure = vb::True;
+inline vb::Bool16 RectangleArrondi = vb::False;
+inline vb::Bool16 ModeUnion = vb::False, ModeIntersection = vb::False, ModeExclusion = vb::False;
+inline uint32_t CouleurBordure = 0; // RGB value (byte 0 red)
+// Deletion: current table cell, count of picture objects, page numbers being
+// edited, pen of the freehand palette (0 and 1 are not vector brushes).
+inline int32_t CelluleCourante = 0;
+inline int32_t NombreImages = 0;
+inline vb::Bool16 PaginationEnEdition = vb::False;
+inline int32_t CalligraphieCourante = 0;
+// Layers: the current layer, one flag per layer (upper bound = layer count),
+// the rows of the layers panel.
+inline int32_t CalqueCourant = 1;
+inline std::vector<vb::Bool16> EtatsCalques;
+inline std::vector<LigneCalque> ListeCalques;
+// Canvas pointer: at the press and of the previous event (whole canvas
+// pixels), current (canvas pixels); the button is held; handle kind dragged.
+inline int32_t SourisDepartX = 0, SourisDepartY = 0;
+inline float SourisX = 0, SourisY = 0;
+inline int32_t SourisPixelX = 0, SourisPixelY = 0;
+inline vb::Bool16 SourisEnfoncee = vb::False;
+inline int32_t TypePoignee = 0;
+// Text attributes that new runs take, the pending text operation (0 copies
+// all seven), the caret and selection, and the quotation-mark state.
+inline int32_t OperationTexte = 0;
+inline uint8_t AlignementCourant = 0;
+inline float TailleCourante = 0;
+inline vb::Bool16 GrasCourant = vb::False, ItaliqueCourant = vb::False, SouligneCourant = vb::False;
+inline int32_t SelPosDebut = 0, SelRunFin = 0, SelPosFin = 0;
+inline std::array<vb::Bool16, 4> EtatGuillemets{};
+// Handle drags of rounded rectangles and ellipses: the nodes at the drag
+// start, the reference direction, the ellipse's bounds at the drag start.
+inline vb::Bool16 RectangleArrondiMemorise = vb::False;
+inline std::vector<PointsNoeud> NoeudsOrigine;
+inline float AngleRectangleArrondi = 0;
+inline RectangleF CadreEllipseOrigine;
+
+// View navigation: guides and snapping, layout grid, zoom, scroll bars, rulers,
+// page format, light/dark range bar
+// The layout grid's settings are RepereLignesV/H, RepereGouttiere,
+// RepereProportions and RepereCadre (Preferences block); the print flag is
+// kept for the session only.
+inline vb::Bool16 GrilleImprimer = vb::False;
+// The guide under the pointer (TypePoignee 22 vertical, 23 horizontal) and
+// the drags that freeze the redraw: a guide, or a move of the selection with snapping.
+inline int32_t RepereCourant = 0;
+inline vb::Bool16 DeplacementRepereV = vb::False, DeplacementRepereH = vb::False;
+inline vb::Bool16 AimantationActive = vb::False;
+// Pointer minus the moved frame's edges and centres at the start of a move (canvas pixels).
+inline float EcartGauche = 0, EcartHaut = 0, EcartDroite = 0, EcartBas = 0;
+inline float EcartCentreX = 0, EcartCentreY = 0;
+// Ruler cursors (vertical ruler, horizontal ruler); empty when not made.
+inline std::optional<QCursor> CurseurRegleV, CurseurRegleH;
+// View changes: a zoom or scroll step redraws; deferred work pending; a pixel
+// scroll awaits the deferred pass; the Bezier mode is redrawn by the timer;
+// a wheel step went to the PDF viewer.
+inline vb::Bool16 ChangementVue = vb::False;
+inline vb::Bool16 ZoomDiffere = vb::False;
+inline vb::Bool16 DefilementPixel = vb::False;
+inline vb::Bool16 RedessinDiffere = vb::False;
+inline vb::Bool16 MoletteBloquee = vb::False;
+// Busy states that refuse a view change.
+inline vb::Bool16 DefilementEnCours = vb::False; // a text or table view scroll redraws
+inline vb::Bool16 Effet3DEnCours = vb::False;
+inline vb::Bool16 InterligneEnCours = vb::False; // the line-spacing slider is dragged
+inline vb::Bool16 PanoramiqueEnCours = vb::False; // the canvas is panned with the mouse
+// Keyboard focus outside the canvas keeps the wheel from zooming.
+inline vb::Bool16 FocusPolicesCarSpe = vb::False, FocusBibliothequeFormes = vb::False;
+inline vb::Bool16 FocusListePolices = vb::False;
+inline vb::Bool16 CanevasActif = vb::False;
+// Picture-mode state that picks the quick redraw of a view change.
+inline vb::Bool16 TextureImageAJour = vb::False;
+inline int32_t TypeCalligraphie = 0;
+inline vb::Bool16 MasquePresent = vb::False;
+inline vb::Bool16 EditionFusion = vb::False;
+inline vb::Bool16 ApercuMotif = vb::False;
+inline int32_t FamillePinceau = 0;
+inline int32_t TypeRemplissage = 0; // 0 colour, 1 texture, 2 transparency
+inline int32_t ModeRemplissage = 0;
+inline int32_t TypeMasque = 0;
+inline vb::Bool16 RecreationMasque = vb::False;
+inline vb::Bool16 CalqueTransparent = vb::False;
+// Page format: predefined family and entry of the page setup, physical unit.
+inline int32_t TypeFormat = 0;
+inline int32_t SousTypeFormat = 0;
+inline vb::Bool16 FormatPhysique = vb::False;
+// Display copies of pictures: level 0 to 6, base diagonal, last scale.
+inline int32_t ResolutionAffichage = 0;
+inline int32_t DiagonaleAffichage = 1280;
+inline float EchelleAffichage = 1;
+inline vb::Bool16 FenetreMailOuverte = vb::False;
+// Slide-in of tool windows: left edge in twips while sliding.
+inline int32_t GaucheGlissement = 0;
+// The program is filling controls; their change events are ignored.
+inline vb::Bool16 MiseAJourEnCours = vb::False;
+// Light/dark range bar: marker positions (fractions, 1 left, 2 right; 0 unused),
+// hover and drag choice, the grab offsets, and the filter's bounds, which the
+// worker's filter pass reads.
+inline std::array<float, 3> PositionsMarqueurs{0.0f, 0.0f, 1.0f};
+inline std::array<vb::Bool16, 3> MarqueursSurvoles{};
+inline std::array<vb::Bool16, 3> MarqueursChoisis{};
+inline uint8_t MarqueurActif = 0;
+inline float EcartPlageGauche = 0, EcartPlageDroit = 0;
+inline std::atomic<int32_t> BorneClairFonceBas{0}, BorneClairFonceHaut{255};
+inline vb::Bool16 ReglageEnCours = vb::False;
+inline vb::Bool16 SurvolBarreEfface = vb::False;
+// Filter preview flags touched by the range bar.
+inline vb::Bool16 ApercuRapide = vb::False;
+inline vb::Bool16 AfficherCanal = vb::False;
+inline vb::Bool16 ApercuDesactive = vb::False;
+inline vb::Bool16 PasseFinaleFiltre = vb::False;
+inline vb::Bool16 RetablissementEnCours = vb::False;
+
+// Clipboards and pictures
+// Internal object clipboard: the current index at the last copy (above 0 once
+// something was copied), the copied selection's top-left (document units),
+// the last left-button release on the canvas (screen pixels) and the
+// objects before the glyph line.
+inline int16_t IndexObjetCopie = 0;
+inline float OrigineCopieX = 0, OrigineCopieY = 0;
+inline float DernierClicX = 0, DernierClicY = 0;
+inline int32_t NombreObjetsAvantGlyphes = 0;
+// Empty-layer links of the layers panel: [0][L] the layer listed after the
+// empty layer L (20000 when none), [1][L] the link back; 0 for a layer with objects.
+inline std::array<std::vector<int32_t>, 2> TableCalques;
+// The system clipboard held nothing the program pastes, at the last look.
+inline vb::Bool16 PressePapierEstVide = vb::True;
+// Remembered fill colour (RGB) and picture path of the colour/picture copy.
+inline uint32_t CouleurCopiee = 0;
+inline vb::Bool16 CouleurCopieeValide = vb::False;
+inline QString ImageCopiee;
+inline vb::Bool16 ImageCopieeValide = vb::False;
+// Pixel size of the picture last loaded into a texture brush, and of the
+// texture bitmap (display-sized copy); texture quality level 0 to 6.
+inline int32_t LargeurImageSource = 0, HauteurImageSource = 0;
+inline int32_t ImageLargeur = 0, ImageHauteur = 0;
+inline int32_t QualiteTexture = 0;
+// The 3D-effect tool works by angles (false: it moves the picture's corners).
+inline vb::Bool16 Effet3DParAngles = vb::True;
+
+// Canvas redraw, presentation and selection frames
+// The canvas back buffer with its drawing state; its size follows the drawing
+// box (frm_SVG.picDraw), which BoiteDessin points to once the window has made it.
+inline CanvasGraphics GraphicsCanvas;
+inline QPointer<QWidget> BoiteDessin;
+// The display colour transform; empty while colour management is off.
+inline std::shared_ptr<TransformationEcran> TransformationAffichage;
+// Set when the main window starts unloading: nothing is presented any more.
+inline vb::Bool16 DechargementEnCours = vb::False;
+// Requests of the redraw that the owners of the canvas drop or defer.
+inline vb::Bool16 FermetureQRCode = vb::False;
+inline vb::Bool16 RedessinSuspendu = vb::False;
+inline vb::Bool16 DeplacementCadreObjet = vb::False;
+inline vb::Bool16 SelectionRectangleEnCours = vb::False;
+inline vb::Bool16 IgnorerRedessin = vb::False;
+inline vb::Bool16 TraceGuidePV = vb::False;
+inline vb::Bool16 PanneauEnMouvement = vb::False;
+inline vb::Bool16 ImagePreparee = vb::False;
+inline vb::Bool16 CaptureBezier = vb::False;
+inline vb::Bool16 ArcEnCours = vb::False;
+inline vb::Bool16 RotationPVOuverte = vb::False;
+inline vb::Bool16 CacheAReconstruire = vb::False;
+inline vb::Bool16 BorduresAReconstruire = vb::False;
+inline vb::Bool16 MessageFinEffet = vb::False;
+// Backdrop of every object but the edited text or table (null when absent).
+inline QImage CacheFondEdition;
+// Tool state the composition reads.
+inline int32_t OutilRetouche = 0;
+inline int32_t TypeConstructionBezier = 0;
+inline vb::Bool16 ConstructionEnCours = vb::False;
+inline vb::Bool16 SourisSurCouleurs = vb::False;
+inline vb::Bool16 ApercuPinceauPV = vb::False;
+inline int32_t TypeEnveloppePV = 0;
+inline vb::Bool16 BasculeMainLevee = vb::False;
+inline int32_t CompteurAideArc = 0;
+inline vb::Bool16 MarquerPointFixe = vb::False;
+inline float PointFixeX = 0, PointFixeY = 0;
+// A stroke or drag step was made since the canvas mouse-down.
+inline vb::Bool16 TraitCommence = vb::False;
+// Object pass: the object under the pointer (hit-test, hover outline), the
+// zoom timer's capture without the newest object, text frames in red, the
+// position panel applying a value, the vector-brush stroke in progress
+// (kind 0 shape, 1 SVG; outline along the stroke; fill it; the stamped
+// shapes, counted from 1), and the Bezier tool's cut hint.
+inline int32_t IndexSurvol = 0;
+inline int32_t ObjetSurvole = 0;
+inline vb::Bool16 OmettreDernierObjet = vb::False;
+inline vb::Bool16 CadresTexteEnRouge = vb::False;
+inline vb::Bool16 SaisiePanneauPosition = vb::False;
+inline int32_t TypePinceauPV = 0;
+inline PathHandle CheminFormePV;
+inline vb::Bool16 RemplirFormePV = vb::False;
+inline std::vector<ObjetDessin> FormesPinceauSVG;
+inline PathHandle CheminAvantCoupe;
+inline int32_t CompteurAideCoupe = 0;
+// Selection frame last drawn (document units) and the hit regions of its
+// eight handles (slots 1 to 8; 1-4 corners from the upper left clockwise,
+// 5-8 the middles of the top, right, bottom and left edges; 0 unused).
+inline RectangleF CadreSelection;
+inline std::array<RegionHandle, 9> RegionsPoignees{};
+inline int32_t PoigneeSurvolee = 0;
+inline vb::Bool16 ModeRotationCadre = vb::False;
+inline vb::Bool16 TransformTexte = vb::False;
+inline vb::Bool16 SelectionAvecImage = vb::False;
+inline vb::Bool16 EchelleTexteVisible = vb::False;
+inline vb::Bool16 MultiCellules = vb::False;
+inline vb::Bool16 SelectionActive = vb::False;
+// Picture-layer view of the 3D effect: picture rectangle (object space), clip
+// to the outline, the four corners, frame style, a render waiting for display.
+inline int32_t ImagePositionX = 0, ImagePositionY = 0;
+inline int32_t ImageAffLargeur = 0, ImageAffHauteur = 0;
+inline vb::Bool16 LimiterAuContour = vb::False;
+inline std::array<QPoint, 4> Coins3D{};
+inline vb::Bool16 ModeCadre3D = vb::False;
+inline vb::Bool16 Rendu3DEnCours = vb::False;
+
+// Project files and page store
+// The document's project file (empty for a document never saved or opened)
+// and its file name, shown in the window title.
+inline QString CheminProjet;
+inline QString NomProjet;
+// The document settings as last written to or read from a project file, and
+// the reserved numbers project files carry (written back as last read).
+inline ::ReglagesDocument ReglagesDocument;
+inline ValeursReserveesProjet ValeursReservees;
+// The current page changed since its thumbnail was made; the page-number
+// text of the current page; the page dragged in the page list.
+inline vb::Bool16 PageModifiee = vb::False;
+inline QString TexteNumeroPage;
+inline int32_t PageGlissee = 0;
+// Working picture of pixel editing: reference diagonal, resolution level
+// (0 to 6) and the full size of the working image.
+inline int32_t DiagonaleTravail = 1280;
+inline int32_t NiveauResolutionTravail = 0;
+inline int32_t LargeurImageComplete = 0, HauteurImageComplete = 0;
+// Layout guides are printed; the option of command 7110 (guard of opening in
+// picture sub-mode 7); a picture was reduced in this project; the output tab
+// shown (5 print).
+inline vb::Bool16 ImprimerRepere = vb::False;
+inline vb::Bool16 OptionImage7110 = vb::True;
+inline vb::Bool16 ReductionFaite = vb::False;
+inline int32_t OngletSortie = 0;
+
+// Main window shell and command dispatch
+// Docking panes: shown as a whole; the pane shown (1 to 7 in creation order,
+// 0 before any choice) and the one chosen last.
+inline vb::Bool16 PanneauxVisibles = vb::True;
+inline int32_t PanneauCourant = 0;
+inline int32_t PanneauMemorise = 0;
+// Output tabs: the panel shown before the current one (OngletSortie), the
+// source of the publication view (0 drawing, 1 selection, 2 pages) and the
+// picture save format chosen by the save panel.
+inline int32_t PanneauSortiePrecedent = 0;
+inline int32_t SourcePublication = 0;
+inline int32_t FormatEnregistrement = 0;
+// Busy states that drop commands and defer the close.
+inline vb::Bool16 MasqueEnCours = vb::False;
+inline vb::Bool16 VignettesPDFEnCours = vb::False;
+// The help command opens the table of contents until the first command.
+inline vb::Bool16 AideSommaire = vb::True;
+// Close requests: stopped the PDF thumbnail pass; waits for the thumbnail
+// loaders (photos, textures, motifs, masks, shapes, SVG, vector motifs, spare).
+inline vb::Bool16 FermetureApresVignettesPDF = vb::False;
+inline vb::Bool16 FermetureDemandee = vb::False;
+inline std::array<vb::Bool16, 8> ChargementVignettes{};
+// The save question was cancelled.
+inline vb::Bool16 ReponseEnregistrer = vb::False;
+// Upper bound of Objets at the latest command-state refresh.
+inline int32_t IndexDernierObjet = 0;
+// Filter option of command 3664 (the filter follows the mouse).
+inline vb::Bool16 ReglageFiltreSouris = vb::False;
+// The main window's one-time load steps have run in this run.
+inline vb::Bool16 PremierChargementFait = vb::False;
+// The attributes pane is being filled from the current object.
+inline vb::Bool16 AffichageAttributsEnCours = vb::False;
+// The filter part of the filter title, for command 40010.
+inline QString TitreFiltre;
+// Filter within families 1, 6 and 7; brush variant within families 0, 1, 2
+// and 4; cut-out mode (0 to 2).
+inline int32_t FiltreFlou = 0, FiltreMorphologie = 0, FiltreEffet = 0;
+inline int32_t VariantePinceau0 = 0, VariantePinceau1 = 0, VariantePinceau2 = 0, VariantePinceau4 = 0;
+inline int32_t ModeDetourage = 0;
+// Progress of the worker's jobs (0 to 100), read by the progress timer.
+inline std::atomic<int32_t> ValeurProgression{0};
+// Text caret: visible phase, a key is held, a caret key has just moved it.
+inline vb::Bool16 CurseurTexteVisible = vb::False;
+inline vb::Bool16 ToucheEnfoncee = vb::False;
+inline vb::Bool16 CaretDeplace = vb::False;
 
 } // namespace mod_Declaration
 

@@ -13,3 +13,8 @@ void fMain::OuvrirDossier(const QString& folder) {
 }
 
 void fMain::RafraichirFolderView() { QB_NOT_BUILT(); }
+
+void fMain::InsererDeVignette(const QString& chemin) {
+    Q_UNUSED(chemin);
+    QB_NOT_BUILT();
+}

@@ -12,6 +12,8 @@ public:
     static void OuvrirDossier(const QString& folder);
     // Reads the pane's folder tree again, so that folders made elsewhere show.
     static void RafraichirFolderView();
+    // Inserts a picture file as a new picture object. Not built: does nothing.
+    static void InsererDeVignette(const QString& chemin);
 };
 
 #endif

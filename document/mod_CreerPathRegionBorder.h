@@ -30,6 +30,27 @@ void CreerPathContinu(int16_t index);
 // Does nothing: saving a text under a .doc or .docx name writes no file.
 void ProcedureVide(const QString& nomFichier);
 
+// Rebuilds the hit region and every handle region of each object of the
+// current page at the current zoom, then the border paths. Handle sizes
+// follow mod_Declaration::Zoom. It works on records and regions only (no
+// widget, no dialog), so the worker thread may reach it too.
+void CreerRegion();
+// Rebuilds the tabs and indent markers of every text frame at the current
+// zoom (after a zoom change), nothing else.
+void CreerRegionsCadre();
+// One path per node holding its segment alone, and for tables one path per
+// cell for its left edge and one for its top edge (into the elements that
+// the edge arrays have).
+void CreerBordure();
+// Nothing to reset: the border paths are rebuilt whole by CreerBordure.
+void ReinitialiserBordure();
+
+// Side, in document pixels, of a handle square at the zoom: about 9.3 screen
+// pixels, doubled above zoom 12 and tripled above zoom 40.
+float TaillePoignee(float zoom);
+// Unit of the text-frame tabs and indent marker at the zoom.
+float UniteMarqueur(float zoom);
+
 // The outline of one record, as CreerPath builds it.
 void ConstruireChemins(ObjetDessin& objet);
 

@@ -1,8 +1,368 @@
 #include "document/mod_Fichier.h"
 
+#include "app/mod_Api.h"
+#include "app/mod_Declaration.h"
+#include "document/mod_CouperCopierColler.h"
+#include "document/mod_CreerPathRegionBorder.h"
+#include "document/mod_Pages.h"
+#include "document/mod_PreparationFinir.h"
+#include "document/mod_UndoRedo.h"
+#include "document/project_codecs.h"
+#include "filters/mod_Ombre.h"
+#include "i18n/mod_Caption.h"
+#include "pages/mod_Pagines.h"
+#include "platform/dialogs.h"
+#include "platform/image_io.h"
 #include "platform/not_built.h"
+#include "platform/vb_numbers.h"
+#include "tables/mod_TableauTexte.h"
+#include "text/mod_Texte.h"
+#include "canvas/mod_Tracer.h"
+#include "ui/ServicesVue.h"
+#include "ui/frm_SVG.h"
+#include "ui/mod_FenetrePrincipale.h"
+#include "ui/mod_Fill.h"
+#include "ui/mod_Repere.h"
+#include "ui/mod_Vignette.h"
+#include "vector/mod_DetourageSelection.h"
+#include "vector/mod_Texture.h"
+
+#include <QBrush>
+#include <QDir>
+#include <QFile>
+#include <QGuiApplication>
+#include <QPainter>
+#include <QProgressBar>
+#include <QSaveFile>
+#include <QTransform>
+#include <cmath>
 
 namespace mod_Fichier {
+
+namespace D = mod_Declaration;
+using project_codecs::BlocPage;
+using project_codecs::OrdreTableCalques;
+
+namespace {
+
+// Shown when a project could not be written; the reason follows.
+const QString TexteEchecEnregistrement = QStringLiteral("Le projet n'a pas été enregistré :");
+
+QString Caption(int n) { return mod_Caption::TryCaption(n).value_or(QString()); }
+
+QString FiltreProjets() {
+    return Caption(1037) + QStringLiteral("(*.*)|*.*|") + Caption(1031) + QStringLiteral("(*.qbt)|*.qbt");
+}
+
+void SetTitreFeuille() {
+    mod_ServicesVue::Appeler(mod_ServicesVue::Services().SetTitreFeuille, "frm_SVG::SetTitreFeuille");
+}
+
+// The busy cursor for the length of a save or an open.
+class CurseurAttente {
+public:
+    CurseurAttente() : actif_(qobject_cast<QGuiApplication*>(QCoreApplication::instance()) != nullptr) {
+        if (actif_) QGuiApplication::setOverrideCursor(D::CurseurAttente.value_or(QCursor(Qt::WaitCursor)));
+    }
+    ~CurseurAttente() {
+        if (actif_) QGuiApplication::restoreOverrideCursor();
+    }
+    CurseurAttente(const CurseurAttente&) = delete;
+    CurseurAttente& operator=(const CurseurAttente&) = delete;
+
+private:
+    bool actif_;
+};
+
+// Occupe for the length of an open, cleared on every way out.
+class Occupation {
+public:
+    Occupation() { D::Occupe = true; }
+    ~Occupation() { D::Occupe = false; }
+    Occupation(const Occupation&) = delete;
+    Occupation& operator=(const Occupation&) = delete;
+};
+
+// The main window's progress bar while a project opens; hidden on every way out.
+class BarreProgression {
+public:
+    BarreProgression() {
+        if (QProgressBar* barre = Barre()) {
+            barre->setValue(0);
+            barre->show();
+        }
+    }
+    ~BarreProgression() {
+        if (QProgressBar* barre = Barre()) barre->hide();
+    }
+    BarreProgression(const BarreProgression&) = delete;
+    BarreProgression& operator=(const BarreProgression&) = delete;
+    static void Avancer(int pourcent) {
+        if (QProgressBar* barre = Barre()) barre->setValue(pourcent);
+    }
+
+private:
+    static QProgressBar* Barre() {
+        frm_SVG* fenetre = frm_SVG::Instance();
+        return fenetre ? fenetre->ProgressBar : nullptr;
+    }
+};
+
+void MontrerSauvegarde() {
+    if (frm_SVG* fenetre = frm_SVG::Instance()) fenetre->ShowRectangleSave();
+}
+
+MatrixHandle MatriceDepuis(const std::array<float, 6>& e) {
+    return std::make_shared<QTransform>(e[0], e[1], e[2], e[3], e[4], e[5]);
+}
+
+std::array<float, 6> ElementsDe(const QTransform& m) {
+    return {float(m.m11()), float(m.m12()), float(m.m21()), float(m.m22()), float(m.dx()), float(m.dy())};
+}
+
+// A working setting narrowed to its Byte field; false when it does not fit.
+bool VersOctet(int32_t valeur, uint8_t& octet, const char* nom, QString& erreur) {
+    if (valeur < 0 || valeur > 255) {
+        erreur = QStringLiteral("réglage %1 hors limites (%2)").arg(QLatin1String(nom)).arg(valeur);
+        return false;
+    }
+    octet = uint8_t(valeur);
+    return true;
+}
+
+// The document settings from the working settings; the reserved fields stay.
+bool RafraichirReglages(QString& erreur) {
+    ReglagesDocument r = D::ReglagesDocument;
+    if (!VersOctet(D::GenrePage, r.CategorieFormat, "CategorieFormat", erreur) ||
+        !VersOctet(D::FormatPapier, r.FormatPapier, "FormatPapier", erreur) ||
+        !VersOctet(D::FormatGenre2, r.FormatTirage, "FormatTirage", erreur) ||
+        !VersOctet(D::FormatGenre3, r.FormatTirage43, "FormatTirage43", erreur) ||
+        !VersOctet(D::FormatGenre4, r.FormatPixels, "FormatPixels", erreur) ||
+        !VersOctet(D::IndexUnite, r.IndexUnite, "IndexUnite", erreur) ||
+        !VersOctet(D::FormatGenre5, r.FormatLettre, "FormatLettre", erreur) ||
+        !VersOctet(D::IndexDPI, r.IndexDPI, "IndexDPI", erreur))
+        return false;
+    r.Portrait = D::OrientationPage;
+    r.Largeur = D::DocLargeur;
+    r.Hauteur = D::DocHauteur;
+    r.CadreRepere = D::RepereCadre ? -1 : 0;
+    r.ProportionsRepere = D::RepereProportions;
+    r.GouttiereRepere = D::RepereGouttiere;
+    r.LignesRepereH = D::RepereLignesH;
+    r.LignesRepereV = D::RepereLignesV;
+    D::ReglagesDocument = r;
+    return true;
+}
+
+void CopierReglagesVersTravail(const ReglagesDocument& r) {
+    D::GenrePage = r.CategorieFormat;
+    D::FormatPapier = r.FormatPapier;
+    D::FormatGenre2 = r.FormatTirage;
+    D::FormatGenre3 = r.FormatTirage43;
+    D::FormatGenre4 = r.FormatPixels;
+    D::IndexUnite = r.IndexUnite;
+    D::FormatGenre5 = r.FormatLettre;
+    D::IndexDPI = r.IndexDPI;
+    D::OrientationPage = r.Portrait;
+    D::DocLargeur = r.Largeur;
+    D::DocHauteur = r.Hauteur;
+    D::RepereProportions = r.ProportionsRepere;
+    D::RepereGouttiere = r.GouttiereRepere;
+    D::RepereCadre = r.CadreRepere != 0;
+    D::RepereLignesH = r.LignesRepereH;
+    D::RepereLignesV = r.LignesRepereV;
+}
+
+bool Ecrire(QSaveFile& fichier, const char* data, qsizetype taille) {
+    return fichier.write(data, taille) == taille;
+}
+
+bool Ecrire(QSaveFile& fichier, const qb::BinaryWriter& out) {
+    return Ecrire(fichier, out.bytes().constData(), out.bytes().size());
+}
+
+// The picture block of one picture object: its file loaded at full size.
+bool EcrireImage(QSaveFile& fichier, const ObjetDessin& objet, int32_t page, QString& erreur) {
+    const QImage image = qb::ReadPicture(objet.FichierImage).convertToFormat(QImage::Format_ARGB32);
+    if (image.isNull()) {
+        erreur = QStringLiteral("l'image « %1 » de la page %2 ne peut pas être lue").arg(objet.FichierImage).arg(page);
+        return false;
+    }
+    qb::BinaryWriter entete;
+    entete.writeInt32(image.width());
+    entete.writeInt32(image.height());
+    bool ok = Ecrire(fichier, entete);
+    const qsizetype ligne = qsizetype(image.width()) * 4;
+    if (image.bytesPerLine() == ligne) {
+        ok = ok && Ecrire(fichier, reinterpret_cast<const char*>(image.constBits()), ligne * image.height());
+    } else {
+        for (int y = 0; ok && y < image.height(); ++y)
+            ok = Ecrire(fichier, reinterpret_cast<const char*>(image.constScanLine(y)), ligne);
+    }
+    const char zero = 0;
+    ok = ok && Ecrire(fichier, &zero, 1);
+    if (!ok) erreur = fichier.errorString();
+    return ok;
+}
+
+bool EcrirePage(QSaveFile& fichier, int32_t p, QString& erreur) {
+    BlocPage bloc;
+    if (!mod_Pages::LireFichierPage(mod_Pages::CheminPage(p), bloc)) {
+        erreur = QStringLiteral("la page %1 manque dans le dossier des pages").arg(p);
+        return false;
+    }
+    const bool premiere = p == 1;
+    if (premiere) mod_Pagines::AjouterObjetsPagination(bloc.Objets);
+    int32_t images = 0;
+    for (size_t i = 1; i < bloc.Objets.size(); ++i)
+        if (project_codecs::PorteImage(bloc.Objets[i], premiere)) ++images;
+    qb::BinaryWriter out;
+    project_codecs::WriteBlocPage(out, bloc, OrdreTableCalques::ParColonne);
+    out.writeInt32(images);
+    if (!Ecrire(fichier, out)) {
+        erreur = fichier.errorString();
+        return false;
+    }
+    for (size_t i = 1; i < bloc.Objets.size(); ++i)
+        if (project_codecs::PorteImage(bloc.Objets[i], premiere) && !EcrireImage(fichier, bloc.Objets[i], p, erreur))
+            return false;
+    return true;
+}
+
+void SignalerEchecEnregistrement(const QString& chemin, const QString& erreur) {
+    vb::MsgBox(TexteEchecEnregistrement + QStringLiteral("\r\n") + chemin + QStringLiteral("\r\n") + erreur,
+               vb::vbOKOnly | vb::vbExclamation);
+}
+
+// Writes one picture of a project file into the next free temporary picture
+// and returns its path; empty when there is no picture or it cannot be written.
+QString EcrireImageTemporaire(const QByteArray& octets, const project_codecs::ImageProjet& image) {
+    if (image.Largeur == 0 || image.Hauteur == 0 || D::CheminImageTemp.isEmpty()) return QString();
+    QDir().mkpath(QFileInfo(D::CheminImageTemp).absolutePath());
+    const QImage vue(reinterpret_cast<const uchar*>(octets.constData() + image.Debut), image.Largeur, image.Hauteur,
+                     qsizetype(image.Largeur) * 4, QImage::Format_ARGB32);
+    QString nom;
+    std::unique_ptr<QFile> fichier = qb::CreateNumberedFile(D::CheminImageTemp, QStringLiteral(".png"), nom);
+    if (!fichier) return QString();
+    if (!qb::WritePng(vue, *fichier)) {
+        fichier->remove();
+        return QString();
+    }
+    return nom;
+}
+
+// Writes the pictures of one page to temporary pictures and names them in
+// their objects; `tailles` (when given) receives each picture's size.
+void EcrireImagesPage(const QByteArray& octets, project_codecs::PageProjet& page, bool premiere,
+                      std::vector<std::array<float, 4>>* tailles) {
+    size_t j = 0;
+    for (size_t i = 1; i < page.Bloc.Objets.size(); ++i) {
+        if (!project_codecs::PorteImage(page.Bloc.Objets[i], premiere) || j >= page.Images.size()) continue;
+        const project_codecs::ImageProjet& image = page.Images[j++];
+        if (tailles) (*tailles)[i] = {0, 0, float(image.Largeur), float(image.Hauteur)};
+        page.Bloc.Objets[i].FichierImage = EcrireImageTemporaire(octets, image);
+    }
+}
+
+// Keeps the first L + 1 layer flags and a table of zeros after the layers
+// were renumbered.
+void AjusterCalques(std::vector<vb::Bool16>& etats, std::array<std::vector<int32_t>, 2>& table, int32_t calques) {
+    etats.resize(size_t(calques) + 1, vb::False);
+    for (auto& colonne : table) colonne.assign(size_t(calques) + 1, 0);
+}
+
+// Replaces the document by the project read; the file's bytes hold the pixels.
+void RemplacerDocument(const QByteArray& octets, project_codecs::ContenuProjet& contenu) {
+    D::GuidesRegleH = std::move(contenu.GuidesH);
+    D::GuidesRegleV = std::move(contenu.GuidesV);
+    D::NombrePages = contenu.NombrePages;
+    D::Pages = std::move(contenu.Pages);
+    D::ReglagesDocument = contenu.Reglages;
+    D::ValeursReservees = contenu.Reserves;
+
+    project_codecs::PageProjet& premiere = contenu.PagesProjet[0];
+    std::vector<std::array<float, 4>> tailles(premiere.Bloc.Objets.size(), std::array<float, 4>{});
+    EcrireImagesPage(octets, premiere, true, &tailles);
+    D::EtatsCalques = std::move(premiere.Bloc.EtatsCalques);
+    D::TableCalques = std::move(premiere.Bloc.TableCalques);
+    D::Objets = std::move(premiere.Bloc.Objets);
+    mod_Pagines::ExtraireObjetsPagination(D::Objets, tailles);
+    AjusterCalques(D::EtatsCalques, D::TableCalques, mod_Vignette::CompacterNumerosCalques());
+    mod_Pages::EnregistrerPage(1, true);
+
+    for (size_t p = 1; p < contenu.PagesProjet.size(); ++p) {
+        BarreProgression::Avancer(int(p * 100 / contenu.PagesProjet.size()));
+        project_codecs::PageProjet& page = contenu.PagesProjet[p];
+        EcrireImagesPage(octets, page, false, nullptr);
+        // The layers are renumbered on the page's own list, then it goes
+        // straight to its page file.
+        std::swap(D::Objets, page.Bloc.Objets);
+        const int32_t calques = mod_Vignette::CompacterNumerosCalques();
+        std::swap(D::Objets, page.Bloc.Objets);
+        AjusterCalques(page.Bloc.EtatsCalques, page.Bloc.TableCalques, calques);
+        mod_Pages::EcrireFichierPage(mod_Pages::CheminPage(int32_t(p) + 1), page.Bloc);
+        page.Bloc = BlocPage{};
+    }
+
+    CopierReglagesVersTravail(D::ReglagesDocument);
+    AjusterCadrePage();
+    SetTitreFeuille();
+
+    ViderHandlesObjet(0);
+    for (size_t i = 1; i < D::Objets.size(); ++i)
+        ReconstruireObjet(int32_t(i), i < tailles.size() ? tailles[i] : std::array<float, 4>{});
+}
+
+void FinirOuverture() {
+    for (Repere& g : D::GuidesRegleV) g.Chemin.reset();
+    for (Repere& g : D::GuidesRegleH) g.Chemin.reset();
+    mod_Repere::CreerCheminsReperes();
+    mod_Pages::ActualiserNumeroPage();
+    mod_CreerPathRegionBorder::CreerRegion();
+    D::ObjetCourant = 0;
+    D::MultiSelection = vb::False;
+    D::TexteNumeroPage = mod_Pagines::ActualiserTexteNumeroPage();
+    mod_Tracer::Redessiner(false);
+    mod_Vignette::ActualiserListeCalques();
+    mod_Vignette::DessinerCalques(0, 0, false, true);
+    mod_Pages::TracerListePages(0, 0, true);
+    mod_UndoRedo::SauverEtat(true);
+}
+
+// The choices offered when the open document is not empty. False when the
+// open must stop here (the file was inserted, only its every-page objects
+// were taken, or the user cancelled or the save before it failed).
+bool DemanderRemplacement(QString& chemin) {
+    const int32_t premier = mod_Pagines::PremierObjetPagination(chemin);
+    if (premier == 1) {
+        mod_Pagines::ChargerPagination(chemin);
+        return false;
+    }
+    // For a file that starts with every-page objects the choice between the
+    // whole file and those objects alone belongs to a window not built yet;
+    // the whole file is taken.
+    if (vb::MsgBox(Caption(708), vb::vbYesNo, Caption(707)) == vb::vbNo) {
+        InsererProjet(chemin);
+        return false;
+    }
+    const int reponse = vb::MsgBox(Caption(709), vb::vbYesNoCancel);
+    if (reponse == vb::vbCancel) return false;
+    if (reponse == vb::vbYes && !EnregistrerProjet()) return false;
+    return true;
+}
+
+bool DocumentVide() { return D::Objets.size() <= 1 && D::NombrePages == 1; }
+
+// The path of the project to open, asked for when empty; false when cancelled.
+bool ChoisirProjet(QString& chemin) {
+    if (!chemin.isEmpty()) return true;
+    chemin = qb::AskOpenFileName(QString(), FiltreProjets(), D::DossierProjets);
+    if (chemin.isEmpty()) return false;
+    D::DossierProjets = DossierFichier(chemin);
+    return true;
+}
+
+} // namespace
 
 QString NettoyerChaineFixe(const QString& texte) {
     if (texte.size() <= 3) return QString();
@@ -18,19 +378,399 @@ QString ExtensionFichier(const QString& path, bool keepCase) {
     return keepCase ? extension : extension.toLower();
 }
 
+QString NomFichier(const QString& path) { return path.mid(path.lastIndexOf(QLatin1Char('/')) + 1); }
+
+QString DossierFichier(const QString& path) { return path.left(path.lastIndexOf(QLatin1Char('/')) + 1); }
+
 void OuvrirFichierParExtension(const QString& path) {
     Q_UNUSED(path);
     QB_NOT_BUILT();
 }
 
-void NouveauProjet(bool flag) {
-    Q_UNUSED(flag);
+void ViderHandlesObjet(int32_t index) {
+    if (index < 0 || size_t(index) >= D::Objets.size()) return;
+    ObjetDessin& o = D::Objets[size_t(index)];
+    auto viderRun = [](RunTexte& run) {
+        run.Brosse.reset();
+        run.Police.reset();
+        run.Format.reset();
+    };
+    if (o.TypeObjet == 6)
+        for (RunTexte& run : o.Runs) viderRun(run);
+    if (o.TypeObjet == 11) {
+        for (PathHandle& h : o.CheminsColonnes) h.reset();
+        for (PathHandle& h : o.CheminsLignes) h.reset();
+        for (CelluleTableau& cellule : o.Cellules) {
+            cellule.RegionCellule.reset();
+            for (RunTexte& run : cellule.Caracteres) viderRun(run);
+            cellule.RegionsCaracteres.assign(1, RegionHandle{});
+        }
+    }
+    o.Brosse.reset();
+    for (RegionHandle* h : {&o.RegionCadreTexte, &o.RegionPoignee1, &o.RegionPoignee3, &o.RegionPoignee2}) h->reset();
+    for (RegionHandle& h : o.RegionsCadreRemplissage) h.reset();
+    for (RegionHandle& h : o.RegionsCadreTransparence) h.reset();
+    o.Chemin.reset();
+    o.Chemin2.reset();
+    o.Region.reset();
+    o.RegionsCaracteres.assign(1, RegionHandle{});
+    for (NoeudChemin& noeud : o.Noeuds) {
+        noeud.Reserve = 0; // the node's transient mark
+        for (size_t k = 0; k < 4; ++k) {
+            noeud.RegionsPoignees[k].reset();
+            noeud.PoigneesVisibles[k] = vb::False;
+        }
+        noeud.CheminSegment.reset();
+    }
+    o.MatriceTexture.reset();
+    o.Matrice.reset();
+    o.BrosseOmbre.reset();
+}
+
+void ReconstruireObjet(int32_t i, const std::array<float, 4>& taille) {
+    if (i < 1 || size_t(i) >= D::Objets.size()) return;
+    auto objet = [i]() -> ObjetDessin& { return D::Objets[size_t(i)]; };
+    ViderHandlesObjet(i);
+    mod_CreerPathRegionBorder::CreerPath(int16_t(i));
+    if (objet().ModeOmbre != 0) mod_Ombre::TracerOmbreForme(i);
+
+    const uint8_t genre = objet().TypeObjet;
+    if (genre == 6) {
+        for (size_t j = 0; j < objet().Runs.size(); ++j) {
+            D::OperationTexte = 8;
+            mod_Texte::CreerPolicesTexte(i, int32_t(j), false);
+        }
+        objet().Matrice = MatriceDepuis(objet().ElementsMatrice);
+        mod_Texte::CalculerRegionsCaracteres(i);
+    } else if (genre == 11) {
+        mod_Texte::CalculerRegionsCaracteres(i);
+        objet().Matrice = MatriceDepuis(objet().ElementsMatrice);
+        for (size_t c = 0; c < objet().Cellules.size(); ++c) {
+            D::CelluleCourante = int32_t(c);
+            for (size_t r = 0; r < objet().Cellules[c].Caracteres.size(); ++r)
+                mod_TableauTexte::AppliquerFormatCaracteres(i, int32_t(r), false);
+            mod_TableauTexte::PreparerTexteCellule(i);
+            mod_TableauTexte::MettreEnPageTexteTableau(i);
+        }
+        D::CelluleCourante = 0;
+        D::ObjetCourant = i;
+        mod_TableauTexte::MettreEnPageToutesCellules();
+    } else if (genre == 10) {
+        objet().Matrice = MatriceDepuis(objet().ElementsMatrice);
+        const double w = taille[2];
+        const double h = taille[3];
+        const double diagonale = std::sqrt(w * w + h * h);
+        if (diagonale > 0) {
+            const float s = float(D::DiagonaleTravail / diagonale * (0.7 + 0.3 * D::NiveauResolutionTravail));
+            objet().FacteurAffichage = s;
+            const double t = s > 1 ? 1.0 : double(s);
+            const double plus = s > 10 ? 1.0 : 0.0;
+            D::ImageLargeur = vb::CLng(t * w + plus);
+            D::ImageHauteur = vb::CLng(t * h + plus);
+        }
+        bool inversible = false;
+        const QTransform inverse = objet().Matrice->inverted(&inversible);
+        D::MatriceInverse = std::make_shared<QTransform>(inverse);
+        const QPointF a = inverse.map(QPointF(objet().PointsCadre[0].X, objet().PointsCadre[0].Y));
+        const QPointF b = inverse.map(QPointF(objet().PointsCadre[1].X, objet().PointsCadre[1].Y));
+        D::ImageAffLargeur = vb::CLng(b.x() - a.x());
+        D::ImageAffHauteur = vb::CLng(b.y() - a.y());
+        D::ImagePositionX = vb::CLng(a.x());
+        D::ImagePositionY = vb::CLng(a.y());
+        if (D::ImageLargeur != 0 && D::ImageHauteur != 0) {
+            const QTransform texture =
+                QTransform::fromScale((b.x() - a.x()) / D::ImageLargeur, (b.y() - a.y()) / D::ImageHauteur) *
+                QTransform::fromTranslate(a.x(), a.y()) * *objet().Matrice;
+            objet().MatriceTexture = std::make_shared<QTransform>(texture);
+            objet().ElementsMatriceTexture = ElementsDe(texture);
+        }
+    }
+    if (genre != 10 && !objet().FichierSource.isEmpty()) objet().Matrice = MatriceDepuis(objet().ElementsMatrice);
+
+    D::ObjetCourant = i;
+    if (genre == 10) {
+        if (objet().ModeTransparence == 1 || objet().ModeTransparence == 2) {
+            // The transparency modes draw from a working copy at the working size.
+            const QImage image = qb::ReadPicture(objet().FichierImage);
+            D::LargeurImageComplete = D::ImageLargeur;
+            D::HauteurImageComplete = D::ImageHauteur;
+            D::sImage = QImage();
+            D::sImageRoot = QImage();
+            if (!image.isNull() && D::ImageLargeur > 0 && D::ImageHauteur > 0) {
+                QImage travail(D::ImageLargeur, D::ImageHauteur, QImage::Format_ARGB32);
+                travail.fill(Qt::transparent);
+                QPainter peintre(&travail);
+                peintre.setRenderHint(QPainter::SmoothPixmapTransform, D::QualiteComposition == 1);
+                peintre.drawImage(QRectF(0, 0, D::ImageLargeur, D::ImageHauteur), image);
+                peintre.end();
+                D::sImage = travail;
+                D::sImageRoot = travail.copy();
+            }
+            mod_Texture::CreerTextureObjet(i, objet().FichierImage, false, false);
+            D::sImage = QImage();
+            D::sImageRoot = QImage();
+        } else {
+            mod_Texture::CreerTextureObjet(i, objet().FichierImage, false, false);
+        }
+        if (objet().Brosse && objet().MatriceTexture) objet().Brosse->setTransform(*objet().MatriceTexture);
+    } else {
+        mod_Fill::CreerBrushRemplissage(false);
+    }
+    if (!objet().MatriceTexture) objet().MatriceTexture = MatriceDepuis(objet().ElementsMatriceTexture);
+    if (!objet().Matrice) objet().Matrice = MatriceDepuis(objet().ElementsMatrice);
+    objet().Selectionne = vb::False;
+}
+
+void NouveauProjet(bool GarderReglages) {
+    D::EditionMasque = vb::False;
+    D::ModeOutil = 0;
+    mod_FenetrePrincipale::ChangeCommandBars(false, false);
+
+    D::NombrePages = 1;
+    D::PageCourante = 1;
+    mod_Pages::ActualiserNumeroPage();
+
+    for (size_t i = 1; i < D::Objets.size(); ++i) mod_CouperCopierColler::DetruireObjet(D::Objets[i], vb::True);
+    D::Objets.assign(1, mod_Pages::EmplacementVide());
+
+    D::Pages.assign(2, EntreePage{});
+    for (EntreePage& entree : D::Pages) entree.PixelsVignette.assign(1, 0);
+
+    D::TableCalques = {std::vector<int32_t>(2, 0), std::vector<int32_t>(2, 0)};
+    D::EtatsCalques = {vb::False, vb::True};
+    D::ListeCalques.assign(2, LigneCalque{});
+    D::ListeCalques[1].EnTete = vb::True;
+    D::ListeCalques[1].Calque = 1;
+    D::CalqueCourant = 1;
+    D::ObjetCourant = 0;
+    D::CelluleCourante = 0;
+
+    if (!GarderReglages) {
+        D::RepereLignesH = 0;
+        D::RepereLignesV = 0;
+        D::RepereCadre = false;
+        D::ImprimerRepere = vb::False;
+        D::RepereGouttiere = 0;
+    }
+    D::ConstructionEnCours = vb::False;
+    D::SourisEnfoncee = vb::False;
+
+    mod_Tracer::Redessiner(false);
+    mod_Vignette::ActualiserListeCalques();
+    mod_Vignette::DessinerCalques(0, 0, false, false);
+
+    D::CheminProjet.clear();
+    D::NomProjet.clear();
+    SetTitreFeuille();
+
+    for (QImage* image : {&D::curImage, &D::curImageRoot, &D::AncCurImageRoot, &D::sImage, &D::sImageRoot,
+                          &D::VueEnCache, &D::mImagePartielle})
+        *image = QImage();
+    mod_DetourageSelection::LibererMasque();
+
+    if (!D::DossierDonnees.isEmpty()) {
+        const QString racine = D::DossierDonnees + QStringLiteral("/Quillobant/");
+        QFile::remove(racine + QStringLiteral("Sauvegarde/PhotoTemp1.png"));
+        if (frm_SVG* fenetre = frm_SVG::Instance()) fenetre->lstProjet.Refresh();
+        QDir temporaire(racine + QStringLiteral("ProjetTemporaire"));
+        for (const QString& nom : temporaire.entryList(QDir::Files | QDir::Hidden | QDir::System))
+            temporaire.remove(nom);
+    }
+    mod_Pages::ViderDossierPages();
+
+    D::IndexSurvol = 0;
+    D::MultiSelection = vb::False;
+    D::OptionsTransformation = {true, true};
+    mod_FenetrePrincipale::ModifierCaptionCommande(4, 4022, Caption(54));
+    mod_FenetrePrincipale::ModifierCaptionCommande(4, 4023, Caption(58));
+    D::ReductionFaite = vb::False;
+    D::NombreImages = 0;
+    D::SelectionRectangleEnCours = vb::False;
+    D::PageModifiee = vb::False;
+
+    mod_Pages::TracerListePages(0, 0, false);
+    D::Occupe = false;
+}
+
+void OuvrirProjet(const QString& Chemin, bool ConserverNom) {
+    QString chemin = Chemin;
+    OuvrirProjet(chemin, ConserverNom);
+}
+
+void OuvrirProjet(QString& Chemin, bool ConserverNom) {
+    if (D::ModeOutil == 18 && D::SousModeOutil == 7 && D::OptionImage7110 == vb::False) {
+        vb::MsgBox(Caption(560));
+        return;
+    }
+    Occupation occupation;
+    if (!ChoisirProjet(Chemin)) return;
+    if (!mod_Api::FichierExiste(Chemin)) {
+        vb::MsgBox(Caption(198));
+        return;
+    }
+    if (!DocumentVide() && !DemanderRemplacement(Chemin)) return;
+
+    // The whole file is read and checked before anything of the open
+    // document changes. Its pixels are used in place from the mapped file.
+    QFile fichier(Chemin);
+    if (!fichier.open(QIODevice::ReadOnly)) {
+        vb::MsgBox(Caption(199) + QStringLiteral("\r\n") + fichier.errorString());
+        return;
+    }
+    const qint64 taille = fichier.size();
+    const uchar* carte = taille > 0 ? fichier.map(0, taille) : nullptr;
+    const QByteArray octets = carte ? QByteArray::fromRawData(reinterpret_cast<const char*>(carte), taille)
+                                    : fichier.readAll();
+    CurseurAttente curseur;
+    project_codecs::ContenuProjet contenu;
+    switch (project_codecs::LireProjet(octets, contenu)) {
+    case project_codecs::LectureProjet::VersionRefusee:
+        vb::MsgBox(Caption(199) + QStringLiteral("\r\nV ") + QString::number(contenu.Version) + QStringLiteral("/") +
+                   QString::number(project_codecs::VersionFormat));
+        return;
+    case project_codecs::LectureProjet::Endommagee:
+        vb::MsgBox(Caption(199) + QStringLiteral("\r\n") + NomFichier(Chemin));
+        return;
+    case project_codecs::LectureProjet::Reussie: break;
+    }
+
+    BarreProgression progression;
+    D::PageCourante = 1;
+    mod_Pages::ActualiserNumeroPage();
+    const QString ancienChemin = D::CheminProjet;
+    const QString ancienNom = D::NomProjet;
+    NouveauProjet(false);
+    D::Occupe = true; // the new project clears it; the open still runs
+    if (ConserverNom) {
+        // The new project dropped the name; the caller asked to keep it.
+        D::CheminProjet = ancienChemin;
+        D::NomProjet = ancienNom;
+        SetTitreFeuille();
+    } else {
+        mod_FenetrePrincipale::ActuRecent(Chemin);
+        D::CheminProjet = Chemin;
+        D::NomProjet = NomFichier(Chemin);
+        SetTitreFeuille();
+    }
+    RemplacerDocument(octets, contenu);
+    FinirOuverture();
+}
+
+void InsererProjet(QString& Chemin) {
+    Q_UNUSED(Chemin);
     QB_NOT_BUILT();
 }
 
-void OuvrirProjet(const QString& path, bool SansRecents) {
+bool EcrireProjet(const QString& chemin, QString& erreur) {
+    if (!RafraichirReglages(erreur)) return false;
+    if (!mod_Pages::EnregistrerPage(D::PageCourante, false)) {
+        erreur = QStringLiteral("la page %1 n'a pas pu être écrite dans le dossier des pages").arg(D::PageCourante);
+        return false;
+    }
+    QSaveFile fichier(chemin);
+    if (!fichier.open(QIODevice::WriteOnly)) {
+        erreur = fichier.errorString();
+        return false;
+    }
+    qb::BinaryWriter entete;
+    project_codecs::WriteEnTeteProjet(entete, D::NombrePages, D::Pages, D::ReglagesDocument, D::GuidesRegleH,
+                                      D::GuidesRegleV, D::ValeursReservees);
+    if (!Ecrire(fichier, entete)) {
+        erreur = fichier.errorString();
+        return false;
+    }
+    for (int32_t p = 1; p <= D::NombrePages; ++p)
+        if (!EcrirePage(fichier, p, erreur)) return false;
+    if (!fichier.commit()) {
+        erreur = fichier.errorString();
+        return false;
+    }
+    return true;
+}
+
+bool EnregistrerProjet() {
+    if (D::CheminProjet.isEmpty()) return EnregistrerProjetSous();
+    if (DossierFichier(D::CheminProjet) == D::DossierDonnees + QStringLiteral("/Quillobant/Ressources/Modele/"))
+        return EnregistrerProjetSous();
+    QString erreur;
+    bool ecrit = false;
+    {
+        CurseurAttente curseur;
+        MontrerSauvegarde();
+        ecrit = EcrireProjet(D::CheminProjet, erreur);
+    }
+    if (!ecrit) SignalerEchecEnregistrement(D::CheminProjet, erreur);
+    return ecrit;
+}
+
+bool EnregistrerProjetSous() {
+    const QString chemin = qb::AskSaveFileName(QString(), FiltreProjets(), D::DossierProjets);
+    if (chemin.isEmpty()) return false;
+    QString erreur;
+    bool ecrit = false;
+    {
+        CurseurAttente curseur;
+        MontrerSauvegarde();
+        ecrit = EcrireProjet(chemin, erreur);
+    }
+    if (!ecrit) {
+        SignalerEchecEnregistrement(chemin, erreur);
+        return false;
+    }
+    // The document takes the new name only once it is there.
+    D::DossierProjets = DossierFichier(chemin);
+    D::CheminProjet = chemin;
+    D::NomProjet = NomFichier(chemin);
+    SetTitreFeuille();
+    mod_FenetrePrincipale::ActuRecent(chemin);
+    return true;
+}
+
+bool ValiderEtEnregistrerProjet() {
+    mod_PreparationFinir::EnregistrerImageObjet();
+    return EnregistrerProjet();
+}
+
+bool ValiderEtEnregistrerProjetSous() {
+    mod_PreparationFinir::EnregistrerImageObjet();
+    return EnregistrerProjetSous();
+}
+
+void AjusterCadrePage() { QB_NOT_BUILT(); }
+
+} // namespace mod_Fichier
+
+namespace mod_Fichier {
+
+// ----- Document import (not built yet) -----
+
+void InsererImage(const QString& path, bool SansRedessiner) {
     Q_UNUSED(path);
-    Q_UNUSED(SansRecents);
+    Q_UNUSED(SansRedessiner);
+    QB_NOT_BUILT();
+}
+
+void InsererImageTIFF(const QString& path, bool SansRedessiner) {
+    Q_UNUSED(path);
+    Q_UNUSED(SansRedessiner);
+    QB_NOT_BUILT();
+}
+
+void InsererImageConvertie(const QString& path, bool ImageDeTravail) {
+    Q_UNUSED(path);
+    Q_UNUSED(ImageDeTravail);
+    QB_NOT_BUILT();
+}
+
+void InsererImagePressePapier(const QImage& picture) {
+    Q_UNUSED(picture);
+    QB_NOT_BUILT();
+}
+
+void ImporterDocument(const QString& path, int32_t mode, bool DepuisPressePapier) {
+    Q_UNUSED(path);
+    Q_UNUSED(mode);
+    Q_UNUSED(DepuisPressePapier);
     QB_NOT_BUILT();
 }
 

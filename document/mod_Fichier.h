@@ -1,9 +1,21 @@
-// Project files (open, save, new project) and the small text helpers that go
-// with them. Only the helpers that other subsystems already call are here so far.
+// Project files (new, open, save, save as), the rebuild of object records
+// read back from a file, and the small path and text helpers that go with them.
+//
+// A project file (.qbt) holds the whole document: the page list, the document
+// settings, the ruler guides and, for every page, its page block followed by
+// the pixels of its pictures (layout in document/project_codecs.h). Saving
+// writes a temporary file and replaces the project file only once the whole
+// document has been written; opening reads and checks the whole file before
+// it replaces the open document.
 #ifndef DOCUMENT_MOD_FICHIER_H
 #define DOCUMENT_MOD_FICHIER_H
 
 #include <QString>
+#include <cstdint>
+
+class QImage;
+#include <array>
+#include <cstdint>
 
 namespace mod_Fichier {
 
@@ -16,18 +28,69 @@ QString NettoyerChaineFixe(const QString& texte);
 // case unless keepCase is true. A path without a dot is returned whole, under
 // the same case rule.
 QString ExtensionFichier(const QString& path, bool keepCase);
+// The part after the last '/'; the whole path when it holds none.
+QString NomFichier(const QString& path);
+// The part up to and including the last '/'; empty when the path holds none.
+QString DossierFichier(const QString& path);
 
 // Opens or inserts one file by its extension (pictures, PDF, documents,
 // shapes, SVG, projects...); other extensions do nothing.
 void OuvrirFichierParExtension(const QString& path);
 
-// Starts a new, empty project (objects, temporary project folder, backup
-// picture, window and title).
-void NouveauProjet(bool flag);
-// Opens a project file in place of the document; an empty path first asks
-// the user for the file. With SansRecents the file does not join the recent
-// files nor name the window.
-void OuvrirProjet(const QString& path, bool SansRecents);
+// Turns the open document into an empty one-page project: objects, pages,
+// layers, editing state, temporary pictures and the page store are cleared,
+// the document loses its name. Without GarderReglages the layout-guide
+// settings are reset too. The caller owns the busy flag; it ends False.
+void NouveauProjet(bool GarderReglages);
+
+// Opens a project file in place of the document. An empty Chemin first asks
+// for the file (and on return holds the path used). With ConserverNom the
+// document keeps its name, title and recent files. The file is read and
+// checked whole first: a refused file leaves the open document as it was.
+void OuvrirProjet(QString& Chemin, bool ConserverNom);
+void OuvrirProjet(const QString& Chemin, bool ConserverNom);
+// Adds the pages of a project file after the document's pages (not built).
+void InsererProjet(QString& Chemin);
+
+// Saves the document to its project file; hands over to save as when it has
+// none or when it lies in the template folder. True when the file was written.
+bool EnregistrerProjet();
+// Asks for a file name, then saves there; the document takes that name only
+// once it is written. False when cancelled or failed (a message says why).
+bool EnregistrerProjetSous();
+// The same, after writing the picture being edited back into its file.
+bool ValiderEtEnregistrerProjet();
+bool ValiderEtEnregistrerProjetSous();
+
+// Writes the whole document into a project file at `chemin` (the current page
+// first goes to the page store). Nothing replaces `chemin` unless every part
+// was written; on failure `erreur` says why.
+bool EcrireProjet(const QString& chemin, QString& erreur);
+
+// Clears every handle of object `index` of mod_Declaration::Objets (paths,
+// regions, brushes, fonts, string formats, matrices) and its per-point drag
+// flags, after the record was read back from a file. Frees nothing.
+void ViderHandlesObjet(int32_t index);
+
+// Rebuilds object `index` read back from a project file: handles cleared,
+// paths, shadow, text, matrices, the working size and texture of a picture
+// (whose pixel size is taille[2] x taille[3]) and its brush.
+void ReconstruireObjet(int32_t index, const std::array<float, 4>& taille);
+
+// Recomputes the page rectangle and the rulers from the document size (not built).
+void AjusterCadrePage();
+
+// Document import (not built yet: each does nothing).
+// A picture file as a new picture object; a TIFF; a format read through the
+// imaging layer's other readers; the picture of the system clipboard.
+void InsererImage(const QString& path, bool SansRedessiner);
+void InsererImageTIFF(const QString& path, bool SansRedessiner);
+void InsererImageConvertie(const QString& path, bool ImageDeTravail);
+void InsererImagePressePapier(const QImage& picture);
+// The text of a document as a new text object: mode 0 plain text, 1
+// OpenDocument, 2 Word, 3 RTF; with DepuisPressePapier an empty frame made
+// current, for the clipboard's text.
+void ImporterDocument(const QString& path, int32_t mode, bool DepuisPressePapier);
 
 } // namespace mod_Fichier
 

@@ -1,26 +1,471 @@
 #include "document/mod_Pages.h"
 
 #include "app/mod_Declaration.h"
+#include "app/mod_FichierOperation.h"
+#include "canvas/mod_Tracer.h"
+#include "document/mod_CouperCopierColler.h"
+#include "document/mod_CreerPathRegionBorder.h"
+#include "document/mod_Fichier.h"
+#include "document/mod_UndoRedo.h"
+#include "filters/mod_Ombre.h"
+#include "i18n/mod_Caption.h"
+#include "pages/mod_Pagines.h"
+#include "platform/dialogs.h"
 #include "platform/not_built.h"
+#include "platform/vb_numbers.h"
+#include "tables/mod_TableauTexte.h"
+#include "text/mod_Texte.h"
+#include "ui/mod_FenetrePrincipale.h"
+#include "ui/mod_Fill.h"
+#include "ui/mod_Vignette.h"
+#include "vector/mod_Texture.h"
 
+#include <QBrush>
 #include <QDir>
+#include <QFile>
+#include <QSaveFile>
+#include <QTransform>
 
 namespace mod_Pages {
 
+namespace D = mod_Declaration;
+using project_codecs::BlocPage;
+using project_codecs::OrdreTableCalques;
+
+namespace {
+
+bool Bloque() { return D::PaginationEnEdition != vb::False; }
+
+bool EcrireOctets(const QString& chemin, const QByteArray& octets) {
+    if (chemin.isEmpty()) return false;
+    QDir().mkpath(QFileInfo(chemin).absolutePath());
+    QSaveFile fichier(chemin);
+    if (!fichier.open(QIODevice::WriteOnly)) return false;
+    if (fichier.write(octets) != octets.size()) {
+        fichier.cancelWriting();
+        return false;
+    }
+    return fichier.commit();
+}
+
+// Gives a record one zeroed element in each of its lists, and its one cell
+// one element in each of its own.
+void PreparerEmplacement(ObjetDessin& objet) {
+    objet.Noeuds.assign(1, NoeudChemin{});
+    objet.Runs.assign(1, RunTexte{});
+    objet.Lignes.assign(1, LigneTexte{});
+    objet.RegionsCaracteres.assign(1, RegionHandle{});
+    objet.ProfilGradient.assign(1, 0);
+    objet.CheminsColonnes.assign(1, PathHandle{});
+    objet.CheminsLignes.assign(1, PathHandle{});
+    CelluleTableau cellule;
+    cellule.Caracteres.assign(1, RunTexte{});
+    cellule.Lignes.assign(1, LigneTexte{});
+    cellule.RegionsCaracteres.assign(1, RegionHandle{});
+    objet.Cellules.assign(1, cellule);
+    objet.Utilise = vb::True;
+}
+
+// Edit modes that a page change ends; picture editing (18) ends only when the
+// user agrees. False when the user refused.
+bool TerminerModeEdition(bool poserQuestion) {
+    const int32_t mode = D::ModeOutil;
+    if (mode == 18 && poserQuestion &&
+        vb::MsgBox(mod_Caption::TryCaption(667).value_or(QString()), vb::vbYesNo) == vb::vbNo)
+        return false;
+    if (mode == 11 || mode == 12 || mode == 15 || mode == 16 || mode == 18) {
+        D::ModeOutil = 0;
+        mod_FenetrePrincipale::ChangeCommandBars(false, false);
+    }
+    return true;
+}
+
+// Drops the layers that no object uses; a layer is examined again after a
+// removal, since the following ones moved down.
+void RetirerCalquesVides() {
+    size_t k = 1;
+    while (k < D::EtatsCalques.size()) {
+        const size_t avant = D::EtatsCalques.size();
+        if (k < D::TableCalques[0].size() && D::TableCalques[0][k] >= 1) {
+            D::CalqueCourant = int32_t(k);
+            mod_Vignette::ConstruireListeCalques(false);
+        }
+        if (D::EtatsCalques.size() >= avant) ++k;
+    }
+    D::CalqueCourant = 1;
+}
+
+MatrixHandle Matrice(const std::array<float, 6>& e) {
+    return std::make_shared<QTransform>(e[0], e[1], e[2], e[3], e[4], e[5]);
+}
+
+// The picture's texture brush, mapped onto the object's frame.
+void ReconstruireImage(int32_t i) {
+    ObjetDessin& objet = D::Objets[size_t(i)];
+    D::ObjetCourant = i;
+    D::sImage = QImage();
+    bool inversible = false;
+    const QTransform inverse = objet.Matrice ? objet.Matrice->inverted(&inversible) : QTransform();
+    D::MatriceInverse = std::make_shared<QTransform>(inverse);
+    const QPointF a = inverse.map(QPointF(objet.PointsCadre[0].X, objet.PointsCadre[0].Y));
+    const QPointF b = inverse.map(QPointF(objet.PointsCadre[1].X, objet.PointsCadre[1].Y));
+    D::ImageAffLargeur = vb::CLng(b.x() - a.x());
+    D::ImageAffHauteur = vb::CLng(b.y() - a.y());
+    D::ImagePositionX = vb::CLng(a.x());
+    D::ImagePositionY = vb::CLng(a.y());
+    mod_Texture::CreerTextureObjet(i, objet.FichierImage, false, false);
+    if (!objet.Brosse || D::ImageLargeur == 0 || D::ImageHauteur == 0) return;
+    const QTransform texture = QTransform::fromScale(double(D::ImageAffLargeur) / D::ImageLargeur,
+                                                     double(D::ImageAffHauteur) / D::ImageHauteur) *
+                               QTransform::fromTranslate(D::ImagePositionX, D::ImagePositionY) *
+                               (objet.Matrice ? *objet.Matrice : QTransform());
+    objet.MatriceTexture = std::make_shared<QTransform>(texture);
+    objet.ElementsMatriceTexture = {float(texture.m11()), float(texture.m12()), float(texture.m21()),
+                                    float(texture.m22()), float(texture.dx()),  float(texture.dy())};
+    objet.Brosse->setTransform(texture);
+}
+
+void ReconstruireTexte(int32_t i) {
+    D::OperationTexte = 8;
+    const size_t runs = D::Objets[size_t(i)].Runs.size();
+    for (size_t j = 0; j < runs; ++j) mod_Texte::CreerPolicesTexte(i, int32_t(j), false);
+    mod_Texte::CalculerRegionsCaracteres(i);
+    D::ObjetCourant = i;
+    mod_Fill::CreerBrushRemplissage(false);
+}
+
+void ReconstruireTableau(int32_t i) {
+    mod_Texte::CalculerRegionsCaracteres(i);
+    D::OperationTexte = 8;
+    const size_t cellules = D::Objets[size_t(i)].Cellules.size();
+    for (size_t c = 0; c < cellules; ++c) {
+        D::CelluleCourante = int32_t(c);
+        const size_t caracteres = D::Objets[size_t(i)].Cellules[c].Caracteres.size();
+        for (size_t r = 0; r < caracteres; ++r) mod_TableauTexte::AppliquerFormatCaracteres(i, int32_t(r), false);
+        mod_TableauTexte::PreparerTexteCellule(i);
+        mod_TableauTexte::MettreEnPageTexteTableau(i);
+    }
+    D::ObjetCourant = i;
+    mod_TableauTexte::MettreEnPageToutesCellules();
+    D::CelluleCourante = 0;
+}
+
+// What a page file does not hold: handles, matrices, paths, shadow, brushes
+// and the laid-out text.
+void ReconstruireObjetPage(int32_t i) {
+    mod_Fichier::ViderHandlesObjet(i);
+    ObjetDessin& objet = D::Objets[size_t(i)];
+    objet.Matrice = Matrice(objet.ElementsMatrice);
+    mod_CreerPathRegionBorder::CreerPath(int16_t(i));
+    if (D::Objets[size_t(i)].ModeOmbre != 0) mod_Ombre::TracerOmbreForme(i);
+    switch (D::Objets[size_t(i)].TypeObjet) {
+    case 10: ReconstruireImage(i); break;
+    case 6: ReconstruireTexte(i); break;
+    case 11: ReconstruireTableau(i); break;
+    default:
+        D::ObjetCourant = i;
+        mod_Fill::CreerBrushRemplissage(false);
+        break;
+    }
+}
+
+void PageVideEnMemoire() {
+    D::Objets.assign(1, ObjetDessin{});
+    D::EtatsCalques = {vb::False, vb::True};
+    D::TableCalques = {std::vector<int32_t>(2, 0), std::vector<int32_t>(2, 0)};
+}
+
+void RenommerPage(int32_t de, int32_t vers) {
+    mod_FichierOperation::RenommerFichier(CheminPage(de), CheminPage(vers));
+}
+
+void FinirDeplacement(int32_t source, int32_t cible, bool sourceCourante) {
+    D::PageCourante = cible;
+    EnregistrerVignettes();
+    TracerListePages(0, 0, false);
+    D::TexteNumeroPage = mod_Pagines::ActualiserTexteNumeroPage();
+    mod_Tracer::Redessiner(false);
+    ActualiserNumeroPage();
+    if (!sourceCourante) mod_UndoRedo::SauverEtat(false);
+    (void)source;
+}
+
+// Starts a move: the source page is made the page in memory (its thumbnail
+// rendered when it already was). False when the move must not go on.
+bool PreparerDeplacement(int32_t source, bool& sourceCourante) {
+    if (D::NombrePages <= 1) return false;
+    if (!TerminerModeEdition(true)) {
+        TracerListePages(0, 0, false);
+        return false;
+    }
+    sourceCourante = source == D::PageCourante;
+    if (sourceCourante) {
+        D::PageModifiee = vb::False;
+        CreerVignettePage();
+    } else {
+        ChangerPage(source, true, false);
+    }
+    return true;
+}
+
+} // namespace
+
 QString DossierPages() {
-    if (mod_Declaration::DossierDonnees.isEmpty()) return QString();
-    return mod_Declaration::DossierDonnees + QStringLiteral("/Quillobant/Pages/");
+    if (D::DossierDonnees.isEmpty()) return QString();
+    return D::DossierDonnees + QStringLiteral("/Quillobant/Pages/");
+}
+
+QString CheminPage(int32_t numero) {
+    const QString dossier = DossierPages();
+    return dossier.isEmpty() ? QString() : dossier + QStringLiteral("Page") + QString::number(numero) + ".dat";
+}
+
+QString CheminVignettes() {
+    const QString dossier = DossierPages();
+    return dossier.isEmpty() ? QString() : dossier + QStringLiteral("PageVignettes.dat");
+}
+
+QString CheminPageTemp() {
+    const QString dossier = DossierPages();
+    return dossier.isEmpty() ? QString() : dossier + QStringLiteral("PageTemp.dat");
+}
+
+ObjetDessin EmplacementVide() {
+    ObjetDessin objet;
+    PreparerEmplacement(objet);
+    return objet;
+}
+
+bool LireFichierPage(const QString& chemin, BlocPage& bloc) {
+    QFile fichier(chemin);
+    if (chemin.isEmpty() || !fichier.open(QIODevice::ReadOnly)) return false;
+    qb::BinaryReader in(fichier.readAll());
+    BlocPage lu;
+    if (!project_codecs::ReadBlocPage(in, lu, OrdreTableCalques::ParCalque)) return false;
+    bloc = std::move(lu);
+    return true;
+}
+
+bool EcrireFichierPage(const QString& chemin, const BlocPage& bloc) {
+    qb::BinaryWriter out;
+    project_codecs::WriteBlocPage(out, bloc, OrdreTableCalques::ParCalque);
+    return EcrireOctets(chemin, out.bytes());
 }
 
 void ViderDossierPages() {
-    // The multi-page operations that hold the store in use are not built yet,
-    // so nothing can be using it here.
-    QB_NOT_BUILT();
+    if (Bloque()) return;
     const QString path = DossierPages();
     if (path.isEmpty()) return;
     QDir folder(path);
-    for (const QString& name : folder.entryList(QDir::Files | QDir::Hidden | QDir::System))
-        folder.remove(name);
+    for (const QString& name : folder.entryList(QDir::Files | QDir::Hidden | QDir::System)) folder.remove(name);
 }
+
+bool EnregistrerPage(int32_t numero, bool sansVignettes) {
+    if (Bloque()) return true;
+    RetirerCalquesVides();
+    qb::BinaryWriter out;
+    project_codecs::WriteBlocPage(out, D::EtatsCalques, D::TableCalques, D::Objets, OrdreTableCalques::ParCalque);
+    // The file is replaced whole, so it never keeps the tail of a longer one.
+    const bool ecrit = EcrireOctets(CheminPage(numero), out.bytes());
+    if (!sansVignettes) EnregistrerVignettes();
+    return ecrit;
+}
+
+void ChargerPage(int32_t numero, bool redessiner) {
+    if (Bloque()) return;
+    if (D::Objets.empty()) D::Objets.resize(1);
+    mod_Fichier::ViderHandlesObjet(0);
+    for (size_t i = 1; i < D::Objets.size(); ++i) mod_CouperCopierColler::DetruireObjet(D::Objets[i], vb::True);
+
+    BlocPage bloc;
+    if (LireFichierPage(CheminPage(numero), bloc)) {
+        D::EtatsCalques = std::move(bloc.EtatsCalques);
+        D::TableCalques = std::move(bloc.TableCalques);
+        D::Objets = std::move(bloc.Objets);
+    } else {
+        PageVideEnMemoire();
+    }
+
+    const int32_t m = int32_t(D::Objets.size()) - 1;
+    int32_t selectionnes = 0;
+    int32_t dernierSelectionne = 0;
+    for (int32_t i = 1; i <= m; ++i) {
+        if (D::Objets[size_t(i)].Selectionne != vb::False) {
+            ++selectionnes;
+            dernierSelectionne = i;
+        }
+        ReconstruireObjetPage(i);
+    }
+
+    D::MultiSelection = selectionnes > 1 ? vb::True : vb::False;
+    if (selectionnes == 1) D::Objets[size_t(dernierSelectionne)].Selectionne = vb::False;
+    D::ObjetCourant = dernierSelectionne;
+    if (m == 1 && selectionnes == 0) D::ObjetCourant = 1;
+    mod_CreerPathRegionBorder::CreerRegion();
+    D::ObjetCourant = 0;
+
+    PreparerEmplacement(D::Objets[0]);
+
+    mod_Vignette::ActualiserTableCalques(int32_t(D::EtatsCalques.size()) - 1, int32_t(D::ListeCalques.size()) - 1);
+    mod_Vignette::ActualiserListeCalques();
+    mod_Vignette::DeselectionnerObjets();
+
+    if (!redessiner) return;
+    mod_Tracer::Redessiner(false);
+    mod_Vignette::DessinerCalques(0, 0, false, false);
+    if (D::ModeOutil == 1 || D::ModeOutil == 16) mod_CreerPathRegionBorder::CreerBordure();
+    ChargerVignettes();
+}
+
+void CreerPageVide(int32_t numero) {
+    if (Bloque()) return;
+    BlocPage bloc;
+    bloc.EtatsCalques = {vb::False, vb::True};
+    bloc.TableCalques = {std::vector<int32_t>(2, 0), std::vector<int32_t>(2, 0)};
+    bloc.Objets.assign(1, EmplacementVide());
+    EcrireFichierPage(CheminPage(numero), bloc);
+}
+
+void EnregistrerVignettes() {
+    if (Bloque()) return;
+    CreerVignettePage();
+    qb::BinaryWriter out;
+    project_codecs::WriteListePages(out, D::NombrePages, D::Pages);
+    EcrireOctets(CheminVignettes(), out.bytes());
+}
+
+void ChargerVignettes() {
+    if (Bloque()) return;
+    QFile fichier(CheminVignettes());
+    if (!fichier.open(QIODevice::ReadOnly)) return;
+    qb::BinaryReader in(fichier.readAll());
+    int32_t nombre = 0;
+    std::vector<EntreePage> pages;
+    if (!project_codecs::ReadListePages(in, nombre, pages)) return;
+    D::NombrePages = nombre;
+    D::Pages = std::move(pages);
+}
+
+void AjouterPage() {
+    if (Bloque() || !TerminerModeEdition(true)) return;
+    ++D::NombrePages;
+    CreerPageVide(D::NombrePages);
+    AllerPage(D::NombrePages, true, false);
+    D::TexteNumeroPage = mod_Pagines::ActualiserTexteNumeroPage();
+    mod_Tracer::Redessiner(false);
+}
+
+void DupliquerPage() {
+    if (Bloque() || !TerminerModeEdition(true)) return;
+    const int32_t courante = D::PageCourante;
+    ++D::NombrePages;
+    EnregistrerPage(courante, false);
+    QFile::remove(CheminPage(D::NombrePages));
+    QFile::copy(CheminPage(courante), CheminPage(D::NombrePages));
+    D::Pages.resize(size_t(D::NombrePages) + 1);
+    if (size_t(courante) < D::Pages.size()) D::Pages[size_t(D::NombrePages)] = D::Pages[size_t(courante)];
+    D::PageModifiee = vb::False;
+    AllerPage(D::NombrePages, true, false);
+    D::TexteNumeroPage = mod_Pagines::ActualiserTexteNumeroPage();
+    mod_Tracer::Redessiner(false);
+}
+
+void SupprimerPage() {
+    if (Bloque() || D::NombrePages < 2) return;
+    TerminerModeEdition(false);
+    const int32_t courante = D::PageCourante;
+    QFile::remove(CheminPage(courante));
+    if (courante == D::NombrePages) {
+        D::PageCourante = courante - 1;
+    } else {
+        for (int32_t k = courante + 1; k <= D::NombrePages; ++k) RenommerPage(k, k - 1);
+    }
+    if (D::Pages.size() < size_t(D::NombrePages) + 1) D::Pages.resize(size_t(D::NombrePages) + 1);
+    D::Pages.erase(D::Pages.begin() + courante);
+    --D::NombrePages;
+    D::Pages.resize(size_t(D::NombrePages) + 1);
+    TracerListePages(0, 0, false);
+    EnregistrerVignettes();
+    ChargerPage(D::PageCourante, true);
+    ActualiserNumeroPage();
+    mod_UndoRedo::SauverEtat(true);
+    D::TexteNumeroPage = mod_Pagines::ActualiserTexteNumeroPage();
+    mod_Tracer::Redessiner(false);
+}
+
+void AllerPage(int32_t numero, bool ecrireCourante, bool sansQuestion) {
+    if (Bloque() || !TerminerModeEdition(!sansQuestion)) return;
+    ChangerPage(numero, ecrireCourante, false);
+    ActualiserNumeroPage();
+    D::PageModifiee = vb::True;
+    mod_UndoRedo::SauverEtat(true);
+    D::PageModifiee = vb::False;
+    TracerListePages(0, 0, false);
+    D::TexteNumeroPage = mod_Pagines::ActualiserTexteNumeroPage();
+    mod_Tracer::Redessiner(false);
+}
+
+void ChangerPage(int32_t numero, bool ecrireCourante, bool inutilise) {
+    (void)inutilise;
+    if (Bloque()) return;
+    D::SelRunDebut = 0;
+    D::SelPosDebut = 0;
+    D::SelRunFin = 0;
+    D::SelPosFin = 0;
+    D::ObjetCourant = 0;
+    D::CelluleCourante = 0;
+    if (ecrireCourante) EnregistrerPage(D::PageCourante, false);
+    D::PageModifiee = vb::False;
+    ChargerPage(numero, true);
+    D::PageCourante = numero;
+}
+
+void DeplacerPageAvant(int32_t source, int32_t cible) {
+    bool sourceCourante = false;
+    if (Bloque() || cible >= source || !PreparerDeplacement(source, sourceCourante)) return;
+    mod_FichierOperation::RenommerFichier(CheminPage(source), CheminPageTemp());
+    for (int32_t k = source; k >= cible + 1; --k) RenommerPage(k - 1, k);
+    mod_FichierOperation::RenommerFichier(CheminPageTemp(), CheminPage(cible));
+    if (D::Pages.size() > size_t(source)) {
+        const EntreePage gardee = D::Pages[size_t(source)];
+        for (int32_t k = source; k > cible; --k) D::Pages[size_t(k)] = D::Pages[size_t(k - 1)];
+        D::Pages[size_t(cible)] = gardee;
+    }
+    FinirDeplacement(source, cible, sourceCourante);
+}
+
+void DeplacerPageApres(int32_t source, int32_t cible) {
+    bool sourceCourante = false;
+    if (Bloque() || cible <= source || !PreparerDeplacement(source, sourceCourante)) return;
+    mod_FichierOperation::RenommerFichier(CheminPage(source), CheminPageTemp());
+    for (int32_t k = source + 1; k <= cible; ++k) RenommerPage(k, k - 1);
+    mod_FichierOperation::RenommerFichier(CheminPageTemp(), CheminPage(cible));
+    if (D::Pages.size() > size_t(cible)) {
+        const EntreePage gardee = D::Pages[size_t(source)];
+        for (int32_t k = source; k < cible; ++k) D::Pages[size_t(k)] = D::Pages[size_t(k + 1)];
+        D::Pages[size_t(cible)] = gardee;
+    }
+    FinirDeplacement(source, cible, sourceCourante);
+}
+
+void ActualiserNumeroPage() {
+    // The status bar's page pane is not built.
+    QB_NOT_BUILT();
+}
+
+float HautCasePage() {
+    const int32_t k = D::PageGlissee;
+    if (k < 1 || k > D::NombrePages) return float(D::NombrePages - 1) * 120.0f;
+    return float(k - 1) * 120.0f;
+}
+
+void TracerListePages(int32_t page, int32_t y, bool forcerDefilement) {
+    (void)page;
+    (void)y;
+    (void)forcerDefilement;
+    QB_NOT_BUILT();
+}
+
+void CreerVignettePage() { QB_NOT_BUILT(); }
 
 } // namespace mod_Pages

@@ -7,4 +7,9 @@ namespace mod_PreparationFinir {
 // No stroke layer is made yet, so there is nothing to free.
 void LibererBitmapTravail() { QB_NOT_BUILT(); }
 
+// The ribbon's mode list is not built yet.
+void RemplirListeMode() { QB_NOT_BUILT(); }
+
+void EnregistrerImageObjet() { QB_NOT_BUILT(); }
+
 } // namespace mod_PreparationFinir

@@ -2,6 +2,7 @@
 
 #include "app/mod_Declaration.h"
 #include "document/ObjetDessin.h"
+#include "platform/not_built.h"
 
 namespace mod_Tableau {
 
@@ -21,6 +22,33 @@ void ReinitialiserCellules(int16_t index) {
     auto& objets = mod_Declaration::Objets;
     if (index < 0 || static_cast<size_t>(index) >= objets.size()) return;
     ReinitialiserCellules(objets[static_cast<size_t>(index)]);
+}
+
+namespace {
+
+// The table that mod_Declaration::ObjetCourant names, when `cellule` is one of
+// its NbLignes x NbColonnes cells.
+const ObjetDessin* TableDeCellule(int32_t cellule) {
+    QB_NOT_BUILT();
+    const auto& objets = mod_Declaration::Objets;
+    const int32_t courant = mod_Declaration::ObjetCourant;
+    if (courant <= 0 || static_cast<size_t>(courant) >= objets.size()) return nullptr;
+    const ObjetDessin& table = objets[static_cast<size_t>(courant)];
+    if (table.NbColonnes <= 0 || cellule < 0) return nullptr;
+    if (static_cast<int64_t>(cellule) >= static_cast<int64_t>(table.NbColonnes) * table.NbLignes) return nullptr;
+    return &table;
+}
+
+} // namespace
+
+int32_t ColonneDeCellule(int32_t cellule) {
+    const ObjetDessin* table = TableDeCellule(cellule);
+    return table ? cellule % table->NbColonnes : 0;
+}
+
+int32_t LigneDeCellule(int32_t cellule) {
+    const ObjetDessin* table = TableDeCellule(cellule);
+    return table ? cellule / table->NbColonnes : 0;
 }
 
 } // namespace mod_Tableau

@@ -15,6 +15,10 @@ namespace mod_Tableau {
 // objects with it. An index outside the array changes nothing.
 void ReinitialiserCellules(int16_t index);
 void ReinitialiserCellules(ObjetDessin& objet);
+// Column and row, from 0, of cell `cellule` of the table mod_Declaration::ObjetCourant;
+// 0 when the number is no cell of that table.
+int32_t ColonneDeCellule(int32_t cellule);
+int32_t LigneDeCellule(int32_t cellule);
 
 } // namespace mod_Tableau
 

@@ -9,4 +9,9 @@ QString ChercherGhostscript() {
     return QString();
 }
 
+void OuvrirPDF(const QString& path) {
+    Q_UNUSED(path);
+    QB_NOT_BUILT();
+}
+
 } // namespace mod_PDF

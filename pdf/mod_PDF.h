@@ -9,6 +9,9 @@ namespace mod_PDF {
 // Path of Ghostscript's console program without extension; empty when not found.
 QString ChercherGhostscript();
 
+// Opens the PDF in the PDF viewer pane. Not built: does nothing.
+void OuvrirPDF(const QString& path);
+
 } // namespace mod_PDF
 
 #endif

@@ -1,8 +1,265 @@
 #include "ui/frm_Repere.h"
 
-#include "platform/not_built.h"
+#include "app/MTConnector.h"
+#include "app/mod_Declaration.h"
+#include "i18n/mod_Caption.h"
+#include "platform/vb_numbers.h"
+#include "ui/ServicesVue.h"
+#include "ui/frm_SVG.h"
+
+#include <QCheckBox>
+#include <QFrame>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QPointer>
+#include <QPushButton>
+#include <QScreen>
+#include <QSlider>
+#include <QSpinBox>
+
+namespace D = mod_Declaration;
+
+namespace {
+
+QPointer<frm_Repere> g_instance;
+
+// Job 120 of the main window's worker: the full redraw.
+constexpr int32_t JobRedessinTout = 120;
+
+float TwipsParPixel() { return 15.0f * (D::EchelleEcran > 0 ? D::EchelleEcran : 1.0f); }
+
+// Design places are in twips.
+QRect EnPixels(int gauche, int haut, int largeur, int hauteur) {
+    const float t = TwipsParPixel();
+    return QRect(int(gauche / t), int(haut / t), int(largeur / t), int(hauteur / t));
+}
+
+void Redessiner() { mod_ServicesVue::Redessiner(false); }
+
+} // namespace
 
 void frm_Repere::AfficherEnfant(QWidget* owner) {
-    (void)owner;
-    QB_NOT_BUILT();
+    if (g_instance) {
+        g_instance->raise();
+        return;
+    }
+    auto* f = new frm_Repere(owner);
+    f->Form_Load();
+    f->show();
+}
+
+frm_Repere* frm_Repere::Instance() { return g_instance.data(); }
+
+frm_Repere::frm_Repere(QWidget* owner) : QWidget(owner, Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint) {
+    setObjectName(QStringLiteral("frm_Repere"));
+    setAttribute(Qt::WA_DeleteOnClose);
+    setWindowTitle(QStringLiteral("Repères de mise en page"));
+    setStyleSheet(QStringLiteral("frm_Repere { background: rgb(192, 192, 192); }"));
+    g_instance = this;
+    if (frm_SVG* principal = frm_SVG::Instance()) Connecteur = principal->MTC.get();
+    CreerControles();
+    Timer1.setInterval(1);
+    connect(&Timer1, &QTimer::timeout, this, [this] { Timer1_Timer(); });
+}
+
+frm_Repere::~frm_Repere() = default;
+
+void frm_Repere::CreerControles() {
+    Picture1 = new QFrame(this);
+    Picture1->setGeometry(EnPixels(0, 0, 5535, 3135));
+    Picture1->setStyleSheet(QStringLiteral("QFrame { background: rgb(224, 224, 224); }"));
+    lblV = new QLabel(QStringLiteral("Lignes verticales :"), Picture1);
+    lblV->setGeometry(EnPixels(240, 360, 1695, 255));
+    SpinV = new QSpinBox(Picture1);
+    SpinV->setGeometry(EnPixels(2040, 360, 435, 255));
+    chkImprimer = new QCheckBox(QStringLiteral("Imprimer :"), Picture1);
+    chkImprimer->setLayoutDirection(Qt::RightToLeft); // box on the right
+    chkImprimer->setGeometry(EnPixels(3000, 600, 2115, 255));
+    lblH = new QLabel(QStringLiteral("Lignes horizontales :"), Picture1);
+    lblH->setGeometry(EnPixels(240, 840, 1695, 255));
+    SpinH = new QSpinBox(Picture1);
+    SpinH->setGeometry(EnPixels(2040, 840, 435, 255));
+    chkCadre = new QCheckBox(QStringLiteral("Cadre :"), Picture1);
+    chkCadre->setGeometry(EnPixels(240, 1320, 915, 255));
+    Line1 = new QFrame(Picture1);
+    Line1->setFrameShape(QFrame::HLine);
+    Line1->setStyleSheet(QStringLiteral("color: blue;"));
+    Line1->setGeometry(EnPixels(240, 1800, 5040, 15));
+    lblGouttiere = new QLabel(QStringLiteral("Gouttières :"), Picture1);
+    lblGouttiere->setGeometry(EnPixels(240, 2160, 1095, 255));
+    SliderGouttiere = new QSlider(Qt::Horizontal, Picture1);
+    SliderGouttiere->setGeometry(EnPixels(1200, 2100, 3732, 312));
+    SliderGouttiere->setRange(0, 100);
+    lblVal = new QLabel(QStringLiteral("0"), Picture1);
+    lblVal->setGeometry(EnPixels(5040, 2160, 375, 255));
+    chkRelatif = new QCheckBox(QStringLiteral("Conserver les proportions"), Picture1);
+    chkRelatif->setGeometry(EnPixels(240, 2640, 2832, 255));
+    cmdOK = new QPushButton(QStringLiteral("OK"), this);
+    cmdOK->setGeometry(EnPixels(600, 3360, 1095, 300));
+    cmdReset = new QPushButton(QStringLiteral("Réinitialiser"), this);
+    cmdReset->setGeometry(EnPixels(2160, 3360, 1335, 300));
+    cmdAnnuler = new QPushButton(QStringLiteral("Annuler"), this);
+    cmdAnnuler->setGeometry(EnPixels(3960, 3360, 1095, 300));
+
+    // The spin buttons keep the count within 0 .. 9; typed values are held to
+    // the same range, so that no count can divide the page by zero or make
+    // the snapping scan a huge grid.
+    for (QSpinBox* spin : {SpinV, SpinH}) {
+        spin->setRange(0, LignesMaximum);
+        spin->setKeyboardTracking(false);
+    }
+    connect(SpinV, &QSpinBox::valueChanged, this, [this] { SpinV_Change(); });
+    connect(SpinH, &QSpinBox::valueChanged, this, [this] { SpinH_Change(); });
+    connect(chkCadre, &QCheckBox::stateChanged, this, [this] { chkCadre_Click(); });
+    connect(chkRelatif, &QCheckBox::stateChanged, this, [this] { chkRelatif_Click(); });
+    connect(chkImprimer, &QCheckBox::stateChanged, this, [this] { chkImprimer_Click(); });
+    connect(cmdOK, &QPushButton::clicked, this, [this] { cmdOK_Click(); });
+    connect(cmdAnnuler, &QPushButton::clicked, this, [this] { cmdAnnuler_Click(); });
+    connect(cmdReset, &QPushButton::clicked, this, [this] { cmdReset_Click(); });
+    connect(SliderGouttiere, &QSlider::valueChanged, this, [this] { SliderGouttiere_OnPositionChange(); });
+    connect(SliderGouttiere, &QSlider::sliderPressed, this, [this] { SliderGouttiere_OnMouseDown(); });
+}
+
+void frm_Repere::Form_Load() {
+    const float t = TwipsParPixel();
+    resize(int(5640 / t), int(4300 / t));
+    QWidget* principal = parentWidget();
+    if (principal) {
+        const QRect p = principal->geometry();
+        const double gaucheP = p.x() * t, largeurP = p.width() * t, hauteurP = p.height() * t;
+        const double largeurD = 5640, hauteurD = 4300;
+        const double haut = hauteurP - hauteurD - 200;
+        const QScreen* ecran = QGuiApplication::primaryScreen();
+        const double hauteurEcran = ecran ? ecran->geometry().height() * t : 0;
+        if (hauteurEcran > 9600) {
+            D::GaucheGlissement = vb::CLng(gaucheP + largeurP);
+            move(int(D::GaucheGlissement / t), int(haut / t));
+            Timer1.start();
+        } else {
+            D::GaucheGlissement = vb::CLng(gaucheP + largeurP - largeurD - 200);
+            move(int(D::GaucheGlissement / t), int(haut / t));
+        }
+    }
+    mod_Caption::TraduireForm(*this);
+    AncienCadre = vb::ToBool16(D::RepereCadre);
+    AncienImprimer = D::GrilleImprimer;
+    AnciennesLignesV = D::RepereLignesV;
+    AnciennesLignesH = D::RepereLignesH;
+    AncienneGouttiere = D::RepereGouttiere;
+    AnciennesProportions = D::RepereProportions;
+    chkCadre->setChecked(D::RepereCadre);
+    chkImprimer->setChecked(D::GrilleImprimer != 0);
+    SpinV->setValue(D::RepereLignesV);
+    SpinH->setValue(D::RepereLignesH);
+    SliderGouttiere->setValue(D::RepereGouttiere);
+    lblVal->setText(QString::number(SliderGouttiere->value()));
+    chkRelatif->setChecked(D::RepereProportions != 0);
+}
+
+void frm_Repere::Timer1_Timer() {
+    QWidget* principal = parentWidget();
+    if (!principal) {
+        Timer1.stop();
+        return;
+    }
+    const float t = TwipsParPixel();
+    const QRect p = principal->geometry();
+    D::GaucheGlissement -= 200;
+    move(int(D::GaucheGlissement / t), int((p.height() * t - 4300 - 200) / t));
+    const float cible = float(p.x() * t + p.width() * t - 5640 - 200);
+    if (cible > x() * t) Timer1.stop();
+}
+
+void frm_Repere::chkCadre_Click() {
+    D::RepereCadre = chkCadre->isChecked();
+    Redessiner();
+}
+
+void frm_Repere::chkRelatif_Click() {
+    D::RepereProportions = vb::ToBool16(chkRelatif->isChecked());
+    Redessiner();
+}
+
+void frm_Repere::chkImprimer_Click() { D::GrilleImprimer = vb::ToBool16(chkImprimer->isChecked()); }
+
+void frm_Repere::Decharger() {
+    Timer1.stop();
+    close();
+}
+
+void frm_Repere::cmdOK_Click() { Decharger(); }
+
+void frm_Repere::cmdAnnuler_Click() {
+    D::RepereCadre = AncienCadre != 0;
+    D::GrilleImprimer = AncienImprimer;
+    D::RepereLignesV = AnciennesLignesV;
+    D::RepereLignesH = AnciennesLignesH;
+    D::RepereGouttiere = AncienneGouttiere;
+    D::RepereProportions = AnciennesProportions;
+    Redessiner();
+    Decharger();
+}
+
+void frm_Repere::cmdReset_Click() {
+    chkCadre->setChecked(false);
+    SpinV->setValue(0);
+    SpinH->setValue(0);
+    SliderGouttiere->setValue(0);
+    Redessiner();
+}
+
+void frm_Repere::SpinV_Change() {
+    if (D::MiseAJourEnCours) return;
+    D::RepereLignesV = SpinV->value();
+    Redessiner();
+}
+
+void frm_Repere::SpinH_Change() {
+    if (D::MiseAJourEnCours) return;
+    D::RepereLignesH = SpinH->value();
+    Redessiner();
+}
+
+namespace {
+void Pas(QSpinBox* spin, int16_t direction) {
+    if (direction == 0) {
+        if (spin->value() < frm_Repere::LignesMaximum) spin->setValue(spin->value() + 1);
+    } else if (spin->value() > 0) {
+        spin->setValue(spin->value() - 1);
+    }
+}
+} // namespace
+
+void frm_Repere::SpinV_Spin(int16_t direction) { Pas(SpinV, direction); }
+
+void frm_Repere::SpinH_Spin(int16_t direction) { Pas(SpinH, direction); }
+
+void frm_Repere::LancerRedessinTout() {
+    if (D::SansThread) {
+        if (!D::ActionEnCours)
+            mod_ServicesVue::Appeler(mod_ServicesVue::Services().RedessinerTout, "mod_Tracer::RedessinerTout");
+        return;
+    }
+    if (D::ActionEnCours || !Connecteur) return; // the running job picks up the change
+    D::ActionEnCours = true;
+    if (!Connecteur->CallThread(JobRedessinTout, 0)) D::ActionEnCours = false;
+}
+
+void frm_Repere::SliderGouttiere_OnPositionChange() {
+    if (!D::DemarrageTermine) return;
+    D::RepereGouttiere = SliderGouttiere->value();
+    lblVal->setText(QString::number(D::RepereGouttiere));
+    LancerRedessinTout();
+}
+
+void frm_Repere::SliderGouttiere_OnMouseDown() {
+    D::RepereGouttiere = SliderGouttiere->value();
+    if (D::SansThread || !Connecteur) return;
+    // A running redraw is asked to stop at its next test and waited for; the
+    // fresh worker starts with its abort flag clear, and the busy flag is
+    // cleared so that the next move starts a redraw again.
+    if (D::ActionEnCours) Connecteur->RequestAbort();
+    Connecteur->EndThread();
+    Connecteur->StartThread();
+    D::ActionEnCours = false;
 }

@@ -6,15 +6,27 @@
 #include "document/mod_Pages.h"
 #include "document/mod_UndoRedo.h"
 #include "i18n/mod_Chargement.h"
+#include "document/mod_Fichier.h"
+#include "document/mod_PreparationFinir.h"
+#include "i18n/mod_Caption.h"
+#include "platform/command_bars.h"
+#include "platform/dialogs.h"
+#include "platform/docking_panes.h"
 #include "platform/not_built.h"
+#include "ui/ServicesVue.h"
 #include "ui/frm_Ouverture.h"
+#include "ui/frm_Save.h"
 
 #include <QApplication>
+#include <QCheckBox>
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QDir>
 #include <QFontComboBox>
 #include <QLabel>
+#include <QProgressBar>
+#include <QStatusBar>
+#include <QVBoxLayout>
 #include <exception>
 
 namespace {
@@ -61,6 +73,7 @@ frm_SVG::frm_SVG() {
     setObjectName(QStringLiteral("frm_SVG"));
     setWindowTitle(QStringLiteral("Quillobant"));
     InitialiserTimers();
+    CreerControles();
 }
 
 frm_SVG::~frm_SVG() {
@@ -68,22 +81,12 @@ frm_SVG::~frm_SVG() {
     // still ends its worker before its members go.
     if (MTC) MTC->EndThread();
     if (instance == this) instance = nullptr;
+    // The panes and bars go before the widgets they show.
+    DockingPaneManager.reset();
+    CommandBars.reset();
 }
 
 frm_SVG* frm_SVG::Instance() { return instance; }
-
-void frm_SVG::InitialiserTimers() {
-    TimerFinOuverture.setInterval(400);
-    connect(&TimerFinOuverture, &QTimer::timeout, this, &frm_SVG::TimerFinOuverture_Timer);
-    TimerInfoTime.setInterval(3000);
-    connect(&TimerInfoTime, &QTimer::timeout, this, &frm_SVG::TimerInfoTime_Timer);
-    TimerTimeOpen.setInterval(4000);
-    connect(&TimerTimeOpen, &QTimer::timeout, this, &frm_SVG::TimerTimeOpen_Timer);
-    TimerUnLoad.setInterval(1);
-    connect(&TimerUnLoad, &QTimer::timeout, this, &frm_SVG::TimerUnLoad_Timer);
-    TimerUnLoadLast.setInterval(4000);
-    connect(&TimerUnLoadLast, &QTimer::timeout, this, &frm_SVG::TimerUnLoadLast_Timer);
-}
 
 // ---------------------------------------------------------------------------
 // Load
@@ -120,8 +123,17 @@ bool frm_SVG::ExecuterChargement() {
     AvancerSplash();
     if (!mod_Chargement::ChargerLangue(LireNomLangue())) return false;
     CreerVoletsAncrage();
+    // The panes come up as the user left them: shown, or collapsed as a whole.
+    ModifierPaneVisible();
+    for (int i = 1; i <= 6; ++i) {
+        static const int kPanneaux[7] = {0, 974, 625, 626, 627, 628, 629};
+        lblInfo[size_t(i)]->setText(QStringLiteral("- ") + mod_Caption::TryCaption(kPanneaux[i]).value_or(QString()));
+    }
+    lblInfo[0]->setText(mod_Caption::TryCaption(1580).value_or(QString()));
+    lblInfoFiltreMask->setText(mod_Caption::TryCaption(1581).value_or(QString()));
     mod_Chargement::RenumberCaptionsAfterLoad();
     AvancerSplash();
+    if (CommandBars->Bar(7)) CommandBars->Bar(7)->SetVisible(mod_Declaration::BarreOutilsVisible != 0);
     CreerDossierPlugIns();
     RemplirListePlugIns(ComboPlugIns);
     AvancerSplash();
@@ -139,12 +151,19 @@ bool frm_SVG::ExecuterChargement() {
     AvancerSplash();
     AccrocherMolette();
     MTC = std::make_unique<MTConnector>(*this);
+    UpdateStatusBar(0, 0, 0, false);
     AvancerSplash();
-    if (!chargementFait_) {
-        chargementFait_ = true;
+    if (!mod_Declaration::PremierChargementFait) {
+        mod_Declaration::PremierChargementFait = vb::True;
         PremierChargement();
         AvancerSplash();
     }
+    mod_ServicesVue::Services().SetTitreFeuille = [] {
+        if (frm_SVG* window = frm_SVG::Instance()) window->SetTitreFeuille();
+    };
+    mod_Caption::TraduireForm(*this);
+    ModifierStyle();
+    AvancerSplash();
     mod_Ouverture::AfficherFenetrePrincipale();
     return true;
 }
@@ -159,8 +178,27 @@ void frm_SVG::PremierChargement() {
     CreerCacheVide();
 }
 
-void frm_SVG::IniControles() {
+// The window's controls, made once with the window; IniControles gives them
+// their start values at each load.
+void frm_SVG::CreerControles() {
     resize(1280, 800);
+    CreerBarresCommandes();
+    picDraw = new QWidget(this);
+    picDraw->setObjectName(QStringLiteral("picDraw"));
+    picDraw->setAutoFillBackground(true);
+    QPalette palette = picDraw->palette();
+    palette.setColor(QPalette::Window, QColor(0x80, 0x80, 0x80));
+    picDraw->setPalette(palette);
+    picDraw->setFocusPolicy(Qt::StrongFocus);
+    setCentralWidget(picDraw);
+    Vue.picDraw = picDraw;
+    picSave = new QLabel(picDraw);
+    picSave->hide();
+    Shape = new QFrame(picSave);
+    Shape->setFrameShape(QFrame::Box);
+    Shape->setStyleSheet(QStringLiteral("border: 2px solid #4080ff;"));
+    picPreview = new QLabel(picDraw);
+    picPreview->hide();
     picTeinte = CreerImage(this, kTailleBandeTeinte);
     picMotif = CreerImage(this, QSize(390, 120));
     picGradient = CreerImage(this, kTailleBarreDegrade);
@@ -171,13 +209,49 @@ void frm_SVG::IniControles() {
     FontCombo->hide();
     ComboPlugIns = new QComboBox(this);
     ComboPlugIns->hide();
-    lblFin = new QLabel(this);
+    chkBordure = new QCheckBox(this);
+    chkBordure->hide();
+    connect(chkBordure, &QCheckBox::clicked, this, [this] { chkBordure_Click(); });
+    lblFin = new QLabel(picDraw);
     lblFin->setAlignment(Qt::AlignCenter);
     lblFin->setStyleSheet(QStringLiteral("background: white; border: 1px solid gray; padding: 12px;"));
     lblFin->hide();
+    cnrInfo = new QFrame(picDraw);
+    cnrInfo->setFrameShape(QFrame::Box);
+    cnrInfo->setStyleSheet(QStringLiteral("background: #fffff0;"));
+    auto* infoLayout = new QVBoxLayout(cnrInfo);
+    for (QLabel*& label : lblInfo) {
+        label = new QLabel(cnrInfo);
+        infoLayout->addWidget(label);
+    }
+    cnrInfo->hide();
+    cnrInfoFiltreMask = new QFrame(picDraw);
+    cnrInfoFiltreMask->setFrameShape(QFrame::Box);
+    cnrInfoFiltreMask->setStyleSheet(QStringLiteral("background: #fffff0;"));
+    lblInfoFiltreMask = new QLabel(cnrInfoFiltreMask);
+    lblInfoFiltreMask->setWordWrap(true);
+    (new QVBoxLayout(cnrInfoFiltreMask))->addWidget(lblInfoFiltreMask);
+    cnrInfoFiltreMask->hide();
+    ProgressBar = new QProgressBar(this);
+    ProgressBar->setRange(0, 100);
+    ProgressBar->setMaximumWidth(160);
+    ProgressBar->hide();
+    statusBar()->addPermanentWidget(ProgressBar);
+}
+
+void frm_SVG::IniControles() {
+    using namespace mod_Declaration;
+    picDraw->lower();
+    // Vertical fonts come first in the sorted list: drop them up to the first ordinary one.
+    while (FontCombo->count() > 0 && FontCombo->itemText(0).startsWith(QLatin1Char('@'))) FontCombo->removeItem(0);
+    CouleurRemplissage = 0xC0C0C0;
+    CouleurFond = 0xFFFFFF;
+    cnrTeinte->setStyleSheet(QStringLiteral("background: rgb(255, 0, 0);"));
+    picMotif->resize(325, 100);
     lstProjet.Path = mod_InitialisationDestruction::DossierProjetTemporaire();
     lstPages.Path = mod_Pages::DossierPages();
     PoliceCalibriTrouvee = mod_InitialisationDestruction::CalibriInstallee();
+    Modifierbalance();
 }
 
 void frm_SVG::ChangerFormatPage() {
@@ -193,53 +267,6 @@ void frm_SVG::ChangerFormatPage() {
 void frm_SVG::DrawRuler() { QB_NOT_BUILT(); }
 
 void frm_SVG::SetScroll() { QB_NOT_BUILT(); }
-
-void frm_SVG::AfficherInfoPanneaux() {
-    mod_Declaration::Preferences.InfoPanneauxVue = vb::True;
-    // The information box on the panels comes with the docking panes.
-    QB_NOT_BUILT();
-}
-
-// ---------------------------------------------------------------------------
-// Timers
-// ---------------------------------------------------------------------------
-
-void frm_SVG::TimerFinOuverture_Timer() {
-    if (!mod_Declaration::FinOuvertureArmee) return;
-    // Stopped before the second stage runs: its modal welcome window runs an
-    // event loop in which the timer would otherwise fire again.
-    TimerFinOuverture.stop();
-    mod_Ouverture::FinirOuverture();
-}
-
-void frm_SVG::TimerInfoTime_Timer() {
-    TimerInfoTime.stop();
-    if (mod_Declaration::Preferences.InfoPanneauxVue == 0) AfficherInfoPanneaux();
-}
-
-void frm_SVG::TimerTimeOpen_Timer() {
-    mod_Declaration::DelaiOuvertureEcoule = true;
-    TimerTimeOpen.stop();
-}
-
-void frm_SVG::TimerUnLoad_Timer() {
-    if (EstOccupe()) return;
-    TimerUnLoad.stop();
-    TimerUnLoadLast.stop();
-    close();
-}
-
-void frm_SVG::TimerUnLoadLast_Timer() {
-    TimerUnLoad.stop();
-    TimerUnLoadLast.stop();
-    // The busy flags guard work that may still run on the worker: end it
-    // (abort, then wait for it) before the tear-down frees what it uses.
-    TerminerTravailEnCours();
-    mod_Declaration::Occupe = false;
-    mod_Declaration::ActionEnCours = false;
-    fermetureForcee_ = true;
-    close();
-}
 
 // ---------------------------------------------------------------------------
 // Worker
@@ -274,11 +301,32 @@ void frm_SVG::closeEvent(QCloseEvent* event) {
 
 bool frm_SVG::EstOccupe() const {
     using namespace mod_Declaration;
-    return !DelaiOuvertureEcoule || Occupe || ActionEnCours || !DemarrageTermine;
+    return !DelaiOuvertureEcoule || Occupe || ActionEnCours || Effet3DEnCours || !DemarrageTermine;
+}
+
+bool frm_SVG::ChargementVignettesEnCours() const {
+    for (vb::Bool16 flag : mod_Declaration::ChargementVignettes)
+        if (flag) return true;
+    return false;
 }
 
 bool frm_SVG::Form_QueryUnload() {
-    if (!fermetureForcee_ && EstOccupe()) {
+    using namespace mod_Declaration;
+    if (VignettesPDFEnCours) {
+        // The pass stops at its next thumbnail; the window stays open.
+        FermetureApresVignettesPDF = vb::True;
+        TimerEndVignettePDF.start();
+        return false;
+    }
+    if (ChargementVignettesEnCours()) {
+        // The loaders stop at their next picture; the close completes by itself.
+        FermetureDemandee = vb::True;
+        lblFin->setText(QStringLiteral("Fermeture en cours...\n\nVeuillez patienter s'il vous plaît."));
+        TimerLabelFin.start();
+        TimerLoadVignettes.start();
+        return false;
+    }
+    if (EstOccupe()) {
         DiffererFermeture();
         return false;
     }
@@ -287,22 +335,40 @@ bool frm_SVG::Form_QueryUnload() {
 
 void frm_SVG::DiffererFermeture() {
     lblFin->setText(QStringLiteral("Fermeture en cours...\n\nVeuillez patienter s'il vous plaît."));
-    lblFin->adjustSize();
-    lblFin->move((width() - lblFin->width()) / 2, (height() - lblFin->height()) / 2);
-    lblFin->show();
-    lblFin->raise();
+    AfficherLabelFin();
     if (!TimerUnLoad.isActive()) TimerUnLoad.start();
     if (!TimerUnLoadLast.isActive()) TimerUnLoadLast.start();
 }
 
+void frm_SVG::AfficherLabelFin() {
+    lblFin->adjustSize();
+    lblFin->move((picDraw->width() - lblFin->width()) / 2, (picDraw->height() - lblFin->height()) / 2);
+    lblFin->show();
+    lblFin->raise();
+}
+
 bool frm_SVG::DemanderEnregistrement() {
-    // The save question for a document with content comes with the document.
-    QB_NOT_BUILT();
-    return true;
+    using namespace mod_Declaration;
+    const int borne = Objets.empty() ? 0 : int(Objets.size()) - 1;
+    if (NombrePages <= 1 && borne == 0) return true;
+    if (!CheminProjet.isEmpty()) {
+        // Saving to the file or through save-as, as the user chose; "Annuler" keeps the window.
+        frm_Save::Afficher(CheminProjet);
+        return !ReponseEnregistrer;
+    }
+    const int answer = vb::MsgBox(mod_Caption::GetCaption178(0), vb::vbYesNoCancel, mod_Caption::GetCaption178(41));
+    if (answer == vb::vbCancel) return false;
+    if (answer == vb::vbNo) return true;
+    if (ModeOutil == 18) mod_PreparationFinir::EnregistrerImageObjet();
+    // A save-as that was cancelled or failed would lose the document: keep the window.
+    return mod_Fichier::EnregistrerProjetSous();
 }
 
 void frm_SVG::Form_Unload() {
     decharge_ = true;
+    mod_Declaration::EditionMasque = vb::False;
+    mod_Declaration::RedessinSuspendu = vb::True;
+    for (QTimer* timer : findChildren<QTimer*>()) timer->stop();
     TimerUnLoad.stop();
     TimerUnLoadLast.stop();
     TerminerTravailEnCours();
@@ -356,7 +422,6 @@ void frm_SVG::LibererRessourcesPartagees() { mod_InitialisationDestruction::Detr
 // Parts of the window's shell that come with later work
 // ---------------------------------------------------------------------------
 
-void frm_SVG::CreerVoletsAncrage() { QB_NOT_BUILT(); }
 void frm_SVG::CreerDossierPlugIns() { QB_NOT_BUILT(); }
 void frm_SVG::CreerBarresDefilement() { QB_NOT_BUILT(); }
 void frm_SVG::ConnecterTablette() { QB_NOT_BUILT(); }

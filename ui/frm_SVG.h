@@ -1,20 +1,37 @@
-// The main editing window. Its code spans several subsystems: this file holds
-// its life cycle (load, close request, tear-down) and the controls that the
-// start-up and the shared resources fill; the subsystems that own the other
-// parts of the window add theirs in their own folders.
+// The main editing window. Its code is split by subsystem:
+//   frm_SVG.cpp          life cycle: load, close request, tear-down
+//   frm_SVG_shell.cpp    command bars, docking panes, style, output tabs,
+//                        docked containers, title, status text, recent files,
+//                        ribbon titles and information boxes
+//   frm_SVG_timers.cpp   the window's timers
+//   frm_SVG_commands.cpp command dispatch frame and command-state refresh
+//   frm_SVG_base64.cpp   picture <-> Base64 text
+// Other subsystems (canvas, view navigation) add theirs in their own folders.
 #ifndef UI_FRM_SVG_H
 #define UI_FRM_SVG_H
 
 #include "app/MTConnector.h"
+#include "ui/VueCanevas.h"
 
 #include <QMainWindow>
 #include <QStringList>
 #include <QTimer>
+#include <array>
 #include <memory>
 
 class QComboBox;
+class QCheckBox;
 class QFontComboBox;
+class QFrame;
 class QLabel;
+class QProgressBar;
+
+namespace qb {
+class CommandBars;
+class CommandBarControl;
+class DockingPane;
+class DockingPaneManager;
+} // namespace qb
 
 class frm_SVG : public QMainWindow, public MTConnectorEvents {
 public:
@@ -34,6 +51,7 @@ public:
     // The main window while it is loaded, else null.
     static frm_SVG* Instance();
 
+    // ---- Life cycle (frm_SVG.cpp) -----------------------------------------
     // The load step: lays out the window, brings up the shared state, the
     // language and the resources, then hands over to
     // mod_Ouverture::AfficherFenetrePrincipale. False when the load failed
@@ -50,21 +68,101 @@ public:
     void ChangerFormatPage();
     void DrawRuler();
     void SetScroll();
-    void AfficherInfoPanneaux();
 
-    // Timer events.
+    // ---- Docking panes and containers (frm_SVG_shell.cpp) ------------------
+    // Shows pane NoPanel (1 to 7, creation order) as the active tab.
+    void SelectPane(int32_t NoPanel);
+    // Shows or collapses the panes as a whole, choosing the pane of the mode.
+    void ModifierPaneVisible();
+    // Enables or disables the ribbon tabs of the publication and batch modes.
+    void SetPubliEnabled(bool IsEnabled);
+    void DockingPaneManager_AttachPane(qb::DockingPane& Pane);
+    void DockingPaneManager_Action(int Action, qb::DockingPane& Pane, bool& Cancel);
+    // Applies the visual style mod_Declaration::Style (0 to 5).
+    void ModifierStyle();
+    // Docks the output panel of tab Index (0 save, 1 SVG, 2 PDF, 3 DOCX, 4 mail, 5 print).
+    void TabToolBar_SelectedChanged(int Index);
+    // Page switch buttons of the status bar: 51 previous page, 52 next page.
+    void StatusBar_SwitchPaneClick(int32_t Id);
+    void Modifierbalance();
+    void chkBordure_Click();
+    void chkTrans_Click();
+    void cmdFermer_Click();
+    void cmdFermerInfo_Click();
+    void cnrInfo_DblClick();
+    void cmdFermerInfoFiltreMask_Click();
+
+    // ---- Title, status text, recent files ---------------------------------
+    void SetTitreFeuille();
+    void UpdateStatusBar(float x, float y, float percent, bool clear);
+    // Puts path at the head of the recent files (paths holding "Temp_" are not recorded).
+    void ActuRecent(const QString& path);
+    // Reopens recent entry n (1 to 9) with the opener of its extension.
+    void ExeRecent(uint8_t n);
+
+    // ---- Ribbon titles and information boxes ------------------------------
+    void ModifierTitreFiltre();
+    void ModifierTitrePinceau();
+    void ModifierTitreDetourer();
+    void ModifierTitreRemplissageMode();
+    void ModifierTitreRemplissageType();
+    void ActuMaskEditCaption();
+    void ResetTransformContourImage();
+    void AfficherInfoPanneaux();
+    void AfficherInfoFiltreMask();
+    // Sets the caption of control id of command bar barre.
+    void ModifierCaptionCommande(int32_t barre, int32_t id, const QString& caption);
+
+    // ---- Command dispatch (frm_SVG_commands.cpp) --------------------------
+    void CommandBars_Execute(qb::CommandBarControl& Control);
+    void CommandBars_ControlNotify();
+    void CommandBars_Update(qb::CommandBarControl& Control);
+    void CommandBars_Notify();
+    // Switches ribbon tab, title and status text to mod_Declaration::ModeOutil.
+    void ChangeCommandBars(bool EchapTracer, bool IsRemplacer);
+    // Selects the ribbon's first tab when it is not selected.
+    void SetRibbonToGraphic();
+
+    // ---- Picture <-> Base64 (frm_SVG_base64.cpp) --------------------------
+    void Image2Base64(const QString& path, QString& text);
+    void Base642Image(const QString& text, const QString& path);
+
+    // ---- Timers (frm_SVG_timers.cpp) ---------------------------------------
     void TimerFinOuverture_Timer();
     void TimerInfoTime_Timer();
+    void TimerInfo_Timer();
+    void TimerInfoFiltreMask_Timer();
     void TimerTimeOpen_Timer();
     void TimerUnLoad_Timer();
     void TimerUnLoadLast_Timer();
+    void TimerEndVignettePDF_Timer();
+    void TimerLabelFin_Timer();
+    void TimerLoadVignettes_Timer();
+    void TimerAbortLoading_Timer();
+    void TimerPaneSelected_Timer();
+    void TimerQRCode_Timer();
+    void TimerLineSpace_Timer();
+    void TimerOmbre_Timer();
+    void TimerProgression_Timer();
+    void TimerCaret_Timer();
+    void TimerSave_Timer();
+    // Freezes the canvas under picSave and starts the shrinking save rectangle.
+    void ShowRectangleSave();
 
     void MTC_ThreadCallUs(int32_t Reason, int32_t Message) override;
 
     // True once a tear-down has run.
     bool Decharge() const { return decharge_; }
 
-    // Controls that the start-up and the shared resources use.
+    // ---- Controls ----------------------------------------------------------
+    std::unique_ptr<qb::CommandBars> CommandBars;
+    std::unique_ptr<qb::DockingPaneManager> DockingPaneManager;
+    // The canvas. A plain widget until the canvas widget takes its place.
+    QWidget* picDraw = nullptr;
+    // Overlay that freezes the canvas during long work, and the save rectangle.
+    QLabel* picSave = nullptr;
+    QFrame* Shape = nullptr;
+    QLabel* picPreview = nullptr;
     QLabel* picTeinte = nullptr;   // hue strip
     QLabel* picMotif = nullptr;    // hatch samples
     QLabel* picGradient = nullptr; // gradient bar
@@ -73,40 +171,77 @@ public:
     QFontComboBox* FontCombo = nullptr;
     QComboBox* ComboPlugIns = nullptr; // plug-in list of the filter ribbon
     QLabel* lblFin = nullptr;      // "closing" notice on the canvas
+    QFrame* cnrInfo = nullptr;     // panes information box
+    std::array<QLabel*, 7> lblInfo{};
+    QFrame* cnrInfoFiltreMask = nullptr;
+    QLabel* lblInfoFiltreMask = nullptr;
+    QCheckBox* chkBordure = nullptr;
+    QProgressBar* ProgressBar = nullptr;
     FileList fileTemp;
     FileList lstProjet;
     FileList lstPages;
+    // What the view operations move.
+    VueCanevas Vue;
 
     QTimer TimerFinOuverture;
     QTimer TimerInfoTime;
+    QTimer TimerInfo;
+    QTimer TimerInfoFiltreMask;
     QTimer TimerTimeOpen;
     QTimer TimerUnLoad;
     QTimer TimerUnLoadLast;
+    QTimer TimerEndVignettePDF;
+    QTimer TimerLabelFin;
+    QTimer TimerLoadVignettes;
+    QTimer TimerAbortLoading;
+    QTimer TimerPaneSelected;
+    QTimer TimerQRCode;
+    QTimer TimerLineSpace;
+    QTimer TimerOmbre;
+    QTimer TimerProgression;
+    QTimer TimerCaret;
+    QTimer TimerSave;
 
     // The window's worker; exists from the load step to the tear-down.
     std::unique_ptr<MTConnector> MTC;
 
     // A font named "Calibri" is installed (found by IniControles).
     bool PoliceCalibriTrouvee = false;
+    // The command bars are being rebuilt: commands are dropped.
+    bool ChangementBarres = false;
+    // A ribbon drop-down list has just been chosen from.
+    bool ListeRubanModifiee = false;
+    // Saving indicator: percentage of the canvas still covered and its step.
+    int32_t PourcentSauvegarde = 0;
+    float PasSauvegarde = 0;
+    // Path of the file whose load failed (reported by TimerAbortLoading).
+    QString FichierEchec;
 
 protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
     void InitialiserTimers();
+    void CreerControles();
+    void CreerBarresCommandes();
     void AvancerSplash();
     bool ExecuterChargement();
     void PremierChargement();
     bool EstOccupe() const;
+    bool ChargementVignettesEnCours() const;
     void DiffererFermeture();
+    void AfficherLabelFin();
     bool DemanderEnregistrement();
     void TerminerTravailEnCours();
     void LibererObjetsFenetre();
     void ViderDossierProjetTemporaire();
     void DechargerAutresFenetres();
     void LibererRessourcesPartagees();
-    // Services of the window's own shell that are not built yet.
     void CreerVoletsAncrage();
+    QString LibelleEntree(int32_t id, int k, int m = 0) const;
+    // Rectangle of control id of bar number barre, in this window's coordinates.
+    QRect RectangleCommande(int barre, int32_t id) const;
+    // Services of the window's own shell that are not built yet.
     void CreerDossierPlugIns();
     void CreerBarresDefilement();
     void ConnecterTablette();
@@ -115,9 +250,7 @@ private:
     void DecrocherMolette();
     void FermerBasesVignettes();
 
-    bool chargementFait_ = false; // the first-load-only steps have run
     bool decharge_ = false;
-    bool fermetureForcee_ = false;
 };
 
 #endif

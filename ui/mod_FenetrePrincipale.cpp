@@ -1,31 +1,59 @@
 #include "ui/mod_FenetrePrincipale.h"
 
+#include "app/mod_Declaration.h"
 #include "platform/not_built.h"
+#include "ui/frm_SVG.h"
+#include "ui/mod_FichiersRecents.h"
 
 namespace mod_FenetrePrincipale {
 
+// The main window's own members; nothing happens while it is not loaded.
 void ChangeCommandBars(bool flag1, bool flag2) {
-    Q_UNUSED(flag1);
-    Q_UNUSED(flag2);
-    QB_NOT_BUILT();
+    if (frm_SVG* window = frm_SVG::Instance()) window->ChangeCommandBars(flag1, flag2);
 }
 
-void SetRibbonToGraphic() { QB_NOT_BUILT(); }
+void SetRibbonToGraphic() {
+    if (frm_SVG* window = frm_SVG::Instance()) window->SetRibbonToGraphic();
+}
 
 void ExeRecent(uint8_t n) {
-    Q_UNUSED(n);
+    if (frm_SVG* window = frm_SVG::Instance()) window->ExeRecent(n);
+}
+
+void ModifierTitrePinceau() {
+    if (frm_SVG* window = frm_SVG::Instance()) window->ModifierTitrePinceau();
+}
+
+void ModifierTitreFiltre() {
+    if (frm_SVG* window = frm_SVG::Instance()) window->ModifierTitreFiltre();
+}
+
+void ModifierCaptionCommande(int32_t barre, int32_t id, const QString& caption) {
+    if (frm_SVG* window = frm_SVG::Instance()) window->ModifierCaptionCommande(barre, id, caption);
+}
+
+void ActuCouleurs(bool picker) {
+    Q_UNUSED(picker);
     QB_NOT_BUILT();
 }
 
-void ModifierTitrePinceau() { QB_NOT_BUILT(); }
+void ReCalculAllCadres() { QB_NOT_BUILT(); }
 
-void ModifierTitreFiltre() { QB_NOT_BUILT(); }
+void ArreterTimerZoom() { QB_NOT_BUILT(); }
 
-void ModifierCaptionCommande(int32_t barre, int32_t id, const QString& caption) {
-    Q_UNUSED(barre);
-    Q_UNUSED(id);
-    Q_UNUSED(caption);
+bool AttenteCurseursPV() {
     QB_NOT_BUILT();
+    return false;
+}
+
+bool AttenteRotationPV() {
+    QB_NOT_BUILT();
+    return false;
+}
+
+void ActuRecent(const QString& path) {
+    if (frm_SVG* window = frm_SVG::Instance()) window->ActuRecent(path);
+    else mod_FichiersRecents::Ajouter(path);
 }
 
 } // namespace mod_FenetrePrincipale

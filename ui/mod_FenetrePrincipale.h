@@ -1,6 +1,6 @@
-// Members of the main window frm_SVG that its command dispatch and shell
-// provide, which other windows call. Kept here until those parts of frm_SVG
-// are built; they then become the window's own members of the same names.
+// Members of the main window frm_SVG that other windows call without holding
+// the window: each forwards to frm_SVG::Instance() (and does nothing while the
+// window is not loaded). The services not built yet wait here for their owners.
 #ifndef UI_MOD_FENETREPRINCIPALE_H
 #define UI_MOD_FENETREPRINCIPALE_H
 
@@ -21,6 +21,22 @@ void ModifierTitrePinceau();
 void ModifierTitreFiltre();
 // Sets the caption of control id of command bar barre.
 void ModifierCaptionCommande(int32_t barre, int32_t id, const QString& caption);
+// Refreshes the colour swatches and strips (and with picker the colour-picker
+// pane) from the current object's colours.
+void ActuCouleurs(bool picker);
+// Recomputes the bounding frame of every object of the page from its outline.
+void ReCalculAllCadres();
+
+// Canvas redraw: stops the main window's zoom timer (the edit backdrop is
+// rebuilt at once instead); whether the ribbon's vector-brush sliders, or the
+// loaded vector-brush rotation dialog, still wait to be enabled again.
+void ArreterTimerZoom();
+bool AttenteCurseursPV();
+bool AttenteRotationPV();
+
+// Puts the path at the head of the nine recent files (a path holding "Temp_"
+// is left out) and rebuilds the recent-files menu.
+void ActuRecent(const QString& path);
 
 } // namespace mod_FenetrePrincipale
 

@@ -157,6 +157,7 @@ TEST_F(WelcomeWindow, HoverShowsOneHighlightAndThePreviewOfTheItem) {
 TEST_F(WelcomeWindow, UpperActionsCloseExceptTheRecentFilesEntry) {
     form_->LH_MouseUp(4);
     EXPECT_EQ(fermetures_, 0);
+    script_.answerFile(QString()); // "open a project" asks for the file: cancelled
     for (int action = 1; action <= 3; ++action) {
         frm_Accueil form;
         int fermetures = 0;
@@ -164,7 +165,9 @@ TEST_F(WelcomeWindow, UpperActionsCloseExceptTheRecentFilesEntry) {
         form.LH_MouseUp(action);
         EXPECT_EQ(fermetures, 1) << action;
     }
-    EXPECT_TRUE(script_.asked().empty());
+    ASSERT_EQ(script_.asked().size(), 1u);
+    EXPECT_EQ(script_.asked()[0].kind, qb::ScriptedDialog::Kind::OpenFile);
+    EXPECT_EQ(script_.unexpected(), 0);
 }
 
 // The photo tasks ask for a picture first; their state once one was chosen.

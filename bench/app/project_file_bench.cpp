@@ -1,0 +1,150 @@
+// Saving and opening a project of 20 pages holding a 24-megapixel picture:
+// the whole save (page store, picture decoding, file), the whole open
+// (reading, temporary PNG pictures, page store, rebuild) and the reading and
+// checking of the file alone. Throughput is the project file's size per second.
+#include "app/mod_Declaration.h"
+#include "document/mod_Fichier.h"
+#include "document/mod_Pages.h"
+#include "document/project_codecs.h"
+#include "platform/dialogs.h"
+
+#include <QDir>
+#include <QFile>
+#include <QGuiApplication>
+#include <QImage>
+#include <QTemporaryDir>
+#include <benchmark/benchmark.h>
+
+namespace {
+
+namespace D = mod_Declaration;
+
+constexpr int NombrePages = 20;
+constexpr int LargeurImage = 6000; // 24 megapixels
+constexpr int HauteurImage = 4000;
+
+void ApplicationGraphique() {
+    if (QCoreApplication::instance()) return;
+    static int argc = 1;
+    static char name[] = "qb_bench";
+    static char* argv[] = {name, nullptr};
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    static QGuiApplication* app = new QGuiApplication(argc, argv);
+    (void)app;
+}
+
+ObjetDessin Forme(int16_t rang, uint8_t genre) {
+    ObjetDessin o;
+    o.TypeObjet = genre;
+    o.Utilise = vb::True;
+    o.Rang = rang;
+    o.Calque = 1;
+    o.Nom = QStringLiteral("Objet %1").arg(rang);
+    o.ElementsMatrice = {1, 0, 0, 1, 0, 0};
+    o.PointsCadre[0] = {10, 10};
+    o.PointsCadre[1] = {610, 410};
+    NoeudChemin n;
+    n.Points = {PointF{10, 10}, PointF{200, 10}, PointF{400, 410}, PointF{610, 410}};
+    o.Noeuds.assign(8, n);
+    return o;
+}
+
+// A document of 20 pages in a temporary app-data root, each page with a few
+// shapes, page 1 also with the picture; its project file written once.
+class Projet {
+public:
+    Projet() {
+        ApplicationGraphique();
+        D::DossierDonnees = dossier_.path();
+        D::CheminImageTemp = dossier_.path() + "/Quillobant/ProjetTemporaire/Temp_";
+        QDir().mkpath(dossier_.path() + "/Quillobant/Pages");
+        QDir().mkpath(dossier_.path() + "/Quillobant/ProjetTemporaire");
+        image_ = dossier_.path() + "/photo.png";
+        QImage photo(LargeurImage, HauteurImage, QImage::Format_ARGB32);
+        for (int y = 0; y < HauteurImage; ++y) {
+            auto* ligne = reinterpret_cast<QRgb*>(photo.scanLine(y));
+            for (int x = 0; x < LargeurImage; ++x) ligne[x] = qRgba(x & 255, y & 255, (x ^ y) & 255, 255);
+        }
+        photo.save(image_, "PNG");
+        chemin_ = dossier_.path() + "/projet.qbt";
+        Preparer();
+        QString erreur;
+        mod_Fichier::EcrireProjet(chemin_, erreur);
+        taille_ = QFile(chemin_).size();
+    }
+
+    // The document in memory and in the page store, ready to be saved.
+    void Preparer() {
+        mod_Fichier::NouveauProjet(false);
+        for (int p = 2; p <= NombrePages; ++p) {
+            project_codecs::BlocPage bloc;
+            bloc.EtatsCalques = {vb::False, vb::True};
+            bloc.TableCalques = {std::vector<int32_t>(2, 0), std::vector<int32_t>(2, 0)};
+            bloc.Objets = {mod_Pages::EmplacementVide()};
+            for (int16_t i = 1; i <= 10; ++i) bloc.Objets.push_back(Forme(i, 1));
+            mod_Pages::EcrireFichierPage(mod_Pages::CheminPage(p), bloc);
+        }
+        D::NombrePages = NombrePages;
+        D::PageCourante = 1;
+        D::Pages.assign(NombrePages + 1, EntreePage{});
+        ObjetDessin image = Forme(1, 10);
+        image.FichierImage = image_;
+        D::Objets.push_back(image);
+        for (int16_t i = 2; i <= 10; ++i) D::Objets.push_back(Forme(i, 1));
+    }
+
+    const QString& chemin() const { return chemin_; }
+    int64_t taille() const { return taille_; }
+
+private:
+    QTemporaryDir dossier_;
+    QString image_;
+    QString chemin_;
+    int64_t taille_ = 0;
+};
+
+Projet& LeProjet() {
+    static Projet projet;
+    return projet;
+}
+
+void BM_EnregistrerProjet(benchmark::State& state) {
+    Projet& projet = LeProjet();
+    projet.Preparer();
+    const QString cible = projet.chemin() + ".copie";
+    for (auto _ : state) {
+        QString erreur;
+        if (!mod_Fichier::EcrireProjet(cible, erreur)) state.SkipWithError(qPrintable(erreur));
+    }
+    state.SetBytesProcessed(state.iterations() * projet.taille());
+}
+BENCHMARK(BM_EnregistrerProjet)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+void BM_OuvrirProjet(benchmark::State& state) {
+    Projet& projet = LeProjet();
+    qb::DialogScript script; // no window can open
+    for (auto _ : state) {
+        state.PauseTiming();
+        mod_Fichier::NouveauProjet(false);
+        state.ResumeTiming();
+        mod_Fichier::OuvrirProjet(projet.chemin(), true);
+    }
+    if (D::NombrePages != NombrePages) state.SkipWithError("the project did not open");
+    state.SetBytesProcessed(state.iterations() * projet.taille());
+}
+BENCHMARK(BM_OuvrirProjet)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+void BM_LireProjet(benchmark::State& state) {
+    Projet& projet = LeProjet();
+    QFile fichier(projet.chemin());
+    fichier.open(QIODevice::ReadOnly);
+    const QByteArray octets = fichier.readAll();
+    for (auto _ : state) {
+        project_codecs::ContenuProjet contenu;
+        benchmark::DoNotOptimize(project_codecs::LireProjet(octets, contenu));
+    }
+    state.SetBytesProcessed(state.iterations() * projet.taille());
+}
+BENCHMARK(BM_LireProjet)->Unit(benchmark::kMillisecond);
+
+} // namespace

@@ -1,0 +1,14 @@
+// Motif brush of picture mode. Not built yet: only what the transformations call.
+#ifndef BRUSHES_MOD_BROSSESUB_H
+#define BRUSHES_MOD_BROSSESUB_H
+
+class QTransform;
+
+namespace mod_BrosseSub {
+
+// Makes the placed motif follow the matrix.
+void TransformerMotif(const QTransform& matrice);
+
+} // namespace mod_BrosseSub
+
+#endif

@@ -1,0 +1,256 @@
+#include "canvas/CanvasGraphics.h"
+
+namespace {
+
+// The rectangle that stands for an unbounded clip.
+constexpr double kInfiniGauche = -4194304.0;
+constexpr double kInfiniTaille = 8388608.0;
+
+QPainterPath CheminRect(const QRectF& rect) {
+    QPainterPath chemin;
+    chemin.addRect(rect.normalized());
+    return chemin;
+}
+
+// The clip path is a plain rectangle: the painter then clips much faster.
+std::optional<QRectF> RectangleSeul(const QPainterPath& chemin) {
+    if (chemin.elementCount() != 5) return std::nullopt;
+    const QRectF rect = chemin.boundingRect();
+    for (int i = 0; i < 4; ++i) {
+        const QPointF p = chemin.elementAt(i);
+        if ((p.x() != rect.left() && p.x() != rect.right()) || (p.y() != rect.top() && p.y() != rect.bottom()))
+            return std::nullopt;
+    }
+    const QPointF a = chemin.elementAt(0), b = chemin.elementAt(1), c = chemin.elementAt(2);
+    const bool aligne = (a.x() == b.x() || a.y() == b.y()) && (b.x() == c.x() || b.y() == c.y());
+    if (!aligne) return std::nullopt;
+    return rect;
+}
+
+} // namespace
+
+CanvasGraphics::~CanvasGraphics() { Liberer(); }
+
+void CanvasGraphics::Liberer() {
+    std::lock_guard verrou(verrou_);
+    painter_.reset();
+    tampon_ = QImage();
+}
+
+void CanvasGraphics::Commencer() {
+    painter_ = std::make_unique<QPainter>(&tampon_);
+    painter_->setRenderHint(QPainter::Antialiasing);
+    painter_->setRenderHint(QPainter::TextAntialiasing);
+    painter_->setRenderHint(QPainter::SmoothPixmapTransform);
+    AppliquerClip();
+    AppliquerTransformation();
+}
+
+void CanvasGraphics::Redimensionner(QSize taille) {
+    std::lock_guard verrou(verrou_);
+    if (taille.isEmpty()) {
+        Liberer();
+        return;
+    }
+    if (taille == tampon_.size() && painter_) return;
+    painter_.reset();
+    QImage nouveau(taille, QImage::Format_ARGB32_Premultiplied);
+    nouveau.fill(0xFF000000);
+    if (!tampon_.isNull()) {
+        QPainter copie(&nouveau);
+        copie.setCompositionMode(QPainter::CompositionMode_Source);
+        copie.drawImage(0, 0, tampon_);
+    }
+    tampon_ = std::move(nouveau);
+    Commencer();
+}
+
+// ---- World transform ----------------------------------------------------------------
+
+void CanvasGraphics::AppliquerTransformation() {
+    if (painter_) painter_->setWorldTransform(transformation_);
+}
+
+void CanvasGraphics::DefinirTransformation(const QTransform& matrice) {
+    transformation_ = matrice;
+    AppliquerTransformation();
+}
+
+void CanvasGraphics::ResetTransform() { DefinirTransformation(QTransform()); }
+
+void CanvasGraphics::ScaleTransform(double sx, double sy, qb::MatrixOrder ordre) {
+    qb::ScaleMatrix(transformation_, sx, sy, ordre);
+    AppliquerTransformation();
+}
+
+void CanvasGraphics::TranslateTransform(double dx, double dy, qb::MatrixOrder ordre) {
+    qb::TranslateMatrix(transformation_, dx, dy, ordre);
+    AppliquerTransformation();
+}
+
+void CanvasGraphics::MultiplyTransform(const QTransform& matrice, qb::MatrixOrder ordre) {
+    qb::MultiplyMatrix(transformation_, matrice, ordre);
+    AppliquerTransformation();
+}
+
+// ---- Saved states -------------------------------------------------------------------
+
+int32_t CanvasGraphics::Save() {
+    const int32_t jeton = prochainJeton_++;
+    etats_.push_back({jeton, transformation_, clip_});
+    return jeton;
+}
+
+void CanvasGraphics::Restore(int32_t jeton) {
+    for (size_t i = etats_.size(); i-- > 0;) {
+        if (etats_[i].jeton != jeton) continue;
+        transformation_ = etats_[i].transformation;
+        clip_ = etats_[i].clip;
+        etats_.resize(i);
+        AppliquerClip();
+        AppliquerTransformation();
+        return;
+    }
+}
+
+// ---- Clip ------------------------------------------------------------------------------
+
+void CanvasGraphics::AppliquerClip() {
+    if (!painter_) return;
+    if (!clip_) {
+        painter_->setClipping(false);
+        return;
+    }
+    painter_->resetTransform();
+    if (const auto rect = RectangleSeul(*clip_))
+        painter_->setClipRect(*rect, Qt::ReplaceClip);
+    else
+        painter_->setClipPath(*clip_, Qt::ReplaceClip);
+    painter_->setWorldTransform(transformation_);
+}
+
+void CanvasGraphics::SetClipPath(const QPainterPath& chemin, ModeClip mode) {
+    const QPainterPath pixels = transformation_.map(chemin);
+    if (mode == ModeClip::Remplacer) {
+        clip_ = pixels;
+    } else if (mode == ModeClip::Union) {
+        if (clip_) clip_ = clip_->united(pixels); // an infinite clip stays infinite
+    } else if (mode == ModeClip::Intersection) {
+        clip_ = clip_ ? clip_->intersected(pixels) : pixels;
+    } else {
+        QPainterPath tout = CheminRect(QRectF(kInfiniGauche, kInfiniGauche, kInfiniTaille, kInfiniTaille));
+        clip_ = (clip_ ? *clip_ : tout).subtracted(pixels);
+    }
+    AppliquerClip();
+}
+
+void CanvasGraphics::SetClipRect(const QRectF& rect, ModeClip mode) { SetClipPath(CheminRect(rect), mode); }
+
+void CanvasGraphics::ResetClip() {
+    clip_.reset();
+    AppliquerClip();
+}
+
+QRectF CanvasGraphics::GetClipBounds() const {
+    if (!clip_) return QRectF(kInfiniGauche, kInfiniGauche, kInfiniTaille, kInfiniTaille);
+    bool inversible = false;
+    const QTransform inverse = transformation_.inverted(&inversible);
+    if (!inversible) return QRectF();
+    return inverse.mapRect(clip_->boundingRect());
+}
+
+// ---- Drawing ----------------------------------------------------------------------------
+
+QPen CanvasGraphics::StyloEffectif(const QPen& stylo, UniteStylo unite) {
+    QPen effectif = stylo;
+    effectif.setCosmetic(unite == UniteStylo::Pixel);
+    return effectif;
+}
+
+void CanvasGraphics::Clear(const QColor& couleur) {
+    if (!painter_) return;
+    painter_->save();
+    painter_->resetTransform();
+    painter_->setCompositionMode(QPainter::CompositionMode_Source);
+    painter_->fillRect(tampon_.rect(), couleur);
+    painter_->restore();
+}
+
+void CanvasGraphics::DrawImagePixels(const QImage& image, QPointF point) {
+    if (!painter_ || image.isNull()) return;
+    painter_->save();
+    painter_->resetTransform();
+    painter_->drawImage(point, image);
+    painter_->restore();
+}
+
+void CanvasGraphics::DrawImage(const QImage& image, const QRectF& cible) {
+    if (painter_ && !image.isNull()) painter_->drawImage(cible, image);
+}
+
+void CanvasGraphics::FillPath(const QBrush& brosse, const QPainterPath& chemin) {
+    if (painter_ && brosse.style() != Qt::NoBrush) painter_->fillPath(chemin, brosse);
+}
+
+void CanvasGraphics::DrawPath(const QPen& stylo, UniteStylo unite, const QPainterPath& chemin) {
+    if (!painter_ || stylo.style() == Qt::NoPen) return;
+    painter_->setPen(StyloEffectif(stylo, unite));
+    painter_->setBrush(Qt::NoBrush);
+    painter_->drawPath(chemin);
+}
+
+void CanvasGraphics::DrawLine(const QPen& stylo, UniteStylo unite, QPointF a, QPointF b) {
+    if (!painter_ || stylo.style() == Qt::NoPen) return;
+    painter_->setPen(StyloEffectif(stylo, unite));
+    painter_->drawLine(a, b);
+}
+
+void CanvasGraphics::DrawRectangle(const QPen& stylo, UniteStylo unite, const QRectF& rect) {
+    if (!painter_ || stylo.style() == Qt::NoPen) return;
+    painter_->setPen(StyloEffectif(stylo, unite));
+    painter_->setBrush(Qt::NoBrush);
+    painter_->drawRect(rect);
+}
+
+void CanvasGraphics::FillRectangle(const QBrush& brosse, const QRectF& rect) {
+    if (painter_ && brosse.style() != Qt::NoBrush) painter_->fillRect(rect, brosse);
+}
+
+void CanvasGraphics::FillEllipse(const QBrush& brosse, const QRectF& rect) {
+    if (!painter_ || brosse.style() == Qt::NoBrush) return;
+    painter_->setPen(Qt::NoPen);
+    painter_->setBrush(brosse);
+    painter_->drawEllipse(rect);
+}
+
+void CanvasGraphics::DrawPolygon(const QPen& stylo, UniteStylo unite, const QPointF* points, int32_t nombre) {
+    if (!painter_ || stylo.style() == Qt::NoPen || nombre < 2) return;
+    painter_->setPen(StyloEffectif(stylo, unite));
+    painter_->setBrush(Qt::NoBrush);
+    painter_->drawPolygon(points, nombre);
+}
+
+void CanvasGraphics::FillPolygon(const QBrush& brosse, const QPointF* points, int32_t nombre, Qt::FillRule regle) {
+    if (!painter_ || brosse.style() == Qt::NoBrush || nombre < 3) return;
+    painter_->setPen(Qt::NoPen);
+    painter_->setBrush(brosse);
+    painter_->drawPolygon(points, nombre, regle);
+}
+
+void CanvasGraphics::DrawString(const QString& texte, const QFont& police, const QBrush& brosse,
+                                const QRectF& rect) {
+    if (!painter_ || texte.isEmpty()) return;
+    painter_->setFont(police);
+    painter_->setPen(QPen(brosse, 1));
+    painter_->drawText(rect, Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap, texte);
+}
+
+void AppliquerStyleTrait(QPen& stylo, int32_t style) {
+    switch (style) {
+    case 1: stylo.setDashPattern({3, 1}); break;
+    case 2: stylo.setDashPattern({1, 1}); break;
+    case 3: stylo.setDashPattern({3, 1, 1, 1}); break;
+    case 4: stylo.setDashPattern({3, 1, 1, 1, 1, 1}); break;
+    default: stylo.setStyle(Qt::SolidLine); break;
+    }
+}

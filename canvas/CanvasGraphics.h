@@ -1,0 +1,130 @@
+// The canvas back buffer and the drawing state kept on it between routines.
+//
+// The drawing routines of the canvas rely on state that outlives each call:
+// the world transform (to which steps are appended or prepended), saved and
+// restored states, a clip that one routine sets and later ones draw under,
+// and two kinds of pens: pixel pens keep their width on screen whatever the
+// transform, world pens are scaled with the drawing. QPainter alone keeps a
+// stack but no union of clips and no pixel-width pen unit, so this object
+// keeps the state itself and hands it to one painter that stays open on the
+// buffer.
+//
+// The buffer follows the size of the canvas widget. Every composition takes
+// the lock (Verrou) for its whole length, so that a job on the worker thread
+// and the user-interface thread never draw into the buffer at the same time.
+#ifndef CANVAS_CANVASGRAPHICS_H
+#define CANVAS_CANVASGRAPHICS_H
+
+#include "platform/gdip_matrix.h"
+
+#include <QBrush>
+#include <QFont>
+#include <QImage>
+#include <QPainter>
+#include <QPainterPath>
+#include <QPen>
+#include <QRectF>
+#include <QSize>
+#include <QTransform>
+#include <cstdint>
+#include <memory>
+#include <mutex>
+#include <optional>
+#include <vector>
+
+// Unit of a pen's width: device pixels, or document units under the world transform.
+enum class UniteStylo { Pixel, Monde };
+
+// How a new clip combines with the one in force.
+enum class ModeClip { Remplacer, Intersection, Union, Exclusion };
+
+class CanvasGraphics {
+public:
+    CanvasGraphics() = default;
+    ~CanvasGraphics();
+    CanvasGraphics(const CanvasGraphics&) = delete;
+    CanvasGraphics& operator=(const CanvasGraphics&) = delete;
+
+    // ---- Buffer ----
+    // Makes the buffer that size (opaque black at first; the pixels that both
+    // sizes share are kept). An empty size frees it. State is kept.
+    void Redimensionner(QSize taille);
+    void Liberer();
+    bool EstPret() const { return painter_ != nullptr; }
+    QSize Taille() const { return tampon_.size(); }
+    const QImage& Tampon() const { return tampon_; }
+    QPainter* Painter() { return painter_.get(); }
+    // Held by every composition and by the presentation while it reads the buffer.
+    std::recursive_mutex& Verrou() { return verrou_; }
+
+    // ---- World transform (document to canvas pixels) ----
+    const QTransform& Transformation() const { return transformation_; }
+    void DefinirTransformation(const QTransform& matrice);
+    void ResetTransform();
+    void ScaleTransform(double sx, double sy, qb::MatrixOrder ordre);
+    void TranslateTransform(double dx, double dy, qb::MatrixOrder ordre);
+    void MultiplyTransform(const QTransform& matrice, qb::MatrixOrder ordre);
+
+    // ---- Saved states (transform and clip) ----
+    // Save returns a token; Restore(token) brings back that state and drops it
+    // and every state saved after it.
+    int32_t Save();
+    void Restore(int32_t jeton);
+
+    // ---- Clip ----
+    // Paths and rectangles are given under the current world transform and
+    // kept in canvas pixels, so later transform changes do not move the clip.
+    void SetClipPath(const QPainterPath& chemin, ModeClip mode);
+    void SetClipRect(const QRectF& rect, ModeClip mode);
+    void ResetClip();
+    bool ClipInfini() const { return !clip_.has_value(); }
+    // The clip in canvas pixels (none = the whole buffer).
+    const std::optional<QPainterPath>& ClipPixels() const { return clip_; }
+    // Bounds of the clip under the current world transform; for no clip,
+    // the very large rectangle that stands for "infinite".
+    QRectF GetClipBounds() const;
+
+    // ---- Drawing ----
+    // Fills the whole buffer with the colour, inside the clip, whatever the transform.
+    void Clear(const QColor& couleur);
+    // Draws a picture at a point in canvas pixels, inside the clip, whatever the transform.
+    void DrawImagePixels(const QImage& image, QPointF point);
+    void DrawImage(const QImage& image, const QRectF& cible);
+    void FillPath(const QBrush& brosse, const QPainterPath& chemin);
+    void DrawPath(const QPen& stylo, UniteStylo unite, const QPainterPath& chemin);
+    void DrawLine(const QPen& stylo, UniteStylo unite, QPointF a, QPointF b);
+    void DrawRectangle(const QPen& stylo, UniteStylo unite, const QRectF& rect);
+    void FillRectangle(const QBrush& brosse, const QRectF& rect);
+    void FillEllipse(const QBrush& brosse, const QRectF& rect);
+    void DrawPolygon(const QPen& stylo, UniteStylo unite, const QPointF* points, int32_t nombre);
+    void FillPolygon(const QBrush& brosse, const QPointF* points, int32_t nombre, Qt::FillRule regle);
+    // Text from the top left of the layout rectangle, wrapped inside it.
+    void DrawString(const QString& texte, const QFont& police, const QBrush& brosse, const QRectF& rect);
+
+    // The pen that draws: a pixel pen keeps its width in canvas pixels.
+    static QPen StyloEffectif(const QPen& stylo, UniteStylo unite);
+
+private:
+    struct Etat {
+        int32_t jeton = 0;
+        QTransform transformation;
+        std::optional<QPainterPath> clip;
+    };
+    void AppliquerTransformation();
+    void AppliquerClip();
+    void Commencer();
+
+    QImage tampon_;
+    std::unique_ptr<QPainter> painter_;
+    QTransform transformation_;
+    std::optional<QPainterPath> clip_;
+    std::vector<Etat> etats_;
+    int32_t prochainJeton_ = 1;
+    std::recursive_mutex verrou_;
+};
+
+// Dash pattern of a border style: 1 dash, 2 dot, 3 dash-dot, 4 dash-dot-dot,
+// anything else solid. Lengths are in pen widths, as the drawing code expects.
+void AppliquerStyleTrait(QPen& stylo, int32_t style);
+
+#endif

@@ -1,0 +1,40 @@
+// The drawing box of the main window (frm_SVG.picDraw): shows the presented
+// canvas picture and reports the pointer and keys to its owner.
+//
+// Its paint event only copies the presented picture; composing is the work of
+// mod_Tracer::Redessiner, which the owner calls. A change of size makes the
+// back buffer the box's size and composes again.
+#ifndef CANVAS_CANVASVIEW_H
+#define CANVAS_CANVASVIEW_H
+
+#include <QWidget>
+
+class QMouseEvent;
+class QWheelEvent;
+
+class CanvasView : public QWidget {
+    Q_OBJECT
+public:
+    explicit CanvasView(QWidget* parent = nullptr);
+    ~CanvasView() override;
+
+Q_SIGNALS:
+    // Raised from Qt's events; the owner connects picDraw_MouseDown and its siblings.
+    void MouseDown(QMouseEvent* event);
+    void MouseMove(QMouseEvent* event);
+    void MouseUp(QMouseEvent* event);
+    void DblClick(QMouseEvent* event);
+    void Wheel(QWheelEvent* event);
+    void Resized(QSize size);
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void mouseDoubleClickEvent(QMouseEvent* event) override;
+    void wheelEvent(QWheelEvent* event) override;
+};
+
+#endif

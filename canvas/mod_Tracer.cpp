@@ -1,0 +1,465 @@
+// Redraw-everything, the clip of drag redraws and the object pass.
+#include "canvas/mod_Tracer.h"
+
+#include "app/mGDIPlus.h"
+#include "app/mod_Declaration.h"
+#include "document/mod_CreerPathRegionBorder.h"
+#include "platform/gdip_path.h"
+#include "platform/gdip_region.h"
+#include "ui/mod_FenetrePrincipale.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace D = mod_Declaration;
+using qb::MatrixOrder;
+
+namespace mod_Tracer {
+namespace {
+
+bool Vrai(int32_t drapeau) { return vb::IsTrue(drapeau); }
+
+bool IndiceValide(int32_t k) { return k >= 0 && k < static_cast<int32_t>(D::Objets.size()); }
+
+ObjetDessin* Objet(int32_t k) { return IndiceValide(k) ? &D::Objets[static_cast<size_t>(k)] : nullptr; }
+
+QPainterPath CheminDe(const ObjetDessin& objet) {
+    return objet.Chemin ? objet.Chemin->toQPainterPath() : QPainterPath();
+}
+
+QString Caption(int32_t n) {
+    if (n < 0 || n >= static_cast<int32_t>(D::Captions.size())) return {};
+    return D::Captions[static_cast<size_t>(n)];
+}
+
+QColor Argb(uint32_t argb) { return QColor::fromRgba(argb); }
+
+// ---- Redraw-everything: gates --------------------------------------------------------
+
+// Steps that end the request before anything is drawn; true = drop it.
+bool RequeteAbandonnee(bool capture) {
+    if (Vrai(D::FermetureQRCode) || Vrai(D::InterligneEnCours) || Vrai(D::RedessinSuspendu) ||
+        Vrai(D::DeplacementRepereV) || Vrai(D::DeplacementRepereH) || Vrai(D::DeplacementCadreObjet) ||
+        Vrai(D::SelectionRectangleEnCours))
+        return true;
+    if (Vrai(D::IgnorerRedessin)) {
+        D::IgnorerRedessin = vb::False;
+        return true;
+    }
+    if ((D::ModeOutil == 19 && !Vrai(D::ChangementVue)) || Vrai(D::TraceGuidePV) || Vrai(D::Effet3DEnCours) ||
+        Vrai(D::PanneauEnMouvement))
+        return true;
+    if (!capture && D::ModeOutil == 18) {
+        if (!Vrai(D::ChangementVue) && Vrai(D::ImagePreparee)) return true;
+        if (D::SousModeOutil == 7) return true;
+    }
+    if (!capture && D::ModeOutil == 10 && !Vrai(D::CaptureBezier) &&
+        (Vrai(D::ConstructionEnCours) || Vrai(D::ArcEnCours))) {
+        RedessinerBezier();
+        return true;
+    }
+    if (D::ModeOutil == 8 || D::ModeOutil == 10) {
+        if (mod_FenetrePrincipale::AttenteCurseursPV()) return true;
+        if (Vrai(D::RotationPVOuverte) && mod_FenetrePrincipale::AttenteRotationPV()) return true;
+    }
+    return false;
+}
+
+// The quick paths of text and table editing; true = the request was served.
+bool RedessinRapideEdition(bool capture) {
+    if (capture || D::CacheFondEdition.isNull() || Vrai(D::ChangementVue) || Vrai(D::DefilementEnCours))
+        return false;
+    if (Vrai(D::CacheAReconstruire)) {
+        if (D::ModeOutil == 11 || D::ModeOutil == 12) {
+            mod_FenetrePrincipale::ArreterTimerZoom();
+            D::CacheAReconstruire = vb::False;
+            ConstruireCacheEdition();
+        }
+        return false;
+    }
+    if (D::ModeOutil == 11) {
+        RedessinerTexteEdite();
+        return true;
+    }
+    if (D::ModeOutil == 12) {
+        if (!Vrai(D::BorduresAReconstruire)) {
+            RedessinerTableauEdite();
+            return true;
+        }
+        mod_CreerPathRegionBorder::CreerBordure();
+        D::BorduresAReconstruire = vb::False;
+    }
+    return false;
+}
+
+// ---- Redraw-everything: composition steps ----------------------------------------------
+
+void EffacerFond() {
+    auto& g = D::GraphicsCanvas;
+    if (D::ModeOutil == 18) {
+        if (Vrai(D::EditionMasque))
+            g.Clear(Argb(mGDIPlus::ComposerARGB(255, 0, 40, 60)));
+        else if (Vrai(D::EditionFusion))
+            g.Clear(Argb(mGDIPlus::ComposerARGB(255, 80, 0, 0)));
+        else
+            g.Clear(Argb(mGDIPlus::ComposerARGB(255, 40, 40, 40)));
+    } else if (Vrai(D::PaginationEnEdition)) {
+        g.Clear(Argb(mGDIPlus::ComposerARGB(255, 120, 120, 120)));
+    } else {
+        g.Clear(Qt::white); // the blank backdrop, at whatever size the canvas has
+    }
+}
+
+void DessinerFondImageOuPage() {
+    auto& g = D::GraphicsCanvas;
+    if (D::ModeOutil == 18 && D::SousModeOutil != 11) {
+        const ObjetDessin* courant = D::ObjetCourant > 0 ? Objet(D::ObjetCourant) : nullptr;
+        if (!courant || !courant->Chemin) return;
+        const QPainterPath chemin = CheminDe(*courant);
+        g.FillPath(D::BrushDamier, chemin);
+        QPen stylo = Vrai(D::EditionMasque)   ? D::PenContourBleu
+                     : Vrai(D::EditionFusion) ? D::PenContourRouge
+                                              : D::PenContourGris;
+        stylo.setWidthF(5.0 * D::Zoom);
+        g.DrawPath(stylo, UniteStylo::Pixel, chemin);
+    } else if (Vrai(D::PaginationEnEdition)) {
+        g.FillRectangle(D::BrushBlanc, QRectF(D::PageGauche, D::PageHaut, D::PageLargeur, D::PageHauteur));
+    }
+}
+
+void DessinerOmbreEtCadrePage() {
+    if (D::ModeOutil == 18) return;
+    auto& g = D::GraphicsCanvas;
+    const double l = D::PageGauche, t = D::PageHaut, w = D::PageLargeur, h = D::PageHauteur;
+    g.DrawLine(D::PenGris4, UniteStylo::Pixel, {l + w + 2, t + 2}, {l + w + 2, t + h + 2});
+    g.DrawLine(D::PenGris4, UniteStylo::Pixel, {l + 2, t + h + 2}, {l + w + 2, t + h + 2});
+    g.DrawRectangle(D::PenGris1, UniteStylo::Pixel, QRectF(l, t, w, h));
+}
+
+void DessinerAideArc() {
+    if (D::ModeOutil != 10 || D::TypeConstructionBezier != 1 || Vrai(D::ConstructionEnCours) ||
+        D::CompteurAideArc >= 2 || !D::PoliceArial8)
+        return;
+    const double x = (D::SourisX - D::DecalageX) / D::Zoom + 60;
+    const double y = (D::SourisY - D::DecalageY) / D::Zoom - 60;
+    D::GraphicsCanvas.DrawString(Caption(1089), *D::PoliceArial8, D::BrushNoir, QRectF(x, y, 400, 20));
+}
+
+void DessinerPoigneesDuMode() {
+    const int32_t mode = D::ModeOutil;
+    const bool sourisSurCanvas = Vrai(D::SourisEnfoncee) && !Vrai(D::SourisSurCouleurs);
+    if (((mode == 8 || mode == 9) && sourisSurCanvas) || mode == 18 ||
+        (mode == 10 && Vrai(D::ConstructionEnCours)))
+        return;
+    switch (mode) {
+    case 1: DessinerPoigneesNoeuds(); break;
+    case 8:
+    case 10: {
+        const bool resultatPV = (!D::FormesPinceauSVG.empty() || D::CheminFormePV) && Vrai(D::ApercuPinceauPV) &&
+                                D::TypeEnveloppePV != 0;
+        if (resultatPV) {
+            DessinerPoigneesNoeuds();
+            DessinerCadreObjet();
+        } else if (!Vrai(D::BasculeMainLevee)) {
+            DessinerMarqueursConstruction();
+        }
+        DessinerAideArc();
+        break;
+    }
+    case 16: DessinerPoigneesTNL(); break;
+    case 11: DessinerPoigneeCadre(); break;
+    case 0:
+    case 7:
+        if (Vrai(D::ActionEnCours)) break;
+        if (Vrai(D::MultiSelection)) {
+            DessinerCadreMultiSelection();
+        } else {
+            DessinerCadreObjet();
+            DessinerPoigneesFlot();
+        }
+        if (Vrai(D::SourisEnfoncee) && D::ObjetCourant == 0) DessinerRectangleElastique();
+        break;
+    default: break;
+    }
+}
+
+void DessinerPointFixe() {
+    auto& g = D::GraphicsCanvas;
+    const double x = D::PointFixeX, y = D::PointFixeY;
+    g.FillEllipse(D::BrushRouge, QRectF(x - 5, y - 5, 10, 10));
+    g.DrawLine(D::PenNoir1, UniteStylo::Pixel, {x - 20, y}, {x + 20, y});
+    g.DrawLine(D::PenNoir1, UniteStylo::Pixel, {x, y - 20}, {x, y + 20});
+}
+
+void DessinerSurcouchesOutil() {
+    DessinerPoigneesDuMode();
+    if (Vrai(D::PaginationEnEdition)) DessinerInfoPagination();
+    if (Vrai(D::MarquerPointFixe)) DessinerPointFixe();
+    if (!Vrai(D::ActionEnCours)) {
+        DessinerPoigneesDegrade();
+        DessinerPoigneesTransparence();
+    }
+    if (D::ModeOutil == 11) DessinerEditionTexte();
+    if (D::ModeOutil == 12) DessinerEditionCellule();
+}
+
+void DessinerMessageFinEffet() {
+    if (!Vrai(D::MessageFinEffet) || !D::PoliceArial12) return;
+    auto& g = D::GraphicsCanvas;
+    const double x = (g.Taille().width() - 200) / 2.0;
+    const double y = (g.Taille().height() - 30) / 2.0;
+    g.FillRectangle(D::BrushBlanc, QRectF(x - 4, y - 4, 200, 30));
+    g.DrawString(Caption(472), *D::PoliceArial12, D::BrushNoir, QRectF(x, y, 200, 30));
+}
+
+void CapturerVue() {
+    const QImage& tampon = D::GraphicsCanvas.Tampon();
+    D::mImagePartielle = tampon.copy();
+    D::VueEnCache = D::mImagePartielle;
+    if (D::ModeOutil == 10 && Vrai(D::ChangementVue)) AfficherTampon();
+    const int32_t outil = D::OutilRetouche;
+    const bool garder = D::SousModeOutil == 5 ||
+                        (D::SousModeOutil == 1 && (outil == 2 || outil == 9 || outil == 10 || outil == 11));
+    if (!garder) D::mImagePartielle = QImage();
+}
+
+bool PasseObjetsSansCapture() {
+    const int32_t m = D::ModeOutil;
+    return (m >= 3 && m <= 7) || m == 11 || m == 12;
+}
+
+} // namespace
+
+// ---- Redraw-everything -----------------------------------------------------------------
+
+void Redessiner(bool capture) {
+    if (RequeteAbandonnee(capture)) return;
+    if (RedessinRapideEdition(capture)) return;
+
+    auto verrou = VerrouCanvas();
+    auto& g = D::GraphicsCanvas;
+    if (!g.EstPret()) return;
+    g.ResetTransform();
+    DefinirZoneRedessin();
+    EffacerFond();
+    g.ScaleTransform(D::Zoom, D::Zoom, MatrixOrder::Append);
+    g.TranslateTransform(D::DecalageX, D::DecalageY, MatrixOrder::Append);
+    DessinerFondImageOuPage();
+    DessinerOmbreEtCadrePage();
+    DessinerObjets(capture && !PasseObjetsSansCapture());
+    if (!capture) DessinerSurcouchesOutil();
+    DessinerGrillePage();
+    DessinerGuides();
+    g.ResetTransform();
+    DessinerMessageFinEffet();
+    if (capture)
+        CapturerVue();
+    else
+        AfficherTampon();
+    D::ActionEnCours = false;
+}
+
+// ---- Clip of a drag redraw -------------------------------------------------------------
+
+namespace {
+
+void ClipAutourDe(const QRectF& bornes, float marge) {
+    auto& g = D::GraphicsCanvas;
+    const double zoom = D::Zoom;
+    g.SetClipRect(QRectF(bornes.x() * zoom + D::DecalageX - marge, bornes.y() * zoom + D::DecalageY - marge,
+                         bornes.width() * zoom + 2.0 * marge, bornes.height() * zoom + 2.0 * marge),
+                  ModeClip::Remplacer);
+    if (Vrai(D::ReglesVisibles)) {
+        g.SetClipRect(QRectF(0, 0, g.Taille().width(), 5), ModeClip::Union);
+        g.SetClipRect(QRectF(0, 0, 5, g.Taille().height()), ModeClip::Union);
+    }
+}
+
+bool ModeDeGlissement() { return D::ModeOutil == 0 || D::ModeOutil == 1 || D::ModeOutil == 16; }
+
+} // namespace
+
+void DefinirZoneRedessin() {
+    auto& g = D::GraphicsCanvas;
+    const float dx = D::SourisX - static_cast<float>(D::SourisPixelX);
+    const float dy = D::SourisY - static_cast<float>(D::SourisPixelY);
+    const float marge = 4.0f * std::sqrt(dx * dx + dy * dy) / D::Zoom;
+    const bool glisse = !Vrai(D::ChangementVue) && Vrai(D::SourisEnfoncee) && ModeDeGlissement();
+
+    if (Vrai(D::MultiSelection) && glisse) {
+        QPainterPath reunion;
+        for (const ObjetDessin& objet : D::Objets)
+            if (Vrai(objet.Selectionne) && !Vrai(objet.Verrouille) && objet.Chemin)
+                reunion.addPath(CheminDe(objet));
+        ClipAutourDe(reunion.boundingRect(), marge);
+        return;
+    }
+    const ObjetDessin* courant = D::ObjetCourant > 0 ? Objet(D::ObjetCourant) : nullptr;
+    if (Vrai(D::TraitCommence) && courant && glisse && D::TypePoignee != 6 && D::TypePoignee != 7) {
+        const QRectF bornes = courant->Chemin ? CheminDe(*courant).boundingRect() : g.GetClipBounds();
+        ClipAutourDe(bornes, marge);
+        return;
+    }
+    // Outside the two drag cases the whole canvas is drawn again (a rotation
+    // drag included): a clip left from a drag would keep stale pixels.
+    g.ResetClip();
+}
+
+// ---- Object pass -----------------------------------------------------------------------
+
+std::vector<int32_t> OrdreDessin() {
+    const int32_t n = static_cast<int32_t>(D::Objets.size()) - 1;
+    std::vector<int32_t> ordre;
+    for (int32_t k = 0; k <= n; ++k) {
+        const int32_t rang = D::Objets[static_cast<size_t>(k)].Rang;
+        if (rang >= 1 && rang <= n) ordre.push_back(k);
+    }
+    std::stable_sort(ordre.begin(), ordre.end(), [](int32_t a, int32_t b) {
+        return D::Objets[static_cast<size_t>(a)].Rang < D::Objets[static_cast<size_t>(b)].Rang;
+    });
+    return ordre;
+}
+
+namespace {
+
+struct PasseObjets {
+    bool capture = false;
+    int32_t dernier = 0;
+    bool bordureForcee = false;
+};
+
+void DessinerOmbre(const ObjetDessin& objet, const QPainterPath& chemin) {
+    if (objet.ModeOmbre == 0 || !objet.BrosseOmbre) return;
+    if (Vrai(D::SourisEnfoncee) && D::ModeOutil != 17) return;
+    const double g0 = objet.Gauche, t = objet.Haut, w = objet.Largeur, h = objet.Hauteur;
+    if (w == 0 || h == 0) return; // no growth can be computed for a flat box
+    const double s = objet.FlouOmbre;
+    const double sx = s / w + 1, sy = s / h + 1;
+    const double dx = objet.CentreOmbre.X - g0 - w / 2, dy = objet.CentreOmbre.Y - t - h / 2;
+    auto& g = D::GraphicsCanvas;
+    const int32_t etat = g.Save();
+    QTransform m;
+    if (objet.ModeOmbre == 1) {
+        g.TranslateTransform(dx, dy, MatrixOrder::Prepend);
+        qb::TranslateMatrix(m, -g0, -t, MatrixOrder::Append);
+        qb::ScaleMatrix(m, sx, sy, MatrixOrder::Append);
+        qb::TranslateMatrix(m, g0 - (sx - 1) * w / 2, t - (sy - 1) * h / 2, MatrixOrder::Append);
+        g.MultiplyTransform(m, MatrixOrder::Prepend);
+    } else if (objet.ModeOmbre == 2) {
+        qb::TranslateMatrix(m, 0, -t, MatrixOrder::Append);
+        qb::ScaleMatrix(m, 1, 1 - dy / h, MatrixOrder::Append);
+        qb::TranslateMatrix(m, 0, dy + t, MatrixOrder::Append);
+        const double f = (h != dy) ? -dx / (h - dy) : 0.0;
+        qb::ShearMatrix(m, f, 0, MatrixOrder::Append);
+        qb::TranslateMatrix(m, -(h + t) * f, 0, MatrixOrder::Append);
+        qb::TranslateMatrix(m, -g0, -t, MatrixOrder::Append);
+        qb::ScaleMatrix(m, sx, sy, MatrixOrder::Append);
+        qb::TranslateMatrix(m, g0 - (sx - 1) * w / 2, t - (sy - 1) * h * 0.8, MatrixOrder::Append);
+        g.MultiplyTransform(m, MatrixOrder::Prepend);
+    }
+    g.FillPath(*objet.BrosseOmbre, chemin);
+    g.Restore(etat);
+}
+
+// The vector-brush stroke (the last object): true when the pass ends here.
+bool DessinerPinceauPV(const ObjetDessin& dernier, PasseObjets& passe) {
+    auto& g = D::GraphicsCanvas;
+    if (D::TypePinceauPV == 0 && D::CheminFormePV) {
+        const QPainterPath forme = D::CheminFormePV->toQPainterPath();
+        if (!(!Vrai(dernier.AvecBordure) && Vrai(D::RemplirFormePV))) g.DrawPath(D::PenNoir1, UniteStylo::Pixel, forme);
+        if (Vrai(D::RemplirFormePV)) {
+            const uint32_t argb = mGDIPlus::ModifierAlpha(mGDIPlus::ConvertirRGBEnARGB(D::CouleurRemplissage, 255),
+                                                          static_cast<uint8_t>(std::clamp(D::Opacite, 0, 255)));
+            g.FillPath(QBrush(Argb(argb)), forme);
+        }
+        if (!passe.capture && Vrai(D::ApercuPinceauPV)) {
+            passe.bordureForcee = true;
+            return false;
+        }
+        return true;
+    }
+    if (D::TypePinceauPV == 1 && D::FormesPinceauSVG.size() > 1) {
+        for (size_t i = 1; i < D::FormesPinceauSVG.size(); ++i) {
+            const ObjetDessin& forme = D::FormesPinceauSVG[i];
+            if (forme.Brosse && forme.Chemin) g.FillPath(*forme.Brosse, CheminDe(forme));
+        }
+        return passe.capture || !Vrai(D::ApercuPinceauPV);
+    }
+    return false;
+}
+
+void DessinerAideCoupe() {
+    if (D::CompteurAideCoupe >= 5 || !D::PoliceArial8) return;
+    const double x = (D::SourisX - D::DecalageX) / D::Zoom + 5;
+    const double y = (D::SourisY - D::DecalageY) / D::Zoom - 25;
+    D::GraphicsCanvas.DrawString(Caption(1086), *D::PoliceArial8, D::BrushNoir, QRectF(x, y, 400, 20));
+}
+
+void DessinerTexteEtCadre(int32_t k, const ObjetDessin& objet, const QPainterPath& chemin) {
+    const bool edite = (Vrai(D::SourisEnfoncee) || D::ModeOutil == 11) &&
+                       (k == D::ObjetCourant || Vrai(objet.Selectionne));
+    if (edite || Vrai(objet.AvecBordure) || Vrai(D::SaisiePanneauPosition)) {
+        const QPen& stylo = Vrai(D::CadresTexteEnRouge) ? D::PenRougeFonce1 : D::PenBleuTranslucide1;
+        D::GraphicsCanvas.DrawPath(stylo, UniteStylo::Pixel, chemin);
+    }
+    DessinerObjetTexte(k);
+}
+
+void DessinerUnObjet(int32_t k, const ObjetDessin& objet, const PasseObjets& passe) {
+    auto& g = D::GraphicsCanvas;
+    const QPainterPath chemin = CheminDe(objet);
+    if (objet.TypeObjet == 6) {
+        DessinerTexteEtCadre(k, objet, chemin);
+        return;
+    }
+    const bool tableau = objet.TypeObjet == 11;
+    DessinerOmbre(objet, chemin);
+    const bool estDernier = k == passe.dernier;
+    if (estDernier && Vrai(D::ConstructionEnCours) && D::ModeOutil == 10) {
+        g.DrawPath(D::PenDetourage, UniteStylo::Pixel, chemin);
+    } else if (!tableau && objet.Chemin) {
+        QPen bordure(QBrush(Argb(static_cast<uint32_t>(objet.CouleurBordure))), objet.EpaisseurBordure * D::Zoom,
+                     Qt::SolidLine, Qt::FlatCap, Qt::MiterJoin);
+        if (D::CheminAvantCoupe && k == D::IndexSurvol && !Vrai(D::SourisEnfoncee)) {
+            g.DrawPath(D::PenNoirTranslucide1, UniteStylo::Pixel, chemin);
+            g.DrawPath(D::PenNoir2, UniteStylo::Pixel, D::CheminAvantCoupe->toQPainterPath());
+            DessinerAideCoupe();
+        } else if (Vrai(objet.AvecBordure) || (estDernier && passe.bordureForcee)) {
+            AppliquerStyleTrait(bordure, objet.StyleTableau);
+            g.DrawPath(bordure, UniteStylo::Pixel, chemin);
+        }
+    }
+    if (!tableau && objet.Brosse && !(estDernier && Vrai(D::ApercuPinceauPV))) g.FillPath(*objet.Brosse, chemin);
+    if (tableau) DessinerObjetTableau(k);
+}
+
+void DessinerSurvol() {
+    const ObjetDessin* survole = D::ObjetSurvole != 0 ? Objet(D::ObjetSurvole) : nullptr;
+    if (!survole || Vrai(survole->Selectionne) || !survole->Chemin) return;
+    D::GraphicsCanvas.DrawPath(D::PenRougeFonce1, UniteStylo::Pixel, CheminDe(*survole));
+}
+
+} // namespace
+
+void DessinerObjets(bool capture) {
+    PasseObjets passe;
+    passe.capture = capture;
+    passe.dernier = static_cast<int32_t>(D::Objets.size()) - 1;
+    const bool modePinceau = D::ModeOutil == 8 || D::ModeOutil == 9 || D::ModeOutil == 10;
+    for (int32_t k : OrdreDessin()) {
+        const ObjetDessin& objet = D::Objets[static_cast<size_t>(k)];
+        if (capture && k == D::ObjetCourant && !modePinceau) continue;
+        if (capture && Vrai(D::CaptureBezier) && D::ModeOutil == 10 && k == passe.dernier &&
+            Vrai(D::ConstructionEnCours))
+            continue;
+        if (!Vrai(objet.Visible)) continue;
+        if (k == passe.dernier) {
+            if (DessinerPinceauPV(objet, passe)) break;
+            if (Vrai(D::OmettreDernierObjet)) break;
+        }
+        DessinerUnObjet(k, objet, passe);
+    }
+    DessinerSurvol();
+}
+
+} // namespace mod_Tracer

@@ -1,0 +1,14 @@
+#include "filters/mod_Fusion.h"
+
+#include "platform/not_built.h"
+
+#include <QTransform>
+
+namespace mod_Fusion {
+
+void TransformerFusion(const QTransform& matrice) {
+    Q_UNUSED(matrice);
+    QB_NOT_BUILT();
+}
+
+} // namespace mod_Fusion

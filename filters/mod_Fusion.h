@@ -1,0 +1,14 @@
+// The blend layer. Not built yet: only what the transformations call.
+#ifndef FILTERS_MOD_FUSION_H
+#define FILTERS_MOD_FUSION_H
+
+class QTransform;
+
+namespace mod_Fusion {
+
+// Makes the texture follow the matrix, in the current picture's texture space.
+void TransformerFusion(const QTransform& matrice);
+
+} // namespace mod_Fusion
+
+#endif

@@ -1,0 +1,14 @@
+#include "filters/mod_Mask.h"
+
+#include "platform/not_built.h"
+
+#include <QTransform>
+
+namespace mod_Mask {
+
+void TransformerMasque(const QTransform& matrice) {
+    Q_UNUSED(matrice);
+    QB_NOT_BUILT();
+}
+
+} // namespace mod_Mask

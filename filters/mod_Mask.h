@@ -1,0 +1,14 @@
+// The mask of the mask filter. Not built yet: only what the transformations call.
+#ifndef FILTERS_MOD_MASK_H
+#define FILTERS_MOD_MASK_H
+
+class QTransform;
+
+namespace mod_Mask {
+
+// Makes the texture follow the matrix, in the current picture's texture space.
+void TransformerMasque(const QTransform& matrice);
+
+} // namespace mod_Mask
+
+#endif

@@ -1,0 +1,14 @@
+// Shadows of shapes. Not built yet: only what the project reader calls.
+#ifndef FILTERS_MOD_OMBRE_H
+#define FILTERS_MOD_OMBRE_H
+
+#include <cstdint>
+
+namespace mod_Ombre {
+
+// Draws the shadow bitmap of object n and makes its shadow brush. Not built.
+void TracerOmbreForme(int32_t n);
+
+} // namespace mod_Ombre
+
+#endif

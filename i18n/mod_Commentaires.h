@@ -1,0 +1,14 @@
+// Status-bar hints. Not built yet.
+#ifndef I18N_MOD_COMMENTAIRES_H
+#define I18N_MOD_COMMENTAIRES_H
+
+#include <cstdint>
+
+namespace mod_Commentaires {
+
+// Shows the hint chosen by code (0: the hint of the current tool).
+void AfficherCommentaire(int32_t code);
+
+} // namespace mod_Commentaires
+
+#endif

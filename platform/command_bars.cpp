@@ -1,0 +1,553 @@
+#include "platform/command_bars.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QBoxLayout>
+#include <QComboBox>
+#include <QFrame>
+#include <QLabel>
+#include <QMainWindow>
+#include <QMenu>
+#include <QStackedWidget>
+#include <QStatusBar>
+#include <QTabBar>
+#include <QToolBar>
+#include <QToolButton>
+
+namespace qb {
+
+// ---------------------------------------------------------------------------
+// Control
+// ---------------------------------------------------------------------------
+
+CommandBarControl::CommandBarControl(CommandBars& owner, CommandBar& parent, ControlType type, int32_t id,
+                                     const QString& caption)
+    : owner_(owner), parent_(parent), type_(type), id_(id), caption_(caption) {
+    if (type == ControlType::Popup || type == ControlType::ButtonPopup || type == ControlType::SplitButtonPopup)
+        popup_ = std::make_unique<CommandBar>(owner, CommandBar::Kind::Popup, caption);
+}
+
+CommandBarControl::~CommandBarControl() {
+    // A hosted window belongs to the program, not to the bar.
+    if (hosted_ && widget_ && hosted_->parentWidget() == widget_) hosted_->setParent(nullptr);
+    delete widget_.data();
+}
+
+void CommandBarControl::SetCaption(const QString& caption) {
+    caption_ = caption;
+    if (popup_) popup_->title_ = caption;
+    SyncWidget();
+}
+
+void CommandBarControl::SetToolTip(const QString& text) {
+    toolTip_ = text;
+    SyncWidget();
+}
+
+void CommandBarControl::SetVisible(bool visible) {
+    visible_ = visible;
+    SyncWidget();
+}
+
+void CommandBarControl::SetEnabled(bool enabled) {
+    enabled_ = enabled;
+    SyncWidget();
+}
+
+void CommandBarControl::SetChecked(bool checked) {
+    checked_ = checked;
+    SyncWidget();
+}
+
+void CommandBarControl::AddItem(const QString& text) {
+    items_.push_back(text);
+    if (combo_) combo_->addItem(text);
+}
+
+void CommandBarControl::Clear() {
+    items_.clear();
+    listIndex_ = 0;
+    if (combo_) combo_->clear();
+}
+
+void CommandBarControl::SetListIndex(int index1) {
+    listIndex_ = (index1 >= 1 && index1 <= ListCount()) ? index1 : 0;
+    text_ = List(listIndex_);
+    if (combo_) {
+        const QSignalBlocker block(combo_);
+        combo_->setCurrentIndex(listIndex_ - 1);
+    }
+}
+
+void CommandBarControl::SetText(const QString& text) {
+    text_ = text;
+    const int found = int(items_.indexOf(text));
+    listIndex_ = found + 1;
+    if (combo_) {
+        const QSignalBlocker block(combo_);
+        if (combo_->isEditable()) combo_->setEditText(text);
+        else combo_->setCurrentIndex(found);
+    }
+}
+
+void CommandBarControl::SetHostedWindow(QWidget* window) {
+    hosted_ = window;
+    if (widget_ && window) {
+        window->setParent(widget_);
+        widget_->layout()->addWidget(window);
+        window->show();
+    }
+}
+
+QRect CommandBarControl::Rect() const {
+    if (!widget_) return {};
+    const QPoint topLeft = widget_->mapTo(&owner_.Host(), QPoint(0, 0));
+    return QRect(topLeft, widget_->size());
+}
+
+void CommandBarControl::Execute() { owner_.RaiseExecute(*this); }
+
+void CommandBarControl::FillMenu(QMenu& menu) {
+    menu.clear();
+    if (!popup_) return;
+    if (owner_.PopupOpening_) owner_.PopupOpening_(*popup_);
+    owner_.UpdateBar(*popup_);
+    for (const auto& child : popup_->controls_) {
+        if (!child->Visible()) continue;
+        if (child->BeginGroup()) menu.addSeparator();
+        CommandBarControl* target = child.get();
+        if (child->PopupBar()) {
+            QMenu* sub = menu.addMenu(child->Caption());
+            sub->setEnabled(child->Enabled());
+            QObject::connect(sub, &QMenu::aboutToShow, sub, [target, sub] { target->FillMenu(*sub); });
+            continue;
+        }
+        QAction* action = menu.addAction(child->Caption());
+        action->setEnabled(child->Enabled());
+        action->setCheckable(child->Checked());
+        action->setChecked(child->Checked());
+        action->setToolTip(child->ToolTip());
+        QObject::connect(action, &QAction::hovered, action, [this, target] {
+            if (owner_.ControlSelected_) owner_.ControlSelected_(target);
+        });
+        QObject::connect(action, &QAction::triggered, action, [target] { target->Execute(); });
+    }
+}
+
+QWidget* CommandBarControl::Widget(QWidget* parent) {
+    if (widget_) return widget_;
+    switch (type_) {
+    case ControlType::ComboBox: {
+        auto* combo = new QComboBox(parent);
+        combo->addItems(items_);
+        combo->setCurrentIndex(listIndex_ - 1);
+        QObject::connect(combo, QOverload<int>::of(&QComboBox::activated), combo, [this](int index) {
+            listIndex_ = index + 1;
+            text_ = List(listIndex_);
+            owner_.RaiseExecute(*this);
+            if (owner_.DropDown_) owner_.DropDown_(*this);
+        });
+        combo_ = combo;
+        widget_ = combo;
+        break;
+    }
+    case ControlType::Label: {
+        auto* label = new QLabel(parent);
+        label_ = label;
+        widget_ = label;
+        break;
+    }
+    case ControlType::HostedWindow: {
+        auto* holder = new QWidget(parent);
+        auto* layout = new QHBoxLayout(holder);
+        layout->setContentsMargins(0, 0, 0, 0);
+        widget_ = holder;
+        if (hosted_) SetHostedWindow(hosted_);
+        break;
+    }
+    default: {
+        auto* button = new QToolButton(parent);
+        button->setToolButtonStyle(Qt::ToolButtonTextOnly);
+        button->setAutoRaise(true);
+        if (popup_) {
+            auto* menu = new QMenu(button);
+            QObject::connect(menu, &QMenu::aboutToShow, menu, [this, menu] { FillMenu(*menu); });
+            button->setMenu(menu);
+            button->setPopupMode(type_ == ControlType::SplitButtonPopup ? QToolButton::MenuButtonPopup
+                                                                        : QToolButton::InstantPopup);
+        }
+        if (type_ != ControlType::Popup)
+            QObject::connect(button, &QToolButton::clicked, button, [this] { owner_.RaiseExecute(*this); });
+        button_ = button;
+        widget_ = button;
+        break;
+    }
+    }
+    SyncWidget();
+    return widget_;
+}
+
+void CommandBarControl::SyncWidget() {
+    if (!widget_) return;
+    widget_->setVisible(visible_);
+    widget_->setEnabled(enabled_);
+    widget_->setToolTip(toolTip_);
+    if (button_) {
+        button_->setText(caption_);
+        button_->setCheckable(checked_ || type_ == ControlType::CheckBox);
+        button_->setChecked(checked_);
+    }
+    if (label_) label_->setText(caption_);
+}
+
+// ---------------------------------------------------------------------------
+// Bars
+// ---------------------------------------------------------------------------
+
+CommandBar::CommandBar(CommandBars& owner, Kind kind, const QString& title)
+    : owner_(owner), kind_(kind), title_(title) {}
+
+CommandBar::~CommandBar() { controls_.clear(); }
+
+void CommandBar::SetTitle(const QString& title) {
+    title_ = title;
+    if (auto* label = widget_ ? widget_->findChild<QLabel*>(QStringLiteral("groupCaption")) : nullptr)
+        label->setText(title);
+}
+
+void CommandBar::SetVisible(bool visible) {
+    visible_ = visible;
+    if (widget_) widget_->setVisible(visible);
+}
+
+CommandBarControl* CommandBar::Add(ControlType type, int32_t id, const QString& caption) {
+    controls_.push_back(std::make_unique<CommandBarControl>(owner_, *this, type, id, caption));
+    CommandBarControl* control = controls_.back().get();
+    if (layout_) layout_->addWidget(control->Widget(widget_));
+    return control;
+}
+
+CommandBarControl* CommandBar::Control(int index1) const {
+    return index1 >= 1 && index1 <= Count() ? controls_[size_t(index1 - 1)].get() : nullptr;
+}
+
+CommandBarControl* CommandBar::FindControl(int32_t id) const {
+    for (const auto& control : controls_) {
+        if (control->Id() == id) return control.get();
+        if (control->PopupBar())
+            if (CommandBarControl* inner = control->PopupBar()->FindControl(id)) return inner;
+    }
+    return nullptr;
+}
+
+void CommandBar::ForEachControl(const std::function<void(CommandBarControl&)>& visit) const {
+    for (const auto& control : controls_) {
+        visit(*control);
+        if (control->PopupBar()) control->PopupBar()->ForEachControl(visit);
+    }
+}
+
+// ---------------------------------------------------------------------------
+// Ribbon tabs
+// ---------------------------------------------------------------------------
+
+RibbonTab::RibbonTab(CommandBars& owner, int32_t id, const QString& caption)
+    : owner_(owner), id_(id), caption_(caption) {}
+
+void RibbonTab::SetCaption(const QString& caption) {
+    caption_ = caption;
+    for (int i = 0; i < owner_.TabCount(); ++i)
+        if (owner_.Tab(i) == this && owner_.tabBar_) owner_.tabBar_->setTabText(i, caption);
+}
+
+bool RibbonTab::Selected() const {
+    const int selected = owner_.SelectedTab();
+    return selected >= 0 && owner_.Tab(selected) == this;
+}
+
+void RibbonTab::SetSelected(bool selected) {
+    if (!selected) return;
+    for (int i = 0; i < owner_.TabCount(); ++i)
+        if (owner_.Tab(i) == this) owner_.SelectTab(i);
+}
+
+void RibbonTab::SetEnabled(bool enabled) {
+    enabled_ = enabled;
+    for (int i = 0; i < owner_.TabCount(); ++i)
+        if (owner_.Tab(i) == this && owner_.tabBar_) owner_.tabBar_->setTabEnabled(i, enabled);
+}
+
+CommandBar* RibbonTab::AddGroup(const QString& caption) {
+    groups_.push_back(std::make_unique<CommandBar>(owner_, CommandBar::Kind::RibbonGroup, caption));
+    CommandBar* group = groups_.back().get();
+    auto* frame = new QFrame(page_);
+    frame->setObjectName(QStringLiteral("ribbonGroup"));
+    frame->setFrameShape(QFrame::StyledPanel);
+    auto* column = new QVBoxLayout(frame);
+    column->setContentsMargins(4, 2, 4, 2);
+    auto* row = new QHBoxLayout;
+    column->addLayout(row, 1);
+    auto* label = new QLabel(caption, frame);
+    label->setObjectName(QStringLiteral("groupCaption"));
+    label->setAlignment(Qt::AlignCenter);
+    column->addWidget(label);
+    group->widget_ = frame;
+    group->layout_ = row;
+    if (auto* pageLayout = qobject_cast<QBoxLayout*>(page_->layout())) pageLayout->insertWidget(pageLayout->count() - 1, frame);
+    return group;
+}
+
+// ---------------------------------------------------------------------------
+// Status bar
+// ---------------------------------------------------------------------------
+
+StatusBarPanes::StatusBarPanes(CommandBars& owner) : owner_(owner) {}
+
+int StatusBarPanes::AddPane(int32_t id, int width) {
+    auto* label = new QLabel(owner_.Host().statusBar());
+    if (width > 0) label->setMinimumWidth(width);
+    owner_.Host().statusBar()->addWidget(label, width > 0 ? 0 : 1);
+    panes_.push_back({id, label, {}});
+    return int(panes_.size());
+}
+
+QString StatusBarPanes::PaneText(int index1) const {
+    return index1 >= 1 && index1 <= PaneCount() ? panes_[size_t(index1 - 1)].text : QString();
+}
+
+void StatusBarPanes::SetPaneText(int index1, const QString& text) {
+    if (index1 < 1 || index1 > PaneCount()) return;
+    Pane& pane = panes_[size_t(index1 - 1)];
+    pane.text = text;
+    if (pane.label) pane.label->setText(text);
+}
+
+int StatusBarPanes::FindPane(int32_t id) const {
+    for (size_t i = 0; i < panes_.size(); ++i)
+        if (panes_[i].id == id) return int(i) + 1;
+    return 0;
+}
+
+void StatusBarPanes::AddSwitchButton(int32_t id, const QString& text) {
+    auto* button = new QToolButton(owner_.Host().statusBar());
+    button->setText(text);
+    button->setAutoRaise(true);
+    owner_.Host().statusBar()->addPermanentWidget(button);
+    QObject::connect(button, &QToolButton::clicked, button, [this, id] { ClickSwitchButton(id); });
+    switches_.emplace_back(id, button);
+}
+
+void StatusBarPanes::ClickSwitchButton(int32_t id) {
+    if (owner_.SwitchPaneClick_) owner_.SwitchPaneClick_(id);
+}
+
+// ---------------------------------------------------------------------------
+// Command bars
+// ---------------------------------------------------------------------------
+
+namespace {
+constexpr int32_t kRecentFileCommand = 35003;
+}
+
+CommandBars::CommandBars(QMainWindow& host) : host_(host), status_(std::make_unique<StatusBarPanes>(*this)) {
+    recentBar_ = std::make_unique<CommandBar>(*this, CommandBar::Kind::Popup, QString());
+}
+
+CommandBars::~CommandBars() {
+    recentControl_.reset();
+    for (auto& tab : tabs_) tab->groups_.clear();
+    bars_.clear();
+}
+
+void CommandBars::AddRibbonBar(const QString& caption) {
+    if (ribbon_) return;
+    auto* frame = new QWidget(&host_);
+    frame->setObjectName(QStringLiteral("ribbon"));
+    auto* column = new QVBoxLayout(frame);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(0);
+    auto* top = new QHBoxLayout;
+    top->setContentsMargins(2, 2, 2, 0);
+    auto* fileButton = new QToolButton(frame);
+    fileButton->setObjectName(QStringLiteral("ribbonFileButton"));
+    fileButton->setText(caption.isEmpty() ? QStringLiteral("Fichier") : caption);
+    fileButton->setPopupMode(QToolButton::InstantPopup);
+    auto* fileMenu = new QMenu(fileButton);
+    fileButton->setMenu(fileMenu);
+    QObject::connect(fileMenu, &QMenu::aboutToShow, fileMenu, [this] { RefreshRecentFiles(); });
+    top->addWidget(fileButton);
+    auto* tabBar = new QTabBar(frame);
+    tabBar->setObjectName(QStringLiteral("ribbonTabs"));
+    tabBar->setDrawBase(false);
+    top->addWidget(tabBar, 1);
+    column->addLayout(top);
+    auto* pages = new QStackedWidget(frame);
+    pages->setObjectName(QStringLiteral("ribbonPages"));
+    pages->setMinimumHeight(96);
+    column->addWidget(pages);
+    QObject::connect(tabBar, &QTabBar::currentChanged, pages, [this, pages](int index) {
+        pages->setCurrentIndex(index);
+        if (index >= 0 && index < TabCount()) RecalcLayout();
+        if (SelectedTabChanged_) SelectedTabChanged_(index);
+    });
+    ribbon_ = frame;
+    tabBar_ = tabBar;
+    tabPages_ = pages;
+    fileButton_ = fileButton;
+    host_.setMenuWidget(frame);
+}
+
+RibbonTab* CommandBars::InsertTab(int position, int32_t id, const QString& caption) {
+    if (!ribbon_) return nullptr;
+    position = std::clamp(position, 0, TabCount());
+    auto tab = std::make_unique<RibbonTab>(*this, id, caption);
+    auto* page = new QWidget;
+    auto* row = new QHBoxLayout(page);
+    row->setContentsMargins(2, 2, 2, 2);
+    row->addStretch(1);
+    tab->page_ = page;
+    RibbonTab* raw = tab.get();
+    tabs_.insert(tabs_.begin() + position, std::move(tab));
+    auto* pages = static_cast<QStackedWidget*>(tabPages_.data());
+    pages->insertWidget(position, page);
+    {
+        const QSignalBlocker block(tabBar_);
+        tabBar_->insertTab(position, caption);
+        if (tabBar_->currentIndex() >= 0) pages->setCurrentIndex(tabBar_->currentIndex());
+    }
+    return raw;
+}
+
+RibbonTab* CommandBars::Tab(int position) const {
+    return position >= 0 && position < TabCount() ? tabs_[size_t(position)].get() : nullptr;
+}
+
+int CommandBars::SelectedTab() const { return tabBar_ ? tabBar_->currentIndex() : -1; }
+
+void CommandBars::SelectTab(int position) {
+    if (tabBar_ && position >= 0 && position < TabCount()) tabBar_->setCurrentIndex(position);
+}
+
+CommandBar* CommandBars::Add(const QString& name, int position) {
+    bars_.push_back(std::make_unique<CommandBar>(*this, CommandBar::Kind::ToolBar, name));
+    CommandBar* bar = bars_.back().get();
+    auto* toolBar = new QToolBar(name, &host_);
+    toolBar->setObjectName(name);
+    toolBar->setMovable(false);
+    auto* holder = new QWidget(toolBar);
+    auto* row = new QBoxLayout(position == 2 ? QBoxLayout::TopToBottom : QBoxLayout::LeftToRight, holder);
+    row->setContentsMargins(0, 0, 0, 0);
+    toolBar->addWidget(holder);
+    const Qt::ToolBarArea area = position == 1 ? Qt::BottomToolBarArea
+                                 : position == 2 ? Qt::LeftToolBarArea
+                                                 : Qt::TopToolBarArea;
+    host_.addToolBar(area, toolBar);
+    bar->widget_ = holder;
+    bar->layout_ = row;
+    toolBars_.push_back(toolBar);
+    return bar;
+}
+
+CommandBar* CommandBars::Bar(int number) const {
+    const int offset = ribbon_ ? 1 : 0;
+    const int index = number - 1 - offset;
+    return index >= 0 && index < int(bars_.size()) ? bars_[size_t(index)].get() : nullptr;
+}
+
+CommandBarControl* CommandBars::FindControl(int32_t id) const {
+    for (const auto& tab : tabs_)
+        for (const auto& group : tab->groups_)
+            if (CommandBarControl* found = group->FindControl(id)) return found;
+    for (const auto& bar : bars_)
+        if (CommandBarControl* found = bar->FindControl(id)) return found;
+    return nullptr;
+}
+
+CommandBarControl* CommandBars::FindControl(int number, int32_t id) const {
+    if (number == 1 && ribbon_) {
+        for (const auto& tab : tabs_)
+            for (const auto& group : tab->groups_)
+                if (CommandBarControl* found = group->FindControl(id)) return found;
+        return nullptr;
+    }
+    CommandBar* bar = Bar(number);
+    return bar ? bar->FindControl(id) : nullptr;
+}
+
+void CommandBars::RefreshRecentFiles() {
+    if (!fileButton_) return;
+    QMenu* menu = fileButton_->menu();
+    menu->clear();
+    recentControl_.reset();
+    for (int i = 1; i <= recent_.Count(); ++i) {
+        const QString caption = QStringLiteral("&%1 %2").arg(i).arg(recent_.Item(i).trimmed());
+        QAction* action = menu->addAction(caption);
+        QObject::connect(action, &QAction::triggered, action, [this, caption] {
+            // The handler reads the entry's number from the caption.
+            recentControl_ = std::make_unique<CommandBarControl>(*this, *recentBar_, ControlType::Button,
+                                                                 kRecentFileCommand, caption);
+            RaiseExecute(*recentControl_);
+        });
+    }
+}
+
+void CommandBars::UpdateBar(CommandBar& bar) {
+    bar.ForEachControl([this](CommandBarControl& control) { RaiseUpdate(control); });
+}
+
+void CommandBars::RecalcLayout() {
+    const int selected = SelectedTab();
+    if (RibbonTab* tab = Tab(selected))
+        for (const auto& group : tab->groups_) UpdateBar(*group);
+    for (const auto& bar : bars_)
+        if (bar->Visible()) UpdateBar(*bar);
+    if (ResizeClient_) {
+        QRect client = host_.centralWidget() ? host_.centralWidget()->geometry() : host_.rect();
+        ResizeClient_(client);
+    }
+}
+
+void CommandBars::RaiseExecute(CommandBarControl& control) {
+    if (Execute_) Execute_(control);
+}
+
+void CommandBars::RaiseUpdate(CommandBarControl& control) {
+    if (Update_) Update_(control);
+}
+
+void CommandBars::SetVisualStyle(int style) {
+    if (style < 0 || style > 5) return;
+    style_ = style;
+    host_.setStyleSheet(VisualStyleSheet(style));
+}
+
+QString VisualStyleSheet(int style) {
+    if (style < 0 || style > 5) return {};
+    // Three colour schemes: blue, black, silver.
+    struct Scheme {
+        const char* face;
+        const char* light;
+        const char* text;
+        const char* border;
+    };
+    static const Scheme schemes[3] = {
+        {"#c4d9f1", "#e3eefb", "#15428b", "#8db2e3"},
+        {"#535353", "#6f6f6f", "#ffffff", "#2e2e2e"},
+        {"#d3d7de", "#eef0f3", "#2b2b2b", "#a7acb5"},
+    };
+    const Scheme& s = schemes[style / 2];
+    // Odd styles shade the ribbon; even ones keep it flat.
+    const QString face = style % 2 == 1
+                             ? QStringLiteral("qlineargradient(x1:0, y1:0, x2:0, y2:1, stop:0 %1, stop:1 %2)")
+                                   .arg(QLatin1String(s.light), QLatin1String(s.face))
+                             : QString::fromLatin1(s.face);
+    return QStringLiteral("QWidget#ribbon { background: %1; }"
+                          "QWidget#ribbon QLabel, QWidget#ribbon QToolButton, QTabBar#ribbonTabs { color: %2; }"
+                          "QFrame#ribbonGroup { border: 1px solid %3; border-radius: 3px; }"
+                          "QStackedWidget#ribbonPages { background: %4; border-top: 1px solid %3; }"
+                          "QStatusBar { background: %1; color: %2; }"
+                          "QDockWidget::title { background: %4; color: %2; padding: 3px; }")
+        .arg(face, QLatin1String(s.text), QLatin1String(s.border), QLatin1String(s.light));
+}
+
+} // namespace qb

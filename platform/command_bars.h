@@ -1,0 +1,313 @@
+// Our small ribbon and command bars on Qt widgets: a ribbon with tabs and
+// groups, tool bars, pop-up bars, a status bar with panes and a recent-file
+// list. Every control carries a command id and the properties the program
+// reads and writes (caption, visible, enabled, checked, list index, text).
+// The events (execute, update, drop-down, control selected, pop-up opening,
+// client-area layout) are plain callbacks raised synchronously on the
+// user-interface thread.
+#ifndef PLATFORM_COMMAND_BARS_H
+#define PLATFORM_COMMAND_BARS_H
+
+#include <QPointer>
+#include <QRect>
+#include <QString>
+#include <QStringList>
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <vector>
+
+class QBoxLayout;
+class QComboBox;
+class QLabel;
+class QMainWindow;
+class QMenu;
+class QStatusBar;
+class QTabBar;
+class QToolBar;
+class QToolButton;
+class QWidget;
+
+namespace qb {
+
+enum class ControlType : int {
+    Button = 1,
+    Popup = 2,
+    ButtonPopup = 3,
+    SplitButtonPopup = 4,
+    ComboBox = 5,
+    HostedWindow = 7,
+    Label = 8,
+    CheckBox = 9,
+};
+
+class CommandBars;
+class CommandBar;
+
+class CommandBarControl {
+public:
+    CommandBarControl(CommandBars& owner, CommandBar& parent, ControlType type, int32_t id, const QString& caption);
+    ~CommandBarControl();
+    CommandBarControl(const CommandBarControl&) = delete;
+    CommandBarControl& operator=(const CommandBarControl&) = delete;
+
+    int32_t Id() const { return id_; }
+    ControlType Type() const { return type_; }
+    CommandBar& Parent() const { return parent_; }
+
+    QString Caption() const { return caption_; }
+    void SetCaption(const QString& caption);
+    QString ToolTip() const { return toolTip_; }
+    void SetToolTip(const QString& text);
+    bool Visible() const { return visible_; }
+    void SetVisible(bool visible);
+    bool Enabled() const { return enabled_; }
+    void SetEnabled(bool enabled);
+    bool Checked() const { return checked_; }
+    void SetChecked(bool checked);
+    bool BeginGroup() const { return beginGroup_; }
+    void SetBeginGroup(bool begin) { beginGroup_ = begin; }
+
+    // The pop-up bar of kinds 2 to 4 (created with the control), else null.
+    CommandBar* PopupBar() const { return popup_.get(); }
+
+    // Combo boxes: the list, the 1-based index of the chosen entry (0 none) and the text.
+    void AddItem(const QString& text);
+    void Clear();
+    int ListCount() const { return int(items_.size()); }
+    QString List(int index1) const { return items_.value(index1 - 1); }
+    int ListIndex() const { return listIndex_; }
+    void SetListIndex(int index1);
+    QString Text() const { return text_; }
+    void SetText(const QString& text);
+
+    // Kind 7: the window of the program that the control shows.
+    QWidget* HostedWindow() const { return hosted_; }
+    void SetHostedWindow(QWidget* window);
+
+    // Rectangle of the control's widget in the main window's coordinates
+    // (empty when it has none on screen).
+    QRect Rect() const;
+
+    // Raises the execute event as a click does (used by tests and key bindings).
+    void Execute();
+
+    // The widget that shows the control inside a group or tool bar (made on demand).
+    QWidget* Widget(QWidget* parent);
+
+private:
+    void SyncWidget();
+    void FillMenu(QMenu& menu);
+
+    CommandBars& owner_;
+    CommandBar& parent_;
+    ControlType type_;
+    int32_t id_;
+    QString caption_, toolTip_, text_;
+    bool visible_ = true, enabled_ = true, checked_ = false, beginGroup_ = false;
+    QStringList items_;
+    int listIndex_ = 0;
+    QPointer<QWidget> hosted_;
+    std::unique_ptr<CommandBar> popup_;
+    QPointer<QWidget> widget_;
+    QPointer<QComboBox> combo_;
+    QPointer<QToolButton> button_;
+    QPointer<QLabel> label_;
+    friend class CommandBars;
+};
+
+// A bar of controls: a tool bar, a ribbon group, or the pop-up of a control.
+class CommandBar {
+public:
+    enum class Kind { ToolBar, RibbonGroup, Popup };
+    CommandBar(CommandBars& owner, Kind kind, const QString& title);
+    ~CommandBar();
+    CommandBar(const CommandBar&) = delete;
+    CommandBar& operator=(const CommandBar&) = delete;
+
+    Kind BarKind() const { return kind_; }
+    QString Title() const { return title_; }
+    void SetTitle(const QString& title);
+    bool Visible() const { return visible_; }
+    void SetVisible(bool visible);
+
+    CommandBarControl* Add(ControlType type, int32_t id, const QString& caption);
+    int Count() const { return int(controls_.size()); }
+    CommandBarControl* Control(int index1) const; // 1-based
+    // The first control with this id on this bar or its pop-ups.
+    CommandBarControl* FindControl(int32_t id) const;
+    void ForEachControl(const std::function<void(CommandBarControl&)>& visit) const;
+    // The widget of a tool bar or group (null for pop-ups).
+    QWidget* Widget() const { return widget_; }
+
+private:
+    friend class CommandBars;
+    friend class CommandBarControl;
+    friend class RibbonTab;
+    CommandBars& owner_;
+    Kind kind_;
+    QString title_;
+    bool visible_ = true;
+    std::vector<std::unique_ptr<CommandBarControl>> controls_;
+    QPointer<QWidget> widget_;
+    QBoxLayout* layout_ = nullptr;
+};
+
+class RibbonTab {
+public:
+    RibbonTab(CommandBars& owner, int32_t id, const QString& caption);
+    int32_t Id() const { return id_; }
+    QString Caption() const { return caption_; }
+    void SetCaption(const QString& caption);
+    bool Selected() const;
+    void SetSelected(bool selected);
+    bool Enabled() const { return enabled_; }
+    void SetEnabled(bool enabled);
+    CommandBar* AddGroup(const QString& caption);
+    int GroupCount() const { return int(groups_.size()); }
+    CommandBar* Group(int index1) const { return index1 >= 1 && index1 <= GroupCount() ? groups_[size_t(index1 - 1)].get() : nullptr; }
+    QWidget* Page() const { return page_; }
+
+private:
+    friend class CommandBars;
+    CommandBars& owner_;
+    int32_t id_;
+    QString caption_;
+    bool enabled_ = true;
+    std::vector<std::unique_ptr<CommandBar>> groups_;
+    QPointer<QWidget> page_;
+};
+
+// The status bar: panes by id, each with a text; two page-switch buttons.
+class StatusBarPanes {
+public:
+    explicit StatusBarPanes(CommandBars& owner);
+    // Adds a pane; index is its position from 1.
+    int AddPane(int32_t id, int width = 0);
+    int PaneCount() const { return int(panes_.size()); }
+    QString PaneText(int index1) const;
+    void SetPaneText(int index1, const QString& text);
+    int FindPane(int32_t id) const; // position from 1, 0 when absent
+    // A button that raises the switch event with its id (51 previous page, 52 next page).
+    void AddSwitchButton(int32_t id, const QString& text);
+    void ClickSwitchButton(int32_t id);
+
+private:
+    friend class CommandBars;
+    CommandBars& owner_;
+    struct Pane {
+        int32_t id;
+        QPointer<QLabel> label;
+        QString text;
+    };
+    std::vector<Pane> panes_;
+    std::vector<std::pair<int32_t, QPointer<QToolButton>>> switches_;
+};
+
+// The recent files shown in the ribbon's file menu.
+class RecentFileList {
+public:
+    void Add(const QString& name) { entries_.push_back(name); }
+    // Removes the entry shown at position 1..count (1 the top); other positions do nothing.
+    void Remove(int index1) {
+        if (index1 >= 1 && index1 <= Count()) entries_.erase(entries_.begin() + (Count() - index1));
+    }
+    int Count() const { return int(entries_.size()); }
+    // Entry 1 is the last one added (shown on top).
+    QString Item(int index1) const {
+        return index1 >= 1 && index1 <= Count() ? entries_[size_t(Count() - index1)] : QString();
+    }
+
+private:
+    std::vector<QString> entries_;
+};
+
+class CommandBars {
+public:
+    explicit CommandBars(QMainWindow& host);
+    ~CommandBars();
+    CommandBars(const CommandBars&) = delete;
+    CommandBars& operator=(const CommandBars&) = delete;
+
+    // The ribbon frame (bar 1 when it is made first): tabs hold groups of controls.
+    void AddRibbonBar(const QString& caption);
+    bool HasRibbon() const { return ribbon_ != nullptr; }
+    RibbonTab* InsertTab(int position, int32_t id, const QString& caption);
+    int TabCount() const { return int(tabs_.size()); }
+    RibbonTab* Tab(int position) const; // from 0
+    int SelectedTab() const;            // position from 0, -1 when none
+    void SelectTab(int position);
+
+    // A tool bar at the top (0), bottom (1) or left (2).
+    CommandBar* Add(const QString& name, int position = 0);
+    // Bars by number from 1 in creation order (the ribbon counts as bar 1).
+    int Count() const { return int(bars_.size()) + (ribbon_ ? 1 : 0); }
+    CommandBar* Bar(int number) const;
+
+    // The first control with this id anywhere (tool bars, ribbon groups, pop-ups).
+    CommandBarControl* FindControl(int32_t id) const;
+    // The first control with this id on bar number n.
+    CommandBarControl* FindControl(int number, int32_t id) const;
+
+    StatusBarPanes& StatusBar() { return *status_; }
+    RecentFileList& RecentFiles() { return recent_; }
+    // Rebuilds the file menu's list of recent files.
+    void RefreshRecentFiles();
+
+    // Raises the update event for every control of the shown bars and tab,
+    // then lays the window out again (the client-area event).
+    void RecalcLayout();
+    // Raises the update event for the controls of one bar (and its pop-ups).
+    void UpdateBar(CommandBar& bar);
+
+    // One of six looks: three colour schemes, each flat (even) or with the
+    // ribbon's shading (odd). Other values change nothing.
+    void SetVisualStyle(int style);
+    int VisualStyle() const { return style_; }
+
+    // Events. Execute: a control was clicked or a list entry chosen.
+    std::function<void(CommandBarControl&)> Execute_;
+    // Update: set Visible, Enabled and Checked of the control before it shows.
+    std::function<void(CommandBarControl&)> Update_;
+    // DropDown: the user's choice in a drop-down list has been executed.
+    std::function<void(CommandBarControl&)> DropDown_;
+    // ControlSelected: the pointer or keyboard highlights a control.
+    std::function<void(CommandBarControl*)> ControlSelected_;
+    // PopupOpening: a pop-up bar is about to show.
+    std::function<void(CommandBar&)> PopupOpening_;
+    // ResizeClient: the area left to the window's own content.
+    std::function<void(QRect&)> ResizeClient_;
+    // StatusBar switch buttons.
+    std::function<void(int32_t)> SwitchPaneClick_;
+    // Ribbon tab change.
+    std::function<void(int)> SelectedTabChanged_;
+
+    QMainWindow& Host() const { return host_; }
+    // Raises the events; the controls call these.
+    void RaiseExecute(CommandBarControl& control);
+    void RaiseUpdate(CommandBarControl& control);
+
+private:
+    friend class RibbonTab;
+    QMainWindow& host_;
+    QPointer<QWidget> ribbon_;
+    QPointer<QTabBar> tabBar_;
+    QPointer<QWidget> tabPages_;
+    QPointer<QToolButton> fileButton_;
+    std::vector<std::unique_ptr<RibbonTab>> tabs_;
+    std::vector<std::unique_ptr<CommandBar>> bars_;
+    std::vector<QPointer<QToolBar>> toolBars_;
+    std::unique_ptr<StatusBarPanes> status_;
+    RecentFileList recent_;
+    std::unique_ptr<CommandBarControl> recentControl_;
+    std::unique_ptr<CommandBar> recentBar_;
+    int style_ = -1;
+};
+
+// The six looks by number, as style sheets (exposed for the other windows
+// that follow the main window's style).
+QString VisualStyleSheet(int style);
+
+} // namespace qb
+
+#endif

@@ -1,0 +1,205 @@
+#include "platform/image_io.h"
+
+#include <QBuffer>
+#include <QFile>
+#include <QFileInfo>
+#include <QImageReader>
+#include <QImageWriter>
+
+#include <Magick++.h>
+#include <libraw/libraw.h>
+
+#include <mutex>
+
+namespace qb {
+
+namespace {
+
+const QStringList& CameraRawExtensions() {
+    static const QStringList list = {"orf", "cr2", "nef", "crw", "mrw", "raf", "erf", "3fr", "dcr",
+                                     "raw", "dng", "pef", "x3f", "arw", "sr2", "mef", "prf"};
+    return list;
+}
+
+// The ImageMagick reader of each extension that Qt cannot read. Only these
+// readers are ever used, named explicitly: the file's content never chooses
+// a reader (some of them run outside programs).
+QByteArray MagickCoder(const QString& extension) {
+    static const QHash<QString, QByteArray> coders = {
+        {"pcx", "PCX"}, {"psd", "PSD"}, {"jng", "JNG"}, {"j2k", "J2K"}, {"j2c", "J2C"},
+        {"jp2", "JP2"}, {"pgx", "PGX"}, {"ras", "SUN"}, {"wmf", "WMF"}, {"tga", "TGA"},
+        {"mng", "MNG"}, {"wbmp", "WBMP"}, {"pnm", "PNM"},
+    };
+    return coders.value(extension);
+}
+
+QString LowerExtension(const QString& path) { return QFileInfo(path).suffix().toLower(); }
+
+void InitialiserMagick() {
+    static std::once_flag once;
+    std::call_once(once, [] { Magick::InitializeMagick(nullptr); });
+}
+
+// Qt's readers, by content (a picture file may carry another format's
+// ending). For an ending that ImageMagick reads, Qt's reader must be that
+// format's own: formats without a signature (TGA) are otherwise taken for
+// others whose signature they happen to match (a TGA header looks like a
+// Windows cursor's).
+bool OpenQtReader(QImageReader& reader, const QString& path) {
+    reader.setDecideFormatFromContent(true);
+    reader.setFileName(path);
+    if (!reader.canRead()) return false;
+    const QString extension = LowerExtension(path);
+    if (MagickCoder(extension).isEmpty()) return true;
+    const QByteArray format = reader.format().toLower();
+    return format == extension.toLatin1() || (extension == "pnm" && format.startsWith('p'));
+}
+
+// LibRaw keeps large buffers: one instance per call, on the heap.
+struct RawFile {
+    std::unique_ptr<LibRaw> raw = std::make_unique<LibRaw>();
+    bool open(const QString& path) {
+        return raw->open_file(QFile::encodeName(path).constData()) == LIBRAW_SUCCESS;
+    }
+};
+
+QSize RawSize(const QString& path) {
+    RawFile file;
+    if (!file.open(path)) return {};
+    const auto& s = file.raw->imgdata.sizes;
+    const bool swap = (s.flip & 4) != 0;
+    const QSize size(swap ? s.height : s.width, swap ? s.width : s.height);
+    return size.isEmpty() ? QSize() : size;
+}
+
+QImage ReadRaw(const QString& path) {
+    RawFile file;
+    if (!file.open(path)) return {};
+    auto& params = file.raw->imgdata.params;
+    params.use_camera_wb = 1;
+    params.output_color = 1; // sRGB
+    params.output_bps = 8;
+    if (file.raw->unpack() != LIBRAW_SUCCESS || file.raw->dcraw_process() != LIBRAW_SUCCESS) return {};
+    int error = 0;
+    libraw_processed_image_t* developed = file.raw->dcraw_make_mem_image(&error);
+    if (!developed) return {};
+    QImage picture;
+    if (developed->type == LIBRAW_IMAGE_BITMAP && developed->bits == 8 &&
+        (developed->colors == 3 || developed->colors == 1)) {
+        const int w = developed->width, h = developed->height, c = developed->colors;
+        picture = QImage(w, h, QImage::Format_ARGB32);
+        if (!picture.isNull()) {
+            for (int y = 0; y < h; ++y) {
+                const uint8_t* src = developed->data + size_t(y) * w * c;
+                auto* dst = reinterpret_cast<QRgb*>(picture.scanLine(y));
+                for (int x = 0; x < w; ++x, src += c)
+                    dst[x] = c == 3 ? qRgb(src[0], src[1], src[2]) : qRgb(src[0], src[0], src[0]);
+            }
+        }
+    }
+    LibRaw::dcraw_clear_mem(developed);
+    return picture;
+}
+
+bool ReadMagickBlob(const QString& path, const QByteArray& coder, Magick::Image& image, bool pingOnly) {
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) return false;
+    const QByteArray bytes = file.readAll();
+    if (bytes.isEmpty()) return false;
+    InitialiserMagick();
+    try {
+        Magick::Blob blob(bytes.constData(), size_t(bytes.size()));
+        image.magick(coder.toStdString());
+        if (pingOnly) image.ping(blob);
+        else image.read(blob);
+        return image.columns() > 0 && image.rows() > 0;
+    } catch (const std::exception&) {
+        return false;
+    }
+}
+
+QImage ReadMagick(const QString& path, const QByteArray& coder) {
+    Magick::Image image;
+    if (coder == "PSD") image.subRange(1); // the flattened composite comes first
+    if (!ReadMagickBlob(path, coder, image, false)) return {};
+    const int w = int(image.columns()), h = int(image.rows());
+    QImage picture(w, h, QImage::Format_ARGB32);
+    if (picture.isNull()) return {};
+    try {
+        // Format_ARGB32 is B, G, R, A in memory on this (little-endian) platform.
+        image.write(0, 0, size_t(w), size_t(h), "BGRA", Magick::CharPixel, picture.bits());
+        if (!image.matte()) // without an alpha channel the A values mean nothing
+            for (int y = 0; y < h; ++y) {
+                auto* row = reinterpret_cast<QRgb*>(picture.scanLine(y));
+                for (int x = 0; x < w; ++x) row[x] |= 0xFF000000u;
+            }
+    } catch (const std::exception&) {
+        return {};
+    }
+    return picture;
+}
+
+} // namespace
+
+bool IsCameraRawExtension(const QString& extension) {
+    return CameraRawExtensions().contains(extension.toLower());
+}
+
+QImage ReadPicture(const QString& path) {
+    const QString extension = LowerExtension(path);
+    if (IsCameraRawExtension(extension)) {
+        QImage raw = ReadRaw(path);
+        if (!raw.isNull()) return raw;
+    }
+    QImageReader reader;
+    if (OpenQtReader(reader, path)) {
+        QImage picture = reader.read();
+        if (!picture.isNull()) return picture.convertToFormat(QImage::Format_ARGB32);
+    }
+    const QByteArray coder = MagickCoder(extension);
+    return coder.isEmpty() ? QImage() : ReadMagick(path, coder);
+}
+
+QSize ReadPictureSize(const QString& path) {
+    const QString extension = LowerExtension(path);
+    if (IsCameraRawExtension(extension)) {
+        const QSize size = RawSize(path);
+        if (size.isValid()) return size;
+    }
+    QImageReader reader;
+    if (OpenQtReader(reader, path)) {
+        const QSize size = reader.size();
+        if (size.isValid() && !size.isEmpty()) return size;
+    }
+    const QByteArray coder = MagickCoder(extension);
+    if (coder.isEmpty()) return {};
+    Magick::Image image;
+    if (!ReadMagickBlob(path, coder, image, true)) return {};
+    return QSize(int(image.columns()), int(image.rows()));
+}
+
+bool WritePng(const QImage& picture, QFile& file) {
+    if (picture.isNull()) return false;
+    QImageWriter writer(&file, "png");
+    return writer.write(picture) && file.flush();
+}
+
+std::unique_ptr<QFile> CreateNumberedFile(const QString& stem, const QString& suffix, QString& name) {
+    name.clear();
+    const QString folder = QFileInfo(stem + "1" + suffix).absolutePath();
+    for (qint64 n = 1; n < (qint64(1) << 31); ++n) {
+        const QString candidate = stem + QString::number(n) + suffix;
+        if (QFileInfo::exists(candidate)) continue;
+        auto file = std::make_unique<QFile>(candidate);
+        if (file->open(QIODevice::WriteOnly | QIODevice::NewOnly)) {
+            name = candidate;
+            return file;
+        }
+        // Taken meanwhile: try the next number; anything else is a folder
+        // that cannot be written.
+        if (!QFileInfo::exists(candidate) || !QFileInfo(folder).isWritable()) return nullptr;
+    }
+    return nullptr;
+}
+
+} // namespace qb

@@ -1,0 +1,42 @@
+// A slider of real values: bounds and position are doubles (the position
+// steps in hundredths). The change event is raised whenever the position
+// changes, by the user or by the program; the release event when the user
+// lets go of the thumb.
+#ifndef PLATFORM_SLIDER_H
+#define PLATFORM_SLIDER_H
+
+#include <QWidget>
+#include <functional>
+
+class QSlider;
+
+namespace qb {
+
+class Slider : public QWidget {
+public:
+    explicit Slider(QWidget* parent = nullptr, Qt::Orientation orientation = Qt::Horizontal);
+
+    double PositionMin() const { return min_; }
+    double PositionMax() const { return max_; }
+    void SetRange(double min, double max);
+    double Position() const { return position_; }
+    // Clamped to the bounds; raises the change event when the value moves.
+    void SetPosition(double position);
+
+    std::function<void()> PositionChange_;
+    std::function<void()> PositionChangeFinished_;
+
+    // The slider inside (for tests that drag it).
+    QSlider* Inner() const { return slider_; }
+
+private:
+    int ToSteps(double value) const;
+    double FromSteps(int steps) const;
+    QSlider* slider_;
+    double min_ = 0, max_ = 100, position_ = 0;
+    bool syncing_ = false;
+};
+
+} // namespace qb
+
+#endif

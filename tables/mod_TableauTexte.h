@@ -1,0 +1,24 @@
+// Text of table cells. Not built yet: only what the canvas calls.
+#ifndef TABLES_MOD_TABLEAUTEXTE_H
+#define TABLES_MOD_TABLEAUTEXTE_H
+
+#include <cstdint>
+
+namespace mod_TableauTexte {
+
+// Draws the laid-out text of every cell of table n on the canvas, under the
+// table's matrix. Not built: draws nothing.
+void DessinerTexteCellules(int32_t n);
+
+// Builds the font, brush and string format of character r of the current
+// cell of table n. Not built: does nothing.
+void AppliquerFormatCaracteres(int32_t n, int32_t r, bool attributsSeuls);
+// Prepares and lays out the text of the current cell of table n. Not built.
+void PreparerTexteCellule(int32_t n);
+void MettreEnPageTexteTableau(int32_t n);
+// Lays out and measures every cell of the current table. Not built.
+void MettreEnPageToutesCellules();
+
+} // namespace mod_TableauTexte
+
+#endif

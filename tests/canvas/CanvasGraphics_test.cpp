@@ -1,0 +1,58 @@
+// The drawing state kept on the back buffer between routines.
+#include "canvas/CanvasGraphics.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+class CanvasGraphicsTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        g.Redimensionner(QSize(100, 100));
+        g.Clear(Qt::white);
+    }
+    QColor Pixel(int x, int y) const { return QColor(g.Tampon().pixel(x, y)); }
+    CanvasGraphics g;
+};
+
+} // namespace
+
+TEST_F(CanvasGraphicsTest, AppendAndPrependCombineAsGdiPlusDoes) {
+    g.ScaleTransform(2, 2, qb::MatrixOrder::Append);
+    g.TranslateTransform(10, 0, qb::MatrixOrder::Append);  // after the scale: 10 pixels
+    g.TranslateTransform(5, 0, qb::MatrixOrder::Prepend);  // before it: 10 more pixels
+    EXPECT_EQ(g.Transformation().map(QPointF(0, 0)), QPointF(20, 0));
+}
+
+TEST_F(CanvasGraphicsTest, RestoreBringsBackTransformAndClipAndDropsLaterStates) {
+    const int32_t premier = g.Save();
+    g.ScaleTransform(3, 3, qb::MatrixOrder::Append);
+    g.SetClipRect(QRectF(0, 0, 10, 10), ModeClip::Remplacer);
+    g.Save();
+    g.TranslateTransform(7, 7, qb::MatrixOrder::Append);
+    g.Restore(premier);
+    EXPECT_TRUE(g.Transformation().isIdentity());
+    EXPECT_TRUE(g.ClipInfini());
+}
+
+TEST_F(CanvasGraphicsTest, ClipIsKeptInPixelsAcrossTransformChangesAndUnites) {
+    g.ScaleTransform(2, 2, qb::MatrixOrder::Append);
+    g.SetClipRect(QRectF(0, 0, 10, 10), ModeClip::Remplacer); // 20 x 20 pixels
+    g.ResetTransform();
+    EXPECT_EQ(g.GetClipBounds(), QRectF(0, 0, 20, 20));
+    g.SetClipRect(QRectF(80, 80, 20, 20), ModeClip::Union);
+    g.FillRectangle(QBrush(Qt::red), QRectF(0, 0, 100, 100));
+    EXPECT_EQ(Pixel(10, 10), QColor(Qt::red));
+    EXPECT_EQ(Pixel(90, 90), QColor(Qt::red));
+    EXPECT_EQ(Pixel(50, 50), QColor(Qt::white));
+}
+
+TEST_F(CanvasGraphicsTest, PixelPensKeepTheirWidthAndWorldPensScale) {
+    g.ScaleTransform(4, 4, qb::MatrixOrder::Append);
+    const QPen stylo(QBrush(Qt::black), 1, Qt::SolidLine, Qt::FlatCap);
+    g.DrawLine(stylo, UniteStylo::Pixel, {0, 5}, {25, 5});   // 1 pixel at y = 20
+    g.DrawLine(stylo, UniteStylo::Monde, {0, 15}, {25, 15}); // 4 pixels around y = 60
+    EXPECT_EQ(Pixel(50, 18), QColor(Qt::white));
+    EXPECT_EQ(Pixel(50, 58), QColor(Qt::black));
+    EXPECT_EQ(Pixel(50, 61), QColor(Qt::black));
+}

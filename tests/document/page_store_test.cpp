@@ -1,0 +1,216 @@
+// The page store: the page file's layout, writing and reading pages, and the
+// page operations that rename page files.
+#include "app/mod_Declaration.h"
+#include "document/mod_Fichier.h"
+#include "document/mod_Pages.h"
+#include "document/project_codecs.h"
+#include "document/record_codecs.h"
+#include "platform/dialogs.h"
+#include "support/temp_home.h"
+
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QFile>
+
+namespace D = mod_Declaration;
+using project_codecs::BlocPage;
+using project_codecs::OrdreTableCalques;
+
+namespace {
+
+class PagesTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        D::DossierDonnees = home_.dataHome();
+        D::CheminImageTemp = home_.dataHome() + "/Quillobant/ProjetTemporaire/Temp_";
+        QDir().mkpath(home_.dataHome() + "/Quillobant/Pages");
+        D::ModeOutil = 0;
+        D::PaginationEnEdition = vb::False;
+        mod_Fichier::NouveauProjet(false);
+    }
+    void TearDown() override {
+        D::PaginationEnEdition = vb::False;
+        mod_Fichier::NouveauProjet(false);
+        D::DossierDonnees.clear();
+    }
+
+    // Writes pages 1..n, page k holding one shape named "k", and leaves page 1 in memory.
+    void CreerPages(int n) {
+        for (int k = 1; k <= n; ++k) {
+            BlocPage bloc;
+            bloc.EtatsCalques = {vb::False, vb::True};
+            bloc.TableCalques = {std::vector<int32_t>(2, 0), std::vector<int32_t>(2, 0)};
+            ObjetDessin o;
+            o.TypeObjet = 1;
+            o.Utilise = vb::True;
+            o.Calque = 1;
+            o.Rang = 1;
+            o.Nom = QString::number(k);
+            o.ElementsMatrice = {1, 0, 0, 1, 0, 0};
+            bloc.Objets = {mod_Pages::EmplacementVide(), o};
+            ASSERT_TRUE(mod_Pages::EcrireFichierPage(mod_Pages::CheminPage(k), bloc));
+        }
+        D::NombrePages = n;
+        D::Pages.assign(size_t(n) + 1, EntreePage{});
+        for (int k = 1; k <= n; ++k) D::Pages[size_t(k)].LargeurVignette = k;
+        mod_Pages::ChargerPage(1, false);
+        D::PageCourante = 1;
+    }
+
+    // The name of the object held by each page file, in page order.
+    QStringList NomsDesPages() const {
+        QStringList noms;
+        for (int k = 1; k <= D::NombrePages; ++k) {
+            BlocPage bloc;
+            noms << (mod_Pages::LireFichierPage(mod_Pages::CheminPage(k), bloc) && bloc.Objets.size() > 1
+                         ? bloc.Objets[1].Nom
+                         : QString("-"));
+        }
+        return noms;
+    }
+
+    TempHome home_;
+};
+
+} // namespace
+
+TEST(PagesFormat, LayerTableOrderOfPageFileAndProjectFile) {
+    BlocPage bloc;
+    bloc.EtatsCalques = {vb::False, vb::True, vb::False};
+    bloc.TableCalques = {std::vector<int32_t>{1, 2, 3}, std::vector<int32_t>{4, 5, 6}};
+    bloc.Objets = {ObjetDessin{}};
+    auto table = [&](OrdreTableCalques ordre) {
+        qb::BinaryWriter out;
+        project_codecs::WriteBlocPage(out, bloc, ordre);
+        qb::BinaryReader in(out.bytes().mid(4 + 6, 24));
+        std::vector<int32_t> valeurs;
+        for (int i = 0; i < 6; ++i) valeurs.push_back(in.readInt32());
+        BlocPage relu;
+        qb::BinaryReader tout(out.bytes());
+        EXPECT_TRUE(project_codecs::ReadBlocPage(tout, relu, ordre));
+        EXPECT_EQ(relu.TableCalques, bloc.TableCalques);
+        EXPECT_EQ(relu.EtatsCalques, bloc.EtatsCalques);
+        return valeurs;
+    };
+    EXPECT_EQ(table(OrdreTableCalques::ParCalque), (std::vector<int32_t>{1, 4, 2, 5, 3, 6}));
+    EXPECT_EQ(table(OrdreTableCalques::ParColonne), (std::vector<int32_t>{1, 2, 3, 4, 5, 6}));
+}
+
+TEST_F(PagesTest, EmptyPageFileHoldsOneSlotAndReadsAsAnEmptyPage) {
+    mod_Pages::CreerPageVide(10);
+    EXPECT_TRUE(QFile::exists(home_.dataHome() + "/Quillobant/Pages/Page10.dat"));
+    // The page block around one reserved slot: layer bound, two flags, the
+    // four table entries, the object bound, then the slot's record.
+    qb::BinaryWriter emplacement;
+    record_codecs::WriteObjetDessin(emplacement, mod_Pages::EmplacementVide());
+    EXPECT_EQ(QFile(mod_Pages::CheminPage(10)).size(), 4 + 4 + 16 + 2 + emplacement.size());
+    D::Objets.push_back(ObjetDessin{});
+    mod_Pages::ChargerPage(10, false);
+    ASSERT_EQ(D::Objets.size(), 1u);
+    EXPECT_EQ(D::Objets[0].Utilise, vb::True);
+    EXPECT_EQ(D::EtatsCalques, (std::vector<vb::Bool16>{vb::False, vb::True}));
+    EXPECT_EQ(D::ObjetCourant, 0);
+}
+
+TEST_F(PagesTest, MissingOrDamagedPageFileReadsAsAnEmptyPage) {
+    CreerPages(2);
+    QFile::resize(mod_Pages::CheminPage(2), 600);
+    for (int page : {2, 7}) {
+        mod_Pages::ChargerPage(page, false);
+        ASSERT_EQ(D::Objets.size(), 1u) << page;
+        EXPECT_EQ(D::Objets[0].Utilise, vb::True);
+        EXPECT_EQ(D::EtatsCalques.size(), 2u);
+    }
+}
+
+TEST_F(PagesTest, WritingDropsEveryUnusedLayer) {
+    CreerPages(1);
+    D::Objets[1].Calque = 2;
+    // Layers 1, 3 and 4 hold nothing (their table entry names the next layer).
+    D::EtatsCalques = {vb::False, vb::True, vb::True, vb::True, vb::True};
+    D::TableCalques = {std::vector<int32_t>{0, 2, 0, 4, 20000}, std::vector<int32_t>(5, 0)};
+    ASSERT_TRUE(mod_Pages::EnregistrerPage(1, true));
+    EXPECT_EQ(D::EtatsCalques.size(), 3u);
+    EXPECT_EQ(D::CalqueCourant, 1);
+    BlocPage bloc;
+    ASSERT_TRUE(mod_Pages::LireFichierPage(mod_Pages::CheminPage(1), bloc));
+    EXPECT_EQ(bloc.EtatsCalques.size(), 3u);
+}
+
+TEST_F(PagesTest, PageOperationsRenameTheFiles) {
+    CreerPages(4);
+    mod_Pages::AllerPage(2, true, false);
+    EXPECT_EQ(D::PageCourante, 2);
+    ASSERT_EQ(D::Objets.size(), 2u);
+    EXPECT_EQ(D::Objets[1].Nom, "2");
+
+    mod_Pages::SupprimerPage();
+    EXPECT_EQ(D::NombrePages, 3);
+    EXPECT_EQ(NomsDesPages(), (QStringList{"1", "3", "4"}));
+    EXPECT_EQ(D::PageCourante, 2);
+    EXPECT_EQ(D::Objets[1].Nom, "3");
+    EXPECT_EQ(D::Pages[2].LargeurVignette, 3);
+
+    mod_Pages::DeplacerPageAvant(3, 1);
+    EXPECT_EQ(NomsDesPages(), (QStringList{"4", "1", "3"}));
+    EXPECT_EQ(D::PageCourante, 1);
+    EXPECT_FALSE(QFile::exists(mod_Pages::CheminPageTemp()));
+
+    mod_Pages::DeplacerPageApres(1, 3);
+    EXPECT_EQ(NomsDesPages(), (QStringList{"1", "3", "4"}));
+    EXPECT_EQ(D::PageCourante, 3);
+
+    mod_Pages::DupliquerPage();
+    EXPECT_EQ(NomsDesPages(), (QStringList{"1", "3", "4", "4"}));
+    EXPECT_EQ(D::PageCourante, 4);
+
+    mod_Pages::AjouterPage();
+    EXPECT_EQ(D::NombrePages, 5);
+    EXPECT_EQ(D::PageCourante, 5);
+    EXPECT_EQ(D::Objets.size(), 1u);
+
+    // Deleting the last page shows the one before it; one page is never deleted.
+    mod_Pages::SupprimerPage();
+    EXPECT_EQ(D::PageCourante, 4);
+    while (D::NombrePages > 1) mod_Pages::SupprimerPage();
+    mod_Pages::SupprimerPage();
+    EXPECT_EQ(D::NombrePages, 1);
+    EXPECT_TRUE(QFile::exists(mod_Pages::CheminPage(1)));
+}
+
+TEST_F(PagesTest, PictureEditingAsksBeforeLeavingThePage) {
+    CreerPages(2);
+    D::ModeOutil = 18;
+    qb::DialogScript script;
+    script.answerMessage(vb::vbNo);
+    mod_Pages::AllerPage(2, true, false);
+    EXPECT_EQ(D::PageCourante, 1);
+    EXPECT_EQ(D::ModeOutil, 18);
+    script.answerMessage(vb::vbYes);
+    mod_Pages::AllerPage(2, true, false);
+    EXPECT_EQ(D::PageCourante, 2);
+    EXPECT_EQ(D::ModeOutil, 0);
+}
+
+TEST_F(PagesTest, NothingHappensWhileEveryPageObjectsAreEdited) {
+    CreerPages(2);
+    const QByteArray page1 = ReadTestFile(mod_Pages::CheminPage(1));
+    D::PaginationEnEdition = vb::True;
+    D::Objets[1].Nom = "changé";
+    mod_Pages::EnregistrerPage(1, false);
+    mod_Pages::AllerPage(2, true, false);
+    mod_Pages::SupprimerPage();
+    mod_Pages::ViderDossierPages();
+    EXPECT_EQ(ReadTestFile(mod_Pages::CheminPage(1)), page1);
+    EXPECT_EQ(D::PageCourante, 1);
+    EXPECT_EQ(D::NombrePages, 2);
+}
+
+TEST_F(PagesTest, TopOfTheDraggedPageSlot) {
+    D::NombrePages = 4;
+    for (auto [page, haut] : {std::pair{1, 0.0f}, {3, 240.0f}, {0, 360.0f}, {9, 360.0f}}) {
+        D::PageGlissee = page;
+        EXPECT_EQ(mod_Pages::HautCasePage(), haut) << page;
+    }
+}

@@ -1,0 +1,170 @@
+// The command dispatch frame and the command-state refresh of the main window.
+#include "app/mod_Declaration.h"
+#include "platform/command_bars.h"
+#include "ui/frm_SVG.h"
+#include "ui/mod_Commandes.h"
+
+#include <QLabel>
+#include <gtest/gtest.h>
+
+namespace {
+
+using namespace mod_Declaration;
+
+constexpr int32_t kCommande = 5555;
+
+class DispatchTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        Occupe = ActionEnCours = false;
+        Effet3DEnCours = MasqueEnCours = vb::False;
+        AideSommaire = vb::True;
+        ModeOutil = SousModeOutil = FamilleFiltre = FiltreCourant = 0;
+        ReglageFiltreSouris = vb::False;
+        ObjetCourant = 0;
+        Objets.resize(1);
+        tab0 = window.CommandBars->InsertTab(0, 1, "Dessin");
+        tab1 = window.CommandBars->InsertTab(1, 2, "Image");
+        group = tab0->AddGroup("G");
+        control = group->Add(qb::ControlType::Button, kCommande, "Commande");
+        tabCommand = group->Add(qb::ControlType::Button, 9604, "Onglet");
+        mod_Commandes::EnregistrerCommande(kCommande, [this](qb::CommandBarControl&) {
+            ++runs;
+            busyDuringRun = Occupe;
+            return issue;
+        });
+    }
+    void TearDown() override {
+        mod_Commandes::EnregistrerCommande(kCommande, {});
+        mod_Commandes::EnregistrerRegle(kCommande, {});
+        Occupe = ActionEnCours = false;
+        Effet3DEnCours = MasqueEnCours = vb::False;
+        Objets.clear();
+        ObjetCourant = 0;
+    }
+
+    frm_SVG window;
+    qb::RibbonTab* tab0 = nullptr;
+    qb::RibbonTab* tab1 = nullptr;
+    qb::CommandBar* group = nullptr;
+    qb::CommandBarControl* control = nullptr;
+    qb::CommandBarControl* tabCommand = nullptr;
+    int runs = 0;
+    bool busyDuringRun = false;
+    mod_Commandes::Issue issue = mod_Commandes::Issue::Sortie;
+};
+
+TEST_F(DispatchTest, CommandsAreDroppedWhileAGuardIsSet) {
+    const std::function<void(bool)> guards[] = {
+        [](bool on) { Occupe = on; },
+        [](bool on) { ActionEnCours = on; },
+        [](bool on) { Effet3DEnCours = on ? vb::True : vb::False; },
+        [](bool on) { MasqueEnCours = on ? vb::True : vb::False; },
+        [this](bool on) { window.ChangementBarres = on; },
+    };
+    int index = 0;
+    for (const auto& guard : guards) {
+        guard(true);
+        control->Execute();
+        EXPECT_EQ(runs, 0) << "guard " << index;
+        EXPECT_TRUE(AideSommaire) << "guard " << index;
+        guard(false);
+        ++index;
+    }
+    EXPECT_TRUE(Occupe == false);
+}
+
+TEST_F(DispatchTest, TheHandlerRunsBusyAndTheFlagIsAlwaysGivenBack) {
+    control->Execute();
+    EXPECT_EQ(runs, 1);
+    EXPECT_TRUE(busyDuringRun);
+    EXPECT_FALSE(Occupe);
+    EXPECT_FALSE(AideSommaire) << "the common exit";
+
+    AideSommaire = vb::True;
+    issue = mod_Commandes::Issue::ArretAnticipe;
+    control->Execute();
+    EXPECT_EQ(runs, 2);
+    EXPECT_FALSE(Occupe) << "an early stop leaves the flag clear";
+    EXPECT_TRUE(AideSommaire) << "and skips the common exit";
+}
+
+TEST_F(DispatchTest, AnIdWithoutHandlerStillTakesTheCommonExit) {
+    qb::CommandBarControl* other = group->Add(qb::ControlType::Button, 111, "x");
+    other->Execute();
+    EXPECT_FALSE(Occupe);
+    EXPECT_FALSE(AideSommaire);
+}
+
+TEST_F(DispatchTest, AFrozenCanvasLetsOnlyTheImageTabThrough) {
+    window.show();
+    window.picSave->show();
+    struct Case {
+        int mode, sub, filter;
+        bool mouse;
+        bool selectsTab1;
+    };
+    const Case cases[] = {
+        {18, 3, 1, false, true}, {18, 3, 3, true, true}, {18, 3, 3, false, false}, {0, 3, 1, false, false},
+    };
+    for (const Case& c : cases) {
+        ModeOutil = c.mode;
+        SousModeOutil = c.sub;
+        FiltreCourant = c.filter;
+        ReglageFiltreSouris = c.mouse ? vb::True : vb::False;
+        tab0->SetSelected(true);
+        tabCommand->Execute();
+        EXPECT_EQ(tab1->Selected(), c.selectsTab1) << c.mode << " " << c.filter << " " << c.mouse;
+    }
+    control->Execute();
+    EXPECT_EQ(runs, 0) << "every other command is dropped";
+    EXPECT_TRUE(AideSommaire);
+    EXPECT_FALSE(Occupe);
+}
+
+TEST_F(DispatchTest, StateRulesApplyUnlessTheCurrentObjectIsGone) {
+    mod_Commandes::EnregistrerRegle(kCommande, [](qb::CommandBarControl& c) { c.SetChecked(ObjetCourant > 0); });
+    Objets.resize(3);
+    ObjetCourant = 2;
+    window.CommandBars->RecalcLayout();
+    EXPECT_TRUE(control->Checked());
+    EXPECT_EQ(IndexDernierObjet, 2);
+
+    Objets.resize(2); // the current object was just removed
+    ObjetCourant = 2;
+    control->SetChecked(false);
+    window.CommandBars_Update(*control);
+    EXPECT_FALSE(control->Checked()) << "left as it was";
+    EXPECT_EQ(IndexDernierObjet, 1) << "but the bound is recorded";
+}
+
+TEST_F(DispatchTest, ADropDownChoiceParksTheBrushOutlineBeforeTheRedraw) {
+    struct Case {
+        int mode, sub;
+        float expectedX;
+    };
+    const Case cases[] = {{18, 1, -1000}, {18, 2, 5}, {0, 1, 5}};
+    for (const Case& c : cases) {
+        ModeOutil = c.mode;
+        SousModeOutil = c.sub;
+        SourisX = SourisY = 5;
+        window.ListeRubanModifiee = true;
+        window.CommandBars_Notify();
+        EXPECT_EQ(SourisX, c.expectedX) << c.mode << " " << c.sub;
+        EXPECT_FALSE(window.ListeRubanModifiee);
+    }
+}
+
+TEST(BusyFlagTest, SavedAndGivenBackAsItWas) {
+    for (bool before : {false, true}) {
+        mod_Declaration::Occupe = before;
+        {
+            const mod_Commandes::OccupationSauvee occupe;
+            EXPECT_TRUE(mod_Declaration::Occupe);
+        }
+        EXPECT_EQ(mod_Declaration::Occupe, before);
+    }
+    mod_Declaration::Occupe = false;
+}
+
+} // namespace

@@ -1,0 +1,228 @@
+#include "app/mod_Declaration.h"
+#include "platform/binary_io.h"
+#include "ui/ServicesVue.h"
+#include "ui/frm_Repere.h"
+#include "ui/mod_Regle.h"
+#include "ui/mod_Repere.h"
+
+#include "platform/gdip_path.h"
+
+#include <QCheckBox>
+#include <QSlider>
+#include <QSpinBox>
+#include <gtest/gtest.h>
+
+namespace D = mod_Declaration;
+
+namespace {
+
+Repere Guide(int32_t position) {
+    Repere g;
+    g.Position = position;
+    return g;
+}
+
+// Zoom 1 with no offsets: canvas pixels are document pixels. A frame 100 x 50
+// grabbed at its top-left corner, a 1280 x 960 page at (320, 110).
+class GuidesTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        D::Zoom = 1;
+        D::DecalageX = D::DecalageY = 0;
+        D::EcranRefLargeur = 1920;
+        D::EcranRefHauteur = 1200;
+        D::PageGauche = 320;
+        D::PageHaut = 110;
+        D::PageLargeur = 1280;
+        D::PageHauteur = 960;
+        D::RepereLignesV = D::RepereLignesH = 0;
+        D::RepereGouttiere = 0;
+        D::RepereProportions = 0;
+        D::GuidesRegleV.assign(1, Repere{});
+        D::GuidesRegleH.assign(1, Repere{});
+        D::EcartGauche = 1;  // x - L + 1 with the pointer on L
+        D::EcartHaut = 1;
+        D::EcartDroite = -100;
+        D::EcartBas = -50;
+        D::EcartCentreX = -50;
+        D::EcartCentreY = -25;
+        D::ModeOutil = 0;
+        mod_ServicesVue::Services() = ServicesVue{};
+    }
+    mod_Repere::MarqueursAimantation m;
+};
+
+TEST_F(GuidesTest, FileFormIs18BytesARecordAndDropsThePaths) {
+    std::vector<Repere> liste{Repere{}, Guide(960), Guide(-5)};
+    liste[1].Reserve1 = 0x11223344;
+    liste[2].EnDeplacement = vb::True;
+    liste[1].Chemin = mod_Repere::CheminRepere(960, true);
+    qb::BinaryWriter w;
+    mod_Repere::EcrireReperes(w, liste);
+    const QByteArray attendu = QByteArray::fromHex(
+        "02000000"
+        "00000000" "00000000" "00000000" "00000000" "0000"
+        "c0030000" "44332211" "00000000" "00000000" "0000"
+        "fbffffff" "00000000" "00000000" "00000000" "ffff");
+    EXPECT_EQ(w.bytes().toHex(), attendu.toHex());
+
+    std::vector<Repere> lue{Guide(1)};
+    qb::BinaryReader r(attendu);
+    ASSERT_TRUE(mod_Repere::LireReperes(r, lue));
+    ASSERT_EQ(lue.size(), 3u);
+    EXPECT_EQ(lue[1].Position, 960);
+    EXPECT_EQ(lue[1].Reserve1, 0x11223344);
+    EXPECT_EQ(lue[2].EnDeplacement, vb::True);
+    for (const Repere& g : lue) EXPECT_FALSE(g.Chemin);
+}
+
+TEST_F(GuidesTest, ReadingRefusesBadCountsAndKeepsTheList) {
+    const QByteArray cas[] = {
+        QByteArray::fromHex("ffffffff"),                                   // negative upper bound
+        QByteArray::fromHex("01000000") + QByteArray(18, '\0'),            // one record short
+        QByteArray::fromHex("ffffff7f"),                                   // a huge count
+    };
+    for (const QByteArray& octets : cas) {
+        std::vector<Repere> liste{Repere{}, Guide(7)};
+        qb::BinaryReader r(octets);
+        EXPECT_FALSE(mod_Repere::LireReperes(r, liste));
+        ASSERT_EQ(liste.size(), 2u);
+        EXPECT_EQ(liste[1].Position, 7);
+    }
+}
+
+struct CasAimant {
+    const char* nom;
+    float x, y;         // pointer
+    float xAttendu, yAttendu;
+    bool marqueX;
+    QColor couleurX;
+};
+
+TEST_F(GuidesTest, SnapsToTheFirstGuideThenLetsPageAndGridDecide) {
+    D::GuidesRegleV = {Repere{}, Guide(600), Guide(601)};
+    const CasAimant cas[] = {
+        // Left edge within 4 of both guides: the earlier one in the list wins,
+        // resting one pixel right of it.
+        {"first guide", 599.5f, 400, 601, 400, true, mod_Repere::CouleurAimantRepere},
+        // Exactly the tolerance away does not snap.
+        {"tolerance", 606, 400, 606, 400, false, Qt::black},
+        // The page's left edge, tested after the guides.
+        {"page edge", 319, 400, 321, 400, true, mod_Repere::CouleurAimantRepere},
+        // A frame centred on the page: the column-centre test (grid, green) decides.
+        {"page centre", 910, 400, 910, 400, true, mod_Repere::CouleurAimantGrille},
+    };
+    for (const CasAimant& c : cas) {
+        float x = c.x, y = c.y;
+        mod_Repere::AimanterReperes(x, y, m, 800, 600);
+        EXPECT_FLOAT_EQ(x, c.xAttendu) << c.nom;
+        EXPECT_FLOAT_EQ(y, c.yAttendu) << c.nom;
+        EXPECT_FLOAT_EQ(D::SourisX, x) << c.nom;
+        EXPECT_EQ(m.ShapeHitX.Visible, c.marqueX) << c.nom;
+        if (c.marqueX) {
+            EXPECT_EQ(m.ShapeHitX.Couleur, c.couleurX) << c.nom;
+        }
+    }
+}
+
+TEST_F(GuidesTest, GridLinesAndGutterCells) {
+    D::RepereLignesV = 1;
+    D::RepereLignesH = 1;
+    // Vertical line at 320 + 640 = 960: the right edge snaps, the centre does not.
+    float x = 962, y = 400;
+    D::EcartDroite = 0;
+    D::EcartCentreX = 0;
+    D::EcartGauche = 1000; // keep the left edge away
+    mod_Repere::AimanterReperes(x, y, m, 800, 600);
+    EXPECT_FLOAT_EQ(x, 960);
+    EXPECT_EQ(m.ShapeHitX.Couleur, mod_Repere::CouleurAimantGrille);
+    EXPECT_EQ(m.ShapeHitX.Ligne.x1(), 960);
+
+    D::RepereGouttiere = 10;
+    const mod_Repere::GeometrieGrille g = mod_Repere::CalculerGrille();
+    EXPECT_FLOAT_EQ(g.W0, 640);
+    EXPECT_FLOAT_EQ(g.Gx, 47.5f); // smaller side 480 x 10 % - 0.5
+    EXPECT_FLOAT_EQ(g.Wc, 592.5f);
+    EXPECT_DOUBLE_EQ(g.CelluleGauche(1), 320 + 640 + 23.75);
+}
+
+TEST_F(GuidesTest, DeletingAGuideThatIsNotThereChangesNothing) {
+    D::GuidesRegleV = {Repere{}, Guide(10), Guide(20)};
+    mod_Repere::CreerCheminsReperes();
+    const PathHandle chemin = D::GuidesRegleV[2].Chemin;
+    struct { int32_t type, index; size_t taille; } cas[] = {{22, 5, 3}, {22, 0, 3}, {21, 1, 3}, {22, 1, 2}};
+    for (const auto& c : cas) {
+        D::TypePoignee = c.type;
+        D::RepereCourant = c.index;
+        mod_Repere::SupprimerRepere();
+        EXPECT_EQ(D::GuidesRegleV.size(), c.taille);
+        for (size_t i = 1; i < D::GuidesRegleV.size(); ++i) EXPECT_TRUE(D::GuidesRegleV[i].Chemin);
+    }
+    EXPECT_EQ(D::GuidesRegleV[1].Position, 20);
+    EXPECT_EQ(D::GuidesRegleV[1].Chemin, chemin); // moved records keep their paths
+}
+
+TEST_F(GuidesTest, AddAndDeleteAll) {
+    int redessins = 0;
+    mod_ServicesVue::Services().Redessiner = [&](bool) { ++redessins; };
+    mod_Repere::AjouterRepereVertical();
+    mod_Repere::AjouterRepereVertical();
+    mod_Repere::AjouterRepereHorizontal();
+    ASSERT_EQ(D::GuidesRegleV.size(), 3u);
+    EXPECT_EQ(D::GuidesRegleV[2].Position, 960);
+    EXPECT_EQ(D::GuidesRegleH[1].Position, 590);
+    EXPECT_TRUE(D::GuidesRegleH[1].Chemin->IsOutlineVisible(QPointF(1900, 590), 4));
+    mod_Repere::SupprimerTousReperes();
+    EXPECT_EQ(D::GuidesRegleV.size(), 1u);
+    EXPECT_EQ(D::GuidesRegleH.size(), 1u);
+    EXPECT_EQ(redessins, 4);
+}
+
+// A guide pulled out of the vertical ruler: the release fixes it, and always
+// ends the drag even when the tool mode changed meanwhile.
+TEST_F(GuidesTest, RulerDragEndsAtTheReleaseWhateverTheMode) {
+    D::Zoom = 0.5f;
+    D::DecalageX = 100;
+    for (int mode : {0, 18}) {
+        D::GuidesRegleV.assign(1, Repere{});
+        D::ModeOutil = 0;
+        mod_Regle::RulerV_MouseDown(50, 20, 600);
+        EXPECT_EQ(D::DeplacementRepereV, vb::True);
+        ASSERT_EQ(D::GuidesRegleV.size(), 2u);
+        D::ModeOutil = mode;
+        mod_Regle::RulerV_MouseUp(QPointF(300, -40)); // above the canvas: kept
+        EXPECT_EQ(D::DeplacementRepereV, vb::False) << mode;
+        EXPECT_EQ(D::GuidesRegleV[1].Position, 400) << mode;
+        EXPECT_TRUE(D::GuidesRegleV[1].Chemin) << mode;
+    }
+    D::ModeOutil = 11; // text editing: the ruler makes no guide
+    mod_Regle::RulerV_MouseDown(50, 20, 600);
+    EXPECT_EQ(D::GuidesRegleV.size(), 2u);
+}
+
+class GrilleDialogueTest : public GuidesTest {};
+
+TEST_F(GrilleDialogueTest, SpinValuesStayWithinTheButtonsRangeAndCancelRestores) {
+    D::RepereLignesV = 3;
+    D::GrilleImprimer = vb::True;
+    D::DemarrageTermine = false;
+    auto* f = new frm_Repere(nullptr);
+    f->Form_Load();
+    f->SpinV->setValue(-1);
+    EXPECT_EQ(D::RepereLignesV, 0);
+    f->SpinV->setValue(1000000);
+    EXPECT_EQ(D::RepereLignesV, 9);
+    f->SpinV_Spin(0);
+    EXPECT_EQ(D::RepereLignesV, 9);
+    f->SpinH_Spin(1);
+    EXPECT_EQ(D::RepereLignesH, 0);
+    f->SliderGouttiere->setValue(40); // before start-up ended: no change
+    EXPECT_EQ(D::RepereGouttiere, 0);
+    f->chkImprimer->setChecked(false);
+    f->cmdAnnuler_Click();
+    EXPECT_EQ(D::RepereLignesV, 3);
+    EXPECT_EQ(D::GrilleImprimer, vb::True);
+    delete f;
+}
+
+} // namespace

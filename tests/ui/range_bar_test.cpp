@@ -1,0 +1,77 @@
+#include "app/mod_Declaration.h"
+#include "ui/ServicesVue.h"
+#include "ui/mod_BarrePlage.h"
+
+#include <QTimer>
+#include <gtest/gtest.h>
+
+namespace D = mod_Declaration;
+
+namespace {
+
+struct CasGlissement {
+    const char* nom;
+    float gauche, droite; // markers at the press
+    bool survolGauche, survolDroit;
+    float presse, vers;   // pointer x at the press and at the move
+    float gaucheAttendu, droiteAttendu;
+};
+
+// A bar 200 pixels wide, run inline (no worker); the filter pass is counted.
+TEST(RangeBarTest, MarkerAndRangeDrags) {
+    const CasGlissement cas[] = {
+        {"left to its limit", 0.3f, 0.5f, true, false, 60, 5, 0.05f, 0.5f},
+        {"left past right", 0.3f, 0.5f, true, false, 60, 195, 0.95f, 0.95f},
+        {"right past left", 0.3f, 0.5f, false, true, 100, 2, 0.05f, 0.05f},
+        {"range to the left", 0.3f, 0.5f, false, false, 80, 25, 0.05f, 0.25f},
+        {"range to the right", 0.3f, 0.5f, false, false, 80, 185, 0.75f, 0.95f},
+        {"range inside", 0.3f, 0.5f, false, false, 80, 100, 0.4f, 0.6f},
+    };
+    int passes = 0;
+    mod_ServicesVue::Services() = ServicesVue{};
+    mod_ServicesVue::Services().AppliquerClairFonce = [&] { ++passes; D::ActionEnCours = false; };
+    D::SansThread = true;
+    QTimer timerFiltre;
+    mod_BarrePlage::ContexteBarre barre{&timerFiltre, nullptr, nullptr, 200};
+    for (const CasGlissement& c : cas) {
+        D::ActionEnCours = false;
+        D::RetablissementEnCours = vb::False;
+        D::PositionsMarqueurs = {0, c.gauche, c.droite};
+        D::MarqueursSurvoles = {0, vb::ToBool16(c.survolGauche), vb::ToBool16(c.survolDroit)};
+        passes = 0;
+        mod_BarrePlage::picMarge_MouseDown(barre, c.presse);
+        mod_BarrePlage::picMarge_MouseMove(barre, c.vers, 10);
+        EXPECT_NEAR(D::PositionsMarqueurs[1], c.gaucheAttendu, 1e-6) << c.nom;
+        EXPECT_NEAR(D::PositionsMarqueurs[2], c.droiteAttendu, 1e-6) << c.nom;
+        EXPECT_EQ(D::BorneClairFonceBas.load(), vb::CLng(double(D::PositionsMarqueurs[1]) * 255)) << c.nom;
+        EXPECT_EQ(passes, 1) << c.nom;
+        mod_BarrePlage::picMarge_MouseUp(barre);
+        EXPECT_TRUE(timerFiltre.isActive()) << c.nom; // the final pass follows
+        EXPECT_EQ(D::ReglageEnCours, vb::False);
+        timerFiltre.stop();
+    }
+    D::SansThread = false;
+    mod_ServicesVue::Services() = ServicesVue{};
+}
+
+TEST(RangeBarTest, DoubleClickCentresBothMarkers) {
+    QTimer timerFiltre;
+    mod_BarrePlage::ContexteBarre barre{&timerFiltre, nullptr, nullptr, 200};
+    mod_BarrePlage::picMarge_DblClick(barre);
+    EXPECT_EQ(D::BorneClairFonceBas.load(), 128);
+    EXPECT_EQ(D::BorneClairFonceHaut.load(), 128);
+    EXPECT_TRUE(timerFiltre.isActive());
+    D::PositionsMarqueurs = {0, 0, 1};
+    D::MarqueurActif = 0;
+    D::ReglageEnCours = vb::True;
+    D::ActionEnCours = true; // a pass runs: the move only updates the bounds
+    timerFiltre.stop();
+    D::EcartPlageGauche = 0;
+    D::EcartPlageDroit = 200;
+    mod_BarrePlage::picMarge_MouseMove(barre, 0, 0);
+    EXPECT_EQ(D::BorneClairFonceBas.load(), vb::CLng(0.05 * 255));
+    D::ActionEnCours = false;
+    D::ReglageEnCours = vb::False;
+}
+
+} // namespace

@@ -1,0 +1,368 @@
+// The main window's shell: panes, status bar and ribbon frame after the load,
+// the close request's paths, recent files, title, save indicator, Base64.
+#include "app/mod_Declaration.h"
+#include "app/mod_Ouverture.h"
+#include "i18n/mod_Caption.h"
+#include "platform/command_bars.h"
+#include "platform/dialogs.h"
+#include "platform/docking_panes.h"
+#include "support/temp_home.h"
+#include "ui/frm_SVG.h"
+#include "ui/mod_FichiersRecents.h"
+
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QFileInfo>
+#include <QFrame>
+#include <QLabel>
+#include <QStatusBar>
+#include <QTabBar>
+#include <QThread>
+#include <gtest/gtest.h>
+
+namespace {
+
+using namespace mod_Declaration;
+
+template <class Condition>
+bool WaitFor(Condition done, int milliseconds = 5000) {
+    QElapsedTimer clock;
+    clock.start();
+    while (!done() && clock.elapsed() < milliseconds) {
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+        QThread::msleep(2);
+    }
+    return done();
+}
+
+void ResetState() {
+    Preferences = PreferencesFichier();
+    Occupe = ActionEnCours = ChargementLance = ThreadDemarre = AideGenerale = false;
+    FichierLigneCommande = FinOuvertureArmee = DemarrageTermine = OuvertureTerminee = false;
+    DelaiOuvertureEcoule = SansThread = false;
+    Effet3DEnCours = VignettesPDFEnCours = FermetureApresVignettesPDF = FermetureDemandee = vb::False;
+    ChargementVignettes.fill(vb::False);
+    LigneCommande.clear();
+    CheminProjet.clear();
+    NomProjet.clear();
+    ModeOutil = 0;
+    ObjetCourant = 0;
+    PanneauCourant = PanneauMemorise = 0;
+    PanneauxVisibles = vb::True;
+    PremierChargementFait = vb::False;
+}
+
+// One started program: the whole start-up, with the shipped language files.
+class MainWindowTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        qputenv("QB_PROGRAM_FOLDER", QB_SOURCE_RESOURCES);
+        ResetState();
+        mod_Ouverture::Main();
+        window = mod_Ouverture::FenetrePrincipale();
+        ASSERT_NE(window, nullptr);
+        ASSERT_TRUE(WaitFor([] { return OuvertureTerminee; }));
+        DelaiOuvertureEcoule = true;
+    }
+    void TearDown() override {
+        mod_Ouverture::LibererFenetres();
+        ResetState();
+    }
+    // A document with content: one object on the page.
+    static void AddContent() {
+        Objets.resize(2);
+        NombrePages = 1;
+    }
+
+    TempHome home;
+    qb::DialogScript script;
+    frm_SVG* window = nullptr;
+};
+
+TEST_F(MainWindowTest, OpensWithItsPanesStatusBarAndRibbonFrame) {
+    EXPECT_TRUE(window->isVisible());
+    ASSERT_TRUE(window->CommandBars->HasRibbon());
+    EXPECT_NE(window->menuWidget(), nullptr);
+    EXPECT_TRUE(window->statusBar()->isVisible());
+    EXPECT_EQ(window->CommandBars->StatusBar().PaneCount(), 2);
+    qb::DockingPaneManager& panes = *window->DockingPaneManager;
+    ASSERT_EQ(panes.Count(), 7);
+    const int32_t ids[] = {10106, 10101, 10102, 10103, 10105, 10107, 10104};
+    for (int i = 1; i <= 7; ++i) EXPECT_EQ(panes.Pane(i)->Id(), ids[i - 1]);
+    EXPECT_EQ(panes.Pane(2)->Title(), mod_Caption::TryCaption(625).value_or(QString()));
+    EXPECT_EQ(window->centralWidget(), window->picDraw);
+}
+
+TEST_F(MainWindowTest, CloseRequestPaths) {
+    struct Case {
+        const char* name;
+        bool content;
+        QString projet;
+        std::vector<int> answers;
+        bool saveAsCancelled;
+        bool stays;
+        int questions;
+    };
+    const Case cases[] = {
+        {"empty document closes unasked", false, "", {}, false, false, 0},
+        {"Annuler keeps the window", true, "", {vb::vbCancel}, false, true, 1},
+        {"Non closes without saving", true, "", {vb::vbNo}, false, false, 1},
+        {"Oui with a save-as given up keeps the document", true, "", {vb::vbYes}, true, true, 1},
+        {"a document with a file: Annuler keeps the window", true, "/tmp/x.qbt", {vb::vbCancel}, false, true, 1},
+        {"a document with a file: Non closes", true, "/tmp/x.qbt", {vb::vbNo}, false, false, 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        qb::DialogScript local;
+        for (int answer : c.answers) local.answerMessage(answer);
+        if (c.saveAsCancelled) local.answerFile(QString());
+        Objets.resize(c.content ? 2 : 1);
+        NombrePages = 1;
+        CheminProjet = c.projet;
+        EXPECT_EQ(window->Form_QueryUnload(), !c.stays);
+        int questions = 0, saveAs = 0;
+        for (const qb::ScriptedDialog& d : local.asked()) {
+            questions += d.kind == qb::ScriptedDialog::Kind::MessageBox;
+            saveAs += d.kind == qb::ScriptedDialog::Kind::SaveFile;
+        }
+        EXPECT_EQ(questions, c.questions);
+        EXPECT_EQ(saveAs, c.saveAsCancelled ? 1 : 0);
+        if (c.questions > 0) {
+            EXPECT_EQ(local.asked()[0].style, vb::vbYesNoCancel);
+        }
+    }
+    CheminProjet.clear();
+    Objets.resize(1);
+}
+
+TEST_F(MainWindowTest, ACloseWhileThumbnailsLoadWaitsForTheLoaders) {
+    ChargementVignettes[0] = vb::True;
+    window->close();
+    EXPECT_TRUE(window->isVisible());
+    EXPECT_TRUE(FermetureDemandee);
+    EXPECT_TRUE(window->lblFin->text().startsWith("Fermeture en cours..."));
+    EXPECT_TRUE(window->TimerLoadVignettes.isActive());
+    EXPECT_EQ(window->TimerLabelFin.interval(), 1500);
+    ChargementVignettes[0] = vb::False;
+    EXPECT_TRUE(WaitFor([&] { return window->Decharge(); }, 2000));
+}
+
+TEST_F(MainWindowTest, ACloseDuringThePdfThumbnailPassStopsItAndKeepsTheWindow) {
+    VignettesPDFEnCours = vb::True;
+    window->close();
+    EXPECT_TRUE(window->isVisible());
+    EXPECT_TRUE(FermetureApresVignettesPDF);
+    VignettesPDFEnCours = vb::False;
+    EXPECT_TRUE(WaitFor([] { return !FermetureApresVignettesPDF; }, 2000));
+    EXPECT_TRUE(window->isVisible()) << "the window stays; a new close proceeds";
+    window->close();
+    EXPECT_TRUE(window->Decharge());
+}
+
+TEST_F(MainWindowTest, ACloseWhileA3DJobRunsGoesThroughOnceTheJobEnds) {
+    Effet3DEnCours = vb::True;
+    window->close();
+    EXPECT_TRUE(window->isVisible());
+    EXPECT_TRUE(window->lblFin->isVisible());
+    EXPECT_TRUE(window->lblFin->text().startsWith("Fermeture en cours..."));
+    Effet3DEnCours = vb::False;
+    EXPECT_TRUE(WaitFor([&] { return window->Decharge(); }, 2000));
+}
+
+// The tab shown on screen in the panes' group.
+QString ShownTab(QMainWindow& window) {
+    for (QTabBar* bar : window.findChildren<QTabBar*>())
+        if (bar->objectName() != "ribbonTabs" && bar->count() > 0) return bar->tabText(bar->currentIndex());
+    return {};
+}
+
+TEST_F(MainWindowTest, SelectingPanes) {
+    for (int i = 1; i <= 7; ++i) window->DockingPaneManager->Pane(i)->SetTitle(QString::number(i));
+    window->SelectPane(3);
+    EXPECT_EQ(PanneauCourant, 3);
+    EXPECT_EQ(window->DockingPaneManager->SelectedIndex(), 3);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(ShownTab(*window), QString("3"));
+    PanneauxVisibles = vb::False;
+    window->SelectPane(3);
+    EXPECT_FALSE(PanneauxVisibles) << "the active pane again changes nothing";
+    EXPECT_EQ(PanneauMemorise, 3);
+
+    ModeOutil = 18;
+    ObjetCourant = 0;
+    PanneauxVisibles = vb::True;
+    window->ModifierPaneVisible();
+    EXPECT_EQ(window->DockingPaneManager->SelectedIndex(), 7) << "no picture: the photo browser";
+    EXPECT_FALSE(Occupe);
+    PanneauxVisibles = vb::False;
+    window->ModifierPaneVisible();
+    for (int i = 1; i <= 7; ++i) EXPECT_TRUE(window->DockingPaneManager->Pane(i)->Hidden());
+    PanneauxVisibles = vb::True;
+    window->ModifierPaneVisible();
+    EXPECT_EQ(window->DockingPaneManager->SelectedIndex(), 7);
+    EXPECT_FALSE(window->DockingPaneManager->Pane(7)->Hidden());
+}
+
+TEST_F(MainWindowTest, TheRibbonRecentListShowsEntryOneOnTop) {
+    FichiersRecents.fill(QString());
+    window->ActuRecent("/home/u/a.qbt");
+    window->ActuRecent("/home/u/b.png");
+    qb::RecentFileList& list = window->CommandBars->RecentFiles();
+    EXPECT_EQ(list.Count(), 9);
+    EXPECT_EQ(list.Item(1), QString("/home/u/b.png"));
+    EXPECT_EQ(list.Item(2), QString("/home/u/a.qbt"));
+}
+
+TEST_F(MainWindowTest, OutputTabs) {
+    FormatEnregistrement = 0;
+    DemarrageTermine = false;
+    window->TabToolBar_SelectedChanged(4);
+    EXPECT_EQ(PanneauSortiePrecedent, 0) << "nothing before start-up has ended";
+    DemarrageTermine = true;
+    SourcePublication = 2;
+    window->TabToolBar_SelectedChanged(1);
+    EXPECT_EQ(SourcePublication, 0);
+    window->TabToolBar_SelectedChanged(4);
+    EXPECT_EQ(SourcePublication, 2);
+
+    // A mail being written is dropped only when the user agrees.
+    FenetreMailOuverte = vb::True;
+    qb::DialogScript local;
+    local.answerMessage(vb::vbNo);
+    local.answerMessage(vb::vbYes);
+    window->TabToolBar_SelectedChanged(0);
+    EXPECT_EQ(OngletSortie, 4);
+    window->TabToolBar_SelectedChanged(0);
+    EXPECT_EQ(OngletSortie, 0);
+    EXPECT_EQ(FormatEnregistrement, 1) << "coming from the mail tab";
+    FenetreMailOuverte = vb::False;
+}
+
+// ---------------------------------------------------------------------------
+// Without the start-up
+// ---------------------------------------------------------------------------
+
+TEST(RecentFilesTest, ListRules) {
+    const auto entries = [](std::initializer_list<int> order) {
+        std::array<QString, 9> list;
+        size_t i = 0;
+        for (int n : order) list[i++] = QStringLiteral("/d/f%1.qbt").arg(n);
+        return list;
+    };
+    struct Case {
+        const char* name;
+        QString path;
+        std::array<QString, 9> expected;
+        bool preferencesWritten;
+    };
+    const Case cases[] = {
+        {"entry 5 again goes to the top", "/d/f5.qbt", entries({5, 1, 2, 3, 4, 6, 7, 8, 9}), false},
+        {"entry 1 again changes nothing", "/d/f1.qbt", entries({1, 2, 3, 4, 5, 6, 7, 8, 9}), false},
+        {"a path with Temp_ is ignored", "/d/Temp_1.qbt", entries({1, 2, 3, 4, 5, 6, 7, 8, 9}), false},
+        {"another case is another file", "/d/F1.qbt",
+         {"/d/F1.qbt", "/d/f1.qbt", "/d/f2.qbt", "/d/f3.qbt", "/d/f4.qbt", "/d/f5.qbt", "/d/f6.qbt", "/d/f7.qbt",
+          "/d/f8.qbt"},
+         true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        mod_Declaration::FichiersRecents = entries({1, 2, 3, 4, 5, 6, 7, 8, 9});
+        for (size_t i = 0; i < 9; ++i) mod_Declaration::NomsFichiersRecents[i] = QStringLiteral("n%1").arg(i + 1);
+        mod_Declaration::Preferences = PreferencesFichier();
+        mod_FichiersRecents::Ajouter(c.path);
+        EXPECT_EQ(mod_Declaration::FichiersRecents, c.expected);
+        EXPECT_EQ(!mod_Declaration::Preferences.FichiersRecents[1].isEmpty(), c.preferencesWritten);
+    }
+    // The names follow their entries.
+    mod_Declaration::FichiersRecents = entries({1, 2, 3, 4, 5, 6, 7, 8, 9});
+    for (size_t i = 0; i < 9; ++i) mod_Declaration::NomsFichiersRecents[i] = QStringLiteral("n%1").arg(i + 1);
+    mod_FichiersRecents::Ajouter("/d/f5.qbt");
+    EXPECT_EQ(mod_Declaration::NomsFichiersRecents[0], QString("n5"));
+    EXPECT_EQ(mod_Declaration::NomsFichiersRecents[4], QString("n4"));
+    mod_FichiersRecents::Ajouter("/d/neuf.png");
+    EXPECT_EQ(mod_Declaration::NomsFichiersRecents[0], QString("neuf.png"));
+    EXPECT_EQ(mod_Declaration::Preferences.FichiersRecents[1], QString("/d/neuf.png"));
+    EXPECT_EQ(mod_Declaration::Preferences.FichiersRecents[9], QString("/d/f8.qbt")) << "the oldest went";
+    mod_Declaration::FichiersRecents.fill(QString());
+    mod_Declaration::NomsFichiersRecents.fill(QString());
+}
+
+TEST(RecentFilesTest, OpenersByExtension) {
+    using mod_FichiersRecents::OuvertureRecente;
+    using mod_FichiersRecents::Ouvreur;
+    using mod_FichiersRecents::Pagination;
+    struct Case {
+        const char* ext;
+        Ouvreur ouvreur;
+        int mode;
+        Pagination pagination;
+    };
+    const Case cases[] = {
+        {"jpg", Ouvreur::Image, 7, Pagination::Ouvre},      {"tiff", Ouvreur::ImageTIFF, 7, Pagination::Ouvre},
+        {"psd", Ouvreur::PSD, 0, Pagination::SansOuvreur},  {"cr2", Ouvreur::ImageConvertie, 7, Pagination::Ouvre},
+        {"pdf", Ouvreur::PDF, 0, Pagination::SansOuvreur},  {"odt", Ouvreur::OpenOffice, 0, Pagination::Rien},
+        {"docx", Ouvreur::Word, 0, Pagination::Rien},       {"qbt", Ouvreur::Projet, 0, Pagination::Rien},
+        {"ai", Ouvreur::EPS, 0, Pagination::Ouvre},         {"xyz", Ouvreur::Aucun, 0, Pagination::Ouvre},
+    };
+    for (const Case& c : cases) {
+        const mod_FichiersRecents::Ouverture o = OuvertureRecente(c.ext);
+        EXPECT_EQ(o.ouvreur, c.ouvreur) << c.ext;
+        EXPECT_EQ(o.modeCible, c.mode) << c.ext;
+        EXPECT_EQ(o.pagination, c.pagination) << c.ext;
+    }
+}
+
+TEST(WindowTitleTest, ByModeAndFormat) {
+    const QString s(20, ' ');
+    ObjetDessin picture;
+    picture.LargeurImage = 640;
+    picture.HauteurImage = 480;
+    picture.Nom = "photo";
+    using mod_FichiersRecents::TitreFenetre;
+    // Without a caption table the caption parts are empty.
+    EXPECT_EQ(TitreFenetre(0, nullptr, 210, 297, true, 3, "p.qbt"),
+              s + "Format : 210 X 297 mm / 300 dpi" + s + "p.qbt");
+    EXPECT_EQ(TitreFenetre(0, nullptr, 2048, 1536.5f, false, 3, ""), s + "Format : 2048 X 1536.5 Pixel" + s);
+    EXPECT_EQ(TitreFenetre(0, nullptr, 10, 10, true, 9, ""), s + "Format : 10 X 10 mm" + s);
+    EXPECT_EQ(TitreFenetre(18, &picture, 1, 1, true, 0, "p"), s + "photo" + s + "640 X 480 Pixel");
+    EXPECT_EQ(TitreFenetre(18, nullptr, 1, 1, true, 0, "p"), std::nullopt) << "left as it was";
+    EXPECT_EQ(TitreFenetre(20, nullptr, 1, 1, true, 0, "p"), QString("Quillobant - "));
+}
+
+TEST(SaveIndicatorTest, ShrinksInSeventeenTicks) {
+    frm_SVG window;
+    window.resize(800, 600);
+    window.show();
+    window.ShowRectangleSave();
+    const int expected[] = {98, 95, 92, 88, 84, 80, 75, 70, 64, 58, 52, 45, 38, 30, 22, 14, 5};
+    int ticks = 0;
+    for (int percent : expected) {
+        ASSERT_TRUE(window.TimerSave.isActive()) << "tick " << ticks;
+        window.TimerSave_Timer();
+        ++ticks;
+        EXPECT_EQ(window.PourcentSauvegarde, percent) << "tick " << ticks;
+    }
+    EXPECT_FALSE(window.TimerSave.isActive());
+    EXPECT_FALSE(window.picSave->isVisible());
+    const int w = window.picDraw->width() * 14 / 100;
+    EXPECT_NEAR(window.Shape->width(), w, 1) << "the last move was at 14 %";
+}
+
+TEST(Base64Test, RoundTripInMemory) {
+    TempHome home;
+    frm_SVG window;
+    QByteArray bytes;
+    for (int i = 0; i < 1000; ++i) bytes.append(char(i * 7));
+    const QString source = home.root() + "/p.png";
+    ASSERT_TRUE(WriteTestFile(source, bytes));
+    QString text;
+    window.Image2Base64(source, text);
+    EXPECT_TRUE(text.startsWith(QString::fromLatin1(bytes.left(54).toBase64() + "\r\n")));
+    const QString target = home.root() + "/q.png";
+    window.Base642Image(text + "\r\n", target);
+    EXPECT_EQ(ReadTestFile(target), bytes);
+    window.Image2Base64(home.root() + "/absent.png", text);
+    EXPECT_TRUE(text.isEmpty());
+}
+
+} // namespace

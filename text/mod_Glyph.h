@@ -1,0 +1,12 @@
+// Glyph typing mode. Not built yet.
+#ifndef TEXT_MOD_GLYPH_H
+#define TEXT_MOD_GLYPH_H
+
+namespace mod_Glyph {
+
+// Removes the last glyph typed.
+void EffacerDernierGlyph();
+
+} // namespace mod_Glyph
+
+#endif

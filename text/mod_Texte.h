@@ -1,0 +1,36 @@
+// Text objects: runs of formatted characters. Not built yet: only the run
+// attributes and resources that a new text frame needs.
+#ifndef TEXT_MOD_TEXTE_H
+#define TEXT_MOD_TEXTE_H
+
+#include <cstdint>
+
+namespace mod_Texte {
+
+// Copies the current text attributes into run r of object n as the pending
+// text operation asks (0: all seven), then, unless attributsSeuls, builds the
+// run's font, string format and opaque brush.
+void CreerPolicesTexte(int32_t n, int32_t r, bool attributsSeuls);
+
+// Draws the laid-out lines of text object n on the canvas under the caller's
+// transform (which already holds the object's matrix). Not built: draws nothing.
+void DessinerTexte(int32_t n);
+
+// Builds the per-character regions of text object n (or of the cells of
+// table n). Not built: leaves them empty.
+void CalculerRegionsCaracteres(int32_t n);
+// Lays the text of object `index` out again in its frame (recomputing the
+// frame from the outline first when asked) and rebuilds its character regions.
+// Not built: changes nothing.
+void CalculerBornesClipTexte(int16_t index, bool recalculerCadre);
+
+// Pastes the clipboard's formatted text into text object `index` at the
+// caret. Not built: changes nothing.
+void CollerTexte(int32_t index, bool sansMiseEnPage);
+// Inserts the clipboard's plain text into text object `index`. Not built:
+// changes nothing.
+void InsererTexteBrut(int32_t index);
+
+} // namespace mod_Texte
+
+#endif

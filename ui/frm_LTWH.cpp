@@ -1,0 +1,11 @@
+#include "ui/frm_LTWH.h"
+
+#include "platform/not_built.h"
+
+#include <QtGlobal>
+
+void frm_LTWH::SetSpin(bool reinitialiser, int32_t exclu) {
+    Q_UNUSED(reinitialiser);
+    Q_UNUSED(exclu);
+    QB_NOT_BUILT();
+}

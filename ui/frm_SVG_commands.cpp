@@ -1,0 +1,90 @@
+// The main window's command dispatch frame and command-state refresh: the
+// guards that drop a command, the busy flag around the handler, the common
+// exit, and the per-control state rules.
+#include "ui/frm_SVG.h"
+
+#include "app/mod_Declaration.h"
+#include "canvas/mod_Tracer.h"
+#include "i18n/mod_Commentaires.h"
+#include "platform/command_bars.h"
+#include "platform/not_built.h"
+#include "ui/mod_Commandes.h"
+
+#include <QLabel>
+
+namespace {
+
+constexpr int32_t kCommandeOngletImage = 9604;
+
+// The filter preview that keeps the canvas frozen and lets the tab command through.
+bool ApercuFiltreFige() {
+    using namespace mod_Declaration;
+    return ModeOutil == 18 && SousModeOutil == 3 && FamilleFiltre == 0 &&
+           (FiltreCourant == 1 || (FiltreCourant == 3 && ReglageFiltreSouris != 0));
+}
+
+int32_t BorneObjets() { return mod_Declaration::Objets.empty() ? 0 : int32_t(mod_Declaration::Objets.size()) - 1; }
+
+} // namespace
+
+void frm_SVG::CommandBars_Execute(qb::CommandBarControl& Control) {
+    using namespace mod_Declaration;
+    if (Effet3DEnCours || Occupe || ActionEnCours || MasqueEnCours || ChangementBarres) return;
+    if (picSave->isVisible()) {
+        if (ApercuFiltreFige() && Control.Id() == kCommandeOngletImage) {
+            qb::RibbonTab* tab = CommandBars->Tab(1);
+            if (tab && !tab->Selected()) tab->SetSelected(true);
+        }
+        return;
+    }
+    mod_Commandes::Issue issue = mod_Commandes::Issue::Sortie;
+    {
+        // The flag goes back as it was (clear, given the guard) however the handler ends.
+        const mod_Commandes::OccupationSauvee occupe;
+        if (const mod_Commandes::Gestionnaire* handler = mod_Commandes::TrouverCommande(Control.Id()))
+            issue = (*handler)(Control);
+    }
+    if (issue == mod_Commandes::Issue::ArretAnticipe) return;
+    mod_Commentaires::AfficherCommentaire(Control.Id());
+    AideSommaire = vb::False;
+}
+
+void frm_SVG::CommandBars_ControlNotify() {}
+
+void frm_SVG::CommandBars_Update(qb::CommandBarControl& Control) {
+    using namespace mod_Declaration;
+    IndexDernierObjet = BorneObjets();
+    if (ObjetCourant > IndexDernierObjet) return;
+    if (const mod_Commandes::Regle* rule = mod_Commandes::TrouverRegle(Control.Id())) (*rule)(Control);
+}
+
+void frm_SVG::CommandBars_Notify() {
+    using namespace mod_Declaration;
+    if (ModeOutil == 18 && ListeRubanModifiee) {
+        if (SousModeOutil == 1) {
+            // The brush outline is drawn at the pointer: park it outside the view.
+            SourisX = -1000;
+            SourisY = -1000;
+        }
+        mod_Tracer::RedessinerImage();
+    }
+    ListeRubanModifiee = false;
+}
+
+void frm_SVG::ChangeCommandBars(bool EchapTracer, bool IsRemplacer) {
+    Q_UNUSED(EchapTracer);
+    Q_UNUSED(IsRemplacer);
+    using mod_Declaration::ModeOutil;
+    const int tab = ModeOutil == 18 ? 1 : ModeOutil == 19 ? 3 : ModeOutil == 20 ? 2 : 0;
+    ChangementBarres = true;
+    if (tab < CommandBars->TabCount()) CommandBars->SelectTab(tab);
+    ChangementBarres = false;
+    // Leaving the previous tool and entering the new one come with the tools.
+    QB_NOT_BUILT();
+    SetTitreFeuille();
+    UpdateStatusBar(0, 0, 0, false);
+}
+
+void frm_SVG::SetRibbonToGraphic() {
+    if (CommandBars->TabCount() > 0 && CommandBars->SelectedTab() != 0) CommandBars->SelectTab(0);
+}

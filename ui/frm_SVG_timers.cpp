@@ -1,0 +1,212 @@
+// The main window's timers: deferred, retried and periodic steps that run on
+// the user-interface thread after the current event has returned.
+#include "ui/frm_SVG.h"
+
+#include "app/mod_Declaration.h"
+#include "app/mod_Ouverture.h"
+#include "canvas/mod_Tracer.h"
+#include "i18n/mod_Caption.h"
+#include "platform/dialogs.h"
+#include "platform/docking_panes.h"
+#include "platform/not_built.h"
+#include "platform/vb_numbers.h"
+
+#include <QFrame>
+#include <QLabel>
+#include <QPainter>
+#include <QProgressBar>
+
+namespace {
+
+struct TimerDef {
+    QTimer frm_SVG::*timer;
+    int interval;
+    void (frm_SVG::*tick)();
+};
+
+} // namespace
+
+void frm_SVG::InitialiserTimers() {
+    static const TimerDef timers[] = {
+        {&frm_SVG::TimerFinOuverture, 400, &frm_SVG::TimerFinOuverture_Timer},
+        {&frm_SVG::TimerInfoTime, 3000, &frm_SVG::TimerInfoTime_Timer},
+        {&frm_SVG::TimerInfo, 1, &frm_SVG::TimerInfo_Timer},
+        {&frm_SVG::TimerInfoFiltreMask, 100, &frm_SVG::TimerInfoFiltreMask_Timer},
+        {&frm_SVG::TimerTimeOpen, 4000, &frm_SVG::TimerTimeOpen_Timer},
+        {&frm_SVG::TimerUnLoad, 1, &frm_SVG::TimerUnLoad_Timer},
+        {&frm_SVG::TimerUnLoadLast, 4000, &frm_SVG::TimerUnLoadLast_Timer},
+        {&frm_SVG::TimerEndVignettePDF, 1, &frm_SVG::TimerEndVignettePDF_Timer},
+        {&frm_SVG::TimerLabelFin, 1500, &frm_SVG::TimerLabelFin_Timer},
+        {&frm_SVG::TimerLoadVignettes, 1, &frm_SVG::TimerLoadVignettes_Timer},
+        {&frm_SVG::TimerAbortLoading, 10, &frm_SVG::TimerAbortLoading_Timer},
+        {&frm_SVG::TimerPaneSelected, 1, &frm_SVG::TimerPaneSelected_Timer},
+        {&frm_SVG::TimerQRCode, 1, &frm_SVG::TimerQRCode_Timer},
+        {&frm_SVG::TimerLineSpace, 500, &frm_SVG::TimerLineSpace_Timer},
+        {&frm_SVG::TimerOmbre, 100, &frm_SVG::TimerOmbre_Timer},
+        {&frm_SVG::TimerProgression, 10, &frm_SVG::TimerProgression_Timer},
+        {&frm_SVG::TimerCaret, 400, &frm_SVG::TimerCaret_Timer},
+        {&frm_SVG::TimerSave, 1, &frm_SVG::TimerSave_Timer},
+    };
+    for (const TimerDef& def : timers) {
+        QTimer& timer = this->*def.timer;
+        timer.setParent(this);
+        timer.setInterval(def.interval);
+        const auto tick = def.tick;
+        connect(&timer, &QTimer::timeout, this, [this, tick] { (this->*tick)(); });
+    }
+}
+
+void frm_SVG::TimerFinOuverture_Timer() {
+    if (!mod_Declaration::FinOuvertureArmee) return;
+    // Stopped before the second stage runs: its modal welcome window runs an
+    // event loop in which the timer would otherwise fire again.
+    TimerFinOuverture.stop();
+    mod_Ouverture::FinirOuverture();
+}
+
+void frm_SVG::TimerInfoTime_Timer() {
+    TimerInfoTime.stop();
+    if (mod_Declaration::Preferences.InfoPanneauxVue == 0) AfficherInfoPanneaux();
+}
+
+// Slides the panes information box open, 10 units per tick.
+void frm_SVG::TimerInfo_Timer() {
+    cnrInfo->resize(cnrInfo->width(), cnrInfo->height() + 10);
+    if (cnrInfo->height() > 240 * mod_Declaration::FacteurAffichage) TimerInfo.stop();
+}
+
+void frm_SVG::TimerInfoFiltreMask_Timer() {
+    using mod_Declaration::FacteurAffichage;
+    const int w = vb::CInt(535 * FacteurAffichage);
+    const int h = vb::CInt(88 * FacteurAffichage);
+    const QRect r = RectangleCommande(4, 30300);
+    const QPoint haut = picDraw->mapFrom(this, QPoint(r.left(), 0));
+    cnrInfoFiltreMask->setGeometry(haut.x() - w, vb::CInt(75 * FacteurAffichage) + r.top() + r.bottom(), w, h);
+    cnrInfoFiltreMask->raise();
+    cnrInfoFiltreMask->show();
+    TimerInfoFiltreMask.stop();
+}
+
+void frm_SVG::TimerTimeOpen_Timer() {
+    mod_Declaration::DelaiOuvertureEcoule = true;
+    TimerTimeOpen.stop();
+}
+
+void frm_SVG::TimerUnLoad_Timer() {
+    if (EstOccupe() || mod_Declaration::VignettesPDFEnCours) return;
+    TimerUnLoad.stop();
+    TimerUnLoadLast.stop();
+    close();
+}
+
+void frm_SVG::TimerUnLoadLast_Timer() {
+    using namespace mod_Declaration;
+    TimerUnLoad.stop();
+    TimerUnLoadLast.stop();
+    // The busy flags guard work that may still run on the worker: end it
+    // (abort, then wait for it) before the close frees what it uses.
+    TerminerTravailEnCours();
+    DelaiOuvertureEcoule = true;
+    DemarrageTermine = true;
+    Occupe = false;
+    ActionEnCours = false;
+    VignettesPDFEnCours = vb::False;
+    Effet3DEnCours = vb::False;
+    close();
+}
+
+void frm_SVG::TimerEndVignettePDF_Timer() {
+    if (mod_Declaration::VignettesPDFEnCours) return;
+    mod_Declaration::FermetureApresVignettesPDF = vb::False;
+    TimerEndVignettePDF.stop();
+}
+
+void frm_SVG::TimerLabelFin_Timer() {
+    TimerLabelFin.stop();
+    AfficherLabelFin();
+}
+
+void frm_SVG::TimerLoadVignettes_Timer() {
+    if (ChargementVignettesEnCours()) return;
+    TimerLoadVignettes.stop();
+    TimerLabelFin.stop();
+    close();
+}
+
+void frm_SVG::TimerAbortLoading_Timer() {
+    TimerAbortLoading.stop();
+    vb::MsgBox(mod_Caption::GetCaption178(21) + FichierEchec.right(3).toUpper() + QLatin1Char('.'), vb::vbInformation);
+}
+
+void frm_SVG::TimerPaneSelected_Timer() {
+    for (int i = 1; i <= DockingPaneManager->Count(); ++i) {
+        if (DockingPaneManager->Pane(i)->Selected()) {
+            mod_Declaration::PanneauCourant = i;
+            break;
+        }
+    }
+    TimerPaneSelected.stop();
+}
+
+void frm_SVG::TimerQRCode_Timer() {
+    mod_Declaration::FermetureQRCode = vb::False;
+    mod_Tracer::Redessiner(false);
+    TimerQRCode.stop();
+}
+
+void frm_SVG::TimerLineSpace_Timer() {
+    mod_Declaration::InterligneEnCours = vb::False;
+    TimerLineSpace.stop();
+}
+
+void frm_SVG::TimerOmbre_Timer() {
+    if (!mod_Declaration::ActionEnCours) TimerOmbre.stop();
+}
+
+void frm_SVG::TimerProgression_Timer() {
+    // The 3D job's end and the high-pass blur's share come with those jobs.
+    ProgressBar->setValue(mod_Declaration::ValeurProgression.load());
+}
+
+void frm_SVG::TimerCaret_Timer() {
+    using namespace mod_Declaration;
+    if (SourisEnfoncee || ToucheEnfoncee) return;
+    CurseurTexteVisible = CurseurTexteVisible ? vb::False : vb::True;
+    if (CaretDeplace) {
+        CurseurTexteVisible = vb::True;
+        CaretDeplace = vb::False;
+    }
+    mod_Tracer::Redessiner(false);
+}
+
+// ---------------------------------------------------------------------------
+// Saving indicator
+// ---------------------------------------------------------------------------
+
+void frm_SVG::ShowRectangleSave() {
+    picSave->setGeometry(picDraw->rect());
+    picSave->setPixmap(picDraw->grab());
+    Shape->setGeometry(picSave->rect());
+    picSave->show();
+    picSave->raise();
+    PourcentSauvegarde = 100;
+    PasSauvegarde = 2.0f;
+    TimerSave.start();
+}
+
+void frm_SVG::TimerSave_Timer() {
+    PasSauvegarde += 0.4f;
+    PourcentSauvegarde -= vb::CLng(PasSauvegarde);
+    if (PourcentSauvegarde >= 10) {
+        const int w = vb::CLng(double(picDraw->width()) * PourcentSauvegarde / 100);
+        const int h = vb::CLng(double(picDraw->height()) * PourcentSauvegarde / 100);
+        if (w > 0 && h > 0) Shape->setGeometry((picDraw->width() - w) / 2, (picDraw->height() - h) / 2, w, h);
+        return;
+    }
+    TimerSave.stop();
+    picSave->hide();
+    // Outside the publication view the frozen picture becomes the canvas's
+    // persistent image: that painting belongs to the canvas widget.
+    if (mod_Declaration::ModeOutil != 19) QB_NOT_BUILT();
+    picSave->clear();
+}

@@ -1,0 +1,136 @@
+#include "ui/mod_Defilement.h"
+
+#include "app/mod_Declaration.h"
+#include "platform/vb_numbers.h"
+#include "ui/ServicesVue.h"
+#include "ui/cScrollBars.h"
+#include "ui/mod_Regle.h"
+#include "ui/mod_Zoom.h"
+
+#include <QTimer>
+
+namespace D = mod_Declaration;
+using mod_ServicesVue::Appeler;
+
+namespace mod_Defilement {
+
+namespace {
+
+PlageBarre Plage(float zoom, int32_t reference, double facteur) {
+    PlageBarre p;
+    const int32_t demi = vb::IntDiv(vb::CLng(double(zoom) * reference), 2);
+    p.Etendue = vb::IntDiv(vb::CLng(demi * facteur), 15);
+    if (p.Etendue > 0) p.LargeChange = vb::CLng(p.Etendue / double(zoom));
+    return p;
+}
+
+void AppliquerPlage(cScrollBars& barres, int bar, const PlageBarre& p) {
+    if (p.Etendue <= 0) {
+        barres.SetVisible(bar, false);
+        return;
+    }
+    barres.SetLargeChange(bar, p.LargeChange);
+    barres.SetMax(bar, p.Etendue);
+    barres.SetMin(bar, -p.Etendue);
+    barres.SetVisible(bar, true);
+}
+
+void RedemarrerTimer(QTimer* timer) {
+    if (!timer) return;
+    timer->stop();
+    timer->start();
+}
+
+void DessinerRegles(VueCanevas& vue) {
+    if (vue.RulerH && vue.RulerV) mod_Regle::DrawRuler(*vue.RulerH, *vue.RulerV);
+}
+
+} // namespace
+
+PlageBarre PlageVerticale(float zoom, int32_t refHauteur) { return Plage(zoom, refHauteur, 1.8); }
+
+PlageBarre PlageHorizontale(float zoom, int32_t refLargeur) { return Plage(zoom, refLargeur, 1.7); }
+
+void SetScroll(cScrollBars& barres) {
+    AppliquerPlage(barres, cScrollBars::Vertical, PlageVerticale(D::Zoom, D::EcranRefHauteur));
+    AppliquerPlage(barres, cScrollBars::Horizontal, PlageHorizontale(D::Zoom, D::EcranRefLargeur));
+}
+
+void mScroll_Change(VueCanevas& vue, int bar) {
+    if (D::InterligneEnCours) return;
+    if (D::PanoramiqueEnCours) {
+        DessinerRegles(vue); // the pan redraws the canvas itself
+        return;
+    }
+    mScroll_Scroll(vue, bar);
+}
+
+void mScroll_Scroll(VueCanevas& vue, int bar) {
+    if (D::InterligneEnCours || D::ChangementVue || D::ActionEnCours || D::Effet3DEnCours) return;
+    if (D::ModeOutil == 18 && D::ObjetCourant == 0) return;
+    if (!vue.mScroll) return;
+    if (bar == cScrollBars::Horizontal) {
+        D::DecalageX = float((1 - double(D::Zoom)) / 2 * D::EcranRefLargeur - vue.mScroll->Value(0) * 15.0);
+        D::DecalageX = D::DecalageX - D::CentrageX;
+    } else {
+        D::DecalageY = float((1 - double(D::Zoom)) / 2 * D::EcranRefHauteur - vue.mScroll->Value(1) * 15.0);
+        D::DecalageY = D::DecalageY - D::CentrageY;
+    }
+    DessinerRegles(vue);
+    switch (D::ModeOutil) {
+    case 18:
+        D::DefilementPixel = vb::True;
+        if (!D::TextureImageAJour) Appeler(mod_ServicesVue::Services().SetCurImageTexture, "frm_SVG::SetCurImageTexture");
+        mod_Zoom::RedessinerRapidePixel(true);
+        RedemarrerTimer(vue.TimerZoom);
+        break;
+    case 10:
+        D::ChangementVue = vb::True;
+        mod_ServicesVue::Redessiner(true);
+        Appeler(mod_ServicesVue::Services().RedessinerBezier, "mod_Tracer::RedessinerBezier");
+        D::ChangementVue = vb::False;
+        mod_Zoom::ReArmerZoomDiffere(vue);
+        break;
+    case 8:
+    case 9:
+        mod_ServicesVue::Redessiner(false);
+        if (D::ModeOutil == 8 || (D::TypeCalligraphie != 0 && D::TypeCalligraphie != 1))
+            mod_Zoom::ReArmerZoomDiffere(vue);
+        break;
+    case 11:
+    case 12:
+        D::DefilementEnCours = vb::True;
+        mod_ServicesVue::Redessiner(false);
+        D::DefilementEnCours = vb::False;
+        mod_Zoom::ReArmerZoomDiffere(vue);
+        break;
+    default:
+        mod_ServicesVue::Redessiner(false);
+        break;
+    }
+}
+
+void mScroll_EndScroll(VueCanevas& vue) {
+    if (D::ModeOutil != 18) return;
+    const int32_t s = D::SousModeOutil;
+    if (s == 1 || s == 2 || s == 5 || s == 9 || s == 10 || ((s == 3 || s == 8) && D::FiltreMasqueOuvert))
+        RedemarrerTimer(vue.TimerZoom);
+}
+
+void mScroll_MouseMove(VueCanevas&) {
+    if (D::ModeOutil == 18 && !D::TextureImageAJour)
+        Appeler(mod_ServicesVue::Services().SetCurImageTexture, "frm_SVG::SetCurImageTexture");
+    // The colour strip's border-colour button goes back to its plain face: the
+    // colour strip's own code (not here).
+}
+
+void RelierBarres(VueCanevas& vue) {
+    if (!vue.mScroll) return;
+    VueCanevas* v = &vue;
+    vue.mScroll->Change = [v](int bar) { mScroll_Change(*v, bar); };
+    vue.mScroll->Scroll = [v](int bar) { mScroll_Scroll(*v, bar); };
+    vue.mScroll->EndScroll = [v] { mScroll_EndScroll(*v); };
+    vue.mScroll->MouseMove = [v] { mScroll_MouseMove(*v); };
+}
+
+} // namespace mod_Defilement

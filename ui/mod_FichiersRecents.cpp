@@ -1,0 +1,115 @@
+#include "ui/mod_FichiersRecents.h"
+
+#include "app/mod_Api.h"
+#include "app/mod_Declaration.h"
+#include "document/ObjetDessin.h"
+#include "document/mod_Fichier.h"
+#include "i18n/mod_Caption.h"
+
+#include <QStringList>
+
+namespace mod_FichiersRecents {
+
+namespace {
+
+constexpr int kNombre = PreferencesFichier::NombreFichiersRecents;
+
+QString Nettoyer(const QString& path) { return mod_Fichier::NettoyerChaineFixe(path); }
+
+// Moves entry i (0-based) to the head, shifting the ones before it down.
+void RemonterEntree(int i) {
+    using namespace mod_Declaration;
+    const QString entree = FichiersRecents[size_t(i)];
+    const QString nom = NomsFichiersRecents[size_t(i)];
+    for (int j = i; j >= 1; --j) {
+        FichiersRecents[size_t(j)] = FichiersRecents[size_t(j - 1)];
+        NomsFichiersRecents[size_t(j)] = NomsFichiersRecents[size_t(j - 1)];
+    }
+    FichiersRecents[0] = entree;
+    NomsFichiersRecents[0] = nom;
+}
+
+// Single values as the run time writes them: no trailing zeros, no exponent for usual sizes.
+QString TexteReel(float value) { return QString::number(double(value), 'g', 7); }
+
+} // namespace
+
+bool Ajouter(const QString& path) {
+    using namespace mod_Declaration;
+    if (path.contains(QStringLiteral("Temp_"))) return false;
+    const QString cherche = Nettoyer(path);
+    for (int i = 0; i < kNombre; ++i) {
+        if (Nettoyer(FichiersRecents[size_t(i)]) != cherche) continue;
+        if (i > 0) RemonterEntree(i);
+        return true;
+    }
+    for (int j = kNombre - 1; j >= 1; --j) {
+        FichiersRecents[size_t(j)] = FichiersRecents[size_t(j - 1)];
+        NomsFichiersRecents[size_t(j)] = NomsFichiersRecents[size_t(j - 1)];
+    }
+    FichiersRecents[0] = path.left(kLongueurEntree);
+    for (int k = 0; k < kNombre; ++k) {
+        NomsFichiersRecents[size_t(k)] = mod_Api::ExtraireNomFichier(Nettoyer(FichiersRecents[size_t(k)]));
+        Preferences.FichiersRecents[size_t(k + 1)] = FichiersRecents[size_t(k)];
+    }
+    return true;
+}
+
+Ouverture OuvertureRecente(const QString& ext) {
+    struct Ligne {
+        const char* extensions;
+        Ouverture ouverture;
+    };
+    static const Ligne table[] = {
+        {"bmp gif png jpg ico", {Ouvreur::Image, 7, Pagination::Ouvre}},
+        {"tif tiff", {Ouvreur::ImageTIFF, 7, Pagination::Ouvre}},
+        {"psd", {Ouvreur::PSD, 0, Pagination::SansOuvreur}},
+        {"mng jng orf cr2 nef crw mrw raf erf 3fr dcr raw dng pef x3f arw sr2 mef prf j2k j2c pcx wmf wbmp tga pgx "
+         "ras pnm",
+         {Ouvreur::ImageConvertie, 7, Pagination::Ouvre}},
+        {"pdf", {Ouvreur::PDF, 0, Pagination::SansOuvreur}},
+        {"txt", {Ouvreur::Texte, 0, Pagination::Ouvre}},
+        {"rtf", {Ouvreur::RTF, 0, Pagination::Ouvre}},
+        {"odt sxw", {Ouvreur::OpenOffice, 0, Pagination::Rien}},
+        {"doc ocx docx", {Ouvreur::Word, 0, Pagination::Rien}},
+        {"qbt", {Ouvreur::Projet, 0, Pagination::Rien}},
+        {"vxs", {Ouvreur::Forme, 0, Pagination::Ouvre}},
+        {"svg", {Ouvreur::SVG, 0, Pagination::Ouvre}},
+        {"eps ps ai", {Ouvreur::EPS, 0, Pagination::Ouvre}},
+    };
+    for (const Ligne& ligne : table)
+        if (QString::fromLatin1(ligne.extensions).split(QLatin1Char(' ')).contains(ext)) return ligne.ouverture;
+    return {};
+}
+
+std::optional<QString> TitreFenetre(int32_t modeOutil, const ObjetDessin* courant, float largeur, float hauteur,
+                                    bool formatPhysique, int32_t indexDPI, const QString& nomProjet) {
+    const QString blancs(20, QLatin1Char(' '));
+    QString format;
+    if (modeOutil != 18) {
+        format = blancs + QStringLiteral("Format : ") + TexteReel(largeur) + QStringLiteral(" X ") + TexteReel(hauteur);
+        if (formatPhysique) {
+            static const char* const dpi[] = {" / 72 dpi", " / 96 dpi", " / 150 dpi", " / 300 dpi", " / 600 dpi"};
+            format += QStringLiteral(" mm");
+            if (indexDPI >= 0 && indexDPI <= 4) format += QLatin1String(dpi[indexDPI]);
+        } else {
+            format += QStringLiteral(" Pixel");
+        }
+    } else if (courant) {
+        format = blancs + QString::number(courant->LargeurImage) + QStringLiteral(" X ") +
+                 QString::number(courant->HauteurImage) + QStringLiteral(" Pixel");
+    }
+    switch (modeOutil) {
+    case 18:
+        if (!courant) return std::nullopt;
+        return mod_Caption::GetCaption60(13) + blancs + courant->Nom + format;
+    case 19:
+        return QStringLiteral("Quillobant - ") + mod_Caption::TryCaption(642).value_or(QString()) + format + blancs + nomProjet;
+    case 20:
+        return QStringLiteral("Quillobant - ") + mod_Caption::TryCaption(587).value_or(QString());
+    default:
+        return mod_Caption::GetCaption60(12) + format + blancs + nomProjet;
+    }
+}
+
+} // namespace mod_FichiersRecents

@@ -1,0 +1,42 @@
+// The rules behind the main window's title and recent-file list: the list
+// of the nine newest files (mod_Declaration::FichiersRecents, 0 the newest),
+// the opener an entry is reopened with, and the window title.
+#ifndef UI_MOD_FICHIERSRECENTS_H
+#define UI_MOD_FICHIERSRECENTS_H
+
+#include <QString>
+#include <cstdint>
+#include <optional>
+
+struct ObjetDessin;
+
+namespace mod_FichiersRecents {
+
+// Longest path an entry keeps (the preferences record's fixed field).
+constexpr int kLongueurEntree = 200;
+
+// Records path at the head of the list. A path holding "Temp_" is ignored.
+// A path already listed moves to the head (the preferences record keeps the
+// list it had); a new one pushes the oldest out and the whole list is copied
+// into the preferences record. Returns false when the path was ignored.
+bool Ajouter(const QString& path);
+
+enum class Ouvreur { Aucun, Image, ImageTIFF, PSD, ImageConvertie, PDF, Texte, RTF, OpenOffice, Word, Projet, Forme, SVG, EPS };
+// What an open does while page numbers are being edited.
+enum class Pagination { Ouvre, SansOuvreur, Rien };
+struct Ouverture {
+    Ouvreur ouvreur = Ouvreur::Aucun;
+    int32_t modeCible = 0; // tool mode the document is switched to (0 or 7)
+    Pagination pagination = Pagination::Ouvre;
+};
+// The opener of a lower-case extension.
+Ouverture OuvertureRecente(const QString& ext);
+
+// The main window's title, or nothing when it stays as it is (picture mode
+// without a current object). courant is the current object, or null.
+std::optional<QString> TitreFenetre(int32_t modeOutil, const ObjetDessin* courant, float largeur, float hauteur,
+                                    bool formatPhysique, int32_t indexDPI, const QString& nomProjet);
+
+} // namespace mod_FichiersRecents
+
+#endif

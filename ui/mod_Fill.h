@@ -1,0 +1,21 @@
+// Fills, gradients and the attributes pane. Not built yet: only what the
+// project reader calls.
+#ifndef UI_MOD_FILL_H
+#define UI_MOD_FILL_H
+
+#include <cstdint>
+
+namespace mod_Fill {
+
+// Builds the fill brush of the current object (mod_Declaration::ObjetCourant)
+// from its fill kind and colours. Not built: gives a solid brush of its first
+// fill colour, or none for fill kind 7 (no fill).
+void CreerBrushRemplissage(bool apercu);
+
+// Makes the RGB colour the current fill colour and gives it, with the current
+// opacity, to the selected unlocked objects. Not built: changes nothing.
+void AffecterCouleurRemplissage(uint32_t couleur, bool apercu);
+
+} // namespace mod_Fill
+
+#endif

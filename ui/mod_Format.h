@@ -1,0 +1,38 @@
+// Page format and client layout: the page rectangle inside the 1920 x 1200
+// reference canvas, the physical-unit flag, where the rulers and the canvas
+// go in the command bars' client area, and the size of display copies.
+#ifndef UI_MOD_FORMAT_H
+#define UI_MOD_FORMAT_H
+
+#include <QRect>
+#include <cstdint>
+
+namespace mod_Format {
+
+// The page rectangle from DocLargeur x DocHauteur (2048 x 1536 when either is 0).
+void CalculerRectanglePage();
+// Sets FormatPhysique from TypeFormat and IndexUnite.
+void ActualiserIndicateurFormat();
+// frm_SVG.ChangerFormatPage: the rectangle, the redraw, the flag, the title
+// and, once started, the page files.
+void ChangerFormatPage();
+
+// Where frm_SVG.CommandBars_Resize puts the controls (pixels); Appliquer
+// false: nothing moves; CanevasSeul: the canvas and print preview only (empty).
+struct DispositionClient {
+    bool Appliquer = false;
+    bool CanevasSeul = false;
+    bool AvecRegles = false;
+    QRect RulerH, RulerV, picDraw, VSPrinter, ProgressBar2, Conteneurs;
+};
+// From the client rectangle (left, top, right, bottom) and the rulers'
+// current thickness (width of RulerV, height of RulerH).
+DispositionClient CalculerDisposition(int gauche, int haut, int droite, int bas, int largeurRulerV,
+                                      int hauteurRulerH, bool changementBarres);
+
+// Scale of a picture's display copy at the current display level, at most 1.
+float EchelleCopieAffichage(int32_t largeur, int32_t hauteur);
+
+} // namespace mod_Format
+
+#endif

@@ -1,0 +1,250 @@
+#include "ui/mod_Repere.h"
+
+#include "app/mod_Declaration.h"
+#include "platform/binary_io.h"
+#include "platform/gdip_path.h"
+#include "ui/ServicesVue.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
+
+namespace D = mod_Declaration;
+
+namespace mod_Repere {
+
+// ---- File form ---------------------------------------------------------------
+
+void EcrireReperes(qb::BinaryWriter& w, const std::vector<Repere>& liste) {
+    const int32_t borne = liste.empty() ? 0 : int32_t(liste.size()) - 1;
+    w.writeInt32(borne);
+    for (int32_t i = 0; i <= borne; ++i) {
+        const Repere vide;
+        const Repere& g = size_t(i) < liste.size() ? liste[size_t(i)] : vide;
+        w.writeInt32(g.Position);
+        w.writeInt32(g.Reserve1);
+        w.writeInt32(0); // the path is rebuilt on reading
+        w.writeInt32(g.Reserve2);
+        w.writeInt16(g.EnDeplacement);
+    }
+}
+
+bool LireReperes(qb::BinaryReader& r, std::vector<Repere>& liste) {
+    const int32_t borne = r.readInt32();
+    if (!r.ok() || borne < 0 || (int64_t(borne) + 1) * TailleRecord > r.remaining()) {
+        r.fail();
+        return false;
+    }
+    std::vector<Repere> lue(size_t(borne) + 1);
+    for (Repere& g : lue) {
+        g.Position = r.readInt32();
+        g.Reserve1 = r.readInt32();
+        (void)r.readInt32(); // stored path: meaningless
+        g.Reserve2 = r.readInt32();
+        g.EnDeplacement = r.readInt16();
+    }
+    if (!r.ok()) return false;
+    liste = std::move(lue);
+    return true;
+}
+
+// ---- Layout grid -------------------------------------------------------------
+
+double GeometrieGrille::LigneV(int32_t k) const { return PageGauche + double(k) * W0; }
+double GeometrieGrille::LigneH(int32_t k) const { return PageHaut + double(k) * H0; }
+double GeometrieGrille::CentreColonne(int32_t i) const { return PageGauche + double(i) * W0 + W0 / 2.0; }
+double GeometrieGrille::CentreRangee(int32_t j) const { return PageHaut + double(j) * H0 + H0 / 2.0; }
+double GeometrieGrille::CelluleGauche(int32_t i) const {
+    return PageGauche + double(i) * double(float(Gx + Wc)) + Gx / 2.0;
+}
+double GeometrieGrille::CelluleHaut(int32_t j) const {
+    return PageHaut + double(j) * double(float(Gy + Hc)) + Gy / 2.0;
+}
+
+GeometrieGrille CalculerGrille() {
+    GeometrieGrille g;
+    g.PageGauche = D::PageGauche;
+    g.PageHaut = D::PageHaut;
+    const double colonnes = double(D::RepereLignesV) + 1;
+    const double rangees = double(D::RepereLignesH) + 1;
+    g.W0 = float(D::PageLargeur / colonnes);
+    g.H0 = float(D::PageHauteur / rangees);
+    g.AvecGouttiere = D::RepereGouttiere != 0;
+    if (!g.AvecGouttiere) return g;
+    if (D::RepereProportions != 0) {
+        g.Gx = std::max(0.0f, float(g.W0 * double(D::RepereGouttiere) / 100 - 0.5));
+        g.Gy = std::max(0.0f, float(g.H0 * double(D::RepereGouttiere) / 100 - 0.5));
+    } else {
+        const float cote = g.W0 >= g.H0 ? g.H0 : g.W0;
+        g.Gx = g.Gy = std::max(0.0f, float(cote * double(D::RepereGouttiere) / 100 - 0.5));
+    }
+    g.Wc = float((D::PageLargeur - colonnes * g.Gx) / colonnes);
+    g.Hc = float((D::PageHauteur - rangees * g.Gy) / rangees);
+    return g;
+}
+
+// ---- Snapping ----------------------------------------------------------------
+
+namespace {
+
+// One attraction test on one axis; see AimanterReperes.
+struct Aimant {
+    float& x;
+    float& y;
+    MarqueursAimantation& marqueurs;
+    int largeur, hauteur;
+    float tolerance;
+
+    bool TesterX(double p, float ecart, const QColor& couleur) {
+        const int32_t c = Candidat(p, D::DecalageX, ecart);
+        if (!(float(std::fabs(double(c) - x)) < tolerance)) return false;
+        x = float(c);
+        D::SourisX = float(c);
+        const double m = double(c) - ecart;
+        marqueurs.ShapeHitX = {true, couleur, QLineF(m, 0, m, hauteur)};
+        return true;
+    }
+    bool TesterY(double p, float ecart, const QColor& couleur) {
+        const int32_t c = Candidat(p, D::DecalageY, ecart);
+        if (!(float(std::fabs(double(c) - y)) < tolerance)) return false;
+        y = float(c);
+        D::SourisY = float(c);
+        const double m = double(c) - ecart;
+        marqueurs.ShapeHitY = {true, couleur, QLineF(0, m, largeur, m)};
+        return true;
+    }
+    static int32_t Candidat(double p, float decalage, float ecart) {
+        return vb::FloatToInt32(std::floor(p * double(D::Zoom) + double(decalage) + double(ecart)));
+    }
+};
+
+void AimanterGuides(Aimant& a) {
+    for (size_t i = 1; i < D::GuidesRegleV.size(); ++i) {
+        const double p = D::GuidesRegleV[i].Position;
+        if (a.TesterX(p, D::EcartGauche, CouleurAimantRepere) || a.TesterX(p, D::EcartDroite, CouleurAimantRepere) ||
+            a.TesterX(p, D::EcartCentreX, CouleurAimantRepere))
+            break; // the first guide in list order wins, not the nearest
+    }
+    D::SourisX = a.x;
+    for (size_t i = 1; i < D::GuidesRegleH.size(); ++i) {
+        const double p = D::GuidesRegleH[i].Position;
+        if (a.TesterY(p, D::EcartHaut, CouleurAimantRepere) || a.TesterY(p, D::EcartBas, CouleurAimantRepere) ||
+            a.TesterY(p, D::EcartCentreY, CouleurAimantRepere))
+            break;
+    }
+    D::SourisY = a.y;
+}
+
+void AimanterPage(Aimant& a) {
+    const QColor& c = CouleurAimantRepere;
+    a.TesterX(D::PageLargeur / 2.0 + D::PageGauche, D::EcartCentreX, c);
+    a.TesterY(D::PageHauteur / 2.0 + D::PageHaut, D::EcartCentreY, c);
+    a.TesterX(D::PageGauche, D::EcartGauche, c);
+    a.TesterX(double(D::PageGauche) + D::PageLargeur, D::EcartDroite, c);
+    a.TesterY(D::PageHaut, D::EcartHaut, c);
+    a.TesterY(double(D::PageHaut) + D::PageHauteur, D::EcartBas, c);
+}
+
+void AimanterGrille(Aimant& a, const GeometrieGrille& g) {
+    const QColor& c = CouleurAimantGrille;
+    for (int32_t k = 1; k <= D::RepereLignesV; ++k) {
+        a.TesterX(g.LigneV(k), D::EcartGauche, c);
+        a.TesterX(g.LigneV(k), D::EcartDroite, c);
+    }
+    for (int32_t k = 1; k <= D::RepereLignesH; ++k) {
+        a.TesterY(g.LigneH(k), D::EcartHaut, c);
+        a.TesterY(g.LigneH(k), D::EcartCentreY, c);
+        a.TesterY(g.LigneH(k), D::EcartBas, c);
+    }
+    for (int32_t i = 0; i <= D::RepereLignesV; ++i) a.TesterX(g.CentreColonne(i), D::EcartCentreX, c);
+    for (int32_t j = 0; j <= D::RepereLignesH; ++j) a.TesterY(g.CentreRangee(j), D::EcartCentreY, c);
+}
+
+void AimanterCellules(Aimant& a, const GeometrieGrille& g) {
+    const QColor& c = CouleurAimantGrille;
+    for (int32_t j = 0; j <= D::RepereLignesH; ++j) {
+        for (int32_t i = 0; i <= D::RepereLignesV; ++i) {
+            const double gauche = g.CelluleGauche(i), droite = gauche + g.Wc;
+            const double haut = g.CelluleHaut(j), bas = haut + g.Hc;
+            a.TesterX(gauche, D::EcartGauche, c);
+            a.TesterX(gauche, D::EcartDroite, c);
+            a.TesterX(droite, D::EcartGauche, c);
+            a.TesterX(droite, D::EcartDroite, c);
+            a.TesterY(haut, D::EcartHaut, c);
+            a.TesterY(haut, D::EcartBas, c);
+            a.TesterY(bas, D::EcartHaut, c);
+            a.TesterY(bas, D::EcartBas, c);
+        }
+    }
+}
+
+} // namespace
+
+void AimanterReperes(float& x, float& y, MarqueursAimantation& marqueurs, int largeur, int hauteur) {
+    marqueurs.ShapeHitX = {};
+    marqueurs.ShapeHitY = {};
+    Aimant a{x, y, marqueurs, largeur, hauteur, float(4 * double(D::Zoom))};
+    AimanterGuides(a);
+    AimanterPage(a);
+    const GeometrieGrille g = CalculerGrille();
+    AimanterGrille(a, g);
+    if (g.AvecGouttiere) AimanterCellules(a, g);
+}
+
+// ---- The lists ---------------------------------------------------------------
+
+PathHandle CheminRepere(int32_t position, bool vertical) {
+    auto chemin = std::make_shared<qb::GdipPath>(qb::FillMode::Winding);
+    const float p = float(position);
+    if (vertical)
+        chemin->AddLine(p, 0, p, float(D::EcranRefHauteur));
+    else
+        chemin->AddLine(0, p, float(D::EcranRefLargeur), p);
+    return chemin;
+}
+
+void RazEtatReperes() {
+    for (auto* liste : {&D::GuidesRegleV, &D::GuidesRegleH})
+        for (size_t i = 1; i < liste->size(); ++i) (*liste)[i].EnDeplacement = vb::False;
+}
+
+void CreerCheminsReperes() {
+    for (size_t i = 1; i < D::GuidesRegleV.size(); ++i)
+        D::GuidesRegleV[i].Chemin = CheminRepere(D::GuidesRegleV[i].Position, true);
+    for (size_t i = 1; i < D::GuidesRegleH.size(); ++i)
+        D::GuidesRegleH[i].Chemin = CheminRepere(D::GuidesRegleH[i].Position, false);
+}
+
+void SupprimerRepere() {
+    std::vector<Repere>* liste = D::TypePoignee == PoigneeRepereV   ? &D::GuidesRegleV
+                                 : D::TypePoignee == PoigneeRepereH ? &D::GuidesRegleH
+                                                                    : nullptr;
+    if (!liste) return;
+    // An index that names no guide leaves the list whole, paths included.
+    const int32_t i = D::RepereCourant;
+    if (i < 1 || size_t(i) >= liste->size()) return;
+    liste->erase(liste->begin() + i);
+}
+
+void SupprimerTousReperes() {
+    D::GuidesRegleV.assign(1, Repere{});
+    D::GuidesRegleH.assign(1, Repere{});
+    mod_ServicesVue::Redessiner(false);
+}
+
+namespace {
+void AjouterRepere(std::vector<Repere>& liste, int32_t position) {
+    if (liste.empty()) liste.emplace_back(); // the placeholder
+    Repere g;
+    g.Position = position;
+    liste.push_back(std::move(g));
+    CreerCheminsReperes();
+    mod_ServicesVue::Redessiner(false);
+}
+} // namespace
+
+void AjouterRepereVertical() { AjouterRepere(D::GuidesRegleV, vb::CLng(D::EcranRefLargeur / 2.0)); }
+
+void AjouterRepereHorizontal() { AjouterRepere(D::GuidesRegleH, vb::CLng(D::EcranRefHauteur / 2.0 - 10)); }
+
+} // namespace mod_Repere

@@ -1,0 +1,12 @@
+// Vector brush strokes. Not built yet.
+#ifndef VECTOR_MOD_PINCEAUPV_FORME_H
+#define VECTOR_MOD_PINCEAUPV_FORME_H
+
+namespace mod_PinceauPV_Forme {
+
+// Drops the vector-brush stroke under construction (the last object).
+void AnnulerObjetPV();
+
+} // namespace mod_PinceauPV_Forme
+
+#endif

@@ -1,0 +1,12 @@
+#include "vector/mod_Shape.h"
+
+#include "platform/not_built.h"
+
+namespace mod_Shape {
+
+void InsererForme(const QString& path) {
+    Q_UNUSED(path);
+    QB_NOT_BUILT();
+}
+
+} // namespace mod_Shape

@@ -1,0 +1,14 @@
+// The shape library. Not built yet: only what the clipboard paste calls.
+#ifndef VECTOR_MOD_SHAPE_H
+#define VECTOR_MOD_SHAPE_H
+
+#include <QString>
+
+namespace mod_Shape {
+
+// Inserts the custom shape file as a new shape object. Not built: does nothing.
+void InsererForme(const QString& path);
+
+} // namespace mod_Shape
+
+#endif

@@ -1,0 +1,72 @@
+#include "vector/mod_Texture.h"
+
+#include "app/mod_Declaration.h"
+#include "platform/image_io.h"
+#include "platform/not_built.h"
+#include "platform/vb_numbers.h"
+
+#include <QBrush>
+#include <QImage>
+#include <QPainter>
+#include <cmath>
+
+namespace mod_Texture {
+
+namespace {
+
+namespace D = mod_Declaration;
+
+ObjetDessin* Objet(int32_t index) {
+    if (index < 1 || size_t(index) >= D::Objets.size()) return nullptr;
+    return &D::Objets[size_t(index)];
+}
+
+// The display-sized copy of the picture and its brush.
+void Construire(ObjetDessin& objet, const QImage& picture, int32_t& largeur, int32_t& hauteur) {
+    const double diagonale = std::hypot(double(picture.width()), double(picture.height()));
+    const double f = 1280.0 / diagonale * (0.7 + 0.3 * D::QualiteTexture);
+    objet.FacteurAffichage = float(f);
+    const double facteur = std::min(f, 1.0);
+    const int plus = f > 10 ? 1 : 0;
+    largeur = std::max(1, vb::CLng(facteur * picture.width()) + plus);
+    hauteur = std::max(1, vb::CLng(facteur * picture.height()) + plus);
+    if (D::ModeOutil != 18) {
+        D::ImageLargeur = largeur;
+        D::ImageHauteur = hauteur;
+    }
+    QImage copie(largeur, hauteur, QImage::Format_ARGB32);
+    copie.fill(Qt::transparent);
+    QPainter painter(&copie);
+    painter.setRenderHint(QPainter::SmoothPixmapTransform);
+    painter.drawImage(QRectF(0, 0, largeur, hauteur), picture);
+    painter.end();
+    objet.Brosse = std::make_shared<QBrush>(copie);
+}
+
+} // namespace
+
+void CreerTextureObjet(int32_t index, const QString& path, bool /*pleineTaille*/, bool /*reduire*/) {
+    QB_NOT_BUILT();
+    ObjetDessin* objet = Objet(index);
+    if (!objet) return;
+    objet->Brosse.reset();
+    const QImage picture = D::sImage.isNull() ? qb::ReadPicture(path) : D::sImage;
+    D::LargeurImageSource = picture.width();
+    D::HauteurImageSource = picture.height();
+    if (picture.isNull()) return;
+    int32_t largeur = 0, hauteur = 0;
+    Construire(*objet, picture, largeur, hauteur);
+}
+
+void CreerTextureMotif(int32_t index, const QImage& picture, int32_t& largeur, int32_t& hauteur) {
+    QB_NOT_BUILT();
+    ObjetDessin* objet = Objet(index);
+    if (!objet) return;
+    objet->Brosse.reset();
+    D::LargeurImageSource = largeur;
+    D::HauteurImageSource = hauteur;
+    if ((largeur == 0 && hauteur == 0) || picture.isNull()) return;
+    Construire(*objet, picture, largeur, hauteur);
+}
+
+} // namespace mod_Texture
