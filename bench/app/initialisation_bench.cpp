@@ -1,6 +1,7 @@
 // Start-up costs: the start values of the shared state and the shared drawing
 // resources (1920 x 1200 surfaces, pens, brushes, the white backdrop).
 #include "app/mod_Declaration.h"
+#include "app/bench_app.h"
 #include "app/mod_InitialisationDestruction.h"
 
 #include <QCoreApplication>
@@ -13,20 +14,8 @@ namespace {
 namespace D = mod_Declaration;
 namespace I = mod_InitialisationDestruction;
 
-// Cursors and fonts need a GUI application; one offscreen instance serves
-// every benchmark of the run.
-void EnsureGuiApplication() {
-    if (QCoreApplication::instance()) return;
-    static int argc = 1;
-    static char name[] = "qb_bench";
-    static char* argv[] = {name, nullptr};
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    static QGuiApplication* app = new QGuiApplication(argc, argv);
-    (void)app;
-}
-
 void BM_InitialiserGlobales(benchmark::State& state) {
-    EnsureGuiApplication();
+    bench::EnsureGuiApplication();
     QTemporaryDir root;
     D::DossierDonnees = root.path();
     for (auto _ : state) {
@@ -39,7 +28,7 @@ void BM_InitialiserGlobales(benchmark::State& state) {
 BENCHMARK(BM_InitialiserGlobales)->Unit(benchmark::kMicrosecond);
 
 void BM_CreerRessourcesGraphiques(benchmark::State& state) {
-    EnsureGuiApplication();
+    bench::EnsureGuiApplication();
     I::CalculerEchelleEcran(1920, 1200, 15);
     for (auto _ : state) {
         I::CreerRessourcesGraphiques(QSize(200, 200), QSize(200, 60));

@@ -3,6 +3,7 @@
 // (reading, temporary PNG pictures, page store, rebuild) and the reading and
 // checking of the file alone. Throughput is the project file's size per second.
 #include "app/mod_Declaration.h"
+#include "app/bench_app.h"
 #include "document/mod_Fichier.h"
 #include "document/mod_Pages.h"
 #include "document/project_codecs.h"
@@ -22,16 +23,6 @@ namespace D = mod_Declaration;
 constexpr int NombrePages = 20;
 constexpr int LargeurImage = 6000; // 24 megapixels
 constexpr int HauteurImage = 4000;
-
-void ApplicationGraphique() {
-    if (QCoreApplication::instance()) return;
-    static int argc = 1;
-    static char name[] = "qb_bench";
-    static char* argv[] = {name, nullptr};
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    static QGuiApplication* app = new QGuiApplication(argc, argv);
-    (void)app;
-}
 
 ObjetDessin Forme(int16_t rang, uint8_t genre) {
     ObjetDessin o;
@@ -54,7 +45,7 @@ ObjetDessin Forme(int16_t rang, uint8_t genre) {
 class Projet {
 public:
     Projet() {
-        ApplicationGraphique();
+        bench::EnsureGuiApplication();
         D::DossierDonnees = dossier_.path();
         D::CheminImageTemp = dossier_.path() + "/Quillobant/ProjetTemporaire/Temp_";
         QDir().mkpath(dossier_.path() + "/Quillobant/Pages");

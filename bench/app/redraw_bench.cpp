@@ -2,6 +2,7 @@
 // rectangles, ellipses, dashed outlines, gradients, drop shadows) at 1920 x 1080.
 // The time per iteration is the time per composed and presented frame.
 #include "app/mod_Declaration.h"
+#include "app/bench_app.h"
 #include "app/mod_InitialisationDestruction.h"
 #include "canvas/mod_Tracer.h"
 #include "platform/gdip_path.h"
@@ -16,16 +17,6 @@
 namespace {
 
 namespace D = mod_Declaration;
-
-void ApplicationGraphique() {
-    if (QCoreApplication::instance()) return;
-    static int argc = 1;
-    static char name[] = "qb_bench";
-    static char* argv[] = {name, nullptr};
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    static QGuiApplication* app = new QGuiApplication(argc, argv);
-    (void)app;
-}
 
 ObjetDessin ObjetMelange(int32_t k, std::mt19937& hasard) {
     std::uniform_real_distribution<float> x(0, 1800), y(0, 1000), taille(10, 160);
@@ -69,7 +60,7 @@ ObjetDessin ObjetMelange(int32_t k, std::mt19937& hasard) {
 }
 
 void PreparerPage(int32_t nombre) {
-    ApplicationGraphique();
+    bench::EnsureGuiApplication();
     mod_InitialisationDestruction::CreerRessourcesGraphiques();
     mod_Tracer::RedimensionnerCanvas(QSize(1920, 1080));
     std::mt19937 hasard(12345);
