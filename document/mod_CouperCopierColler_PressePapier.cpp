@@ -16,9 +16,12 @@
 #include "platform/gdip_matrix.h"
 #include "platform/image_io.h"
 #include "svg/mod_SVG.h"
+#include "text/frm_RechercherTexte.h"
 #include "text/mod_Texte.h"
 #include "ui/frm_LTWH.h"
+#include "ui/frm_Rechercher.h"
 #include "ui/frm_SVG.h"
+#include "ui/mod_FenetrePrincipale.h"
 #include "ui/mod_Vignette.h"
 #include "ui/mod_Fill.h"
 #include "vector/mod_Shape.h"
@@ -365,6 +368,39 @@ void ReinsererObjetCourant() {
         mod_Vignette::ActualiserTableCalques(Borne(d::EtatsCalques.size()), Borne(d::ListeCalques.size()));
         mod_Vignette::ActualiserListeCalques();
     }
+}
+
+void SelectionnerTout() {
+    constexpr int32_t ModePeinturePixels = 18;
+    if (d::ModeOutil == ModePeinturePixels) return;
+    // Selecting the whole text or every cell being edited belongs to the
+    // text editors.
+    if (d::ModeOutil != ModeEditionTexte && d::ModeOutil != ModeEditionCellule) {
+        int32_t selectionnes = 0;
+        for (int32_t i = 1; i <= Dernier(); ++i) {
+            if (d::Objets[size_t(i)].Visible == 0) continue;
+            d::Objets[size_t(i)].Selectionne = vb::True;
+            d::ObjetCourant = i;
+            ++selectionnes;
+        }
+        d::MultiSelection = vb::ToBool16(selectionnes > 1);
+        if (selectionnes == 1) d::Objets[size_t(d::ObjetCourant)].Selectionne = vb::False;
+    }
+    if (d::ModeOutil != 0 && d::ModeOutil != ModeEditionTexte && d::ModeOutil != ModeEditionCellule) {
+        d::ModeOutil = 0;
+        mod_FenetrePrincipale::ChangeCommandBars(false, false);
+        if (frm_SVG* fenetre = frm_SVG::Instance()) fenetre->TimerCaret.stop();
+        d::CurseurTexteVisible = vb::False;
+    }
+    mod_Tracer::Redessiner(false);
+    mod_Vignette::DessinerCalques(0, 0, false, false);
+    if (d::LTWHOuvert != 0) frm_LTWH::SetSpin(true, 0);
+}
+
+void AfficherRechercher() {
+    QWidget* principal = frm_SVG::Instance();
+    if (d::ModeOutil == ModeEditionTexte) frm_RechercherTexte::Afficher(principal);
+    else frm_Rechercher::Afficher(principal);
 }
 
 // ----- System clipboard -----

@@ -32,6 +32,12 @@ void DeplacerObjetsColles();
 // Takes the current object out and puts it back on top of the current
 // layer, keeping its graphics objects (the vector brush uses it).
 void ReinsererObjetCourant();
+// Select all: every visible object (the last one current), leaving a drawing
+// tool for the selection mode. Does nothing while pixels are painted.
+void SelectionnerTout();
+// Shows the search window over the main window without waiting: the text
+// search while a text is edited, else the object search.
+void AfficherRechercher();
 
 // True when the system clipboard holds nothing the program pastes, or only
 // what it held at the user's last object copy or clipboard paste.

@@ -48,6 +48,18 @@ constexpr TextRow kPreferences[] = {
     {"cmdAnnuler", "", 617},
 };
 
+constexpr TextRow kObjectSearch[] = {
+    {nullptr, "  ", 434},
+    {"chkInverser", "", 435},
+    {"chkCasse", "", 436},
+    {"chkAjout", "", 437},
+    {"chkVisible", "", 438},
+    {"chkRendreVisible", "", 439},
+    {"chkRendreInvisible", "", 440},
+    {"cmdRecherche", "", 441},
+    {"cmdFermer", "", 442},
+};
+
 template <size_t N>
 constexpr WindowTable Table(std::string_view name, const TextRow (&rows)[N]) {
     return {name, rows, N};
@@ -59,6 +71,7 @@ constexpr WindowTable kWindows[] = {
     Table("frm_DosDem", kFolderChooser),
     Table("frm_DossierAuto", kFolderChooser),
     Table("frm_Preference", kPreferences),
+    Table("frm_Rechercher", kObjectSearch),
 };
 
 const WindowTable* FindTable(const QString& name) {

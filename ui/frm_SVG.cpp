@@ -3,6 +3,8 @@
 #include "app/mod_Declaration.h"
 #include "app/mod_InitialisationDestruction.h"
 #include "app/mod_Ouverture.h"
+#include "canvas/CanvasView.h"
+#include "canvas/mod_Tracer.h"
 #include "document/mod_Pages.h"
 #include "document/mod_UndoRedo.h"
 #include "i18n/mod_Chargement.h"
@@ -14,6 +16,10 @@
 #include "platform/docking_panes.h"
 #include "platform/not_built.h"
 #include "ui/ServicesVue.h"
+#include "ui/cScrollBars.h"
+#include "ui/mod_Commandes.h"
+#include "ui/mod_Regle.h"
+#include "ui/mod_Zoom.h"
 #include "ui/frm_Ouverture.h"
 #include "ui/frm_Save.h"
 
@@ -80,10 +86,18 @@ frm_SVG::~frm_SVG() {
     // A window destroyed without its close (a failed test, a crash path)
     // still ends its worker before its members go.
     if (MTC) MTC->EndThread();
+    DecrocherMolette();
     if (instance == this) instance = nullptr;
     // The panes and bars go before the widgets they show.
     DockingPaneManager.reset();
     CommandBars.reset();
+    // The canvas goes now, so that no late resize makes its buffer again,
+    // and the buffer with it, before the application ends.
+    mScroll.reset();
+    delete picDraw;
+    picDraw = nullptr;
+    Vue = VueCanevas{};
+    if (!mod_Declaration::BoiteDessin) LibererCanevas();
 }
 
 frm_SVG* frm_SVG::Instance() { return instance; }
@@ -94,6 +108,7 @@ frm_SVG* frm_SVG::Instance() { return instance; }
 
 bool frm_SVG::Form_Load() {
     mod_Declaration::DelaiOuvertureEcoule = false;
+    mod_Declaration::DechargementEnCours = vb::False;
     TimerTimeOpen.start();
     bool loaded = false;
     try {
@@ -149,18 +164,17 @@ bool frm_SVG::ExecuterChargement() {
     picMotif->setPixmap(QPixmap::fromImage(motifs));
     RemplirComboPolices(FontCombo);
     AvancerSplash();
-    AccrocherMolette();
+    SetWheel();
     MTC = std::make_unique<MTConnector>(*this);
     UpdateStatusBar(0, 0, 0, false);
     AvancerSplash();
+    ConnecterServicesVue();
+    mod_Commandes::EnregistrerCommandesReperes();
     if (!mod_Declaration::PremierChargementFait) {
         mod_Declaration::PremierChargementFait = vb::True;
         PremierChargement();
         AvancerSplash();
     }
-    mod_ServicesVue::Services().SetTitreFeuille = [] {
-        if (frm_SVG* window = frm_SVG::Instance()) window->SetTitreFeuille();
-    };
     mod_Caption::TraduireForm(*this);
     ModifierStyle();
     AvancerSplash();
@@ -183,15 +197,7 @@ void frm_SVG::PremierChargement() {
 void frm_SVG::CreerControles() {
     resize(1280, 800);
     CreerBarresCommandes();
-    picDraw = new QWidget(this);
-    picDraw->setObjectName(QStringLiteral("picDraw"));
-    picDraw->setAutoFillBackground(true);
-    QPalette palette = picDraw->palette();
-    palette.setColor(QPalette::Window, QColor(0x80, 0x80, 0x80));
-    picDraw->setPalette(palette);
-    picDraw->setFocusPolicy(Qt::StrongFocus);
-    setCentralWidget(picDraw);
-    Vue.picDraw = picDraw;
+    CreerVue();
     picSave = new QLabel(picDraw);
     picSave->hide();
     Shape = new QFrame(picSave);
@@ -203,6 +209,10 @@ void frm_SVG::CreerControles() {
     picMotif = CreerImage(this, QSize(390, 120));
     picGradient = CreerImage(this, kTailleBarreDegrade);
     picMarge = CreerImage(this, kTailleBarreMarges);
+    // Hosted by the light/dark filter's ribbon row when that exists.
+    picMarge->setObjectName(QStringLiteral("picMarge"));
+    picMarge->setMouseTracking(true);
+    picMarge->installEventFilter(this);
     cnrTeinte = new QWidget(this);
     cnrTeinte->hide();
     FontCombo = new QFontComboBox(this);
@@ -253,20 +263,6 @@ void frm_SVG::IniControles() {
     PoliceCalibriTrouvee = mod_InitialisationDestruction::CalibriInstallee();
     Modifierbalance();
 }
-
-void frm_SVG::ChangerFormatPage() {
-    using namespace mod_Declaration;
-    if (DocLargeur == 0 || DocHauteur == 0) {
-        DocLargeur = 2048;
-        DocHauteur = 1536;
-    }
-    // Placing the page in the view (0.8 of its height, centred) belongs to the view.
-    QB_NOT_BUILT();
-}
-
-void frm_SVG::DrawRuler() { QB_NOT_BUILT(); }
-
-void frm_SVG::SetScroll() { QB_NOT_BUILT(); }
 
 // ---------------------------------------------------------------------------
 // Worker
@@ -366,6 +362,7 @@ bool frm_SVG::DemanderEnregistrement() {
 
 void frm_SVG::Form_Unload() {
     decharge_ = true;
+    mod_Declaration::DechargementEnCours = vb::True;
     mod_Declaration::EditionMasque = vb::False;
     mod_Declaration::RedessinSuspendu = vb::True;
     for (QTimer* timer : findChildren<QTimer*>()) timer->stop();
@@ -382,10 +379,12 @@ void frm_SVG::Form_Unload() {
     DechargerAutresFenetres();
     DeconnecterTablette();
     LibererRessourcesPartagees();
+    LibererCanevas();
 }
 
 void frm_SVG::DechargerForm() {
     decharge_ = true;
+    mod_Declaration::DechargementEnCours = vb::True;
     TimerFinOuverture.stop();
     TimerInfoTime.stop();
     TimerUnLoad.stop();
@@ -401,6 +400,7 @@ void frm_SVG::DechargerForm() {
     DeconnecterTablette();
     LibererRessourcesPartagees();
     hide();
+    LibererCanevas();
 }
 
 void frm_SVG::LibererObjetsFenetre() { MTC.reset(); }
@@ -423,9 +423,6 @@ void frm_SVG::LibererRessourcesPartagees() { mod_InitialisationDestruction::Detr
 // ---------------------------------------------------------------------------
 
 void frm_SVG::CreerDossierPlugIns() { QB_NOT_BUILT(); }
-void frm_SVG::CreerBarresDefilement() { QB_NOT_BUILT(); }
 void frm_SVG::ConnecterTablette() { QB_NOT_BUILT(); }
 void frm_SVG::DeconnecterTablette() { QB_NOT_BUILT(); }
-void frm_SVG::AccrocherMolette() { QB_NOT_BUILT(); }
-void frm_SVG::DecrocherMolette() { QB_NOT_BUILT(); }
 void frm_SVG::FermerBasesVignettes() { QB_NOT_BUILT(); }

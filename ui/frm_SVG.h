@@ -6,11 +6,15 @@
 //   frm_SVG_timers.cpp   the window's timers
 //   frm_SVG_commands.cpp command dispatch frame and command-state refresh
 //   frm_SVG_base64.cpp   picture <-> Base64 text
-// Other subsystems (canvas, view navigation) add theirs in their own folders.
+//   frm_SVG_view.cpp     the canvas and its view: zoom and wheel, scroll bars,
+//                        rulers and guides, page format, client layout, range
+//                        bar, and the canvas input handlers
+// Other subsystems add theirs in their own folders.
 #ifndef UI_FRM_SVG_H
 #define UI_FRM_SVG_H
 
 #include "app/MTConnector.h"
+#include "canvas/CanvasView.h"
 #include "ui/VueCanevas.h"
 
 #include <QMainWindow>
@@ -19,7 +23,11 @@
 #include <array>
 #include <memory>
 
+class Regle;
+class cScrollBars;
 class QComboBox;
+class QMouseEvent;
+class QWheelEvent;
 class QCheckBox;
 class QFontComboBox;
 class QFrame;
@@ -32,6 +40,10 @@ class CommandBarControl;
 class DockingPane;
 class DockingPaneManager;
 } // namespace qb
+
+namespace mod_Wheel {
+class IntercepteurMolette;
+}
 
 class frm_SVG : public QMainWindow, public MTConnectorEvents {
 public:
@@ -65,9 +77,48 @@ public:
     void DechargerForm();
 
     void IniControles();
+
+    // ---- View (frm_SVG_view.cpp) --------------------------------------------
+    // Page format, client layout, display copies.
     void ChangerFormatPage();
-    void DrawRuler();
+    void CommandBars_Resize();
+    void ModifierAffichage();
+    // Zoom and the mouse wheel.
+    void AugmenterZoom();
+    void DiminuerZoom();
+    void ResetZoom();
+    void TimerZoom_Timer();
+    void WheelCtl1_MouseWheel(int32_t delta, Qt::KeyboardModifiers modifiers);
+    // Installs the application-wide wheel interceptor (once).
+    void SetWheel();
+    // Scroll bars: ranges from the zoom (their events go to mod_Defilement).
     void SetScroll();
+    // Rulers.
+    void DrawRuler();
+    float SetRulerUnitW(float unite);
+    float SetRulerUnitH(float unite);
+    void TracerPositionRegle();
+    void RulerV_MouseDown(QMouseEvent* event);
+    void RulerV_MouseMove(QMouseEvent* event);
+    void RulerV_MouseUp(QMouseEvent* event);
+    void RulerH_MouseDown(QMouseEvent* event);
+    void RulerH_MouseMove(QMouseEvent* event);
+    void RulerH_MouseUp(QMouseEvent* event);
+    // The light/dark range bar.
+    void picMarge_MouseDown(QMouseEvent* event);
+    void picMarge_MouseMove(QMouseEvent* event);
+    void picMarge_MouseUp(QMouseEvent* event);
+    void picMarge_Paint();
+    void picMarge_DblClick();
+    // Canvas input. Only the view's share is built: the pointer position, the
+    // ruler marks and the snapping of a moved selection to guides.
+    void picDraw_MouseDown(QMouseEvent* event);
+    void picDraw_MouseMove(QMouseEvent* event);
+    void picDraw_MouseUp(QMouseEvent* event);
+    void picDraw_DblClick(QMouseEvent* event);
+    void picDraw_Resize(QSize size);
+    void picDraw_GotFocus();
+    void picDraw_LostFocus();
 
     // ---- Docking panes and containers (frm_SVG_shell.cpp) ------------------
     // Shows pane NoPanel (1 to 7, creation order) as the active tab.
@@ -157,8 +208,18 @@ public:
     // ---- Controls ----------------------------------------------------------
     std::unique_ptr<qb::CommandBars> CommandBars;
     std::unique_ptr<qb::DockingPaneManager> DockingPaneManager;
-    // The canvas. A plain widget until the canvas widget takes its place.
-    QWidget* picDraw = nullptr;
+    // The client area under the ribbon, laid out by CommandBars_Resize.
+    QWidget* Client = nullptr;
+    // The canvas, its rulers and its scroll bars.
+    CanvasView* picDraw = nullptr;
+    Regle* RulerH = nullptr;
+    Regle* RulerV = nullptr;
+    std::unique_ptr<cScrollBars> mScroll;
+    // Lines over the canvas: the guide being dragged out of a ruler and the
+    // two snapping markers.
+    QFrame* LineDrag = nullptr;
+    QFrame* ShapeHitX = nullptr;
+    QFrame* ShapeHitY = nullptr;
     // Overlay that freezes the canvas during long work, and the save rectangle.
     QLabel* picSave = nullptr;
     QFrame* Shape = nullptr;
@@ -201,6 +262,7 @@ public:
     QTimer TimerProgression;
     QTimer TimerCaret;
     QTimer TimerSave;
+    QTimer TimerZoom;
 
     // The window's worker; exists from the load step to the tear-down.
     std::unique_ptr<MTConnector> MTC;
@@ -246,10 +308,15 @@ private:
     void CreerBarresDefilement();
     void ConnecterTablette();
     void DeconnecterTablette();
-    void AccrocherMolette();
     void DecrocherMolette();
     void FermerBasesVignettes();
+    // View (frm_SVG_view.cpp).
+    void CreerVue();
+    void ConnecterServicesVue();
+    void LibererCanevas();
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
+    std::unique_ptr<mod_Wheel::IntercepteurMolette> WheelCtl1;
     bool decharge_ = false;
 };
 

@@ -8,7 +8,6 @@
 #include "i18n/mod_Caption.h"
 #include "platform/dialogs.h"
 #include "platform/docking_panes.h"
-#include "platform/not_built.h"
 #include "platform/vb_numbers.h"
 
 #include <QFrame>
@@ -46,6 +45,7 @@ void frm_SVG::InitialiserTimers() {
         {&frm_SVG::TimerProgression, 10, &frm_SVG::TimerProgression_Timer},
         {&frm_SVG::TimerCaret, 400, &frm_SVG::TimerCaret_Timer},
         {&frm_SVG::TimerSave, 1, &frm_SVG::TimerSave_Timer},
+        {&frm_SVG::TimerZoom, 500, &frm_SVG::TimerZoom_Timer},
     };
     for (const TimerDef& def : timers) {
         QTimer& timer = this->*def.timer;
@@ -205,8 +205,8 @@ void frm_SVG::TimerSave_Timer() {
     }
     TimerSave.stop();
     picSave->hide();
-    // Outside the publication view the frozen picture becomes the canvas's
-    // persistent image: that painting belongs to the canvas widget.
-    if (mod_Declaration::ModeOutil != 19) QB_NOT_BUILT();
+    // The frozen picture was a grab of what the canvas presented: outside the
+    // publication view the canvas shows its presented picture again.
+    if (mod_Declaration::ModeOutil != 19) mod_Tracer::AfficherTampon();
     picSave->clear();
 }

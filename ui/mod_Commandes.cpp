@@ -1,6 +1,9 @@
 #include "ui/mod_Commandes.h"
 
 #include "app/mod_Declaration.h"
+#include "ui/frm_Repere.h"
+#include "ui/frm_SVG.h"
+#include "ui/mod_Repere.h"
 
 #include <unordered_map>
 
@@ -36,6 +39,19 @@ void EnregistrerCommande(int32_t id, Gestionnaire handler) { Enregistrer(Command
 const Gestionnaire* TrouverCommande(int32_t id) { return Trouver(Commandes(), id); }
 void EnregistrerRegle(int32_t id, Regle rule) { Enregistrer(Regles(), id, std::move(rule)); }
 const Regle* TrouverRegle(int32_t id) { return Trouver(Regles(), id); }
+
+void EnregistrerCommandesReperes() {
+    auto ligne = [](void (*action)()) {
+        return [action](qb::CommandBarControl&) {
+            action();
+            return Issue::Sortie;
+        };
+    };
+    EnregistrerCommande(1221, ligne([] { frm_Repere::AfficherEnfant(frm_SVG::Instance()); }));
+    EnregistrerCommande(1224, ligne(mod_Repere::AjouterRepereVertical));
+    EnregistrerCommande(1225, ligne(mod_Repere::AjouterRepereHorizontal));
+    EnregistrerCommande(1226, ligne(mod_Repere::SupprimerTousReperes));
+}
 
 OccupationSauvee::OccupationSauvee() : avant_(mod_Declaration::Occupe ? vb::True : vb::False) {
     mod_Declaration::Occupe = true;

@@ -32,6 +32,11 @@ const Gestionnaire* TrouverCommande(int32_t id);
 void EnregistrerRegle(int32_t id, Regle rule);
 const Regle* TrouverRegle(int32_t id);
 
+// The rows of the guide and layout-grid commands: 1221 the layout-grid
+// dialog (a child of the main window), 1224 and 1225 a vertical or horizontal
+// guide in the middle of the reference canvas, 1226 every guide removed.
+void EnregistrerCommandesReperes();
+
 // Holds the busy flag for a scope and gives it back as it was, whatever the
 // way out: handlers that need the flag set while they call out use this
 // instead of clearing the flag part-way.

@@ -39,7 +39,9 @@ void ActuCouleurs(bool picker) {
 
 void ReCalculAllCadres() { QB_NOT_BUILT(); }
 
-void ArreterTimerZoom() { QB_NOT_BUILT(); }
+void ArreterTimerZoom() {
+    if (frm_SVG* window = frm_SVG::Instance()) window->TimerZoom.stop();
+}
 
 bool AttenteCurseursPV() {
     QB_NOT_BUILT();

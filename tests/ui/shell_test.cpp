@@ -90,7 +90,8 @@ TEST_F(MainWindowTest, OpensWithItsPanesStatusBarAndRibbonFrame) {
     const int32_t ids[] = {10106, 10101, 10102, 10103, 10105, 10107, 10104};
     for (int i = 1; i <= 7; ++i) EXPECT_EQ(panes.Pane(i)->Id(), ids[i - 1]);
     EXPECT_EQ(panes.Pane(2)->Title(), mod_Caption::TryCaption(625).value_or(QString()));
-    EXPECT_EQ(window->centralWidget(), window->picDraw);
+    // The canvas lies in the client area, beside its rulers.
+    EXPECT_EQ(window->picDraw->parentWidget(), window->centralWidget());
 }
 
 TEST_F(MainWindowTest, CloseRequestPaths) {

@@ -1,0 +1,345 @@
+// The main window's canvas and its view: the canvas with its rulers and scroll
+// bars in the client area, zoom and wheel, page format, display copies, the
+// light/dark range bar, guide lines over the canvas, and the canvas input
+// handlers (of which only the view's share is built yet).
+#include "ui/frm_SVG.h"
+
+#include "app/mod_Declaration.h"
+#include "canvas/CanvasView.h"
+#include "canvas/mod_Tracer.h"
+#include "document/mod_CreerPathRegionBorder.h"
+#include "platform/not_built.h"
+#include "platform/vb_numbers.h"
+#include "text/mod_Texte.h"
+#include "ui/ServicesVue.h"
+#include "ui/cScrollBars.h"
+#include "ui/mod_BarrePlage.h"
+#include "ui/mod_Defilement.h"
+#include "ui/mod_Format.h"
+#include "ui/mod_Regle.h"
+#include "ui/mod_Repere.h"
+#include "ui/mod_Zoom.h"
+
+#include <QApplication>
+#include <QFrame>
+#include <QImageReader>
+#include <QLabel>
+#include <QMouseEvent>
+#include <algorithm>
+#include <cmath>
+
+namespace D = mod_Declaration;
+
+namespace {
+
+// A thin frame of one colour standing for a line over the canvas.
+QFrame* CreerLigne(QWidget* parent, const QColor& couleur) {
+    auto* ligne = new QFrame(parent);
+    ligne->setAttribute(Qt::WA_TransparentForMouseEvents);
+    ligne->setAutoFillBackground(true);
+    QPalette palette = ligne->palette();
+    palette.setColor(QPalette::Window, couleur);
+    ligne->setPalette(palette);
+    ligne->hide();
+    return ligne;
+}
+
+// Shows a horizontal or vertical line (canvas pixels) as that frame.
+void MontrerLigne(QFrame* frame, const QLineF& ligne) {
+    const QRectF r = QRectF(ligne.p1(), ligne.p2()).normalized();
+    frame->setGeometry(int(std::lround(r.left())), int(std::lround(r.top())), std::max(1, int(std::lround(r.width()))),
+                       std::max(1, int(std::lround(r.height()))));
+    frame->show();
+    frame->raise();
+}
+
+void AppliquerMarqueur(QFrame* frame, const mod_Repere::MarqueurAimantation& marqueur) {
+    if (!marqueur.Visible) {
+        frame->hide();
+        return;
+    }
+    QPalette palette = frame->palette();
+    palette.setColor(QPalette::Window, marqueur.Couleur);
+    frame->setPalette(palette);
+    MontrerLigne(frame, marqueur.Ligne);
+}
+
+} // namespace
+
+// ---------------------------------------------------------------------------
+// Creation
+// ---------------------------------------------------------------------------
+
+// The client area holds the rulers and the canvas; the scroll bars live on
+// the canvas's right and bottom edges (made at load, CreerBarresDefilement).
+void frm_SVG::CreerVue() {
+    Client = new QWidget(this);
+    Client->setObjectName(QStringLiteral("Client"));
+    setCentralWidget(Client);
+    picDraw = new CanvasView(Client);
+    picDraw->setObjectName(QStringLiteral("picDraw"));
+    RulerH = new Regle(Qt::Horizontal, Client);
+    RulerH->setObjectName(QStringLiteral("RulerH"));
+    RulerV = new Regle(Qt::Vertical, Client);
+    RulerV->setObjectName(QStringLiteral("RulerV"));
+    LineDrag = CreerLigne(picDraw, QColor(0, 160, 255));
+    ShapeHitX = CreerLigne(picDraw, mod_Repere::CouleurAimantRepere);
+    ShapeHitY = CreerLigne(picDraw, mod_Repere::CouleurAimantRepere);
+    Vue.picDraw = picDraw;
+    Vue.RulerH = RulerH;
+    Vue.RulerV = RulerV;
+    Vue.TimerZoom = &TimerZoom;
+    connect(picDraw, &CanvasView::MouseDown, this, [this](QMouseEvent* e) { picDraw_MouseDown(e); });
+    connect(picDraw, &CanvasView::MouseMove, this, [this](QMouseEvent* e) { picDraw_MouseMove(e); });
+    connect(picDraw, &CanvasView::MouseUp, this, [this](QMouseEvent* e) { picDraw_MouseUp(e); });
+    connect(picDraw, &CanvasView::DblClick, this, [this](QMouseEvent* e) { picDraw_DblClick(e); });
+    connect(picDraw, &CanvasView::Resized, this, [this](QSize size) { picDraw_Resize(size); });
+    // The wheel reaches the view through the application-wide interceptor
+    // (Ctrl: zoom) and the scroll bars (scroll); CanvasView::Wheel needs no handler.
+    for (QObject* watched : {static_cast<QObject*>(Client), static_cast<QObject*>(picDraw),
+                             static_cast<QObject*>(RulerH), static_cast<QObject*>(RulerV)})
+        watched->installEventFilter(this);
+}
+
+void frm_SVG::CreerBarresDefilement() {
+    mScroll = std::make_unique<cScrollBars>();
+    mScroll->Create(picDraw);
+    Vue.mScroll = mScroll.get();
+    mod_Defilement::RelierBarres(Vue);
+}
+
+void frm_SVG::SetWheel() {
+    if (WheelCtl1) return;
+    WheelCtl1 = std::make_unique<mod_Wheel::IntercepteurMolette>(Vue);
+    qApp->installEventFilter(WheelCtl1.get());
+}
+
+void frm_SVG::DecrocherMolette() {
+    if (WheelCtl1) qApp->removeEventFilter(WheelCtl1.get());
+    WheelCtl1.reset();
+}
+
+// What the view modules ask of the canvas and of this window.
+void frm_SVG::ConnecterServicesVue() {
+    ServicesVue& s = mod_ServicesVue::Services();
+    s.Redessiner = [](bool capture) { mod_Tracer::Redessiner(capture); };
+    s.RedessinerImage = [] { mod_Tracer::RedessinerImage(); };
+    s.RedessinerBezier = [] { mod_Tracer::RedessinerBezier(); };
+    s.CreerRegion = [] { mod_CreerPathRegionBorder::CreerRegion(); };
+    s.CreerRegionsCadre = [] { mod_CreerPathRegionBorder::CreerRegionsCadre(); };
+    s.CalculerRegionsCaracteres = [] { mod_Texte::CalculerRegionsCaracteres(D::ObjetCourant); };
+    s.SetTitreFeuille = [] {
+        if (frm_SVG* window = frm_SVG::Instance()) window->SetTitreFeuille();
+    };
+    s.MontrerLineDrag = [](QLineF ligne) {
+        if (frm_SVG* window = frm_SVG::Instance()) MontrerLigne(window->LineDrag, ligne);
+    };
+    s.CacherLineDrag = [] {
+        if (frm_SVG* window = frm_SVG::Instance()) window->LineDrag->hide();
+    };
+    s.CacherMarqueursAimant = [] {
+        if (frm_SVG* window = frm_SVG::Instance()) {
+            window->ShapeHitX->hide();
+            window->ShapeHitY->hide();
+        }
+    };
+}
+
+// The back buffer goes with the window, before the application ends.
+void frm_SVG::LibererCanevas() { mod_Tracer::RedimensionnerCanvas(QSize()); }
+
+// ---------------------------------------------------------------------------
+// Page format, client layout, display copies
+// ---------------------------------------------------------------------------
+
+void frm_SVG::ChangerFormatPage() { mod_Format::ChangerFormatPage(); }
+
+void frm_SVG::CommandBars_Resize() {
+    if (!Client) return;
+    const QRect c = Client->rect();
+    const mod_Format::DispositionClient d = mod_Format::CalculerDisposition(
+        c.left(), c.top(), c.left() + c.width(), c.top() + c.height(), RulerV->width(), RulerH->height(), ChangementBarres);
+    if (!d.Appliquer) return;
+    if (d.CanevasSeul) {
+        picDraw->setGeometry(0, 0, 0, 0);
+        return;
+    }
+    RulerH->setVisible(d.AvecRegles);
+    RulerV->setVisible(d.AvecRegles);
+    if (d.AvecRegles) {
+        RulerH->setGeometry(d.RulerH);
+        RulerV->setGeometry(d.RulerV);
+    }
+    picDraw->setGeometry(d.picDraw);
+}
+
+void frm_SVG::ModifierAffichage() {
+    D::Occupe = vb::True;
+    D::ObjetCourantSauve = D::ObjetCourant;
+    if (D::CurseurAttente) setCursor(*D::CurseurAttente);
+    for (size_t i = 1; i < D::Objets.size(); ++i) {
+        const ObjetDessin& objet = D::Objets[i];
+        if (objet.TypeObjet != 10) continue;
+        if (objet.ModeTransparence == 1 || objet.ModeTransparence == 2) {
+            const QSize taille = QImageReader(objet.FichierImage).size();
+            if (taille.isValid()) D::EchelleAffichage = mod_Format::EchelleCopieAffichage(taille.width(), taille.height());
+        }
+        // The display copy and its texture come with the picture textures.
+        QB_NOT_BUILT();
+    }
+    D::ObjetCourant = D::ObjetCourantSauve;
+    mod_Tracer::Redessiner(false);
+    unsetCursor();
+    D::Occupe = vb::False;
+}
+
+// ---------------------------------------------------------------------------
+// Zoom, wheel, scroll bars, rulers
+// ---------------------------------------------------------------------------
+
+void frm_SVG::AugmenterZoom() { mod_Zoom::AugmenterZoom(Vue); }
+void frm_SVG::DiminuerZoom() { mod_Zoom::DiminuerZoom(Vue); }
+void frm_SVG::ResetZoom() { mod_Zoom::ResetZoom(Vue); }
+void frm_SVG::TimerZoom_Timer() { mod_Zoom::TimerZoom_Timer(Vue); }
+
+void frm_SVG::WheelCtl1_MouseWheel(int32_t delta, Qt::KeyboardModifiers modifiers) {
+    mod_Zoom::WheelCtl1_MouseWheel(Vue, delta, modifiers);
+}
+
+void frm_SVG::SetScroll() {
+    if (mScroll) mod_Defilement::SetScroll(*mScroll);
+}
+
+void frm_SVG::DrawRuler() { mod_Regle::DrawRuler(*RulerH, *RulerV); }
+float frm_SVG::SetRulerUnitW(float unite) { return mod_Regle::SetRulerUnitW(unite); }
+float frm_SVG::SetRulerUnitH(float unite) { return mod_Regle::SetRulerUnitH(unite); }
+void frm_SVG::TracerPositionRegle() { mod_Regle::TracerPositionRegle(*RulerH, *RulerV); }
+
+void frm_SVG::RulerV_MouseDown(QMouseEvent* e) {
+    mod_Regle::RulerV_MouseDown(e->position().x(), RulerV->width(), picDraw->height());
+}
+void frm_SVG::RulerV_MouseMove(QMouseEvent* e) { mod_Regle::RulerV_MouseMove(*RulerV, e->position().x(), picDraw->height()); }
+void frm_SVG::RulerV_MouseUp(QMouseEvent*) { mod_Regle::RulerV_MouseUp(picDraw->mapFromGlobal(QCursor::pos())); }
+
+void frm_SVG::RulerH_MouseDown(QMouseEvent* e) {
+    mod_Regle::RulerH_MouseDown(e->position().y(), RulerH->height(), picDraw->width());
+}
+void frm_SVG::RulerH_MouseMove(QMouseEvent* e) { mod_Regle::RulerH_MouseMove(*RulerH, e->position().y(), picDraw->width()); }
+void frm_SVG::RulerH_MouseUp(QMouseEvent*) { mod_Regle::RulerH_MouseUp(picDraw->mapFromGlobal(QCursor::pos())); }
+
+// ---------------------------------------------------------------------------
+// Light/dark range bar
+// ---------------------------------------------------------------------------
+
+namespace {
+mod_BarrePlage::ContexteBarre Barre(frm_SVG& w) {
+    mod_BarrePlage::ContexteBarre b;
+    // The final filter pass's timer comes with the filter preview.
+    b.MTC = w.MTC.get();
+    b.picDraw = w.picDraw;
+    b.Largeur = float(w.picMarge->width());
+    return b;
+}
+} // namespace
+
+void frm_SVG::picMarge_MouseDown(QMouseEvent* e) {
+    auto b = Barre(*this);
+    mod_BarrePlage::picMarge_MouseDown(b, float(e->position().x()));
+}
+void frm_SVG::picMarge_MouseMove(QMouseEvent* e) {
+    auto b = Barre(*this);
+    mod_BarrePlage::picMarge_MouseMove(b, float(e->position().x()), float(e->position().y()));
+}
+void frm_SVG::picMarge_MouseUp(QMouseEvent*) {
+    auto b = Barre(*this);
+    mod_BarrePlage::picMarge_MouseUp(b);
+}
+void frm_SVG::picMarge_Paint() { mod_BarrePlage::picMarge_Paint(); }
+void frm_SVG::picMarge_DblClick() {
+    auto b = Barre(*this);
+    mod_BarrePlage::picMarge_DblClick(b);
+}
+
+// ---------------------------------------------------------------------------
+// Canvas input
+// ---------------------------------------------------------------------------
+
+void frm_SVG::picDraw_GotFocus() { D::CanevasActif = vb::True; }
+void frm_SVG::picDraw_LostFocus() { D::CanevasActif = vb::False; }
+
+void frm_SVG::picDraw_MouseDown(QMouseEvent*) {
+    D::CanevasActif = vb::True;
+    // Hit test, tools and drags come with the canvas input.
+    QB_NOT_BUILT();
+}
+
+void frm_SVG::picDraw_MouseMove(QMouseEvent* e) {
+    float x = float(e->position().x()), y = float(e->position().y());
+    if (D::AimantationActive && !(e->modifiers() & Qt::ShiftModifier)) {
+        mod_Repere::MarqueursAimantation marqueurs;
+        mod_Repere::AimanterReperes(x, y, marqueurs, picDraw->width(), picDraw->height());
+        AppliquerMarqueur(ShapeHitX, marqueurs.ShapeHitX);
+        AppliquerMarqueur(ShapeHitY, marqueurs.ShapeHitY);
+    } else {
+        D::SourisX = x;
+        D::SourisY = y;
+    }
+    TracerPositionRegle();
+    // Hover, tools and drags come with the canvas input.
+    QB_NOT_BUILT();
+}
+
+void frm_SVG::picDraw_MouseUp(QMouseEvent*) { QB_NOT_BUILT(); }
+void frm_SVG::picDraw_DblClick(QMouseEvent*) { QB_NOT_BUILT(); }
+
+// The back buffer already follows the size; placing the canvas's own
+// children comes with the canvas overlays.
+void frm_SVG::picDraw_Resize(QSize) { QB_NOT_BUILT(); }
+
+// ---------------------------------------------------------------------------
+// Events of the controls that have no signals of their own
+// ---------------------------------------------------------------------------
+
+bool frm_SVG::eventFilter(QObject* watched, QEvent* event) {
+    const QEvent::Type type = event->type();
+    if (watched == Client) {
+        if (type == QEvent::Resize) CommandBars_Resize();
+        return false;
+    }
+    if (watched == picDraw) {
+        if (type == QEvent::FocusIn) picDraw_GotFocus();
+        else if (type == QEvent::FocusOut) picDraw_LostFocus();
+        return false;
+    }
+    const bool regleV = watched == RulerV, regleH = watched == RulerH, marge = watched == picMarge;
+    if (!regleV && !regleH && !marge) return QMainWindow::eventFilter(watched, event);
+    const bool evenementSouris = type == QEvent::MouseButtonPress || type == QEvent::MouseMove ||
+                                 type == QEvent::MouseButtonRelease;
+    auto* souris = evenementSouris ? static_cast<QMouseEvent*>(event) : nullptr;
+    switch (type) {
+    case QEvent::MouseButtonPress:
+        if (regleV) RulerV_MouseDown(souris);
+        else if (regleH) RulerH_MouseDown(souris);
+        else picMarge_MouseDown(souris);
+        break;
+    case QEvent::MouseMove:
+        if (regleV) RulerV_MouseMove(souris);
+        else if (regleH) RulerH_MouseMove(souris);
+        else picMarge_MouseMove(souris);
+        break;
+    case QEvent::MouseButtonRelease:
+        if (regleV) RulerV_MouseUp(souris);
+        else if (regleH) RulerH_MouseUp(souris);
+        else picMarge_MouseUp(souris);
+        break;
+    case QEvent::MouseButtonDblClick:
+        if (marge) picMarge_DblClick();
+        break;
+    case QEvent::Paint:
+        if (marge) picMarge_Paint();
+        break;
+    default:
+        break;
+    }
+    return false;
+}
