@@ -748,6 +748,13 @@ float TwipsParPixel(double pointsParPouce) {
     return static_cast<float>(1440.0 / pointsParPouce);
 }
 
+float TwipsParPixelEcran() { return 15.0f * (D::EchelleEcran > 0 ? D::EchelleEcran : 1.0f); }
+
+QRect EnPixels(int gauche, int haut, int largeur, int hauteur) {
+    const float t = TwipsParPixelEcran();
+    return QRect(int(gauche / t), int(haut / t), int(largeur / t), int(hauteur / t));
+}
+
 void CalculerEchelleEcran() {
     D::EcranRefLargeur = kLargeurReference;
     D::EcranRefHauteur = kHauteurReference;

@@ -11,6 +11,7 @@
 #include <QImage>
 #include <QPainter>
 #include <QPixmap>
+#include <QRect>
 #include <QSize>
 #include <QString>
 #include <array>
@@ -150,6 +151,12 @@ void CalculerEchelleEcran();
 void CalculerEchelleEcran(int32_t largeurPixels, int32_t hauteurPixels, float twipsParPixel);
 // Twips per pixel of a screen with that many logical dots per inch (15 at 96).
 float TwipsParPixel(double pointsParPouce);
+// Twips per pixel of the screen measured at start-up (15 x
+// mod_Declaration::EchelleEcran; 15 before the measure).
+float TwipsParPixelEcran();
+// A window's design place, given in twips, in pixels of that screen (each
+// value truncated): the fixed layouts of the small dialogs use it.
+QRect EnPixels(int gauche, int haut, int largeur, int hauteur);
 // Paints the hue strip (hues 0 to 239) onto the picture of the strip.
 void DessinerBandeTeinte(QImage& picTeinte, float twipsParPixel);
 // The sheet of hatch samples: 390 x 120, styles 0 to 51 in four rows of 13

@@ -389,7 +389,7 @@ void SelectionnerTout() {
     if (d::ModeOutil != 0 && d::ModeOutil != ModeEditionTexte && d::ModeOutil != ModeEditionCellule) {
         d::ModeOutil = 0;
         mod_FenetrePrincipale::ChangeCommandBars(false, false);
-        if (frm_SVG* fenetre = frm_SVG::Instance()) fenetre->TimerCaret.stop();
+        mod_FenetrePrincipale::ArreterTimerCaret();
         d::CurseurTexteVisible = vb::False;
     }
     mod_Tracer::Redessiner(false);

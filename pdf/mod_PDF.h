@@ -12,6 +12,19 @@ QString ChercherGhostscript();
 // Opens the PDF in the PDF viewer pane. Not built: does nothing.
 void OuvrirPDF(const QString& path);
 
+// The page viewer's keyboard: select or clear every page for import
+// (mod_Declaration::PagesPDFSelection), turn to the next or previous page,
+// import the selected pages as editable text, pictures or vector drawings,
+// extract the text. Not built: only the selection flags are set.
+void SelectionnerToutesPages();
+void DeselectionnerToutesPages();
+void AfficherPageSuivante();
+void AfficherPagePrecedente();
+void ImporterPDFTexte(bool flag);
+void ImporterPDFImage();
+void ExtraireTextePDF();
+void ImporterPDFVectoriel();
+
 } // namespace mod_PDF
 
 #endif

@@ -1,5 +1,6 @@
 #include "pdf/mod_VignettePDF.h"
 
+#include "app/mod_Declaration.h"
 #include "platform/not_built.h"
 
 namespace mod_VignettePDF {
@@ -7,5 +8,11 @@ namespace mod_VignettePDF {
 // No thumbnail is made yet, so there is nothing to free.
 void LibererVignettes() { QB_NOT_BUILT(); }
 void LibererDCVignette() { QB_NOT_BUILT(); }
+
+void RedessinerVignettes(bool flag) {
+    Q_UNUSED(flag);
+    mod_Declaration::VignettesPDFEnDessin = vb::False;
+    QB_NOT_BUILT();
+}
 
 } // namespace mod_VignettePDF

@@ -9,6 +9,9 @@ namespace mod_VignettePDF {
 void LibererVignettes();
 // Frees the drawing surface of the page thumbnails.
 void LibererDCVignette();
+// Redraws the page thumbnails (with flag, from the first page) and clears
+// mod_Declaration::VignettesPDFEnDessin at its end. Not built: only clears it.
+void RedessinerVignettes(bool flag);
 
 } // namespace mod_VignettePDF
 

@@ -1,11 +1,11 @@
 #include "ui/frm_Rechercher.h"
 
 #include "app/mod_Declaration.h"
+#include "app/mod_InitialisationDestruction.h"
 #include "canvas/mod_Tracer.h"
 #include "document/mod_UndoRedo.h"
 #include "i18n/mod_Caption.h"
 #include "ui/frm_LTWH.h"
-#include "ui/frm_SVG.h"
 #include "ui/mod_FenetrePrincipale.h"
 #include "ui/mod_Vignette.h"
 
@@ -19,20 +19,13 @@
 #include <QScreen>
 
 namespace D = mod_Declaration;
+using mod_InitialisationDestruction::EnPixels;
 
 namespace {
 
 QPointer<frm_Rechercher> g_instance;
 
 constexpr int ToucheEntree = 13;
-
-float TwipsParPixel() { return 15.0f * (D::EchelleEcran > 0 ? D::EchelleEcran : 1.0f); }
-
-// Design places are in twips.
-QRect EnPixels(int gauche, int haut, int largeur, int hauteur) {
-    const float t = TwipsParPixel();
-    return QRect(int(gauche / t), int(haut / t), int(largeur / t), int(hauteur / t));
-}
 
 // A greyed box counts as ticked too.
 bool Coche(const QCheckBox* box) { return box->checkState() != Qt::Unchecked; }
@@ -182,7 +175,7 @@ void frm_Rechercher::QuitterOutil() {
     if (D::ModeOutil == 0) return;
     D::ModeOutil = 0;
     mod_FenetrePrincipale::ChangeCommandBars(false, false);
-    if (frm_SVG* principal = frm_SVG::Instance()) principal->TimerCaret.stop();
+    mod_FenetrePrincipale::ArreterTimerCaret();
     D::CurseurTexteVisible = vb::False;
 }
 

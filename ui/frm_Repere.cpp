@@ -2,6 +2,7 @@
 
 #include "app/MTConnector.h"
 #include "app/mod_Declaration.h"
+#include "app/mod_InitialisationDestruction.h"
 #include "i18n/mod_Caption.h"
 #include "platform/vb_numbers.h"
 #include "ui/ServicesVue.h"
@@ -18,6 +19,7 @@
 #include <QSpinBox>
 
 namespace D = mod_Declaration;
+using mod_InitialisationDestruction::EnPixels;
 
 namespace {
 
@@ -25,14 +27,6 @@ QPointer<frm_Repere> g_instance;
 
 // Job 120 of the main window's worker: the full redraw.
 constexpr int32_t JobRedessinTout = 120;
-
-float TwipsParPixel() { return 15.0f * (D::EchelleEcran > 0 ? D::EchelleEcran : 1.0f); }
-
-// Design places are in twips.
-QRect EnPixels(int gauche, int haut, int largeur, int hauteur) {
-    const float t = TwipsParPixel();
-    return QRect(int(gauche / t), int(haut / t), int(largeur / t), int(hauteur / t));
-}
 
 void Redessiner() { mod_ServicesVue::Redessiner(false); }
 
@@ -121,7 +115,7 @@ void frm_Repere::CreerControles() {
 }
 
 void frm_Repere::Form_Load() {
-    const float t = TwipsParPixel();
+    const float t = mod_InitialisationDestruction::TwipsParPixelEcran();
     resize(int(5640 / t), int(4300 / t));
     QWidget* principal = parentWidget();
     if (principal) {
@@ -162,7 +156,7 @@ void frm_Repere::Timer1_Timer() {
         Timer1.stop();
         return;
     }
-    const float t = TwipsParPixel();
+    const float t = mod_InitialisationDestruction::TwipsParPixelEcran();
     const QRect p = principal->geometry();
     D::GaucheGlissement -= 200;
     move(int(D::GaucheGlissement / t), int((p.height() * t - 4300 - 200) / t));

@@ -15,12 +15,14 @@
 #include "platform/dialogs.h"
 #include "platform/docking_panes.h"
 #include "platform/not_built.h"
+#include "platform/slider.h"
 #include "ui/ServicesVue.h"
 #include "ui/cScrollBars.h"
 #include "ui/mod_Commandes.h"
 #include "ui/mod_Regle.h"
 #include "ui/mod_Zoom.h"
 #include "ui/frm_Ouverture.h"
+#include "ui/frm_Rechercher.h"
 #include "ui/frm_Save.h"
 
 #include <QApplication>
@@ -29,6 +31,7 @@
 #include <QComboBox>
 #include <QDir>
 #include <QFontComboBox>
+#include <QFontDatabase>
 #include <QLabel>
 #include <QProgressBar>
 #include <QStatusBar>
@@ -49,6 +52,13 @@ QLabel* CreerImage(QWidget* parent, QSize size) {
     label->resize(size);
     label->hide();
     return label;
+}
+
+// Drops the families the font box lists but no text can be drawn with
+// (the private faces of the platform).
+void RetirerPolicesInutilisables(QFontComboBox* fontCombo) {
+    for (int i = fontCombo->count() - 1; i >= 0; --i)
+        if (QFontDatabase::isPrivateFamily(fontCombo->itemText(i))) fontCombo->removeItem(i);
 }
 
 void ViderDossier(const QString& path) {
@@ -131,6 +141,8 @@ void frm_SVG::AvancerSplash() {
 
 bool frm_SVG::ExecuterChargement() {
     using namespace mod_InitialisationDestruction;
+    mod_Declaration::PagePDFCourante = 0;
+    mod_Declaration::PagesPDFSelection.assign(1, vb::False);
     IniControles();
     AvancerSplash();
     // Qt's painting needs no start-up of its own.
@@ -170,6 +182,7 @@ bool frm_SVG::ExecuterChargement() {
     AvancerSplash();
     ConnecterServicesVue();
     mod_Commandes::EnregistrerCommandesReperes();
+    mod_Commandes::EnregistrerCommandesEdition();
     if (!mod_Declaration::PremierChargementFait) {
         mod_Declaration::PremierChargementFait = vb::True;
         PremierChargement();
@@ -219,9 +232,6 @@ void frm_SVG::CreerControles() {
     FontCombo->hide();
     ComboPlugIns = new QComboBox(this);
     ComboPlugIns->hide();
-    chkBordure = new QCheckBox(this);
-    chkBordure->hide();
-    connect(chkBordure, &QCheckBox::clicked, this, [this] { chkBordure_Click(); });
     lblFin = new QLabel(picDraw);
     lblFin->setAlignment(Qt::AlignCenter);
     lblFin->setStyleSheet(QStringLiteral("background: white; border: 1px solid gray; padding: 12px;"));
@@ -247,21 +257,43 @@ void frm_SVG::CreerControles() {
     ProgressBar->setMaximumWidth(160);
     ProgressBar->hide();
     statusBar()->addPermanentWidget(ProgressBar);
+    CreerConteneurs();
 }
 
 void frm_SVG::IniControles() {
     using namespace mod_Declaration;
     picDraw->lower();
+    RulerH->setVisible(ReglesVisibles != 0);
+    RulerV->setVisible(ReglesVisibles != 0);
     // Vertical fonts come first in the sorted list: drop them up to the first ordinary one.
     while (FontCombo->count() > 0 && FontCombo->itemText(0).startsWith(QLatin1Char('@'))) FontCombo->removeItem(0);
+    RetirerPolicesInutilisables(FontCombo);
+    PoliceCalibriTrouvee = mod_InitialisationDestruction::CalibriInstallee();
+    IniConteneurs();
+    PenteClairFonce = 0;
+    // The print option of command 25930 starts on; the print control takes
+    // its inverse when the print preview is built.
+    Option25930 = vb::True;
+    // Qt's image readers need no start-up options; camera raw pictures take
+    // the white balance where they are decoded.
+    Modifierbalance();
     CouleurRemplissage = 0xC0C0C0;
     CouleurFond = 0xFFFFFF;
-    cnrTeinte->setStyleSheet(QStringLiteral("background: rgb(255, 0, 0);"));
     picMotif->resize(325, 100);
+    cnrTeinte->setStyleSheet(QStringLiteral("background: rgb(255, 0, 0);"));
+    picColor->setToolTip(picHue->toolTip());
+    SliderTransColor->SetPosition(255);
+    TailleOmbre = 8;
+    TransparenceOmbre = 60;
+    Option3597 = vb::True;
+    Option3595 = vb::False;
+    // The docked parameter sliders with their value boxes and colour-balance
+    // shapes (laid out by the screen's resolution), the ribbon parameter
+    // holder's sliders and spin edits, the fill and background swatch labels
+    // and the comb-brush sliders come with those controls.
+    QB_NOT_BUILT();
     lstProjet.Path = mod_InitialisationDestruction::DossierProjetTemporaire();
     lstPages.Path = mod_Pages::DossierPages();
-    PoliceCalibriTrouvee = mod_InitialisationDestruction::CalibriInstallee();
-    Modifierbalance();
 }
 
 // ---------------------------------------------------------------------------
@@ -366,6 +398,7 @@ void frm_SVG::Form_Unload() {
     mod_Declaration::EditionMasque = vb::False;
     mod_Declaration::RedessinSuspendu = vb::True;
     for (QTimer* timer : findChildren<QTimer*>()) timer->stop();
+    frm_Rechercher::Decharger();
     TimerUnLoad.stop();
     TimerUnLoadLast.stop();
     TerminerTravailEnCours();

@@ -32,13 +32,16 @@ class QCheckBox;
 class QFontComboBox;
 class QFrame;
 class QLabel;
+class QKeyEvent;
 class QProgressBar;
+class QPushButton;
 
 namespace qb {
 class CommandBars;
 class CommandBarControl;
 class DockingPane;
 class DockingPaneManager;
+class Slider;
 } // namespace qb
 
 namespace mod_Wheel {
@@ -119,6 +122,13 @@ public:
     void picDraw_Resize(QSize size);
     void picDraw_GotFocus();
     void picDraw_LostFocus();
+    // The canvas keyboard; only the search key (F) is built.
+    void picDraw_KeyDown(QKeyEvent* event);
+    // The floating preview box: dragged by its grab point with any button,
+    // hidden by a double click.
+    void picPreview_MouseDown(QMouseEvent* event);
+    void picPreview_MouseMove(QMouseEvent* event);
+    void picPreview_DblClick();
 
     // ---- Docking panes and containers (frm_SVG_shell.cpp) ------------------
     // Shows pane NoPanel (1 to 7, creation order) as the active tab.
@@ -137,11 +147,22 @@ public:
     void StatusBar_SwitchPaneClick(int32_t Id);
     void Modifierbalance();
     void chkBordure_Click();
+    void chkBordure_MouseUp();
     void chkTrans_Click();
     void cmdFermer_Click();
     void cmdFermerInfo_Click();
     void cnrInfo_DblClick();
     void cmdFermerInfoFiltreMask_Click();
+    // Layout of the docked containers when they change size.
+    void cnrAutomatiser_Resize();
+    void cnrCalque_Resize();
+    void cnrInfo_Resize();
+    void cnrInfoFiltreMask_Resize();
+    void cnrColor_Resize();
+    void cnrImageViewer_Resize();
+    // The page viewer's keyboard (Qt key codes; Shift, Ctrl or Alt count as a modifier).
+    void cnrImageViewer_KeyDown(int KeyCode, Qt::KeyboardModifiers Shift);
+    void cnrImageViewer_KeyUp();
 
     // ---- Title, status text, recent files ---------------------------------
     void SetTitreFeuille();
@@ -191,6 +212,8 @@ public:
     void TimerLoadVignettes_Timer();
     void TimerAbortLoading_Timer();
     void TimerPaneSelected_Timer();
+    void TimerPage_Timer();
+    void TimerCreateRegion_Timer();
     void TimerQRCode_Timer();
     void TimerLineSpace_Timer();
     void TimerOmbre_Timer();
@@ -224,6 +247,7 @@ public:
     QLabel* picSave = nullptr;
     QFrame* Shape = nullptr;
     QLabel* picPreview = nullptr;
+    QPushButton* cmdFermer = nullptr; // close button of picPreview
     QLabel* picTeinte = nullptr;   // hue strip
     QLabel* picMotif = nullptr;    // hatch samples
     QLabel* picGradient = nullptr; // gradient bar
@@ -234,9 +258,31 @@ public:
     QLabel* lblFin = nullptr;      // "closing" notice on the canvas
     QFrame* cnrInfo = nullptr;     // panes information box
     std::array<QLabel*, 7> lblInfo{};
+    QLabel* imgInfo = nullptr;
     QFrame* cnrInfoFiltreMask = nullptr;
     QLabel* lblInfoFiltreMask = nullptr;
+    QLabel* imgInfoFiltreMask = nullptr;
+    // The colour strip, hosted by a command bar: hue strip, colours, recent
+    // colours, the transparency slider and the border box with its swatch.
+    QWidget* cnrColor = nullptr;
+    QLabel* picHue = nullptr;
+    QLabel* picColor = nullptr;
+    QLabel* picColorSelection = nullptr;
+    QWidget* cnrSliderTransColor = nullptr;
+    qb::Slider* SliderTransColor = nullptr;
+    QWidget* cnrBordure = nullptr;
     QCheckBox* chkBordure = nullptr;
+    QLabel* picImageBordureColor = nullptr;
+    QLabel* picImageBordureColor15 = nullptr;
+    // The page viewer of the PDF import; ImageViewerFichier names the page
+    // picture it shows ("" when it shows none).
+    QWidget* cnrImageViewer = nullptr;
+    QLabel* ImageViewer = nullptr;
+    QString ImageViewerFichier;
+    // The docked batch-processing wizard and the blend layer's box.
+    QWidget* cnrAutomatiser = nullptr;
+    QFrame* cnrCalque = nullptr;
+    QLabel* lblCalque = nullptr;
     QProgressBar* ProgressBar = nullptr;
     FileList fileTemp;
     FileList lstProjet;
@@ -256,6 +302,8 @@ public:
     QTimer TimerLoadVignettes;
     QTimer TimerAbortLoading;
     QTimer TimerPaneSelected;
+    QTimer TimerPage;
+    QTimer TimerCreateRegion;
     QTimer TimerQRCode;
     QTimer TimerLineSpace;
     QTimer TimerOmbre;
@@ -300,6 +348,11 @@ private:
     void DechargerAutresFenetres();
     void LibererRessourcesPartagees();
     void CreerVoletsAncrage();
+    // The docked containers (frm_SVG_shell.cpp) and their events.
+    void CreerConteneurs();
+    bool EvenementConteneur(QObject* watched, QEvent* event);
+    // The containers' share of IniControles.
+    void IniConteneurs();
     QString LibelleEntree(int32_t id, int k, int m = 0) const;
     // Rectangle of control id of bar number barre, in this window's coordinates.
     QRect RectangleCommande(int barre, int32_t id) const;

@@ -8,6 +8,7 @@
 #include "i18n/mod_Commentaires.h"
 #include "platform/command_bars.h"
 #include "platform/not_built.h"
+#include "ui/frm_Rechercher.h"
 #include "ui/mod_Commandes.h"
 
 #include <QLabel>
@@ -79,6 +80,8 @@ void frm_SVG::ChangeCommandBars(bool EchapTracer, bool IsRemplacer) {
     ChangementBarres = true;
     if (tab < CommandBars->TabCount()) CommandBars->SelectTab(tab);
     ChangementBarres = false;
+    // The object search has nothing to find in the picture and publication modes.
+    if (ModeOutil == 18 || ModeOutil == 19) frm_Rechercher::Decharger();
     // Leaving the previous tool and entering the new one come with the tools.
     QB_NOT_BUILT();
     SetTitreFeuille();

@@ -13,11 +13,20 @@
 #include "platform/dialogs.h"
 #include "platform/docking_panes.h"
 #include "platform/not_built.h"
+#include "platform/slider.h"
+#include "pdf/frm_VignettePDF.h"
+#include "pdf/mod_PDF.h"
+#include "pdf/mod_VignettePDF.h"
 #include "ui/mod_FichiersRecents.h"
 
 #include <QCheckBox>
+#include <QKeyEvent>
 #include <QLabel>
+#include <QMouseEvent>
+#include <QPushButton>
+#include <QScrollBar>
 #include <QStatusBar>
+#include <QStyle>
 
 namespace {
 
@@ -124,6 +133,8 @@ void frm_SVG::SelectPane(int32_t NoPanel) {
         if (qb::DockingPane* pane = DockingPaneManager->Pane(NoPanel)) pane->Select();
         PanneauCourant = NoPanel;
         PanneauMemorise = NoPanel;
+        // Refilling the attributes pane (pane 3) comes with that pane.
+        if (PanneauCourant == 1) TimerPage.start();
     }
     if (PanneauCourant < 7) picDraw->setFocus();
 }
@@ -142,6 +153,7 @@ void frm_SVG::ModifierPaneVisible() {
     if (PanneauxVisibles)
         if (qb::DockingPane* pane = DockingPaneManager->Pane(choix)) pane->Select();
     picDraw->setFocus();
+    TimerPage.start();
     Occupe = before;
 }
 
@@ -221,14 +233,280 @@ void frm_SVG::chkBordure_Click() {
         if ((objet.Selectionne || int32_t(i) == ObjetCourant) && !objet.Verrouille) objet.AvecBordure = avec;
     }
     mod_Tracer::Redessiner(false);
+    // The vector brushes' outlines are cached: draw them again in full.
+    const bool pinceauForme = ModeOutil == 9 && TypePinceauVectoriel != 0 && TypePinceauVectoriel != 1;
+    const bool enveloppe = (ModeOutil == 8 || ModeOutil == 10) && EnveloppePinceauVectoriel != 0;
+    if (pinceauForme || enveloppe) mod_Tracer::Redessiner(true);
     AvecBordure = avec;
+    // The attributes pane's border box follows with that pane.
+    QB_NOT_BUILT();
 }
+
+void frm_SVG::chkBordure_MouseUp() { picDraw->setFocus(); }
 
 void frm_SVG::chkTrans_Click() { mod_Tracer::Redessiner(false); }
 void frm_SVG::cmdFermer_Click() { picPreview->hide(); }
 void frm_SVG::cmdFermerInfo_Click() { cnrInfo->hide(); }
 void frm_SVG::cnrInfo_DblClick() { cnrInfo->hide(); }
 void frm_SVG::cmdFermerInfoFiltreMask_Click() { cnrInfoFiltreMask->hide(); }
+
+// Sizes of the docked containers' pieces, in pixels.
+namespace {
+constexpr int kLargeurTeinte = 390;
+constexpr int kLargeurCouleursRecentes = 700;
+constexpr int kMargePageViewer = 100;
+constexpr int kGaucheVignettes = 200;
+constexpr int kLargeurVignettes = 300;
+constexpr int kPasDefilementVignettes = 180;
+
+QWidget* Conteneur(QWidget* parent, const char* nom) {
+    auto* widget = new QWidget(parent);
+    widget->setObjectName(QLatin1String(nom));
+    widget->hide();
+    return widget;
+}
+
+QLabel* Image(QWidget* parent, const char* nom) {
+    auto* label = new QLabel(parent);
+    label->setObjectName(QLatin1String(nom));
+    return label;
+}
+
+QLabel* IconeInfo(QWidget* parent, const char* nom) {
+    QLabel* icone = Image(parent, nom);
+    icone->setPixmap(parent->style()->standardIcon(QStyle::SP_MessageBoxInformation).pixmap(32, 32));
+    icone->resize(32, 32);
+    return icone;
+}
+} // namespace
+
+void frm_SVG::CreerConteneurs() {
+    cnrColor = Conteneur(this, "cnrColor");
+    cnrColor->resize(1200, 25);
+    picHue = Image(cnrColor, "picHue");
+    picColor = Image(cnrColor, "picColor");
+    picColorSelection = Image(cnrColor, "picColorSelection");
+    picColorSelection->hide();
+    cnrSliderTransColor = new QWidget(cnrColor);
+    cnrSliderTransColor->setObjectName(QStringLiteral("cnrSliderTransColor"));
+    cnrSliderTransColor->resize(120, 25);
+    SliderTransColor = new qb::Slider(cnrSliderTransColor);
+    SliderTransColor->setObjectName(QStringLiteral("SliderTransColor"));
+    SliderTransColor->SetRange(0, 255);
+    cnrBordure = new QWidget(cnrColor);
+    cnrBordure->setObjectName(QStringLiteral("cnrBordure"));
+    cnrBordure->resize(90, 25);
+    chkBordure = new QCheckBox(cnrBordure);
+    chkBordure->setObjectName(QStringLiteral("chkBordure"));
+    connect(chkBordure, &QCheckBox::clicked, this, [this] { chkBordure_Click(); });
+    picImageBordureColor = Image(cnrBordure, "picImageBordureColor");
+    picImageBordureColor15 = Image(cnrBordure, "picImageBordureColor15");
+
+    cnrImageViewer = Conteneur(picDraw, "cnrImageViewer");
+    cnrImageViewer->setFocusPolicy(Qt::StrongFocus);
+    ImageViewer = Image(cnrImageViewer, "ImageViewer");
+    ImageViewer->setScaledContents(true);
+    ImageViewer->setStyleSheet(QStringLiteral("background: white;"));
+    Vue.cnrImageViewer = cnrImageViewer;
+
+    cnrAutomatiser = Conteneur(this, "cnrAutomatiser");
+    cnrCalque = new QFrame(picDraw);
+    cnrCalque->setObjectName(QStringLiteral("cnrCalque"));
+    cnrCalque->hide();
+    lblCalque = Image(cnrCalque, "lblCalque");
+    imgInfo = IconeInfo(cnrInfo, "imgInfo");
+    imgInfoFiltreMask = IconeInfo(cnrInfoFiltreMask, "imgInfoFiltreMask");
+
+    cmdFermer = new QPushButton(QStringLiteral("×"), picPreview);
+    cmdFermer->setObjectName(QStringLiteral("cmdFermer"));
+    cmdFermer->setFixedSize(18, 18);
+    connect(cmdFermer, &QPushButton::clicked, this, [this] { cmdFermer_Click(); });
+
+    for (QWidget* watched : {cnrColor, cnrImageViewer, cnrAutomatiser, static_cast<QWidget*>(cnrCalque),
+                             static_cast<QWidget*>(cnrInfo), static_cast<QWidget*>(cnrInfoFiltreMask),
+                             static_cast<QWidget*>(chkBordure), static_cast<QWidget*>(picPreview)})
+        watched->installEventFilter(this);
+}
+
+void frm_SVG::IniConteneurs() {
+    // The page thumbnails sit at the left of the page viewer.
+    if (QWidget* vignettes = frm_VignettePDF::cnrLayer()) vignettes->setParent(cnrImageViewer);
+    const bool variante15 = VarianteRuban15;
+    picImageBordureColor15->setVisible(variante15);
+    picImageBordureColor->setVisible(!variante15);
+    QLabel* bordure = variante15 ? picImageBordureColor15 : picImageBordureColor;
+    bordure->setGeometry(vb::CInt(56 * FacteurAffichage), 0, 30, 30);
+    cnrCalque->move(10, 10);
+}
+
+bool frm_SVG::EvenementConteneur(QObject* watched, QEvent* event) {
+    const QEvent::Type type = event->type();
+    if (watched == picPreview) {
+        if (type == QEvent::MouseButtonPress) picPreview_MouseDown(static_cast<QMouseEvent*>(event));
+        else if (type == QEvent::MouseMove) picPreview_MouseMove(static_cast<QMouseEvent*>(event));
+        else if (type == QEvent::MouseButtonDblClick) picPreview_DblClick();
+        return true;
+    }
+    if (watched == chkBordure) {
+        if (type == QEvent::MouseButtonRelease) chkBordure_MouseUp();
+        return true;
+    }
+    if (watched == cnrImageViewer) {
+        if (type == QEvent::KeyPress) {
+            const auto* touche = static_cast<QKeyEvent*>(event);
+            cnrImageViewer_KeyDown(touche->key(), touche->modifiers());
+        } else if (type == QEvent::KeyRelease) {
+            cnrImageViewer_KeyUp();
+        } else if (type == QEvent::Resize) {
+            cnrImageViewer_Resize();
+        }
+        return true;
+    }
+    if (type == QEvent::MouseButtonDblClick && watched == cnrInfo) cnrInfo_DblClick();
+    if (type != QEvent::Resize) return watched == cnrColor || watched == cnrAutomatiser || watched == cnrCalque ||
+                                       watched == cnrInfo || watched == cnrInfoFiltreMask;
+    if (watched == cnrColor) cnrColor_Resize();
+    else if (watched == cnrAutomatiser) cnrAutomatiser_Resize();
+    else if (watched == cnrCalque) cnrCalque_Resize();
+    else if (watched == cnrInfo) cnrInfo_Resize();
+    else if (watched == cnrInfoFiltreMask) cnrInfoFiltreMask_Resize();
+    else return false;
+    return true;
+}
+
+void frm_SVG::cnrAutomatiser_Resize() {
+    // The batch wizard docks here with its own window.
+    if (AutomatiserAffiche) QB_NOT_BUILT();
+}
+
+void frm_SVG::cnrCalque_Resize() { lblCalque->setGeometry(0, 5, cnrCalque->contentsRect().width(), lblCalque->height()); }
+void frm_SVG::cnrInfo_Resize() { imgInfo->move(cnrInfo->width() - 42, 10); }
+void frm_SVG::cnrInfoFiltreMask_Resize() { imgInfoFiltreMask->move(cnrInfoFiltreMask->width() - 42, 10); }
+
+// A piece that would get a negative width keeps its previous size.
+void frm_SVG::cnrColor_Resize() {
+    picHue->setGeometry(0, picHue->y(), kLargeurTeinte, picHue->height());
+    picColorSelection->setGeometry(0, picColorSelection->y(), kLargeurCouleursRecentes, picColorSelection->height());
+    const int largeurCouleur =
+        cnrColor->width() - picHue->width() - cnrSliderTransColor->width() - cnrBordure->width();
+    picColor->setGeometry(picHue->width(), 0, largeurCouleur >= 0 ? largeurCouleur : picColor->width(),
+                          picColor->height());
+    const int ecart = VarianteRuban15 ? 18 : 25;
+    cnrSliderTransColor->move(picColor->x() + picColor->width() - ecart, cnrSliderTransColor->y());
+    cnrBordure->move(cnrSliderTransColor->x() + cnrSliderTransColor->width() + ecart, cnrBordure->y());
+    SliderTransColor->setGeometry(0, VarianteRuban15 ? -2 : -1, cnrSliderTransColor->width(), cnrColor->height());
+    chkBordure->move(1, -1);
+}
+
+void frm_SVG::cnrImageViewer_Resize() {
+    const QRect interieur = cnrImageViewer->contentsRect();
+    const QPixmap page = ImageViewer->pixmap();
+    if (!ImageViewerFichier.isEmpty()) {
+        const int hauteur = interieur.height() - kMargePageViewer;
+        // A picture without height has no proportions: the viewer keeps its size.
+        if (hauteur >= 0 && page.height() > 0) {
+            const int largeur = vb::CLng(double(hauteur) * page.width() / page.height());
+            const int gauche = (interieur.width() - kGaucheVignettes - largeur) / 2 + kGaucheVignettes;
+            ImageViewer->setGeometry(gauche, 50, largeur, hauteur);
+        }
+    } else {
+        const double cote = (interieur.height() - kMargePageViewer) * 0.707;
+        if (cote > 0) {
+            const int c = vb::CLng(cote);
+            ImageViewer->setGeometry(vb::CLng((interieur.width() - cote) / 2), 50, c, ImageViewer->height());
+        }
+    }
+    if (QWidget* vignettes = frm_VignettePDF::cnrLayer()) vignettes->setGeometry(0, 0, kLargeurVignettes, interieur.height());
+}
+
+namespace {
+
+// A redraw of the thumbnails after a page's flag changed, unless one is
+// queued or the thumbnail pass runs: the change then waits for that one.
+void RedessinerVignettesSiLibres() {
+    if (VignettesPDFEnDessin || VignettesPDFEnCours) return;
+    VignettesPDFEnDessin = vb::True;
+    mod_VignettePDF::RedessinerVignettes(false);
+}
+
+// The page shown, when the selection flags have an entry for it.
+vb::Bool16* PageCouranteChoisie() {
+    if (PagePDFCourante < 0 || size_t(PagePDFCourante) >= PagesPDFSelection.size()) return nullptr;
+    return &PagesPDFSelection[size_t(PagePDFCourante)];
+}
+
+void DefilerVignettes(int valeur, bool relative) {
+    QScrollBar* barre = frm_VignettePDF::ScrollBar();
+    if (!barre) return;
+    barre->setValue(relative ? barre->value() + valeur : valeur);
+}
+
+} // namespace
+
+void frm_SVG::cnrImageViewer_KeyDown(int KeyCode, Qt::KeyboardModifiers Shift) {
+    const bool modificateur = Shift & (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier);
+    switch (KeyCode) {
+    case Qt::Key_A:
+        mod_PDF::SelectionnerToutesPages();
+        mod_VignettePDF::RedessinerVignettes(false);
+        break;
+    case Qt::Key_Z:
+        mod_PDF::DeselectionnerToutesPages();
+        mod_VignettePDF::RedessinerVignettes(false);
+        break;
+    case Qt::Key_Right:
+    case Qt::Key_Down:
+        if (modificateur) {
+            PagePDFParClavier = vb::True;
+            mod_PDF::AfficherPageSuivante();
+        } else {
+            DefilerVignettes(kPasDefilementVignettes, true);
+        }
+        break;
+    case Qt::Key_Left:
+    case Qt::Key_Up:
+        if (modificateur) {
+            PagePDFParClavier = vb::True;
+            mod_PDF::AfficherPagePrecedente();
+        } else {
+            DefilerVignettes(-kPasDefilementVignettes, true);
+        }
+        break;
+    case Qt::Key_Space:
+    case Qt::Key_S:
+    case Qt::Key_D:
+        // A page outside the flags (no PDF open) has nothing to choose.
+        if (vb::Bool16* choisie = PageCouranteChoisie()) {
+            *choisie = KeyCode == Qt::Key_Space ? (*choisie ? vb::False : vb::True)
+                                                : (KeyCode == Qt::Key_S ? vb::True : vb::False);
+            RedessinerVignettesSiLibres();
+        }
+        break;
+    case Qt::Key_PageDown:
+        if (QScrollBar* barre = frm_VignettePDF::ScrollBar()) barre->setValue(barre->maximum());
+        break;
+    case Qt::Key_PageUp:
+        DefilerVignettes(0, false);
+        break;
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+        mod_PDF::ImporterPDFTexte(false);
+        break;
+    case Qt::Key_I:
+        mod_PDF::ImporterPDFImage();
+        break;
+    case Qt::Key_T:
+        mod_PDF::ExtraireTextePDF();
+        break;
+    case Qt::Key_G:
+        mod_PDF::ImporterPDFVectoriel();
+        break;
+    default:
+        break;
+    }
+}
+
+void frm_SVG::cnrImageViewer_KeyUp() { PagePDFParClavier = vb::False; }
 
 // ---------------------------------------------------------------------------
 // Title, status text, recent files

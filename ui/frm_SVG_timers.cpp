@@ -5,10 +5,12 @@
 #include "app/mod_Declaration.h"
 #include "app/mod_Ouverture.h"
 #include "canvas/mod_Tracer.h"
+#include "document/mod_Pages.h"
 #include "i18n/mod_Caption.h"
 #include "platform/dialogs.h"
 #include "platform/docking_panes.h"
 #include "platform/vb_numbers.h"
+#include "text/mod_Texte.h"
 
 #include <QFrame>
 #include <QLabel>
@@ -39,6 +41,8 @@ void frm_SVG::InitialiserTimers() {
         {&frm_SVG::TimerLoadVignettes, 1, &frm_SVG::TimerLoadVignettes_Timer},
         {&frm_SVG::TimerAbortLoading, 10, &frm_SVG::TimerAbortLoading_Timer},
         {&frm_SVG::TimerPaneSelected, 1, &frm_SVG::TimerPaneSelected_Timer},
+        {&frm_SVG::TimerPage, 1, &frm_SVG::TimerPage_Timer},
+        {&frm_SVG::TimerCreateRegion, 1, &frm_SVG::TimerCreateRegion_Timer},
         {&frm_SVG::TimerQRCode, 1, &frm_SVG::TimerQRCode_Timer},
         {&frm_SVG::TimerLineSpace, 500, &frm_SVG::TimerLineSpace_Timer},
         {&frm_SVG::TimerOmbre, 100, &frm_SVG::TimerOmbre_Timer},
@@ -146,6 +150,19 @@ void frm_SVG::TimerPaneSelected_Timer() {
         }
     }
     TimerPaneSelected.stop();
+}
+
+void frm_SVG::TimerPage_Timer() {
+    TimerPage.stop();
+    mod_Pages::TracerListePages(0, 0, false);
+}
+
+// The line spacing came to rest: the character regions follow once no action runs.
+void frm_SVG::TimerCreateRegion_Timer() {
+    if (mod_Declaration::ActionEnCours) return;
+    mod_Declaration::InterligneEnCours = vb::False;
+    mod_Texte::CalculerRegionsCaracteres(mod_Declaration::ObjetCourant);
+    TimerCreateRegion.stop();
 }
 
 void frm_SVG::TimerQRCode_Timer() {

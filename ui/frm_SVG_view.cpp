@@ -7,6 +7,7 @@
 #include "app/mod_Declaration.h"
 #include "canvas/CanvasView.h"
 #include "canvas/mod_Tracer.h"
+#include "document/mod_CouperCopierColler_PressePapier.h"
 #include "document/mod_CreerPathRegionBorder.h"
 #include "platform/not_built.h"
 #include "platform/vb_numbers.h"
@@ -23,6 +24,7 @@
 #include <QApplication>
 #include <QFrame>
 #include <QImageReader>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QMouseEvent>
 #include <algorithm>
@@ -292,6 +294,38 @@ void frm_SVG::picDraw_MouseMove(QMouseEvent* e) {
 void frm_SVG::picDraw_MouseUp(QMouseEvent*) { QB_NOT_BUILT(); }
 void frm_SVG::picDraw_DblClick(QMouseEvent*) { QB_NOT_BUILT(); }
 
+// The canvas keyboard. Of the Ctrl letters (Ctrl alone, outside the picture
+// mode) the search and select-all keys are built; the rest of the keyboard
+// comes with the canvas input.
+void frm_SVG::picDraw_KeyDown(QKeyEvent* e) {
+    const Qt::KeyboardModifiers masque =
+        e->modifiers() & (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier);
+    if (masque == Qt::ControlModifier && D::ModeOutil != 18) {
+        if (e->key() == Qt::Key_F) {
+            mod_CouperCopierColler::AfficherRechercher();
+            return;
+        }
+        if (e->key() == Qt::Key_A) {
+            mod_CouperCopierColler::SelectionnerTout();
+            return;
+        }
+    }
+    QB_NOT_BUILT();
+}
+
+// ---------------------------------------------------------------------------
+// Floating preview box
+// ---------------------------------------------------------------------------
+
+void frm_SVG::picPreview_MouseDown(QMouseEvent* e) { mod_Regle::SaisirApercu(e->position().x(), e->position().y()); }
+
+void frm_SVG::picPreview_MouseMove(QMouseEvent* e) {
+    if (e->buttons() == Qt::NoButton) return;
+    picPreview->move(mod_Regle::DeplacerApercu(picPreview->pos(), e->position().x(), e->position().y()));
+}
+
+void frm_SVG::picPreview_DblClick() { picPreview->hide(); }
+
 // The back buffer already follows the size; placing the canvas's own
 // children comes with the canvas overlays.
 void frm_SVG::picDraw_Resize(QSize) { QB_NOT_BUILT(); }
@@ -302,6 +336,7 @@ void frm_SVG::picDraw_Resize(QSize) { QB_NOT_BUILT(); }
 
 bool frm_SVG::eventFilter(QObject* watched, QEvent* event) {
     const QEvent::Type type = event->type();
+    if (EvenementConteneur(watched, event)) return false;
     if (watched == Client) {
         if (type == QEvent::Resize) CommandBars_Resize();
         return false;
@@ -309,6 +344,7 @@ bool frm_SVG::eventFilter(QObject* watched, QEvent* event) {
     if (watched == picDraw) {
         if (type == QEvent::FocusIn) picDraw_GotFocus();
         else if (type == QEvent::FocusOut) picDraw_LostFocus();
+        else if (type == QEvent::KeyPress) picDraw_KeyDown(static_cast<QKeyEvent*>(event));
         return false;
     }
     const bool regleV = watched == RulerV, regleH = watched == RulerH, marge = watched == picMarge;

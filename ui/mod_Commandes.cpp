@@ -1,6 +1,8 @@
 #include "ui/mod_Commandes.h"
 
 #include "app/mod_Declaration.h"
+#include "document/mod_CouperCopierColler_PressePapier.h"
+#include "platform/command_bars.h"
 #include "ui/frm_Repere.h"
 #include "ui/frm_SVG.h"
 #include "ui/mod_Repere.h"
@@ -51,6 +53,23 @@ void EnregistrerCommandesReperes() {
     EnregistrerCommande(1224, ligne(mod_Repere::AjouterRepereVertical));
     EnregistrerCommande(1225, ligne(mod_Repere::AjouterRepereHorizontal));
     EnregistrerCommande(1226, ligne(mod_Repere::SupprimerTousReperes));
+}
+
+void EnregistrerCommandesEdition() {
+    auto nombreObjets = [] { return mod_Declaration::Objets.empty() ? 0 : int32_t(mod_Declaration::Objets.size()) - 1; };
+    EnregistrerCommande(1106, [](qb::CommandBarControl&) {
+        mod_CouperCopierColler::SelectionnerTout();
+        return Issue::Sortie;
+    });
+    EnregistrerCommande(1109, [](qb::CommandBarControl&) {
+        mod_CouperCopierColler::AfficherRechercher();
+        return Issue::Sortie;
+    });
+    EnregistrerRegle(1106, [nombreObjets](qb::CommandBarControl& control) { control.SetEnabled(nombreObjets() != 0); });
+    EnregistrerRegle(1109, [nombreObjets](qb::CommandBarControl& control) {
+        const int32_t mode = mod_Declaration::ModeOutil;
+        control.SetEnabled(mode != 15 && mode != 16 && nombreObjets() != 0);
+    });
 }
 
 OccupationSauvee::OccupationSauvee() : avant_(mod_Declaration::Occupe ? vb::True : vb::False) {

@@ -36,6 +36,11 @@ const Regle* TrouverRegle(int32_t id);
 // dialog (a child of the main window), 1224 and 1225 a vertical or horizontal
 // guide in the middle of the reference canvas, 1226 every guide removed.
 void EnregistrerCommandesReperes();
+// The rows of select all (1106) and search (1109, the text search while a
+// text is edited, else the object search), with their state rules: both
+// are enabled only when the page holds objects, search not while glyphs
+// are typed or an envelope is edited (modes 15 and 16).
+void EnregistrerCommandesEdition();
 
 // Holds the busy flag for a scope and gives it back as it was, whatever the
 // way out: handlers that need the flag set while they call out use this

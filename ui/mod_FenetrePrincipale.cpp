@@ -43,6 +43,10 @@ void ArreterTimerZoom() {
     if (frm_SVG* window = frm_SVG::Instance()) window->TimerZoom.stop();
 }
 
+void ArreterTimerCaret() {
+    if (frm_SVG* window = frm_SVG::Instance()) window->TimerCaret.stop();
+}
+
 bool AttenteCurseursPV() {
     QB_NOT_BUILT();
     return false;

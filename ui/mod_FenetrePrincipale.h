@@ -31,6 +31,8 @@ void ReCalculAllCadres();
 // rebuilt at once instead); whether the ribbon's vector-brush sliders, or the
 // loaded vector-brush rotation dialog, still wait to be enabled again.
 void ArreterTimerZoom();
+// Text editing ends: stops the main window's caret blink (TimerCaret).
+void ArreterTimerCaret();
 bool AttenteCurseursPV();
 bool AttenteRotationPV();
 

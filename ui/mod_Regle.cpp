@@ -205,4 +205,13 @@ void RulerH_MouseMove(Regle& ruler, double y, int largeurCanevas) { Glissement(r
 
 void RulerH_MouseUp(QPointF pointeurCanevas) { FinGlissement(false, pointeurCanevas); }
 
+void SaisirApercu(double x, double y) {
+    D::SourisPixelX = vb::CLng(x);
+    D::SourisPixelY = vb::CLng(y);
+}
+
+QPoint DeplacerApercu(QPoint position, double x, double y) {
+    return QPoint(vb::CLng(position.x() + x - D::SourisPixelX), vb::CLng(position.y() + y - D::SourisPixelY));
+}
+
 } // namespace mod_Regle

@@ -6,6 +6,7 @@
 
 #include <QFrame>
 #include <QImage>
+#include <QPoint>
 #include <QPointF>
 #include <QWidget>
 #include <cstdint>
@@ -55,6 +56,13 @@ void RulerH_MouseMove(Regle& ruler, double y, int largeurCanevas);
 void RulerH_MouseUp(QPointF pointeurCanevas);
 // The position marks report twips: ruler pixels = twips / twips per pixel.
 double TwipsEnPixels(double twips, float twipsParPixel);
+
+// The floating preview box (frm_SVG.picPreview): a press keeps the grab
+// point (x, y inside the box) in SourisPixelX / SourisPixelY; a move with a
+// button held gives the box's new top-left, which keeps that point under
+// the pointer at (x, y).
+void SaisirApercu(double x, double y);
+QPoint DeplacerApercu(QPoint position, double x, double y);
 
 } // namespace mod_Regle
 

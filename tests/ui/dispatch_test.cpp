@@ -2,8 +2,11 @@
 #include "app/mod_Declaration.h"
 #include "platform/command_bars.h"
 #include "ui/frm_SVG.h"
+#include "ui/frm_Rechercher.h"
 #include "ui/mod_Commandes.h"
 
+#include <QApplication>
+#include <QKeyEvent>
 #include <QLabel>
 #include <gtest/gtest.h>
 
@@ -153,6 +156,106 @@ TEST_F(DispatchTest, ADropDownChoiceParksTheBrushOutlineBeforeTheRedraw) {
         EXPECT_EQ(SourisX, c.expectedX) << c.mode << " " << c.sub;
         EXPECT_FALSE(window.ListeRubanModifiee);
     }
+}
+
+// ---- Select all and search ----------------------------------------------
+
+class EditCommandsTest : public DispatchTest {
+protected:
+    void SetUp() override {
+        DispatchTest::SetUp();
+        mod_Commandes::EnregistrerCommandesEdition();
+        selectAll = group->Add(qb::ControlType::Button, 1106, "Tout");
+        search = group->Add(qb::ControlType::Button, 1109, "Rechercher");
+    }
+    void TearDown() override {
+        frm_Rechercher::Decharger();
+        QApplication::processEvents();
+        ModeOutil = 0;
+        DispatchTest::TearDown();
+    }
+    void PressOnCanvas(int key, Qt::KeyboardModifiers modifiers) {
+        QKeyEvent press(QEvent::KeyPress, key, modifiers);
+        QApplication::sendEvent(window.picDraw, &press);
+    }
+
+    qb::CommandBarControl* selectAll = nullptr;
+    qb::CommandBarControl* search = nullptr;
+};
+
+TEST_F(EditCommandsTest, SelectAllAndSearchAreEnabledByTheObjectsAndTheMode) {
+    struct Case {
+        int objects;
+        int mode;
+        bool selectAllEnabled;
+        bool searchEnabled;
+    };
+    const Case cases[] = {
+        {0, 0, false, false}, {2, 0, true, true},  {2, 15, true, false},
+        {2, 16, true, false}, {2, 11, true, true}, {0, 16, false, false},
+    };
+    for (const Case& c : cases) {
+        Objets.resize(size_t(c.objects) + 1);
+        ModeOutil = c.mode;
+        window.CommandBars_Update(*selectAll);
+        window.CommandBars_Update(*search);
+        EXPECT_EQ(selectAll->Enabled(), c.selectAllEnabled) << c.objects << " " << c.mode;
+        EXPECT_EQ(search->Enabled(), c.searchEnabled) << c.objects << " " << c.mode;
+    }
+}
+
+TEST_F(EditCommandsTest, SelectAllSelectsEveryVisibleObject) {
+    Objets.resize(4);
+    Objets[1].Visible = Objets[2].Visible = vb::True;
+    Objets[3].Visible = vb::False;
+    selectAll->Execute();
+    EXPECT_EQ(ObjetCourant, 2);
+    EXPECT_TRUE(MultiSelection);
+    EXPECT_TRUE(Objets[1].Selectionne && Objets[2].Selectionne);
+    EXPECT_FALSE(Objets[3].Selectionne);
+    EXPECT_FALSE(Occupe);
+}
+
+TEST_F(EditCommandsTest, SearchOpensTheObjectSearchOverTheMainWindow) {
+    search->Execute();
+    ASSERT_NE(frm_Rechercher::Instance(), nullptr);
+    EXPECT_EQ(frm_Rechercher::Instance()->parentWidget(), &window);
+    EXPECT_FALSE(Occupe);
+}
+
+TEST_F(EditCommandsTest, CtrlFOnTheCanvasSearchesOutsideThePictureMode) {
+    struct Case {
+        int mode;
+        Qt::KeyboardModifiers modifiers;
+        bool opens;
+    };
+    const Case cases[] = {
+        {0, Qt::ControlModifier, true},
+        {18, Qt::ControlModifier, false},
+        {0, Qt::ControlModifier | Qt::ShiftModifier, false},
+        {0, Qt::NoModifier, false},
+    };
+    for (const Case& c : cases) {
+        ModeOutil = c.mode;
+        PressOnCanvas(Qt::Key_F, c.modifiers);
+        EXPECT_EQ(frm_Rechercher::Instance() != nullptr, c.opens) << c.mode << " " << int(c.modifiers);
+        frm_Rechercher::Decharger();
+        QApplication::processEvents();
+    }
+}
+
+TEST_F(EditCommandsTest, ThePictureAndPublicationModesUnloadTheSearch) {
+    for (int mode : {18, 19}) {
+        frm_Rechercher::Afficher(&window);
+        ASSERT_NE(frm_Rechercher::Instance(), nullptr);
+        ModeOutil = mode;
+        window.ChangeCommandBars(false, false);
+        EXPECT_EQ(frm_Rechercher::Instance(), nullptr) << mode;
+    }
+    frm_Rechercher::Afficher(&window);
+    ModeOutil = 3;
+    window.ChangeCommandBars(false, false);
+    EXPECT_NE(frm_Rechercher::Instance(), nullptr) << "a drawing tool keeps it";
 }
 
 TEST(BusyFlagTest, SavedAndGivenBackAsItWas) {
