@@ -1,6 +1,15 @@
 #include "canvas/CanvasGraphics.h"
 
+#include <QSemaphore>
+#include <QThread>
+#include <QThreadPool>
+#include <exception>
+
 namespace {
+
+// The canvas a pool thread is drawing a composition for, while the thread
+// that holds that canvas's lock waits for it.
+thread_local const CanvasGraphics* compositionPour = nullptr;
 
 // The rectangle that stands for an unbounded clip.
 constexpr double kInfiniGauche = -4194304.0;
@@ -12,18 +21,20 @@ QPainterPath CheminRect(const QRectF& rect) {
     return chemin;
 }
 
-// The clip path is a plain rectangle: the painter then clips much faster.
+// The clip path is a plain rectangle (four distinct corners joined by
+// straight sides, then closed): the painter then clips much faster.
 std::optional<QRectF> RectangleSeul(const QPainterPath& chemin) {
     if (chemin.elementCount() != 5) return std::nullopt;
     const QRectF rect = chemin.boundingRect();
+    for (int i = 1; i < 5; ++i)
+        if (!chemin.elementAt(i).isLineTo()) return std::nullopt;
+    if (QPointF(chemin.elementAt(4)) != QPointF(chemin.elementAt(0))) return std::nullopt;
     for (int i = 0; i < 4; ++i) {
-        const QPointF p = chemin.elementAt(i);
+        const QPointF p = chemin.elementAt(i), suivant = chemin.elementAt((i + 1) % 4);
         if ((p.x() != rect.left() && p.x() != rect.right()) || (p.y() != rect.top() && p.y() != rect.bottom()))
             return std::nullopt;
+        if (p == suivant || (p.x() != suivant.x() && p.y() != suivant.y())) return std::nullopt;
     }
-    const QPointF a = chemin.elementAt(0), b = chemin.elementAt(1), c = chemin.elementAt(2);
-    const bool aligne = (a.x() == b.x() || a.y() == b.y()) && (b.x() == c.x() || b.y() == c.y());
-    if (!aligne) return std::nullopt;
     return rect;
 }
 
@@ -31,8 +42,41 @@ std::optional<QRectF> RectangleSeul(const QPainterPath& chemin) {
 
 CanvasGraphics::~CanvasGraphics() { Liberer(); }
 
+std::unique_lock<std::recursive_mutex> CanvasGraphics::Verrouiller() {
+    if (compositionPour == this) return {}; // the waiting caller holds it for us
+    return std::unique_lock<std::recursive_mutex>(verrou_);
+}
+
+void CanvasGraphics::Composer(const std::function<void()>& dessin) {
+    auto verrou = Verrouiller();
+    QThreadPool* pool = QThreadPool::globalInstance();
+    if (compositionPour == this || !pool || pool->contains(QThread::currentThread())) {
+        dessin();
+        return;
+    }
+    // The pool thread keeps the semaphore alive until it has let go of it.
+    const auto fini = std::make_shared<QSemaphore>();
+    std::exception_ptr erreur;
+    const bool lance = pool->tryStart([this, &dessin, &erreur, fini] {
+        compositionPour = this;
+        try {
+            dessin();
+        } catch (...) {
+            erreur = std::current_exception();
+        }
+        compositionPour = nullptr;
+        fini->release();
+    });
+    if (!lance) {
+        dessin();
+        return;
+    }
+    fini->acquire();
+    if (erreur) std::rethrow_exception(erreur);
+}
+
 void CanvasGraphics::Liberer() {
-    std::lock_guard verrou(verrou_);
+    auto verrou = Verrouiller();
     painter_.reset();
     tampon_ = QImage();
 }
@@ -47,7 +91,7 @@ void CanvasGraphics::Commencer() {
 }
 
 void CanvasGraphics::Redimensionner(QSize taille) {
-    std::lock_guard verrou(verrou_);
+    auto verrou = Verrouiller();
     if (taille.isEmpty()) {
         Liberer();
         return;

@@ -27,6 +27,7 @@
 #include <QSize>
 #include <QTransform>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <mutex>
 #include <optional>
@@ -56,6 +57,16 @@ public:
     QPainter* Painter() { return painter_.get(); }
     // Held by every composition and by the presentation while it reads the buffer.
     std::recursive_mutex& Verrou() { return verrou_; }
+    // Takes the lock; on the thread that draws a composition for the thread
+    // holding it (Composer), returns an empty lock instead of waiting for it.
+    std::unique_lock<std::recursive_mutex> Verrouiller();
+    // Runs a composition synchronously under the lock. The drawing itself runs
+    // on a thread of Qt's global pool while the caller waits: Qt's raster
+    // engine hands large batches of translucent and gradient spans to that pool
+    // unless the painting thread belongs to it, and for a page of many small
+    // shapes the hand-offs cost more than the fills. When no pool thread is
+    // free, or the caller is a pool thread already, it draws in the caller.
+    void Composer(const std::function<void()>& dessin);
 
     // ---- World transform (document to canvas pixels) ----
     const QTransform& Transformation() const { return transformation_; }

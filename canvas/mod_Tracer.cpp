@@ -228,17 +228,9 @@ bool PasseObjetsSansCapture() {
     return (m >= 3 && m <= 7) || m == 11 || m == 12;
 }
 
-} // namespace
-
-// ---- Redraw-everything -----------------------------------------------------------------
-
-void Redessiner(bool capture) {
-    if (RequeteAbandonnee(capture)) return;
-    if (RedessinRapideEdition(capture)) return;
-
-    auto verrou = VerrouCanvas();
+// Everything drawn into the back buffer by a redraw, backdrop to messages.
+void ComposerVue(bool capture) {
     auto& g = D::GraphicsCanvas;
-    if (!g.EstPret()) return;
     g.ResetTransform();
     DefinirZoneRedessin();
     EffacerFond();
@@ -252,6 +244,20 @@ void Redessiner(bool capture) {
     DessinerGuides();
     g.ResetTransform();
     DessinerMessageFinEffet();
+}
+
+} // namespace
+
+// ---- Redraw-everything -----------------------------------------------------------------
+
+void Redessiner(bool capture) {
+    if (RequeteAbandonnee(capture)) return;
+    if (RedessinRapideEdition(capture)) return;
+
+    auto verrou = VerrouCanvas();
+    auto& g = D::GraphicsCanvas;
+    if (!g.EstPret()) return;
+    g.Composer([capture] { ComposerVue(capture); });
     if (capture)
         CapturerVue();
     else

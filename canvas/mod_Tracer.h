@@ -12,7 +12,9 @@
 //
 // Drawing routines draw in document coordinates under the view transform
 // their caller set (scale by Zoom, then translate by DecalageX, DecalageY).
-// Code that draws into the back buffer holds VerrouCanvas() while it does.
+// Code that draws into the back buffer holds VerrouCanvas() while it does
+// (Redessiner draws on a thread of Qt's pool while its caller holds it and
+// waits: see CanvasGraphics::Composer).
 #ifndef CANVAS_MOD_TRACER_H
 #define CANVAS_MOD_TRACER_H
 
@@ -53,7 +55,8 @@ QImage ImagePresentee();
 // Makes the back buffer the drawing box's size (pixels); the cached views
 // drawn at (0, 0) are dropped when the size changes.
 void RedimensionnerCanvas(QSize taille);
-// The lock held by whoever draws into the back buffer.
+// The lock held by whoever draws into the back buffer (empty on the thread
+// that draws a composition for the holder).
 std::unique_lock<std::recursive_mutex> VerrouCanvas();
 
 // ---- Objects of subsystem 6 drawn by the pass ----

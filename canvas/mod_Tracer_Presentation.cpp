@@ -34,7 +34,7 @@ void DemanderMiseAJour() {
 } // namespace
 
 std::unique_lock<std::recursive_mutex> VerrouCanvas() {
-    return std::unique_lock<std::recursive_mutex>(D::GraphicsCanvas.Verrou());
+    return D::GraphicsCanvas.Verrouiller();
 }
 
 void AfficherTampon() {

@@ -87,6 +87,6 @@ void BM_RedessinerPage1000Objets(benchmark::State& state) {
     D::Objets.clear();
     mod_Tracer::RedimensionnerCanvas(QSize());
 }
-BENCHMARK(BM_RedessinerPage1000Objets)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_RedessinerPage1000Objets)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 } // namespace
