@@ -27,7 +27,7 @@ void LoadBrush(const uint8_t* picture, uint8_t* load, int32_t W, int32_t cx, int
             if (int64_t(dx) * dx + int64_t(dy) * dy >= r2) continue;
             uint8_t* out = load + LoadOffset(R, dx, dy);
             const uint8_t* in = withColour ? colour.bgr : picture + PixelOffset(W, cx + dx, cy + dy);
-            for (int c = 0; c < 3; ++c) out[c] = in[c];
+            tw::CopyColour(out, in);
         }
 }
 

@@ -1,6 +1,7 @@
 // The warp brush: every pixel takes its colour from where its displacement
 // points, and brush kernels move the displacements.
 #include "tarnwick/tarnwick.h"
+#include "tarnwick/tw_internal.h"
 
 #include <cstddef>
 
@@ -28,10 +29,7 @@ int32_t WA_WarpTransfert(uint8_t* block, const uint8_t* source, const float* dxs
             if (!TruncatedInside(double(float(x)) + double(dxs[field + bx]), width, sx) ||
                 !TruncatedInside(double(float(y)) + double(dys[field + bx]), height, sy))
                 continue;
-            const uint8_t* in = source + (ptrdiff_t(sy) * width + sx) * 4;
-            out[0] = in[0];
-            out[1] = in[1];
-            out[2] = in[2];
+            tw::CopyColour(out, source + (ptrdiff_t(sy) * width + sx) * 4);
         }
     }
     return h;

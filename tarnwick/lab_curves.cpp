@@ -162,20 +162,13 @@ TW_API int32_t FA_ClairFonceLab(uint8_t* destination, const uint8_t* source, con
                                 int32_t shadowStrength, int32_t amount, int32_t selectionOnly, int32_t* progress) {
     const ToneLine line(pivot, highlightStrength, shadowStrength, amount);
     const RgbTables rgb{redTable, greenTable, blueTable};
-    tw::Progress report(progress, height);
-    for (int32_t y = 0; y < height; ++y) {
-        for (int32_t x = 0; x < width; ++x) {
-            const size_t pixel = size_t(y) * size_t(width) + size_t(x);
-            if (Skipped(selection, pixel, selectionOnly)) continue;
-            const int32_t i = ColourIndex(source + pixel * 4);
-            const float L = Limit(lTable[i], 0.0f, 100.0f);
-            const float level = LevelValue(L);
-            const float newL = PoweredLightness(L, float(256.0f - line.target(level)), level);
-            rgb.write(destination + pixel * 4, newL, aTable[i], bTable[i]);
-        }
-        report.done(y);
-    }
-    return height;
+    return ForFrame(0, selection, width, height, selectionOnly, progress, [&](size_t pixel) {
+        const int32_t i = ColourIndex(source + pixel * 4);
+        const float L = Limit(lTable[i], 0.0f, 100.0f);
+        const float level = LevelValue(L);
+        const float newL = PoweredLightness(L, float(256.0f - line.target(level)), level);
+        rgb.write(destination + pixel * 4, newL, aTable[i], bTable[i]);
+    });
 }
 
 TW_API int32_t FA_ClairFonce(uint8_t* destination, const uint8_t* source, const float* gammaTable,

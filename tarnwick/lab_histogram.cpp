@@ -59,6 +59,24 @@ void Despike(float* h, int32_t i) {
     h[i] = x;
 }
 
+// Runs `computePixel(pixel)` on every selected pixel; unselected pixels are
+// not written. Progress follows the rows that had a selected pixel.
+template <typename ComputePixel>
+void ForSelectedPixels(const uint8_t* selection, int32_t width, int32_t height, int32_t selectionOnly,
+                       int32_t* progress, ComputePixel computePixel) {
+    tw::Progress report(progress, height);
+    for (int32_t y = 0; y < height; ++y) {
+        bool wrote = false;
+        for (int32_t x = 0; x < width; ++x) {
+            const size_t pixel = size_t(y) * size_t(width) + size_t(x);
+            if (Skipped(selection, pixel, selectionOnly)) continue;
+            computePixel(pixel);
+            wrote = true;
+        }
+        if (wrote) report.done(y);
+    }
+}
+
 } // namespace
 
 extern "C" {
@@ -142,21 +160,15 @@ TW_API int32_t FA_GetEqualiser(uint8_t* destination, const uint8_t* source, uint
                                int32_t* progress) {
     const RgbTables rgb{redTable, greenTable, blueTable};
     const float d = float(amount / 100.0);
-    tw::Progress report(progress, height);
-    for (int32_t y = 0; y < height; ++y) {
-        for (int32_t x = 0; x < width; ++x) {
-            const size_t pixel = size_t(y) * size_t(width) + size_t(x);
-            if (Skipped(selection, pixel, selectionOnly)) continue;
-            const uint8_t* in = source + pixel * 4;
-            uint8_t* eq = equalised + pixel * 4;
-            const int32_t i = ColourIndex(in);
-            const float newL = float(100.0f * float(lightnessCurve[LevelOf(lTable[i])]) / 255.0f);
-            rgb.write(eq, newL, aTable[i], bTable[i]);
-            uint8_t* out = destination + pixel * 4;
-            for (int c = 0; c < 3; ++c) out[c] = ClampByte(float(d * float(eq[c]) + (1.0f - d) * float(in[c])));
-            report.done(y);
-        }
-    }
+    ForSelectedPixels(selection, width, height, selectionOnly, progress, [&](size_t pixel) {
+        const uint8_t* in = source + pixel * 4;
+        uint8_t* eq = equalised + pixel * 4;
+        const int32_t i = ColourIndex(in);
+        const float newL = float(100.0f * float(lightnessCurve[LevelOf(lTable[i])]) / 255.0f);
+        rgb.write(eq, newL, aTable[i], bTable[i]);
+        uint8_t* out = destination + pixel * 4;
+        for (int c = 0; c < 3; ++c) out[c] = ClampByte(float(d * float(eq[c]) + (1.0f - d) * float(in[c])));
+    });
     return height;
 }
 
@@ -164,18 +176,12 @@ TW_API int32_t FA_Equaliser(uint8_t* destination, const uint8_t* source, const u
                             const uint8_t* selection, int32_t width, int32_t height, int32_t amount,
                             int32_t selectionOnly, int32_t* progress) {
     const float d = float(amount / 100.0);
-    tw::Progress report(progress, height);
-    for (int32_t y = 0; y < height; ++y) {
-        for (int32_t x = 0; x < width; ++x) {
-            const size_t pixel = size_t(y) * size_t(width) + size_t(x);
-            if (Skipped(selection, pixel, selectionOnly)) continue;
-            const uint8_t* in = source + pixel * 4;
-            const uint8_t* eq = equalised + pixel * 4;
-            uint8_t* out = destination + pixel * 4;
-            for (int c = 0; c < 3; ++c) out[c] = ClampByte(float((1.0f - d) * float(in[c]) + d * float(eq[c])));
-            report.done(y);
-        }
-    }
+    ForSelectedPixels(selection, width, height, selectionOnly, progress, [&](size_t pixel) {
+        const uint8_t* in = source + pixel * 4;
+        const uint8_t* eq = equalised + pixel * 4;
+        uint8_t* out = destination + pixel * 4;
+        for (int c = 0; c < 3; ++c) out[c] = ClampByte(float((1.0f - d) * float(in[c]) + d * float(eq[c])));
+    });
     return height;
 }
 

@@ -64,10 +64,23 @@ struct LabTables {
     const float* b;
 };
 
-inline void CopyColour(uint8_t* destination, const uint8_t* source) {
-    destination[0] = source[0];
-    destination[1] = source[1];
-    destination[2] = source[2];
+using tw::CopyColour;
+
+// Runs `pixelAt(pixel)` for every selected pixel of the frame that keeps
+// `margin` pixels from each edge (0: the whole picture), reporting progress by
+// row number; unselected pixels are not written. Returns the row count.
+template <typename PixelAt>
+int32_t ForFrame(int32_t margin, const uint8_t* selection, int32_t width, int32_t height, int32_t selectionOnly,
+                 int32_t* progress, PixelAt pixelAt) {
+    tw::Progress report(progress, height);
+    for (int32_t y = margin; y < height - margin; ++y) {
+        for (int32_t x = margin; x < width - margin; ++x) {
+            const size_t pixel = size_t(y) * size_t(width) + size_t(x);
+            if (!Skipped(selection, pixel, selectionOnly)) pixelAt(pixel);
+        }
+        report.done(y);
+    }
+    return height;
 }
 
 // Runs `computePixel(pixel)` on every selected pixel and copies the source

@@ -31,22 +31,6 @@ void WriteLab(uint8_t* bgr, float L, float a, float b) {
     bgr[2] = uint8_t(tw::RedOf(c));
 }
 
-// Runs `pixelAt(at)` for every selected pixel of the frame that keeps
-// `margin` pixels from each edge, reporting progress by row number.
-template <typename PixelAt>
-int32_t ForFrame(int32_t margin, const uint8_t* selection, int32_t width, int32_t height, int32_t selectionOnly,
-                 int32_t* progress, PixelAt pixelAt) {
-    tw::Progress report(progress, height);
-    for (int32_t y = margin; y < height - margin; ++y) {
-        for (int32_t x = margin; x < width - margin; ++x) {
-            const size_t pixel = size_t(y) * size_t(width) + size_t(x);
-            if (!Skipped(selection, pixel, selectionOnly)) pixelAt(pixel);
-        }
-        report.done(y);
-    }
-    return height;
-}
-
 // Erosion of one CIELAB coordinate: lowered by the largest excess of a direct neighbour.
 float ErodedCoordinate(const float* table, const uint8_t* centre, size_t stride) {
     const int32_t c = tw::TruncToInt32(table[ColourIndex(centre)]);

@@ -29,6 +29,21 @@ void FramePass(int32_t width, int32_t height, int32_t margin, const tw::nb::Pixe
 
 void SetGrey(uint8_t* d, int32_t v) { d[0] = d[1] = d[2] = uint8_t(v); }
 
+// Writes `channel(value, up, down, left, right)` for blue, green and red of
+// every wanted pixel inside the one-pixel border, from the channel's value at
+// the pixel and at its four direct neighbours.
+template <typename Channel>
+void CrossPass(uint8_t* destination, const uint8_t* source, int32_t width, int32_t height,
+               const tw::nb::PixelFilter& wanted, int32_t* progress, Channel channel) {
+    const ptrdiff_t row = ptrdiff_t(width) * 4;
+    FramePass(width, height, 1, wanted, progress, [&](size_t i) {
+        for (int c = 0; c < 3; ++c) {
+            const uint8_t* s = source + 4 * i + c;
+            destination[4 * i + c] = channel(s[0], s[-row], s[row], s[-4], s[4]);
+        }
+    });
+}
+
 // ---- Sobel edges -----------------------------------------------------------
 
 // The channel-averaged Sobel magnitude at `p`, one row being `row` bytes.
@@ -132,29 +147,21 @@ TW_API int32_t FA_Seuil(uint8_t* destination, const uint8_t* source, const uint8
 
 TW_API int32_t FA_ErosionRGB(uint8_t* destination, const uint8_t* source, const uint8_t* selection,
                              int32_t width, int32_t height, int32_t selectionOnly, int32_t* progress) {
-    const ptrdiff_t row = ptrdiff_t(width) * 4;
-    FramePass(width, height, 1, tw::nb::PixelFilter(selection, selectionOnly), progress, [&](size_t i) {
-        const uint8_t* s = source + 4 * i;
-        for (int c = 0; c < 3; ++c) {
-            const int32_t v = s[c];
-            const int32_t m = std::min({0, v - s[c - row], v - s[c + row], v - s[c - 4], v - s[c + 4]});
-            destination[4 * i + c] = uint8_t(std::max(v + m, 0));
-        }
-    });
+    CrossPass(destination, source, width, height, tw::nb::PixelFilter(selection, selectionOnly), progress,
+              [](int32_t v, int32_t up, int32_t down, int32_t left, int32_t right) {
+                  const int32_t m = std::min({0, v - up, v - down, v - left, v - right});
+                  return uint8_t(std::max(v + m, 0));
+              });
     return height;
 }
 
 TW_API int32_t FA_DilatationRGB(uint8_t* destination, const uint8_t* source, const uint8_t* selection,
                                 int32_t width, int32_t height, int32_t selectionOnly, int32_t* progress) {
-    const ptrdiff_t row = ptrdiff_t(width) * 4;
-    FramePass(width, height, 1, tw::nb::PixelFilter(selection, selectionOnly), progress, [&](size_t i) {
-        const uint8_t* s = source + 4 * i;
-        for (int c = 0; c < 3; ++c) {
-            const int32_t v = s[c];
-            const int32_t m = std::max({0, s[c - row] - v, s[c + row] - v, s[c - 4] - v, s[c + 4] - v});
-            destination[4 * i + c] = uint8_t(tw::Borner255(v + m / 2));
-        }
-    });
+    CrossPass(destination, source, width, height, tw::nb::PixelFilter(selection, selectionOnly), progress,
+              [](int32_t v, int32_t up, int32_t down, int32_t left, int32_t right) {
+                  const int32_t m = std::max({0, up - v, down - v, left - v, right - v});
+                  return uint8_t(tw::Borner255(v + m / 2));
+              });
     return height;
 }
 
@@ -205,7 +212,7 @@ TW_API int32_t FA_DetourNB(uint8_t* cutOut, const uint8_t* colourSource, int32_t
             p[3] = 0;
             continue;
         }
-        for (int c = 0; c < 3; ++c) p[c] = colourSource[4 * i + c];
+        tw::CopyColour(p, colourSource + 4 * i);
         p[3] = 255;
     }
     return height;
@@ -216,8 +223,7 @@ TW_API int32_t FA_ClipImage(uint8_t* destination, const uint8_t* source, const u
     if (width <= 0 || height <= 0) return height;
     const size_t count = size_t(width) * size_t(height);
     for (size_t i = 0; i < count; ++i)
-        if (selection[4 * i + 3] == 0)
-            for (int c = 0; c < 3; ++c) destination[4 * i + c] = source[4 * i + c];
+        if (selection[4 * i + 3] == 0) tw::CopyColour(destination + 4 * i, source + 4 * i);
     return height;
 }
 

@@ -68,6 +68,21 @@ struct FillArgs {
 
 inline bool Unselected(const FillArgs& a, size_t i) { return a.selectionOnly && a.selection[i + 3] == 0; }
 
+// Runs `blend(destination, source, i)` on every pixel the fill may change, i
+// being the byte offset; the others keep the source colour. Every pixel keeps
+// the source alpha.
+template <typename Blend>
+void ForColourFill(const FillArgs& a, Blend blend) {
+    const size_t end = size_t(a.width) * size_t(a.height) * 4;
+    for (size_t i = 0; i < end; i += 4) {
+        const uint8_t* s = a.source + i;
+        uint8_t* d = a.destination + i;
+        d[3] = s[3];
+        if (Unselected(a, i)) CopyColour(d, s);
+        else blend(d, s, i);
+    }
+}
+
 // Colour and texture fills: `fill(i)` gives the blue, green, red bytes blended
 // in at byte offset i.
 template <typename FillColour>
@@ -75,21 +90,15 @@ void BlendFill(const FillArgs& a, const Similarity& similar, int32_t strength, F
     const float c0 = float(strength) / 255.0f;
     float weights[256];
     BuildLevelWeights(strength, similar.steps(), weights);
-    const size_t end = size_t(a.width) * size_t(a.height) * 4;
-    for (size_t i = 0; i < end; i += 4) {
-        const uint8_t* s = a.source + i;
-        uint8_t* d = a.destination + i;
-        d[3] = s[3];
-        if (Unselected(a, i)) {
-            CopyColour(d, s);
-        } else if (a.wholePicture) {
+    ForColourFill(a, [&](uint8_t* d, const uint8_t* s, size_t i) {
+        if (a.wholePicture) {
             MixColour(d, s, fill(i), c0);
-        } else {
-            const int32_t n = similar.level(s);
-            if (n == kNoMatch) CopyColour(d, s);
-            else MixColour(d, s, fill(i), weights[n]);
+            return;
         }
-    }
+        const int32_t n = similar.level(s);
+        if (n == kNoMatch) CopyColour(d, s);
+        else MixColour(d, s, fill(i), weights[n]);
+    });
 }
 
 // Darkening table of the transparency fill: 255 * (i / 255) ^ (1 / g).
@@ -107,18 +116,10 @@ inline int32_t MaskGrey(const uint8_t* m, bool invert) {
 
 template <typename FillColour>
 void BlendByMask(const FillArgs& a, const uint8_t* mask, int32_t subtraction, bool invert, FillColour fill) {
-    const size_t end = size_t(a.width) * size_t(a.height) * 4;
-    for (size_t i = 0; i < end; i += 4) {
-        const uint8_t* s = a.source + i;
-        uint8_t* d = a.destination + i;
-        d[3] = s[3];
-        if (Unselected(a, i)) {
-            CopyColour(d, s);
-            continue;
-        }
+    ForColourFill(a, [&](uint8_t* d, const uint8_t* s, size_t i) {
         const int32_t m = tw::Borner255(MaskGrey(mask + i, invert) - subtraction);
         MixColour(d, s, fill(i), float(m) / 255.0f);
-    }
+    });
 }
 
 } // namespace

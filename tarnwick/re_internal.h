@@ -54,7 +54,7 @@ inline float DarknessWeight(const uint8_t* p) {
     return 1.0f - float(int32_t(p[0]) + p[1] + p[2]) / 3.0f / 255.0f;
 }
 
-inline void CopyColour(uint8_t* d, const uint8_t* s) { tw::lab::CopyColour(d, s); }
+using tw::CopyColour;
 
 // (1 - w) * from + w * to, truncated and clamped, for one channel.
 inline uint8_t Mix(float w, float from, float to) { return ClampByte(float((1.0f - w) * from + w * to)); }

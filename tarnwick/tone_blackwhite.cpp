@@ -51,9 +51,7 @@ TW_API int32_t FA_NB(uint8_t* destination, const uint8_t* source, const float* g
         const uint8_t* s = source + 4 * i;
         uint8_t* d = destination + 4 * i;
         if (onlySelected && selection[4 * i + 3] == 0) {
-            d[0] = s[0];
-            d[1] = s[1];
-            d[2] = s[2];
+            tw::CopyColour(d, s);
         } else {
             const uint8_t v = curve[grey(s)];
             d[0] = v;

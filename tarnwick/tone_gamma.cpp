@@ -104,9 +104,7 @@ TW_API int32_t FA_ClairFonceGamma(uint8_t* destination, const uint8_t* source, c
             const uint8_t* s = source + i;
             uint8_t* d = destination + i;
             if (onlySelected && selection[i + 3] == 0) {
-                d[0] = s[0];
-                d[1] = s[1];
-                d[2] = s[2];
+                tw::CopyColour(d, s);
             } else {
                 tone.plain(s, d);
             }

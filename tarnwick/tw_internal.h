@@ -88,6 +88,13 @@ inline int32_t GammaRow(float position) {
     return int32_t(position);
 }
 
+// Copies blue, green and red of one pixel; alpha is left alone.
+inline void CopyColour(uint8_t* destination, const uint8_t* source) {
+    destination[0] = source[0];
+    destination[1] = source[1];
+    destination[2] = source[2];
+}
+
 // Marks clipped results for the clipping display: pure white shows as pure
 // red, pure black as pure blue. `d` points at blue, green, red.
 inline void MarkClipping(uint8_t* d) {
@@ -151,9 +158,7 @@ void ApplyMaskedTone(const MaskedToneArgs& a, const Tone& tone) {
         if (!selectionOnly) {
             PlainTone(tone, s, d);
         } else if (a.selection[4 * i + 3] == 0) {
-            d[0] = s[0];
-            d[1] = s[1];
-            d[2] = s[2];
+            CopyColour(d, s);
         } else if (!weighted) {
             PlainTone(tone, s, d);
         } else {

@@ -27,12 +27,31 @@ inline std::vector<uint8_t> MakePicture(int32_t w = kWidth, int32_t h = kHeight)
     return p;
 }
 
+// Makes the left half of a picture unselected (alpha 0), the right half
+// keeping its alpha: the selection the filters with a selection-only mode use.
+inline void UnselectLeftHalf(std::vector<uint8_t>& selection, int32_t w = kWidth, int32_t h = kHeight) {
+    for (int32_t y = 0; y < h; ++y)
+        for (int32_t x = 0; x < w / 2; ++x) selection[(size_t(y) * w + x) * 4 + 3] = 0;
+}
+
 // Reports time per megapixel: set after the benchmark loop.
 inline void ReportMegapixels(benchmark::State& state, int32_t w = kWidth, int32_t h = kHeight) {
     state.counters["Mpix/s"] = benchmark::Counter(double(w) * h / 1e6 * double(state.iterations()),
                                                   benchmark::Counter::kIsRate);
     state.counters["s/Mpix"] = benchmark::Counter(double(w) * h / 1e6 * double(state.iterations()),
                                                   benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+}
+
+// Times `call()` once per round on the benchmark picture, keeping the writes
+// to `output` from being optimised away, and reports the megapixel rate.
+template <typename Call>
+void TimePicture(benchmark::State& state, const uint8_t* output, Call call) {
+    for (auto _ : state) {
+        call();
+        benchmark::DoNotOptimize(output);
+        benchmark::ClobberMemory();
+    }
+    ReportMegapixels(state);
 }
 
 } // namespace bench

@@ -21,8 +21,7 @@ struct Buffers {
     std::vector<float> saturation = std::vector<float>(511 * 256);
     Buffers() {
         FA_SetDataSaturation(saturation.data(), nullptr);
-        for (int32_t y = 0; y < kHeight; ++y)
-            for (int32_t x = 0; x < kWidth / 2; ++x) selection[(size_t(y) * kWidth + x) * 4 + 3] = 0;
+        bench::UnselectLeftHalf(selection);
     }
 };
 
@@ -31,12 +30,7 @@ void Run(benchmark::State& state, Call call) {
     Buffers b;
     int32_t progress = 0;
     const uint8_t abort = 0;
-    for (auto _ : state) {
-        call(b, &progress, &abort);
-        benchmark::DoNotOptimize(b.destination.data());
-        benchmark::ClobberMemory();
-    }
-    bench::ReportMegapixels(state);
+    bench::TimePicture(state, b.destination.data(), [&] { call(b, &progress, &abort); });
 }
 
 // ---- Noise reduction, flattening and dust removal ----

@@ -26,8 +26,7 @@ struct Buffers {
     std::vector<float> fixedGamma = std::vector<float>(10001);
     Buffers() {
         FA_SetDataGammaFixe(fixedGamma.data(), 5.0f, nullptr);
-        for (int32_t y = 0; y < kHeight; ++y)
-            for (int32_t x = 0; x < kWidth / 2; ++x) selection[(size_t(y) * kWidth + x) * 4 + 3] = 0;
+        bench::UnselectLeftHalf(selection);
     }
     uint8_t* d() { return destination.data(); }
     const uint8_t* s() const { return source.data(); }
@@ -54,12 +53,7 @@ template <typename Call>
 void Run(benchmark::State& state, Call call) {
     Buffers b;
     int32_t progress = 0;
-    for (auto _ : state) {
-        call(b, &progress);
-        benchmark::DoNotOptimize(b.destination.data());
-        benchmark::ClobberMemory();
-    }
-    bench::ReportMegapixels(state);
+    bench::TimePicture(state, b.destination.data(), [&] { call(b, &progress); });
 }
 
 #define RETOUCH_BENCH(name, body)                                                                                  \
@@ -170,12 +164,9 @@ RETOUCH_BENCH(RE_SetTransparence, RE_SetTransparence(b.d(), kWidth, kHeight, 200
 void BM_RE_Layers(benchmark::State& state) {
     Buffers b;
     std::vector<uint8_t> green(b.source.size()), blue(b.source.size()), grey(b.source.size());
-    for (auto _ : state) {
+    bench::TimePicture(state, grey.data(), [&] {
         RE_Layers(b.s(), b.d(), green.data(), blue.data(), grey.data(), kWidth, kHeight);
-        benchmark::DoNotOptimize(grey.data());
-        benchmark::ClobberMemory();
-    }
-    bench::ReportMegapixels(state);
+    });
 }
 BENCHMARK(BM_RE_Layers)->Unit(benchmark::kMillisecond);
 
@@ -184,13 +175,10 @@ void BM_TRA_Image(benchmark::State& state, bool radial) {
     Buffers b;
     std::vector<uint8_t> table(256);
     for (int i = 0; i < 256; ++i) table[i] = uint8_t(i);
-    for (auto _ : state) {
+    bench::TimePicture(state, b.d(), [&] {
         if (radial) TRA_ImageRadial(b.d(), b.s(), table.data(), kWidth, kHeight, 3000.0f, 2000.0f, 1500.0f);
         else TRA_ImageLineaire(b.d(), b.s(), table.data(), 0, kWidth, kHeight, 100.0f, 200.0f, -0.5f, 0.0002f, 0.0004f);
-        benchmark::DoNotOptimize(b.destination.data());
-        benchmark::ClobberMemory();
-    }
-    bench::ReportMegapixels(state);
+    });
 }
 BENCHMARK_CAPTURE(BM_TRA_Image, TRA_ImageLineaire, false)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_TRA_Image, TRA_ImageRadial, true)->Unit(benchmark::kMillisecond);

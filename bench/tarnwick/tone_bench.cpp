@@ -22,8 +22,7 @@ struct Buffers {
     Buffers() {
         FA_SetDataGamma(gammaFamily.data(), nullptr);
         // Half the picture selected: alpha 0 on the left half.
-        for (int32_t y = 0; y < kHeight; ++y)
-            for (int32_t x = 0; x < kWidth / 2; ++x) other[(size_t(y) * kWidth + x) * 4 + 3] = 0;
+        bench::UnselectLeftHalf(other);
     }
 };
 
@@ -31,12 +30,7 @@ template <typename Call>
 void Run(benchmark::State& state, Call call) {
     Buffers b;
     int32_t progress = 0;
-    for (auto _ : state) {
-        call(b, &progress);
-        benchmark::DoNotOptimize(b.destination.data());
-        benchmark::ClobberMemory();
-    }
-    bench::ReportMegapixels(state);
+    bench::TimePicture(state, b.destination.data(), [&] { call(b, &progress); });
 }
 
 void BM_FA_Brillance(benchmark::State& state) {

@@ -128,12 +128,7 @@ void RunOnCopy(benchmark::State& state, Call call) {
 template <typename Call>
 void Run(benchmark::State& state, Call call) {
     Buffers b;
-    for (auto _ : state) {
-        call(b);
-        benchmark::DoNotOptimize(b.other.data());
-        benchmark::ClobberMemory();
-    }
-    bench::ReportMegapixels(state);
+    bench::TimePicture(state, b.other.data(), [&] { call(b); });
 }
 
 void BM_TRACE_Seuil(benchmark::State& state) {

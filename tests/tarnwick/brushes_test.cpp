@@ -13,11 +13,6 @@
 
 #include "tarnwick/pixels.h"
 
-// Pixels print as b,g,r,a in failure messages.
-static void PrintTo(const Bgra& p, std::ostream* os) {
-    *os << int(p.b) << ',' << int(p.g) << ',' << int(p.r) << ',' << int(p.a);
-}
-
 namespace {
 
 // ---- Fixtures ----------------------------------------------------------------

@@ -5,12 +5,18 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <ostream>
 #include <vector>
 
 struct Bgra {
     uint8_t b, g, r, a;
     bool operator==(const Bgra&) const = default;
 };
+
+// Pixels print as b,g,r,a in failure messages.
+inline void PrintTo(const Bgra& p, std::ostream* os) {
+    *os << int(p.b) << ',' << int(p.g) << ',' << int(p.r) << ',' << int(p.a);
+}
 
 struct Picture {
     int32_t width = 0, height = 0;
