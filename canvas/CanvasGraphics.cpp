@@ -35,6 +35,11 @@ std::optional<QRectF> RectangleSeul(const QPainterPath& chemin) {
             return std::nullopt;
         if (p == suivant || (p.x() != suivant.x() && p.y() != suivant.y())) return std::nullopt;
     }
+    // Neighbours differ already; opposite corners must too, or the path goes
+    // out to a corner and back and encloses nothing.
+    if (QPointF(chemin.elementAt(0)) == QPointF(chemin.elementAt(2)) ||
+        QPointF(chemin.elementAt(1)) == QPointF(chemin.elementAt(3)))
+        return std::nullopt;
     return rect;
 }
 
