@@ -1,13 +1,14 @@
 #include "app/cDIB.h"
 
+#include "app/mod_GDI.h"
 #include "platform/binary_io.h"
+#include "platform/save_file.h"
 #include "platform/vb_numbers.h"
 
 #include <QClipboard>
 #include <QFile>
 #include <QGuiApplication>
 #include <QPainter>
-#include <QSaveFile>
 
 #include <cstring>
 #include <limits>
@@ -53,10 +54,6 @@ int32_t BitsInBitmapFile(const QString& fileName) {
     const int32_t bits = reader.readInt16();
     if (!reader.ok()) return 0;
     return bits == 4 ? 8 : bits;
-}
-
-QColor ColourOfRgbValue(uint32_t rgb) {
-    return QColor(int(rgb & 0xFF), int((rgb >> 8) & 0xFF), int((rgb >> 16) & 0xFF));
 }
 
 int NearestIndex(const QList<QRgb>& table, QColor colour) {
@@ -227,10 +224,7 @@ bool cDIB::Save(const QString& fileName) const {
     file.writeBytes(table);
     file.writeBytes(BottomUpPixels());
 
-    QSaveFile out(fileName);
-    if (!out.open(QIODevice::WriteOnly)) return false;
-    if (out.write(file.bytes()) != file.size()) return false;
-    return out.commit();
+    return qb::SaveFile(fileName, file.bytes());
 }
 
 void cDIB::Destroy() {
@@ -278,7 +272,7 @@ int32_t cDIB::Stretch(QPainter& dc, int32_t x, int32_t y, int32_t width, int32_t
 
 void cDIB::Cls(uint32_t colour) {
     if (IsEmpty()) return;
-    const QColor fill = ColourOfRgbValue(colour);
+    const QColor fill = mod_GDI::ColourOfRgbValue(colour);
     if (bpp_ <= 8)
         image_.fill(uint(NearestIndex(image_.colorTable(), fill)));
     else

@@ -1,13 +1,17 @@
 #include "app/cTile.h"
 
+#include "app/mod_GDI.h"
+
 #include <QColor>
 #include <QImage>
 #include <QPainter>
 
 namespace {
 
-QColor ColourOfRgbValue(uint32_t rgb) {
-    return QColor(int(rgb & 0xFF), int((rgb >> 8) & 0xFF), int((rgb >> 16) & 0xFF));
+// System colours are resolved first, so that a brush of one paints the
+// current palette's colour.
+QColor BrushColour(uint32_t colour) {
+    return mod_GDI::ColourOfRgbValue(mod_GDI::ResolveColour(colour));
 }
 
 std::optional<Qt::BrushStyle> HatchPattern(int32_t hatchStyle) {
@@ -36,12 +40,12 @@ bool cTile::CreatePatternFromHatchBrush(int32_t hatchStyle, uint32_t colour) {
     brush_.reset();
     const std::optional<Qt::BrushStyle> pattern = HatchPattern(hatchStyle);
     if (!pattern) return false;
-    brush_ = QBrush(ColourOfRgbValue(colour), *pattern);
+    brush_ = QBrush(BrushColour(colour), *pattern);
     return true;
 }
 
 bool cTile::CreatePatternFromSolidColor(uint32_t colour) {
-    brush_ = QBrush(ColourOfRgbValue(colour));
+    brush_ = QBrush(BrushColour(colour));
     return true;
 }
 

@@ -22,7 +22,8 @@ public:
 
     // A pattern of the picture's pixels (without their alpha); true when made.
     bool CreatePatternFromStdPicture(const QImage& picture);
-    // Colours are RGB values (byte 0 red). True when made.
+    // Colours are RGB values (byte 0 red) or system colours (top byte 0x80),
+    // resolved with mod_GDI::ResolveColour. True when made.
     bool CreatePatternFromHatchBrush(int32_t hatchStyle, uint32_t colour);
     bool CreatePatternFromSolidColor(uint32_t colour);
     // Fills (x, y, width, height) with the brush; the pattern starts at (x, y)

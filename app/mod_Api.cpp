@@ -2,6 +2,7 @@
 
 #include "platform/ansi_codec.h"
 #include "platform/binary_io.h"
+#include "platform/save_file.h"
 
 #include <QApplication>
 #include <QCursor>
@@ -132,12 +133,7 @@ QString LireFichierTexte(const QString& path, bool* ok) {
 
 bool EcrireFichierTexte(const QString& path, const QString& text, bool replace) {
     const QByteArray line = qb::ToAnsi(text) + "\r\n";
-    if (replace) {
-        QSaveFile file(path);
-        if (!file.open(QIODevice::WriteOnly)) return false;
-        if (file.write(line) != line.size()) return false;
-        return file.commit();
-    }
+    if (replace) return qb::SaveFile(path, line);
     QFile file(path);
     if (!file.open(QIODevice::WriteOnly | QIODevice::Append)) return false;
     return file.write(line) == line.size();

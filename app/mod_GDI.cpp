@@ -135,6 +135,8 @@ QColor SystemColour(uint32_t index) {
     return QGuiApplication::palette().color(roles[index].group, roles[index].role);
 }
 
+} // namespace
+
 uint32_t ResolveColour(uint32_t colour) {
     switch (colour >> 24) {
     case 0x00: return colour;
@@ -146,7 +148,11 @@ uint32_t ResolveColour(uint32_t colour) {
     }
 }
 
-} // namespace
+QColor ColourOfRgbValue(uint32_t rgb) {
+    int32_t red = 0, green = 0, blue = 0;
+    DecomposerRGB(rgb, red, green, blue);
+    return QColor(red, green, blue);
+}
 
 CouleurHSB ConvertirRGBEnHSB(uint32_t colour) {
     int32_t r = 0, g = 0, b = 0;
@@ -195,7 +201,7 @@ uint32_t HexPair(const QString& pair) {
     return value;
 }
 
-// The number a text starts with, as the original read it: blanks, tabs and
+// The number a text starts with, as the Windows version read it: blanks, tabs and
 // line feeds anywhere are ignored, reading stops at the first character that
 // cannot continue a decimal number, and no number gives 0. Infinity stands for
 // a number too large for a double.

@@ -6,6 +6,7 @@
 
 #include "app/mGDIPlus.h"
 
+#include <QColor>
 #include <QImage>
 #include <QString>
 #include <cstdint>
@@ -28,12 +29,18 @@ void DecomposerRGB(uint32_t rgb, int32_t& red, int32_t& green, int32_t& blue);
 void DecomposerRGBOctets(uint32_t rgb, uint8_t& red, uint8_t& green, uint8_t& blue);
 // Bytes 0 and 2 exchanged, byte 3 cleared.
 uint32_t InverserRougeBleu(uint32_t value);
+// The plain RGB value of a colour: a system colour (top byte 0x80, the low
+// bytes its index) takes the current palette's colour; a plain RGB value (top
+// byte 0) stays as it is; anything else counts as black.
+uint32_t ResolveColour(uint32_t colour);
+// The colour of an RGB value (byte 0 red); byte 3 is ignored.
+QColor ColourOfRgbValue(uint32_t rgb);
 
 // Hue 0 is red. Components are rounded halves to even and kept within 0..255.
 uint32_t ConvertirHSBEnRGB(const CouleurHSB& hsb);
 // Hue measured with red and blue exchanged (blue 0, green 120, red 240), to
-// match the hue strip of the colour panes. System colours (top byte 0x80)
-// take the current palette's colour; other unresolvable values count as black.
+// match the hue strip of the colour panes. The colour is resolved first
+// (ResolveColour).
 CouleurHSB ConvertirRGBEnHSB(uint32_t colour);
 
 // ---- SVG colour texts -------------------------------------------------------

@@ -2,6 +2,7 @@
 
 #include "app/mod_Api.h"
 #include "app/mod_Declaration.h"
+#include "app/mod_InitialisationDestruction.h"
 #include "app/mod_SpecialFolder.h"
 #include "brushes/mod_Curseur.h"
 #include "browser/fMain.h"
@@ -14,6 +15,7 @@
 #include "platform/binary_io.h"
 #include "platform/dialogs.h"
 #include "platform/folders.h"
+#include "platform/save_file.h"
 #include "ui/frm_Accueil.h"
 #include "ui/frm_Ouverture.h"
 #include "ui/frm_SVG.h"
@@ -22,7 +24,6 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QGuiApplication>
-#include <QSaveFile>
 #include <QScreen>
 #include <array>
 #include <memory>
@@ -44,8 +45,7 @@ constexpr float kTwipsEcranReference = 15;
 // Horizontal twips per pixel of the primary screen (15 at 96 dpi).
 float TwipsParPixelX() {
     const QScreen* screen = QGuiApplication::primaryScreen();
-    const qreal dpi = screen ? screen->logicalDotsPerInchX() : 96.0;
-    return dpi > 0 ? float(1440.0 / dpi) : kTwipsEcranReference;
+    return mod_InitialisationDestruction::TwipsParPixel(screen ? screen->logicalDotsPerInchX() : 96.0);
 }
 
 QString SansGuillemets(const QString& text) {
@@ -215,7 +215,7 @@ QString ProposerRecuperation() {
             AbandonnerEtats();
         }
     } else {
-        // The original waited two seconds here for the deletions to settle;
+        // The Windows version waited two seconds here for the deletions to settle;
         // deleting a file is immediate here.
         AbandonnerEtats();
     }
@@ -616,16 +616,6 @@ bool CheckFolderFields(PreferencesFichier& p) {
     return fits;
 }
 
-bool WriteFileAtomically(const QString& path, const QByteArray& bytes) {
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly)) return false;
-    if (file.write(bytes) != bytes.size()) {
-        file.cancelWriting();
-        return false;
-    }
-    return file.commit();
-}
-
 } // namespace
 
 QString PreferencesPath() {
@@ -779,7 +769,7 @@ bool EnregistrerPreferences() {
     const bool foldersFit = CheckFolderFields(p);
     const QString path = PreferencesPath();
     if (path.isEmpty()) return false;
-    return WriteFileAtomically(path, EncodePreferences(p)) && foldersFit;
+    return qb::SaveFile(path, EncodePreferences(p)) && foldersFit;
 }
 
 bool SetProjectsFolder(const QString& folder) {

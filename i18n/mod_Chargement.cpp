@@ -3,11 +3,8 @@
 #include "app/mod_Api.h"
 #include "app/mod_Declaration.h"
 #include "app/mod_Ouverture.h"
-#include "platform/ansi_codec.h"
 #include "platform/dialogs.h"
 #include "platform/folders.h"
-
-#include <QFile>
 
 namespace mod_Chargement {
 
@@ -43,12 +40,6 @@ void SetLanguageCode(const QString& nom) {
 
 bool StaysInLanguageFolder(const QString& nom) {
     return !nom.contains(QLatin1Char('/')) && !nom.contains(QChar(0));
-}
-
-QByteArray ReadBytes(const QString& path) {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) return {};
-    return file.readAll();
 }
 
 // Line by line: a CR ends a line and an LF right after it belongs to that end;
@@ -88,7 +79,7 @@ QString LireFichierLangue(const QString& nom) {
     } else {
         SetLanguageCode(nom);
     }
-    const QString raw = qb::FromAnsi(ReadBytes(path));
+    const QString raw = mod_Api::LireFichierTexte(path);
     if (mod_Declaration::Langue == 0 || mod_Declaration::Langue == 1) return raw;
     return ReadLineByLine(raw);
 }

@@ -1,5 +1,5 @@
 // Message boxes and file, folder and colour dialogs as the program calls them
-// (button sets, icons and results of the original's message box), over Qt.
+// (button sets, icons and results of the Windows message box), over Qt.
 // Tests install a DialogScript: every dialog then takes its answer from the
 // script and is recorded, and no modal window ever opens.
 #ifndef PLATFORM_DIALOGS_H
@@ -36,7 +36,7 @@ enum MsgBoxStyle : int {
 enum MsgBoxResult : int { vbOK = 1, vbCancel = 2, vbAbort = 3, vbRetry = 4, vbIgnore = 5, vbYes = 6, vbNo = 7 };
 
 // Shows a message box and returns the button pressed. The title defaults to
-// the program's name, as the original's did.
+// the program's name, as the Windows version's did.
 int MsgBox(const QString& prompt, int style = vbOKOnly, const QString& title = QString());
 
 } // namespace vb

@@ -1,6 +1,6 @@
-// The arithmetic of the original program, where results depend on it:
-// conversions that round halves to the even neighbour, Int as floor, integer
-// division truncating, 32-bit float rounding, and 16-bit -1/0 Booleans.
+// The arithmetic of the Windows version of the program, where results depend
+// on it: conversions that round halves to the even neighbour, Int as floor,
+// integer division truncating, 32-bit float rounding, and 16-bit -1/0 Booleans.
 #ifndef PLATFORM_VB_NUMBERS_H
 #define PLATFORM_VB_NUMBERS_H
 
@@ -33,12 +33,12 @@ double Int(double v);
 double Fix(double v);
 
 // Integer division truncating toward zero. A zero divisor gives 0: the
-// original skipped such a statement, leaving the result at its default.
+// Windows version skipped such a statement, leaving the result at its default.
 int32_t IntDiv(int32_t a, int32_t b);
 // Remainder with the sign of the dividend; a zero divisor gives 0.
 int32_t Mod(int32_t a, int32_t b);
 
-// Rounds to the nearest 32-bit float, where the original keeps a Single.
+// Rounds to the nearest 32-bit float, where the Windows version keeps a Single.
 inline float CSng(double v) { return static_cast<float>(v); }
 
 } // namespace vb

@@ -2,7 +2,9 @@
 #include "app/cTile.h"
 #include "support/temp_home.h"
 
+#include <QGuiApplication>
 #include <QPainter>
+#include <QPalette>
 #include <QtEndian>
 #include <gtest/gtest.h>
 
@@ -301,4 +303,15 @@ TEST(Tile, SolidAndHatchBrushes) {
     EXPECT_TRUE(tile.CreatePatternFromHatchBrush(cTile::HS_CROSS, 0));
     EXPECT_FALSE(tile.CreatePatternFromHatchBrush(17, 0));
     EXPECT_FALSE(tile.HasPattern());
+}
+
+TEST(Tile, SystemColoursPaintThePaletteColour) {
+    const QColor windowBackground = QGuiApplication::palette().color(QPalette::Active, QPalette::Base);
+    cTile tile;
+    ASSERT_TRUE(tile.CreatePatternFromSolidColor(0x80000005u));
+    QImage target(4, 4, QImage::Format_RGB32);
+    target.fill(windowBackground == Qt::black ? Qt::white : Qt::black);
+    QPainter painter(&target);
+    tile.Tile(painter, 0, 0, 4, 4);
+    EXPECT_EQ(target.pixel(3, 3), windowBackground.rgb());
 }
