@@ -5,11 +5,13 @@
 #include "app/mod_Declaration.h"
 #include "browser/fMain.h"
 #include "canvas/mod_Tracer.h"
+#include "document/busy_cursor.h"
 #include "document/mod_CouperCopierColler.h"
 #include "document/mod_Creation.h"
 #include "document/mod_Fichier.h"
 #include "document/mod_Transformation.h"
 #include "document/mod_UndoRedo.h"
+#include "document/object_kinds.h"
 #include "io/mod_PSD.h"
 #include "pdf/mod_EPS.h"
 #include "pdf/mod_PDF.h"
@@ -38,23 +40,18 @@ namespace mod_CouperCopierColler {
 namespace {
 
 namespace d = mod_Declaration;
+using namespace object_kinds;
 
 constexpr int32_t ModeEditionTexte = 11;
 constexpr int32_t ModeEditionCellule = 12;
 constexpr int32_t ModeGlyphes = 15;
-constexpr uint8_t GenreTexte = 6;
-constexpr uint8_t GenreImage = 10;
 constexpr int32_t PasDeCalqueSuivant = 20000;
 
 int32_t Borne(size_t taille) { return taille == 0 ? 0 : static_cast<int32_t>(taille) - 1; }
 int32_t Dernier() { return Borne(d::Objets.size()); }
 
-void CurseurAttente() {
-    if (d::CurseurAttente) QGuiApplication::setOverrideCursor(*d::CurseurAttente);
-}
-void CurseurFleche() {
-    while (QGuiApplication::overrideCursor()) QGuiApplication::restoreOverrideCursor();
-}
+using busy_cursor::CurseurAttente;
+using busy_cursor::CurseurFleche;
 
 // ----- What the system clipboard holds -----
 

@@ -2,17 +2,31 @@
 
 #include "app/PreferencesFichier.h"
 #include "app/mGDIPlus.h"
+#include "app/mod_Api.h"
 #include "app/mod_Declaration.h"
 #include "canvas/mod_Tracer.h"
+#include "document/busy_cursor.h"
+#include "document/mod_CouperCopierColler.h"
 #include "document/mod_CreerPathRegionBorder.h"
+#include "document/mod_Fichier.h"
+#include "document/mod_PreparationFinir.h"
 #include "document/mod_UndoRedoTexte.h"
+#include "document/object_kinds.h"
 #include "document/object_slots.h"
 #include "i18n/mod_Caption.h"
 #include "i18n/mod_Commentaires.h"
+#include "io/mod_PSD.h"
+#include "pdf/mod_EPS.h"
+#include "pdf/mod_PDF.h"
 #include "platform/dialogs.h"
+#include "platform/folders.h"
 #include "platform/gdip_matrix.h"
 #include "platform/gdip_path.h"
+#include "platform/gdip_string_format.h"
+#include "platform/image_io.h"
 #include "platform/not_built.h"
+#include "platform/scanner.h"
+#include "svg/mod_SVG.h"
 #include "text/mod_Texte.h"
 #include "ui/frm_Controles.h"
 #include "ui/frm_TipEtoile.h"
@@ -20,10 +34,18 @@
 #include "ui/mod_FenetrePrincipale.h"
 #include "ui/mod_Vignette.h"
 #include "vector/mod_Combine.h"
+#include "vector/mod_Shape.h"
+#include "vector/mod_Texture.h"
 
 #include <QBrush>
 #include <QColor>
+#include <QFile>
+#include <QFileInfo>
+#include <QGuiApplication>
+#include <QPainter>
+#include <QPen>
 #include <QTransform>
+#include <algorithm>
 #include <cmath>
 #include <functional>
 #include <limits>
@@ -38,11 +60,7 @@ namespace d = mod_Declaration;
 // The program's value of pi for the star's angles.
 constexpr double PiProgramme = 3.14159265;
 
-constexpr uint8_t GenreRectangle = 1;
-constexpr uint8_t GenreRectangleArrondi = 2;
-constexpr uint8_t GenreEllipse = 3;
-constexpr uint8_t GenreEtoile = 4;
-constexpr uint8_t GenreTexte = 6;
+using namespace object_kinds;
 
 constexpr int CaptionRectangle = 847;
 constexpr int CaptionEllipse = 848;
@@ -343,54 +361,12 @@ void CreerTexte(int32_t x, int32_t y, int32_t w, int32_t h) {
     mod_UndoRedoTexte::SauverEtat();
 }
 
-} // namespace mod_Creation
-
 // ---------------------------------------------------------------------------
 // Pictures
 // ---------------------------------------------------------------------------
 
-#include "app/mGDIPlus.h"
-#include "app/mod_Api.h"
-#include "canvas/mod_Tracer.h"
-#include "document/mod_CouperCopierColler.h"
-#include "document/mod_CreerPathRegionBorder.h"
-#include "document/mod_Fichier.h"
-#include "document/mod_PreparationFinir.h"
-#include "document/object_slots.h"
-#include "i18n/mod_Caption.h"
-#include "io/mod_PSD.h"
-#include "pdf/mod_EPS.h"
-#include "pdf/mod_PDF.h"
-#include "platform/folders.h"
-#include "platform/gdip_matrix.h"
-#include "platform/gdip_path.h"
-#include "platform/gdip_string_format.h"
-#include "platform/image_io.h"
-#include "platform/scanner.h"
-#include "svg/mod_SVG.h"
-#include "ui/mod_FenetrePrincipale.h"
-#include "ui/mod_Vignette.h"
-#include "vector/mod_Shape.h"
-#include "vector/mod_Texture.h"
-
-#include <QBrush>
-#include <QFile>
-#include <QFileInfo>
-#include <QGuiApplication>
-#include <QPainter>
-#include <QPen>
-#include <algorithm>
-#include <cmath>
-#include <functional>
-
-namespace mod_Creation {
-
 namespace {
 
-namespace D = mod_Declaration;
-
-constexpr uint8_t GenreTexteImage = 6;
-constexpr uint8_t GenreImage = 10;
 constexpr uint8_t RemplissageImage = 8;
 
 enum class VarianteImage { Directe, Tiff, Convertie };
@@ -406,15 +382,11 @@ VarianteImage VariantePour(const QString& extension) {
     return VarianteImage::Directe;
 }
 
-void CurseurAttente() {
-    if (D::CurseurAttente) QGuiApplication::setOverrideCursor(*D::CurseurAttente);
-}
-void CurseurFleche() {
-    while (QGuiApplication::overrideCursor()) QGuiApplication::restoreOverrideCursor();
-}
+using busy_cursor::CurseurAttente;
+using busy_cursor::CurseurFleche;
 
 bool OutilEffet3DParCoins() {
-    return D::ModeOutil == 18 && D::SousModeOutil == 7 && D::Effet3DParAngles == vb::False;
+    return d::ModeOutil == 18 && d::SousModeOutil == 7 && d::Effet3DParAngles == vb::False;
 }
 
 // Caption 181, then the path's last three characters in capitals and a stop.
@@ -423,16 +395,16 @@ void SignalerImageIllisible(const QString& path) {
 }
 
 ObjetDessin* ObjetCourantOuRien() {
-    const int32_t i = D::ObjetCourant;
-    if (i < 1 || size_t(i) >= D::Objets.size()) return nullptr;
-    return &D::Objets[size_t(i)];
+    const int32_t i = d::ObjetCourant;
+    if (i < 1 || size_t(i) >= d::Objets.size()) return nullptr;
+    return &d::Objets[size_t(i)];
 }
 
 // Reserves the next free temporary picture name and writes the picture into it.
 QString StockerImage(const std::function<bool(QFile&)>& ecrire) {
-    qb::CreatePrivateFolder(QFileInfo(D::CheminImageTemp + "1.png").absolutePath());
+    qb::CreatePrivateFolder(QFileInfo(d::CheminImageTemp + "1.png").absolutePath());
     QString nom;
-    std::unique_ptr<QFile> fichier = qb::CreateNumberedFile(D::CheminImageTemp, ".png", nom);
+    std::unique_ptr<QFile> fichier = qb::CreateNumberedFile(d::CheminImageTemp, ".png", nom);
     if (!fichier) return {};
     const bool ok = ecrire(*fichier);
     fichier->close();
@@ -469,7 +441,7 @@ void AppliquerMatriceTexture(ObjetDessin& o, const QTransform& m) {
 
 // The texture covers the object's bounds with a margin of 2 texture pixels.
 void PlacerTextureObjet(ObjetDessin& o) {
-    const double w = D::ImageLargeur, h = D::ImageHauteur;
+    const double w = d::ImageLargeur, h = d::ImageHauteur;
     if (w <= 0 || h <= 0) return;
     constexpr double marge = 2;
     const float kx = float((2 * marge + w) / w);
@@ -503,10 +475,10 @@ void RemplirAvecImage(const QString& source, const QString& fichier,
                       const std::function<void(int32_t)>& construireTexture) {
     ObjetDessin* o = ObjetCourantOuRien();
     if (!o) return;
-    const int32_t index = D::ObjetCourant;
+    const int32_t index = d::ObjetCourant;
     const ObjetDessin avant = *o; // shares the handles: restoring it gives them back
     const QString ancienFichier = o->FichierImage;
-    const bool texte = o->TypeObjet == GenreTexteImage;
+    const bool texte = o->TypeObjet == GenreTexte;
 
     ReinitialiserReglagesImage(*o);
     if (!texte) {
@@ -516,7 +488,7 @@ void RemplirAvecImage(const QString& source, const QString& fichier,
     o->Opacite = 255;
     o->Brosse.reset();
     construireTexture(index);
-    o = &D::Objets[size_t(index)];
+    o = &d::Objets[size_t(index)];
     if (!o->Brosse) {
         *o = avant;
         QFile::remove(fichier);
@@ -533,8 +505,8 @@ void RemplirAvecImage(const QString& source, const QString& fichier,
         o->MatriceTexture.reset();
         o->Matrice.reset();
     }
-    o->LargeurImage = D::LargeurImageSource;
-    o->HauteurImage = D::HauteurImageSource;
+    o->LargeurImage = d::LargeurImageSource;
+    o->HauteurImage = d::HauteurImageSource;
     if (!texte) {
         PlacerTextureObjet(*o);
         MatriceIdentite(*o);
@@ -545,16 +517,23 @@ void RemplirAvecImage(const QString& source, const QString& fichier,
     CurseurFleche();
 }
 
-// The picture read through the imaging layer and stored as PNG, then the
-// sequence with the texture built from the file.
-void RemplirDepuisPng(const QString& path) {
-    const QImage picture = qb::ReadPicture(path);
+// The picture read through the imaging layer and stored as PNG. When it
+// cannot be read or stored the user is told and the name is empty.
+QString StockerImageLue(const QString& path, QImage& picture) {
+    picture = qb::ReadPicture(path);
     const QString fichier = picture.isNull() ? QString() : StockerPng(picture);
     if (fichier.isEmpty()) {
         CurseurFleche();
         SignalerImageIllisible(path);
-        return;
     }
+    return fichier;
+}
+
+// The picture stored as PNG, then the sequence with the texture built from the file.
+void RemplirDepuisPng(const QString& path) {
+    QImage picture;
+    const QString fichier = StockerImageLue(path, picture);
+    if (fichier.isEmpty()) return;
     RemplirAvecImage(path, fichier, [&](int32_t i) { mod_Texture::CreerTextureObjet(i, fichier, false, false); });
 }
 
@@ -562,7 +541,7 @@ void RemplirDepuisPng(const QString& path) {
 
 void CreerObjetImage(QString& path) {
     CurseurAttente();
-    D::SourisEnfoncee = vb::False;
+    d::SourisEnfoncee = vb::False;
     if (!ObjetCourantOuRien()) {
         CurseurFleche();
         return;
@@ -571,12 +550,12 @@ void CreerObjetImage(QString& path) {
         const QString filtre = mod_Caption::GetCaption178(1037 - 178) + "(*.*)|*.*|" +
                                mod_Caption::GetCaption178(1036 - 178) + "(*.bmp)|*.bmp|" +
                                mod_Caption::GetCaption178(1036 - 178) + "(*.jpg)|*.jpg";
-        path = qb::AskOpenFileName(QString(), filtre, D::DossierPhotos);
+        path = qb::AskOpenFileName(QString(), filtre, d::DossierPhotos);
         if (path.isEmpty()) {
             CurseurFleche();
             return;
         }
-        D::DossierPhotos = QFileInfo(path).absolutePath() + "/";
+        d::DossierPhotos = QFileInfo(path).absolutePath() + "/";
     }
     switch (VariantePour(mod_Fichier::ExtensionFichier(path, false))) {
     case VarianteImage::Tiff: CreerObjetImageTIFF(path); return;
@@ -600,18 +579,14 @@ void CreerObjetImageTIFF(const QString& path) {
 
 void CreerObjetImageConvertie(const QString& path) {
     if (!ObjetCourantOuRien()) return;
-    const QImage picture = qb::ReadPicture(path);
-    const QString fichier = picture.isNull() ? QString() : StockerPng(picture);
-    if (fichier.isEmpty()) {
-        CurseurFleche();
-        SignalerImageIllisible(path);
-        return;
-    }
+    QImage picture;
+    const QString fichier = StockerImageLue(path, picture);
+    if (fichier.isEmpty()) return;
     RemplirAvecImage(path, fichier, [&](int32_t i) {
         int32_t largeur = picture.width(), hauteur = picture.height();
         mod_Texture::CreerTextureMotif(i, picture, largeur, hauteur);
     });
-    D::Occupe = false;
+    d::Occupe = false;
 }
 
 // ----- The insert-file command -----
@@ -636,7 +611,7 @@ void ImporterParExtension(const QString& path) {
 
 void InsererFichier() {
     if (OutilEffet3DParCoins()) {
-        vb::MsgBox(D::Captions.size() > 560 ? D::Captions[560] : QString(), vb::vbOKOnly);
+        vb::MsgBox(d::Captions.size() > 560 ? d::Captions[560] : QString(), vb::vbOKOnly);
         return;
     }
     const QString filtre =
@@ -646,16 +621,16 @@ void InsererFichier() {
         "*.nef *.crw *.mrw *.raf *.erf *.3fr *.dcr *.raw *.dng *.pef *.x3f *.arw *.sr2 *.mef *.prf)|*.orf;*.cr2;*.nef;"
         "*.crw;*.mrw;*.raf;*.erf;*.3fr;*.dcr;*.raw;*.dng;*.pef;*.x3f;*.arw;*.sr2;*.mef;*.prf|JPEG 2000 (*.j2k)|*.j2k|"
         "PCX (*.pcx)|*.pcx|WMF (*.wmf)|*.wmf";
-    const QString path = qb::AskOpenFileName(QString(), filtre, D::DossierPhotos);
+    const QString path = qb::AskOpenFileName(QString(), filtre, d::DossierPhotos);
     if (path.isEmpty()) {
         CurseurFleche();
-        D::InsertionAnnulee = true;
+        d::InsertionAnnulee = true;
         return;
     }
-    D::DossierPhotos = QFileInfo(path).absolutePath() + "/";
+    d::DossierPhotos = QFileInfo(path).absolutePath() + "/";
     CurseurAttente();
     ImporterParExtension(path);
-    D::InsertionAnnulee = false;
+    d::InsertionAnnulee = false;
     CurseurFleche();
 }
 
@@ -663,13 +638,13 @@ void InsererFichier() {
 
 QSize TailleImageConversion(float largeur, float hauteur) {
     static constexpr std::array<int, 5> resolutions = {72, 96, 150, 300, 600};
-    const int r = resolutions[size_t(std::clamp(D::IndexDPI, 0, 4))];
-    const float w = D::PageLargeur ? largeur * D::DocLargeur / float(D::PageLargeur) : 0.0f;
-    const float h = D::PageHauteur ? hauteur * D::DocHauteur / float(D::PageHauteur) : 0.0f;
+    const int r = resolutions[size_t(std::clamp(d::IndexDPI, 0, 4))];
+    const float w = d::PageLargeur ? largeur * d::DocLargeur / float(d::PageLargeur) : 0.0f;
+    const float h = d::PageHauteur ? hauteur * d::DocHauteur / float(d::PageHauteur) : 0.0f;
     // 0 millimetres, 1 pixels, 2 inches.
     int unite = 0;
-    if (D::GenrePage == 4) unite = 1;
-    else if (D::GenrePage == 0) unite = D::IndexUnite;
+    if (d::GenrePage == 4) unite = 1;
+    else if (d::GenrePage == 0) unite = d::IndexUnite;
     auto plancher = [](double v) { return vb::FloatToInt32(float(std::floor(v))); };
     switch (unite) {
     case 1: return {plancher(w), plancher(h)};
@@ -726,7 +701,7 @@ QImage RendreObjet(const ObjetDessin& o, const QSize& taille) {
     qb::ScaleMatrix(monde, taille.width() / double(o.Largeur), taille.height() / double(o.Hauteur),
                     qb::MatrixOrder::Append);
     painter.setTransform(monde);
-    if (o.TypeObjet == GenreTexteImage) DessinerTexte(painter, o);
+    if (o.TypeObjet == GenreTexte) DessinerTexte(painter, o);
     else if (o.Brosse)
         painter.fillRect(QRectF(o.Gauche - 1, o.Haut - 1, o.Largeur + 2, o.Hauteur + 2), *o.Brosse);
     painter.end();
@@ -735,7 +710,7 @@ QImage RendreObjet(const ObjetDessin& o, const QSize& taille) {
 
 // The texture covers the bounds grown by one unit on every side.
 void PlacerTextureConversion(ObjetDessin& o) {
-    const double iw = D::ImageLargeur, ih = D::ImageHauteur;
+    const double iw = d::ImageLargeur, ih = d::ImageHauteur;
     if (iw <= 0 || ih <= 0) return;
     QTransform m;
     qb::ScaleMatrix(m, float((o.Largeur + 2) / iw), float((o.Hauteur + 2) / ih), qb::MatrixOrder::Append);
@@ -752,7 +727,7 @@ bool Convertir(int32_t modeFinal) {
         CurseurFleche();
         return false;
     }
-    const int32_t index = D::ObjetCourant;
+    const int32_t index = d::ObjetCourant;
     RecalculerBornes(*o);
     const QSize taille = TailleImageConversion(o->Largeur, o->Hauteur);
     const QImage image =
@@ -780,10 +755,10 @@ bool Convertir(int32_t modeFinal) {
     o->Brosse.reset();
     o->Matrice.reset();
     o->MatriceTexture.reset();
-    D::ModeOutil = 0;
+    d::ModeOutil = 0;
     mod_Texture::CreerTextureObjet(index, fichier, false, false);
-    D::ModeOutil = modeFinal;
-    o = &D::Objets[size_t(index)];
+    d::ModeOutil = modeFinal;
+    o = &d::Objets[size_t(index)];
     PlacerTextureConversion(*o);
     MatriceIdentite(*o);
     mod_CreerPathRegionBorder::CreerPath(int16_t(index));
@@ -809,22 +784,22 @@ void ConvertirObjetEnImageRetouche() {
 std::array<int32_t, 4> PlacementScanner(int32_t il, int32_t ih) {
     int32_t l = 0, t = 0, w = 0, h = 0;
     if (il > ih) {
-        w = D::PageLargeur;
+        w = d::PageLargeur;
         h = vb::CLng(double(w * ih) / il);
-        l = vb::CLng(double(D::EcranRefLargeur - D::PageLargeur) / 2);
-        t = vb::CLng(double(D::EcranRefHauteur - h) / 2);
+        l = vb::CLng(double(d::EcranRefLargeur - d::PageLargeur) / 2);
+        t = vb::CLng(double(d::EcranRefHauteur - h) / 2);
     } else {
-        h = D::PageHauteur;
+        h = d::PageHauteur;
         w = ih ? vb::CLng(double(h * il) / ih) : 0;
-        t = vb::CLng(double(D::EcranRefHauteur - D::PageHauteur) / 2);
-        l = vb::CLng(double(D::EcranRefLargeur - w) / 2);
+        t = vb::CLng(double(d::EcranRefHauteur - d::PageHauteur) / 2);
+        l = vb::CLng(double(d::EcranRefLargeur - w) / 2);
     }
     return {l, t - 10, w, h};
 }
 
 void CreerObjetScanner(vb::Bool16 sansRedessiner) {
     if (OutilEffet3DParCoins()) {
-        vb::MsgBox(D::Captions.size() > 560 ? D::Captions[560] : QString(), vb::vbOKOnly);
+        vb::MsgBox(d::Captions.size() > 560 ? d::Captions[560] : QString(), vb::vbOKOnly);
         return;
     }
     if (!qb::ScannerAvailable()) {
@@ -832,12 +807,12 @@ void CreerObjetScanner(vb::Bool16 sansRedessiner) {
         return;
     }
     if (!qb::SelectScannerSource()) {
-        D::Occupe = false;
+        d::Occupe = false;
         return;
     }
     const QImage picture = qb::AcquireFromScanner();
     if (picture.isNull()) {
-        D::Occupe = false;
+        d::Occupe = false;
         return;
     }
     CurseurAttente();
@@ -845,7 +820,7 @@ void CreerObjetScanner(vb::Bool16 sansRedessiner) {
     if (fichier.isEmpty()) {
         CurseurFleche();
         vb::MsgBox(mod_Caption::GetCaption178(3) + "PNG.", vb::vbInformation);
-        D::Occupe = false;
+        d::Occupe = false;
         return;
     }
     const int32_t i = PrendreSlot(4);
@@ -854,8 +829,8 @@ void CreerObjetScanner(vb::Bool16 sansRedessiner) {
         CurseurFleche();
         return;
     }
-    ObjetDessin& o = D::Objets[size_t(i)];
-    D::ObjetCourant = i;
+    ObjetDessin& o = d::Objets[size_t(i)];
+    d::ObjetCourant = i;
     o.TypeObjet = GenreImage;
     o.Utilise = vb::True;
     o.Ferme = vb::True;
@@ -866,36 +841,36 @@ void CreerObjetScanner(vb::Bool16 sansRedessiner) {
     o.Brillance = 0;
     o.Saturation = 255;
     o.Contraste = 255;
-    o.EpaisseurBordure = D::EpaisseurBordure;
-    o.CouleurBordure = int32_t(AvecOpacite(D::CouleurBordure));
+    o.EpaisseurBordure = d::EpaisseurBordure;
+    o.CouleurBordure = int32_t(AvecOpacite(d::CouleurBordure));
     mod_Vignette::AjouterObjetAuCalque(i);
-    ObjetDessin& n = D::Objets[size_t(i)];
+    ObjetDessin& n = d::Objets[size_t(i)];
     n.Visible = vb::True;
     n.Verrouille = vb::False;
     n.FichierImage = fichier;
     mod_Texture::CreerTextureObjet(i, fichier, false, false);
-    ObjetDessin& p = D::Objets[size_t(i)];
-    if (!p.Brosse || int64_t(D::ImageLargeur) * D::ImageHauteur == 0) {
+    ObjetDessin& p = d::Objets[size_t(i)];
+    if (!p.Brosse || int64_t(d::ImageLargeur) * d::ImageHauteur == 0) {
         // No picture after all: the element goes again, with its file.
         mod_CouperCopierColler::DetruireObjet(p, vb::True);
         p = ObjetDessin{};
-        if (size_t(i) + 1 == D::Objets.size() && i > 0) D::Objets.pop_back();
-        D::ObjetCourant = 0;
+        if (size_t(i) + 1 == d::Objets.size() && i > 0) d::Objets.pop_back();
+        d::ObjetCourant = 0;
         QFile::remove(fichier);
         mod_Vignette::ActualiserListeCalques();
         CurseurFleche();
         return;
     }
-    p.LargeurImage = D::LargeurImageSource;
-    p.HauteurImage = D::HauteurImageSource;
+    p.LargeurImage = d::LargeurImageSource;
+    p.HauteurImage = d::HauteurImageSource;
     p.Nom = "Scan " + QString::number(i);
-    const auto [l, t, w, h] = PlacementScanner(D::ImageLargeur, D::ImageHauteur);
+    const auto [l, t, w, h] = PlacementScanner(d::ImageLargeur, d::ImageHauteur);
     EcrireNoeuds(p, SegmentsRectangle(l, t, w, h), false);
     PointsGradient(p, l, t, w, h);
     p.PointsCadre[0] = {float(l), float(t)};
     p.PointsCadre[1] = {float(l + w), float(t + h)};
     QTransform m;
-    qb::ScaleMatrix(m, float(double(w) / D::ImageLargeur), float(double(h) / D::ImageHauteur), qb::MatrixOrder::Append);
+    qb::ScaleMatrix(m, float(double(w) / d::ImageLargeur), float(double(h) / d::ImageHauteur), qb::MatrixOrder::Append);
     qb::TranslateMatrix(m, l, t, qb::MatrixOrder::Append);
     AppliquerMatriceTexture(p, m);
     MatriceIdentite(p);
@@ -904,7 +879,7 @@ void CreerObjetScanner(vb::Bool16 sansRedessiner) {
     if (sansRedessiner == vb::False) mod_Tracer::Redessiner(false);
     mod_Vignette::ActualiserListeCalques();
     mod_Vignette::DessinerCalques(0, 0, false, false);
-    D::ModeOutil = 0;
+    d::ModeOutil = 0;
     CurseurFleche();
 }
 

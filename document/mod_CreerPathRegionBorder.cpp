@@ -3,6 +3,8 @@
 #include "app/mod_Declaration.h"
 #include "document/ObjetDessin.h"
 #include "document/mod_Tableau.h"
+#include "document/object_kinds.h"
+#include "document/page_objects.h"
 #include "platform/gdip_path.h"
 #include "platform/gdip_region.h"
 
@@ -13,13 +15,9 @@ namespace mod_CreerPathRegionBorder {
 
 namespace {
 
-constexpr int GenreEllipse = 3;
+using namespace object_kinds;
 
-ObjetDessin* ObjetAt(int16_t index) {
-    auto& objets = mod_Declaration::Objets;
-    if (index < 0 || static_cast<size_t>(index) >= objets.size()) return nullptr;
-    return &objets[static_cast<size_t>(index)];
-}
+using page_objects::ObjetAt;
 
 std::shared_ptr<qb::GdipPath> NouveauChemin(const ObjetDessin& objet) {
     return std::make_shared<qb::GdipPath>(objet.ModeRemplissage == 1 ? qb::FillMode::Winding
@@ -85,18 +83,10 @@ void CreerPathContinu(int16_t index) {
 
 void ProcedureVide(const QString& /*nomFichier*/) {}
 
-} // namespace mod_CreerPathRegionBorder
-
 // ---- Hit and handle regions, border paths -------------------------------
-
-namespace mod_CreerPathRegionBorder {
 
 namespace {
 
-constexpr int GenreRectangleArrondi = 2;
-constexpr int GenreEtoile = 4;
-constexpr int GenreTexte = 6;
-constexpr int GenreTableau = 11;
 constexpr int ModeRetouche = 18;
 
 // The sizes of one pass, computed once.

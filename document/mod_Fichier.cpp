@@ -738,10 +738,6 @@ bool ValiderEtEnregistrerProjetSous() {
 
 void AjusterCadrePage() { QB_NOT_BUILT(); }
 
-} // namespace mod_Fichier
-
-namespace mod_Fichier {
-
 // ----- Document import (not built yet) -----
 
 void InsererImage(const QString& path, bool SansRedessiner) {

@@ -8,6 +8,8 @@
 #include "document/mod_Matrice.h"
 #include "document/mod_SelectionMatricielle.h"
 #include "document/mod_UndoRedo.h"
+#include "document/object_kinds.h"
+#include "document/page_objects.h"
 #include "filters/mod_Fusion.h"
 #include "filters/mod_Mask.h"
 #include "platform/gdip_matrix.h"
@@ -27,11 +29,11 @@ namespace mod_Transformation {
 
 namespace {
 
-constexpr int GenreEtoile = 4;
+using namespace object_kinds;
+
+// No creator stores this kind (an every-page star is 104); a star's centre
+// follows the matrix for it all the same.
 constexpr int GenreEtoileToutesPages = 14;
-constexpr int GenreTexte = 6;
-constexpr int GenreImage = 10;
-constexpr int GenreTableau = 11;
 constexpr int RemplissageTexture = 8;
 constexpr int ModeRetouche = 18;
 // The program's half turn, for the quarter-turn command.
@@ -40,11 +42,7 @@ constexpr double PiProgramme = 3.14159265;
 bool OptionImage() { return mod_Declaration::OptionsTransformation[0]; }
 bool OptionContour() { return mod_Declaration::OptionsTransformation[1]; }
 
-ObjetDessin* ObjetAt(int32_t index) {
-    auto& objets = mod_Declaration::Objets;
-    if (index < 0 || static_cast<size_t>(index) >= objets.size()) return nullptr;
-    return &objets[static_cast<size_t>(index)];
-}
+using page_objects::ObjetAt;
 
 void Transformer(PointF& point, const QTransform& matrice) {
     const QPointF p = matrice.map(QPointF(point.X, point.Y));

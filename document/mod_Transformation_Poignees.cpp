@@ -4,6 +4,7 @@
 #include "app/mod_Declaration.h"
 #include "document/mod_CreerPathRegionBorder.h"
 #include "document/mod_Matrice.h"
+#include "document/page_objects.h"
 #include "platform/gdip_matrix.h"
 #include "platform/gdip_path.h"
 #include "platform/gdip_region.h"
@@ -25,10 +26,7 @@ namespace d = mod_Declaration;
 constexpr double PiProgramme = 3.14159265;
 constexpr double DeuxPi = 2 * M_PI;
 
-ObjetDessin* ObjetAt(int32_t index) {
-    if (index < 0 || index >= static_cast<int32_t>(d::Objets.size())) return nullptr;
-    return &d::Objets[static_cast<size_t>(index)];
-}
+using page_objects::ObjetAt;
 
 double Distance(const PointF& a, const PointF& b) { return std::hypot(double(a.X) - b.X, double(a.Y) - b.Y); }
 

@@ -8,7 +8,6 @@
 #include "document/mod_Fichier.h"
 #include "document/mod_UndoRedo.h"
 #include "i18n/mod_Caption.h"
-#include "platform/dialogs.h"
 #include "pages/frm_Page.h"
 #include "templates/mod_Modele.h"
 #include "ui/frm_Horizon.h"
@@ -16,6 +15,7 @@
 #include "ui/frm_SVG.h"
 #include "ui/frm_TipRecadrer.h"
 #include "ui/mod_FenetrePrincipale.h"
+#include "ui/modal_form.h"
 
 #include <QCheckBox>
 #include <QEvent>
@@ -96,10 +96,7 @@ frm_Accueil::frm_Accueil(QWidget* parent)
 
 void frm_Accueil::AfficherModal(QWidget* owner) {
     frm_Accueil form(owner);
-    // Under a dialog script (tests) no window waits for a user: it loads and
-    // closes at once, as a scripted dialog without an answer does.
-    if (qb::DialogScript::current()) return;
-    form.exec();
+    ExecuterModal(form);
 }
 
 // ---- controls ----------------------------------------------------------------

@@ -2,7 +2,7 @@
 
 #include "app/mod_Declaration.h"
 #include "i18n/mod_Caption.h"
-#include "platform/dialogs.h"
+#include "ui/modal_form.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -31,10 +31,7 @@ frm_ModeOuverture::frm_ModeOuverture(QWidget* parent)
 
 void frm_ModeOuverture::AfficherModal(QWidget* owner) {
     frm_ModeOuverture form(owner);
-    // Under a dialog script (tests) no window waits for a user: it loads and
-    // closes at once, as a scripted dialog without an answer does.
-    if (qb::DialogScript::current()) return;
-    form.exec();
+    ExecuterModal(form);
 }
 
 void frm_ModeOuverture::CreerControles() {

@@ -4,8 +4,8 @@
 #include "app/mod_Declaration.h"
 #include "app/mod_Ouverture.h"
 #include "i18n/mod_Caption.h"
-#include "platform/dialogs.h"
 #include "ui/frm_DosDem.h"
+#include "ui/modal_form.h"
 
 #include <QGridLayout>
 #include <QGroupBox>
@@ -27,10 +27,7 @@ frm_Preference::frm_Preference(QWidget* parent)
 
 void frm_Preference::AfficherModal(QWidget* owner) {
     frm_Preference form(owner);
-    // Under a dialog script (tests) no window waits for a user: it loads and
-    // closes at once, as a scripted dialog without an answer does.
-    if (qb::DialogScript::current()) return;
-    form.exec();
+    ExecuterModal(form);
 }
 
 void frm_Preference::CreerControles() {

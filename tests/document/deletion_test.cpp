@@ -1,5 +1,5 @@
 #include "app/mod_Declaration.h"
-#include "document/mod_CouperCopierColler_Suppression.h"
+#include "document/mod_CouperCopierColler.h"
 #include "platform/gdip_region.h"
 
 #include <gtest/gtest.h>

@@ -3,12 +3,12 @@
 #include "app/mod_Ouverture.h"
 #include "platform/dialogs.h"
 #include "support/temp_home.h"
+#include "support/window_fixture.h"
 #include "ui/frm_Ouverture.h"
 #include "ui/frm_SVG.h"
 
 #include <QCoreApplication>
 #include <QDir>
-#include <QElapsedTimer>
 #include <QFileInfo>
 #include <QLabel>
 #include <QProcess>
@@ -18,27 +18,6 @@
 #include <gtest/gtest.h>
 
 namespace {
-
-template <class Condition>
-bool WaitFor(Condition done, int milliseconds = 5000) {
-    QElapsedTimer clock;
-    clock.start();
-    while (!done() && clock.elapsed() < milliseconds) {
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
-        QThread::msleep(2);
-    }
-    return done();
-}
-
-// The start-up state of one run of the program.
-void ResetStartupState() {
-    using namespace mod_Declaration;
-    Preferences = PreferencesFichier();
-    Occupe = ActionEnCours = ChargementLance = ThreadDemarre = AideGenerale = false;
-    FichierLigneCommande = FinOuvertureArmee = DemarrageTermine = OuvertureTerminee = false;
-    DelaiOuvertureEcoule = SansThread = false;
-    LigneCommande.clear();
-}
 
 class StartupCycleTest : public ::testing::Test {
 protected:

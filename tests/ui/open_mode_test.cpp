@@ -1,4 +1,5 @@
 #include "app/mod_Declaration.h"
+#include "support/numbered_captions.h"
 #include "ui/frm_ModeOuverture.h"
 
 #include <QLabel>
@@ -11,8 +12,7 @@ namespace {
 class OpenModeDialog : public ::testing::Test {
 protected:
     void SetUp() override {
-        mod_Declaration::Captions.resize(1151);
-        for (int n = 0; n <= 1150; ++n) mod_Declaration::Captions[size_t(n)] = QStringLiteral("#%1").arg(n);
+        SetNumberedCaptions();
         mod_Declaration::ModeOuverture = 0;
         mod_Declaration::OuvertureAnnulee = false;
     }

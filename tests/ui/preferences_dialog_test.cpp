@@ -1,5 +1,6 @@
 #include "app/mod_Declaration.h"
 #include "platform/dialogs.h"
+#include "support/numbered_captions.h"
 #include "support/temp_home.h"
 #include "ui/frm_DosDem.h"
 #include "ui/frm_Preference.h"
@@ -22,8 +23,7 @@ class PreferencesDialog : public ::testing::Test {
 protected:
     void SetUp() override {
         using namespace mod_Declaration;
-        Captions.resize(1151);
-        for (int n = 0; n <= 1150; ++n) Captions[size_t(n)] = QStringLiteral("#%1").arg(n);
+        SetNumberedCaptions();
         Preferences = {};
         Preferences.DossierProjets = projets_;
         Preferences.DossierPhotos = photos_;

@@ -7,76 +7,43 @@
 #include "platform/dialogs.h"
 #include "platform/docking_panes.h"
 #include "support/temp_home.h"
+#include "support/window_fixture.h"
 #include "ui/frm_SVG.h"
 #include "ui/mod_FichiersRecents.h"
 
 #include <QCoreApplication>
-#include <QElapsedTimer>
 #include <QFileInfo>
 #include <QFrame>
 #include <QLabel>
 #include <QStatusBar>
 #include <QTabBar>
-#include <QThread>
 #include <gtest/gtest.h>
 
 namespace {
 
 using namespace mod_Declaration;
 
-template <class Condition>
-bool WaitFor(Condition done, int milliseconds = 5000) {
-    QElapsedTimer clock;
-    clock.start();
-    while (!done() && clock.elapsed() < milliseconds) {
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
-        QThread::msleep(2);
-    }
-    return done();
-}
-
-void ResetState() {
-    Preferences = PreferencesFichier();
-    Occupe = ActionEnCours = ChargementLance = ThreadDemarre = AideGenerale = false;
-    FichierLigneCommande = FinOuvertureArmee = DemarrageTermine = OuvertureTerminee = false;
-    DelaiOuvertureEcoule = SansThread = false;
-    Effet3DEnCours = VignettesPDFEnCours = FermetureApresVignettesPDF = FermetureDemandee = vb::False;
-    ChargementVignettes.fill(vb::False);
-    LigneCommande.clear();
-    CheminProjet.clear();
-    NomProjet.clear();
-    ModeOutil = 0;
-    ObjetCourant = 0;
-    PanneauCourant = PanneauMemorise = 0;
-    PanneauxVisibles = vb::True;
-    PremierChargementFait = vb::False;
-}
-
 // One started program: the whole start-up, with the shipped language files.
-class MainWindowTest : public ::testing::Test {
+class MainWindowTest : public StartedWindowTest {
 protected:
-    void SetUp() override {
-        qputenv("QB_PROGRAM_FOLDER", QB_SOURCE_RESOURCES);
-        ResetState();
-        mod_Ouverture::Main();
-        window = mod_Ouverture::FenetrePrincipale();
-        ASSERT_NE(window, nullptr);
-        ASSERT_TRUE(WaitFor([] { return OuvertureTerminee; }));
-        DelaiOuvertureEcoule = true;
-    }
-    void TearDown() override {
-        mod_Ouverture::LibererFenetres();
-        ResetState();
+    // The start-up state, and what these tests change besides.
+    void ResetState() override {
+        StartedWindowTest::ResetState();
+        Effet3DEnCours = VignettesPDFEnCours = FermetureApresVignettesPDF = FermetureDemandee = vb::False;
+        ChargementVignettes.fill(vb::False);
+        CheminProjet.clear();
+        NomProjet.clear();
+        ModeOutil = 0;
+        ObjetCourant = 0;
+        PanneauCourant = PanneauMemorise = 0;
+        PanneauxVisibles = vb::True;
+        PremierChargementFait = vb::False;
     }
     // A document with content: one object on the page.
     static void AddContent() {
         Objets.resize(2);
         NombrePages = 1;
     }
-
-    TempHome home;
-    qb::DialogScript script;
-    frm_SVG* window = nullptr;
 };
 
 TEST_F(MainWindowTest, OpensWithItsPanesStatusBarAndRibbonFrame) {

@@ -1,6 +1,7 @@
 #include "app/mod_Bib.h"
 #include "app/mod_Declaration.h"
 #include "platform/dialogs.h"
+#include "support/numbered_captions.h"
 #include "support/temp_home.h"
 #include "ui/frm_Accueil.h"
 
@@ -40,8 +41,7 @@ protected:
     void SetUp() override {
         using namespace mod_Declaration;
         captions_ = Captions;
-        Captions.assign(1151, QString());
-        for (int n = 0; n <= 1150; ++n) Captions[size_t(n)] = QStringLiteral("#%1").arg(n);
+        SetNumberedCaptions();
         Preferences = {};
         NomsFichiersRecents = {};
         Langue = 0;

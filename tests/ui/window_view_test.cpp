@@ -7,6 +7,7 @@
 #include "platform/command_bars.h"
 #include "platform/dialogs.h"
 #include "support/temp_home.h"
+#include "support/window_fixture.h"
 #include "ui/cScrollBars.h"
 #include "ui/frm_Repere.h"
 #include "ui/frm_SVG.h"
@@ -14,10 +15,8 @@
 
 #include <QApplication>
 #include <QCoreApplication>
-#include <QElapsedTimer>
 #include <QFocusEvent>
 #include <QScrollBar>
-#include <QThread>
 #include <QWheelEvent>
 #include <gtest/gtest.h>
 
@@ -25,48 +24,24 @@ namespace {
 
 namespace D = mod_Declaration;
 
-template <class Condition>
-bool WaitFor(Condition done, int milliseconds = 5000) {
-    QElapsedTimer clock;
-    clock.start();
-    while (!done() && clock.elapsed() < milliseconds) {
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
-        QThread::msleep(2);
-    }
-    return done();
-}
-
-void ResetState() {
-    using namespace mod_Declaration;
-    Preferences = PreferencesFichier();
-    Occupe = ActionEnCours = ChargementLance = ThreadDemarre = AideGenerale = false;
-    FichierLigneCommande = FinOuvertureArmee = DemarrageTermine = OuvertureTerminee = false;
-    DelaiOuvertureEcoule = SansThread = false;
-    Effet3DEnCours = DefilementEnCours = ChangementVue = MoletteBloquee = vb::False;
-    CanevasActif = vb::False;
-    DechargementEnCours = vb::False;
-    LigneCommande.clear();
-    ModeOutil = 0;
-    ObjetCourant = 0;
-    GuidesRegleV.clear();
-    GuidesRegleH.clear();
-}
-
-class WindowViewTest : public ::testing::Test {
+class WindowViewTest : public StartedWindowTest {
 protected:
     void SetUp() override {
-        qputenv("QB_PROGRAM_FOLDER", QB_SOURCE_RESOURCES);
-        ResetState();
-        mod_Ouverture::Main();
-        window = mod_Ouverture::FenetrePrincipale();
-        ASSERT_NE(window, nullptr);
-        ASSERT_TRUE(WaitFor([] { return D::OuvertureTerminee; }));
-        D::DelaiOuvertureEcoule = true;
+        StartedWindowTest::SetUp();
+        if (HasFatalFailure()) return;
         QCoreApplication::processEvents();
     }
-    void TearDown() override {
-        mod_Ouverture::LibererFenetres();
-        ResetState();
+    // The start-up state, and what these tests change besides.
+    void ResetState() override {
+        StartedWindowTest::ResetState();
+        using namespace mod_Declaration;
+        Effet3DEnCours = DefilementEnCours = ChangementVue = MoletteBloquee = vb::False;
+        CanevasActif = vb::False;
+        DechargementEnCours = vb::False;
+        ModeOutil = 0;
+        ObjetCourant = 0;
+        GuidesRegleV.clear();
+        GuidesRegleH.clear();
     }
 
     // One wheel turn over the canvas, as the user gives it.
@@ -82,9 +57,6 @@ protected:
         QApplication::sendEvent(window->picDraw, &e);
     }
 
-    TempHome home;
-    qb::DialogScript script;
-    frm_SVG* window = nullptr;
     quint64 instant = 1000;
 };
 

@@ -1,0 +1,66 @@
+// The main window started as the user starts the program, for the tests that
+// need the whole start-up: the wait on the event loop, the reset of the
+// start-up state between runs, and a fixture holding one started window.
+#ifndef TESTS_SUPPORT_WINDOW_FIXTURE_H
+#define TESTS_SUPPORT_WINDOW_FIXTURE_H
+
+#include "app/mod_Declaration.h"
+#include "app/mod_Ouverture.h"
+#include "platform/dialogs.h"
+#include "support/temp_home.h"
+#include "ui/frm_SVG.h"
+
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QThread>
+#include <gtest/gtest.h>
+
+// Runs the event loop until done() holds or the time is up; returns done().
+template <class Condition>
+bool WaitFor(Condition done, int milliseconds = 5000) {
+    QElapsedTimer clock;
+    clock.start();
+    while (!done() && clock.elapsed() < milliseconds) {
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+        QThread::msleep(2);
+    }
+    return done();
+}
+
+// The start-up state of one run of the program.
+inline void ResetStartupState() {
+    using namespace mod_Declaration;
+    Preferences = PreferencesFichier();
+    Occupe = ActionEnCours = ChargementLance = ThreadDemarre = AideGenerale = false;
+    FichierLigneCommande = FinOuvertureArmee = DemarrageTermine = OuvertureTerminee = false;
+    DelaiOuvertureEcoule = SansThread = false;
+    LigneCommande.clear();
+}
+
+// One started program: the whole start-up with the shipped language files,
+// the window open a while (a close goes through), released at the end.
+// ResetState() puts back the start-up state before and after; a fixture
+// that changes more state extends it.
+class StartedWindowTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        qputenv("QB_PROGRAM_FOLDER", QB_SOURCE_RESOURCES);
+        ResetState();
+        mod_Ouverture::Main();
+        window = mod_Ouverture::FenetrePrincipale();
+        ASSERT_NE(window, nullptr);
+        ASSERT_TRUE(WaitFor([] { return mod_Declaration::OuvertureTerminee; }));
+        mod_Declaration::DelaiOuvertureEcoule = true;
+    }
+    void TearDown() override {
+        mod_Ouverture::LibererFenetres();
+        ResetState();
+    }
+    virtual void ResetState() { ResetStartupState(); }
+
+    TempHome home;
+    qb::DialogScript script;
+    frm_SVG* window = nullptr;
+};
+
+#endif
