@@ -23,7 +23,6 @@
 
 #include <QApplication>
 #include <QFrame>
-#include <QImageReader>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMouseEvent>
@@ -179,16 +178,8 @@ void frm_SVG::ModifierAffichage() {
     D::Occupe = vb::True;
     D::ObjetCourantSauve = D::ObjetCourant;
     if (D::CurseurAttente) setCursor(*D::CurseurAttente);
-    for (size_t i = 1; i < D::Objets.size(); ++i) {
-        const ObjetDessin& objet = D::Objets[i];
-        if (objet.TypeObjet != 10) continue;
-        if (objet.ModeTransparence == 1 || objet.ModeTransparence == 2) {
-            const QSize taille = QImageReader(objet.FichierImage).size();
-            if (taille.isValid()) D::EchelleAffichage = mod_Format::EchelleCopieAffichage(taille.width(), taille.height());
-        }
-        // The display copy and its texture come with the picture textures.
-        QB_NOT_BUILT();
-    }
+    for (size_t i = 1; i < D::Objets.size(); ++i)
+        if (D::Objets[i].TypeObjet == 10) mod_Format::PreparerAffichageImage(int32_t(i));
     D::ObjetCourant = D::ObjetCourantSauve;
     mod_Tracer::Redessiner(false);
     unsetCursor();

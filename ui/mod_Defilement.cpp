@@ -120,8 +120,9 @@ void mScroll_EndScroll(VueCanevas& vue) {
 void mScroll_MouseMove(VueCanevas&) {
     if (D::ModeOutil == 18 && !D::TextureImageAJour)
         Appeler(mod_ServicesVue::Services().SetCurImageTexture, "frm_SVG::SetCurImageTexture");
-    // The colour strip's border-colour button goes back to its plain face: the
-    // colour strip's own code (not here).
+    // Not built yet: the colour strip's border-colour button goes back to its
+    // plain face (image 0 of imgBorderColor, or imgBorderColor15, shown again
+    // when image 1 shows). Its boxes exist, its three images do not yet.
 }
 
 void RelierBarres(VueCanevas& vue) {

@@ -1,10 +1,16 @@
 #include "ui/mod_Format.h"
 
 #include "app/mod_Declaration.h"
+#include "platform/gdip_matrix.h"
+#include "platform/image_io.h"
 #include "platform/vb_numbers.h"
 #include "ui/ServicesVue.h"
+#include "vector/mod_Texture.h"
 
+#include <QPainter>
+#include <algorithm>
 #include <cmath>
+#include <memory>
 
 namespace D = mod_Declaration;
 using mod_ServicesVue::Appeler;
@@ -79,6 +85,91 @@ float EchelleCopieAffichage(int32_t largeur, int32_t hauteur) {
     if (!(diagonale > 0)) return 1;
     const double e = D::DiagonaleAffichage / diagonale * (D::ResolutionAffichage * 0.3 + 0.7);
     return float(e > 1 ? 1 : e);
+}
+
+namespace {
+
+// The frame corners mapped back through the object's matrix, as GDI+ maps
+// points (Singles); sets MatriceInverse and the frame globals. False when the
+// matrix has no inverse: a frame squashed flat has nothing to show.
+bool CadreDansImage(const ObjetDessin& objet, PointF& coin0, PointF& coin1) {
+    const QTransform matrice = objet.Matrice ? *objet.Matrice : QTransform();
+    bool inversible = false;
+    const QTransform inverse = matrice.inverted(&inversible);
+    if (!inversible) return false;
+    D::MatriceInverse = std::make_shared<QTransform>(inverse);
+    const QPointF a = inverse.map(QPointF(objet.PointsCadre[0].X, objet.PointsCadre[0].Y));
+    const QPointF b = inverse.map(QPointF(objet.PointsCadre[1].X, objet.PointsCadre[1].Y));
+    coin0 = PointF{float(a.x()), float(a.y())};
+    coin1 = PointF{float(b.x()), float(b.y())};
+    D::ImageAffLargeur = vb::CLng(coin1.X - coin0.X);
+    D::ImageAffHauteur = vb::CLng(coin1.Y - coin0.Y);
+    D::ImagePositionX = vb::CLng(coin0.X);
+    D::ImagePositionY = vb::CLng(coin0.Y);
+    return true;
+}
+
+// sImage and sImageRoot: the picture in the file scaled to the display level.
+// Both stay empty when the file gives no picture.
+void CreerCopieAffichage(const QString& fichier) {
+    D::sImage = QImage();
+    D::sImageRoot = QImage();
+    const QImage picture = qb::ReadPicture(fichier);
+    if (picture.isNull()) return;
+    D::EchelleAffichage = EchelleCopieAffichage(picture.width(), picture.height());
+    const int32_t largeur = std::max(1, vb::CLng(double(D::EchelleAffichage) * picture.width()));
+    const int32_t hauteur = std::max(1, vb::CLng(double(D::EchelleAffichage) * picture.height()));
+    D::LargeurImageComplete = D::ImageLargeur = largeur;
+    D::HauteurImageComplete = D::ImageHauteur = hauteur;
+    QImage copie(largeur, hauteur, QImage::Format_ARGB32);
+    copie.fill(Qt::transparent);
+    QPainter peintre(&copie);
+    // Drawn onto a clear bitmap every pixel is a plain copy, so the compositing
+    // quality setting has nothing to blend here; the scaling is bilinear, as a
+    // fresh GDI+ graphics does it.
+    peintre.setRenderHint(QPainter::SmoothPixmapTransform);
+    peintre.drawImage(QRectF(0, 0, largeur, hauteur), picture);
+    peintre.end();
+    D::sImage = copie;
+    D::sImageRoot = copie.copy();
+}
+
+// The texture picture (ImageLargeur x ImageHauteur) stretched over the frame
+// (corner coin0, size w x h in the picture's coordinates), then placed by the
+// object's matrix; given to the brush and kept in the object.
+void AppliquerMatriceTexture(ObjetDessin& objet, const PointF& coin0, float w, float h) {
+    QTransform texture;
+    qb::ScaleMatrix(texture, double(w) / D::ImageLargeur, double(h) / D::ImageHauteur, qb::MatrixOrder::Append);
+    qb::TranslateMatrix(texture, coin0.X, coin0.Y, qb::MatrixOrder::Append);
+    if (objet.Matrice) qb::MultiplyMatrix(texture, *objet.Matrice, qb::MatrixOrder::Append);
+    objet.MatriceTexture = std::make_shared<QTransform>(texture);
+    objet.ElementsMatriceTexture = qb::MatrixElements(texture);
+    objet.Brosse->setTransform(texture);
+}
+
+} // namespace
+
+void PreparerAffichageImage(int32_t index) {
+    if (index < 1 || size_t(index) >= D::Objets.size()) return;
+    PointF coin0, coin1;
+    if (!CadreDansImage(D::Objets[size_t(index)], coin0, coin1)) return;
+    const QString fichier = D::Objets[size_t(index)].FichierImage;
+    const uint8_t mode = D::Objets[size_t(index)].ModeTransparence;
+    if (mode == 1 || mode == 2) {
+        CreerCopieAffichage(fichier);
+    } else {
+        // A copy left by earlier work belongs to another picture: the brush
+        // must come from this object's own file.
+        D::sImage = QImage();
+    }
+    D::ObjetCourant = index;
+    mod_Texture::CreerTextureObjet(index, fichier, false, false);
+    D::sImage = QImage();
+    ObjetDessin& objet = D::Objets[size_t(index)];
+    // Without a texture (the file is gone) the stored matrix stays as it was,
+    // ready for the day the picture comes back.
+    if (!objet.Brosse || D::ImageLargeur <= 0 || D::ImageHauteur <= 0) return;
+    AppliquerMatriceTexture(objet, coin0, coin1.X - coin0.X, coin1.Y - coin0.Y);
 }
 
 } // namespace mod_Format

@@ -1,6 +1,6 @@
 // Page format and client layout: the page rectangle inside the 1920 x 1200
 // reference canvas, the physical-unit flag, where the rulers and the canvas
-// go in the command bars' client area, and the size of display copies.
+// go in the command bars' client area, and the display copies of pictures.
 #ifndef UI_MOD_FORMAT_H
 #define UI_MOD_FORMAT_H
 
@@ -32,6 +32,13 @@ DispositionClient CalculerDisposition(int gauche, int haut, int droite, int bas,
 
 // Scale of a picture's display copy at the current display level, at most 1.
 float EchelleCopieAffichage(int32_t largeur, int32_t hauteur);
+
+// One picture object's share of frm_SVG.ModifierAffichage: its frame in the
+// picture's own coordinates (ImagePositionX/Y, ImageAffLargeur/Hauteur), the
+// display copy sImage/sImageRoot at the current display level when its
+// transparency mode needs one, its texture brush, and the texture matrix that
+// lays the texture over the frame. Leaves sImage empty; makes the object current.
+void PreparerAffichageImage(int32_t index);
 
 } // namespace mod_Format
 
