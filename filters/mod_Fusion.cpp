@@ -11,4 +11,7 @@ void TransformerFusion(const QTransform& matrice) {
     QB_NOT_BUILT();
 }
 
+void EditerFusion() { QB_NOT_BUILT(); }
+void FermerEditionFusion() { QB_NOT_BUILT(); }
+
 } // namespace mod_Fusion

@@ -1,4 +1,4 @@
-// The blend layer. Not built yet: only what the transformations call.
+// The blend layer. Not built yet: only what the transformations and the main window call.
 #ifndef FILTERS_MOD_FUSION_H
 #define FILTERS_MOD_FUSION_H
 
@@ -8,6 +8,11 @@ namespace mod_Fusion {
 
 // Makes the texture follow the matrix, in the current picture's texture space.
 void TransformerFusion(const QTransform& matrice);
+
+// Starts editing the blend layer.
+void EditerFusion();
+// Ends editing the blend layer.
+void FermerEditionFusion();
 
 } // namespace mod_Fusion
 

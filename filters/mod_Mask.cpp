@@ -11,4 +11,6 @@ void TransformerMasque(const QTransform& matrice) {
     QB_NOT_BUILT();
 }
 
+void FermerEditionMasque() { QB_NOT_BUILT(); }
+
 } // namespace mod_Mask

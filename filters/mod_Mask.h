@@ -1,4 +1,4 @@
-// The mask of the mask filter. Not built yet: only what the transformations call.
+// The mask of the mask filter. Not built yet: only what the transformations and the main window call.
 #ifndef FILTERS_MOD_MASK_H
 #define FILTERS_MOD_MASK_H
 
@@ -8,6 +8,9 @@ namespace mod_Mask {
 
 // Makes the texture follow the matrix, in the current picture's texture space.
 void TransformerMasque(const QTransform& matrice);
+
+// Ends editing the mask.
+void FermerEditionMasque();
 
 } // namespace mod_Mask
 

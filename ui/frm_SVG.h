@@ -153,6 +153,12 @@ public:
     void cmdFermerInfo_Click();
     void cnrInfo_DblClick();
     void cmdFermerInfoFiltreMask_Click();
+    void cmdCalque_MouseUp();
+    void cmdCalqueOpen_Click();
+    void cmdFermerEditFusion_Click();
+    void cmdFermerEditMask_Click();
+    // The canvas context menu; it comes with the context menus of command dispatch.
+    void AfficherMenu();
     // Layout of the docked containers when they change size.
     void cnrAutomatiser_Resize();
     void cnrCalque_Resize();
@@ -282,6 +288,10 @@ public:
     // The docked batch-processing wizard and the blend layer's box.
     QWidget* cnrAutomatiser = nullptr;
     QFrame* cnrCalque = nullptr;
+    QPushButton* cmdCalque = nullptr;          // edit the blend layer
+    QPushButton* cmdCalqueOpen = nullptr;      // the layer box's menu
+    QPushButton* cmdFermerEditFusion = nullptr; // end blend-layer editing
+    QPushButton* cmdFermerEditMask = nullptr;   // end mask editing
     QLabel* lblCalque = nullptr;
     QProgressBar* ProgressBar = nullptr;
     FileList fileTemp;

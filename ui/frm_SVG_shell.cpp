@@ -7,6 +7,8 @@
 #include "app/mod_Declaration.h"
 #include "canvas/mod_Tracer.h"
 #include "document/mod_Fichier.h"
+#include "filters/mod_Fusion.h"
+#include "filters/mod_Mask.h"
 #include "i18n/mod_Caption.h"
 #include "i18n/mod_Commentaires.h"
 #include "platform/command_bars.h"
@@ -249,6 +251,11 @@ void frm_SVG::cmdFermer_Click() { picPreview->hide(); }
 void frm_SVG::cmdFermerInfo_Click() { cnrInfo->hide(); }
 void frm_SVG::cnrInfo_DblClick() { cnrInfo->hide(); }
 void frm_SVG::cmdFermerInfoFiltreMask_Click() { cnrInfoFiltreMask->hide(); }
+void frm_SVG::cmdCalque_MouseUp() { mod_Fusion::EditerFusion(); }
+void frm_SVG::cmdCalqueOpen_Click() { AfficherMenu(); }
+void frm_SVG::cmdFermerEditFusion_Click() { mod_Fusion::FermerEditionFusion(); }
+void frm_SVG::cmdFermerEditMask_Click() { mod_Mask::FermerEditionMasque(); }
+void frm_SVG::AfficherMenu() { QB_NOT_BUILT(); }
 
 // Sizes of the docked containers' pieces, in pixels.
 namespace {
@@ -270,6 +277,12 @@ QLabel* Image(QWidget* parent, const char* nom) {
     auto* label = new QLabel(parent);
     label->setObjectName(QLatin1String(nom));
     return label;
+}
+
+QPushButton* Bouton(QWidget* parent, const char* nom) {
+    auto* bouton = new QPushButton(parent);
+    bouton->setObjectName(QLatin1String(nom));
+    return bouton;
 }
 
 QLabel* IconeInfo(QWidget* parent, const char* nom) {
@@ -314,6 +327,14 @@ void frm_SVG::CreerConteneurs() {
     cnrCalque->setObjectName(QStringLiteral("cnrCalque"));
     cnrCalque->hide();
     lblCalque = Image(cnrCalque, "lblCalque");
+    cmdCalque = Bouton(cnrCalque, "cmdCalque");
+    connect(cmdCalque, &QPushButton::released, this, [this] { cmdCalque_MouseUp(); });
+    cmdCalqueOpen = Bouton(cnrCalque, "cmdCalqueOpen");
+    connect(cmdCalqueOpen, &QPushButton::clicked, this, [this] { cmdCalqueOpen_Click(); });
+    cmdFermerEditFusion = Bouton(cnrCalque, "cmdFermerEditFusion");
+    connect(cmdFermerEditFusion, &QPushButton::clicked, this, [this] { cmdFermerEditFusion_Click(); });
+    cmdFermerEditMask = Bouton(cnrCalque, "cmdFermerEditMask");
+    connect(cmdFermerEditMask, &QPushButton::clicked, this, [this] { cmdFermerEditMask_Click(); });
     imgInfo = IconeInfo(cnrInfo, "imgInfo");
     imgInfoFiltreMask = IconeInfo(cnrInfoFiltreMask, "imgInfoFiltreMask");
 
