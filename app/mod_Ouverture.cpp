@@ -167,7 +167,10 @@ void AfficherFenetrePrincipale() {
     splash.reset();
     frm_SVG* window = frm_SVG::Instance();
     if (!window) return;
-    window->show();
+    // The starting zoom is fitted to the screen, so the window fills it (also
+    // where no window manager maximises it).
+    if (const QScreen* screen = window->screen()) window->setGeometry(screen->availableGeometry());
+    window->showMaximized();
     window->DrawRuler();
     window->SetScroll();
     if (fMain::HistoriqueVide()) fMain::OuvrirDossier(DossierPhotos);
