@@ -60,6 +60,19 @@ constexpr TextRow kObjectSearch[] = {
     {"cmdFermer", "", 442},
 };
 
+// The OK button reads "OK" in every language and keeps its design text.
+constexpr TextRow kLayoutGrid[] = {
+    {nullptr, "", 779},
+    {"lblV", "", 780},
+    {"lblH", "", 781},
+    {"chkImprimer", "", 782},
+    {"lblGouttiere", "", 783},
+    {"chkCadre", "", 784},
+    {"chkRelatif", "", 785},
+    {"cmdAnnuler", "", 450},
+    {"cmdReset", "", 403},
+};
+
 template <size_t N>
 constexpr WindowTable Table(std::string_view name, const TextRow (&rows)[N]) {
     return {name, rows, N};
@@ -72,6 +85,7 @@ constexpr WindowTable kWindows[] = {
     Table("frm_DossierAuto", kFolderChooser),
     Table("frm_Preference", kPreferences),
     Table("frm_Rechercher", kObjectSearch),
+    Table("frm_Repere", kLayoutGrid),
 };
 
 const WindowTable* FindTable(const QString& name) {

@@ -18,6 +18,8 @@
 #include <QSlider>
 #include <QSpinBox>
 
+#include <utility>
+
 namespace D = mod_Declaration;
 using mod_InitialisationDestruction::EnPixels;
 
@@ -94,6 +96,13 @@ void frm_Repere::CreerControles() {
     cmdReset->setGeometry(EnPixels(2160, 3360, 1335, 300));
     cmdAnnuler = new QPushButton(QStringLiteral("Annuler"), this);
     cmdAnnuler->setGeometry(EnPixels(3960, 3360, 1095, 300));
+    // The language texts find the controls by these names.
+    const std::pair<QWidget*, const char*> noms[] = {
+        {lblV, "lblV"},         {lblH, "lblH"},         {chkImprimer, "chkImprimer"},
+        {lblGouttiere, "lblGouttiere"}, {chkCadre, "chkCadre"}, {chkRelatif, "chkRelatif"},
+        {cmdOK, "cmdOK"},       {cmdAnnuler, "cmdAnnuler"}, {cmdReset, "cmdReset"},
+    };
+    for (const auto& [control, nom] : noms) control->setObjectName(QLatin1String(nom));
 
     // The spin buttons keep the count within 0 .. 9; typed values are held to
     // the same range, so that no count can divide the page by zero or make

@@ -287,7 +287,9 @@ TEST(WindowTitleTest, ByModeAndFormat) {
     picture.HauteurImage = 480;
     picture.Nom = "photo";
     using mod_FichiersRecents::TitreFenetre;
-    // Without a caption table the caption parts are empty.
+    // Without a caption table the caption parts are empty (an earlier test of
+    // the same run may have loaded one).
+    mod_Declaration::Captions.clear();
     EXPECT_EQ(TitreFenetre(0, nullptr, 210, 297, true, 3, "p.qbt"),
               s + "Format : 210 X 297 mm / 300 dpi" + s + "p.qbt");
     EXPECT_EQ(TitreFenetre(0, nullptr, 2048, 1536.5f, false, 3, ""), s + "Format : 2048 X 1536.5 Pixel" + s);
