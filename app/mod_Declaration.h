@@ -658,6 +658,14 @@ inline int32_t TailleOmbre = 8, TransparenceOmbre = 60;
 inline vb::Bool16 Option3597 = vb::True, Option3595 = vb::False;
 inline vb::Bool16 Option25930 = vb::True;
 
+// Ribbon parameter holder
+// PDF actions asked while the thumbnail pass ran; the first one set runs
+// when the pass ends: close the viewer, import with text, as vectors, as pictures.
+inline vb::Bool16 FermerPDFEnAttente = vb::False;
+inline vb::Bool16 ImporterTextePDFEnAttente = vb::False;
+inline vb::Bool16 ImporterVecteursPDFEnAttente = vb::False;
+inline vb::Bool16 ImporterImagePDFEnAttente = vb::False;
+
 } // namespace mod_Declaration
 
 #endif

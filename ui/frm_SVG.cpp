@@ -16,6 +16,7 @@
 #include "platform/docking_panes.h"
 #include "platform/not_built.h"
 #include "platform/slider.h"
+#include "platform/spin_edit.h"
 #include "ui/ServicesVue.h"
 #include "ui/cScrollBars.h"
 #include "ui/mod_Commandes.h"
@@ -23,6 +24,7 @@
 #include "ui/mod_Zoom.h"
 #include "ui/frm_Ouverture.h"
 #include "ui/frm_Rechercher.h"
+#include "ui/frm_Controles.h"
 #include "ui/frm_Save.h"
 
 #include <QApplication>
@@ -252,6 +254,7 @@ void frm_SVG::CreerControles() {
     lblInfoFiltreMask->setWordWrap(true);
     (new QVBoxLayout(cnrInfoFiltreMask))->addWidget(lblInfoFiltreMask);
     cnrInfoFiltreMask->hide();
+    Controles = new frm_Controles(this);
     ProgressBar = new QProgressBar(this);
     ProgressBar->setRange(0, 100);
     ProgressBar->setMaximumWidth(160);
@@ -283,17 +286,49 @@ void frm_SVG::IniControles() {
     cnrTeinte->setStyleSheet(QStringLiteral("background: rgb(255, 0, 0);"));
     picColor->setToolTip(picHue->toolTip());
     SliderTransColor->SetPosition(255);
+    Controles->SliderBevelSize->SetPosition(10);
+    Controles->SliderBevelForce->SetPosition(5);
+    Controles->SliderBevelAngle->SetPosition(45);
     TailleOmbre = 8;
     TransparenceOmbre = 60;
-    Option3597 = vb::True;
-    Option3595 = vb::False;
+    IniSpinsControles();
     // The docked parameter sliders with their value boxes and colour-balance
-    // shapes (laid out by the screen's resolution), the ribbon parameter
-    // holder's sliders and spin edits, the fill and background swatch labels
-    // and the comb-brush sliders come with those controls.
+    // shapes (laid out by the screen's resolution), the fill and background
+    // swatch labels, SliderNiveauBrosse with its value texts and the
+    // comb-brush sliders come with those controls.
     QB_NOT_BUILT();
     lstProjet.Path = mod_InitialisationDestruction::DossierProjetTemporaire();
     lstPages.Path = mod_Pages::DossierPages();
+}
+
+// The start values of the holder's spin edits and of the high-pass options
+// set among them, in their order (the contour and sharpening levels are set
+// twice, the last value stays).
+void frm_SVG::IniSpinsControles() {
+    using namespace mod_Declaration;
+    frm_Controles& c = *Controles;
+    c.spinFreeHand1->SetValue(4);
+    c.SpinRayonFiltre->SetValue(1);
+    c.SpinSenseFiltre->SetValue(10);
+    c.SpinRayonNoise->SetValue(3);
+    c.SpinSenseNoise->SetValue(40);
+    c.SpinNiveauNet->SetValue(30);
+    c.SpinRayonFlouHP->SetValue(4);
+    c.SpinRayonFlouHPG->SetValue(6);
+    Option3597 = vb::True;
+    Option3595 = vb::False;
+    c.SpinNiveauFusion->SetValue(1);
+    c.SpinNiveauPinceauFusion->SetValue(128);
+    c.SpinContourFiltre->SetValue(0);
+    c.spinRayonDepous->SetValue(1);
+    c.spinSenseDepous->SetValue(1);
+    c.spinPeintureSize->SetValue(4);
+    c.spinPeintureDoux->SetValue(40);
+    c.spinCalliAngle->SetValue(45);
+    c.spinCalliTraine->SetValue(10);
+    c.SpinContourFiltre->SetValue(100);
+    c.SpinNiveauNet->SetValue(30);
+    c.SpinNiveauHP->SetValue(5);
 }
 
 // ---------------------------------------------------------------------------
@@ -343,15 +378,15 @@ bool frm_SVG::Form_QueryUnload() {
     if (VignettesPDFEnCours) {
         // The pass stops at its next thumbnail; the window stays open.
         FermetureApresVignettesPDF = vb::True;
-        TimerEndVignettePDF.start();
+        Controles->TimerEndVignettePDF.start();
         return false;
     }
     if (ChargementVignettesEnCours()) {
         // The loaders stop at their next picture; the close completes by itself.
         FermetureDemandee = vb::True;
         lblFin->setText(QStringLiteral("Fermeture en cours...\n\nVeuillez patienter s'il vous plaît."));
-        TimerLabelFin.start();
-        TimerLoadVignettes.start();
+        Controles->TimerLabelFin.start();
+        Controles->TimerLoadVignettes.start();
         return false;
     }
     if (EstOccupe()) {

@@ -48,6 +48,8 @@ namespace mod_Wheel {
 class IntercepteurMolette;
 }
 
+class frm_Controles;
+
 class frm_SVG : public QMainWindow, public MTConnectorEvents {
 public:
     // A hidden file list box: the sorted names of the files of one folder.
@@ -213,9 +215,6 @@ public:
     void TimerTimeOpen_Timer();
     void TimerUnLoad_Timer();
     void TimerUnLoadLast_Timer();
-    void TimerEndVignettePDF_Timer();
-    void TimerLabelFin_Timer();
-    void TimerLoadVignettes_Timer();
     void TimerAbortLoading_Timer();
     void TimerPaneSelected_Timer();
     void TimerPage_Timer();
@@ -262,6 +261,8 @@ public:
     QFontComboBox* FontCombo = nullptr;
     QComboBox* ComboPlugIns = nullptr; // plug-in list of the filter ribbon
     QLabel* lblFin = nullptr;      // "closing" notice on the canvas
+    // The hidden holder of the ribbon's parameter controls (a child).
+    frm_Controles* Controles = nullptr;
     QFrame* cnrInfo = nullptr;     // panes information box
     std::array<QLabel*, 7> lblInfo{};
     QLabel* imgInfo = nullptr;
@@ -307,9 +308,6 @@ public:
     QTimer TimerTimeOpen;
     QTimer TimerUnLoad;
     QTimer TimerUnLoadLast;
-    QTimer TimerEndVignettePDF;
-    QTimer TimerLabelFin;
-    QTimer TimerLoadVignettes;
     QTimer TimerAbortLoading;
     QTimer TimerPaneSelected;
     QTimer TimerPage;
@@ -341,7 +339,10 @@ protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
+    // Its closing timers show the notice and close the window.
+    friend class frm_Controles;
     void InitialiserTimers();
+    void IniSpinsControles();
     void CreerControles();
     void CreerBarresCommandes();
     void AvancerSplash();

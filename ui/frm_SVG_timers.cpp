@@ -36,9 +36,6 @@ void frm_SVG::InitialiserTimers() {
         {&frm_SVG::TimerTimeOpen, 4000, &frm_SVG::TimerTimeOpen_Timer},
         {&frm_SVG::TimerUnLoad, 1, &frm_SVG::TimerUnLoad_Timer},
         {&frm_SVG::TimerUnLoadLast, 4000, &frm_SVG::TimerUnLoadLast_Timer},
-        {&frm_SVG::TimerEndVignettePDF, 1, &frm_SVG::TimerEndVignettePDF_Timer},
-        {&frm_SVG::TimerLabelFin, 1500, &frm_SVG::TimerLabelFin_Timer},
-        {&frm_SVG::TimerLoadVignettes, 1, &frm_SVG::TimerLoadVignettes_Timer},
         {&frm_SVG::TimerAbortLoading, 10, &frm_SVG::TimerAbortLoading_Timer},
         {&frm_SVG::TimerPaneSelected, 1, &frm_SVG::TimerPaneSelected_Timer},
         {&frm_SVG::TimerPage, 1, &frm_SVG::TimerPage_Timer},
@@ -116,24 +113,6 @@ void frm_SVG::TimerUnLoadLast_Timer() {
     ActionEnCours = false;
     VignettesPDFEnCours = vb::False;
     Effet3DEnCours = vb::False;
-    close();
-}
-
-void frm_SVG::TimerEndVignettePDF_Timer() {
-    if (mod_Declaration::VignettesPDFEnCours) return;
-    mod_Declaration::FermetureApresVignettesPDF = vb::False;
-    TimerEndVignettePDF.stop();
-}
-
-void frm_SVG::TimerLabelFin_Timer() {
-    TimerLabelFin.stop();
-    AfficherLabelFin();
-}
-
-void frm_SVG::TimerLoadVignettes_Timer() {
-    if (ChargementVignettesEnCours()) return;
-    TimerLoadVignettes.stop();
-    TimerLabelFin.stop();
     close();
 }
 

@@ -1,19 +1,37 @@
-// The modal save question of a document that has a file. Not built yet: the
-// question is asked as a message box.
+// The modal save question of a document that has a file: save to that file
+// or through save-as, do not save, or keep the document open.
 #ifndef UI_FRM_SAVE_H
 #define UI_FRM_SAVE_H
 
+#include <QDialog>
 #include <QString>
 
-namespace frm_Save {
+class QPushButton;
+class QRadioButton;
 
-// Asks whether to save the document of path. "Oui" saves (committing the
-// picture being edited in tool mode 18 first) and sets
-// mod_Declaration::ReponseEnregistrer False, "Non" sets it False, "Annuler"
-// sets it True. A save that does not happen (a save-as given up or failed)
-// also sets it True, so that the caller keeps the document.
-void Afficher(const QString& path);
+class frm_Save : public QDialog {
+public:
+    // Asks whether to save the document of path and leaves the answer in
+    // mod_Declaration::ReponseEnregistrer: True keeps the document open
+    // ("Annuler", or a save that did not happen), False lets it go.
+    // Under a dialog script the answer is a scripted yes/no/cancel message
+    // answer (vb::vbYes for "Oui" with the first option).
+    static void Afficher(const QString& path);
 
-} // namespace frm_Save
+    explicit frm_Save(const QString& path, QWidget* parent = nullptr);
+
+    QRadioButton* Option1 = nullptr; // save to the file, preselected
+    QRadioButton* Option2 = nullptr; // save through save-as
+    QPushButton* cmdOK = nullptr;     // "Oui"
+    QPushButton* cmdNon = nullptr;    // "Non"
+    QPushButton* cmdAnnuler = nullptr; // "Annuler"
+
+    void cmdOK_Click();
+    void cmdNon_Click();
+    void cmdAnnuler_Click();
+
+private:
+    void Repondre(int answer);
+};
 
 #endif

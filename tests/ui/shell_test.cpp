@@ -8,6 +8,7 @@
 #include "platform/docking_panes.h"
 #include "support/temp_home.h"
 #include "support/window_fixture.h"
+#include "ui/frm_Controles.h"
 #include "ui/frm_SVG.h"
 #include "ui/mod_FichiersRecents.h"
 
@@ -109,8 +110,8 @@ TEST_F(MainWindowTest, ACloseWhileThumbnailsLoadWaitsForTheLoaders) {
     EXPECT_TRUE(window->isVisible());
     EXPECT_TRUE(FermetureDemandee);
     EXPECT_TRUE(window->lblFin->text().startsWith("Fermeture en cours..."));
-    EXPECT_TRUE(window->TimerLoadVignettes.isActive());
-    EXPECT_EQ(window->TimerLabelFin.interval(), 1500);
+    EXPECT_TRUE(window->Controles->TimerLoadVignettes.isActive());
+    EXPECT_EQ(window->Controles->TimerLabelFin.interval(), 1500);
     ChargementVignettes[0] = vb::False;
     EXPECT_TRUE(WaitFor([&] { return window->Decharge(); }, 2000));
 }
