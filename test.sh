@@ -15,4 +15,4 @@ export ASAN_OPTIONS="detect_leaks=1:abort_on_error=1:allocator_may_return_null=1
 export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"
 export LSAN_OPTIONS="suppressions=$root/scripts/lsan.supp"
 cd build-tests
-ctest --output-on-failure -j "$(nproc)" --timeout 300
+ctest --output-on-failure -j "${QB_JOBS:-$(nproc)}" --timeout 300
