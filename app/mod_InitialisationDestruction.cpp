@@ -1,9 +1,15 @@
 #include "app/mod_InitialisationDestruction.h"
 
-#include "app/mGDIPlus.h"
-#include "app/mod_Api.h"
-#include "app/mod_Declaration.h"
-#include "app/mod_GDI.h"
+#include "core/mGDIPlus.h"
+#include "core/mod_Api.h"
+#include "core/mod_GDI.h"
+#include "core/state_preferences.h"
+#include "core/state_resources.h"
+#include "core/state_startup.h"
+#include "core/state_system.h"
+#include "core/state_worker.h"
+#include "document/ObjetDessin.h"
+#include "document/Repere.h"
 #include "document/mod_CouperCopierColler.h"
 #include "document/mod_Matrice.h"
 #include "document/mod_Pages.h"
@@ -14,16 +20,20 @@
 #include "platform/folders.h"
 #include "platform/gdip_region.h"
 #include "platform/vb_numbers.h"
-#include "vector/mod_DetourageSelection.h"
 #include "vector/mod_DMF.h"
+#include "vector/mod_DetourageSelection.h"
 
 #include <QComboBox>
+#include <QCursor>
 #include <QDir>
 #include <QFile>
+#include <QFont>
 #include <QFontComboBox>
 #include <QFontDatabase>
 #include <QFontInfo>
 #include <QGuiApplication>
+#include <QPen>
+#include <QPoint>
 #include <QScreen>
 #include <QTransform>
 

@@ -1,13 +1,24 @@
 // Redraw-everything, the clip of drag redraws and the object pass.
 #include "canvas/mod_Tracer.h"
 
-#include "app/mGDIPlus.h"
-#include "app/mod_Declaration.h"
+#include "canvas/CanvasGraphics.h"
+#include "canvas/state_canvas.h"
+#include "canvas/state_view.h"
+#include "core/mGDIPlus.h"
+#include "core/state_preferences.h"
+#include "core/state_resources.h"
+#include "core/state_startup.h"
+#include "document/ObjetDessin.h"
 #include "document/mod_CreerPathRegionBorder.h"
+#include "document/state_editing.h"
+#include "document/state_transformation.h"
+#include "i18n/state_captions.h"
 #include "platform/gdip_path.h"
 #include "platform/gdip_region.h"
+#include "platform/vb_numbers.h"
 #include "ui/mod_FenetrePrincipale.h"
 
+#include <QPen>
 #include <algorithm>
 #include <cmath>
 

@@ -3,11 +3,23 @@
 // records the frame in mod_Declaration::CadreSelection.
 #include "canvas/mod_Tracer.h"
 
-#include "app/mod_Declaration.h"
+#include "canvas/CanvasGraphics.h"
+#include "canvas/state_canvas.h"
+#include "core/state_resources.h"
+#include "core/state_startup.h"
+#include "document/FormeSelection.h"
+#include "document/ObjetDessin.h"
+#include "document/PointsNoeud.h"
+#include "document/state_editing.h"
+#include "document/state_transformation.h"
+#include "i18n/state_captions.h"
 #include "platform/gdip_path.h"
 #include "platform/gdip_region.h"
+#include "platform/vb_numbers.h"
+#include "ui/state_dialogs.h"
 
 #include <QLocale>
+#include <QPen>
 #include <array>
 #include <cmath>
 #include <optional>

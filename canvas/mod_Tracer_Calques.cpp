@@ -1,10 +1,18 @@
 // Text objects, tables and the 3D-effect picture layer on the canvas.
 #include "canvas/mod_Tracer.h"
 
-#include "app/mod_Declaration.h"
+#include "canvas/CanvasGraphics.h"
+#include "canvas/state_canvas.h"
+#include "canvas/state_view.h"
+#include "core/state_resources.h"
+#include "document/ObjetDessin.h"
+#include "document/state_editing.h"
 #include "platform/gdip_path.h"
+#include "platform/vb_numbers.h"
 #include "tables/mod_TableauTexte.h"
 #include "text/mod_Texte.h"
+
+#include <QPoint>
 
 namespace D = mod_Declaration;
 

@@ -2,7 +2,7 @@
 #ifndef DOCUMENT_BUSY_CURSOR_H
 #define DOCUMENT_BUSY_CURSOR_H
 
-#include "app/mod_Declaration.h"
+#include "core/state_resources.h"
 
 #include <QGuiApplication>
 

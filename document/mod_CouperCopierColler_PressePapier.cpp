@@ -1,10 +1,13 @@
 #include "document/mod_CouperCopierColler_PressePapier.h"
 
-#include "app/mGDIPlus.h"
-#include "app/mod_Api.h"
-#include "app/mod_Declaration.h"
 #include "browser/fMain.h"
 #include "canvas/mod_Tracer.h"
+#include "canvas/state_canvas.h"
+#include "core/mGDIPlus.h"
+#include "core/mod_Api.h"
+#include "core/state_resources.h"
+#include "core/state_startup.h"
+#include "document/ObjetDessin.h"
 #include "document/busy_cursor.h"
 #include "document/mod_CouperCopierColler.h"
 #include "document/mod_Creation.h"
@@ -12,11 +15,15 @@
 #include "document/mod_Transformation.h"
 #include "document/mod_UndoRedo.h"
 #include "document/object_kinds.h"
+#include "document/state_clipboard.h"
+#include "document/state_editing.h"
+#include "document/state_transformation.h"
 #include "io/mod_PSD.h"
 #include "pdf/mod_EPS.h"
 #include "pdf/mod_PDF.h"
 #include "platform/gdip_matrix.h"
 #include "platform/image_io.h"
+#include "platform/vb_numbers.h"
 #include "svg/mod_SVG.h"
 #include "text/frm_RechercherTexte.h"
 #include "text/mod_Texte.h"
@@ -24,8 +31,9 @@
 #include "ui/frm_Rechercher.h"
 #include "ui/frm_SVG.h"
 #include "ui/mod_FenetrePrincipale.h"
-#include "ui/mod_Vignette.h"
 #include "ui/mod_Fill.h"
+#include "ui/mod_Vignette.h"
+#include "ui/state_shell.h"
 #include "vector/mod_Shape.h"
 
 #include <QClipboard>
@@ -34,6 +42,7 @@
 #include <QGuiApplication>
 #include <QMimeData>
 #include <QUrl>
+#include <QWidget>
 
 namespace mod_CouperCopierColler {
 

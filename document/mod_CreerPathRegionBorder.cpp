@@ -1,12 +1,17 @@
 #include "document/mod_CreerPathRegionBorder.h"
 
-#include "app/mod_Declaration.h"
+#include "canvas/state_canvas.h"
+#include "canvas/state_view.h"
+#include "core/state_resources.h"
 #include "document/ObjetDessin.h"
 #include "document/mod_Tableau.h"
 #include "document/object_kinds.h"
 #include "document/page_objects.h"
+#include "document/state_geometry.h"
+#include "document/state_transformation.h"
 #include "platform/gdip_path.h"
 #include "platform/gdip_region.h"
+#include "platform/vb_numbers.h"
 
 #include <QPainterPath>
 #include <QTransform>

@@ -1,13 +1,25 @@
 #include "document/mod_Fichier.h"
 
-#include "app/mod_Api.h"
-#include "app/mod_Declaration.h"
+#include "canvas/mod_Tracer.h"
+#include "canvas/state_canvas.h"
+#include "core/mod_Api.h"
+#include "core/state_preferences.h"
+#include "core/state_resources.h"
+#include "core/state_startup.h"
+#include "document/LigneCalque.h"
+#include "document/ObjetDessin.h"
+#include "document/ReglagesDocument.h"
+#include "document/Repere.h"
 #include "document/mod_CouperCopierColler.h"
 #include "document/mod_CreerPathRegionBorder.h"
 #include "document/mod_Pages.h"
 #include "document/mod_PreparationFinir.h"
 #include "document/mod_UndoRedo.h"
 #include "document/project_codecs.h"
+#include "document/state_clipboard.h"
+#include "document/state_editing.h"
+#include "document/state_project.h"
+#include "document/state_transformation.h"
 #include "filters/mod_Ombre.h"
 #include "i18n/mod_Caption.h"
 #include "pages/mod_Pagines.h"
@@ -17,17 +29,18 @@
 #include "platform/vb_numbers.h"
 #include "tables/mod_TableauTexte.h"
 #include "text/mod_Texte.h"
-#include "canvas/mod_Tracer.h"
 #include "ui/ServicesVue.h"
 #include "ui/frm_SVG.h"
 #include "ui/mod_FenetrePrincipale.h"
 #include "ui/mod_Fill.h"
 #include "ui/mod_Repere.h"
 #include "ui/mod_Vignette.h"
+#include "ui/state_dialogs.h"
 #include "vector/mod_DetourageSelection.h"
 #include "vector/mod_Texture.h"
 
 #include <QBrush>
+#include <QCursor>
 #include <QDir>
 #include <QFile>
 #include <QGuiApplication>

@@ -1,8 +1,12 @@
 #include "document/mod_Transformation.h"
 
-#include "app/mod_Declaration.h"
 #include "brushes/mod_BrosseSub.h"
 #include "canvas/mod_Tracer.h"
+#include "canvas/state_canvas.h"
+#include "canvas/state_view.h"
+#include "core/state_preferences.h"
+#include "core/state_resources.h"
+#include "document/FormeSelection.h"
 #include "document/ObjetDessin.h"
 #include "document/mod_CreerPathRegionBorder.h"
 #include "document/mod_Matrice.h"
@@ -10,16 +14,19 @@
 #include "document/mod_UndoRedo.h"
 #include "document/object_kinds.h"
 #include "document/page_objects.h"
+#include "document/state_transformation.h"
 #include "filters/mod_Fusion.h"
 #include "filters/mod_Mask.h"
 #include "platform/gdip_matrix.h"
 #include "platform/gdip_path.h"
 #include "platform/gdip_region.h"
+#include "platform/vb_numbers.h"
 #include "text/mod_Texte.h"
 #include "ui/frm_Controles.h"
 #include "ui/frm_LTWH.h"
 #include "ui/mod_FenetrePrincipale.h"
 #include "ui/mod_Vignette.h"
+#include "ui/state_dialogs.h"
 
 #include <QBrush>
 #include <QTransform>

@@ -1,6 +1,6 @@
 #include "document/mod_UndoRedo.h"
 
-#include "app/mod_Declaration.h"
+#include "core/state_resources.h"
 #include "platform/not_built.h"
 
 #include <QDir>

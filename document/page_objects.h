@@ -2,7 +2,7 @@
 #ifndef DOCUMENT_PAGE_OBJECTS_H
 #define DOCUMENT_PAGE_OBJECTS_H
 
-#include "app/mod_Declaration.h"
+#include "core/state_resources.h"
 #include "document/ObjetDessin.h"
 
 #include <cstdint>

@@ -1,7 +1,7 @@
 #include "document/project_codecs.h"
 
+#include "document/guide_codecs.h"
 #include "document/record_codecs.h"
-#include "ui/mod_Repere.h"
 
 #include <algorithm>
 #include <optional>

@@ -1,6 +1,6 @@
 #include "i18n/mod_Caption.h"
 
-#include "app/mod_Declaration.h"
+#include "i18n/state_captions.h"
 
 #include <QAbstractButton>
 #include <QGroupBox>

@@ -1,10 +1,12 @@
 #include "i18n/mod_Chargement.h"
 
-#include "app/mod_Api.h"
-#include "app/mod_Declaration.h"
 #include "app/mod_Ouverture.h"
+#include "core/mod_Api.h"
+#include "core/state_preferences.h"
+#include "i18n/state_captions.h"
 #include "platform/dialogs.h"
 #include "platform/folders.h"
+#include "platform/vb_numbers.h"
 
 namespace mod_Chargement {
 

@@ -1,6 +1,7 @@
 #include "pages/mod_Pagines.h"
 
-#include "app/mod_Declaration.h"
+#include "core/state_resources.h"
+#include "document/ObjetDessin.h"
 #include "platform/not_built.h"
 
 namespace mod_Pagines {

@@ -1,7 +1,10 @@
 #include "text/mod_Texte.h"
 
-#include "app/mGDIPlus.h"
-#include "app/mod_Declaration.h"
+#include "core/mGDIPlus.h"
+#include "core/state_resources.h"
+#include "core/state_startup.h"
+#include "document/ObjetDessin.h"
+#include "document/state_editing.h"
 #include "platform/gdip_string_format.h"
 #include "platform/not_built.h"
 

@@ -1,14 +1,17 @@
 #include "ui/frm_Accueil.h"
 
-#include "app/mod_Bib.h"
-#include "app/mod_Declaration.h"
-#include "app/mod_GDI.h"
 #include "browser/frm_DossierGE.h"
+#include "core/mod_Bib.h"
+#include "core/mod_GDI.h"
+#include "core/state_preferences.h"
+#include "core/state_resources.h"
+#include "core/state_startup.h"
 #include "document/mod_Creation.h"
 #include "document/mod_Fichier.h"
 #include "document/mod_UndoRedo.h"
 #include "i18n/mod_Caption.h"
 #include "pages/frm_Page.h"
+#include "platform/vb_numbers.h"
 #include "templates/mod_Modele.h"
 #include "ui/frm_Horizon.h"
 #include "ui/frm_Repere.h"
@@ -16,14 +19,17 @@
 #include "ui/frm_TipRecadrer.h"
 #include "ui/mod_FenetrePrincipale.h"
 #include "ui/modal_form.h"
+#include "ui/state_dialogs.h"
 
 #include <QCheckBox>
 #include <QEvent>
+#include <QFont>
 #include <QFrame>
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPushButton>
+#include <QWidget>
 
 namespace {
 

@@ -1,22 +1,29 @@
 #include "ui/frm_Rechercher.h"
 
-#include "app/mod_Declaration.h"
 #include "app/mod_InitialisationDestruction.h"
 #include "canvas/mod_Tracer.h"
+#include "core/state_resources.h"
+#include "document/ObjetDessin.h"
 #include "document/mod_UndoRedo.h"
+#include "document/state_editing.h"
+#include "document/state_transformation.h"
 #include "i18n/mod_Caption.h"
+#include "platform/vb_numbers.h"
 #include "ui/frm_LTWH.h"
 #include "ui/mod_FenetrePrincipale.h"
 #include "ui/mod_Vignette.h"
+#include "ui/state_shell.h"
 
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QPoint>
 #include <QPointer>
 #include <QPushButton>
 #include <QScreen>
+#include <QWidget>
 
 namespace D = mod_Declaration;
 using mod_InitialisationDestruction::EnPixels;

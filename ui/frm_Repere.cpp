@@ -1,8 +1,11 @@
 #include "ui/frm_Repere.h"
 
-#include "app/MTConnector.h"
-#include "app/mod_Declaration.h"
 #include "app/mod_InitialisationDestruction.h"
+#include "canvas/state_view.h"
+#include "core/MTConnector.h"
+#include "core/state_preferences.h"
+#include "core/state_startup.h"
+#include "core/state_worker.h"
 #include "i18n/mod_Caption.h"
 #include "platform/vb_numbers.h"
 #include "ui/ServicesVue.h"
@@ -17,6 +20,7 @@
 #include <QScreen>
 #include <QSlider>
 #include <QSpinBox>
+#include <QWidget>
 
 #include <utility>
 

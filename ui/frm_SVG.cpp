@@ -1,31 +1,40 @@
 #include "ui/frm_SVG.h"
 
-#include "app/mod_Declaration.h"
 #include "app/mod_InitialisationDestruction.h"
 #include "app/mod_Ouverture.h"
 #include "canvas/CanvasView.h"
 #include "canvas/mod_Tracer.h"
-#include "document/mod_Pages.h"
-#include "document/mod_UndoRedo.h"
-#include "i18n/mod_Chargement.h"
+#include "canvas/state_canvas.h"
+#include "canvas/state_view.h"
+#include "core/state_preferences.h"
+#include "core/state_resources.h"
+#include "core/state_startup.h"
 #include "document/mod_Fichier.h"
+#include "document/mod_Pages.h"
 #include "document/mod_PreparationFinir.h"
+#include "document/mod_UndoRedo.h"
+#include "document/state_project.h"
+#include "document/state_transformation.h"
 #include "i18n/mod_Caption.h"
+#include "i18n/mod_Chargement.h"
 #include "platform/command_bars.h"
 #include "platform/dialogs.h"
 #include "platform/docking_panes.h"
 #include "platform/not_built.h"
 #include "platform/slider.h"
 #include "platform/spin_edit.h"
+#include "platform/vb_numbers.h"
 #include "ui/ServicesVue.h"
 #include "ui/cScrollBars.h"
+#include "ui/frm_Controles.h"
+#include "ui/frm_Ouverture.h"
+#include "ui/frm_Rechercher.h"
+#include "ui/frm_Save.h"
 #include "ui/mod_Commandes.h"
 #include "ui/mod_Regle.h"
 #include "ui/mod_Zoom.h"
-#include "ui/frm_Ouverture.h"
-#include "ui/frm_Rechercher.h"
-#include "ui/frm_Controles.h"
-#include "ui/frm_Save.h"
+#include "ui/state_containers.h"
+#include "ui/state_shell.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -38,6 +47,7 @@
 #include <QProgressBar>
 #include <QStatusBar>
 #include <QVBoxLayout>
+#include <QWidget>
 #include <exception>
 
 namespace {

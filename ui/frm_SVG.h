@@ -13,7 +13,7 @@
 #ifndef UI_FRM_SVG_H
 #define UI_FRM_SVG_H
 
-#include "app/MTConnector.h"
+#include "core/MTConnector.h"
 #include "canvas/CanvasView.h"
 #include "ui/VueCanevas.h"
 

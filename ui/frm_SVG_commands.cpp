@@ -3,13 +3,19 @@
 // exit, and the per-control state rules.
 #include "ui/frm_SVG.h"
 
-#include "app/mod_Declaration.h"
 #include "canvas/mod_Tracer.h"
+#include "canvas/state_view.h"
+#include "core/state_resources.h"
+#include "core/state_startup.h"
+#include "document/state_editing.h"
 #include "i18n/mod_Commentaires.h"
 #include "platform/command_bars.h"
 #include "platform/not_built.h"
+#include "platform/vb_numbers.h"
 #include "ui/frm_Rechercher.h"
 #include "ui/mod_Commandes.h"
+#include "ui/state_dialogs.h"
+#include "ui/state_shell.h"
 
 #include <QLabel>
 

@@ -3,32 +3,46 @@
 // files, ribbon titles and information boxes.
 #include "ui/frm_SVG.h"
 
-#include "app/mod_Api.h"
-#include "app/mod_Declaration.h"
 #include "canvas/mod_Tracer.h"
+#include "canvas/state_canvas.h"
+#include "canvas/state_view.h"
+#include "core/mod_Api.h"
+#include "core/state_preferences.h"
+#include "core/state_resources.h"
+#include "core/state_startup.h"
+#include "document/ObjetDessin.h"
 #include "document/mod_Fichier.h"
+#include "document/state_editing.h"
+#include "document/state_project.h"
+#include "document/state_transformation.h"
 #include "filters/mod_Fusion.h"
 #include "filters/mod_Mask.h"
 #include "i18n/mod_Caption.h"
 #include "i18n/mod_Commentaires.h"
+#include "pdf/frm_VignettePDF.h"
+#include "pdf/mod_PDF.h"
+#include "pdf/mod_VignettePDF.h"
 #include "platform/command_bars.h"
 #include "platform/dialogs.h"
 #include "platform/docking_panes.h"
 #include "platform/not_built.h"
 #include "platform/slider.h"
-#include "pdf/frm_VignettePDF.h"
-#include "pdf/mod_PDF.h"
-#include "pdf/mod_VignettePDF.h"
+#include "platform/vb_numbers.h"
 #include "ui/mod_FichiersRecents.h"
+#include "ui/state_containers.h"
+#include "ui/state_dialogs.h"
+#include "ui/state_shell.h"
 
 #include <QCheckBox>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMouseEvent>
+#include <QPoint>
 #include <QPushButton>
 #include <QScrollBar>
 #include <QStatusBar>
 #include <QStyle>
+#include <QWidget>
 
 namespace {
 

@@ -4,11 +4,15 @@
 // handlers (of which only the view's share is built yet).
 #include "ui/frm_SVG.h"
 
-#include "app/mod_Declaration.h"
 #include "canvas/CanvasView.h"
 #include "canvas/mod_Tracer.h"
+#include "canvas/state_view.h"
+#include "core/state_resources.h"
+#include "core/state_startup.h"
 #include "document/mod_CouperCopierColler_PressePapier.h"
 #include "document/mod_CreerPathRegionBorder.h"
+#include "document/state_editing.h"
+#include "document/state_transformation.h"
 #include "platform/not_built.h"
 #include "platform/vb_numbers.h"
 #include "text/mod_Texte.h"
@@ -22,10 +26,12 @@
 #include "ui/mod_Zoom.h"
 
 #include <QApplication>
+#include <QCursor>
 #include <QFrame>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMouseEvent>
+#include <QWidget>
 #include <algorithm>
 #include <cmath>
 

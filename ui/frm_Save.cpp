@@ -1,15 +1,18 @@
 #include "ui/frm_Save.h"
 
-#include "app/mod_Declaration.h"
+#include "core/state_resources.h"
 #include "document/mod_Fichier.h"
 #include "document/mod_PreparationFinir.h"
 #include "i18n/mod_Caption.h"
 #include "platform/dialogs.h"
+#include "platform/vb_numbers.h"
+#include "ui/state_shell.h"
 
 #include <QHBoxLayout>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QVBoxLayout>
+#include <QWidget>
 
 frm_Save::frm_Save(const QString& path, QWidget* parent) : QDialog(parent) {
     setObjectName(QStringLiteral("frm_Save"));

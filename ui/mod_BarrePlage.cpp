@@ -1,7 +1,10 @@
 #include "ui/mod_BarrePlage.h"
 
-#include "app/MTConnector.h"
-#include "app/mod_Declaration.h"
+#include "canvas/state_view.h"
+#include "core/MTConnector.h"
+#include "core/state_resources.h"
+#include "core/state_startup.h"
+#include "core/state_worker.h"
 #include "platform/vb_numbers.h"
 #include "ui/ServicesVue.h"
 

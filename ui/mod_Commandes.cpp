@@ -1,8 +1,10 @@
 #include "ui/mod_Commandes.h"
 
-#include "app/mod_Declaration.h"
+#include "core/state_resources.h"
+#include "core/state_startup.h"
 #include "document/mod_CouperCopierColler_PressePapier.h"
 #include "platform/command_bars.h"
+#include "platform/vb_numbers.h"
 #include "ui/frm_Repere.h"
 #include "ui/frm_SVG.h"
 #include "ui/mod_Repere.h"

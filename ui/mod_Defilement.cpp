@@ -1,6 +1,9 @@
 #include "ui/mod_Defilement.h"
 
-#include "app/mod_Declaration.h"
+#include "canvas/state_view.h"
+#include "core/state_resources.h"
+#include "core/state_startup.h"
+#include "document/state_transformation.h"
 #include "platform/vb_numbers.h"
 #include "ui/ServicesVue.h"
 #include "ui/cScrollBars.h"

@@ -1,6 +1,5 @@
 #include "ui/mod_FenetrePrincipale.h"
 
-#include "app/mod_Declaration.h"
 #include "platform/not_built.h"
 #include "ui/frm_SVG.h"
 #include "ui/mod_FichiersRecents.h"

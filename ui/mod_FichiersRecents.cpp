@@ -1,7 +1,8 @@
 #include "ui/mod_FichiersRecents.h"
 
-#include "app/mod_Api.h"
-#include "app/mod_Declaration.h"
+#include "core/PreferencesFichier.h"
+#include "core/mod_Api.h"
+#include "core/state_preferences.h"
 #include "document/ObjetDessin.h"
 #include "document/mod_Fichier.h"
 #include "i18n/mod_Caption.h"

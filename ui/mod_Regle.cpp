@@ -1,11 +1,20 @@
 #include "ui/mod_Regle.h"
 
-#include "app/mod_Declaration.h"
+#include "app/mod_InitialisationDestruction.h"
+#include "canvas/state_view.h"
+#include "core/state_preferences.h"
+#include "core/state_resources.h"
+#include "document/Repere.h"
+#include "document/state_editing.h"
+#include "document/state_transformation.h"
 #include "platform/vb_numbers.h"
 #include "ui/ServicesVue.h"
 #include "ui/mod_Repere.h"
 
+#include <QFont>
 #include <QPainter>
+#include <QPoint>
+#include <QWidget>
 #include <cmath>
 
 namespace D = mod_Declaration;

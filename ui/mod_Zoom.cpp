@@ -1,11 +1,17 @@
 #include "ui/mod_Zoom.h"
 
-#include "app/mod_Declaration.h"
+#include "app/mod_InitialisationDestruction.h"
+#include "canvas/state_view.h"
+#include "core/state_resources.h"
+#include "core/state_startup.h"
+#include "document/state_editing.h"
+#include "document/state_transformation.h"
 #include "platform/vb_numbers.h"
 #include "ui/ServicesVue.h"
 #include "ui/cScrollBars.h"
 #include "ui/mod_Defilement.h"
 #include "ui/mod_Regle.h"
+#include "ui/state_dialogs.h"
 
 #include <QTimer>
 #include <QWheelEvent>

@@ -1,6 +1,9 @@
 #include "vector/mod_Texture.h"
 
-#include "app/mod_Declaration.h"
+#include "core/state_resources.h"
+#include "core/state_startup.h"
+#include "document/ObjetDessin.h"
+#include "document/state_clipboard.h"
 #include "platform/image_io.h"
 #include "platform/not_built.h"
 #include "platform/vb_numbers.h"

@@ -1,4 +1,4 @@
-#include "app/mod_Api.h"
+#include "core/mod_Api.h"
 #include "platform/binary_io.h"
 #include "support/temp_home.h"
 

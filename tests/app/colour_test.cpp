@@ -1,5 +1,5 @@
-#include "app/mGDIPlus.h"
-#include "app/mod_GDI.h"
+#include "core/mGDIPlus.h"
+#include "core/mod_GDI.h"
 
 #include <QColor>
 #include <QGuiApplication>

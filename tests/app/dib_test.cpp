@@ -1,5 +1,5 @@
-#include "app/cDIB.h"
-#include "app/cTile.h"
+#include "core/cDIB.h"
+#include "core/cTile.h"
 #include "support/temp_home.h"
 
 #include <QGuiApplication>

@@ -1,4 +1,4 @@
-#include "app/mod_FeuilleHaut.h"
+#include "core/mod_FeuilleHaut.h"
 
 #include <QWidget>
 #include <gtest/gtest.h>

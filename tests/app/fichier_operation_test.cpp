@@ -1,5 +1,6 @@
-#include "app/mod_Declaration.h"
-#include "app/mod_FichierOperation.h"
+#include "core/state_resources.h"
+#include "core/state_system.h"
+#include "document/mod_FichierOperation.h"
 #include "support/temp_home.h"
 
 #include <QDir>

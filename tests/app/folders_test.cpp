@@ -1,6 +1,7 @@
-#include "app/mod_Declaration.h"
 #include "app/mod_Ouverture.h"
-#include "app/mod_SpecialFolder.h"
+#include "core/mod_SpecialFolder.h"
+#include "core/state_preferences.h"
+#include "core/state_resources.h"
 #include "platform/folders.h"
 #include "support/temp_home.h"
 

@@ -1,4 +1,4 @@
-#include "app/MTConnector.h"
+#include "core/MTConnector.h"
 
 #include <QCoreApplication>
 #include <QMetaObject>

@@ -1,12 +1,19 @@
-#include "app/mGDIPlus.h"
-#include "app/mod_Declaration.h"
+#include "canvas/state_canvas.h"
+#include "core/mGDIPlus.h"
+#include "core/state_resources.h"
+#include "core/state_startup.h"
 #include "document/ObjetDessin.h"
 #include "document/mod_CouperCopierColler.h"
 #include "document/mod_CouperCopierColler_PressePapier.h"
 #include "document/record_codecs.h"
+#include "document/state_clipboard.h"
+#include "document/state_editing.h"
+#include "document/state_transformation.h"
 #include "platform/binary_io.h"
 #include "platform/dialogs.h"
+#include "platform/vb_numbers.h"
 #include "support/temp_home.h"
+#include "ui/state_dialogs.h"
 
 #include <gtest/gtest.h>
 

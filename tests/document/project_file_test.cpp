@@ -1,12 +1,21 @@
 // Project files: golden bytes of the format, a multi-page round trip, files
 // that must be refused, and saves that must never cost the user a document.
-#include "app/mod_Declaration.h"
+#include "core/state_preferences.h"
+#include "core/state_resources.h"
+#include "core/state_startup.h"
+#include "document/ObjetDessin.h"
+#include "document/ReglagesDocument.h"
+#include "document/Repere.h"
 #include "document/mod_Fichier.h"
 #include "document/mod_Pages.h"
 #include "document/project_codecs.h"
 #include "document/record_codecs.h"
+#include "document/state_clipboard.h"
+#include "document/state_editing.h"
+#include "document/state_project.h"
 #include "platform/dialogs.h"
 #include "platform/gdip_path.h"
+#include "platform/vb_numbers.h"
 #include "support/temp_home.h"
 
 #include <gtest/gtest.h>

@@ -1,9 +1,16 @@
 // The command dispatch frame and the command-state refresh of the main window.
-#include "app/mod_Declaration.h"
+#include "canvas/state_view.h"
+#include "core/state_resources.h"
+#include "core/state_startup.h"
+#include "document/state_editing.h"
+#include "document/state_transformation.h"
 #include "platform/command_bars.h"
-#include "ui/frm_SVG.h"
+#include "platform/vb_numbers.h"
 #include "ui/frm_Rechercher.h"
+#include "ui/frm_SVG.h"
 #include "ui/mod_Commandes.h"
+#include "ui/state_dialogs.h"
+#include "ui/state_shell.h"
 
 #include <QApplication>
 #include <QKeyEvent>

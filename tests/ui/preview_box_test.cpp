@@ -1,6 +1,6 @@
 // The floating preview box over the canvas: dragged by the point where it was
 // grabbed, with any button; hidden by a double click or its close button.
-#include "app/mod_Declaration.h"
+#include "document/state_editing.h"
 #include "support/temp_home.h"
 #include "ui/frm_SVG.h"
 #include "ui/mod_Regle.h"
@@ -8,7 +8,9 @@
 #include <QApplication>
 #include <QLabel>
 #include <QMouseEvent>
+#include <QPoint>
 #include <QPushButton>
+#include <QWidget>
 #include <gtest/gtest.h>
 
 namespace {

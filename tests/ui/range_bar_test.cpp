@@ -1,4 +1,7 @@
-#include "app/mod_Declaration.h"
+#include "canvas/state_view.h"
+#include "core/state_startup.h"
+#include "core/state_worker.h"
+#include "platform/vb_numbers.h"
 #include "ui/ServicesVue.h"
 #include "ui/mod_BarrePlage.h"
 

@@ -1,4 +1,4 @@
-#include "app/mod_Declaration.h"
+#include "core/state_resources.h"
 #include "ui/cScrollBars.h"
 #include "ui/mod_Defilement.h"
 

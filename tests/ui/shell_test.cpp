@@ -1,16 +1,25 @@
 // The main window's shell: panes, status bar and ribbon frame after the load,
 // the close request's paths, recent files, title, save indicator, Base64.
-#include "app/mod_Declaration.h"
 #include "app/mod_Ouverture.h"
+#include "canvas/state_view.h"
+#include "core/PreferencesFichier.h"
+#include "core/state_preferences.h"
+#include "core/state_resources.h"
+#include "core/state_startup.h"
+#include "document/ObjetDessin.h"
+#include "document/state_project.h"
 #include "i18n/mod_Caption.h"
+#include "i18n/state_captions.h"
 #include "platform/command_bars.h"
 #include "platform/dialogs.h"
 #include "platform/docking_panes.h"
+#include "platform/vb_numbers.h"
 #include "support/temp_home.h"
 #include "support/window_fixture.h"
 #include "ui/frm_Controles.h"
 #include "ui/frm_SVG.h"
 #include "ui/mod_FichiersRecents.h"
+#include "ui/state_shell.h"
 
 #include <QCoreApplication>
 #include <QFileInfo>

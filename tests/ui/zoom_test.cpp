@@ -1,9 +1,14 @@
-#include "app/mod_Declaration.h"
+#include "canvas/state_view.h"
+#include "core/state_resources.h"
+#include "core/state_startup.h"
+#include "document/state_editing.h"
+#include "platform/vb_numbers.h"
 #include "ui/ServicesVue.h"
 #include "ui/cScrollBars.h"
 #include "ui/mod_Zoom.h"
 
 #include <QApplication>
+#include <QPoint>
 #include <QThread>
 #include <QTimer>
 #include <QWheelEvent>
