@@ -5,6 +5,7 @@
 #include "canvas/state_canvas.h"
 #include "canvas/state_view.h"
 #include "core/mGDIPlus.h"
+#include "core/main_window.h"
 #include "core/state_preferences.h"
 #include "core/state_resources.h"
 #include "core/state_startup.h"
@@ -16,7 +17,6 @@
 #include "platform/gdip_path.h"
 #include "platform/gdip_region.h"
 #include "platform/vb_numbers.h"
-#include "ui/mod_FenetrePrincipale.h"
 
 #include <QPen>
 #include <algorithm>
@@ -70,8 +70,8 @@ bool RequeteAbandonnee(bool capture) {
         return true;
     }
     if (D::ModeOutil == 8 || D::ModeOutil == 10) {
-        if (mod_FenetrePrincipale::AttenteCurseursPV()) return true;
-        if (Vrai(D::RotationPVOuverte) && mod_FenetrePrincipale::AttenteRotationPV()) return true;
+        if (main_window::AttenteCurseursPV()) return true;
+        if (Vrai(D::RotationPVOuverte) && main_window::AttenteRotationPV()) return true;
     }
     return false;
 }
@@ -82,7 +82,7 @@ bool RedessinRapideEdition(bool capture) {
         return false;
     if (Vrai(D::CacheAReconstruire)) {
         if (D::ModeOutil == 11 || D::ModeOutil == 12) {
-            mod_FenetrePrincipale::ArreterTimerZoom();
+            main_window::ArreterTimerZoom();
             D::CacheAReconstruire = vb::False;
             ConstruireCacheEdition();
         }

@@ -4,6 +4,7 @@
 #include "canvas/mod_Tracer.h"
 #include "canvas/state_canvas.h"
 #include "core/mGDIPlus.h"
+#include "core/main_window.h"
 #include "core/mod_Api.h"
 #include "core/state_resources.h"
 #include "core/state_startup.h"
@@ -29,8 +30,6 @@
 #include "text/mod_Texte.h"
 #include "ui/frm_LTWH.h"
 #include "ui/frm_Rechercher.h"
-#include "ui/frm_SVG.h"
-#include "ui/mod_FenetrePrincipale.h"
 #include "ui/mod_Fill.h"
 #include "ui/mod_Vignette.h"
 #include "ui/state_shell.h"
@@ -144,7 +143,7 @@ bool CopierObjets(bool dupliquerHandles, bool sansIndicateur) {
     d::OrigineCopieX = d::CadreSelection.Gauche;
     d::OrigineCopieY = d::CadreSelection.Haut;
     if (!sansIndicateur)
-        if (frm_SVG* fenetre = frm_SVG::Instance()) fenetre->ShowRectangleSave();
+        main_window::ShowRectangleSave();
     return true;
 }
 
@@ -341,7 +340,7 @@ void Coller() {
     if (d::ModeOutil == ModeEditionTexte || d::ModeOutil == ModeEditionCellule) return;
     if (d::IndexObjetCopie < 1) return;
     CurseurAttente();
-    if (frm_SVG* fenetre = frm_SVG::Instance()) fenetre->ResetTransformContourImage();
+    main_window::ResetTransformContourImage();
     if (InsererCopies(true, true) != 0) DeplacerObjetsColles();
     CurseurFleche();
     mod_Tracer::Redessiner(false);
@@ -394,8 +393,8 @@ void SelectionnerTout() {
     }
     if (d::ModeOutil != 0 && d::ModeOutil != ModeEditionTexte && d::ModeOutil != ModeEditionCellule) {
         d::ModeOutil = 0;
-        mod_FenetrePrincipale::ChangeCommandBars(false, false);
-        mod_FenetrePrincipale::ArreterTimerCaret();
+        main_window::ChangeCommandBars(false, false);
+        main_window::ArreterTimerCaret();
         d::CurseurTexteVisible = vb::False;
     }
     mod_Tracer::Redessiner(false);
@@ -404,7 +403,7 @@ void SelectionnerTout() {
 }
 
 void AfficherRechercher() {
-    QWidget* principal = frm_SVG::Instance();
+    QWidget* principal = main_window::Fenetre();
     if (d::ModeOutil == ModeEditionTexte) frm_RechercherTexte::Afficher(principal);
     else frm_Rechercher::Afficher(principal);
 }

@@ -4,6 +4,7 @@
 #include "canvas/state_view.h"
 #include "core/PreferencesFichier.h"
 #include "core/mGDIPlus.h"
+#include "core/main_window.h"
 #include "core/mod_Api.h"
 #include "core/state_preferences.h"
 #include "core/state_resources.h"
@@ -40,7 +41,6 @@
 #include "ui/frm_Controles.h"
 #include "ui/frm_TipEtoile.h"
 #include "ui/frm_TipRectangle.h"
-#include "ui/mod_FenetrePrincipale.h"
 #include "ui/mod_Vignette.h"
 #include "ui/state_dialogs.h"
 #include "vector/mod_Combine.h"
@@ -282,7 +282,7 @@ void CreerRectangle(int32_t x, int32_t y, int32_t w, int32_t h) {
         return;
     }
     if (AjouterForme(SegmentsRectangle(x, y, w, h), GenreRectangle, CaptionRectangle, x, y, w, h, false) < 0) return;
-    mod_FenetrePrincipale::ActuCouleurs(true);
+    main_window::ActuCouleurs(true);
 }
 
 void CreerRectangleArrondi(int32_t x, int32_t y, int32_t w, int32_t h) {
@@ -290,13 +290,13 @@ void CreerRectangleArrondi(int32_t x, int32_t y, int32_t w, int32_t h) {
                      h, false) < 0)
         return;
     if (d::Preferences.TipRectangleMasque == 0 && !ModeCombinaison()) frm_TipRectangle::AfficherModal(nullptr);
-    mod_FenetrePrincipale::ActuCouleurs(true);
+    main_window::ActuCouleurs(true);
 }
 
 void CreerEllipse(int32_t x, int32_t y, int32_t w, int32_t h) {
     if (w == 0 || h == 0) return;
     if (AjouterForme(SegmentsEllipse(x, y, w, h), GenreEllipse, CaptionEllipse, x, y, w, h, false) < 0) return;
-    mod_FenetrePrincipale::ActuCouleurs(true);
+    main_window::ActuCouleurs(true);
 }
 
 void CreerEtoile(float x, float y, float w, float h) {
@@ -320,7 +320,7 @@ void CreerEtoile(float x, float y, float w, float h) {
     };
     if (AjouterForme(segments, GenreEtoile, CaptionEtoile, x, y, w, h, true, champs) < 0) return;
     if (d::Preferences.TipEtoileMasque == 0 && !ModeCombinaison()) frm_TipEtoile::AfficherModal(nullptr);
-    mod_FenetrePrincipale::ActuCouleurs(true);
+    main_window::ActuCouleurs(true);
 }
 
 void CreerTexte(int32_t x, int32_t y, int32_t w, int32_t h) {
@@ -785,7 +785,7 @@ void ConvertirObjetEnImage() {
 }
 
 void ConvertirObjetEnImageRetouche() {
-    if (Convertir(18)) mod_FenetrePrincipale::ActuCouleurs(true);
+    if (Convertir(18)) main_window::ActuCouleurs(true);
     CurseurFleche();
 }
 

@@ -2,6 +2,7 @@
 
 #include "canvas/mod_Tracer.h"
 #include "canvas/state_canvas.h"
+#include "core/main_window.h"
 #include "core/mod_Api.h"
 #include "core/state_preferences.h"
 #include "core/state_resources.h"
@@ -16,6 +17,7 @@
 #include "document/mod_PreparationFinir.h"
 #include "document/mod_UndoRedo.h"
 #include "document/project_codecs.h"
+#include "document/recent_files.h"
 #include "document/state_clipboard.h"
 #include "document/state_editing.h"
 #include "document/state_project.h"
@@ -29,9 +31,6 @@
 #include "platform/vb_numbers.h"
 #include "tables/mod_TableauTexte.h"
 #include "text/mod_Texte.h"
-#include "ui/ServicesVue.h"
-#include "ui/frm_SVG.h"
-#include "ui/mod_FenetrePrincipale.h"
 #include "ui/mod_Fill.h"
 #include "ui/mod_Repere.h"
 #include "ui/mod_Vignette.h"
@@ -68,7 +67,7 @@ QString FiltreProjets() {
 }
 
 void SetTitreFeuille() {
-    mod_ServicesVue::Appeler(mod_ServicesVue::Services().SetTitreFeuille, "frm_SVG::SetTitreFeuille");
+    main_window::Appeler(main_window::Services().SetTitreFeuille, "frm_SVG::SetTitreFeuille");
 }
 
 // The busy cursor for the length of a save or an open.
@@ -116,13 +115,12 @@ public:
 
 private:
     static QProgressBar* Barre() {
-        frm_SVG* fenetre = frm_SVG::Instance();
-        return fenetre ? fenetre->ProgressBar : nullptr;
+        return main_window::BarreProgression();
     }
 };
 
 void MontrerSauvegarde() {
-    if (frm_SVG* fenetre = frm_SVG::Instance()) fenetre->ShowRectangleSave();
+    main_window::ShowRectangleSave();
 }
 
 MatrixHandle MatriceDepuis(const std::array<float, 6>& e) {
@@ -537,7 +535,7 @@ void ReconstruireObjet(int32_t i, const std::array<float, 4>& taille) {
 void NouveauProjet(bool GarderReglages) {
     D::EditionMasque = vb::False;
     D::ModeOutil = 0;
-    mod_FenetrePrincipale::ChangeCommandBars(false, false);
+    main_window::ChangeCommandBars(false, false);
 
     D::NombrePages = 1;
     D::PageCourante = 1;
@@ -584,7 +582,7 @@ void NouveauProjet(bool GarderReglages) {
     if (!D::DossierDonnees.isEmpty()) {
         const QString racine = D::DossierDonnees + QStringLiteral("/Quillobant/");
         QFile::remove(racine + QStringLiteral("Sauvegarde/PhotoTemp1.png"));
-        if (frm_SVG* fenetre = frm_SVG::Instance()) fenetre->lstProjet.Refresh();
+        main_window::RafraichirListeProjets();
         QDir temporaire(racine + QStringLiteral("ProjetTemporaire"));
         for (const QString& nom : temporaire.entryList(QDir::Files | QDir::Hidden | QDir::System))
             temporaire.remove(nom);
@@ -594,8 +592,8 @@ void NouveauProjet(bool GarderReglages) {
     D::IndexSurvol = 0;
     D::MultiSelection = vb::False;
     D::OptionsTransformation = {true, true};
-    mod_FenetrePrincipale::ModifierCaptionCommande(4, 4022, Caption(54));
-    mod_FenetrePrincipale::ModifierCaptionCommande(4, 4023, Caption(58));
+    main_window::ModifierCaptionCommande(4, 4022, Caption(54));
+    main_window::ModifierCaptionCommande(4, 4023, Caption(58));
     D::ReductionFaite = vb::False;
     D::NombreImages = 0;
     D::SelectionRectangleEnCours = vb::False;
@@ -660,7 +658,7 @@ void OuvrirProjet(QString& Chemin, bool ConserverNom) {
         D::NomProjet = ancienNom;
         SetTitreFeuille();
     } else {
-        mod_FenetrePrincipale::ActuRecent(Chemin);
+        recent_files::Actualiser(Chemin);
         D::CheminProjet = Chemin;
         D::NomProjet = NomFichier(Chemin);
         SetTitreFeuille();
@@ -735,7 +733,7 @@ bool EnregistrerProjetSous() {
     D::CheminProjet = chemin;
     D::NomProjet = NomFichier(chemin);
     SetTitreFeuille();
-    mod_FenetrePrincipale::ActuRecent(chemin);
+    recent_files::Actualiser(chemin);
     return true;
 }
 

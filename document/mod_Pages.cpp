@@ -2,6 +2,7 @@
 
 #include "canvas/mod_Tracer.h"
 #include "canvas/state_canvas.h"
+#include "core/main_window.h"
 #include "core/state_preferences.h"
 #include "core/state_resources.h"
 #include "document/ObjetDessin.h"
@@ -22,7 +23,6 @@
 #include "platform/vb_numbers.h"
 #include "tables/mod_TableauTexte.h"
 #include "text/mod_Texte.h"
-#include "ui/mod_FenetrePrincipale.h"
 #include "ui/mod_Fill.h"
 #include "ui/mod_Vignette.h"
 #include "vector/mod_Texture.h"
@@ -82,7 +82,7 @@ bool TerminerModeEdition(bool poserQuestion) {
         return false;
     if (mode == 11 || mode == 12 || mode == 15 || mode == 16 || mode == 18) {
         D::ModeOutil = 0;
-        mod_FenetrePrincipale::ChangeCommandBars(false, false);
+        main_window::ChangeCommandBars(false, false);
     }
     return true;
 }

@@ -4,6 +4,7 @@
 #include "canvas/mod_Tracer.h"
 #include "canvas/state_canvas.h"
 #include "canvas/state_view.h"
+#include "core/main_window.h"
 #include "core/state_preferences.h"
 #include "core/state_resources.h"
 #include "document/FormeSelection.h"
@@ -24,7 +25,6 @@
 #include "text/mod_Texte.h"
 #include "ui/frm_Controles.h"
 #include "ui/frm_LTWH.h"
-#include "ui/mod_FenetrePrincipale.h"
 #include "ui/mod_Vignette.h"
 #include "ui/state_dialogs.h"
 
@@ -191,7 +191,7 @@ int32_t DernierObjet() { return static_cast<int32_t>(mod_Declaration::Objets.siz
 // Frames, regions, canvas, position panel, layers panel, then the undo
 // snapshot of the new state.
 void RafraichirApresCommande() {
-    mod_FenetrePrincipale::ReCalculAllCadres();
+    main_window::ReCalculAllCadres();
     mod_CreerPathRegionBorder::CreerRegion();
     mod_Tracer::Redessiner(false);
     if (mod_Declaration::LTWHOuvert != 0) frm_LTWH::SetSpin(true, 0);

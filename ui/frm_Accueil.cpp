@@ -1,6 +1,7 @@
 #include "ui/frm_Accueil.h"
 
 #include "browser/frm_DossierGE.h"
+#include "core/main_window.h"
 #include "core/mod_Bib.h"
 #include "core/mod_GDI.h"
 #include "core/state_preferences.h"
@@ -17,7 +18,6 @@
 #include "ui/frm_Repere.h"
 #include "ui/frm_SVG.h"
 #include "ui/frm_TipRecadrer.h"
-#include "ui/mod_FenetrePrincipale.h"
 #include "ui/modal_form.h"
 #include "ui/state_dialogs.h"
 
@@ -190,7 +190,7 @@ void frm_Accueil::CreerRecents() {
 // ---- load --------------------------------------------------------------------
 
 void frm_Accueil::Form_Load() {
-    if (!mod_Declaration::OuvertureTerminee) mod_FenetrePrincipale::SetRibbonToGraphic();
+    if (!mod_Declaration::OuvertureTerminee) main_window::SetRibbonToGraphic();
     setFixedSize(kLargeur, kHauteur);
     switch (mod_Declaration::Langue) {
     case 0: lblTitre->setText(QStringLiteral("Que voulez-vous faire ?")); break;
@@ -339,7 +339,7 @@ void frm_Accueil::Fermer() { done(QDialog::Accepted); }
 void frm_Accueil::lblRecents_MouseUp(int Index) {
     if (mod_Declaration::NomsFichiersRecents[size_t(Index - 1)].isEmpty()) return;
     Fermer();
-    mod_FenetrePrincipale::ExeRecent(uint8_t(Index));
+    main_window::ExeRecent(uint8_t(Index));
 }
 
 void frm_Accueil::LH_MouseUp(int Index) {
@@ -390,15 +390,15 @@ bool frm_Accueil::PreparerTachePhoto() {
     }
     if (ModeOutil != 0) {
         ModeOutil = 0;
-        mod_FenetrePrincipale::ChangeCommandBars(false, false);
+        main_window::ChangeCommandBars(false, false);
     }
     return true;
 }
 
 void frm_Accueil::TacheRecadrer() {
     mod_Declaration::OptionsTransformation = {false, true};
-    mod_FenetrePrincipale::ModifierCaptionCommande(kBarreTransformation, kOptionTransformation1, Caption(222));
-    mod_FenetrePrincipale::ModifierCaptionCommande(kBarreTransformation, kOptionTransformation2, Caption(223));
+    main_window::ModifierCaptionCommande(kBarreTransformation, kOptionTransformation1, Caption(222));
+    main_window::ModifierCaptionCommande(kBarreTransformation, kOptionTransformation2, Caption(223));
     if (mod_Declaration::Preferences.TipRecadrerMasque == 0) frm_TipRecadrer::AfficherModal(FenetrePrincipale());
 }
 
@@ -416,8 +416,8 @@ void frm_Accueil::TacheYeuxRouges() {
     SousModeOutil = 1;
     TypePinceau = 7;
     ModeOutil = kModeRetouche;
-    mod_FenetrePrincipale::ChangeCommandBars(false, false);
-    mod_FenetrePrincipale::ModifierTitrePinceau();
+    main_window::ChangeCommandBars(false, false);
+    main_window::ModifierTitrePinceau();
 }
 
 void frm_Accueil::TacheReglages() {
@@ -426,16 +426,16 @@ void frm_Accueil::TacheReglages() {
     FamilleFiltre = 0;
     FiltreCourant = 0;
     ModeOutil = kModeRetouche;
-    mod_FenetrePrincipale::ChangeCommandBars(false, false);
-    mod_FenetrePrincipale::ModifierTitreFiltre();
+    main_window::ChangeCommandBars(false, false);
+    main_window::ModifierTitreFiltre();
 }
 
 void frm_Accueil::TacheHorizon() {
     mod_Declaration::OptionsTransformation = {true, false};
     if (mod_Declaration::Preferences.HorizonMasque == 0) frm_Horizon::AfficherModal(FenetrePrincipale());
     mod_Declaration::ModeHorizon = true;
-    mod_FenetrePrincipale::ModifierCaptionCommande(kBarreTransformation, kOptionTransformation1, Caption(54));
-    mod_FenetrePrincipale::ModifierCaptionCommande(kBarreTransformation, kOptionTransformation2, Caption(59));
+    main_window::ModifierCaptionCommande(kBarreTransformation, kOptionTransformation1, Caption(54));
+    main_window::ModifierCaptionCommande(kBarreTransformation, kOptionTransformation2, Caption(59));
 }
 
 void frm_Accueil::chkAffichage_Click() {

@@ -2,6 +2,7 @@
 
 #include "app/mod_InitialisationDestruction.h"
 #include "canvas/mod_Tracer.h"
+#include "core/main_window.h"
 #include "core/state_resources.h"
 #include "document/ObjetDessin.h"
 #include "document/mod_UndoRedo.h"
@@ -10,7 +11,6 @@
 #include "i18n/mod_Caption.h"
 #include "platform/vb_numbers.h"
 #include "ui/frm_LTWH.h"
-#include "ui/mod_FenetrePrincipale.h"
 #include "ui/mod_Vignette.h"
 #include "ui/state_shell.h"
 
@@ -181,8 +181,8 @@ bool frm_Rechercher::NomCorrespond(const QString& nom, const QString& texte) con
 void frm_Rechercher::QuitterOutil() {
     if (D::ModeOutil == 0) return;
     D::ModeOutil = 0;
-    mod_FenetrePrincipale::ChangeCommandBars(false, false);
-    mod_FenetrePrincipale::ArreterTimerCaret();
+    main_window::ChangeCommandBars(false, false);
+    main_window::ArreterTimerCaret();
     D::CurseurTexteVisible = vb::False;
 }
 

@@ -3,12 +3,12 @@
 #include "app/mod_InitialisationDestruction.h"
 #include "canvas/state_view.h"
 #include "core/MTConnector.h"
+#include "core/main_window.h"
 #include "core/state_preferences.h"
 #include "core/state_startup.h"
 #include "core/state_worker.h"
 #include "i18n/mod_Caption.h"
 #include "platform/vb_numbers.h"
-#include "ui/ServicesVue.h"
 #include "ui/frm_SVG.h"
 
 #include <QCheckBox>
@@ -34,7 +34,7 @@ QPointer<frm_Repere> g_instance;
 // Job 120 of the main window's worker: the full redraw.
 constexpr int32_t JobRedessinTout = 120;
 
-void Redessiner() { mod_ServicesVue::Redessiner(false); }
+void Redessiner() { main_window::Redessiner(false); }
 
 } // namespace
 
@@ -244,7 +244,7 @@ void frm_Repere::SpinH_Spin(int16_t direction) { Pas(SpinH, direction); }
 void frm_Repere::LancerRedessinTout() {
     if (D::SansThread) {
         if (!D::ActionEnCours)
-            mod_ServicesVue::Appeler(mod_ServicesVue::Services().RedessinerTout, "mod_Tracer::RedessinerTout");
+            main_window::Appeler(main_window::Services().RedessinerTout, "mod_Tracer::RedessinerTout");
         return;
     }
     if (D::ActionEnCours || !Connecteur) return; // the running job picks up the change

@@ -6,9 +6,12 @@
 #include "canvas/mod_Tracer.h"
 #include "canvas/state_canvas.h"
 #include "canvas/state_view.h"
+#include "core/commands.h"
+#include "core/main_window.h"
 #include "core/state_preferences.h"
 #include "core/state_resources.h"
 #include "core/state_startup.h"
+#include "document/edit_commands.h"
 #include "document/mod_Fichier.h"
 #include "document/mod_Pages.h"
 #include "document/mod_PreparationFinir.h"
@@ -24,17 +27,16 @@
 #include "platform/slider.h"
 #include "platform/spin_edit.h"
 #include "platform/vb_numbers.h"
-#include "ui/ServicesVue.h"
 #include "ui/cScrollBars.h"
 #include "ui/frm_Controles.h"
 #include "ui/frm_Ouverture.h"
 #include "ui/frm_Rechercher.h"
 #include "ui/frm_Save.h"
-#include "ui/mod_Commandes.h"
-#include "ui/mod_Regle.h"
-#include "ui/mod_Zoom.h"
+#include "ui/guide_commands.h"
+#include "ui/rulers.h"
 #include "ui/state_containers.h"
 #include "ui/state_shell.h"
+#include "ui/zoom.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -98,6 +100,7 @@ void frm_SVG::FileList::Refresh() {
 
 frm_SVG::frm_SVG() {
     instance = this;
+    ConnecterServicesFenetre();
     setObjectName(QStringLiteral("frm_SVG"));
     setWindowTitle(QStringLiteral("Quillobant"));
     InitialiserTimers();
@@ -109,7 +112,10 @@ frm_SVG::~frm_SVG() {
     // still ends its worker before its members go.
     if (MTC) MTC->EndThread();
     DecrocherMolette();
-    if (instance == this) instance = nullptr;
+    if (instance == this) {
+        instance = nullptr;
+        DeconnecterServicesFenetre();
+    }
     // The panes and bars go before the widgets they show.
     DockingPaneManager.reset();
     CommandBars.reset();
@@ -192,9 +198,9 @@ bool frm_SVG::ExecuterChargement() {
     MTC = std::make_unique<MTConnector>(*this);
     UpdateStatusBar(0, 0, 0, false);
     AvancerSplash();
-    ConnecterServicesVue();
-    mod_Commandes::EnregistrerCommandesReperes();
-    mod_Commandes::EnregistrerCommandesEdition();
+    ConnecterServices();
+    guide_commands::Enregistrer();
+    edit_commands::Enregistrer();
     if (!mod_Declaration::PremierChargementFait) {
         mod_Declaration::PremierChargementFait = vb::True;
         PremierChargement();

@@ -5,6 +5,7 @@
 
 #include "canvas/mod_Tracer.h"
 #include "canvas/state_view.h"
+#include "core/commands.h"
 #include "core/state_resources.h"
 #include "core/state_startup.h"
 #include "document/state_editing.h"
@@ -13,7 +14,6 @@
 #include "platform/not_built.h"
 #include "platform/vb_numbers.h"
 #include "ui/frm_Rechercher.h"
-#include "ui/mod_Commandes.h"
 #include "ui/state_dialogs.h"
 #include "ui/state_shell.h"
 
@@ -44,14 +44,14 @@ void frm_SVG::CommandBars_Execute(qb::CommandBarControl& Control) {
         }
         return;
     }
-    mod_Commandes::Issue issue = mod_Commandes::Issue::Sortie;
+    commands::Issue issue = commands::Issue::Sortie;
     {
         // The flag goes back as it was (clear, given the guard) however the handler ends.
-        const mod_Commandes::OccupationSauvee occupe;
-        if (const mod_Commandes::Gestionnaire* handler = mod_Commandes::TrouverCommande(Control.Id()))
+        const commands::OccupationSauvee occupe;
+        if (const commands::Gestionnaire* handler = commands::TrouverCommande(Control.Id()))
             issue = (*handler)(Control);
     }
-    if (issue == mod_Commandes::Issue::ArretAnticipe) return;
+    if (issue == commands::Issue::ArretAnticipe) return;
     mod_Commentaires::AfficherCommentaire(Control.Id());
     AideSommaire = vb::False;
 }
@@ -62,7 +62,7 @@ void frm_SVG::CommandBars_Update(qb::CommandBarControl& Control) {
     using namespace mod_Declaration;
     IndexDernierObjet = BorneObjets();
     if (ObjetCourant > IndexDernierObjet) return;
-    if (const mod_Commandes::Regle* rule = mod_Commandes::TrouverRegle(Control.Id())) (*rule)(Control);
+    if (const commands::Regle* rule = commands::TrouverRegle(Control.Id())) (*rule)(Control);
 }
 
 void frm_SVG::CommandBars_Notify() {

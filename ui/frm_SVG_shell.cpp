@@ -12,6 +12,7 @@
 #include "core/state_startup.h"
 #include "document/ObjetDessin.h"
 #include "document/mod_Fichier.h"
+#include "document/recent_files.h"
 #include "document/state_editing.h"
 #include "document/state_project.h"
 #include "document/state_transformation.h"
@@ -28,7 +29,6 @@
 #include "platform/not_built.h"
 #include "platform/slider.h"
 #include "platform/vb_numbers.h"
-#include "ui/mod_FichiersRecents.h"
 #include "ui/state_containers.h"
 #include "ui/state_dialogs.h"
 #include "ui/state_shell.h"
@@ -551,7 +551,7 @@ void frm_SVG::SetTitreFeuille() {
     const ObjetDessin* courant =
         ObjetCourant > 0 && size_t(ObjetCourant) < Objets.size() ? &Objets[size_t(ObjetCourant)] : nullptr;
     const std::optional<QString> titre =
-        mod_FichiersRecents::TitreFenetre(ModeOutil, courant, DocLargeur, DocHauteur, FormatPhysique != 0, IndexDPI, NomProjet);
+        recent_files::TitreFenetre(ModeOutil, courant, DocLargeur, DocHauteur, FormatPhysique != 0, IndexDPI, NomProjet);
     if (titre) setWindowTitle(*titre);
     CommandBars->RecalcLayout();
 }
@@ -565,7 +565,7 @@ void frm_SVG::UpdateStatusBar(float x, float y, float percent, bool clear) {
 }
 
 void frm_SVG::ActuRecent(const QString& path) {
-    mod_FichiersRecents::Ajouter(path);
+    recent_files::Ajouter(path);
     qb::RecentFileList& list = CommandBars->RecentFiles();
     while (list.Count() > 0) list.Remove(1);
     for (int i = 9; i >= 1; --i) list.Add(FichiersRecents[size_t(i - 1)]);
@@ -586,19 +586,19 @@ void frm_SVG::ExeRecent(uint8_t n) {
     const QString ext = mod_Fichier::ExtensionFichier(p, false);
     if (CurseurAttente) setCursor(*CurseurAttente);
     OperationTexte = 0;
-    const mod_FichiersRecents::Ouverture ouverture = mod_FichiersRecents::OuvertureRecente(ext);
+    const recent_files::Ouverture ouverture = recent_files::OuvertureRecente(ext);
     if (ModeOutil == 18) {
         // The photo-retouch opener picks its reader by extension itself.
         mod_Fichier::OuvrirFichierParExtension(entree);
-    } else if (ouverture.ouvreur != mod_FichiersRecents::Ouvreur::Aucun &&
-               !(PaginationEnEdition && ouverture.pagination == mod_FichiersRecents::Pagination::Rien)) {
+    } else if (ouverture.ouvreur != recent_files::Ouvreur::Aucun &&
+               !(PaginationEnEdition && ouverture.pagination == recent_files::Pagination::Rien)) {
         const int32_t mode = ouverture.modeCible;
         if (ModeOutil != 0 && !(mode == 7 && ModeOutil == 7)) {
             ModeOutil = mode;
             ChangeCommandBars(false, false);
         }
-        if (!PaginationEnEdition || ouverture.pagination == mod_FichiersRecents::Pagination::Ouvre) {
-            if (ouverture.ouvreur == mod_FichiersRecents::Ouvreur::Projet) mod_Fichier::OuvrirProjet(entree, false);
+        if (!PaginationEnEdition || ouverture.pagination == recent_files::Pagination::Ouvre) {
+            if (ouverture.ouvreur == recent_files::Ouvreur::Projet) mod_Fichier::OuvrirProjet(entree, false);
             else mod_Fichier::OuvrirFichierParExtension(entree);
         }
     }

@@ -2,6 +2,7 @@
 
 #include "canvas/state_canvas.h"
 #include "canvas/state_view.h"
+#include "core/main_window.h"
 #include "core/state_preferences.h"
 #include "core/state_resources.h"
 #include "core/state_startup.h"
@@ -12,7 +13,6 @@
 #include "platform/gdip_matrix.h"
 #include "platform/image_io.h"
 #include "platform/vb_numbers.h"
-#include "ui/ServicesVue.h"
 #include "vector/mod_Texture.h"
 
 #include <QPainter>
@@ -21,7 +21,7 @@
 #include <memory>
 
 namespace D = mod_Declaration;
-using mod_ServicesVue::Appeler;
+using main_window::Appeler;
 
 namespace mod_Format {
 
@@ -54,14 +54,14 @@ void ChangerFormatPage() {
     D::ObjetCourantSauve = D::ObjetCourant;
     CalculerRectanglePage();
     if (D::ModeOutil == 18 && D::CalqueTransparent) {
-        mod_ServicesVue::Redessiner(true);
-        Appeler(mod_ServicesVue::Services().RedessinerImage, "mod_Tracer::RedessinerImage");
+        main_window::Redessiner(true);
+        Appeler(main_window::Services().RedessinerImage, "mod_Tracer::RedessinerImage");
     } else {
-        mod_ServicesVue::Redessiner(false);
+        main_window::Redessiner(false);
     }
     ActualiserIndicateurFormat();
-    Appeler(mod_ServicesVue::Services().SetTitreFeuille, "frm_SVG::SetTitreFeuille");
-    if (D::DemarrageTermine) Appeler(mod_ServicesVue::Services().AppliquerFormatPages, "mod_Pages::AppliquerFormatPages");
+    Appeler(main_window::Services().SetTitreFeuille, "frm_SVG::SetTitreFeuille");
+    if (D::DemarrageTermine) Appeler(main_window::Services().AppliquerFormatPages, "mod_Pages::AppliquerFormatPages");
     D::ObjetCourant = D::ObjetCourantSauve;
 }
 

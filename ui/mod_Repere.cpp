@@ -1,6 +1,7 @@
 #include "ui/mod_Repere.h"
 
 #include "canvas/state_view.h"
+#include "core/main_window.h"
 #include "core/state_preferences.h"
 #include "core/state_resources.h"
 #include "document/ObjetDessin.h"
@@ -10,7 +11,6 @@
 #include "platform/binary_io.h"
 #include "platform/gdip_path.h"
 #include "platform/vb_numbers.h"
-#include "ui/ServicesVue.h"
 
 #include <algorithm>
 #include <cmath>
@@ -201,7 +201,7 @@ void SupprimerRepere() {
 void SupprimerTousReperes() {
     D::GuidesRegleV.assign(1, Repere{});
     D::GuidesRegleH.assign(1, Repere{});
-    mod_ServicesVue::Redessiner(false);
+    main_window::Redessiner(false);
 }
 
 namespace {
@@ -211,7 +211,7 @@ void AjouterRepere(std::vector<Repere>& liste, int32_t position) {
     g.Position = position;
     liste.push_back(std::move(g));
     CreerCheminsReperes();
-    mod_ServicesVue::Redessiner(false);
+    main_window::Redessiner(false);
 }
 } // namespace
 

@@ -1,4 +1,5 @@
 #include "canvas/state_view.h"
+#include "core/main_window.h"
 #include "core/state_preferences.h"
 #include "core/state_resources.h"
 #include "core/state_startup.h"
@@ -8,10 +9,9 @@
 #include "document/state_transformation.h"
 #include "platform/binary_io.h"
 #include "platform/vb_numbers.h"
-#include "ui/ServicesVue.h"
 #include "ui/frm_Repere.h"
-#include "ui/mod_Regle.h"
 #include "ui/mod_Repere.h"
+#include "ui/rulers.h"
 
 #include "platform/gdip_path.h"
 
@@ -55,7 +55,7 @@ protected:
         D::EcartCentreX = -50;
         D::EcartCentreY = -25;
         D::ModeOutil = 0;
-        mod_ServicesVue::Services() = ServicesVue{};
+        main_window::Services() = ServicesFenetre{};
     }
     mod_Repere::MarqueursAimantation m;
 };
@@ -172,7 +172,7 @@ TEST_F(GuidesTest, DeletingAGuideThatIsNotThereChangesNothing) {
 
 TEST_F(GuidesTest, AddAndDeleteAll) {
     int redessins = 0;
-    mod_ServicesVue::Services().Redessiner = [&](bool) { ++redessins; };
+    main_window::Services().Redessiner = [&](bool) { ++redessins; };
     mod_Repere::AjouterRepereVertical();
     mod_Repere::AjouterRepereVertical();
     mod_Repere::AjouterRepereHorizontal();
@@ -194,17 +194,17 @@ TEST_F(GuidesTest, RulerDragEndsAtTheReleaseWhateverTheMode) {
     for (int mode : {0, 18}) {
         D::GuidesRegleV.assign(1, Repere{});
         D::ModeOutil = 0;
-        mod_Regle::RulerV_MouseDown(50, 20, 600);
+        rulers::RulerV_MouseDown(50, 20, 600);
         EXPECT_EQ(D::DeplacementRepereV, vb::True);
         ASSERT_EQ(D::GuidesRegleV.size(), 2u);
         D::ModeOutil = mode;
-        mod_Regle::RulerV_MouseUp(QPointF(300, -40)); // above the canvas: kept
+        rulers::RulerV_MouseUp(QPointF(300, -40)); // above the canvas: kept
         EXPECT_EQ(D::DeplacementRepereV, vb::False) << mode;
         EXPECT_EQ(D::GuidesRegleV[1].Position, 400) << mode;
         EXPECT_TRUE(D::GuidesRegleV[1].Chemin) << mode;
     }
     D::ModeOutil = 11; // text editing: the ruler makes no guide
-    mod_Regle::RulerV_MouseDown(50, 20, 600);
+    rulers::RulerV_MouseDown(50, 20, 600);
     EXPECT_EQ(D::GuidesRegleV.size(), 2u);
 }
 

@@ -7,6 +7,7 @@
 #include "core/state_resources.h"
 #include "core/state_startup.h"
 #include "document/ObjetDessin.h"
+#include "document/recent_files.h"
 #include "document/state_project.h"
 #include "i18n/mod_Caption.h"
 #include "i18n/state_captions.h"
@@ -18,7 +19,6 @@
 #include "support/window_fixture.h"
 #include "ui/frm_Controles.h"
 #include "ui/frm_SVG.h"
-#include "ui/mod_FichiersRecents.h"
 #include "ui/state_shell.h"
 
 #include <QCoreApplication>
@@ -247,17 +247,17 @@ TEST(RecentFilesTest, ListRules) {
         mod_Declaration::FichiersRecents = entries({1, 2, 3, 4, 5, 6, 7, 8, 9});
         for (size_t i = 0; i < 9; ++i) mod_Declaration::NomsFichiersRecents[i] = QStringLiteral("n%1").arg(i + 1);
         mod_Declaration::Preferences = PreferencesFichier();
-        mod_FichiersRecents::Ajouter(c.path);
+        recent_files::Ajouter(c.path);
         EXPECT_EQ(mod_Declaration::FichiersRecents, c.expected);
         EXPECT_EQ(!mod_Declaration::Preferences.FichiersRecents[1].isEmpty(), c.preferencesWritten);
     }
     // The names follow their entries.
     mod_Declaration::FichiersRecents = entries({1, 2, 3, 4, 5, 6, 7, 8, 9});
     for (size_t i = 0; i < 9; ++i) mod_Declaration::NomsFichiersRecents[i] = QStringLiteral("n%1").arg(i + 1);
-    mod_FichiersRecents::Ajouter("/d/f5.qbt");
+    recent_files::Ajouter("/d/f5.qbt");
     EXPECT_EQ(mod_Declaration::NomsFichiersRecents[0], QString("n5"));
     EXPECT_EQ(mod_Declaration::NomsFichiersRecents[4], QString("n4"));
-    mod_FichiersRecents::Ajouter("/d/neuf.png");
+    recent_files::Ajouter("/d/neuf.png");
     EXPECT_EQ(mod_Declaration::NomsFichiersRecents[0], QString("neuf.png"));
     EXPECT_EQ(mod_Declaration::Preferences.FichiersRecents[1], QString("/d/neuf.png"));
     EXPECT_EQ(mod_Declaration::Preferences.FichiersRecents[9], QString("/d/f8.qbt")) << "the oldest went";
@@ -266,9 +266,9 @@ TEST(RecentFilesTest, ListRules) {
 }
 
 TEST(RecentFilesTest, OpenersByExtension) {
-    using mod_FichiersRecents::OuvertureRecente;
-    using mod_FichiersRecents::Ouvreur;
-    using mod_FichiersRecents::Pagination;
+    using recent_files::OuvertureRecente;
+    using recent_files::Ouvreur;
+    using recent_files::Pagination;
     struct Case {
         const char* ext;
         Ouvreur ouvreur;
@@ -283,7 +283,7 @@ TEST(RecentFilesTest, OpenersByExtension) {
         {"ai", Ouvreur::EPS, 0, Pagination::Ouvre},         {"xyz", Ouvreur::Aucun, 0, Pagination::Ouvre},
     };
     for (const Case& c : cases) {
-        const mod_FichiersRecents::Ouverture o = OuvertureRecente(c.ext);
+        const recent_files::Ouverture o = OuvertureRecente(c.ext);
         EXPECT_EQ(o.ouvreur, c.ouvreur) << c.ext;
         EXPECT_EQ(o.modeCible, c.mode) << c.ext;
         EXPECT_EQ(o.pagination, c.pagination) << c.ext;
@@ -296,7 +296,7 @@ TEST(WindowTitleTest, ByModeAndFormat) {
     picture.LargeurImage = 640;
     picture.HauteurImage = 480;
     picture.Nom = "photo";
-    using mod_FichiersRecents::TitreFenetre;
+    using recent_files::TitreFenetre;
     // Without a caption table the caption parts are empty (an earlier test of
     // the same run may have loaded one).
     mod_Declaration::Captions.clear();

@@ -16,7 +16,7 @@
 #include "ui/cScrollBars.h"
 #include "ui/frm_Repere.h"
 #include "ui/frm_SVG.h"
-#include "ui/mod_Regle.h"
+#include "ui/rulers.h"
 
 #include <QApplication>
 #include <QCoreApplication>

@@ -1,6 +1,7 @@
-#include "ui/mod_FichiersRecents.h"
+#include "document/recent_files.h"
 
 #include "core/PreferencesFichier.h"
+#include "core/main_window.h"
 #include "core/mod_Api.h"
 #include "core/state_preferences.h"
 #include "document/ObjetDessin.h"
@@ -9,7 +10,7 @@
 
 #include <QStringList>
 
-namespace mod_FichiersRecents {
+namespace recent_files {
 
 namespace {
 
@@ -113,4 +114,9 @@ std::optional<QString> TitreFenetre(int32_t modeOutil, const ObjetDessin* couran
     }
 }
 
-} // namespace mod_FichiersRecents
+void Actualiser(const QString& path) {
+    if (main_window::Services().ActuRecent) main_window::Services().ActuRecent(path);
+    else Ajouter(path);
+}
+
+} // namespace recent_files

@@ -1,24 +1,24 @@
-#include "ui/mod_BarrePlage.h"
+#include "ui/range_bar.h"
 
 #include "canvas/state_view.h"
 #include "core/MTConnector.h"
+#include "core/main_window.h"
 #include "core/state_resources.h"
 #include "core/state_startup.h"
 #include "core/state_worker.h"
 #include "platform/vb_numbers.h"
-#include "ui/ServicesVue.h"
 
 #include <QTimer>
 #include <QWidget>
 
 namespace D = mod_Declaration;
-using mod_ServicesVue::Appeler;
+using main_window::Appeler;
 
-namespace mod_BarrePlage {
+namespace range_bar {
 
 namespace {
 
-void DessinerBarre() { Appeler(mod_ServicesVue::Services().DessinerBarreClairFonce, "mod_ClairFonce::DessinerBarreClairFonce"); }
+void DessinerBarre() { Appeler(main_window::Services().DessinerBarreClairFonce, "mod_ClairFonce::DessinerBarreClairFonce"); }
 
 bool TimerActif(const ContexteBarre& b) { return b.TimerFiltre && b.TimerFiltre->isActive(); }
 
@@ -94,7 +94,7 @@ void DeplacerMarqueurs(float x, float W) {
 
 void picMarge_MouseMove(ContexteBarre& b, float x, float y) {
     if (!D::ReglageEnCours) {
-        if (auto& tester = mod_ServicesVue::Services().TesterMarqueurs)
+        if (auto& tester = main_window::Services().TesterMarqueurs)
             tester(int(x), int(y));
         D::SurvolBarreEfface = vb::False;
         return;
@@ -109,7 +109,7 @@ void picMarge_MouseMove(ContexteBarre& b, float x, float y) {
     if (!D::ActionEnCours) {
         D::ActionEnCours = true;
         if (D::SansThread)
-            Appeler(mod_ServicesVue::Services().AppliquerClairFonce, "mod_Filtre::AppliquerClairFonce");
+            Appeler(main_window::Services().AppliquerClairFonce, "mod_Filtre::AppliquerClairFonce");
         else if (b.MTC)
             b.MTC->CallThread(JobClairFonce, 0);
     }
@@ -134,4 +134,4 @@ void picMarge_DblClick(ContexteBarre& b) {
     if (b.TimerFiltre) b.TimerFiltre->start();
 }
 
-} // namespace mod_BarrePlage
+} // namespace range_bar

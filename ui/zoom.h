@@ -2,8 +2,8 @@
 // that canvas point = document point x Zoom + offset. Zoom steps about the
 // pointer, the fit to the screen, the redraw of a view change and the work
 // deferred until 500 ms after the last change; the mouse wheel's zoom.
-#ifndef UI_MOD_ZOOM_H
-#define UI_MOD_ZOOM_H
+#ifndef UI_ZOOM_H
+#define UI_ZOOM_H
 
 #include "ui/VueCanevas.h"
 
@@ -11,7 +11,7 @@
 #include <Qt>
 #include <cstdint>
 
-namespace mod_Zoom {
+namespace zoom {
 
 // Largest and smallest scale from which a step in or out is still taken.
 inline constexpr float ZoomMaximum = 50.0f;
@@ -47,12 +47,12 @@ void RedessinerRapidePixel(bool defilement);
 // frm_SVG.WheelCtl1_MouseWheel: distance positive away from the user.
 void WheelCtl1_MouseWheel(VueCanevas& vue, int32_t delta, Qt::KeyboardModifiers modifiers);
 
-} // namespace mod_Zoom
+} // namespace zoom
 
 namespace mod_Wheel {
 
 // Sees every wheel turn of the application before its widget does and hands
-// it to mod_Zoom::WheelCtl1_MouseWheel; the event goes on to its widget.
+// it to zoom::WheelCtl1_MouseWheel; the event goes on to its widget.
 class IntercepteurMolette : public QObject {
 public:
     explicit IntercepteurMolette(VueCanevas& vue) : vue_(vue) {}

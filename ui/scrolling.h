@@ -1,7 +1,7 @@
 // The canvas scroll bars: their ranges from the zoom, and the scroll step that
 // turns a bar's value back into the view offsets.
-#ifndef UI_MOD_DEFILEMENT_H
-#define UI_MOD_DEFILEMENT_H
+#ifndef UI_SCROLLING_H
+#define UI_SCROLLING_H
 
 #include "ui/VueCanevas.h"
 
@@ -9,7 +9,7 @@
 
 class cScrollBars;
 
-namespace mod_Defilement {
+namespace scrolling {
 
 // Range of one canvas bar: -Etendue .. Etendue, page LargeChange; Etendue <= 0 hides the bar.
 struct PlageBarre {
@@ -30,6 +30,6 @@ void mScroll_MouseMove(VueCanevas& vue);
 // Connects the bars' events to the handlers above.
 void RelierBarres(VueCanevas& vue);
 
-} // namespace mod_Defilement
+} // namespace scrolling
 
 #endif

@@ -1,13 +1,13 @@
 // The light/dark range bar (picMarge): dragging one marker or the whole range
 // of tones, resetting both markers, and running the filter while they move.
-#ifndef UI_MOD_BARREPLAGE_H
-#define UI_MOD_BARREPLAGE_H
+#ifndef UI_RANGE_BAR_H
+#define UI_RANGE_BAR_H
 
 class MTConnector;
 class QTimer;
 class QWidget;
 
-namespace mod_BarrePlage {
+namespace range_bar {
 
 // What the bar's handlers use of the main window.
 struct ContexteBarre {
@@ -27,6 +27,6 @@ void picMarge_DblClick(ContexteBarre& barre);
 // besides PositionsMarqueurs).
 void DeplacerMarqueurs(float x, float largeur);
 
-} // namespace mod_BarrePlage
+} // namespace range_bar
 
 #endif

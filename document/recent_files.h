@@ -1,8 +1,8 @@
 // The rules behind the main window's title and recent-file list: the list
 // of the nine newest files (mod_Declaration::FichiersRecents, 0 the newest),
 // the opener an entry is reopened with, and the window title.
-#ifndef UI_MOD_FICHIERSRECENTS_H
-#define UI_MOD_FICHIERSRECENTS_H
+#ifndef DOCUMENT_RECENT_FILES_H
+#define DOCUMENT_RECENT_FILES_H
 
 #include <QString>
 #include <cstdint>
@@ -10,7 +10,7 @@
 
 struct ObjetDessin;
 
-namespace mod_FichiersRecents {
+namespace recent_files {
 
 // Longest path an entry keeps (the preferences record's fixed field).
 constexpr int kLongueurEntree = 200;
@@ -20,6 +20,9 @@ constexpr int kLongueurEntree = 200;
 // list it had); a new one pushes the oldest out and the whole list is copied
 // into the preferences record. Returns false when the path was ignored.
 bool Ajouter(const QString& path);
+// Puts the path at the head of the recent files through the main window, which
+// also rebuilds its menu; without a main window, only the list changes.
+void Actualiser(const QString& path);
 
 enum class Ouvreur { Aucun, Image, ImageTIFF, PSD, ImageConvertie, PDF, Texte, RTF, OpenOffice, Word, Projet, Forme, SVG, EPS };
 // What an open does while page numbers are being edited.
@@ -37,6 +40,6 @@ Ouverture OuvertureRecente(const QString& ext);
 std::optional<QString> TitreFenetre(int32_t modeOutil, const ObjetDessin* courant, float largeur, float hauteur,
                                     bool formatPhysique, int32_t indexDPI, const QString& nomProjet);
 
-} // namespace mod_FichiersRecents
+} // namespace recent_files
 
 #endif

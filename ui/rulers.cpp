@@ -1,14 +1,14 @@
-#include "ui/mod_Regle.h"
+#include "ui/rulers.h"
 
 #include "app/mod_InitialisationDestruction.h"
 #include "canvas/state_view.h"
+#include "core/main_window.h"
 #include "core/state_preferences.h"
 #include "core/state_resources.h"
 #include "document/Repere.h"
 #include "document/state_editing.h"
 #include "document/state_transformation.h"
 #include "platform/vb_numbers.h"
-#include "ui/ServicesVue.h"
 #include "ui/mod_Repere.h"
 
 #include <QFont>
@@ -18,7 +18,7 @@
 #include <cmath>
 
 namespace D = mod_Declaration;
-using mod_ServicesVue::Appeler;
+using main_window::Appeler;
 
 Regle::Regle(Qt::Orientation orientation, QWidget* parent)
     : QWidget(parent), orientation_(orientation), position_(new QFrame(this)) {
@@ -52,7 +52,7 @@ void Regle::resizeEvent(QResizeEvent*) {
     image_.fill(QColor(240, 240, 240));
 }
 
-namespace mod_Regle {
+namespace rulers {
 
 namespace {
 
@@ -145,14 +145,14 @@ QLineF LigneGuide(bool vertical, double p, int longueur) {
 
 void DebutGlissement(bool vertical, double pointeur, double bordRegle, int longueurCanevas) {
     if (ReglesInertes()) return;
-    Appeler(mod_ServicesVue::Services().CacherMarqueursAimant, "frm_SVG::ShapeHit.Visible");
-    Appeler(mod_ServicesVue::Services().SetPicDrag, "frm_SVG::SetPicDrag");
+    Appeler(main_window::Services().CacherMarqueursAimant, "frm_SVG::ShapeHit.Visible");
+    Appeler(main_window::Services().SetPicDrag, "frm_SVG::SetPicDrag");
     auto& liste = vertical ? D::GuidesRegleV : D::GuidesRegleH;
     if (liste.empty()) liste.emplace_back(); // the placeholder
     liste.emplace_back(); // the guide being made, placed at the release
     (vertical ? D::DeplacementRepereV : D::DeplacementRepereH) = vb::True;
     (vertical ? D::SourisPixelX : D::SourisPixelY) = vb::CLng(pointeur);
-    if (auto& montrer = mod_ServicesVue::Services().MontrerLineDrag)
+    if (auto& montrer = main_window::Services().MontrerLineDrag)
         montrer(LigneGuide(vertical, pointeur - bordRegle, longueurCanevas));
 }
 
@@ -164,7 +164,7 @@ void Glissement(Regle& ruler, bool vertical, double pointeur, int longueurCaneva
     int32_t& precedent = vertical ? D::SourisPixelX : D::SourisPixelY;
     const double p = (vertical ? ligne.x1() : ligne.y1()) + pointeur - precedent;
     ligne = LigneGuide(vertical, p, longueurCanevas);
-    if (auto& montrer = mod_ServicesVue::Services().MontrerLineDrag) montrer(ligne);
+    if (auto& montrer = main_window::Services().MontrerLineDrag) montrer(ligne);
     precedent = vb::CLng(pointeur);
 }
 
@@ -174,7 +174,7 @@ void FinGlissement(bool vertical, QPointF pointeur) {
     if (!enCours && ReglesInertes()) return;
     const bool avaitGlissement = enCours;
     enCours = vb::False;
-    Appeler(mod_ServicesVue::Services().UnSetPicDrag, "frm_SVG::UnSetPicDrag");
+    Appeler(main_window::Services().UnSetPicDrag, "frm_SVG::UnSetPicDrag");
     auto& liste = vertical ? D::GuidesRegleV : D::GuidesRegleH;
     if (avaitGlissement && liste.size() > 1) {
         Repere& g = liste.back();
@@ -182,7 +182,7 @@ void FinGlissement(bool vertical, QPointF pointeur) {
         g.Position = vb::CLng(canevas / D::Zoom);
         g.Chemin = mod_Repere::CheminRepere(g.Position, vertical);
     }
-    Appeler(mod_ServicesVue::Services().CacherLineDrag, "frm_SVG::LineDrag.Visible");
+    Appeler(main_window::Services().CacherLineDrag, "frm_SVG::LineDrag.Visible");
 }
 
 QLineF& LigneV() {
@@ -223,4 +223,4 @@ QPoint DeplacerApercu(QPoint position, double x, double y) {
     return QPoint(vb::CLng(position.x() + x - D::SourisPixelX), vb::CLng(position.y() + y - D::SourisPixelY));
 }
 
-} // namespace mod_Regle
+} // namespace rulers

@@ -1,8 +1,8 @@
 // The rulers above and left of the canvas: ticks and numbers for the page
 // rectangle under the current view, the marks that follow the pointer, and
 // the guides pulled out of them onto the canvas.
-#ifndef UI_MOD_REGLE_H
-#define UI_MOD_REGLE_H
+#ifndef UI_RULERS_H
+#define UI_RULERS_H
 
 #include <QFrame>
 #include <QImage>
@@ -31,7 +31,7 @@ private:
     QFrame* position_;
 };
 
-namespace mod_Regle {
+namespace rulers {
 
 // frm_SVG.SetRulerUnitW / SetRulerUnitH: major tick spacing in canvas pixels
 // from the canvas pixels per page unit.
@@ -64,6 +64,6 @@ double TwipsEnPixels(double twips, float twipsParPixel);
 void SaisirApercu(double x, double y);
 QPoint DeplacerApercu(QPoint position, double x, double y);
 
-} // namespace mod_Regle
+} // namespace rulers
 
 #endif

@@ -1,16 +1,16 @@
-#include "ui/mod_Zoom.h"
+#include "ui/zoom.h"
 
 #include "app/mod_InitialisationDestruction.h"
 #include "canvas/state_view.h"
+#include "core/main_window.h"
 #include "core/state_resources.h"
 #include "core/state_startup.h"
 #include "document/state_editing.h"
 #include "document/state_transformation.h"
 #include "platform/vb_numbers.h"
-#include "ui/ServicesVue.h"
 #include "ui/cScrollBars.h"
-#include "ui/mod_Defilement.h"
-#include "ui/mod_Regle.h"
+#include "ui/rulers.h"
+#include "ui/scrolling.h"
 #include "ui/state_dialogs.h"
 
 #include <QTimer>
@@ -18,13 +18,13 @@
 #include <QWidget>
 
 namespace D = mod_Declaration;
-using mod_ServicesVue::Appeler;
+using main_window::Appeler;
 
-namespace mod_Zoom {
+namespace zoom {
 
 namespace {
 
-ServicesVue& S() { return mod_ServicesVue::Services(); }
+ServicesFenetre& S() { return main_window::Services(); }
 
 void DemarrerTimer(QTimer* timer) {
     if (!timer) return;
@@ -71,8 +71,8 @@ void MesurerObjetCourant() {
 }
 
 void MontrerVue(VueCanevas& vue) {
-    if (vue.mScroll) mod_Defilement::SetScroll(*vue.mScroll);
-    if (vue.RulerH && vue.RulerV) mod_Regle::DrawRuler(*vue.RulerH, *vue.RulerV);
+    if (vue.mScroll) scrolling::SetScroll(*vue.mScroll);
+    if (vue.RulerH && vue.RulerV) rulers::DrawRuler(*vue.RulerH, *vue.RulerV);
     if (vue.mScroll) {
         vue.mScroll->SetValue(cScrollBars::Horizontal, ValeurBarreH());
         vue.mScroll->SetValue(cScrollBars::Vertical, ValeurBarreV());
@@ -183,10 +183,10 @@ void RedessinerChangementVue(VueCanevas&) {
         RedessinerRapidePixel(false);
     } else if (D::ModeOutil == 10) {
         D::ChangementVue = vb::True;
-        mod_ServicesVue::Redessiner(true);
+        main_window::Redessiner(true);
         Appeler(S().RedessinerBezier, "mod_Tracer::RedessinerBezier");
     } else {
-        mod_ServicesVue::Redessiner(false);
+        main_window::Redessiner(false);
     }
 }
 
@@ -198,7 +198,7 @@ void TravailDifferePixel() {
         Appeler(S().CreerBitmapTravail, "mod_PreparationFinir::CreerBitmapTravail");
         Appeler(S().SauverImageCourante, "mod_PreparationFinir::SauverImageCourante");
         if (D::FamillePinceau == 5) Appeler(S().RafraichirVue, "mod_Copie::RafraichirVue");
-        mod_ServicesVue::Redessiner(true);
+        main_window::Redessiner(true);
         if (D::ApercuMotif)
             Appeler(S().DessinerBrosse, "mod_BrosseSub::DessinerBrosse");
         else
@@ -207,7 +207,7 @@ void TravailDifferePixel() {
             Appeler(S().RedessinerCacheCanevas, "mod_BrosseSub::RedessinerCacheCanevas");
         break;
     case 2:
-        mod_ServicesVue::Redessiner(true);
+        main_window::Redessiner(true);
         if (D::MasqueVisible && D::MasquePresent)
             Appeler(S().DessinerMasque, "mod_Mask::DessinerMasque");
         else if (D::ApercuMotif)
@@ -222,10 +222,10 @@ void TravailDifferePixel() {
                 Appeler(S().RecreerTextureTravail, "mod_Mask::RecreerTextureTravail");
                 D::RecreationMasque = vb::False;
             }
-            mod_ServicesVue::Redessiner(true);
+            main_window::Redessiner(true);
             Appeler(S().DessinerMasque, "mod_Mask::DessinerMasque");
         } else if (D::SousModeOutil == 3 && D::FamilleFiltre == 0 && D::FiltreCourant == 6) {
-            mod_ServicesVue::Redessiner(true);
+            main_window::Redessiner(true);
             Appeler(S().RedessinerImage, "mod_Tracer::RedessinerImage");
         }
         break;
@@ -234,7 +234,7 @@ void TravailDifferePixel() {
         Appeler(S().RedessinerImage, "mod_Tracer::RedessinerImage");
         break;
     case 9:
-        mod_ServicesVue::Redessiner(true);
+        main_window::Redessiner(true);
         if (D::EditionMasque)
             Appeler(S().DessinerMasque, "mod_Mask::DessinerMasque");
         else if (D::EditionFusion)
@@ -254,10 +254,10 @@ void TimerZoom_Timer(VueCanevas& vue) {
     switch (D::ModeOutil) {
     case 0: Appeler(S().CreerRegionsCadre, "mod_CreerPathRegionBorder::CreerRegionsCadre"); break;
     case 1: case 16: Appeler(S().CreerRegion, "mod_CreerPathRegionBorder::CreerRegion"); break;
-    case 8: case 9: mod_ServicesVue::Redessiner(true); break;
+    case 8: case 9: main_window::Redessiner(true); break;
     case 10:
         D::RedessinDiffere = vb::True;
-        mod_ServicesVue::Redessiner(true);
+        main_window::Redessiner(true);
         D::RedessinDiffere = vb::False;
         break;
     case 11:
@@ -302,7 +302,7 @@ void WheelCtl1_MouseWheel(VueCanevas& vue, int32_t delta, Qt::KeyboardModifiers 
         DiminuerZoom(vue);
 }
 
-} // namespace mod_Zoom
+} // namespace zoom
 
 namespace mod_Wheel {
 
@@ -316,7 +316,7 @@ bool IntercepteurMolette::eventFilter(QObject* watched, QEvent* event) {
     dernier = event;
     dernierInstant = e->timestamp();
     const int distance = e->angleDelta().y() != 0 ? e->angleDelta().y() : e->angleDelta().x();
-    mod_Zoom::WheelCtl1_MouseWheel(vue_, distance, e->modifiers());
+    zoom::WheelCtl1_MouseWheel(vue_, distance, e->modifiers());
     return false;
 }
 

@@ -1,21 +1,21 @@
-#include "ui/mod_Defilement.h"
+#include "ui/scrolling.h"
 
 #include "canvas/state_view.h"
+#include "core/main_window.h"
 #include "core/state_resources.h"
 #include "core/state_startup.h"
 #include "document/state_transformation.h"
 #include "platform/vb_numbers.h"
-#include "ui/ServicesVue.h"
 #include "ui/cScrollBars.h"
-#include "ui/mod_Regle.h"
-#include "ui/mod_Zoom.h"
+#include "ui/rulers.h"
+#include "ui/zoom.h"
 
 #include <QTimer>
 
 namespace D = mod_Declaration;
-using mod_ServicesVue::Appeler;
+using main_window::Appeler;
 
-namespace mod_Defilement {
+namespace scrolling {
 
 namespace {
 
@@ -45,7 +45,7 @@ void RedemarrerTimer(QTimer* timer) {
 }
 
 void DessinerRegles(VueCanevas& vue) {
-    if (vue.RulerH && vue.RulerV) mod_Regle::DrawRuler(*vue.RulerH, *vue.RulerV);
+    if (vue.RulerH && vue.RulerV) rulers::DrawRuler(*vue.RulerH, *vue.RulerV);
 }
 
 } // namespace
@@ -83,32 +83,32 @@ void mScroll_Scroll(VueCanevas& vue, int bar) {
     switch (D::ModeOutil) {
     case 18:
         D::DefilementPixel = vb::True;
-        if (!D::TextureImageAJour) Appeler(mod_ServicesVue::Services().SetCurImageTexture, "frm_SVG::SetCurImageTexture");
-        mod_Zoom::RedessinerRapidePixel(true);
+        if (!D::TextureImageAJour) Appeler(main_window::Services().SetCurImageTexture, "frm_SVG::SetCurImageTexture");
+        zoom::RedessinerRapidePixel(true);
         RedemarrerTimer(vue.TimerZoom);
         break;
     case 10:
         D::ChangementVue = vb::True;
-        mod_ServicesVue::Redessiner(true);
-        Appeler(mod_ServicesVue::Services().RedessinerBezier, "mod_Tracer::RedessinerBezier");
+        main_window::Redessiner(true);
+        Appeler(main_window::Services().RedessinerBezier, "mod_Tracer::RedessinerBezier");
         D::ChangementVue = vb::False;
-        mod_Zoom::ReArmerZoomDiffere(vue);
+        zoom::ReArmerZoomDiffere(vue);
         break;
     case 8:
     case 9:
-        mod_ServicesVue::Redessiner(false);
+        main_window::Redessiner(false);
         if (D::ModeOutil == 8 || (D::TypeCalligraphie != 0 && D::TypeCalligraphie != 1))
-            mod_Zoom::ReArmerZoomDiffere(vue);
+            zoom::ReArmerZoomDiffere(vue);
         break;
     case 11:
     case 12:
         D::DefilementEnCours = vb::True;
-        mod_ServicesVue::Redessiner(false);
+        main_window::Redessiner(false);
         D::DefilementEnCours = vb::False;
-        mod_Zoom::ReArmerZoomDiffere(vue);
+        zoom::ReArmerZoomDiffere(vue);
         break;
     default:
-        mod_ServicesVue::Redessiner(false);
+        main_window::Redessiner(false);
         break;
     }
 }
@@ -122,7 +122,7 @@ void mScroll_EndScroll(VueCanevas& vue) {
 
 void mScroll_MouseMove(VueCanevas&) {
     if (D::ModeOutil == 18 && !D::TextureImageAJour)
-        Appeler(mod_ServicesVue::Services().SetCurImageTexture, "frm_SVG::SetCurImageTexture");
+        Appeler(main_window::Services().SetCurImageTexture, "frm_SVG::SetCurImageTexture");
     // Not built yet: the colour strip's border-colour button goes back to its
     // plain face (image 0 of imgBorderColor, or imgBorderColor15, shown again
     // when image 1 shows). Its boxes exist, its three images do not yet.
@@ -137,4 +137,4 @@ void RelierBarres(VueCanevas& vue) {
     vue.mScroll->MouseMove = [v] { mScroll_MouseMove(*v); };
 }
 
-} // namespace mod_Defilement
+} // namespace scrolling
