@@ -1,7 +1,6 @@
 #include "document/mod_CouperCopierColler.h"
 
 #include "canvas/mod_Tracer.h"
-#include "canvas/state_canvas.h"
 #include "core/state_resources.h"
 #include "document/ObjetDessin.h"
 #include "document/mod_UndoRedoTexte.h"

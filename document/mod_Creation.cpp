@@ -1,7 +1,6 @@
 #include "document/mod_Creation.h"
 
 #include "canvas/mod_Tracer.h"
-#include "canvas/state_view.h"
 #include "core/PreferencesFichier.h"
 #include "core/mGDIPlus.h"
 #include "core/main_window.h"

@@ -1,7 +1,5 @@
 #include "document/mod_CreerPathRegionBorder.h"
 
-#include "canvas/state_canvas.h"
-#include "canvas/state_view.h"
 #include "core/state_resources.h"
 #include "document/ObjetDessin.h"
 #include "document/mod_Tableau.h"

@@ -1,6 +1,5 @@
 #include "document/mod_Transformation_Poignees.h"
 
-#include "canvas/state_canvas.h"
 #include "core/mGDIPlus.h"
 #include "core/state_resources.h"
 #include "document/ObjetDessin.h"

@@ -1,6 +1,5 @@
 #include "ui/mod_Fill.h"
 
-#include "canvas/state_view.h"
 #include "core/state_resources.h"
 #include "document/ObjetDessin.h"
 #include "platform/not_built.h"

@@ -1,7 +1,6 @@
 #include "vector/mod_Texture.h"
 
 #include "core/state_resources.h"
-#include "core/state_startup.h"
 #include "document/ObjetDessin.h"
 #include "document/state_clipboard.h"
 #include "platform/image_io.h"

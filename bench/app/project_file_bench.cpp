@@ -9,8 +9,6 @@
 #include "document/mod_Fichier.h"
 #include "document/mod_Pages.h"
 #include "document/project_codecs.h"
-#include "document/state_clipboard.h"
-#include "document/state_editing.h"
 #include "platform/dialogs.h"
 #include "platform/vb_numbers.h"
 

@@ -7,7 +7,6 @@
 #include "canvas/state_canvas.h"
 #include "core/state_resources.h"
 #include "document/ObjetDessin.h"
-#include "document/state_editing.h"
 #include "document/state_transformation.h"
 #include "platform/gdip_path.h"
 #include "platform/gdip_region.h"

@@ -1,7 +1,6 @@
 #include "app/mod_Ouverture.h"
 #include "core/mod_SpecialFolder.h"
 #include "core/state_preferences.h"
-#include "core/state_resources.h"
 #include "platform/folders.h"
 #include "support/temp_home.h"
 

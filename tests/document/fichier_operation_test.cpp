@@ -1,4 +1,3 @@
-#include "core/state_resources.h"
 #include "core/state_system.h"
 #include "document/mod_FichierOperation.h"
 #include "support/temp_home.h"

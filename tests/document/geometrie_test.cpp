@@ -1,4 +1,3 @@
-#include "canvas/state_view.h"
 #include "core/state_resources.h"
 #include "document/ObjetDessin.h"
 #include "document/mod_ApproximationBezier.h"

@@ -1,6 +1,5 @@
 // Hit and handle regions of the objects, text-frame tabs, table cell regions
 // and border paths.
-#include "canvas/state_canvas.h"
 #include "core/state_resources.h"
 #include "document/ObjetDessin.h"
 #include "document/mod_CreerPathRegionBorder.h"

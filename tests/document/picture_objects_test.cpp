@@ -1,4 +1,3 @@
-#include "canvas/state_view.h"
 #include "core/state_preferences.h"
 #include "core/state_resources.h"
 #include "core/state_startup.h"

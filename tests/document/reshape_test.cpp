@@ -1,4 +1,3 @@
-#include "canvas/state_canvas.h"
 #include "core/state_preferences.h"
 #include "core/state_resources.h"
 #include "document/ObjetDessin.h"
