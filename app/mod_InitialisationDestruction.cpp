@@ -10,6 +10,7 @@
 #include "document/mod_PreparationFinir.h"
 #include "document/mod_SelectionMatricielle.h"
 #include "document/mod_UndoRedo.h"
+#include "document/tool_modes.h"
 #include "pdf/mod_VignettePDF.h"
 #include "platform/folders.h"
 #include "platform/gdip_region.h"
@@ -26,6 +27,8 @@
 #include <QGuiApplication>
 #include <QScreen>
 #include <QTransform>
+
+using namespace tool_modes;
 
 namespace mod_InitialisationDestruction {
 
@@ -110,8 +113,8 @@ void RemplirTablesFixes() {
 void DonnerValeursDepart() {
     D::NombrePages = 1;
     D::PageCourante = 1;
-    D::ModeOutil = 0;
-    D::SousModeOutil = 1;
+    D::ModeOutil = OutilSelection;
+    D::SousModeOutil = RetouchePinceau;
     D::RougeRemplissage = 200;
     D::VertRemplissage = 200;
     D::BleuRemplissage = 200;

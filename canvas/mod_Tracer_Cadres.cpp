@@ -4,6 +4,8 @@
 #include "canvas/mod_Tracer.h"
 
 #include "app/mod_Declaration.h"
+#include "document/object_kinds.h"
+#include "document/tool_modes.h"
 #include "platform/gdip_path.h"
 #include "platform/gdip_region.h"
 
@@ -11,6 +13,8 @@
 #include <array>
 #include <cmath>
 #include <optional>
+
+using namespace tool_modes;
 
 namespace D = mod_Declaration;
 
@@ -66,7 +70,7 @@ void PlacerPoignees(const QRectF& cadre, const std::array<bool, 9>& visibles) {
         const Poignee& p = poignees[static_cast<size_t>(k)];
         D::RegionsPoignees[static_cast<size_t>(k)] =
             std::make_shared<qb::GdipRegion>(QRectF(p.point.x() - s / 2, p.point.y() - s / 2, s, s));
-        const bool survol = D::PoigneeSurvolee == k && D::TypePoignee == 12;
+        const bool survol = D::PoigneeSurvolee == k && D::TypePoignee == PoigneeContour;
         const int32_t genre = Vrai(D::ModeRotationCadre) ? p.genreRotation : p.genreRedim;
         DessinerFlechePoignee(genre, static_cast<float>(p.point.x()), static_cast<float>(p.point.y()), survol);
     }
@@ -129,7 +133,7 @@ void DessinerEtatObjet(const ObjetDessin& objet, const QRectF& r) {
     const double e = 1.0 / D::Zoom;
     const bool transformImage = D::OptionsTransformation[0];
     const bool transformContour = D::OptionsTransformation[1];
-    if (objet.TypeObjet == 10) {
+    if (objet.TypeObjet == object_kinds::GenreImage) {
         if (!transformImage) {
             DessinerCadreImageFigee(r);
             DessinerEtiquette(r, D::BrushVert, 95, Caption(55));
@@ -137,7 +141,7 @@ void DessinerEtatObjet(const ObjetDessin& objet, const QRectF& r) {
             g.DrawRectangle(StyloCadre(0xFFF00000, e, false), UniteStylo::Monde, r);
             DessinerEtiquette(r, D::BrushRougeFonce, 95, Caption(59));
         }
-    } else if (objet.TypeObjet == 6 && (Vrai(D::SourisEnfoncee) || Vrai(D::EchelleTexteVisible))) {
+    } else if (objet.TypeObjet == object_kinds::GenreTexte && (Vrai(D::SourisEnfoncee) || Vrai(D::EchelleTexteVisible))) {
         if (Vrai(D::TransformTexte)) {
             g.DrawRectangle(StyloCadre(0xFFF00000, e, false), UniteStylo::Monde, r);
             DessinerEtiquette(r, D::BrushRougeFonce, 85, Caption(56));
@@ -199,7 +203,7 @@ void DessinerCadreCalqueImage() {
     g.ResetClip();
     g.DrawRectangle(StyloCadre(0xFFB4B4B4, 1.0 / D::Zoom, true), UniteStylo::Monde, r);
     EnregistrerCadre(r);
-    if (objet.TypeObjet != 6) {
+    if (objet.TypeObjet != object_kinds::GenreTexte) {
         objet.Gauche = static_cast<float>(r.x());
         objet.Haut = static_cast<float>(r.y());
         objet.Largeur = static_cast<float>(r.width());
@@ -220,7 +224,7 @@ void DessinerCadreObjet() {
     const QRectF r = CadreDeLObjet(objet, etroit, plat);
     auto& g = D::GraphicsCanvas;
     g.ResetClip();
-    if ((objet.TypeObjet == 6 || objet.TypeObjet == 11) && Vrai(objet.Verrouille)) {
+    if ((objet.TypeObjet == object_kinds::GenreTexte || objet.TypeObjet == object_kinds::GenreTableau) && Vrai(objet.Verrouille)) {
         g.DrawRectangle(StyloCadre(0xFF0000FF, 2.0 / D::Zoom, true), UniteStylo::Monde, r);
         return;
     }

@@ -2,9 +2,12 @@
 #include "canvas/mod_Tracer.h"
 
 #include "app/mod_Declaration.h"
+#include "document/tool_modes.h"
 #include "platform/gdip_path.h"
 #include "tables/mod_TableauTexte.h"
 #include "text/mod_Texte.h"
+
+using namespace tool_modes;
 
 namespace D = mod_Declaration;
 
@@ -42,7 +45,7 @@ void DessinerObjetTexte(int32_t index) {
 
 void DessinerObjetTableau(int32_t index) {
     if (!ObjetDuGenre(index, 11)) return;
-    if (D::ModeOutil == 12 && !vb::IsTrue(D::MultiCellules) && index == D::ObjetCourant) DessinerSelectionCellules();
+    if (D::ModeOutil == OutilTableau && !vb::IsTrue(D::MultiCellules) && index == D::ObjetCourant) DessinerSelectionCellules();
     mod_TableauTexte::DessinerTexteCellules(index);
 }
 

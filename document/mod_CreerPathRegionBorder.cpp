@@ -5,6 +5,7 @@
 #include "document/mod_Tableau.h"
 #include "document/object_kinds.h"
 #include "document/page_objects.h"
+#include "document/tool_modes.h"
 #include "platform/gdip_path.h"
 #include "platform/gdip_region.h"
 
@@ -86,8 +87,6 @@ void ProcedureVide(const QString& /*nomFichier*/) {}
 // ---- Hit and handle regions, border paths -------------------------------
 
 namespace {
-
-constexpr int ModeRetouche = 18;
 
 // The sizes of one pass, computed once.
 struct Tailles {
@@ -194,7 +193,7 @@ void RegionsMasqueRemplissage(float t) {
 void RegionsDegrades(ObjetDessin& objet, float t) {
     objet.RegionsCadreRemplissage[0] = Cercle(objet.CadreRemplissage[0], t);
     objet.RegionsCadreRemplissage[1] = Carre(objet.CadreRemplissage[1], t);
-    if (mod_Declaration::ModeOutil == ModeRetouche) RegionsMasqueRemplissage(t);
+    if (mod_Declaration::ModeOutil == tool_modes::OutilRetouche) RegionsMasqueRemplissage(t);
     objet.RegionsCadreRemplissage[2] = Cercle(objet.CadreRemplissage[2], t);
     objet.RegionsCadreTransparence[0] = Cercle(objet.CadreTransparence[0], t);
     objet.RegionsCadreTransparence[1] = Carre(objet.CadreTransparence[1], t);

@@ -7,7 +7,9 @@
 #include "document/mod_Pages.h"
 #include "document/mod_PreparationFinir.h"
 #include "document/mod_UndoRedo.h"
+#include "document/object_kinds.h"
 #include "document/project_codecs.h"
+#include "document/tool_modes.h"
 #include "filters/mod_Ombre.h"
 #include "i18n/mod_Caption.h"
 #include "pages/mod_Pagines.h"
@@ -36,6 +38,8 @@
 #include <QSaveFile>
 #include <QTransform>
 #include <cmath>
+
+using namespace tool_modes;
 
 namespace mod_Fichier {
 
@@ -395,9 +399,9 @@ void ViderHandlesObjet(int32_t index) {
         run.Police.reset();
         run.Format.reset();
     };
-    if (o.TypeObjet == 6)
+    if (o.TypeObjet == object_kinds::GenreTexte)
         for (RunTexte& run : o.Runs) viderRun(run);
-    if (o.TypeObjet == 11) {
+    if (o.TypeObjet == object_kinds::GenreTableau) {
         for (PathHandle& h : o.CheminsColonnes) h.reset();
         for (PathHandle& h : o.CheminsLignes) h.reset();
         for (CelluleTableau& cellule : o.Cellules) {
@@ -435,14 +439,14 @@ void ReconstruireObjet(int32_t i, const std::array<float, 4>& taille) {
     if (objet().ModeOmbre != 0) mod_Ombre::TracerOmbreForme(i);
 
     const uint8_t genre = objet().TypeObjet;
-    if (genre == 6) {
+    if (genre == object_kinds::GenreTexte) {
         for (size_t j = 0; j < objet().Runs.size(); ++j) {
             D::OperationTexte = 8;
             mod_Texte::CreerPolicesTexte(i, int32_t(j), false);
         }
         objet().Matrice = MatriceDepuis(objet().ElementsMatrice);
         mod_Texte::CalculerRegionsCaracteres(i);
-    } else if (genre == 11) {
+    } else if (genre == object_kinds::GenreTableau) {
         mod_Texte::CalculerRegionsCaracteres(i);
         objet().Matrice = MatriceDepuis(objet().ElementsMatrice);
         for (size_t c = 0; c < objet().Cellules.size(); ++c) {
@@ -455,7 +459,7 @@ void ReconstruireObjet(int32_t i, const std::array<float, 4>& taille) {
         D::CelluleCourante = 0;
         D::ObjetCourant = i;
         mod_TableauTexte::MettreEnPageToutesCellules();
-    } else if (genre == 10) {
+    } else if (genre == object_kinds::GenreImage) {
         objet().Matrice = MatriceDepuis(objet().ElementsMatrice);
         const double w = taille[2];
         const double h = taille[3];
@@ -485,10 +489,10 @@ void ReconstruireObjet(int32_t i, const std::array<float, 4>& taille) {
             objet().ElementsMatriceTexture = ElementsDe(texture);
         }
     }
-    if (genre != 10 && !objet().FichierSource.isEmpty()) objet().Matrice = MatriceDepuis(objet().ElementsMatrice);
+    if (genre != object_kinds::GenreImage && !objet().FichierSource.isEmpty()) objet().Matrice = MatriceDepuis(objet().ElementsMatrice);
 
     D::ObjetCourant = i;
-    if (genre == 10) {
+    if (genre == object_kinds::GenreImage) {
         if (objet().ModeTransparence == 1 || objet().ModeTransparence == 2) {
             // The transparency modes draw from a working copy at the working size.
             const QImage image = qb::ReadPicture(objet().FichierImage);
@@ -523,7 +527,7 @@ void ReconstruireObjet(int32_t i, const std::array<float, 4>& taille) {
 
 void NouveauProjet(bool GarderReglages) {
     D::EditionMasque = vb::False;
-    D::ModeOutil = 0;
+    D::ModeOutil = OutilSelection;
     mod_FenetrePrincipale::ChangeCommandBars(false, false);
 
     D::NombrePages = 1;
@@ -598,7 +602,7 @@ void OuvrirProjet(const QString& Chemin, bool ConserverNom) {
 }
 
 void OuvrirProjet(QString& Chemin, bool ConserverNom) {
-    if (D::ModeOutil == 18 && D::SousModeOutil == 7 && D::OptionImage7110 == vb::False) {
+    if (D::ModeOutil == OutilRetouche && D::SousModeOutil == RetoucheEffet3D && D::OptionImage7110 == vb::False) {
         vb::MsgBox(Caption(560));
         return;
     }

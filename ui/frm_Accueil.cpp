@@ -4,9 +4,11 @@
 #include "app/mod_Declaration.h"
 #include "app/mod_GDI.h"
 #include "browser/frm_DossierGE.h"
+#include "document/command_ids.h"
 #include "document/mod_Creation.h"
 #include "document/mod_Fichier.h"
 #include "document/mod_UndoRedo.h"
+#include "document/tool_modes.h"
 #include "i18n/mod_Caption.h"
 #include "pages/frm_Page.h"
 #include "templates/mod_Modele.h"
@@ -25,14 +27,12 @@
 #include <QPainter>
 #include <QPushButton>
 
+using namespace tool_modes;
+
 namespace {
 
-// Tool mode of pixel painting on a picture.
-constexpr int32_t kModeRetouche = 18;
-// Command bar of the transformation group and its two check options.
+// Command bar of the transformation group.
 constexpr int32_t kBarreTransformation = 4;
-constexpr int32_t kOptionTransformation1 = 4022;
-constexpr int32_t kOptionTransformation2 = 4023;
 
 const QColor kFond(48, 56, 72);
 const QColor kGrisClair(192, 192, 192);
@@ -376,14 +376,14 @@ void frm_Accueil::LB_MouseUp(int Index) {
 
 bool frm_Accueil::PreparerTachePhoto() {
     using namespace mod_Declaration;
-    const bool imageEnRetouche = ModeOutil == kModeRetouche && ObjetCourantEstImage();
+    const bool imageEnRetouche = ModeOutil == tool_modes::OutilRetouche && ObjetCourantEstImage();
     if (!imageEnRetouche) {
         mod_Creation::InsererFichier();
         if (InsertionAnnulee) return false;
         mod_UndoRedo::SauverEtat(true);
     }
-    if (ModeOutil != 0) {
-        ModeOutil = 0;
+    if (ModeOutil != OutilSelection) {
+        ModeOutil = OutilSelection;
         mod_FenetrePrincipale::ChangeCommandBars(false, false);
     }
     return true;
@@ -391,8 +391,8 @@ bool frm_Accueil::PreparerTachePhoto() {
 
 void frm_Accueil::TacheRecadrer() {
     mod_Declaration::OptionsTransformation = {false, true};
-    mod_FenetrePrincipale::ModifierCaptionCommande(kBarreTransformation, kOptionTransformation1, Caption(222));
-    mod_FenetrePrincipale::ModifierCaptionCommande(kBarreTransformation, kOptionTransformation2, Caption(223));
+    mod_FenetrePrincipale::ModifierCaptionCommande(kBarreTransformation, command_ids::TransformPicture, Caption(222));
+    mod_FenetrePrincipale::ModifierCaptionCommande(kBarreTransformation, command_ids::TransformOutline, Caption(223));
     if (mod_Declaration::Preferences.TipRecadrerMasque == 0) frm_TipRecadrer::AfficherModal(FenetrePrincipale());
 }
 
@@ -407,19 +407,19 @@ void frm_Accueil::TacheYeuxRouges() {
         fenetre->cnrTeinte->setAutoFillBackground(true);
         Colorer(fenetre->cnrTeinte, QPalette::Window, QColor(rouge, vert, bleu));
     }
-    SousModeOutil = 1;
+    SousModeOutil = RetouchePinceau;
     TypePinceau = 7;
-    ModeOutil = kModeRetouche;
+    ModeOutil = tool_modes::OutilRetouche;
     mod_FenetrePrincipale::ChangeCommandBars(false, false);
     mod_FenetrePrincipale::ModifierTitrePinceau();
 }
 
 void frm_Accueil::TacheReglages() {
     using namespace mod_Declaration;
-    SousModeOutil = 3;
+    SousModeOutil = RetoucheFiltre;
     FamilleFiltre = 0;
     FiltreCourant = 0;
-    ModeOutil = kModeRetouche;
+    ModeOutil = tool_modes::OutilRetouche;
     mod_FenetrePrincipale::ChangeCommandBars(false, false);
     mod_FenetrePrincipale::ModifierTitreFiltre();
 }
@@ -428,8 +428,8 @@ void frm_Accueil::TacheHorizon() {
     mod_Declaration::OptionsTransformation = {true, false};
     if (mod_Declaration::Preferences.HorizonMasque == 0) frm_Horizon::AfficherModal(FenetrePrincipale());
     mod_Declaration::ModeHorizon = true;
-    mod_FenetrePrincipale::ModifierCaptionCommande(kBarreTransformation, kOptionTransformation1, Caption(54));
-    mod_FenetrePrincipale::ModifierCaptionCommande(kBarreTransformation, kOptionTransformation2, Caption(59));
+    mod_FenetrePrincipale::ModifierCaptionCommande(kBarreTransformation, command_ids::TransformPicture, Caption(54));
+    mod_FenetrePrincipale::ModifierCaptionCommande(kBarreTransformation, command_ids::TransformOutline, Caption(59));
 }
 
 void frm_Accueil::chkAffichage_Click() {

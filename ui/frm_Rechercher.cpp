@@ -4,6 +4,7 @@
 #include "app/mod_InitialisationDestruction.h"
 #include "canvas/mod_Tracer.h"
 #include "document/mod_UndoRedo.h"
+#include "document/tool_modes.h"
 #include "i18n/mod_Caption.h"
 #include "ui/frm_LTWH.h"
 #include "ui/mod_FenetrePrincipale.h"
@@ -17,6 +18,8 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QScreen>
+
+using namespace tool_modes;
 
 namespace D = mod_Declaration;
 using mod_InitialisationDestruction::EnPixels;
@@ -172,8 +175,8 @@ bool frm_Rechercher::NomCorrespond(const QString& nom, const QString& texte) con
 }
 
 void frm_Rechercher::QuitterOutil() {
-    if (D::ModeOutil == 0) return;
-    D::ModeOutil = 0;
+    if (D::ModeOutil == OutilSelection) return;
+    D::ModeOutil = OutilSelection;
     mod_FenetrePrincipale::ChangeCommandBars(false, false);
     mod_FenetrePrincipale::ArreterTimerCaret();
     D::CurseurTexteVisible = vb::False;

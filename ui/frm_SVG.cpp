@@ -7,6 +7,7 @@
 #include "canvas/mod_Tracer.h"
 #include "document/mod_Pages.h"
 #include "document/mod_UndoRedo.h"
+#include "document/tool_modes.h"
 #include "i18n/mod_Chargement.h"
 #include "document/mod_Fichier.h"
 #include "document/mod_PreparationFinir.h"
@@ -39,6 +40,8 @@
 #include <QStatusBar>
 #include <QVBoxLayout>
 #include <exception>
+
+using namespace tool_modes;
 
 namespace {
 
@@ -422,7 +425,7 @@ bool frm_SVG::DemanderEnregistrement() {
     const int answer = vb::MsgBox(mod_Caption::GetCaption178(0), vb::vbYesNoCancel, mod_Caption::GetCaption178(41));
     if (answer == vb::vbCancel) return false;
     if (answer == vb::vbNo) return true;
-    if (ModeOutil == 18) mod_PreparationFinir::EnregistrerImageObjet();
+    if (ModeOutil == tool_modes::OutilRetouche) mod_PreparationFinir::EnregistrerImageObjet();
     // A save-as that was cancelled or failed would lose the document: keep the window.
     return mod_Fichier::EnregistrerProjetSous();
 }

@@ -6,6 +6,7 @@
 #include "app/mod_Ouverture.h"
 #include "canvas/mod_Tracer.h"
 #include "document/mod_Pages.h"
+#include "document/tool_modes.h"
 #include "i18n/mod_Caption.h"
 #include "platform/dialogs.h"
 #include "platform/docking_panes.h"
@@ -16,6 +17,8 @@
 #include <QLabel>
 #include <QPainter>
 #include <QProgressBar>
+
+using namespace tool_modes;
 
 namespace {
 
@@ -203,6 +206,6 @@ void frm_SVG::TimerSave_Timer() {
     picSave->hide();
     // The frozen picture was a grab of what the canvas presented: outside the
     // publication view the canvas shows its presented picture again.
-    if (mod_Declaration::ModeOutil != 19) mod_Tracer::AfficherTampon();
+    if (mod_Declaration::ModeOutil != OutilPublication) mod_Tracer::AfficherTampon();
     picSave->clear();
 }

@@ -8,7 +8,9 @@
 #include "canvas/CanvasView.h"
 #include "canvas/mod_Tracer.h"
 #include "document/mod_CouperCopierColler_PressePapier.h"
+#include "document/object_kinds.h"
 #include "document/mod_CreerPathRegionBorder.h"
+#include "document/tool_modes.h"
 #include "platform/not_built.h"
 #include "platform/vb_numbers.h"
 #include "text/mod_Texte.h"
@@ -28,6 +30,8 @@
 #include <QMouseEvent>
 #include <algorithm>
 #include <cmath>
+
+using namespace tool_modes;
 
 namespace D = mod_Declaration;
 
@@ -179,7 +183,7 @@ void frm_SVG::ModifierAffichage() {
     D::ObjetCourantSauve = D::ObjetCourant;
     if (D::CurseurAttente) setCursor(*D::CurseurAttente);
     for (size_t i = 1; i < D::Objets.size(); ++i)
-        if (D::Objets[i].TypeObjet == 10) mod_Format::PreparerAffichageImage(int32_t(i));
+        if (D::Objets[i].TypeObjet == object_kinds::GenreImage) mod_Format::PreparerAffichageImage(int32_t(i));
     D::ObjetCourant = D::ObjetCourantSauve;
     mod_Tracer::Redessiner(false);
     unsetCursor();
@@ -291,7 +295,7 @@ void frm_SVG::picDraw_DblClick(QMouseEvent*) { QB_NOT_BUILT(); }
 void frm_SVG::picDraw_KeyDown(QKeyEvent* e) {
     const Qt::KeyboardModifiers masque =
         e->modifiers() & (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier);
-    if (masque == Qt::ControlModifier && D::ModeOutil != 18) {
+    if (masque == Qt::ControlModifier && D::ModeOutil != OutilRetouche) {
         if (e->key() == Qt::Key_F) {
             mod_CouperCopierColler::AfficherRechercher();
             return;

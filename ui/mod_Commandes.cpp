@@ -1,13 +1,17 @@
 #include "ui/mod_Commandes.h"
 
 #include "app/mod_Declaration.h"
+#include "document/command_ids.h"
 #include "document/mod_CouperCopierColler_PressePapier.h"
+#include "document/tool_modes.h"
 #include "platform/command_bars.h"
 #include "ui/frm_Repere.h"
 #include "ui/frm_SVG.h"
 #include "ui/mod_Repere.h"
 
 #include <unordered_map>
+
+using namespace tool_modes;
 
 namespace mod_Commandes {
 
@@ -49,26 +53,26 @@ void EnregistrerCommandesReperes() {
             return Issue::Sortie;
         };
     };
-    EnregistrerCommande(1221, ligne([] { frm_Repere::AfficherEnfant(frm_SVG::Instance()); }));
-    EnregistrerCommande(1224, ligne(mod_Repere::AjouterRepereVertical));
-    EnregistrerCommande(1225, ligne(mod_Repere::AjouterRepereHorizontal));
-    EnregistrerCommande(1226, ligne(mod_Repere::SupprimerTousReperes));
+    EnregistrerCommande(command_ids::LayoutGrid, ligne([] { frm_Repere::AfficherEnfant(frm_SVG::Instance()); }));
+    EnregistrerCommande(command_ids::AddVerticalGuide, ligne(mod_Repere::AjouterRepereVertical));
+    EnregistrerCommande(command_ids::AddHorizontalGuide, ligne(mod_Repere::AjouterRepereHorizontal));
+    EnregistrerCommande(command_ids::RemoveAllGuides, ligne(mod_Repere::SupprimerTousReperes));
 }
 
 void EnregistrerCommandesEdition() {
     auto nombreObjets = [] { return mod_Declaration::Objets.empty() ? 0 : int32_t(mod_Declaration::Objets.size()) - 1; };
-    EnregistrerCommande(1106, [](qb::CommandBarControl&) {
+    EnregistrerCommande(command_ids::SelectAll, [](qb::CommandBarControl&) {
         mod_CouperCopierColler::SelectionnerTout();
         return Issue::Sortie;
     });
-    EnregistrerCommande(1109, [](qb::CommandBarControl&) {
+    EnregistrerCommande(command_ids::Search, [](qb::CommandBarControl&) {
         mod_CouperCopierColler::AfficherRechercher();
         return Issue::Sortie;
     });
-    EnregistrerRegle(1106, [nombreObjets](qb::CommandBarControl& control) { control.SetEnabled(nombreObjets() != 0); });
-    EnregistrerRegle(1109, [nombreObjets](qb::CommandBarControl& control) {
+    EnregistrerRegle(command_ids::SelectAll, [nombreObjets](qb::CommandBarControl& control) { control.SetEnabled(nombreObjets() != 0); });
+    EnregistrerRegle(command_ids::Search, [nombreObjets](qb::CommandBarControl& control) {
         const int32_t mode = mod_Declaration::ModeOutil;
-        control.SetEnabled(mode != 15 && mode != 16 && nombreObjets() != 0);
+        control.SetEnabled(mode != OutilGlyphe && mode != OutilTransformation && nombreObjets() != 0);
     });
 }
 

@@ -4,6 +4,8 @@
 #ifndef UI_MOD_FICHIERSRECENTS_H
 #define UI_MOD_FICHIERSRECENTS_H
 
+#include "io/file_formats.h"
+
 #include <QString>
 #include <cstdint>
 #include <optional>
@@ -21,15 +23,16 @@ constexpr int kLongueurEntree = 200;
 // into the preferences record. Returns false when the path was ignored.
 bool Ajouter(const QString& path);
 
-enum class Ouvreur { Aucun, Image, ImageTIFF, PSD, ImageConvertie, PDF, Texte, RTF, OpenOffice, Word, Projet, Forme, SVG, EPS };
+// The opener of an entry: the format of its file.
+using Ouvreur = file_formats::Format;
 // What an open does while page numbers are being edited.
 enum class Pagination { Ouvre, SansOuvreur, Rien };
 struct Ouverture {
     Ouvreur ouvreur = Ouvreur::Aucun;
-    int32_t modeCible = 0; // tool mode the document is switched to (0 or 7)
+    int32_t modeCible = 0; // tool mode the document is switched to (OutilSelection or OutilSelectionSimple)
     Pagination pagination = Pagination::Ouvre;
 };
-// The opener of a lower-case extension.
+// The opener of an extension.
 Ouverture OuvertureRecente(const QString& ext);
 
 // The main window's title, or nothing when it stays as it is (picture mode

@@ -1,6 +1,7 @@
 #include "ui/mod_Format.h"
 
 #include "app/mod_Declaration.h"
+#include "document/tool_modes.h"
 #include "platform/gdip_matrix.h"
 #include "platform/image_io.h"
 #include "platform/vb_numbers.h"
@@ -11,6 +12,8 @@
 #include <algorithm>
 #include <cmath>
 #include <memory>
+
+using namespace tool_modes;
 
 namespace D = mod_Declaration;
 using mod_ServicesVue::Appeler;
@@ -45,7 +48,7 @@ void ActualiserIndicateurFormat() {
 void ChangerFormatPage() {
     D::ObjetCourantSauve = D::ObjetCourant;
     CalculerRectanglePage();
-    if (D::ModeOutil == 18 && D::CalqueTransparent) {
+    if (D::ModeOutil == OutilRetouche && D::CalqueTransparent) {
         mod_ServicesVue::Redessiner(true);
         Appeler(mod_ServicesVue::Services().RedessinerImage, "mod_Tracer::RedessinerImage");
     } else {
@@ -66,7 +69,7 @@ DispositionClient CalculerDisposition(int L, int T, int R, int B, int W, int H, 
         return d;
     }
     const QRect client(L, T, R - L, B - T);
-    if (D::ReglesVisibles && D::ModeOutil != 19) {
+    if (D::ReglesVisibles && D::ModeOutil != OutilPublication) {
         d.AvecRegles = true;
         d.RulerH = QRect(L + W, T, R - L - W, 20);
         d.RulerV = QRect(L, T + H, 20, B - T - H);

@@ -1,12 +1,15 @@
 #include "ui/mod_Regle.h"
 
 #include "app/mod_Declaration.h"
+#include "document/tool_modes.h"
 #include "platform/vb_numbers.h"
 #include "ui/ServicesVue.h"
 #include "ui/mod_Repere.h"
 
 #include <QPainter>
 #include <cmath>
+
+using namespace tool_modes;
 
 namespace D = mod_Declaration;
 using mod_ServicesVue::Appeler;
@@ -128,7 +131,7 @@ double TwipsEnPixels(double twips, float twipsParPixel) { return twipsParPixel >
 namespace {
 
 // Text editing, picture mode and the publication view keep the rulers inert.
-bool ReglesInertes() { return D::ModeOutil == 11 || D::ModeOutil == 18 || D::ModeOutil == 19; }
+bool ReglesInertes() { return D::ModeOutil == OutilTexte || D::ModeOutil == OutilRetouche || D::ModeOutil == OutilPublication; }
 
 QLineF LigneGuide(bool vertical, double p, int longueur) {
     return vertical ? QLineF(p, 0, p, longueur) : QLineF(0, p, longueur, p);

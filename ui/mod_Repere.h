@@ -4,6 +4,7 @@
 #ifndef UI_MOD_REPERE_H
 #define UI_MOD_REPERE_H
 
+#include "document/tool_modes.h"
 #include "ui/Repere.h"
 
 #include <QColor>
@@ -19,8 +20,8 @@ class BinaryWriter;
 namespace mod_Repere {
 
 // Handle kinds that the canvas hit test gives a guide.
-inline constexpr int32_t PoigneeRepereV = 22;
-inline constexpr int32_t PoigneeRepereH = 23;
+using tool_modes::PoigneeRepereH;
+using tool_modes::PoigneeRepereV;
 // Bytes of one guide record in project files and templates.
 inline constexpr int32_t TailleRecord = 18;
 

@@ -1,6 +1,8 @@
 #include "ui/mod_Zoom.h"
 
 #include "app/mod_Declaration.h"
+#include "document/object_kinds.h"
+#include "document/tool_modes.h"
 #include "platform/vb_numbers.h"
 #include "ui/ServicesVue.h"
 #include "ui/cScrollBars.h"
@@ -10,6 +12,8 @@
 #include <QTimer>
 #include <QWheelEvent>
 #include <QWidget>
+
+using namespace tool_modes;
 
 namespace D = mod_Declaration;
 using mod_ServicesVue::Appeler;
@@ -29,24 +33,24 @@ void DemarrerTimer(QTimer* timer) {
 // Sub-modes of picture mode whose overlays wait for the deferred work.
 bool SousModeDiffere() {
     const int32_t s = D::SousModeOutil;
-    if (s == 1 || s == 2 || s == 5 || s == 6 || s == 9) return true;
-    if ((s == 3 || s == 8 || s == 10) && D::FiltreMasqueOuvert) return true;
-    return s == 3 && D::FamilleFiltre == 0 && D::FiltreCourant == 6;
+    if (s == RetouchePinceau || s == RetoucheMotif || s == RetouchePinceauSimple || s == RetoucheDetourage || s == RetoucheFusion) return true;
+    if ((s == RetoucheFiltre || s == RetoucheMasque || s == RetoucheMasqueFusion) && D::FiltreMasqueOuvert) return true;
+    return s == RetoucheFiltre && D::FamilleFiltre == 0 && D::FiltreCourant == 6;
 }
 
 bool ReArmerApresZoom() {
     switch (D::ModeOutil) {
-    case 0: case 1: case 8: case 10: case 11: case 12: case 16: return true;
-    case 9: return D::TypeCalligraphie != 0 && D::TypeCalligraphie != 1;
-    case 18: return SousModeDiffere();
+    case OutilSelection: case OutilChemin: case OutilMainLevee: case OutilBezier: case OutilTexte: case OutilTableau: case OutilTransformation: return true;
+    case OutilCalligraphie: return D::TypeCalligraphie != 0 && D::TypeCalligraphie != 1;
+    case OutilRetouche: return SousModeDiffere();
     default: return false;
     }
 }
 
 bool ReArmerApresAjustement() {
     switch (D::ModeOutil) {
-    case 0: case 1: case 11: case 12: case 16: return true;
-    case 18: return SousModeDiffere();
+    case OutilSelection: case OutilChemin: case OutilTexte: case OutilTableau: case OutilTransformation: return true;
+    case OutilRetouche: return SousModeDiffere();
     default: return false;
     }
 }
@@ -60,8 +64,8 @@ int32_t GenreObjetCourant() {
 // Text and table editing keep their character measures in canvas pixels.
 void MesurerObjetCourant() {
     const int32_t genre = GenreObjetCourant();
-    if (genre == 6 && D::ModeOutil == 11) Appeler(S().CalculerRegionsCaracteres, "mod_Texte::CalculerRegionsCaracteres");
-    if (genre == 11 && D::ModeOutil == 12) Appeler(S().MesurerCaracteresCellule, "mod_TableauTexte::MesurerCaracteresCellule");
+    if (genre == object_kinds::GenreTexte && D::ModeOutil == OutilTexte) Appeler(S().CalculerRegionsCaracteres, "mod_Texte::CalculerRegionsCaracteres");
+    if (genre == object_kinds::GenreTableau && D::ModeOutil == OutilTableau) Appeler(S().MesurerCaracteresCellule, "mod_TableauTexte::MesurerCaracteresCellule");
 }
 
 void MontrerVue(VueCanevas& vue) {
@@ -77,7 +81,7 @@ void PasZoom(VueCanevas& vue, bool agrandir) {
     if (!ChangerZoom(agrandir)) return;
     MontrerVue(vue);
     RedessinerChangementVue(vue);
-    if (D::ModeOutil == 18 && vue.TimerCurseur) vue.TimerCurseur->start();
+    if (D::ModeOutil == OutilRetouche && vue.TimerCurseur) vue.TimerCurseur->start();
     if (ReArmerApresZoom()) ReArmerZoomDiffere(vue);
     MesurerObjetCourant();
     D::ChangementVue = vb::False;
@@ -86,8 +90,8 @@ void PasZoom(VueCanevas& vue, bool agrandir) {
 } // namespace
 
 bool ZoomRefuse() {
-    if (D::ModeOutil == 19 || D::DefilementEnCours || D::ActionEnCours || D::Effet3DEnCours) return true;
-    return D::ModeOutil == 18 && D::ObjetCourant == 0;
+    if (D::ModeOutil == OutilPublication || D::DefilementEnCours || D::ActionEnCours || D::Effet3DEnCours) return true;
+    return D::ModeOutil == OutilRetouche && D::ObjetCourant == 0;
 }
 
 bool ChangerZoom(bool agrandir) {
@@ -125,7 +129,7 @@ void ResetZoom(VueCanevas& vue) {
     D::ChangementVue = vb::True;
     MontrerVue(vue);
     RedessinerChangementVue(vue);
-    if (D::ModeOutil == 18 && vue.TimerCurseur) vue.TimerCurseur->start();
+    if (D::ModeOutil == OutilRetouche && vue.TimerCurseur) vue.TimerCurseur->start();
     if (ReArmerApresAjustement()) ReArmerZoomDiffere(vue);
     MesurerObjetCourant();
     D::ChangementVue = vb::False;
@@ -139,13 +143,13 @@ void ReArmerZoomDiffere(VueCanevas& vue) {
 
 void RedessinerRapidePixel(bool defilement) {
     switch (D::SousModeOutil) {
-    case 1:
+    case RetouchePinceau:
         if (D::FamillePinceau == 1 && D::ApercuMotif)
             Appeler(S().RedessinerApercuBrosseMotif, "mod_BrosseAutre::RedessinerApercuBrosseMotif");
         else
             Appeler(S().RedessinerContourObjetVue, "mod_Tracer::RedessinerContourObjetVue");
         break;
-    case 2:
+    case RetoucheMotif:
         if (D::TypeRemplissage == 1 && D::ApercuMotif)
             Appeler(S().RedessinerApercuBrosseMotif, "mod_BrosseAutre::RedessinerApercuBrosseMotif");
         else if (D::ModeRemplissage > 2 && D::MasqueVisible && D::MasquePresent)
@@ -153,13 +157,13 @@ void RedessinerRapidePixel(bool defilement) {
         else
             Appeler(S().RedessinerContourObjetVue, "mod_Tracer::RedessinerContourObjetVue");
         break;
-    case 3: case 8: case 10:
+    case RetoucheFiltre: case RetoucheMasque: case RetoucheMasqueFusion:
         if (D::FiltreMasqueOuvert && D::MasqueVisible && D::MasquePresent)
             Appeler(S().RedessinerMasqueEditionRapide, "mod_Mask::RedessinerMasqueEditionRapide");
         else
             Appeler(S().RedessinerContourObjetVue, "mod_Tracer::RedessinerContourObjetVue");
         break;
-    case 9:
+    case RetoucheFusion:
         if (D::EditionMasque)
             Appeler(S().RedessinerMasqueRapide, "mod_Mask::RedessinerMasqueRapide");
         else if (D::EditionFusion || defilement)
@@ -172,10 +176,10 @@ void RedessinerRapidePixel(bool defilement) {
 }
 
 void RedessinerChangementVue(VueCanevas&) {
-    if (D::ModeOutil == 18) {
+    if (D::ModeOutil == OutilRetouche) {
         if (!D::TextureImageAJour) Appeler(S().SetCurImageTexture, "frm_SVG::SetCurImageTexture");
         RedessinerRapidePixel(false);
-    } else if (D::ModeOutil == 10) {
+    } else if (D::ModeOutil == OutilBezier) {
         D::ChangementVue = vb::True;
         mod_ServicesVue::Redessiner(true);
         Appeler(S().RedessinerBezier, "mod_Tracer::RedessinerBezier");
@@ -218,7 +222,7 @@ void TravailDifferePixel() {
             }
             mod_ServicesVue::Redessiner(true);
             Appeler(S().DessinerMasque, "mod_Mask::DessinerMasque");
-        } else if (D::SousModeOutil == 3 && D::FamilleFiltre == 0 && D::FiltreCourant == 6) {
+        } else if (D::SousModeOutil == RetoucheFiltre && D::FamilleFiltre == 0 && D::FiltreCourant == 6) {
             mod_ServicesVue::Redessiner(true);
             Appeler(S().RedessinerImage, "mod_Tracer::RedessinerImage");
         }
@@ -246,20 +250,20 @@ void TimerZoom_Timer(VueCanevas& vue) {
     D::DefilementPixel = vb::False;
     D::ZoomDiffere = vb::False;
     switch (D::ModeOutil) {
-    case 0: Appeler(S().CreerRegionsCadre, "mod_CreerPathRegionBorder::CreerRegionsCadre"); break;
-    case 1: case 16: Appeler(S().CreerRegion, "mod_CreerPathRegionBorder::CreerRegion"); break;
-    case 8: case 9: mod_ServicesVue::Redessiner(true); break;
-    case 10:
+    case OutilSelection: Appeler(S().CreerRegionsCadre, "mod_CreerPathRegionBorder::CreerRegionsCadre"); break;
+    case OutilChemin: case OutilTransformation: Appeler(S().CreerRegion, "mod_CreerPathRegionBorder::CreerRegion"); break;
+    case OutilMainLevee: case OutilCalligraphie: mod_ServicesVue::Redessiner(true); break;
+    case OutilBezier:
         D::RedessinDiffere = vb::True;
         mod_ServicesVue::Redessiner(true);
         D::RedessinDiffere = vb::False;
         break;
-    case 11:
+    case OutilTexte:
         Appeler(S().CreerRegionsCadre, "mod_CreerPathRegionBorder::CreerRegionsCadre");
         Appeler(S().ConstruireCache, "mod_CacheTexte::ConstruireCache");
         break;
-    case 12: Appeler(S().ConstruireCache, "mod_CacheTexte::ConstruireCache"); break;
-    case 18: TravailDifferePixel(); break;
+    case OutilTableau: Appeler(S().ConstruireCache, "mod_CacheTexte::ConstruireCache"); break;
+    case OutilRetouche: TravailDifferePixel(); break;
     default: break;
     }
     if (vue.TimerZoom) vue.TimerZoom->stop();
@@ -288,7 +292,7 @@ void WheelCtl1_MouseWheel(VueCanevas& vue, int32_t delta, Qt::KeyboardModifiers 
     }
     if (D::FocusPolicesCarSpe || D::FocusBibliothequeFormes || D::FocusListePolices || D::InterligneEnCours) return;
     if (!D::CanevasActif) return;
-    if (D::ModeOutil == 18 && D::ObjetCourant == 0) return;
+    if (D::ModeOutil == OutilRetouche && D::ObjetCourant == 0) return;
     if (!(modifiers & Qt::ControlModifier)) return; // the canvas scrolls instead
     if (delta > 0)
         AugmenterZoom(vue);

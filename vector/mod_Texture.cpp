@@ -1,6 +1,7 @@
 #include "vector/mod_Texture.h"
 
 #include "app/mod_Declaration.h"
+#include "document/tool_modes.h"
 #include "platform/image_io.h"
 #include "platform/not_built.h"
 #include "platform/vb_numbers.h"
@@ -9,6 +10,8 @@
 #include <QImage>
 #include <QPainter>
 #include <cmath>
+
+using namespace tool_modes;
 
 namespace mod_Texture {
 
@@ -30,7 +33,7 @@ void Construire(ObjetDessin& objet, const QImage& picture, int32_t& largeur, int
     const int plus = f > 10 ? 1 : 0;
     largeur = std::max(1, vb::CLng(facteur * picture.width()) + plus);
     hauteur = std::max(1, vb::CLng(facteur * picture.height()) + plus);
-    if (D::ModeOutil != 18) {
+    if (D::ModeOutil != OutilRetouche) {
         D::ImageLargeur = largeur;
         D::ImageHauteur = hauteur;
     }
