@@ -5,7 +5,9 @@
 #include "app/mod_Declaration.h"
 #include "document/mod_CreerPathRegionBorder.h"
 #include "document/object_kinds.h"
+#include "document/page_objects.h"
 #include "document/tool_modes.h"
+#include "i18n/mod_Caption.h"
 #include "platform/gdip_path.h"
 #include "platform/gdip_region.h"
 #include "ui/mod_FenetrePrincipale.h"
@@ -23,18 +25,13 @@ namespace {
 
 bool Vrai(int32_t drapeau) { return vb::IsTrue(drapeau); }
 
-bool IndiceValide(int32_t k) { return k >= 0 && k < static_cast<int32_t>(D::Objets.size()); }
-
-ObjetDessin* Objet(int32_t k) { return IndiceValide(k) ? &D::Objets[static_cast<size_t>(k)] : nullptr; }
+ObjetDessin* Objet(int32_t k) { return page_objects::ObjetAt(k); }
 
 QPainterPath CheminDe(const ObjetDessin& objet) {
     return objet.Chemin ? objet.Chemin->toQPainterPath() : QPainterPath();
 }
 
-QString Caption(int32_t n) {
-    if (n < 0 || n >= static_cast<int32_t>(D::Captions.size())) return {};
-    return D::Captions[static_cast<size_t>(n)];
-}
+QString Caption(int32_t n) { return mod_Caption::CaptionOuVide(n); }
 
 QColor Argb(uint32_t argb) { return QColor::fromRgba(argb); }
 

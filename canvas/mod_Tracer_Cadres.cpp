@@ -6,6 +6,7 @@
 #include "app/mod_Declaration.h"
 #include "document/object_kinds.h"
 #include "document/tool_modes.h"
+#include "i18n/mod_Caption.h"
 #include "platform/gdip_path.h"
 #include "platform/gdip_region.h"
 
@@ -88,10 +89,7 @@ void EnregistrerCadre(const QRectF& r) {
                                    static_cast<float>(r.height())};
 }
 
-QString Caption(int32_t n) {
-    if (n < 0 || n >= static_cast<int32_t>(D::Captions.size())) return {};
-    return D::Captions[static_cast<size_t>(n)];
-}
+QString Caption(int32_t n) { return mod_Caption::CaptionOuVide(n); }
 
 float HauteurEtiquette() { return D::VarianteRuban15 ? 17.0f : 19.0f; }
 

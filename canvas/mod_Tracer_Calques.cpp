@@ -2,6 +2,7 @@
 #include "canvas/mod_Tracer.h"
 
 #include "app/mod_Declaration.h"
+#include "document/page_objects.h"
 #include "document/tool_modes.h"
 #include "platform/gdip_path.h"
 #include "tables/mod_TableauTexte.h"
@@ -15,9 +16,8 @@ namespace mod_Tracer {
 namespace {
 
 ObjetDessin* ObjetDuGenre(int32_t index, uint8_t genre) {
-    if (index < 0 || index >= static_cast<int32_t>(D::Objets.size())) return nullptr;
-    ObjetDessin& objet = D::Objets[static_cast<size_t>(index)];
-    return objet.TypeObjet == genre ? &objet : nullptr;
+    ObjetDessin* objet = page_objects::ObjetAt(index);
+    return objet && objet->TypeObjet == genre ? objet : nullptr;
 }
 
 void DessinerCoins3D() {

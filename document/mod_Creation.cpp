@@ -13,6 +13,7 @@
 #include "document/mod_UndoRedoTexte.h"
 #include "document/object_kinds.h"
 #include "document/object_slots.h"
+#include "document/page_objects.h"
 #include "document/tool_modes.h"
 #include "i18n/mod_Caption.h"
 #include "i18n/mod_Commentaires.h"
@@ -393,11 +394,7 @@ void SignalerImageIllisible(const QString& path) {
     vb::MsgBox(mod_Caption::GetCaption178(3) + path.right(3).toUpper() + ".", vb::vbInformation);
 }
 
-ObjetDessin* ObjetCourantOuRien() {
-    const int32_t i = d::ObjetCourant;
-    if (i < 1 || size_t(i) >= d::Objets.size()) return nullptr;
-    return &d::Objets[size_t(i)];
-}
+ObjetDessin* ObjetCourantOuRien() { return page_objects::ObjetDeLaPage(d::ObjetCourant); }
 
 // Reserves the next free temporary picture name and writes the picture into it.
 QString StockerImage(const std::function<bool(QFile&)>& ecrire) {
@@ -613,7 +610,7 @@ void ImporterParExtension(const QString& path) {
 
 void InsererFichier() {
     if (OutilEffet3DParCoins()) {
-        vb::MsgBox(d::Captions.size() > 560 ? d::Captions[560] : QString(), vb::vbOKOnly);
+        vb::MsgBox(mod_Caption::CaptionOuVide(560), vb::vbOKOnly);
         return;
     }
     const QString filtre =
@@ -801,7 +798,7 @@ std::array<int32_t, 4> PlacementScanner(int32_t il, int32_t ih) {
 
 void CreerObjetScanner(vb::Bool16 sansRedessiner) {
     if (OutilEffet3DParCoins()) {
-        vb::MsgBox(d::Captions.size() > 560 ? d::Captions[560] : QString(), vb::vbOKOnly);
+        vb::MsgBox(mod_Caption::CaptionOuVide(560), vb::vbOKOnly);
         return;
     }
     if (!qb::ScannerAvailable()) {

@@ -2,12 +2,15 @@
 
 #include "app/mod_Api.h"
 #include "app/mod_Declaration.h"
+#include "document/busy_cursor.h"
+#include "document/busy_flag.h"
 #include "document/mod_CouperCopierColler.h"
 #include "document/mod_CreerPathRegionBorder.h"
 #include "document/mod_Pages.h"
 #include "document/mod_PreparationFinir.h"
 #include "document/mod_UndoRedo.h"
 #include "document/object_kinds.h"
+#include "document/page_objects.h"
 #include "document/project_codecs.h"
 #include "document/tool_modes.h"
 #include "filters/mod_Ombre.h"
@@ -52,7 +55,7 @@ namespace {
 // Shown when a project could not be written; the reason follows.
 const QString TexteEchecEnregistrement = QStringLiteral("Le projet n'a pas été enregistré :");
 
-QString Caption(int n) { return mod_Caption::TryCaption(n).value_or(QString()); }
+QString Caption(int n) { return mod_Caption::CaptionOuVide(n); }
 
 QString FiltreProjets() {
     return Caption(1037) + QStringLiteral("(*.*)|*.*|") + Caption(1031) + QStringLiteral("(*.qbt)|*.qbt");
@@ -63,29 +66,7 @@ void SetTitreFeuille() {
 }
 
 // The busy cursor for the length of a save or an open.
-class CurseurAttente {
-public:
-    CurseurAttente() : actif_(qobject_cast<QGuiApplication*>(QCoreApplication::instance()) != nullptr) {
-        if (actif_) QGuiApplication::setOverrideCursor(D::CurseurAttente.value_or(QCursor(Qt::WaitCursor)));
-    }
-    ~CurseurAttente() {
-        if (actif_) QGuiApplication::restoreOverrideCursor();
-    }
-    CurseurAttente(const CurseurAttente&) = delete;
-    CurseurAttente& operator=(const CurseurAttente&) = delete;
-
-private:
-    bool actif_;
-};
-
-// Occupe for the length of an open, cleared on every way out.
-class Occupation {
-public:
-    Occupation() { D::Occupe = true; }
-    ~Occupation() { D::Occupe = false; }
-    Occupation(const Occupation&) = delete;
-    Occupation& operator=(const Occupation&) = delete;
-};
+using CurseurAttente = busy_cursor::CurseurAttenteTemporaire;
 
 // The main window's progress bar while a project opens; hidden on every way out.
 class BarreProgression {
@@ -392,8 +373,9 @@ void OuvrirFichierParExtension(const QString& path) {
 }
 
 void ViderHandlesObjet(int32_t index) {
-    if (index < 0 || size_t(index) >= D::Objets.size()) return;
-    ObjetDessin& o = D::Objets[size_t(index)];
+    ObjetDessin* objet = page_objects::ObjetAt(index);
+    if (!objet) return;
+    ObjetDessin& o = *objet;
     auto viderRun = [](RunTexte& run) {
         run.Brosse.reset();
         run.Police.reset();
@@ -432,7 +414,7 @@ void ViderHandlesObjet(int32_t index) {
 }
 
 void ReconstruireObjet(int32_t i, const std::array<float, 4>& taille) {
-    if (i < 1 || size_t(i) >= D::Objets.size()) return;
+    if (!page_objects::ObjetDeLaPage(i)) return;
     auto objet = [i]() -> ObjetDessin& { return D::Objets[size_t(i)]; };
     ViderHandlesObjet(i);
     mod_CreerPathRegionBorder::CreerPath(int16_t(i));
@@ -606,7 +588,8 @@ void OuvrirProjet(QString& Chemin, bool ConserverNom) {
         vb::MsgBox(Caption(560));
         return;
     }
-    Occupation occupation;
+    // Occupe for the length of an open, cleared on every way out.
+    busy_flag::OccupationSauvee occupation(busy_flag::OccupationSauvee::Sortie::Libre);
     if (!ChoisirProjet(Chemin)) return;
     if (!mod_Api::FichierExiste(Chemin)) {
         vb::MsgBox(Caption(198));

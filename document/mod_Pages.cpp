@@ -75,7 +75,7 @@ void PreparerEmplacement(ObjetDessin& objet) {
 bool TerminerModeEdition(bool poserQuestion) {
     const int32_t mode = D::ModeOutil;
     if (mode == OutilRetouche && poserQuestion &&
-        vb::MsgBox(mod_Caption::TryCaption(667).value_or(QString()), vb::vbYesNo) == vb::vbNo)
+        vb::MsgBox(mod_Caption::CaptionOuVide(667), vb::vbYesNo) == vb::vbNo)
         return false;
     if (mode == OutilTexte || mode == OutilTableau || mode == OutilGlyphe || mode == OutilTransformation || mode == OutilRetouche) {
         D::ModeOutil = OutilSelection;

@@ -159,10 +159,10 @@ bool frm_SVG::ExecuterChargement() {
     ModifierPaneVisible();
     for (int i = 1; i <= 6; ++i) {
         static const int kPanneaux[7] = {0, 974, 625, 626, 627, 628, 629};
-        lblInfo[size_t(i)]->setText(QStringLiteral("- ") + mod_Caption::TryCaption(kPanneaux[i]).value_or(QString()));
+        lblInfo[size_t(i)]->setText(QStringLiteral("- ") + mod_Caption::CaptionOuVide(kPanneaux[i]));
     }
-    lblInfo[0]->setText(mod_Caption::TryCaption(1580).value_or(QString()));
-    lblInfoFiltreMask->setText(mod_Caption::TryCaption(1581).value_or(QString()));
+    lblInfo[0]->setText(mod_Caption::CaptionOuVide(1580));
+    lblInfoFiltreMask->setText(mod_Caption::CaptionOuVide(1581));
     mod_Chargement::RenumberCaptionsAfterLoad();
     AvancerSplash();
     if (CommandBars->Bar(7)) CommandBars->Bar(7)->SetVisible(mod_Declaration::BarreOutilsVisible != 0);

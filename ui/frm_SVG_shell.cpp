@@ -48,7 +48,7 @@ constexpr PaneDef kPanes[] = {{10106, 1660}, {10101, 625}, {10102, 626}, {10103,
 constexpr int kPaneWidth = 330;
 constexpr int kHintPane = 2;
 
-QString Caption(int n) { return mod_Caption::TryCaption(n).value_or(QString()); }
+QString Caption(int n) { return mod_Caption::CaptionOuVide(n); }
 
 } // namespace
 

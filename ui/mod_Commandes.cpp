@@ -76,10 +76,4 @@ void EnregistrerCommandesEdition() {
     });
 }
 
-OccupationSauvee::OccupationSauvee() : avant_(mod_Declaration::Occupe ? vb::True : vb::False) {
-    mod_Declaration::Occupe = true;
-}
-
-OccupationSauvee::~OccupationSauvee() { mod_Declaration::Occupe = avant_ != 0; }
-
 } // namespace mod_Commandes

@@ -5,6 +5,7 @@
 #ifndef UI_MOD_COMMANDES_H
 #define UI_MOD_COMMANDES_H
 
+#include "document/busy_flag.h"
 #include "platform/vb_numbers.h"
 
 #include <cstdint>
@@ -45,16 +46,7 @@ void EnregistrerCommandesEdition();
 // Holds the busy flag for a scope and gives it back as it was, whatever the
 // way out: handlers that need the flag set while they call out use this
 // instead of clearing the flag part-way.
-class OccupationSauvee {
-public:
-    OccupationSauvee();
-    ~OccupationSauvee();
-    OccupationSauvee(const OccupationSauvee&) = delete;
-    OccupationSauvee& operator=(const OccupationSauvee&) = delete;
-
-private:
-    vb::Bool16 avant_;
-};
+using OccupationSauvee = busy_flag::OccupationSauvee;
 
 } // namespace mod_Commandes
 

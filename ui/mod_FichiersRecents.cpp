@@ -101,9 +101,9 @@ std::optional<QString> TitreFenetre(int32_t modeOutil, const ObjetDessin* couran
         if (!courant) return std::nullopt;
         return mod_Caption::GetCaption60(13) + blancs + courant->Nom + format;
     case 19:
-        return QStringLiteral("Quillobant - ") + mod_Caption::TryCaption(642).value_or(QString()) + format + blancs + nomProjet;
+        return QStringLiteral("Quillobant - ") + mod_Caption::CaptionOuVide(642) + format + blancs + nomProjet;
     case 20:
-        return QStringLiteral("Quillobant - ") + mod_Caption::TryCaption(587).value_or(QString());
+        return QStringLiteral("Quillobant - ") + mod_Caption::CaptionOuVide(587);
     default:
         return mod_Caption::GetCaption60(12) + format + blancs + nomProjet;
     }

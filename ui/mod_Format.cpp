@@ -1,6 +1,7 @@
 #include "ui/mod_Format.h"
 
 #include "app/mod_Declaration.h"
+#include "document/page_objects.h"
 #include "document/tool_modes.h"
 #include "platform/gdip_matrix.h"
 #include "platform/image_io.h"
@@ -153,7 +154,7 @@ void AppliquerMatriceTexture(ObjetDessin& objet, const PointF& coin0, float w, f
 } // namespace
 
 void PreparerAffichageImage(int32_t index) {
-    if (index < 1 || size_t(index) >= D::Objets.size()) return;
+    if (!page_objects::ObjetDeLaPage(index)) return;
     PointF coin0, coin1;
     if (!CadreDansImage(D::Objets[size_t(index)], coin0, coin1)) return;
     const QString fichier = D::Objets[size_t(index)].FichierImage;

@@ -2,6 +2,7 @@
 
 #include "app/mod_Declaration.h"
 #include "document/object_kinds.h"
+#include "document/page_objects.h"
 #include "document/tool_modes.h"
 #include "platform/vb_numbers.h"
 #include "ui/ServicesVue.h"
@@ -56,9 +57,8 @@ bool ReArmerApresAjustement() {
 }
 
 int32_t GenreObjetCourant() {
-    const int32_t i = D::ObjetCourant;
-    if (i <= 0 || size_t(i) >= D::Objets.size()) return 0;
-    return D::Objets[size_t(i)].TypeObjet;
+    const ObjetDessin* objet = page_objects::ObjetDeLaPage(D::ObjetCourant);
+    return objet ? objet->TypeObjet : 0;
 }
 
 // Text and table editing keep their character measures in canvas pixels.

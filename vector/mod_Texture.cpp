@@ -1,6 +1,7 @@
 #include "vector/mod_Texture.h"
 
 #include "app/mod_Declaration.h"
+#include "document/page_objects.h"
 #include "document/tool_modes.h"
 #include "platform/image_io.h"
 #include "platform/not_built.h"
@@ -19,10 +20,7 @@ namespace {
 
 namespace D = mod_Declaration;
 
-ObjetDessin* Objet(int32_t index) {
-    if (index < 1 || size_t(index) >= D::Objets.size()) return nullptr;
-    return &D::Objets[size_t(index)];
-}
+ObjetDessin* Objet(int32_t index) { return page_objects::ObjetDeLaPage(index); }
 
 // The display-sized copy of the picture and its brush.
 void Construire(ObjetDessin& objet, const QImage& picture, int32_t& largeur, int32_t& hauteur) {
