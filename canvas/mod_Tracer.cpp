@@ -47,8 +47,8 @@ bool RequeteAbandonnee(bool capture) {
         D::IgnorerRedessin = vb::False;
         return true;
     }
-    if ((D::ModeOutil == OutilPublication && !Vrai(D::ChangementVue)) || Vrai(D::TraceGuidePV) || Vrai(D::Effet3DEnCours) ||
-        Vrai(D::PanneauEnMouvement))
+    if ((D::ModeOutil == OutilPublication && !Vrai(D::ChangementVue)) || Vrai(D::TraceGuidePV) ||
+        Vrai(D::Effet3DEnCours) || Vrai(D::PanneauEnMouvement))
         return true;
     if (!capture && D::ModeOutil == OutilRetouche) {
         if (!Vrai(D::ChangementVue) && Vrai(D::ImagePreparee)) return true;
@@ -219,8 +219,9 @@ void CapturerVue() {
     D::VueEnCache = D::mImagePartielle;
     if (D::ModeOutil == OutilBezier && Vrai(D::ChangementVue)) AfficherTampon();
     const int32_t outil = D::OutilRetouche;
-    const bool garder = D::SousModeOutil == RetouchePinceauSimple ||
-                        (D::SousModeOutil == RetouchePinceau && (outil == 2 || outil == 9 || outil == 10 || outil == 11));
+    const bool garder =
+        D::SousModeOutil == RetouchePinceauSimple ||
+        (D::SousModeOutil == RetouchePinceau && (outil == 2 || outil == 9 || outil == 10 || outil == 11));
     if (!garder) D::mImagePartielle = QImage();
 }
 
@@ -282,7 +283,9 @@ void ClipAutourDe(const QRectF& bornes, float marge) {
     }
 }
 
-bool ModeDeGlissement() { return D::ModeOutil == OutilSelection || D::ModeOutil == OutilChemin || D::ModeOutil == OutilTransformation; }
+bool ModeDeGlissement() {
+    return D::ModeOutil == OutilSelection || D::ModeOutil == OutilChemin || D::ModeOutil == OutilTransformation;
+}
 
 } // namespace
 
@@ -302,7 +305,8 @@ void DefinirZoneRedessin() {
         return;
     }
     const ObjetDessin* courant = D::ObjetCourant > 0 ? Objet(D::ObjetCourant) : nullptr;
-    if (Vrai(D::TraitCommence) && courant && glisse && D::TypePoignee != PoigneeGradientCentre && D::TypePoignee != PoigneeGradientTravers) {
+    if (Vrai(D::TraitCommence) && courant && glisse && D::TypePoignee != PoigneeGradientCentre &&
+        D::TypePoignee != PoigneeGradientTravers) {
         const QRectF bornes = courant->Chemin ? CheminDe(*courant).boundingRect() : g.GetClipBounds();
         ClipAutourDe(bornes, marge);
         return;
@@ -403,8 +407,8 @@ void DessinerAideCoupe() {
 }
 
 void DessinerTexteEtCadre(int32_t k, const ObjetDessin& objet, const QPainterPath& chemin) {
-    const bool edite = (Vrai(D::SourisEnfoncee) || D::ModeOutil == OutilTexte) &&
-                       (k == D::ObjetCourant || Vrai(objet.Selectionne));
+    const bool edite =
+        (Vrai(D::SourisEnfoncee) || D::ModeOutil == OutilTexte) && (k == D::ObjetCourant || Vrai(objet.Selectionne));
     if (edite || Vrai(objet.AvecBordure) || Vrai(D::SaisiePanneauPosition)) {
         const QPen& stylo = Vrai(D::CadresTexteEnRouge) ? D::PenRougeFonce1 : D::PenBleuTranslucide1;
         D::GraphicsCanvas.DrawPath(stylo, UniteStylo::Pixel, chemin);
@@ -452,7 +456,8 @@ void DessinerObjets(bool capture) {
     PasseObjets passe;
     passe.capture = capture;
     passe.dernier = static_cast<int32_t>(D::Objets.size()) - 1;
-    const bool modePinceau = D::ModeOutil == OutilMainLevee || D::ModeOutil == OutilCalligraphie || D::ModeOutil == OutilBezier;
+    const bool modePinceau =
+        D::ModeOutil == OutilMainLevee || D::ModeOutil == OutilCalligraphie || D::ModeOutil == OutilBezier;
     for (int32_t k : OrdreDessin()) {
         const ObjetDessin& objet = D::Objets[static_cast<size_t>(k)];
         if (capture && k == D::ObjetCourant && !modePinceau) continue;

@@ -139,7 +139,8 @@ void DessinerEtatObjet(const ObjetDessin& objet, const QRectF& r) {
             g.DrawRectangle(StyloCadre(0xFFF00000, e, false), UniteStylo::Monde, r);
             DessinerEtiquette(r, D::BrushRougeFonce, 95, Caption(59));
         }
-    } else if (objet.TypeObjet == object_kinds::GenreTexte && (Vrai(D::SourisEnfoncee) || Vrai(D::EchelleTexteVisible))) {
+    } else if (objet.TypeObjet == object_kinds::GenreTexte &&
+               (Vrai(D::SourisEnfoncee) || Vrai(D::EchelleTexteVisible))) {
         if (Vrai(D::TransformTexte)) {
             g.DrawRectangle(StyloCadre(0xFFF00000, e, false), UniteStylo::Monde, r);
             DessinerEtiquette(r, D::BrushRougeFonce, 85, Caption(56));
@@ -222,7 +223,8 @@ void DessinerCadreObjet() {
     const QRectF r = CadreDeLObjet(objet, etroit, plat);
     auto& g = D::GraphicsCanvas;
     g.ResetClip();
-    if ((objet.TypeObjet == object_kinds::GenreTexte || objet.TypeObjet == object_kinds::GenreTableau) && Vrai(objet.Verrouille)) {
+    if ((objet.TypeObjet == object_kinds::GenreTexte || objet.TypeObjet == object_kinds::GenreTableau) &&
+        Vrai(objet.Verrouille)) {
         g.DrawRectangle(StyloCadre(0xFF0000FF, 2.0 / D::Zoom, true), UniteStylo::Monde, r);
         return;
     }

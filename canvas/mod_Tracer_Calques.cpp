@@ -2,6 +2,7 @@
 #include "canvas/mod_Tracer.h"
 
 #include "app/mod_Declaration.h"
+#include "document/object_kinds.h"
 #include "document/page_objects.h"
 #include "document/tool_modes.h"
 #include "platform/gdip_path.h"
@@ -33,7 +34,7 @@ void DessinerCoins3D() {
 } // namespace
 
 void DessinerObjetTexte(int32_t index) {
-    ObjetDessin* objet = ObjetDuGenre(index, 6);
+    ObjetDessin* objet = ObjetDuGenre(index, object_kinds::GenreTexte);
     if (!objet) return;
     if (index == D::ObjetCourant) DessinerSelectionTexte();
     auto& g = D::GraphicsCanvas;
@@ -44,8 +45,9 @@ void DessinerObjetTexte(int32_t index) {
 }
 
 void DessinerObjetTableau(int32_t index) {
-    if (!ObjetDuGenre(index, 11)) return;
-    if (D::ModeOutil == OutilTableau && !vb::IsTrue(D::MultiCellules) && index == D::ObjetCourant) DessinerSelectionCellules();
+    if (!ObjetDuGenre(index, object_kinds::GenreTableau)) return;
+    if (D::ModeOutil == OutilTableau && !vb::IsTrue(D::MultiCellules) && index == D::ObjetCourant)
+        DessinerSelectionCellules();
     mod_TableauTexte::DessinerTexteCellules(index);
 }
 

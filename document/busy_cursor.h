@@ -25,7 +25,8 @@ inline void CurseurFleche() {
 class CurseurAttenteTemporaire {
 public:
     CurseurAttenteTemporaire() : actif_(qobject_cast<QGuiApplication*>(QCoreApplication::instance()) != nullptr) {
-        if (actif_) QGuiApplication::setOverrideCursor(mod_Declaration::CurseurAttente.value_or(QCursor(Qt::WaitCursor)));
+        if (actif_)
+            QGuiApplication::setOverrideCursor(mod_Declaration::CurseurAttente.value_or(QCursor(Qt::WaitCursor)));
     }
     ~CurseurAttenteTemporaire() {
         if (actif_) QGuiApplication::restoreOverrideCursor();

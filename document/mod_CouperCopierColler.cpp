@@ -102,7 +102,6 @@ namespace {
 
 namespace d = mod_Declaration;
 
-
 int32_t Dernier() { return static_cast<int32_t>(d::Objets.size()) - 1; }
 
 // Frees record i, moves the later records down one slot (each takes its own

@@ -471,7 +471,8 @@ void ReconstruireObjet(int32_t i, const std::array<float, 4>& taille) {
             objet().ElementsMatriceTexture = ElementsDe(texture);
         }
     }
-    if (genre != object_kinds::GenreImage && !objet().FichierSource.isEmpty()) objet().Matrice = MatriceDepuis(objet().ElementsMatrice);
+    if (genre != object_kinds::GenreImage && !objet().FichierSource.isEmpty())
+        objet().Matrice = MatriceDepuis(objet().ElementsMatrice);
 
     D::ObjetCourant = i;
     if (genre == object_kinds::GenreImage) {

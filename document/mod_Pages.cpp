@@ -74,10 +74,10 @@ void PreparerEmplacement(ObjetDessin& objet) {
 // user agrees. False when the user refused.
 bool TerminerModeEdition(bool poserQuestion) {
     const int32_t mode = D::ModeOutil;
-    if (mode == OutilRetouche && poserQuestion &&
-        vb::MsgBox(mod_Caption::CaptionOuVide(667), vb::vbYesNo) == vb::vbNo)
+    if (mode == OutilRetouche && poserQuestion && vb::MsgBox(mod_Caption::CaptionOuVide(667), vb::vbYesNo) == vb::vbNo)
         return false;
-    if (mode == OutilTexte || mode == OutilTableau || mode == OutilGlyphe || mode == OutilTransformation || mode == OutilRetouche) {
+    if (mode == OutilTexte || mode == OutilTableau || mode == OutilGlyphe || mode == OutilTransformation ||
+        mode == OutilRetouche) {
         D::ModeOutil = OutilSelection;
         mod_FenetrePrincipale::ChangeCommandBars(false, false);
     }

@@ -70,7 +70,8 @@ void MultiplierTexture(const BrushHandle& brosse, const QTransform& matrice) {
 // Tool modes in which objects follow a matrix (picture mode is routed apart).
 bool ModeTransforme() {
     const int32_t mode = mod_Declaration::ModeOutil;
-    if (mode == OutilSelection || mode == OutilChemin || mode == OutilSelectionSimple || mode == OutilPublication) return true;
+    if (mode == OutilSelection || mode == OutilChemin || mode == OutilSelectionSimple || mode == OutilPublication)
+        return true;
     return (mode == OutilMainLevee || mode == OutilBezier) && mod_Declaration::GenreEnveloppe != 0 &&
            mod_Declaration::TransformationEnveloppe != 0;
 }
@@ -337,13 +338,14 @@ void TransformerCellules(int16_t index, const QTransform& matrice) {
 void TransformerSelectionImage(const QTransform& matrice) {
     using namespace mod_Declaration;
     if (SousModeOutil == RetoucheSelection) TransformerSelectionsMatricielles(matrice);
-    if (SousModeOutil == RetouchePinceau && GenreBrossePinceau == 1 && MotifActif != 0) mod_BrosseSub::TransformerMotif(matrice);
+    if (SousModeOutil == RetouchePinceau && GenreBrossePinceau == 1 && MotifActif != 0)
+        mod_BrosseSub::TransformerMotif(matrice);
     if (SousModeOutil == RetoucheMotif) {
         if (GenreBrosseEffet == 1 && MotifActif != 0) mod_BrosseSub::TransformerMotif(matrice);
         if (EtatOutilMasque >= 3 && TransformerMasque != 0 && MasqueVisible != 0) mod_Mask::TransformerMasque(matrice);
     }
-    if ((SousModeOutil == RetoucheFiltre || SousModeOutil == RetoucheMasque || SousModeOutil == RetoucheMasqueFusion) && FiltreMasqueOuvert != 0 &&
-        TransformerMasque != 0 && MasqueVisible != 0)
+    if ((SousModeOutil == RetoucheFiltre || SousModeOutil == RetoucheMasque || SousModeOutil == RetoucheMasqueFusion) &&
+        FiltreMasqueOuvert != 0 && TransformerMasque != 0 && MasqueVisible != 0)
         mod_Mask::TransformerMasque(matrice);
     if (SousModeOutil == RetoucheFusion) {
         if (EditionMasque != 0) mod_Mask::TransformerMasque(matrice);

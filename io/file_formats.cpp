@@ -31,7 +31,8 @@ const std::vector<Ligne>& Table() {
         for (const Groupe& g : groupes)
             for (const QString& e : QString::fromLatin1(g.extensions).split(QLatin1Char(' ')))
                 lignes.push_back({e, g.format, g.exception});
-        for (const QString& e : qb::CameraRawExtensions()) lignes.push_back({e, Format::ImageConvertie, Exception::Aucune});
+        for (const QString& e : qb::CameraRawExtensions())
+            lignes.push_back({e, Format::ImageConvertie, Exception::Aucune});
         return lignes;
     }();
     return table;

@@ -11,18 +11,18 @@ namespace file_formats {
 
 // The format of a file, which is also its opener.
 enum class Format {
-    Aucun, // not a format the program opens by its ending
-    Image, // a picture Qt reads as it is (bmp gif png jpg ico)
-    ImageTIFF, // a TIFF picture, possibly of several pages
-    PSD, // a layered picture
+    Aucun,          // not a format the program opens by its ending
+    Image,          // a picture Qt reads as it is (bmp gif png jpg ico)
+    ImageTIFF,      // a TIFF picture, possibly of several pages
+    PSD,            // a layered picture
     ImageConvertie, // a picture first converted (camera raw, JPEG 2000, PCX, ...)
     PDF,
     Texte, // plain text
     RTF,
     OpenOffice, // an office text document (odt, sxw)
-    Word, // a word-processor document (doc, docx)
-    Projet, // a project of this program
-    Forme, // a custom shape
+    Word,       // a word-processor document (doc, docx)
+    Projet,     // a project of this program
+    Forme,      // a custom shape
     SVG,
     EPS, // PostScript and Illustrator files
 };

@@ -78,7 +78,10 @@ void frm_SVG::ChangeCommandBars(bool EchapTracer, bool IsRemplacer) {
     Q_UNUSED(EchapTracer);
     Q_UNUSED(IsRemplacer);
     using mod_Declaration::ModeOutil;
-    const int tab = ModeOutil == tool_modes::OutilRetouche ? 1 : ModeOutil == OutilPublication ? 3 : ModeOutil == OutilAutomatisation ? 2 : 0;
+    const int tab = ModeOutil == tool_modes::OutilRetouche ? 1
+                    : ModeOutil == OutilPublication      ? 3
+                    : ModeOutil == OutilAutomatisation   ? 2
+                                                         : 0;
     ChangementBarres = true;
     if (tab < CommandBars->TabCount()) CommandBars->SelectTab(tab);
     ChangementBarres = false;

@@ -622,8 +622,10 @@ void frm_SVG::ModifierTitreFiltre() {
         titre = famille + QStringLiteral(" > ") + filtre;
         TitreFiltre = filtre;
     }
-    if (qb::CommandBarControl* c = CommandBars->FindControl(command_ids::FilterMenu)) c->SetCaption(Caption(363) + QStringLiteral(" > ") + titre);
-    if (qb::CommandBarControl* c = CommandBars->FindControl(command_ids::FilterTitle)) c->SetCaption(Caption(903) + QStringLiteral(" > ") + TitreFiltre);
+    if (qb::CommandBarControl* c = CommandBars->FindControl(command_ids::FilterMenu))
+        c->SetCaption(Caption(363) + QStringLiteral(" > ") + titre);
+    if (qb::CommandBarControl* c = CommandBars->FindControl(command_ids::FilterTitle))
+        c->SetCaption(Caption(903) + QStringLiteral(" > ") + TitreFiltre);
 }
 
 void frm_SVG::ModifierTitrePinceau() {
@@ -631,7 +633,8 @@ void frm_SVG::ModifierTitrePinceau() {
     QString titre = LibelleEntree(command_ids::BrushMenu, b + 1);
     const int32_t variante = b == 0 ? VariantePinceau0 : b == 1 ? VariantePinceau1 : b == 2 ? VariantePinceau2 : b == 4 ? VariantePinceau4 : -1;
     if (variante >= 0) titre += QStringLiteral(" > ") + LibelleEntree(command_ids::BrushMenu, b + 1, variante + 1);
-    if (qb::CommandBarControl* c = CommandBars->FindControl(command_ids::BrushMenu)) c->SetCaption(Caption(362) + QStringLiteral(" >  ") + titre);
+    if (qb::CommandBarControl* c = CommandBars->FindControl(command_ids::BrushMenu))
+        c->SetCaption(Caption(362) + QStringLiteral(" >  ") + titre);
 }
 
 void frm_SVG::ModifierTitreDetourer() {
@@ -641,12 +644,14 @@ void frm_SVG::ModifierTitreDetourer() {
 
 void frm_SVG::ModifierTitreRemplissageMode() {
     if (qb::CommandBarControl* c = CommandBars->FindControl(command_ids::FillModeMenu))
-        c->SetCaption(Caption(923) + QStringLiteral(" > ") + LibelleEntree(command_ids::FillModeMenu, ModeRemplissage + 1));
+        c->SetCaption(Caption(923) + QStringLiteral(" > ") +
+                      LibelleEntree(command_ids::FillModeMenu, ModeRemplissage + 1));
 }
 
 void frm_SVG::ModifierTitreRemplissageType() {
     if (qb::CommandBarControl* c = CommandBars->FindControl(command_ids::FillTypeMenu))
-        c->SetCaption(Caption(924) + QStringLiteral(" > ") + LibelleEntree(command_ids::FillTypeMenu, TypeRemplissage + 1));
+        c->SetCaption(Caption(924) + QStringLiteral(" > ") +
+                      LibelleEntree(command_ids::FillTypeMenu, TypeRemplissage + 1));
 }
 
 void frm_SVG::ActuMaskEditCaption() {

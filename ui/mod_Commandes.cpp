@@ -69,7 +69,8 @@ void EnregistrerCommandesEdition() {
         mod_CouperCopierColler::AfficherRechercher();
         return Issue::Sortie;
     });
-    EnregistrerRegle(command_ids::SelectAll, [nombreObjets](qb::CommandBarControl& control) { control.SetEnabled(nombreObjets() != 0); });
+    EnregistrerRegle(command_ids::SelectAll,
+                     [nombreObjets](qb::CommandBarControl& control) { control.SetEnabled(nombreObjets() != 0); });
     EnregistrerRegle(command_ids::Search, [nombreObjets](qb::CommandBarControl& control) {
         const int32_t mode = mod_Declaration::ModeOutil;
         control.SetEnabled(mode != OutilGlyphe && mode != OutilTransformation && nombreObjets() != 0);

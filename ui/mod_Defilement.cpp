@@ -116,7 +116,8 @@ void mScroll_Scroll(VueCanevas& vue, int bar) {
 void mScroll_EndScroll(VueCanevas& vue) {
     if (D::ModeOutil != OutilRetouche) return;
     const int32_t s = D::SousModeOutil;
-    if (s == RetouchePinceau || s == RetoucheMotif || s == RetouchePinceauSimple || s == RetoucheFusion || s == RetoucheMasqueFusion || ((s == RetoucheFiltre || s == RetoucheMasque) && D::FiltreMasqueOuvert))
+    if (s == RetouchePinceau || s == RetoucheMotif || s == RetouchePinceauSimple || s == RetoucheFusion ||
+        s == RetoucheMasqueFusion || ((s == RetoucheFiltre || s == RetoucheMasque) && D::FiltreMasqueOuvert))
         RedemarrerTimer(vue.TimerZoom);
 }
 

@@ -100,10 +100,8 @@ std::optional<QString> TitreFenetre(int32_t modeOutil, const ObjetDessin* couran
     case 18:
         if (!courant) return std::nullopt;
         return mod_Caption::GetCaption60(13) + blancs + courant->Nom + format;
-    case 19:
-        return QStringLiteral("Quillobant - ") + mod_Caption::CaptionOuVide(642) + format + blancs + nomProjet;
-    case 20:
-        return QStringLiteral("Quillobant - ") + mod_Caption::CaptionOuVide(587);
+    case 19: return QStringLiteral("Quillobant - ") + mod_Caption::CaptionOuVide(642) + format + blancs + nomProjet;
+    case 20: return QStringLiteral("Quillobant - ") + mod_Caption::CaptionOuVide(587);
     default:
         return mod_Caption::GetCaption60(12) + format + blancs + nomProjet;
     }

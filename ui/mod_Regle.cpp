@@ -131,7 +131,9 @@ double TwipsEnPixels(double twips, float twipsParPixel) { return twipsParPixel >
 namespace {
 
 // Text editing, picture mode and the publication view keep the rulers inert.
-bool ReglesInertes() { return D::ModeOutil == OutilTexte || D::ModeOutil == OutilRetouche || D::ModeOutil == OutilPublication; }
+bool ReglesInertes() {
+    return D::ModeOutil == OutilTexte || D::ModeOutil == OutilRetouche || D::ModeOutil == OutilPublication;
+}
 
 QLineF LigneGuide(bool vertical, double p, int longueur) {
     return vertical ? QLineF(p, 0, p, longueur) : QLineF(0, p, longueur, p);

@@ -34,14 +34,22 @@ void DemarrerTimer(QTimer* timer) {
 // Sub-modes of picture mode whose overlays wait for the deferred work.
 bool SousModeDiffere() {
     const int32_t s = D::SousModeOutil;
-    if (s == RetouchePinceau || s == RetoucheMotif || s == RetouchePinceauSimple || s == RetoucheDetourage || s == RetoucheFusion) return true;
+    if (s == RetouchePinceau || s == RetoucheMotif || s == RetouchePinceauSimple || s == RetoucheDetourage ||
+        s == RetoucheFusion)
+        return true;
     if ((s == RetoucheFiltre || s == RetoucheMasque || s == RetoucheMasqueFusion) && D::FiltreMasqueOuvert) return true;
     return s == RetoucheFiltre && D::FamilleFiltre == 0 && D::FiltreCourant == 6;
 }
 
 bool ReArmerApresZoom() {
     switch (D::ModeOutil) {
-    case OutilSelection: case OutilChemin: case OutilMainLevee: case OutilBezier: case OutilTexte: case OutilTableau: case OutilTransformation: return true;
+    case OutilSelection:
+    case OutilChemin:
+    case OutilMainLevee:
+    case OutilBezier:
+    case OutilTexte:
+    case OutilTableau:
+    case OutilTransformation: return true;
     case OutilCalligraphie: return D::TypeCalligraphie != 0 && D::TypeCalligraphie != 1;
     case OutilRetouche: return SousModeDiffere();
     default: return false;
@@ -50,7 +58,11 @@ bool ReArmerApresZoom() {
 
 bool ReArmerApresAjustement() {
     switch (D::ModeOutil) {
-    case OutilSelection: case OutilChemin: case OutilTexte: case OutilTableau: case OutilTransformation: return true;
+    case OutilSelection:
+    case OutilChemin:
+    case OutilTexte:
+    case OutilTableau:
+    case OutilTransformation: return true;
     case OutilRetouche: return SousModeDiffere();
     default: return false;
     }
@@ -64,8 +76,10 @@ int32_t GenreObjetCourant() {
 // Text and table editing keep their character measures in canvas pixels.
 void MesurerObjetCourant() {
     const int32_t genre = GenreObjetCourant();
-    if (genre == object_kinds::GenreTexte && D::ModeOutil == OutilTexte) Appeler(S().CalculerRegionsCaracteres, "mod_Texte::CalculerRegionsCaracteres");
-    if (genre == object_kinds::GenreTableau && D::ModeOutil == OutilTableau) Appeler(S().MesurerCaracteresCellule, "mod_TableauTexte::MesurerCaracteresCellule");
+    if (genre == object_kinds::GenreTexte && D::ModeOutil == OutilTexte)
+        Appeler(S().CalculerRegionsCaracteres, "mod_Texte::CalculerRegionsCaracteres");
+    if (genre == object_kinds::GenreTableau && D::ModeOutil == OutilTableau)
+        Appeler(S().MesurerCaracteresCellule, "mod_TableauTexte::MesurerCaracteresCellule");
 }
 
 void MontrerVue(VueCanevas& vue) {
@@ -157,7 +171,9 @@ void RedessinerRapidePixel(bool defilement) {
         else
             Appeler(S().RedessinerContourObjetVue, "mod_Tracer::RedessinerContourObjetVue");
         break;
-    case RetoucheFiltre: case RetoucheMasque: case RetoucheMasqueFusion:
+    case RetoucheFiltre:
+    case RetoucheMasque:
+    case RetoucheMasqueFusion:
         if (D::FiltreMasqueOuvert && D::MasqueVisible && D::MasquePresent)
             Appeler(S().RedessinerMasqueEditionRapide, "mod_Mask::RedessinerMasqueEditionRapide");
         else
@@ -251,8 +267,10 @@ void TimerZoom_Timer(VueCanevas& vue) {
     D::ZoomDiffere = vb::False;
     switch (D::ModeOutil) {
     case OutilSelection: Appeler(S().CreerRegionsCadre, "mod_CreerPathRegionBorder::CreerRegionsCadre"); break;
-    case OutilChemin: case OutilTransformation: Appeler(S().CreerRegion, "mod_CreerPathRegionBorder::CreerRegion"); break;
-    case OutilMainLevee: case OutilCalligraphie: mod_ServicesVue::Redessiner(true); break;
+    case OutilChemin:
+    case OutilTransformation: Appeler(S().CreerRegion, "mod_CreerPathRegionBorder::CreerRegion"); break;
+    case OutilMainLevee:
+    case OutilCalligraphie: mod_ServicesVue::Redessiner(true); break;
     case OutilBezier:
         D::RedessinDiffere = vb::True;
         mod_ServicesVue::Redessiner(true);
