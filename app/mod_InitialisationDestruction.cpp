@@ -16,6 +16,7 @@
 #include "document/mod_PreparationFinir.h"
 #include "document/mod_SelectionMatricielle.h"
 #include "document/mod_UndoRedo.h"
+#include "document/tool_modes.h"
 #include "pdf/mod_VignettePDF.h"
 #include "platform/folders.h"
 #include "platform/gdip_region.h"
@@ -36,6 +37,8 @@
 #include <QPoint>
 #include <QScreen>
 #include <QTransform>
+
+using namespace tool_modes;
 
 namespace mod_InitialisationDestruction {
 
@@ -120,8 +123,8 @@ void RemplirTablesFixes() {
 void DonnerValeursDepart() {
     D::NombrePages = 1;
     D::PageCourante = 1;
-    D::ModeOutil = 0;
-    D::SousModeOutil = 1;
+    D::ModeOutil = OutilSelection;
+    D::SousModeOutil = RetouchePinceau;
     D::RougeRemplissage = 200;
     D::VertRemplissage = 200;
     D::BleuRemplissage = 200;

@@ -14,6 +14,10 @@
 #include "document/state_editing.h"
 #include "document/state_transformation.h"
 #include "i18n/state_captions.h"
+#include "document/object_kinds.h"
+#include "document/page_objects.h"
+#include "document/tool_modes.h"
+#include "i18n/mod_Caption.h"
 #include "platform/gdip_path.h"
 #include "platform/gdip_region.h"
 #include "platform/vb_numbers.h"
@@ -21,6 +25,8 @@
 #include <QPen>
 #include <algorithm>
 #include <cmath>
+
+using namespace tool_modes;
 
 namespace D = mod_Declaration;
 using qb::MatrixOrder;
@@ -30,18 +36,13 @@ namespace {
 
 bool Vrai(int32_t drapeau) { return vb::IsTrue(drapeau); }
 
-bool IndiceValide(int32_t k) { return k >= 0 && k < static_cast<int32_t>(D::Objets.size()); }
-
-ObjetDessin* Objet(int32_t k) { return IndiceValide(k) ? &D::Objets[static_cast<size_t>(k)] : nullptr; }
+ObjetDessin* Objet(int32_t k) { return page_objects::ObjetAt(k); }
 
 QPainterPath CheminDe(const ObjetDessin& objet) {
     return objet.Chemin ? objet.Chemin->toQPainterPath() : QPainterPath();
 }
 
-QString Caption(int32_t n) {
-    if (n < 0 || n >= static_cast<int32_t>(D::Captions.size())) return {};
-    return D::Captions[static_cast<size_t>(n)];
-}
+QString Caption(int32_t n) { return mod_Caption::CaptionOuVide(n); }
 
 QColor Argb(uint32_t argb) { return QColor::fromRgba(argb); }
 
@@ -57,19 +58,19 @@ bool RequeteAbandonnee(bool capture) {
         D::IgnorerRedessin = vb::False;
         return true;
     }
-    if ((D::ModeOutil == 19 && !Vrai(D::ChangementVue)) || Vrai(D::TraceGuidePV) || Vrai(D::Effet3DEnCours) ||
-        Vrai(D::PanneauEnMouvement))
+    if ((D::ModeOutil == OutilPublication && !Vrai(D::ChangementVue)) || Vrai(D::TraceGuidePV) ||
+        Vrai(D::Effet3DEnCours) || Vrai(D::PanneauEnMouvement))
         return true;
-    if (!capture && D::ModeOutil == 18) {
+    if (!capture && D::ModeOutil == OutilRetouche) {
         if (!Vrai(D::ChangementVue) && Vrai(D::ImagePreparee)) return true;
-        if (D::SousModeOutil == 7) return true;
+        if (D::SousModeOutil == RetoucheEffet3D) return true;
     }
-    if (!capture && D::ModeOutil == 10 && !Vrai(D::CaptureBezier) &&
+    if (!capture && D::ModeOutil == OutilBezier && !Vrai(D::CaptureBezier) &&
         (Vrai(D::ConstructionEnCours) || Vrai(D::ArcEnCours))) {
         RedessinerBezier();
         return true;
     }
-    if (D::ModeOutil == 8 || D::ModeOutil == 10) {
+    if (D::ModeOutil == OutilMainLevee || D::ModeOutil == OutilBezier) {
         if (main_window::AttenteCurseursPV()) return true;
         if (Vrai(D::RotationPVOuverte) && main_window::AttenteRotationPV()) return true;
     }
@@ -81,18 +82,18 @@ bool RedessinRapideEdition(bool capture) {
     if (capture || D::CacheFondEdition.isNull() || Vrai(D::ChangementVue) || Vrai(D::DefilementEnCours))
         return false;
     if (Vrai(D::CacheAReconstruire)) {
-        if (D::ModeOutil == 11 || D::ModeOutil == 12) {
+        if (D::ModeOutil == OutilTexte || D::ModeOutil == OutilTableau) {
             main_window::ArreterTimerZoom();
             D::CacheAReconstruire = vb::False;
             ConstruireCacheEdition();
         }
         return false;
     }
-    if (D::ModeOutil == 11) {
+    if (D::ModeOutil == OutilTexte) {
         RedessinerTexteEdite();
         return true;
     }
-    if (D::ModeOutil == 12) {
+    if (D::ModeOutil == OutilTableau) {
         if (!Vrai(D::BorduresAReconstruire)) {
             RedessinerTableauEdite();
             return true;
@@ -107,7 +108,7 @@ bool RedessinRapideEdition(bool capture) {
 
 void EffacerFond() {
     auto& g = D::GraphicsCanvas;
-    if (D::ModeOutil == 18) {
+    if (D::ModeOutil == OutilRetouche) {
         if (Vrai(D::EditionMasque))
             g.Clear(Argb(mGDIPlus::ComposerARGB(255, 0, 40, 60)));
         else if (Vrai(D::EditionFusion))
@@ -123,7 +124,7 @@ void EffacerFond() {
 
 void DessinerFondImageOuPage() {
     auto& g = D::GraphicsCanvas;
-    if (D::ModeOutil == 18 && D::SousModeOutil != 11) {
+    if (D::ModeOutil == OutilRetouche && D::SousModeOutil != RetoucheSeamCarving) {
         const ObjetDessin* courant = D::ObjetCourant > 0 ? Objet(D::ObjetCourant) : nullptr;
         if (!courant || !courant->Chemin) return;
         const QPainterPath chemin = CheminDe(*courant);
@@ -139,7 +140,7 @@ void DessinerFondImageOuPage() {
 }
 
 void DessinerOmbreEtCadrePage() {
-    if (D::ModeOutil == 18) return;
+    if (D::ModeOutil == OutilRetouche) return;
     auto& g = D::GraphicsCanvas;
     const double l = D::PageGauche, t = D::PageHaut, w = D::PageLargeur, h = D::PageHauteur;
     g.DrawLine(D::PenGris4, UniteStylo::Pixel, {l + w + 2, t + 2}, {l + w + 2, t + h + 2});
@@ -148,7 +149,7 @@ void DessinerOmbreEtCadrePage() {
 }
 
 void DessinerAideArc() {
-    if (D::ModeOutil != 10 || D::TypeConstructionBezier != 1 || Vrai(D::ConstructionEnCours) ||
+    if (D::ModeOutil != OutilBezier || D::TypeConstructionBezier != 1 || Vrai(D::ConstructionEnCours) ||
         D::CompteurAideArc >= 2 || !D::PoliceArial8)
         return;
     const double x = (D::SourisX - D::DecalageX) / D::Zoom + 60;
@@ -159,8 +160,8 @@ void DessinerAideArc() {
 void DessinerPoigneesDuMode() {
     const int32_t mode = D::ModeOutil;
     const bool sourisSurCanvas = Vrai(D::SourisEnfoncee) && !Vrai(D::SourisSurCouleurs);
-    if (((mode == 8 || mode == 9) && sourisSurCanvas) || mode == 18 ||
-        (mode == 10 && Vrai(D::ConstructionEnCours)))
+    if (((mode == OutilMainLevee || mode == OutilCalligraphie) && sourisSurCanvas) || mode == OutilRetouche ||
+        (mode == OutilBezier && Vrai(D::ConstructionEnCours)))
         return;
     switch (mode) {
     case 1: DessinerPoigneesNoeuds(); break;
@@ -210,8 +211,8 @@ void DessinerSurcouchesOutil() {
         DessinerPoigneesDegrade();
         DessinerPoigneesTransparence();
     }
-    if (D::ModeOutil == 11) DessinerEditionTexte();
-    if (D::ModeOutil == 12) DessinerEditionCellule();
+    if (D::ModeOutil == OutilTexte) DessinerEditionTexte();
+    if (D::ModeOutil == OutilTableau) DessinerEditionCellule();
 }
 
 void DessinerMessageFinEffet() {
@@ -227,16 +228,17 @@ void CapturerVue() {
     const QImage& tampon = D::GraphicsCanvas.Tampon();
     D::mImagePartielle = tampon.copy();
     D::VueEnCache = D::mImagePartielle;
-    if (D::ModeOutil == 10 && Vrai(D::ChangementVue)) AfficherTampon();
+    if (D::ModeOutil == OutilBezier && Vrai(D::ChangementVue)) AfficherTampon();
     const int32_t outil = D::OutilRetouche;
-    const bool garder = D::SousModeOutil == 5 ||
-                        (D::SousModeOutil == 1 && (outil == 2 || outil == 9 || outil == 10 || outil == 11));
+    const bool garder =
+        D::SousModeOutil == RetouchePinceauSimple ||
+        (D::SousModeOutil == RetouchePinceau && (outil == 2 || outil == 9 || outil == 10 || outil == 11));
     if (!garder) D::mImagePartielle = QImage();
 }
 
 bool PasseObjetsSansCapture() {
     const int32_t m = D::ModeOutil;
-    return (m >= 3 && m <= 7) || m == 11 || m == 12;
+    return (m >= OutilRectangle && m <= OutilSelectionSimple) || m == OutilTexte || m == OutilTableau;
 }
 
 // Everything drawn into the back buffer by a redraw, backdrop to messages.
@@ -292,7 +294,9 @@ void ClipAutourDe(const QRectF& bornes, float marge) {
     }
 }
 
-bool ModeDeGlissement() { return D::ModeOutil == 0 || D::ModeOutil == 1 || D::ModeOutil == 16; }
+bool ModeDeGlissement() {
+    return D::ModeOutil == OutilSelection || D::ModeOutil == OutilChemin || D::ModeOutil == OutilTransformation;
+}
 
 } // namespace
 
@@ -312,7 +316,8 @@ void DefinirZoneRedessin() {
         return;
     }
     const ObjetDessin* courant = D::ObjetCourant > 0 ? Objet(D::ObjetCourant) : nullptr;
-    if (Vrai(D::TraitCommence) && courant && glisse && D::TypePoignee != 6 && D::TypePoignee != 7) {
+    if (Vrai(D::TraitCommence) && courant && glisse && D::TypePoignee != PoigneeGradientCentre &&
+        D::TypePoignee != PoigneeGradientTravers) {
         const QRectF bornes = courant->Chemin ? CheminDe(*courant).boundingRect() : g.GetClipBounds();
         ClipAutourDe(bornes, marge);
         return;
@@ -347,7 +352,7 @@ struct PasseObjets {
 
 void DessinerOmbre(const ObjetDessin& objet, const QPainterPath& chemin) {
     if (objet.ModeOmbre == 0 || !objet.BrosseOmbre) return;
-    if (Vrai(D::SourisEnfoncee) && D::ModeOutil != 17) return;
+    if (Vrai(D::SourisEnfoncee) && D::ModeOutil != OutilOmbre) return;
     const double g0 = objet.Gauche, t = objet.Haut, w = objet.Largeur, h = objet.Hauteur;
     if (w == 0 || h == 0) return; // no growth can be computed for a flat box
     const double s = objet.FlouOmbre;
@@ -413,8 +418,8 @@ void DessinerAideCoupe() {
 }
 
 void DessinerTexteEtCadre(int32_t k, const ObjetDessin& objet, const QPainterPath& chemin) {
-    const bool edite = (Vrai(D::SourisEnfoncee) || D::ModeOutil == 11) &&
-                       (k == D::ObjetCourant || Vrai(objet.Selectionne));
+    const bool edite =
+        (Vrai(D::SourisEnfoncee) || D::ModeOutil == OutilTexte) && (k == D::ObjetCourant || Vrai(objet.Selectionne));
     if (edite || Vrai(objet.AvecBordure) || Vrai(D::SaisiePanneauPosition)) {
         const QPen& stylo = Vrai(D::CadresTexteEnRouge) ? D::PenRougeFonce1 : D::PenBleuTranslucide1;
         D::GraphicsCanvas.DrawPath(stylo, UniteStylo::Pixel, chemin);
@@ -425,14 +430,14 @@ void DessinerTexteEtCadre(int32_t k, const ObjetDessin& objet, const QPainterPat
 void DessinerUnObjet(int32_t k, const ObjetDessin& objet, const PasseObjets& passe) {
     auto& g = D::GraphicsCanvas;
     const QPainterPath chemin = CheminDe(objet);
-    if (objet.TypeObjet == 6) {
+    if (objet.TypeObjet == object_kinds::GenreTexte) {
         DessinerTexteEtCadre(k, objet, chemin);
         return;
     }
-    const bool tableau = objet.TypeObjet == 11;
+    const bool tableau = objet.TypeObjet == object_kinds::GenreTableau;
     DessinerOmbre(objet, chemin);
     const bool estDernier = k == passe.dernier;
-    if (estDernier && Vrai(D::ConstructionEnCours) && D::ModeOutil == 10) {
+    if (estDernier && Vrai(D::ConstructionEnCours) && D::ModeOutil == OutilBezier) {
         g.DrawPath(D::PenDetourage, UniteStylo::Pixel, chemin);
     } else if (!tableau && objet.Chemin) {
         QPen bordure(QBrush(Argb(static_cast<uint32_t>(objet.CouleurBordure))), objet.EpaisseurBordure * D::Zoom,
@@ -462,11 +467,12 @@ void DessinerObjets(bool capture) {
     PasseObjets passe;
     passe.capture = capture;
     passe.dernier = static_cast<int32_t>(D::Objets.size()) - 1;
-    const bool modePinceau = D::ModeOutil == 8 || D::ModeOutil == 9 || D::ModeOutil == 10;
+    const bool modePinceau =
+        D::ModeOutil == OutilMainLevee || D::ModeOutil == OutilCalligraphie || D::ModeOutil == OutilBezier;
     for (int32_t k : OrdreDessin()) {
         const ObjetDessin& objet = D::Objets[static_cast<size_t>(k)];
         if (capture && k == D::ObjetCourant && !modePinceau) continue;
-        if (capture && Vrai(D::CaptureBezier) && D::ModeOutil == 10 && k == passe.dernier &&
+        if (capture && Vrai(D::CaptureBezier) && D::ModeOutil == OutilBezier && k == passe.dernier &&
             Vrai(D::ConstructionEnCours))
             continue;
         if (!Vrai(objet.Visible)) continue;

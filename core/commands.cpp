@@ -39,10 +39,4 @@ const Gestionnaire* TrouverCommande(int32_t id) { return Trouver(Commandes(), id
 void EnregistrerRegle(int32_t id, Regle rule) { Enregistrer(Regles(), id, std::move(rule)); }
 const Regle* TrouverRegle(int32_t id) { return Trouver(Regles(), id); }
 
-OccupationSauvee::OccupationSauvee() : avant_(mod_Declaration::Occupe ? vb::True : vb::False) {
-    mod_Declaration::Occupe = true;
-}
-
-OccupationSauvee::~OccupationSauvee() { mod_Declaration::Occupe = avant_ != 0; }
-
 } // namespace commands

@@ -6,6 +6,7 @@
 #ifndef CORE_COMMANDS_H
 #define CORE_COMMANDS_H
 
+#include "core/busy_flag.h"
 #include "platform/vb_numbers.h"
 
 #include <cstdint>
@@ -36,16 +37,7 @@ const Regle* TrouverRegle(int32_t id);
 // Holds the busy flag for a scope and gives it back as it was, whatever the
 // way out: handlers that need the flag set while they call out use this
 // instead of clearing the flag part-way.
-class OccupationSauvee {
-public:
-    OccupationSauvee();
-    ~OccupationSauvee();
-    OccupationSauvee(const OccupationSauvee&) = delete;
-    OccupationSauvee& operator=(const OccupationSauvee&) = delete;
-
-private:
-    vb::Bool16 avant_;
-};
+using OccupationSauvee = busy_flag::OccupationSauvee;
 
 } // namespace commands
 

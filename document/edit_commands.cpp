@@ -2,7 +2,9 @@
 
 #include "core/commands.h"
 #include "core/state_resources.h"
+#include "document/command_ids.h"
 #include "document/mod_CouperCopierColler_PressePapier.h"
+#include "document/tool_modes.h"
 #include "platform/command_bars.h"
 
 namespace edit_commands {
@@ -13,18 +15,18 @@ using commands::Issue;
 
 void Enregistrer() {
     auto nombreObjets = [] { return mod_Declaration::Objets.empty() ? 0 : int32_t(mod_Declaration::Objets.size()) - 1; };
-    EnregistrerCommande(1106, [](qb::CommandBarControl&) {
+    EnregistrerCommande(command_ids::SelectAll, [](qb::CommandBarControl&) {
         mod_CouperCopierColler::SelectionnerTout();
         return Issue::Sortie;
     });
-    EnregistrerCommande(1109, [](qb::CommandBarControl&) {
+    EnregistrerCommande(command_ids::Search, [](qb::CommandBarControl&) {
         mod_CouperCopierColler::AfficherRechercher();
         return Issue::Sortie;
     });
-    EnregistrerRegle(1106, [nombreObjets](qb::CommandBarControl& control) { control.SetEnabled(nombreObjets() != 0); });
-    EnregistrerRegle(1109, [nombreObjets](qb::CommandBarControl& control) {
+    EnregistrerRegle(command_ids::SelectAll, [nombreObjets](qb::CommandBarControl& control) { control.SetEnabled(nombreObjets() != 0); });
+    EnregistrerRegle(command_ids::Search, [nombreObjets](qb::CommandBarControl& control) {
         const int32_t mode = mod_Declaration::ModeOutil;
-        control.SetEnabled(mode != 15 && mode != 16 && nombreObjets() != 0);
+        control.SetEnabled(mode != tool_modes::OutilGlyphe && mode != tool_modes::OutilTransformation && nombreObjets() != 0);
     });
 }
 

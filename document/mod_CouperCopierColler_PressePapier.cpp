@@ -19,6 +19,7 @@
 #include "document/state_clipboard.h"
 #include "document/state_editing.h"
 #include "document/state_transformation.h"
+#include "document/tool_modes.h"
 #include "io/mod_PSD.h"
 #include "pdf/mod_EPS.h"
 #include "pdf/mod_PDF.h"
@@ -43,6 +44,8 @@
 #include <QUrl>
 #include <QWidget>
 
+using namespace tool_modes;
+
 namespace mod_CouperCopierColler {
 
 namespace {
@@ -50,9 +53,6 @@ namespace {
 namespace d = mod_Declaration;
 using namespace object_kinds;
 
-constexpr int32_t ModeEditionTexte = 11;
-constexpr int32_t ModeEditionCellule = 12;
-constexpr int32_t ModeGlyphes = 15;
 constexpr int32_t PasDeCalqueSuivant = 20000;
 
 int32_t Borne(size_t taille) { return taille == 0 ? 0 : static_cast<int32_t>(taille) - 1; }
@@ -125,10 +125,10 @@ bool ACopier(int32_t i) {
 // Returns false when the copy stopped before filling the clipboard.
 bool CopierObjets(bool dupliquerHandles, bool sansIndicateur) {
     if (d::ObjetCourant == 0) return false;
-    if (d::ModeOutil == ModeGlyphes && d::NombreObjetsAvantGlyphes + 1 < Dernier()) return false;
+    if (d::ModeOutil == OutilGlyphe && d::NombreObjetsAvantGlyphes + 1 < Dernier()) return false;
     MarquerPressePapierUtilise();
     // Copying the text or the cells being edited belongs to the text editors.
-    if (d::ModeOutil == ModeEditionTexte || d::ModeOutil == ModeEditionCellule) return false;
+    if (d::ModeOutil == OutilTexte || d::ModeOutil == OutilTableau) return false;
     d::IndexObjetCopie = static_cast<int16_t>(d::ObjetCourant);
     if (d::ObjetsCopies.empty()) d::ObjetsCopies.resize(1);
     ViderCopies();
@@ -281,7 +281,7 @@ void NouveauCadreTexte() {
 void ImporterFichier(const QString& path) {
     d::OperationTexte = 0;
     switch (ImportPourExtension(mod_Fichier::ExtensionFichier(path, false))) {
-    case ImportFichier::Vignette:
+    case ImportFichier::Image:
         if (path.contains("http:/")) {
             QGuiApplication::clipboard()->setText(path);
             NouveauCadreTexte();
@@ -291,18 +291,18 @@ void ImporterFichier(const QString& path) {
             fMain::InsererDeVignette(path);
         }
         break;
-    case ImportFichier::TIFF: mod_Fichier::InsererImageTIFF(path, false); break;
+    case ImportFichier::ImageTIFF: mod_Fichier::InsererImageTIFF(path, false); break;
     case ImportFichier::Texte: mod_Fichier::ImporterDocument(path, 0, false); break;
     case ImportFichier::RTF: mod_Fichier::ImporterDocument(path, 3, false); break;
-    case ImportFichier::DocumentBureautique: mod_Fichier::ImporterDocument(path, 1, false); break;
-    case ImportFichier::DocumentWord: mod_Fichier::ImporterDocument(path, 2, false); break;
+    case ImportFichier::OpenOffice: mod_Fichier::ImporterDocument(path, 1, false); break;
+    case ImportFichier::Word: mod_Fichier::ImporterDocument(path, 2, false); break;
     case ImportFichier::PDF: mod_PDF::OuvrirPDF(path); break;
     case ImportFichier::Projet: mod_Fichier::OuvrirProjet(path, false); break;
     case ImportFichier::Forme: mod_Shape::InsererForme(path); break;
     case ImportFichier::SVG: mod_SVG::ImporterSVG(path); break;
     case ImportFichier::EPS: mod_EPS::ImporterEPS(path); break;
     case ImportFichier::PSD: mod_PSD::ImporterPSD(path); break;
-    case ImportFichier::Convertie: mod_Fichier::InsererImageConvertie(path, false); break;
+    case ImportFichier::ImageConvertie: mod_Fichier::InsererImageConvertie(path, false); break;
     case ImportFichier::Aucun: break;
     }
     mod_Vignette::ActualiserListeCalques();
@@ -332,12 +332,12 @@ void Couper(bool sansIndicateur) {
 }
 
 void Coller() {
-    if (!PressePapierVide() && d::ModeOutil != ModeEditionTexte && d::ModeOutil != ModeEditionCellule) {
+    if (!PressePapierVide() && d::ModeOutil != OutilTexte && d::ModeOutil != OutilTableau) {
         CollerPressePapier();
         return;
     }
     // Pasting into the text or the cells being edited belongs to the text editors.
-    if (d::ModeOutil == ModeEditionTexte || d::ModeOutil == ModeEditionCellule) return;
+    if (d::ModeOutil == OutilTexte || d::ModeOutil == OutilTableau) return;
     if (d::IndexObjetCopie < 1) return;
     CurseurAttente();
     main_window::ResetTransformContourImage();
@@ -376,11 +376,10 @@ void ReinsererObjetCourant() {
 }
 
 void SelectionnerTout() {
-    constexpr int32_t ModePeinturePixels = 18;
-    if (d::ModeOutil == ModePeinturePixels) return;
+    if (d::ModeOutil == OutilRetouche) return;
     // Selecting the whole text or every cell being edited belongs to the
     // text editors.
-    if (d::ModeOutil != ModeEditionTexte && d::ModeOutil != ModeEditionCellule) {
+    if (d::ModeOutil != OutilTexte && d::ModeOutil != OutilTableau) {
         int32_t selectionnes = 0;
         for (int32_t i = 1; i <= Dernier(); ++i) {
             if (d::Objets[size_t(i)].Visible == 0) continue;
@@ -391,8 +390,8 @@ void SelectionnerTout() {
         d::MultiSelection = vb::ToBool16(selectionnes > 1);
         if (selectionnes == 1) d::Objets[size_t(d::ObjetCourant)].Selectionne = vb::False;
     }
-    if (d::ModeOutil != 0 && d::ModeOutil != ModeEditionTexte && d::ModeOutil != ModeEditionCellule) {
-        d::ModeOutil = 0;
+    if (d::ModeOutil != OutilSelection && d::ModeOutil != OutilTexte && d::ModeOutil != OutilTableau) {
+        d::ModeOutil = OutilSelection;
         main_window::ChangeCommandBars(false, false);
         main_window::ArreterTimerCaret();
         d::CurseurTexteVisible = vb::False;
@@ -404,7 +403,7 @@ void SelectionnerTout() {
 
 void AfficherRechercher() {
     QWidget* principal = main_window::Fenetre();
-    if (d::ModeOutil == ModeEditionTexte) frm_RechercherTexte::Afficher(principal);
+    if (d::ModeOutil == OutilTexte) frm_RechercherTexte::Afficher(principal);
     else frm_Rechercher::Afficher(principal);
 }
 
@@ -424,33 +423,7 @@ std::vector<QString> LireFichiersPressePapier() {
     return chemins;
 }
 
-ImportFichier ImportPourExtension(const QString& extension) {
-    struct Ligne {
-        QStringList extensions;
-        ImportFichier action;
-    };
-    static const std::vector<Ligne> table = {
-        {{"bmp", "gif", "png", "jpg", "ico"}, ImportFichier::Vignette},
-        {{"tif", "tiff"}, ImportFichier::TIFF},
-        {{"txt"}, ImportFichier::Texte},
-        {{"rtf"}, ImportFichier::RTF},
-        {{"odt", "sxw"}, ImportFichier::DocumentBureautique},
-        {{"doc", "docx"}, ImportFichier::DocumentWord},
-        {{"pdf"}, ImportFichier::PDF},
-        {{"qbt"}, ImportFichier::Projet},
-        {{"vxs"}, ImportFichier::Forme},
-        {{"svg"}, ImportFichier::SVG},
-        {{"eps", "ps", "ai"}, ImportFichier::EPS},
-        {{"psd"}, ImportFichier::PSD},
-        {{"mng", "jng", "orf", "cr2", "nef", "crw", "mrw", "raf", "erf", "3fr", "dcr", "raw", "dng", "pef",
-          "x3f", "arw", "sr2", "mef", "prf", "j2k", "j2c", "pcx", "wmf", "wbmp", "tga", "pgx", "ras", "pnm"},
-         ImportFichier::Convertie},
-    };
-    const QString ext = extension.toLower();
-    for (const Ligne& ligne : table)
-        if (ligne.extensions.contains(ext)) return ligne.action;
-    return ImportFichier::Aucun;
-}
+ImportFichier ImportPourExtension(const QString& extension) { return file_formats::FormatPourExtension(extension); }
 
 void CollerPressePapier() {
     d::Occupe = true;

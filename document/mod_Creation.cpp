@@ -23,6 +23,9 @@
 #include "i18n/mod_Caption.h"
 #include "i18n/mod_Commentaires.h"
 #include "i18n/state_captions.h"
+#include "document/page_objects.h"
+#include "document/tool_modes.h"
+#include "io/file_formats.h"
 #include "io/mod_PSD.h"
 #include "pdf/mod_EPS.h"
 #include "pdf/mod_PDF.h"
@@ -59,6 +62,8 @@
 #include <functional>
 #include <limits>
 #include <optional>
+
+using namespace tool_modes;
 
 namespace mod_Creation {
 
@@ -381,13 +386,8 @@ constexpr uint8_t RemplissageImage = 8;
 enum class VarianteImage { Directe, Tiff, Convertie };
 
 VarianteImage VariantePour(const QString& extension) {
-    static const QStringList tiff = {"tif", "tiff"};
-    static const QStringList convertie = {"psd", "mng", "jng", "orf", "cr2", "nef", "crw", "mrw", "raf",
-                                          "erf", "3fr", "dcr", "raw", "dng", "pef", "x3f", "arw", "sr2",
-                                          "mef", "prf", "j2k", "j2c", "pcx", "wmf", "wbmp", "tga", "pgx",
-                                          "ras", "pnm"};
-    if (tiff.contains(extension)) return VarianteImage::Tiff;
-    if (convertie.contains(extension)) return VarianteImage::Convertie;
+    if (file_formats::FormatPourExtension(extension) == file_formats::Format::ImageTIFF) return VarianteImage::Tiff;
+    if (file_formats::ImageObjetParConversion(extension)) return VarianteImage::Convertie;
     return VarianteImage::Directe;
 }
 
@@ -395,7 +395,7 @@ using busy_cursor::CurseurAttente;
 using busy_cursor::CurseurFleche;
 
 bool OutilEffet3DParCoins() {
-    return d::ModeOutil == 18 && d::SousModeOutil == 7 && d::Effet3DParAngles == vb::False;
+    return d::ModeOutil == OutilRetouche && d::SousModeOutil == RetoucheEffet3D && d::Effet3DParAngles == vb::False;
 }
 
 // Caption 181, then the path's last three characters in capitals and a stop.
@@ -403,11 +403,7 @@ void SignalerImageIllisible(const QString& path) {
     vb::MsgBox(mod_Caption::GetCaption178(3) + path.right(3).toUpper() + ".", vb::vbInformation);
 }
 
-ObjetDessin* ObjetCourantOuRien() {
-    const int32_t i = d::ObjetCourant;
-    if (i < 1 || size_t(i) >= d::Objets.size()) return nullptr;
-    return &d::Objets[size_t(i)];
-}
+ObjetDessin* ObjetCourantOuRien() { return page_objects::ObjetDeLaPage(d::ObjetCourant); }
 
 // Reserves the next free temporary picture name and writes the picture into it.
 QString StockerImage(const std::function<bool(QFile&)>& ecrire) {
@@ -604,23 +600,26 @@ namespace {
 
 // What an inserted file is handed to, by extension.
 void ImporterParExtension(const QString& path) {
-    const QString extension = mod_Fichier::ExtensionFichier(path, false);
-    static const QStringList postScript = {"eps", "ps", "ai"};
-    if (extension == "pdf") mod_PDF::OuvrirPDF(path);
-    else if (extension == "tif" || extension == "tiff") mod_Fichier::InsererImageTIFF(path, false);
-    else if (extension == "psd") mod_PSD::ImporterPSD(path);
-    else if (VariantePour(extension) == VarianteImage::Convertie) mod_Fichier::InsererImageConvertie(path, false);
-    else if (extension == "svg") mod_SVG::ImporterSVG(path);
-    else if (postScript.contains(extension)) mod_EPS::ImporterEPS(path);
-    else if (extension == "vxs") mod_Shape::InsererForme(path);
-    else mod_Fichier::InsererImage(path, false);
+    using file_formats::Format;
+    switch (file_formats::FormatPourExtension(mod_Fichier::ExtensionFichier(path, false))) {
+    case Format::PDF: mod_PDF::OuvrirPDF(path); break;
+    case Format::ImageTIFF: mod_Fichier::InsererImageTIFF(path, false); break;
+    case Format::PSD: mod_PSD::ImporterPSD(path); break;
+    case Format::ImageConvertie: mod_Fichier::InsererImageConvertie(path, false); break;
+    case Format::SVG: mod_SVG::ImporterSVG(path); break;
+    case Format::EPS: mod_EPS::ImporterEPS(path); break;
+    case Format::Forme: mod_Shape::InsererForme(path); break;
+    // Pictures and every other file (documents and projects included) go to
+    // the picture inserter.
+    default: mod_Fichier::InsererImage(path, false); break;
+    }
 }
 
 } // namespace
 
 void InsererFichier() {
     if (OutilEffet3DParCoins()) {
-        vb::MsgBox(d::Captions.size() > 560 ? d::Captions[560] : QString(), vb::vbOKOnly);
+        vb::MsgBox(mod_Caption::CaptionOuVide(560), vb::vbOKOnly);
         return;
     }
     const QString filtre =
@@ -764,7 +763,7 @@ bool Convertir(int32_t modeFinal) {
     o->Brosse.reset();
     o->Matrice.reset();
     o->MatriceTexture.reset();
-    d::ModeOutil = 0;
+    d::ModeOutil = OutilSelection;
     mod_Texture::CreerTextureObjet(index, fichier, false, false);
     d::ModeOutil = modeFinal;
     o = &d::Objets[size_t(index)];
@@ -808,7 +807,7 @@ std::array<int32_t, 4> PlacementScanner(int32_t il, int32_t ih) {
 
 void CreerObjetScanner(vb::Bool16 sansRedessiner) {
     if (OutilEffet3DParCoins()) {
-        vb::MsgBox(d::Captions.size() > 560 ? d::Captions[560] : QString(), vb::vbOKOnly);
+        vb::MsgBox(mod_Caption::CaptionOuVide(560), vb::vbOKOnly);
         return;
     }
     if (!qb::ScannerAvailable()) {
@@ -888,7 +887,7 @@ void CreerObjetScanner(vb::Bool16 sansRedessiner) {
     if (sansRedessiner == vb::False) mod_Tracer::Redessiner(false);
     mod_Vignette::ActualiserListeCalques();
     mod_Vignette::DessinerCalques(0, 0, false, false);
-    d::ModeOutil = 0;
+    d::ModeOutil = OutilSelection;
     CurseurFleche();
 }
 

@@ -7,6 +7,7 @@
 #include "document/page_objects.h"
 #include "document/state_geometry.h"
 #include "document/state_transformation.h"
+#include "document/tool_modes.h"
 #include "platform/gdip_path.h"
 #include "platform/gdip_region.h"
 #include "platform/vb_numbers.h"
@@ -89,8 +90,6 @@ void ProcedureVide(const QString& /*nomFichier*/) {}
 // ---- Hit and handle regions, border paths -------------------------------
 
 namespace {
-
-constexpr int ModeRetouche = 18;
 
 // The sizes of one pass, computed once.
 struct Tailles {
@@ -197,7 +196,7 @@ void RegionsMasqueRemplissage(float t) {
 void RegionsDegrades(ObjetDessin& objet, float t) {
     objet.RegionsCadreRemplissage[0] = Cercle(objet.CadreRemplissage[0], t);
     objet.RegionsCadreRemplissage[1] = Carre(objet.CadreRemplissage[1], t);
-    if (mod_Declaration::ModeOutil == ModeRetouche) RegionsMasqueRemplissage(t);
+    if (mod_Declaration::ModeOutil == tool_modes::OutilRetouche) RegionsMasqueRemplissage(t);
     objet.RegionsCadreRemplissage[2] = Cercle(objet.CadreRemplissage[2], t);
     objet.RegionsCadreTransparence[0] = Cercle(objet.CadreTransparence[0], t);
     objet.RegionsCadreTransparence[1] = Carre(objet.CadreTransparence[1], t);

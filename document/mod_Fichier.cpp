@@ -11,17 +11,23 @@
 #include "document/ObjetDessin.h"
 #include "document/ReglagesDocument.h"
 #include "document/Repere.h"
+#include "core/mod_Api.h"
+#include "document/busy_cursor.h"
+#include "core/busy_flag.h"
 #include "document/mod_CouperCopierColler.h"
 #include "document/mod_CreerPathRegionBorder.h"
 #include "document/mod_Pages.h"
 #include "document/mod_PreparationFinir.h"
 #include "document/mod_UndoRedo.h"
+#include "document/object_kinds.h"
+#include "document/page_objects.h"
 #include "document/project_codecs.h"
 #include "document/recent_files.h"
 #include "document/state_clipboard.h"
 #include "document/state_editing.h"
 #include "document/state_project.h"
 #include "document/state_transformation.h"
+#include "document/tool_modes.h"
 #include "filters/mod_Ombre.h"
 #include "i18n/mod_Caption.h"
 #include "pages/mod_Pagines.h"
@@ -49,6 +55,8 @@
 #include <QTransform>
 #include <cmath>
 
+using namespace tool_modes;
+
 namespace mod_Fichier {
 
 namespace D = mod_Declaration;
@@ -60,7 +68,7 @@ namespace {
 // Shown when a project could not be written; the reason follows.
 const QString TexteEchecEnregistrement = QStringLiteral("Le projet n'a pas été enregistré :");
 
-QString Caption(int n) { return mod_Caption::TryCaption(n).value_or(QString()); }
+QString Caption(int n) { return mod_Caption::CaptionOuVide(n); }
 
 QString FiltreProjets() {
     return Caption(1037) + QStringLiteral("(*.*)|*.*|") + Caption(1031) + QStringLiteral("(*.qbt)|*.qbt");
@@ -71,29 +79,7 @@ void SetTitreFeuille() {
 }
 
 // The busy cursor for the length of a save or an open.
-class CurseurAttente {
-public:
-    CurseurAttente() : actif_(qobject_cast<QGuiApplication*>(QCoreApplication::instance()) != nullptr) {
-        if (actif_) QGuiApplication::setOverrideCursor(D::CurseurAttente.value_or(QCursor(Qt::WaitCursor)));
-    }
-    ~CurseurAttente() {
-        if (actif_) QGuiApplication::restoreOverrideCursor();
-    }
-    CurseurAttente(const CurseurAttente&) = delete;
-    CurseurAttente& operator=(const CurseurAttente&) = delete;
-
-private:
-    bool actif_;
-};
-
-// Occupe for the length of an open, cleared on every way out.
-class Occupation {
-public:
-    Occupation() { D::Occupe = true; }
-    ~Occupation() { D::Occupe = false; }
-    Occupation(const Occupation&) = delete;
-    Occupation& operator=(const Occupation&) = delete;
-};
+using CurseurAttente = busy_cursor::CurseurAttenteTemporaire;
 
 // The main window's progress bar while a project opens; hidden on every way out.
 class BarreProgression {
@@ -399,16 +385,17 @@ void OuvrirFichierParExtension(const QString& path) {
 }
 
 void ViderHandlesObjet(int32_t index) {
-    if (index < 0 || size_t(index) >= D::Objets.size()) return;
-    ObjetDessin& o = D::Objets[size_t(index)];
+    ObjetDessin* objet = page_objects::ObjetAt(index);
+    if (!objet) return;
+    ObjetDessin& o = *objet;
     auto viderRun = [](RunTexte& run) {
         run.Brosse.reset();
         run.Police.reset();
         run.Format.reset();
     };
-    if (o.TypeObjet == 6)
+    if (o.TypeObjet == object_kinds::GenreTexte)
         for (RunTexte& run : o.Runs) viderRun(run);
-    if (o.TypeObjet == 11) {
+    if (o.TypeObjet == object_kinds::GenreTableau) {
         for (PathHandle& h : o.CheminsColonnes) h.reset();
         for (PathHandle& h : o.CheminsLignes) h.reset();
         for (CelluleTableau& cellule : o.Cellules) {
@@ -439,21 +426,21 @@ void ViderHandlesObjet(int32_t index) {
 }
 
 void ReconstruireObjet(int32_t i, const std::array<float, 4>& taille) {
-    if (i < 1 || size_t(i) >= D::Objets.size()) return;
+    if (!page_objects::ObjetDeLaPage(i)) return;
     auto objet = [i]() -> ObjetDessin& { return D::Objets[size_t(i)]; };
     ViderHandlesObjet(i);
     mod_CreerPathRegionBorder::CreerPath(int16_t(i));
     if (objet().ModeOmbre != 0) mod_Ombre::TracerOmbreForme(i);
 
     const uint8_t genre = objet().TypeObjet;
-    if (genre == 6) {
+    if (genre == object_kinds::GenreTexte) {
         for (size_t j = 0; j < objet().Runs.size(); ++j) {
             D::OperationTexte = 8;
             mod_Texte::CreerPolicesTexte(i, int32_t(j), false);
         }
         objet().Matrice = MatriceDepuis(objet().ElementsMatrice);
         mod_Texte::CalculerRegionsCaracteres(i);
-    } else if (genre == 11) {
+    } else if (genre == object_kinds::GenreTableau) {
         mod_Texte::CalculerRegionsCaracteres(i);
         objet().Matrice = MatriceDepuis(objet().ElementsMatrice);
         for (size_t c = 0; c < objet().Cellules.size(); ++c) {
@@ -466,7 +453,7 @@ void ReconstruireObjet(int32_t i, const std::array<float, 4>& taille) {
         D::CelluleCourante = 0;
         D::ObjetCourant = i;
         mod_TableauTexte::MettreEnPageToutesCellules();
-    } else if (genre == 10) {
+    } else if (genre == object_kinds::GenreImage) {
         objet().Matrice = MatriceDepuis(objet().ElementsMatrice);
         const double w = taille[2];
         const double h = taille[3];
@@ -496,10 +483,11 @@ void ReconstruireObjet(int32_t i, const std::array<float, 4>& taille) {
             objet().ElementsMatriceTexture = ElementsDe(texture);
         }
     }
-    if (genre != 10 && !objet().FichierSource.isEmpty()) objet().Matrice = MatriceDepuis(objet().ElementsMatrice);
+    if (genre != object_kinds::GenreImage && !objet().FichierSource.isEmpty())
+        objet().Matrice = MatriceDepuis(objet().ElementsMatrice);
 
     D::ObjetCourant = i;
-    if (genre == 10) {
+    if (genre == object_kinds::GenreImage) {
         if (objet().ModeTransparence == 1 || objet().ModeTransparence == 2) {
             // The transparency modes draw from a working copy at the working size.
             const QImage image = qb::ReadPicture(objet().FichierImage);
@@ -534,7 +522,7 @@ void ReconstruireObjet(int32_t i, const std::array<float, 4>& taille) {
 
 void NouveauProjet(bool GarderReglages) {
     D::EditionMasque = vb::False;
-    D::ModeOutil = 0;
+    D::ModeOutil = OutilSelection;
     main_window::ChangeCommandBars(false, false);
 
     D::NombrePages = 1;
@@ -609,11 +597,12 @@ void OuvrirProjet(const QString& Chemin, bool ConserverNom) {
 }
 
 void OuvrirProjet(QString& Chemin, bool ConserverNom) {
-    if (D::ModeOutil == 18 && D::SousModeOutil == 7 && D::OptionImage7110 == vb::False) {
+    if (D::ModeOutil == OutilRetouche && D::SousModeOutil == RetoucheEffet3D && D::OptionImage7110 == vb::False) {
         vb::MsgBox(Caption(560));
         return;
     }
-    Occupation occupation;
+    // Occupe for the length of an open, cleared on every way out.
+    busy_flag::OccupationSauvee occupation(busy_flag::OccupationSauvee::Sortie::Libre);
     if (!ChoisirProjet(Chemin)) return;
     if (!mod_Api::FichierExiste(Chemin)) {
         vb::MsgBox(Caption(198));

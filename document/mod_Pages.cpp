@@ -15,6 +15,8 @@
 #include "document/state_editing.h"
 #include "document/state_project.h"
 #include "document/state_transformation.h"
+#include "document/object_kinds.h"
+#include "document/tool_modes.h"
 #include "filters/mod_Ombre.h"
 #include "i18n/mod_Caption.h"
 #include "pages/mod_Pagines.h"
@@ -32,6 +34,8 @@
 #include <QFile>
 #include <QSaveFile>
 #include <QTransform>
+
+using namespace tool_modes;
 
 namespace mod_Pages {
 
@@ -77,11 +81,11 @@ void PreparerEmplacement(ObjetDessin& objet) {
 // user agrees. False when the user refused.
 bool TerminerModeEdition(bool poserQuestion) {
     const int32_t mode = D::ModeOutil;
-    if (mode == 18 && poserQuestion &&
-        vb::MsgBox(mod_Caption::TryCaption(667).value_or(QString()), vb::vbYesNo) == vb::vbNo)
+    if (mode == OutilRetouche && poserQuestion && vb::MsgBox(mod_Caption::CaptionOuVide(667), vb::vbYesNo) == vb::vbNo)
         return false;
-    if (mode == 11 || mode == 12 || mode == 15 || mode == 16 || mode == 18) {
-        D::ModeOutil = 0;
+    if (mode == OutilTexte || mode == OutilTableau || mode == OutilGlyphe || mode == OutilTransformation ||
+        mode == OutilRetouche) {
+        D::ModeOutil = OutilSelection;
         main_window::ChangeCommandBars(false, false);
     }
     return true;
@@ -166,9 +170,9 @@ void ReconstruireObjetPage(int32_t i) {
     mod_CreerPathRegionBorder::CreerPath(int16_t(i));
     if (D::Objets[size_t(i)].ModeOmbre != 0) mod_Ombre::TracerOmbreForme(i);
     switch (D::Objets[size_t(i)].TypeObjet) {
-    case 10: ReconstruireImage(i); break;
-    case 6: ReconstruireTexte(i); break;
-    case 11: ReconstruireTableau(i); break;
+    case object_kinds::GenreImage: ReconstruireImage(i); break;
+    case object_kinds::GenreTexte: ReconstruireTexte(i); break;
+    case object_kinds::GenreTableau: ReconstruireTableau(i); break;
     default:
         D::ObjetCourant = i;
         mod_Fill::CreerBrushRemplissage(false);
@@ -320,7 +324,7 @@ void ChargerPage(int32_t numero, bool redessiner) {
     if (!redessiner) return;
     mod_Tracer::Redessiner(false);
     mod_Vignette::DessinerCalques(0, 0, false, false);
-    if (D::ModeOutil == 1 || D::ModeOutil == 16) mod_CreerPathRegionBorder::CreerBordure();
+    if (D::ModeOutil == OutilChemin || D::ModeOutil == OutilTransformation) mod_CreerPathRegionBorder::CreerBordure();
     ChargerVignettes();
 }
 

@@ -16,6 +16,7 @@
 #include "document/object_kinds.h"
 #include "document/page_objects.h"
 #include "document/state_transformation.h"
+#include "document/tool_modes.h"
 #include "filters/mod_Fusion.h"
 #include "filters/mod_Mask.h"
 #include "platform/gdip_matrix.h"
@@ -32,6 +33,8 @@
 #include <QTransform>
 #include <functional>
 
+using namespace tool_modes;
+
 namespace mod_Transformation {
 
 namespace {
@@ -42,7 +45,6 @@ using namespace object_kinds;
 // follows the matrix for it all the same.
 constexpr int GenreEtoileToutesPages = 14;
 constexpr int RemplissageTexture = 8;
-constexpr int ModeRetouche = 18;
 // The program's half turn, for the quarter-turn command.
 constexpr double PiProgramme = 3.14159265;
 
@@ -75,8 +77,9 @@ void MultiplierTexture(const BrushHandle& brosse, const QTransform& matrice) {
 // Tool modes in which objects follow a matrix (picture mode is routed apart).
 bool ModeTransforme() {
     const int32_t mode = mod_Declaration::ModeOutil;
-    if (mode == 0 || mode == 1 || mode == 7 || mode == 19) return true;
-    return (mode == 8 || mode == 10) && mod_Declaration::GenreEnveloppe != 0 &&
+    if (mode == OutilSelection || mode == OutilChemin || mode == OutilSelectionSimple || mode == OutilPublication)
+        return true;
+    return (mode == OutilMainLevee || mode == OutilBezier) && mod_Declaration::GenreEnveloppe != 0 &&
            mod_Declaration::TransformationEnveloppe != 0;
 }
 
@@ -216,7 +219,7 @@ void CommandeObjets(const Garde& garde, const Construction& construire, Ensemble
 
 // A ribbon command: in picture mode its pixel-selection twin works instead.
 void CommandeRuban(void (*jumeau)(), const Garde& garde, const Construction& construire, Ensemble ensemble) {
-    if (mod_Declaration::ModeOutil == ModeRetouche) {
+    if (mod_Declaration::ModeOutil == tool_modes::OutilRetouche) {
         jumeau();
         return;
     }
@@ -271,7 +274,7 @@ void ImageApresTransformation(const QTransform& matrice) {
 void TransformerObjet(int16_t index, const QTransform& matrice, vb::Bool16 redistribuerTexte) {
     ObjetDessin* objet = ObjetAt(index);
     if (!objet || objet->Verrouille != 0) return;
-    if (mod_Declaration::ModeOutil == ModeRetouche) {
+    if (mod_Declaration::ModeOutil == tool_modes::OutilRetouche) {
         TransformerSelectionImage(matrice);
         return;
     }
@@ -341,16 +344,17 @@ void TransformerCellules(int16_t index, const QTransform& matrice) {
 
 void TransformerSelectionImage(const QTransform& matrice) {
     using namespace mod_Declaration;
-    if (SousModeOutil == 0) TransformerSelectionsMatricielles(matrice);
-    if (SousModeOutil == 1 && GenreBrossePinceau == 1 && MotifActif != 0) mod_BrosseSub::TransformerMotif(matrice);
-    if (SousModeOutil == 2) {
+    if (SousModeOutil == RetoucheSelection) TransformerSelectionsMatricielles(matrice);
+    if (SousModeOutil == RetouchePinceau && GenreBrossePinceau == 1 && MotifActif != 0)
+        mod_BrosseSub::TransformerMotif(matrice);
+    if (SousModeOutil == RetoucheMotif) {
         if (GenreBrosseEffet == 1 && MotifActif != 0) mod_BrosseSub::TransformerMotif(matrice);
         if (EtatOutilMasque >= 3 && TransformerMasque != 0 && MasqueVisible != 0) mod_Mask::TransformerMasque(matrice);
     }
-    if ((SousModeOutil == 3 || SousModeOutil == 8 || SousModeOutil == 10) && FiltreMasqueOuvert != 0 &&
-        TransformerMasque != 0 && MasqueVisible != 0)
+    if ((SousModeOutil == RetoucheFiltre || SousModeOutil == RetoucheMasque || SousModeOutil == RetoucheMasqueFusion) &&
+        FiltreMasqueOuvert != 0 && TransformerMasque != 0 && MasqueVisible != 0)
         mod_Mask::TransformerMasque(matrice);
-    if (SousModeOutil == 9) {
+    if (SousModeOutil == RetoucheFusion) {
         if (EditionMasque != 0) mod_Mask::TransformerMasque(matrice);
         else mod_Fusion::TransformerFusion(matrice);
     }
@@ -450,7 +454,7 @@ void ReduirePas() {
 }
 
 void DeplacerSelection(float dx, float dy) {
-    if (mod_Declaration::ModeOutil == ModeRetouche) return;
+    if (mod_Declaration::ModeOutil == tool_modes::OutilRetouche) return;
     CommandeObjets(AuPlus4000, [dx, dy](const RectF&) { return QTransform::fromTranslate(dx, dy); },
                    Ensemble::SelectionneOuCourant);
 }

@@ -16,6 +16,10 @@ inline ObjetDessin* ObjetAt(int32_t index) {
     return &objets[static_cast<size_t>(index)];
 }
 
+// Object `index` of the page from 1, or nullptr: element 0 is the blank
+// record that stands for "no object".
+inline ObjetDessin* ObjetDeLaPage(int32_t index) { return index >= 1 ? ObjetAt(index) : nullptr; }
+
 } // namespace page_objects
 
 #endif

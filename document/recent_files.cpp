@@ -6,6 +6,7 @@
 #include "core/state_preferences.h"
 #include "document/ObjetDessin.h"
 #include "document/mod_Fichier.h"
+#include "document/tool_modes.h"
 #include "i18n/mod_Caption.h"
 
 #include <QStringList>
@@ -58,29 +59,25 @@ bool Ajouter(const QString& path) {
 }
 
 Ouverture OuvertureRecente(const QString& ext) {
-    struct Ligne {
-        const char* extensions;
-        Ouverture ouverture;
-    };
-    static const Ligne table[] = {
-        {"bmp gif png jpg ico", {Ouvreur::Image, 7, Pagination::Ouvre}},
-        {"tif tiff", {Ouvreur::ImageTIFF, 7, Pagination::Ouvre}},
-        {"psd", {Ouvreur::PSD, 0, Pagination::SansOuvreur}},
-        {"mng jng orf cr2 nef crw mrw raf erf 3fr dcr raw dng pef x3f arw sr2 mef prf j2k j2c pcx wmf wbmp tga pgx "
-         "ras pnm",
-         {Ouvreur::ImageConvertie, 7, Pagination::Ouvre}},
-        {"pdf", {Ouvreur::PDF, 0, Pagination::SansOuvreur}},
-        {"txt", {Ouvreur::Texte, 0, Pagination::Ouvre}},
-        {"rtf", {Ouvreur::RTF, 0, Pagination::Ouvre}},
-        {"odt sxw", {Ouvreur::OpenOffice, 0, Pagination::Rien}},
-        {"doc ocx docx", {Ouvreur::Word, 0, Pagination::Rien}},
-        {"qbt", {Ouvreur::Projet, 0, Pagination::Rien}},
-        {"vxs", {Ouvreur::Forme, 0, Pagination::Ouvre}},
-        {"svg", {Ouvreur::SVG, 0, Pagination::Ouvre}},
-        {"eps ps ai", {Ouvreur::EPS, 0, Pagination::Ouvre}},
-    };
-    for (const Ligne& ligne : table)
-        if (QString::fromLatin1(ligne.extensions).split(QLatin1Char(' ')).contains(ext)) return ligne.ouverture;
+    using tool_modes::OutilSelection;
+    using tool_modes::OutilSelectionSimple;
+    const Ouvreur ouvreur = file_formats::FormatRecent(ext);
+    switch (ouvreur) {
+    case Ouvreur::Aucun: return {};
+    case Ouvreur::Image:
+    case Ouvreur::ImageTIFF:
+    case Ouvreur::ImageConvertie: return {ouvreur, OutilSelectionSimple, Pagination::Ouvre};
+    case Ouvreur::PSD:
+    case Ouvreur::PDF: return {ouvreur, OutilSelection, Pagination::SansOuvreur};
+    case Ouvreur::OpenOffice:
+    case Ouvreur::Word:
+    case Ouvreur::Projet: return {ouvreur, OutilSelection, Pagination::Rien};
+    case Ouvreur::Texte:
+    case Ouvreur::RTF:
+    case Ouvreur::Forme:
+    case Ouvreur::SVG:
+    case Ouvreur::EPS: return {ouvreur, OutilSelection, Pagination::Ouvre};
+    }
     return {};
 }
 
@@ -88,7 +85,7 @@ std::optional<QString> TitreFenetre(int32_t modeOutil, const ObjetDessin* couran
                                     bool formatPhysique, int32_t indexDPI, const QString& nomProjet) {
     const QString blancs(20, QLatin1Char(' '));
     QString format;
-    if (modeOutil != 18) {
+    if (modeOutil != tool_modes::OutilRetouche) {
         format = blancs + QStringLiteral("Format : ") + TexteReel(largeur) + QStringLiteral(" X ") + TexteReel(hauteur);
         if (formatPhysique) {
             static const char* const dpi[] = {" / 72 dpi", " / 96 dpi", " / 150 dpi", " / 300 dpi", " / 600 dpi"};
@@ -105,10 +102,8 @@ std::optional<QString> TitreFenetre(int32_t modeOutil, const ObjetDessin* couran
     case 18:
         if (!courant) return std::nullopt;
         return mod_Caption::GetCaption60(13) + blancs + courant->Nom + format;
-    case 19:
-        return QStringLiteral("Quillobant - ") + mod_Caption::TryCaption(642).value_or(QString()) + format + blancs + nomProjet;
-    case 20:
-        return QStringLiteral("Quillobant - ") + mod_Caption::TryCaption(587).value_or(QString());
+    case 19: return QStringLiteral("Quillobant - ") + mod_Caption::CaptionOuVide(642) + format + blancs + nomProjet;
+    case 20: return QStringLiteral("Quillobant - ") + mod_Caption::CaptionOuVide(587);
     default:
         return mod_Caption::GetCaption60(12) + format + blancs + nomProjet;
     }

@@ -4,6 +4,8 @@
 #ifndef DOCUMENT_RECENT_FILES_H
 #define DOCUMENT_RECENT_FILES_H
 
+#include "io/file_formats.h"
+
 #include <QString>
 #include <cstdint>
 #include <optional>
@@ -24,15 +26,16 @@ bool Ajouter(const QString& path);
 // also rebuilds its menu; without a main window, only the list changes.
 void Actualiser(const QString& path);
 
-enum class Ouvreur { Aucun, Image, ImageTIFF, PSD, ImageConvertie, PDF, Texte, RTF, OpenOffice, Word, Projet, Forme, SVG, EPS };
+// The opener of an entry: the format of its file.
+using Ouvreur = file_formats::Format;
 // What an open does while page numbers are being edited.
 enum class Pagination { Ouvre, SansOuvreur, Rien };
 struct Ouverture {
     Ouvreur ouvreur = Ouvreur::Aucun;
-    int32_t modeCible = 0; // tool mode the document is switched to (0 or 7)
+    int32_t modeCible = 0; // tool mode the document is switched to (OutilSelection or OutilSelectionSimple)
     Pagination pagination = Pagination::Ouvre;
 };
-// The opener of a lower-case extension.
+// The opener of an extension.
 Ouverture OuvertureRecente(const QString& ext);
 
 // The main window's title, or nothing when it stays as it is (picture mode

@@ -13,13 +13,13 @@
 
 namespace qb {
 
-namespace {
-
 const QStringList& CameraRawExtensions() {
     static const QStringList list = {"orf", "cr2", "nef", "crw", "mrw", "raf", "erf", "3fr", "dcr",
                                      "raw", "dng", "pef", "x3f", "arw", "sr2", "mef", "prf"};
     return list;
 }
+
+namespace {
 
 // The ImageMagick reader of each extension that Qt cannot read. Only these
 // readers are ever used, named explicitly: the file's content never chooses

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Checks the include rules of the layers (docs/ARCHITECTURE.md, "Layers"):
 #  - platform/ includes nothing of the program;
-#  - a record (document/<Record>.h, document/*_codecs.*, core's records)
+#  - a record (document/<Record>.h, the constant headers object_kinds.h,
+#    tool_modes.h and command_ids.h, document/*_codecs.*, core's records)
 #    includes only platform/ and other records;
 #  - a state header (*/state_*.h) includes only records and platform/;
 #  - core/ includes only core/, platform/, records and state headers;
@@ -13,7 +14,7 @@ root="$(cd "$(dirname "$0")/.." && pwd)"
 cd "$root"
 
 program_folders="core app document canvas ui text filters brushes vector tables pages pdf svg io browser batch metadata mail i18n templates"
-record_re='^(platform/.*|document/[A-Z][A-Za-z]*\.h|document/[a-z_]*_codecs\.h|core/PreferencesFichier\.h|core/drawing_resources\.h)$'
+record_re='^(platform/.*|document/[A-Z][A-Za-z]*\.h|document/(object_kinds|tool_modes|command_ids)\.h|document/[a-z_]*_codecs\.h|core/PreferencesFichier\.h|core/drawing_resources\.h)$'
 state_re="${record_re%)\$}|canvas/CanvasGraphics\\.h)\$"
 
 breaches=0

@@ -7,9 +7,11 @@
 #include "core/state_preferences.h"
 #include "core/state_resources.h"
 #include "core/state_startup.h"
+#include "document/command_ids.h"
 #include "document/mod_Creation.h"
 #include "document/mod_Fichier.h"
 #include "document/mod_UndoRedo.h"
+#include "document/tool_modes.h"
 #include "i18n/mod_Caption.h"
 #include "pages/frm_Page.h"
 #include "platform/vb_numbers.h"
@@ -31,14 +33,12 @@
 #include <QPushButton>
 #include <QWidget>
 
+using namespace tool_modes;
+
 namespace {
 
-// Tool mode of pixel painting on a picture.
-constexpr int32_t kModeRetouche = 18;
-// Command bar of the transformation group and its two check options.
+// Command bar of the transformation group.
 constexpr int32_t kBarreTransformation = 4;
-constexpr int32_t kOptionTransformation1 = 4022;
-constexpr int32_t kOptionTransformation2 = 4023;
 
 const QColor kFond(48, 56, 72);
 const QColor kGrisClair(192, 192, 192);
@@ -382,14 +382,14 @@ void frm_Accueil::LB_MouseUp(int Index) {
 
 bool frm_Accueil::PreparerTachePhoto() {
     using namespace mod_Declaration;
-    const bool imageEnRetouche = ModeOutil == kModeRetouche && ObjetCourantEstImage();
+    const bool imageEnRetouche = ModeOutil == tool_modes::OutilRetouche && ObjetCourantEstImage();
     if (!imageEnRetouche) {
         mod_Creation::InsererFichier();
         if (InsertionAnnulee) return false;
         mod_UndoRedo::SauverEtat(true);
     }
-    if (ModeOutil != 0) {
-        ModeOutil = 0;
+    if (ModeOutil != OutilSelection) {
+        ModeOutil = OutilSelection;
         main_window::ChangeCommandBars(false, false);
     }
     return true;
@@ -397,8 +397,8 @@ bool frm_Accueil::PreparerTachePhoto() {
 
 void frm_Accueil::TacheRecadrer() {
     mod_Declaration::OptionsTransformation = {false, true};
-    main_window::ModifierCaptionCommande(kBarreTransformation, kOptionTransformation1, Caption(222));
-    main_window::ModifierCaptionCommande(kBarreTransformation, kOptionTransformation2, Caption(223));
+    main_window::ModifierCaptionCommande(kBarreTransformation, command_ids::TransformPicture, Caption(222));
+    main_window::ModifierCaptionCommande(kBarreTransformation, command_ids::TransformOutline, Caption(223));
     if (mod_Declaration::Preferences.TipRecadrerMasque == 0) frm_TipRecadrer::AfficherModal(FenetrePrincipale());
 }
 
@@ -413,19 +413,19 @@ void frm_Accueil::TacheYeuxRouges() {
         fenetre->cnrTeinte->setAutoFillBackground(true);
         Colorer(fenetre->cnrTeinte, QPalette::Window, QColor(rouge, vert, bleu));
     }
-    SousModeOutil = 1;
+    SousModeOutil = RetouchePinceau;
     TypePinceau = 7;
-    ModeOutil = kModeRetouche;
+    ModeOutil = tool_modes::OutilRetouche;
     main_window::ChangeCommandBars(false, false);
     main_window::ModifierTitrePinceau();
 }
 
 void frm_Accueil::TacheReglages() {
     using namespace mod_Declaration;
-    SousModeOutil = 3;
+    SousModeOutil = RetoucheFiltre;
     FamilleFiltre = 0;
     FiltreCourant = 0;
-    ModeOutil = kModeRetouche;
+    ModeOutil = tool_modes::OutilRetouche;
     main_window::ChangeCommandBars(false, false);
     main_window::ModifierTitreFiltre();
 }
@@ -434,8 +434,8 @@ void frm_Accueil::TacheHorizon() {
     mod_Declaration::OptionsTransformation = {true, false};
     if (mod_Declaration::Preferences.HorizonMasque == 0) frm_Horizon::AfficherModal(FenetrePrincipale());
     mod_Declaration::ModeHorizon = true;
-    main_window::ModifierCaptionCommande(kBarreTransformation, kOptionTransformation1, Caption(54));
-    main_window::ModifierCaptionCommande(kBarreTransformation, kOptionTransformation2, Caption(59));
+    main_window::ModifierCaptionCommande(kBarreTransformation, command_ids::TransformPicture, Caption(54));
+    main_window::ModifierCaptionCommande(kBarreTransformation, command_ids::TransformOutline, Caption(59));
 }
 
 void frm_Accueil::chkAffichage_Click() {

@@ -8,6 +8,7 @@
 #include "document/mod_UndoRedo.h"
 #include "document/state_editing.h"
 #include "document/state_transformation.h"
+#include "document/tool_modes.h"
 #include "i18n/mod_Caption.h"
 #include "platform/vb_numbers.h"
 #include "ui/frm_LTWH.h"
@@ -24,6 +25,8 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QWidget>
+
+using namespace tool_modes;
 
 namespace D = mod_Declaration;
 using mod_InitialisationDestruction::EnPixels;
@@ -179,8 +182,8 @@ bool frm_Rechercher::NomCorrespond(const QString& nom, const QString& texte) con
 }
 
 void frm_Rechercher::QuitterOutil() {
-    if (D::ModeOutil == 0) return;
-    D::ModeOutil = 0;
+    if (D::ModeOutil == OutilSelection) return;
+    D::ModeOutil = OutilSelection;
     main_window::ChangeCommandBars(false, false);
     main_window::ArreterTimerCaret();
     D::CurseurTexteVisible = vb::False;

@@ -12,6 +12,10 @@
 #include "core/state_resources.h"
 #include "core/state_startup.h"
 #include "document/edit_commands.h"
+#include "document/mod_Pages.h"
+#include "document/mod_UndoRedo.h"
+#include "document/tool_modes.h"
+#include "i18n/mod_Chargement.h"
 #include "document/mod_Fichier.h"
 #include "document/mod_Pages.h"
 #include "document/mod_PreparationFinir.h"
@@ -51,6 +55,8 @@
 #include <QVBoxLayout>
 #include <QWidget>
 #include <exception>
+
+using namespace tool_modes;
 
 namespace {
 
@@ -172,10 +178,10 @@ bool frm_SVG::ExecuterChargement() {
     ModifierPaneVisible();
     for (int i = 1; i <= 6; ++i) {
         static const int kPanneaux[7] = {0, 974, 625, 626, 627, 628, 629};
-        lblInfo[size_t(i)]->setText(QStringLiteral("- ") + mod_Caption::TryCaption(kPanneaux[i]).value_or(QString()));
+        lblInfo[size_t(i)]->setText(QStringLiteral("- ") + mod_Caption::CaptionOuVide(kPanneaux[i]));
     }
-    lblInfo[0]->setText(mod_Caption::TryCaption(1580).value_or(QString()));
-    lblInfoFiltreMask->setText(mod_Caption::TryCaption(1581).value_or(QString()));
+    lblInfo[0]->setText(mod_Caption::CaptionOuVide(1580));
+    lblInfoFiltreMask->setText(mod_Caption::CaptionOuVide(1581));
     mod_Chargement::RenumberCaptionsAfterLoad();
     AvancerSplash();
     if (CommandBars->Bar(7)) CommandBars->Bar(7)->SetVisible(mod_Declaration::BarreOutilsVisible != 0);
@@ -438,7 +444,7 @@ bool frm_SVG::DemanderEnregistrement() {
     const int answer = vb::MsgBox(mod_Caption::GetCaption178(0), vb::vbYesNoCancel, mod_Caption::GetCaption178(41));
     if (answer == vb::vbCancel) return false;
     if (answer == vb::vbNo) return true;
-    if (ModeOutil == 18) mod_PreparationFinir::EnregistrerImageObjet();
+    if (ModeOutil == tool_modes::OutilRetouche) mod_PreparationFinir::EnregistrerImageObjet();
     // A save-as that was cancelled or failed would lose the document: keep the window.
     return mod_Fichier::EnregistrerProjetSous();
 }

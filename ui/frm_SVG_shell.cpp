@@ -16,6 +16,8 @@
 #include "document/state_editing.h"
 #include "document/state_project.h"
 #include "document/state_transformation.h"
+#include "document/command_ids.h"
+#include "document/tool_modes.h"
 #include "filters/mod_Fusion.h"
 #include "filters/mod_Mask.h"
 #include "i18n/mod_Caption.h"
@@ -44,6 +46,8 @@
 #include <QStyle>
 #include <QWidget>
 
+using namespace tool_modes;
+
 namespace {
 
 using namespace mod_Declaration;
@@ -58,7 +62,7 @@ constexpr PaneDef kPanes[] = {{10106, 1660}, {10101, 625}, {10102, 626}, {10103,
 constexpr int kPaneWidth = 330;
 constexpr int kHintPane = 2;
 
-QString Caption(int n) { return mod_Caption::TryCaption(n).value_or(QString()); }
+QString Caption(int n) { return mod_Caption::CaptionOuVide(n); }
 
 } // namespace
 
@@ -159,7 +163,7 @@ void frm_SVG::ModifierPaneVisible() {
     const vb::Bool16 before = Occupe;
     Occupe = vb::True;
     int32_t choix = PanneauCourant;
-    if (ModeOutil == 18) choix = ObjetCourant == 0 ? 7 : std::max(choix, 2);
+    if (ModeOutil == tool_modes::OutilRetouche) choix = ObjetCourant == 0 ? 7 : std::max(choix, 2);
     else if (choix == 0) choix = 1;
     PanneauCourant = choix;
     for (int i = 1; i <= DockingPaneManager->Count(); ++i) {
@@ -250,8 +254,8 @@ void frm_SVG::chkBordure_Click() {
     }
     mod_Tracer::Redessiner(false);
     // The vector brushes' outlines are cached: draw them again in full.
-    const bool pinceauForme = ModeOutil == 9 && TypePinceauVectoriel != 0 && TypePinceauVectoriel != 1;
-    const bool enveloppe = (ModeOutil == 8 || ModeOutil == 10) && EnveloppePinceauVectoriel != 0;
+    const bool pinceauForme = ModeOutil == OutilCalligraphie && TypePinceauVectoriel != 0 && TypePinceauVectoriel != 1;
+    const bool enveloppe = (ModeOutil == OutilMainLevee || ModeOutil == OutilBezier) && EnveloppePinceauVectoriel != 0;
     if (pinceauForme || enveloppe) mod_Tracer::Redessiner(true);
     AvecBordure = avec;
     // The attributes pane's border box follows with that pane.
@@ -574,7 +578,7 @@ void frm_SVG::ActuRecent(const QString& path) {
 
 void frm_SVG::ExeRecent(uint8_t n) {
     if (n < 1 || n > 9) return;
-    if (ModeOutil == 18 && SousModeOutil == 7 && !OptionImage7110) {
+    if (ModeOutil == tool_modes::OutilRetouche && SousModeOutil == RetoucheEffet3D && !OptionImage7110) {
         vb::MsgBox(Caption(560), vb::vbOKOnly);
         return;
     }
@@ -587,13 +591,13 @@ void frm_SVG::ExeRecent(uint8_t n) {
     if (CurseurAttente) setCursor(*CurseurAttente);
     OperationTexte = 0;
     const recent_files::Ouverture ouverture = recent_files::OuvertureRecente(ext);
-    if (ModeOutil == 18) {
+    if (ModeOutil == tool_modes::OutilRetouche) {
         // The photo-retouch opener picks its reader by extension itself.
         mod_Fichier::OuvrirFichierParExtension(entree);
     } else if (ouverture.ouvreur != recent_files::Ouvreur::Aucun &&
                !(PaginationEnEdition && ouverture.pagination == recent_files::Pagination::Rien)) {
         const int32_t mode = ouverture.modeCible;
-        if (ModeOutil != 0 && !(mode == 7 && ModeOutil == 7)) {
+        if (ModeOutil != OutilSelection && !(mode == OutilSelectionSimple && ModeOutil == OutilSelectionSimple)) {
             ModeOutil = mode;
             ChangeCommandBars(false, false);
         }
@@ -623,44 +627,49 @@ QString frm_SVG::LibelleEntree(int32_t id, int k, int m) const {
 
 void frm_SVG::ModifierTitreFiltre() {
     const int32_t f = FamilleFiltre;
-    const QString famille = LibelleEntree(40000, f + 1);
+    const QString famille = LibelleEntree(command_ids::FilterMenu, f + 1);
     QString titre = famille;
     TitreFiltre = famille;
     const int32_t index = f == 0 ? FiltreCourant : f == 1 ? FiltreFlou : f == 6 ? FiltreMorphologie : f == 7 ? FiltreEffet : -1;
     if (index >= 0) {
-        const QString filtre = LibelleEntree(40000, f + 1, index + 1);
+        const QString filtre = LibelleEntree(command_ids::FilterMenu, f + 1, index + 1);
         titre = famille + QStringLiteral(" > ") + filtre;
         TitreFiltre = filtre;
     }
-    if (qb::CommandBarControl* c = CommandBars->FindControl(40000)) c->SetCaption(Caption(363) + QStringLiteral(" > ") + titre);
-    if (qb::CommandBarControl* c = CommandBars->FindControl(40010)) c->SetCaption(Caption(903) + QStringLiteral(" > ") + TitreFiltre);
+    if (qb::CommandBarControl* c = CommandBars->FindControl(command_ids::FilterMenu))
+        c->SetCaption(Caption(363) + QStringLiteral(" > ") + titre);
+    if (qb::CommandBarControl* c = CommandBars->FindControl(command_ids::FilterTitle))
+        c->SetCaption(Caption(903) + QStringLiteral(" > ") + TitreFiltre);
 }
 
 void frm_SVG::ModifierTitrePinceau() {
     const int32_t b = FamillePinceau;
-    QString titre = LibelleEntree(41100, b + 1);
+    QString titre = LibelleEntree(command_ids::BrushMenu, b + 1);
     const int32_t variante = b == 0 ? VariantePinceau0 : b == 1 ? VariantePinceau1 : b == 2 ? VariantePinceau2 : b == 4 ? VariantePinceau4 : -1;
-    if (variante >= 0) titre += QStringLiteral(" > ") + LibelleEntree(41100, b + 1, variante + 1);
-    if (qb::CommandBarControl* c = CommandBars->FindControl(41100)) c->SetCaption(Caption(362) + QStringLiteral(" >  ") + titre);
+    if (variante >= 0) titre += QStringLiteral(" > ") + LibelleEntree(command_ids::BrushMenu, b + 1, variante + 1);
+    if (qb::CommandBarControl* c = CommandBars->FindControl(command_ids::BrushMenu))
+        c->SetCaption(Caption(362) + QStringLiteral(" >  ") + titre);
 }
 
 void frm_SVG::ModifierTitreDetourer() {
-    if (qb::CommandBarControl* c = CommandBars->FindControl(42000))
-        c->SetCaption(Caption(895) + QStringLiteral(" > ") + LibelleEntree(42000, ModeDetourage + 1));
+    if (qb::CommandBarControl* c = CommandBars->FindControl(command_ids::CutOutMenu))
+        c->SetCaption(Caption(895) + QStringLiteral(" > ") + LibelleEntree(command_ids::CutOutMenu, ModeDetourage + 1));
 }
 
 void frm_SVG::ModifierTitreRemplissageMode() {
-    if (qb::CommandBarControl* c = CommandBars->FindControl(3700))
-        c->SetCaption(Caption(923) + QStringLiteral(" > ") + LibelleEntree(3700, ModeRemplissage + 1));
+    if (qb::CommandBarControl* c = CommandBars->FindControl(command_ids::FillModeMenu))
+        c->SetCaption(Caption(923) + QStringLiteral(" > ") +
+                      LibelleEntree(command_ids::FillModeMenu, ModeRemplissage + 1));
 }
 
 void frm_SVG::ModifierTitreRemplissageType() {
-    if (qb::CommandBarControl* c = CommandBars->FindControl(3710))
-        c->SetCaption(Caption(924) + QStringLiteral(" > ") + LibelleEntree(3710, TypeRemplissage + 1));
+    if (qb::CommandBarControl* c = CommandBars->FindControl(command_ids::FillTypeMenu))
+        c->SetCaption(Caption(924) + QStringLiteral(" > ") +
+                      LibelleEntree(command_ids::FillTypeMenu, TypeRemplissage + 1));
 }
 
 void frm_SVG::ActuMaskEditCaption() {
-    qb::CommandBarControl* control = CommandBars->FindControl(30310);
+    qb::CommandBarControl* control = CommandBars->FindControl(command_ids::MaskMenu);
     qb::CommandBarControl* entry = control && control->PopupBar() ? control->PopupBar()->Control(1) : nullptr;
     if (entry) entry->SetCaption(Caption(EditionMasque ? 958 : 959));
 }
@@ -669,11 +678,11 @@ void frm_SVG::ResetTransformContourImage() {
     // OptionsTransformation: 0 the picture, 1 the outline.
     if (!OptionsTransformation[1]) {
         OptionsTransformation[1] = true;
-        ModifierCaptionCommande(4, 4023, mod_Caption::GetCaption50(8));
+        ModifierCaptionCommande(4, command_ids::TransformOutline, mod_Caption::GetCaption50(8));
     }
     if (!OptionsTransformation[0]) {
         OptionsTransformation[0] = true;
-        ModifierCaptionCommande(4, 4022, mod_Caption::GetCaption50(4));
+        ModifierCaptionCommande(4, command_ids::TransformPicture, mod_Caption::GetCaption50(4));
     }
 }
 

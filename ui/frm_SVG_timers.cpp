@@ -11,6 +11,7 @@
 #include "core/state_startup.h"
 #include "document/mod_Pages.h"
 #include "document/state_editing.h"
+#include "document/tool_modes.h"
 #include "i18n/mod_Caption.h"
 #include "platform/dialogs.h"
 #include "platform/docking_panes.h"
@@ -23,6 +24,8 @@
 #include <QPainter>
 #include <QPoint>
 #include <QProgressBar>
+
+using namespace tool_modes;
 
 namespace {
 
@@ -210,6 +213,6 @@ void frm_SVG::TimerSave_Timer() {
     picSave->hide();
     // The frozen picture was a grab of what the canvas presented: outside the
     // publication view the canvas shows its presented picture again.
-    if (mod_Declaration::ModeOutil != 19) mod_Tracer::AfficherTampon();
+    if (mod_Declaration::ModeOutil != OutilPublication) mod_Tracer::AfficherTampon();
     picSave->clear();
 }

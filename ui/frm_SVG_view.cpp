@@ -11,9 +11,11 @@
 #include "core/state_resources.h"
 #include "core/state_startup.h"
 #include "document/mod_CouperCopierColler_PressePapier.h"
+#include "document/object_kinds.h"
 #include "document/mod_CreerPathRegionBorder.h"
 #include "document/state_editing.h"
 #include "document/state_transformation.h"
+#include "document/tool_modes.h"
 #include "platform/not_built.h"
 #include "platform/vb_numbers.h"
 #include "text/mod_Texte.h"
@@ -34,6 +36,8 @@
 #include <QWidget>
 #include <algorithm>
 #include <cmath>
+
+using namespace tool_modes;
 
 namespace D = mod_Declaration;
 
@@ -224,7 +228,7 @@ void frm_SVG::ModifierAffichage() {
     D::ObjetCourantSauve = D::ObjetCourant;
     if (D::CurseurAttente) setCursor(*D::CurseurAttente);
     for (size_t i = 1; i < D::Objets.size(); ++i)
-        if (D::Objets[i].TypeObjet == 10) mod_Format::PreparerAffichageImage(int32_t(i));
+        if (D::Objets[i].TypeObjet == object_kinds::GenreImage) mod_Format::PreparerAffichageImage(int32_t(i));
     D::ObjetCourant = D::ObjetCourantSauve;
     mod_Tracer::Redessiner(false);
     unsetCursor();
@@ -336,7 +340,7 @@ void frm_SVG::picDraw_DblClick(QMouseEvent*) { QB_NOT_BUILT(); }
 void frm_SVG::picDraw_KeyDown(QKeyEvent* e) {
     const Qt::KeyboardModifiers masque =
         e->modifiers() & (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier);
-    if (masque == Qt::ControlModifier && D::ModeOutil != 18) {
+    if (masque == Qt::ControlModifier && D::ModeOutil != OutilRetouche) {
         if (e->key() == Qt::Key_F) {
             mod_CouperCopierColler::AfficherRechercher();
             return;

@@ -2,6 +2,7 @@
 
 #include "core/commands.h"
 #include "core/main_window.h"
+#include "document/command_ids.h"
 #include "platform/command_bars.h"
 #include "ui/frm_Repere.h"
 #include "ui/mod_Repere.h"
@@ -18,10 +19,10 @@ void Enregistrer() {
             return Issue::Sortie;
         };
     };
-    EnregistrerCommande(1221, ligne([] { frm_Repere::AfficherEnfant(main_window::Fenetre()); }));
-    EnregistrerCommande(1224, ligne(mod_Repere::AjouterRepereVertical));
-    EnregistrerCommande(1225, ligne(mod_Repere::AjouterRepereHorizontal));
-    EnregistrerCommande(1226, ligne(mod_Repere::SupprimerTousReperes));
+    EnregistrerCommande(command_ids::LayoutGrid, ligne([] { frm_Repere::AfficherEnfant(main_window::Fenetre()); }));
+    EnregistrerCommande(command_ids::AddVerticalGuide, ligne(mod_Repere::AjouterRepereVertical));
+    EnregistrerCommande(command_ids::AddHorizontalGuide, ligne(mod_Repere::AjouterRepereHorizontal));
+    EnregistrerCommande(command_ids::RemoveAllGuides, ligne(mod_Repere::SupprimerTousReperes));
 }
 
 } // namespace guide_commands

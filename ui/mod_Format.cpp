@@ -10,6 +10,8 @@
 #include "document/state_clipboard.h"
 #include "document/state_project.h"
 #include "document/state_transformation.h"
+#include "document/page_objects.h"
+#include "document/tool_modes.h"
 #include "platform/gdip_matrix.h"
 #include "platform/image_io.h"
 #include "platform/vb_numbers.h"
@@ -19,6 +21,8 @@
 #include <algorithm>
 #include <cmath>
 #include <memory>
+
+using namespace tool_modes;
 
 namespace D = mod_Declaration;
 using main_window::Appeler;
@@ -53,7 +57,7 @@ void ActualiserIndicateurFormat() {
 void ChangerFormatPage() {
     D::ObjetCourantSauve = D::ObjetCourant;
     CalculerRectanglePage();
-    if (D::ModeOutil == 18 && D::CalqueTransparent) {
+    if (D::ModeOutil == OutilRetouche && D::CalqueTransparent) {
         main_window::Redessiner(true);
         Appeler(main_window::Services().RedessinerImage, "mod_Tracer::RedessinerImage");
     } else {
@@ -74,7 +78,7 @@ DispositionClient CalculerDisposition(int L, int T, int R, int B, int W, int H, 
         return d;
     }
     const QRect client(L, T, R - L, B - T);
-    if (D::ReglesVisibles && D::ModeOutil != 19) {
+    if (D::ReglesVisibles && D::ModeOutil != OutilPublication) {
         d.AvecRegles = true;
         d.RulerH = QRect(L + W, T, R - L - W, 20);
         d.RulerV = QRect(L, T + H, 20, B - T - H);
@@ -158,7 +162,7 @@ void AppliquerMatriceTexture(ObjetDessin& objet, const PointF& coin0, float w, f
 } // namespace
 
 void PreparerAffichageImage(int32_t index) {
-    if (index < 1 || size_t(index) >= D::Objets.size()) return;
+    if (!page_objects::ObjetDeLaPage(index)) return;
     PointF coin0, coin1;
     if (!CadreDansImage(D::Objets[size_t(index)], coin0, coin1)) return;
     const QString fichier = D::Objets[size_t(index)].FichierImage;

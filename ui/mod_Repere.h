@@ -6,6 +6,7 @@
 
 #include "document/Repere.h"
 #include "document/guide_codecs.h"
+#include "document/tool_modes.h"
 
 #include <QColor>
 #include <QLineF>
@@ -20,8 +21,8 @@ class BinaryWriter;
 namespace mod_Repere {
 
 // Handle kinds that the canvas hit test gives a guide.
-inline constexpr int32_t PoigneeRepereV = 22;
-inline constexpr int32_t PoigneeRepereH = 23;
+using tool_modes::PoigneeRepereH;
+using tool_modes::PoigneeRepereV;
 // ---- Layout grid -------------------------------------------------------------
 // The grid of the page rectangle (document pixels) from the grid settings.
 struct GeometrieGrille {

@@ -8,6 +8,7 @@
 #include "document/Repere.h"
 #include "document/state_editing.h"
 #include "document/state_transformation.h"
+#include "document/tool_modes.h"
 #include "platform/vb_numbers.h"
 #include "ui/mod_Repere.h"
 
@@ -16,6 +17,8 @@
 #include <QPoint>
 #include <QWidget>
 #include <cmath>
+
+using namespace tool_modes;
 
 namespace D = mod_Declaration;
 using main_window::Appeler;
@@ -137,7 +140,9 @@ double TwipsEnPixels(double twips, float twipsParPixel) { return twipsParPixel >
 namespace {
 
 // Text editing, picture mode and the publication view keep the rulers inert.
-bool ReglesInertes() { return D::ModeOutil == 11 || D::ModeOutil == 18 || D::ModeOutil == 19; }
+bool ReglesInertes() {
+    return D::ModeOutil == OutilTexte || D::ModeOutil == OutilRetouche || D::ModeOutil == OutilPublication;
+}
 
 QLineF LigneGuide(bool vertical, double p, int longueur) {
     return vertical ? QLineF(p, 0, p, longueur) : QLineF(0, p, longueur, p);

@@ -5,12 +5,15 @@
 #include "core/state_resources.h"
 #include "core/state_startup.h"
 #include "document/state_transformation.h"
+#include "document/tool_modes.h"
 #include "platform/vb_numbers.h"
 #include "ui/cScrollBars.h"
 #include "ui/rulers.h"
 #include "ui/zoom.h"
 
 #include <QTimer>
+
+using namespace tool_modes;
 
 namespace D = mod_Declaration;
 using main_window::Appeler;
@@ -70,7 +73,7 @@ void mScroll_Change(VueCanevas& vue, int bar) {
 
 void mScroll_Scroll(VueCanevas& vue, int bar) {
     if (D::InterligneEnCours || D::ChangementVue || D::ActionEnCours || D::Effet3DEnCours) return;
-    if (D::ModeOutil == 18 && D::ObjetCourant == 0) return;
+    if (D::ModeOutil == OutilRetouche && D::ObjetCourant == 0) return;
     if (!vue.mScroll) return;
     if (bar == cScrollBars::Horizontal) {
         D::DecalageX = float((1 - double(D::Zoom)) / 2 * D::EcranRefLargeur - vue.mScroll->Value(0) * 15.0);
@@ -81,27 +84,27 @@ void mScroll_Scroll(VueCanevas& vue, int bar) {
     }
     DessinerRegles(vue);
     switch (D::ModeOutil) {
-    case 18:
+    case OutilRetouche:
         D::DefilementPixel = vb::True;
         if (!D::TextureImageAJour) Appeler(main_window::Services().SetCurImageTexture, "frm_SVG::SetCurImageTexture");
         zoom::RedessinerRapidePixel(true);
         RedemarrerTimer(vue.TimerZoom);
         break;
-    case 10:
+    case OutilBezier:
         D::ChangementVue = vb::True;
         main_window::Redessiner(true);
         Appeler(main_window::Services().RedessinerBezier, "mod_Tracer::RedessinerBezier");
         D::ChangementVue = vb::False;
         zoom::ReArmerZoomDiffere(vue);
         break;
-    case 8:
-    case 9:
+    case OutilMainLevee:
+    case OutilCalligraphie:
         main_window::Redessiner(false);
-        if (D::ModeOutil == 8 || (D::TypeCalligraphie != 0 && D::TypeCalligraphie != 1))
+        if (D::ModeOutil == OutilMainLevee || (D::TypeCalligraphie != 0 && D::TypeCalligraphie != 1))
             zoom::ReArmerZoomDiffere(vue);
         break;
-    case 11:
-    case 12:
+    case OutilTexte:
+    case OutilTableau:
         D::DefilementEnCours = vb::True;
         main_window::Redessiner(false);
         D::DefilementEnCours = vb::False;
@@ -114,14 +117,15 @@ void mScroll_Scroll(VueCanevas& vue, int bar) {
 }
 
 void mScroll_EndScroll(VueCanevas& vue) {
-    if (D::ModeOutil != 18) return;
+    if (D::ModeOutil != OutilRetouche) return;
     const int32_t s = D::SousModeOutil;
-    if (s == 1 || s == 2 || s == 5 || s == 9 || s == 10 || ((s == 3 || s == 8) && D::FiltreMasqueOuvert))
+    if (s == RetouchePinceau || s == RetoucheMotif || s == RetouchePinceauSimple || s == RetoucheFusion ||
+        s == RetoucheMasqueFusion || ((s == RetoucheFiltre || s == RetoucheMasque) && D::FiltreMasqueOuvert))
         RedemarrerTimer(vue.TimerZoom);
 }
 
 void mScroll_MouseMove(VueCanevas&) {
-    if (D::ModeOutil == 18 && !D::TextureImageAJour)
+    if (D::ModeOutil == OutilRetouche && !D::TextureImageAJour)
         Appeler(main_window::Services().SetCurImageTexture, "frm_SVG::SetCurImageTexture");
     // Not built yet: the colour strip's border-colour button goes back to its
     // plain face (image 0 of imgBorderColor, or imgBorderColor15, shown again

@@ -7,6 +7,9 @@
 #include "core/state_startup.h"
 #include "document/state_editing.h"
 #include "document/state_transformation.h"
+#include "document/object_kinds.h"
+#include "document/page_objects.h"
+#include "document/tool_modes.h"
 #include "platform/vb_numbers.h"
 #include "ui/cScrollBars.h"
 #include "ui/rulers.h"
@@ -16,6 +19,8 @@
 #include <QTimer>
 #include <QWheelEvent>
 #include <QWidget>
+
+using namespace tool_modes;
 
 namespace D = mod_Declaration;
 using main_window::Appeler;
@@ -35,39 +40,52 @@ void DemarrerTimer(QTimer* timer) {
 // Sub-modes of picture mode whose overlays wait for the deferred work.
 bool SousModeDiffere() {
     const int32_t s = D::SousModeOutil;
-    if (s == 1 || s == 2 || s == 5 || s == 6 || s == 9) return true;
-    if ((s == 3 || s == 8 || s == 10) && D::FiltreMasqueOuvert) return true;
-    return s == 3 && D::FamilleFiltre == 0 && D::FiltreCourant == 6;
+    if (s == RetouchePinceau || s == RetoucheMotif || s == RetouchePinceauSimple || s == RetoucheDetourage ||
+        s == RetoucheFusion)
+        return true;
+    if ((s == RetoucheFiltre || s == RetoucheMasque || s == RetoucheMasqueFusion) && D::FiltreMasqueOuvert) return true;
+    return s == RetoucheFiltre && D::FamilleFiltre == 0 && D::FiltreCourant == 6;
 }
 
 bool ReArmerApresZoom() {
     switch (D::ModeOutil) {
-    case 0: case 1: case 8: case 10: case 11: case 12: case 16: return true;
-    case 9: return D::TypeCalligraphie != 0 && D::TypeCalligraphie != 1;
-    case 18: return SousModeDiffere();
+    case OutilSelection:
+    case OutilChemin:
+    case OutilMainLevee:
+    case OutilBezier:
+    case OutilTexte:
+    case OutilTableau:
+    case OutilTransformation: return true;
+    case OutilCalligraphie: return D::TypeCalligraphie != 0 && D::TypeCalligraphie != 1;
+    case OutilRetouche: return SousModeDiffere();
     default: return false;
     }
 }
 
 bool ReArmerApresAjustement() {
     switch (D::ModeOutil) {
-    case 0: case 1: case 11: case 12: case 16: return true;
-    case 18: return SousModeDiffere();
+    case OutilSelection:
+    case OutilChemin:
+    case OutilTexte:
+    case OutilTableau:
+    case OutilTransformation: return true;
+    case OutilRetouche: return SousModeDiffere();
     default: return false;
     }
 }
 
 int32_t GenreObjetCourant() {
-    const int32_t i = D::ObjetCourant;
-    if (i <= 0 || size_t(i) >= D::Objets.size()) return 0;
-    return D::Objets[size_t(i)].TypeObjet;
+    const ObjetDessin* objet = page_objects::ObjetDeLaPage(D::ObjetCourant);
+    return objet ? objet->TypeObjet : 0;
 }
 
 // Text and table editing keep their character measures in canvas pixels.
 void MesurerObjetCourant() {
     const int32_t genre = GenreObjetCourant();
-    if (genre == 6 && D::ModeOutil == 11) Appeler(S().CalculerRegionsCaracteres, "mod_Texte::CalculerRegionsCaracteres");
-    if (genre == 11 && D::ModeOutil == 12) Appeler(S().MesurerCaracteresCellule, "mod_TableauTexte::MesurerCaracteresCellule");
+    if (genre == object_kinds::GenreTexte && D::ModeOutil == OutilTexte)
+        Appeler(S().CalculerRegionsCaracteres, "mod_Texte::CalculerRegionsCaracteres");
+    if (genre == object_kinds::GenreTableau && D::ModeOutil == OutilTableau)
+        Appeler(S().MesurerCaracteresCellule, "mod_TableauTexte::MesurerCaracteresCellule");
 }
 
 void MontrerVue(VueCanevas& vue) {
@@ -83,7 +101,7 @@ void PasZoom(VueCanevas& vue, bool agrandir) {
     if (!ChangerZoom(agrandir)) return;
     MontrerVue(vue);
     RedessinerChangementVue(vue);
-    if (D::ModeOutil == 18 && vue.TimerCurseur) vue.TimerCurseur->start();
+    if (D::ModeOutil == OutilRetouche && vue.TimerCurseur) vue.TimerCurseur->start();
     if (ReArmerApresZoom()) ReArmerZoomDiffere(vue);
     MesurerObjetCourant();
     D::ChangementVue = vb::False;
@@ -92,8 +110,8 @@ void PasZoom(VueCanevas& vue, bool agrandir) {
 } // namespace
 
 bool ZoomRefuse() {
-    if (D::ModeOutil == 19 || D::DefilementEnCours || D::ActionEnCours || D::Effet3DEnCours) return true;
-    return D::ModeOutil == 18 && D::ObjetCourant == 0;
+    if (D::ModeOutil == OutilPublication || D::DefilementEnCours || D::ActionEnCours || D::Effet3DEnCours) return true;
+    return D::ModeOutil == OutilRetouche && D::ObjetCourant == 0;
 }
 
 bool ChangerZoom(bool agrandir) {
@@ -131,7 +149,7 @@ void ResetZoom(VueCanevas& vue) {
     D::ChangementVue = vb::True;
     MontrerVue(vue);
     RedessinerChangementVue(vue);
-    if (D::ModeOutil == 18 && vue.TimerCurseur) vue.TimerCurseur->start();
+    if (D::ModeOutil == OutilRetouche && vue.TimerCurseur) vue.TimerCurseur->start();
     if (ReArmerApresAjustement()) ReArmerZoomDiffere(vue);
     MesurerObjetCourant();
     D::ChangementVue = vb::False;
@@ -145,13 +163,13 @@ void ReArmerZoomDiffere(VueCanevas& vue) {
 
 void RedessinerRapidePixel(bool defilement) {
     switch (D::SousModeOutil) {
-    case 1:
+    case RetouchePinceau:
         if (D::FamillePinceau == 1 && D::ApercuMotif)
             Appeler(S().RedessinerApercuBrosseMotif, "mod_BrosseAutre::RedessinerApercuBrosseMotif");
         else
             Appeler(S().RedessinerContourObjetVue, "mod_Tracer::RedessinerContourObjetVue");
         break;
-    case 2:
+    case RetoucheMotif:
         if (D::TypeRemplissage == 1 && D::ApercuMotif)
             Appeler(S().RedessinerApercuBrosseMotif, "mod_BrosseAutre::RedessinerApercuBrosseMotif");
         else if (D::ModeRemplissage > 2 && D::MasqueVisible && D::MasquePresent)
@@ -159,13 +177,15 @@ void RedessinerRapidePixel(bool defilement) {
         else
             Appeler(S().RedessinerContourObjetVue, "mod_Tracer::RedessinerContourObjetVue");
         break;
-    case 3: case 8: case 10:
+    case RetoucheFiltre:
+    case RetoucheMasque:
+    case RetoucheMasqueFusion:
         if (D::FiltreMasqueOuvert && D::MasqueVisible && D::MasquePresent)
             Appeler(S().RedessinerMasqueEditionRapide, "mod_Mask::RedessinerMasqueEditionRapide");
         else
             Appeler(S().RedessinerContourObjetVue, "mod_Tracer::RedessinerContourObjetVue");
         break;
-    case 9:
+    case RetoucheFusion:
         if (D::EditionMasque)
             Appeler(S().RedessinerMasqueRapide, "mod_Mask::RedessinerMasqueRapide");
         else if (D::EditionFusion || defilement)
@@ -178,10 +198,10 @@ void RedessinerRapidePixel(bool defilement) {
 }
 
 void RedessinerChangementVue(VueCanevas&) {
-    if (D::ModeOutil == 18) {
+    if (D::ModeOutil == OutilRetouche) {
         if (!D::TextureImageAJour) Appeler(S().SetCurImageTexture, "frm_SVG::SetCurImageTexture");
         RedessinerRapidePixel(false);
-    } else if (D::ModeOutil == 10) {
+    } else if (D::ModeOutil == OutilBezier) {
         D::ChangementVue = vb::True;
         main_window::Redessiner(true);
         Appeler(S().RedessinerBezier, "mod_Tracer::RedessinerBezier");
@@ -224,7 +244,7 @@ void TravailDifferePixel() {
             }
             main_window::Redessiner(true);
             Appeler(S().DessinerMasque, "mod_Mask::DessinerMasque");
-        } else if (D::SousModeOutil == 3 && D::FamilleFiltre == 0 && D::FiltreCourant == 6) {
+        } else if (D::SousModeOutil == RetoucheFiltre && D::FamilleFiltre == 0 && D::FiltreCourant == 6) {
             main_window::Redessiner(true);
             Appeler(S().RedessinerImage, "mod_Tracer::RedessinerImage");
         }
@@ -252,20 +272,22 @@ void TimerZoom_Timer(VueCanevas& vue) {
     D::DefilementPixel = vb::False;
     D::ZoomDiffere = vb::False;
     switch (D::ModeOutil) {
-    case 0: Appeler(S().CreerRegionsCadre, "mod_CreerPathRegionBorder::CreerRegionsCadre"); break;
-    case 1: case 16: Appeler(S().CreerRegion, "mod_CreerPathRegionBorder::CreerRegion"); break;
-    case 8: case 9: main_window::Redessiner(true); break;
-    case 10:
+    case OutilSelection: Appeler(S().CreerRegionsCadre, "mod_CreerPathRegionBorder::CreerRegionsCadre"); break;
+    case OutilChemin:
+    case OutilTransformation: Appeler(S().CreerRegion, "mod_CreerPathRegionBorder::CreerRegion"); break;
+    case OutilMainLevee:
+    case OutilCalligraphie: main_window::Redessiner(true); break;
+    case OutilBezier:
         D::RedessinDiffere = vb::True;
         main_window::Redessiner(true);
         D::RedessinDiffere = vb::False;
         break;
-    case 11:
+    case OutilTexte:
         Appeler(S().CreerRegionsCadre, "mod_CreerPathRegionBorder::CreerRegionsCadre");
         Appeler(S().ConstruireCache, "mod_CacheTexte::ConstruireCache");
         break;
-    case 12: Appeler(S().ConstruireCache, "mod_CacheTexte::ConstruireCache"); break;
-    case 18: TravailDifferePixel(); break;
+    case OutilTableau: Appeler(S().ConstruireCache, "mod_CacheTexte::ConstruireCache"); break;
+    case OutilRetouche: TravailDifferePixel(); break;
     default: break;
     }
     if (vue.TimerZoom) vue.TimerZoom->stop();
@@ -294,7 +316,7 @@ void WheelCtl1_MouseWheel(VueCanevas& vue, int32_t delta, Qt::KeyboardModifiers 
     }
     if (D::FocusPolicesCarSpe || D::FocusBibliothequeFormes || D::FocusListePolices || D::InterligneEnCours) return;
     if (!D::CanevasActif) return;
-    if (D::ModeOutil == 18 && D::ObjetCourant == 0) return;
+    if (D::ModeOutil == OutilRetouche && D::ObjetCourant == 0) return;
     if (!(modifiers & Qt::ControlModifier)) return; // the canvas scrolls instead
     if (delta > 0)
         AugmenterZoom(vue);

@@ -297,11 +297,11 @@ TEST_F(ClipboardTest, FileListsAreReadInOrder) {
 TEST_F(ClipboardTest, PastedFilesGoToTheImporterOfTheirExtension) {
     using I = ccc::ImportFichier;
     const std::vector<std::pair<QString, I>> cas = {
-        {"png", I::Vignette}, {"PNG", I::Vignette}, {"ico", I::Vignette}, {"tiff", I::TIFF},
-        {"txt", I::Texte},    {"rtf", I::RTF},      {"sxw", I::DocumentBureautique},
-        {"doc", I::DocumentWord}, {"docx", I::DocumentWord}, {"ocx", I::Aucun},
+        {"png", I::Image}, {"PNG", I::Image}, {"ico", I::Image}, {"tiff", I::ImageTIFF},
+        {"txt", I::Texte},    {"rtf", I::RTF},      {"sxw", I::OpenOffice},
+        {"doc", I::Word}, {"docx", I::Word}, {"ocx", I::Aucun},
         {"pdf", I::PDF},      {"qbt", I::Projet},   {"vxs", I::Forme}, {"svg", I::SVG},
-        {"ai", I::EPS},       {"psd", I::PSD},      {"dng", I::Convertie}, {"tga", I::Convertie},
+        {"ai", I::EPS},       {"psd", I::PSD},      {"dng", I::ImageConvertie}, {"tga", I::ImageConvertie},
         {"jpeg", I::Aucun},   {"xyz", I::Aucun},
     };
     for (const auto& [ext, action] : cas) EXPECT_EQ(ccc::ImportPourExtension(ext), action) << ext.toStdString();
