@@ -45,7 +45,8 @@ void CreerCurseur(const QString& name);
 // The picture file (relative to the program folder) at that size; a null
 // pixmap when it cannot be read.
 QPixmap ChargerIcone(const QString& name, int32_t width, int32_t height);
-// True: this platform always takes the paths of the later Windows versions.
+// Always true: callers that choose between an older and a newer folder
+// layout by the system's version take the newer one.
 bool TesterVersionWindows();
 // The temporary project folder that the main window's project list shows.
 QString DossierProjetTemporaire();

@@ -224,8 +224,8 @@ QString ProposerRecuperation() {
             AbandonnerEtats();
         }
     } else {
-        // The Windows version waited two seconds here for the deletions to settle;
-        // deleting a file is immediate here.
+        // The saved states are deleted by the time AbandonnerEtats returns:
+        // nothing waits for the deletions to settle.
         AbandonnerEtats();
     }
     list.Entries.clear();

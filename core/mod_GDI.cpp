@@ -87,8 +87,9 @@ uint32_t ConvertirHSBEnRGB(const CouleurHSB& hsb) {
 
 namespace {
 
-// The current palette's colour for a Windows system colour index; black for an
-// index that names no colour.
+// The current palette's colour for a system colour index (0 scroll bar, 5
+// window, 8 window text, ... as callers and stored colours number them);
+// black for an index that names no colour.
 QColor SystemColour(uint32_t index) {
     struct Role {
         QPalette::ColorGroup group;
@@ -201,10 +202,11 @@ uint32_t HexPair(const QString& pair) {
     return value;
 }
 
-// The number a text starts with, as the Windows version read it: blanks, tabs and
-// line feeds anywhere are ignored, reading stops at the first character that
-// cannot continue a decimal number, and no number gives 0. Infinity stands for
-// a number too large for a double.
+// The number a text starts with, for the components of an rgb(...) colour
+// text (the stored and imported colour texts rely on it): blanks, tabs and line feeds anywhere
+// are ignored, reading stops at the first character that cannot continue a
+// decimal number ("d" counts as an exponent mark), and no number gives 0.
+// Infinity stands for a number too large for a double.
 double LeadingNumber(const QString& text) {
     std::string s;
     for (QChar c : text)

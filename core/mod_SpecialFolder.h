@@ -1,5 +1,5 @@
-// The special folders the program starts from. On Linux the machine-wide
-// folders of Windows are the user's own: the "common" app-data folder is
+// The special folders the program starts from. The machine-wide folders the
+// program names are the user's own: the "common" app-data folder is
 // $XDG_DATA_HOME and the common desktop is the user's desktop.
 #ifndef CORE_MOD_SPECIALFOLDER_H
 #define CORE_MOD_SPECIALFOLDER_H

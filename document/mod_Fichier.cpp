@@ -178,9 +178,29 @@ bool Ecrire(QSaveFile& fichier, const qb::BinaryWriter& out) {
     return Ecrire(fichier, out.bytes().constData(), out.bytes().size());
 }
 
-// The picture block of one picture object: its file loaded at full size.
-bool EcrireImage(QSaveFile& fichier, const ObjetDessin& objet, int32_t page, QString& erreur) {
-    const QImage image = qb::ReadPicture(objet.FichierImage).convertToFormat(QImage::Format_ARGB32);
+// The pixels the program holds for a picture file: the display copy in the
+// texture brush of a picture object of the page in memory. Null when none.
+QImage ImageEnMemoire(const QString& fichier) {
+    if (fichier.isEmpty()) return QImage();
+    for (size_t i = 1; i < D::Objets.size(); ++i) {
+        const ObjetDessin& o = D::Objets[i];
+        if (o.TypeObjet != 10 || o.FichierImage != fichier || !o.Brosse) continue;
+        const QImage copie = o.Brosse->textureImage();
+        if (!copie.isNull()) return copie.convertToFormat(QImage::Format_ARGB32);
+    }
+    return QImage();
+}
+
+// The picture block of one picture object: its file loaded at full size, else
+// the pixels held in memory, else (when the user agreed) one transparent pixel.
+bool EcrireImage(QSaveFile& fichier, const ObjetDessin& objet, int32_t page, const QStringList& imagesVides,
+                 QString& erreur) {
+    QImage image = qb::ReadPicture(objet.FichierImage).convertToFormat(QImage::Format_ARGB32);
+    if (image.isNull()) image = ImageEnMemoire(objet.FichierImage);
+    if (image.isNull() && imagesVides.contains(objet.FichierImage)) {
+        image = QImage(1, 1, QImage::Format_ARGB32);
+        image.fill(Qt::transparent);
+    }
     if (image.isNull()) {
         erreur = QStringLiteral("l'image « %1 » de la page %2 ne peut pas être lue").arg(objet.FichierImage).arg(page);
         return false;
@@ -202,7 +222,7 @@ bool EcrireImage(QSaveFile& fichier, const ObjetDessin& objet, int32_t page, QSt
     return ok;
 }
 
-bool EcrirePage(QSaveFile& fichier, int32_t p, QString& erreur) {
+bool EcrirePage(QSaveFile& fichier, int32_t p, const QStringList& imagesVides, QString& erreur) {
     BlocPage bloc;
     if (!mod_Pages::LireFichierPage(mod_Pages::CheminPage(p), bloc)) {
         erreur = QStringLiteral("la page %1 manque dans le dossier des pages").arg(p);
@@ -221,9 +241,18 @@ bool EcrirePage(QSaveFile& fichier, int32_t p, QString& erreur) {
         return false;
     }
     for (size_t i = 1; i < bloc.Objets.size(); ++i)
-        if (project_codecs::PorteImage(bloc.Objets[i], premiere) && !EcrireImage(fichier, bloc.Objets[i], p, erreur))
+        if (project_codecs::PorteImage(bloc.Objets[i], premiere) &&
+            !EcrireImage(fichier, bloc.Objets[i], p, imagesVides, erreur))
             return false;
     return true;
+}
+
+// Tells the user which pictures cannot be found; true when the project is to
+// be saved with empty pictures in their place.
+bool AccepterImagesVides(const QStringList& manquantes) {
+    if (manquantes.isEmpty()) return true;
+    const QString texte = Caption(1950) + QStringLiteral("\r\n\r\n") + manquantes.join(QStringLiteral("\r\n"));
+    return vb::MsgBox(texte, vb::vbYesNo | vb::vbExclamation) == vb::vbYes;
 }
 
 void SignalerEchecEnregistrement(const QString& chemin, const QString& erreur) {
@@ -661,7 +690,31 @@ void InsererProjet(QString& Chemin) {
     QB_NOT_BUILT();
 }
 
-bool EcrireProjet(const QString& chemin, QString& erreur) {
+QStringList ImagesIntrouvables() {
+    QStringList manquantes;
+    auto verifier = [&](const ObjetDessin& o, bool premiere) {
+        if (!project_codecs::PorteImage(o, premiere) || manquantes.contains(o.FichierImage)) return;
+        if (qb::ReadPictureSize(o.FichierImage).isValid() || !ImageEnMemoire(o.FichierImage).isNull()) return;
+        manquantes << o.FichierImage;
+    };
+    for (int32_t p = 1; p <= D::NombrePages; ++p) {
+        BlocPage bloc;
+        // The page in memory is newer than its page file.
+        const std::vector<ObjetDessin>* objets = &D::Objets;
+        if (p != D::PageCourante) {
+            if (!mod_Pages::LireFichierPage(mod_Pages::CheminPage(p), bloc)) continue;
+            objets = &bloc.Objets;
+        }
+        for (size_t i = 1; i < objets->size(); ++i) verifier((*objets)[i], p == 1);
+        // Page 1 also carries the every-page objects' pictures.
+        if (p == 1)
+            for (size_t i = 1; i < D::ObjetsToutesPages.size(); ++i)
+                if (D::ObjetsToutesPages[i].TypeObjet == 10) verifier(D::ObjetsToutesPages[i], false);
+    }
+    return manquantes;
+}
+
+bool EcrireProjet(const QString& chemin, QString& erreur, const QStringList& imagesVides) {
     if (!RafraichirReglages(erreur)) return false;
     if (!mod_Pages::EnregistrerPage(D::PageCourante, false)) {
         erreur = QStringLiteral("la page %1 n'a pas pu être écrite dans le dossier des pages").arg(D::PageCourante);
@@ -680,7 +733,7 @@ bool EcrireProjet(const QString& chemin, QString& erreur) {
         return false;
     }
     for (int32_t p = 1; p <= D::NombrePages; ++p)
-        if (!EcrirePage(fichier, p, erreur)) return false;
+        if (!EcrirePage(fichier, p, imagesVides, erreur)) return false;
     if (!fichier.commit()) {
         erreur = fichier.errorString();
         return false;
@@ -692,12 +745,14 @@ bool EnregistrerProjet() {
     if (D::CheminProjet.isEmpty()) return EnregistrerProjetSous();
     if (DossierFichier(D::CheminProjet) == D::DossierDonnees + QStringLiteral("/Quillobant/Ressources/Modele/"))
         return EnregistrerProjetSous();
+    const QStringList manquantes = ImagesIntrouvables();
+    if (!AccepterImagesVides(manquantes)) return false;
     QString erreur;
     bool ecrit = false;
     {
         CurseurAttente curseur;
         MontrerSauvegarde();
-        ecrit = EcrireProjet(D::CheminProjet, erreur);
+        ecrit = EcrireProjet(D::CheminProjet, erreur, manquantes);
     }
     if (!ecrit) SignalerEchecEnregistrement(D::CheminProjet, erreur);
     return ecrit;
@@ -706,12 +761,14 @@ bool EnregistrerProjet() {
 bool EnregistrerProjetSous() {
     const QString chemin = qb::AskSaveFileName(QString(), FiltreProjets(), D::DossierProjets);
     if (chemin.isEmpty()) return false;
+    const QStringList manquantes = ImagesIntrouvables();
+    if (!AccepterImagesVides(manquantes)) return false;
     QString erreur;
     bool ecrit = false;
     {
         CurseurAttente curseur;
         MontrerSauvegarde();
-        ecrit = EcrireProjet(chemin, erreur);
+        ecrit = EcrireProjet(chemin, erreur, manquantes);
     }
     if (!ecrit) {
         SignalerEchecEnregistrement(chemin, erreur);

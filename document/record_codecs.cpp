@@ -5,7 +5,7 @@ namespace record_codecs {
 namespace {
 
 // Smallest stored sizes, used to check an element count against the bytes left.
-constexpr qsizetype MinRunTexte = 56;
+constexpr qsizetype MinRunTexte = 54;
 constexpr qsizetype MinLigneTexte = 52;
 constexpr qsizetype MinCelluleTableau = 178;
 constexpr qsizetype MinObjetDessin = 510; // every string and array empty
@@ -114,7 +114,7 @@ void WriteRunTexte(qb::BinaryWriter& out, const RunTexte& run) {
     out.writeSingle(run.Retrait);
     out.writeSingle(run.Taille);
     out.writeInt32(run.NumeroPage);
-    out.writeInt32(run.Reserve);
+    out.writeInt16(run.Reserve);
 }
 
 bool ReadRunTexte(qb::BinaryReader& in, RunTexte& run) {
@@ -135,7 +135,7 @@ bool ReadRunTexte(qb::BinaryReader& in, RunTexte& run) {
     run.Retrait = in.readSingle();
     run.Taille = in.readSingle();
     run.NumeroPage = in.readInt32();
-    run.Reserve = in.readInt32();
+    run.Reserve = in.readInt16();
     return in.ok();
 }
 

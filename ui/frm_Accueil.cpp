@@ -334,11 +334,11 @@ void frm_Accueil::showEvent(QShowEvent* event) {
 
 void frm_Accueil::Fermer() { done(QDialog::Accepted); }
 
-// An empty line of the list (or the "no recent file" notice) names no file:
-// it opens nothing and leaves the window open.
+// Like every choice of the window, a recent line closes it first. An empty
+// line (or the "no recent file" notice) names no file: it opens nothing.
 void frm_Accueil::lblRecents_MouseUp(int Index) {
-    if (mod_Declaration::NomsFichiersRecents[size_t(Index - 1)].isEmpty()) return;
     Fermer();
+    if (mod_Declaration::NomsFichiersRecents[size_t(Index - 1)].isEmpty()) return;
     main_window::ExeRecent(uint8_t(Index));
 }
 

@@ -22,6 +22,11 @@
 #include <QSpinBox>
 #include <QWidget>
 
+#include <QSignalBlocker>
+
+#include <cstdlib>
+#include <functional>
+#include <limits>
 #include <utility>
 
 namespace D = mod_Declaration;
@@ -35,6 +40,31 @@ QPointer<frm_Repere> g_instance;
 constexpr int32_t JobRedessinTout = 120;
 
 void Redessiner() { main_window::Redessiner(false); }
+
+// A grid-line count: its arrows and arrow keys go through the dialog's spin
+// handler, which keeps them within 0 .. 9, whatever was typed.
+class SpinLignes : public QSpinBox {
+public:
+    SpinLignes(QWidget* parent, std::function<void(int16_t)> pas) : QSpinBox(parent), pas_(std::move(pas)) {}
+    void stepBy(int steps) override {
+        for (int n = 0; n < std::abs(steps); ++n) pas_(steps > 0 ? 0 : 1);
+    }
+
+protected:
+    StepEnabled stepEnabled() const override { return StepUpEnabled | StepDownEnabled; }
+
+private:
+    std::function<void(int16_t)> pas_;
+};
+
+// A count typed below 0 would divide the page by zero cells: it is refused,
+// and the control shows the setting again.
+bool Refuser(QSpinBox* spin, int32_t reglage) {
+    if (spin->value() >= 0) return false;
+    const QSignalBlocker bloque(spin);
+    spin->setValue(reglage);
+    return true;
+}
 
 } // namespace
 
@@ -70,14 +100,14 @@ void frm_Repere::CreerControles() {
     Picture1->setStyleSheet(QStringLiteral("QFrame { background: rgb(224, 224, 224); }"));
     lblV = new QLabel(QStringLiteral("Lignes verticales :"), Picture1);
     lblV->setGeometry(EnPixels(240, 360, 1695, 255));
-    SpinV = new QSpinBox(Picture1);
+    SpinV = new SpinLignes(Picture1, [this](int16_t direction) { SpinV_Spin(direction); });
     SpinV->setGeometry(EnPixels(2040, 360, 435, 255));
     chkImprimer = new QCheckBox(QStringLiteral("Imprimer :"), Picture1);
     chkImprimer->setLayoutDirection(Qt::RightToLeft); // box on the right
     chkImprimer->setGeometry(EnPixels(3000, 600, 2115, 255));
     lblH = new QLabel(QStringLiteral("Lignes horizontales :"), Picture1);
     lblH->setGeometry(EnPixels(240, 840, 1695, 255));
-    SpinH = new QSpinBox(Picture1);
+    SpinH = new SpinLignes(Picture1, [this](int16_t direction) { SpinH_Spin(direction); });
     SpinH->setGeometry(EnPixels(2040, 840, 435, 255));
     chkCadre = new QCheckBox(QStringLiteral("Cadre :"), Picture1);
     chkCadre->setGeometry(EnPixels(240, 1320, 915, 255));
@@ -108,11 +138,11 @@ void frm_Repere::CreerControles() {
     };
     for (const auto& [control, nom] : noms) control->setObjectName(QLatin1String(nom));
 
-    // The spin buttons keep the count within 0 .. 9; typed values are held to
-    // the same range, so that no count can divide the page by zero or make
-    // the snapping scan a huge grid.
+    // The spin buttons keep the count within 0 .. 9 (SpinV_Spin, SpinH_Spin);
+    // a typed or stored count reaches the setting as it is, so the controls
+    // take any 32-bit value and the change handlers refuse a negative one.
     for (QSpinBox* spin : {SpinV, SpinH}) {
-        spin->setRange(0, LignesMaximum);
+        spin->setRange(std::numeric_limits<int>::min(), std::numeric_limits<int>::max());
         spin->setKeyboardTracking(false);
     }
     connect(SpinV, &QSpinBox::valueChanged, this, [this] { SpinV_Change(); });
@@ -216,13 +246,13 @@ void frm_Repere::cmdReset_Click() {
 }
 
 void frm_Repere::SpinV_Change() {
-    if (D::MiseAJourEnCours) return;
+    if (D::MiseAJourEnCours || Refuser(SpinV, D::RepereLignesV)) return;
     D::RepereLignesV = SpinV->value();
     Redessiner();
 }
 
 void frm_Repere::SpinH_Change() {
-    if (D::MiseAJourEnCours) return;
+    if (D::MiseAJourEnCours || Refuser(SpinH, D::RepereLignesH)) return;
     D::RepereLignesH = SpinH->value();
     Redessiner();
 }

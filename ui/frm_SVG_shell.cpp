@@ -194,12 +194,10 @@ void frm_SVG::ModifierStyle() {
 
 void frm_SVG::TabToolBar_SelectedChanged(int Index) {
     if (!DemarrageTermine) return;
-    // Leaving the mail panel unloads it: a message being written is only dropped when the user agrees.
-    if (OngletSortie == 4 && Index != 4 && FenetreMailOuverte) {
-        const int answer = vb::MsgBox(QStringLiteral("Le message en cours de rédaction sera perdu. Continuer ?"),
-                                      vb::vbYesNo | vb::vbQuestion, QStringLiteral("Quillobant"));
-        if (answer != vb::vbYes) return;
-    }
+    // Every choice is followed at once, so the tab bar and the panel shown
+    // always agree. The other output panels are unloaded when another tab is
+    // chosen; the mail panel is only hidden, so that a mail being written is
+    // still there when its tab is chosen again.
     switch (Index) {
     case 0:
         if (PanneauSortiePrecedent == 4) FormatEnregistrement = 1;
@@ -227,7 +225,8 @@ void frm_SVG::TabToolBar_SelectedChanged(int Index) {
     default:
         break;
     }
-    // The panels themselves (save, SVG, PDF, DOCX, mail, print) come with their subsystems.
+    // The panels themselves (save, SVG, PDF, DOCX, mail, print) come with
+    // their subsystems; the mail panel will be hidden, not unloaded.
     if (Index >= 0 && Index <= 5) QB_NOT_BUILT();
     PanneauSortiePrecedent = Index;
 }

@@ -111,6 +111,8 @@ TEST_F(PagesTest, EmptyPageFileHoldsOneSlotAndReadsAsAnEmptyPage) {
     qb::BinaryWriter emplacement;
     record_codecs::WriteObjetDessin(emplacement, mod_Pages::EmplacementVide());
     EXPECT_EQ(QFile(mod_Pages::CheminPage(10)).size(), 4 + 4 + 16 + 2 + emplacement.size());
+    // Stored files hold 54-byte text runs: the empty page is 1,097 bytes.
+    EXPECT_EQ(QFile(mod_Pages::CheminPage(10)).size(), 1097);
     D::Objets.push_back(ObjetDessin{});
     mod_Pages::ChargerPage(10, false);
     ASSERT_EQ(D::Objets.size(), 1u);

@@ -203,16 +203,16 @@ TEST_F(MainWindowTest, OutputTabs) {
     window->TabToolBar_SelectedChanged(4);
     EXPECT_EQ(SourcePublication, 2);
 
-    // A mail being written is dropped only when the user agrees.
+    // Leaving the mail tab asks nothing and keeps the mail being written.
     FenetreMailOuverte = vb::True;
     qb::DialogScript local;
-    local.answerMessage(vb::vbNo);
-    local.answerMessage(vb::vbYes);
     window->TabToolBar_SelectedChanged(0);
-    EXPECT_EQ(OngletSortie, 4);
-    window->TabToolBar_SelectedChanged(0);
+    EXPECT_TRUE(local.asked().empty());
+    EXPECT_EQ(local.unexpected(), 0);
     EXPECT_EQ(OngletSortie, 0);
+    EXPECT_EQ(PanneauSortiePrecedent, 0);
     EXPECT_EQ(FormatEnregistrement, 1) << "coming from the mail tab";
+    EXPECT_EQ(FenetreMailOuverte, vb::True);
     FenetreMailOuverte = vb::False;
 }
 

@@ -118,9 +118,10 @@ TEST_F(WelcomeWindow, EmptyRecentListShowsTheNoticeAndMovesNoBullet) {
     form_->lblRecents_MouseMove(5);
     EXPECT_EQ(form_->imgPuceRecents->pos(), puce);
     EXPECT_FALSE(form_->imgPuceRecents->isHidden());
-    // The notice names no file: it opens nothing and the window stays.
+    // The notice names no file: like every choice it closes the window, and
+    // it opens nothing.
     form_->lblRecents_MouseUp(1);
-    EXPECT_EQ(fermetures_, 0);
+    EXPECT_EQ(fermetures_, 1);
 }
 
 TEST_F(WelcomeWindow, RecentLabelsShowTheFileNamesAndFollowThePointer) {
