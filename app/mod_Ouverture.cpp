@@ -15,6 +15,7 @@
 #include "platform/binary_io.h"
 #include "platform/dialogs.h"
 #include "platform/folders.h"
+#include "platform/read_file.h"
 #include "platform/save_file.h"
 #include "ui/frm_Accueil.h"
 #include "ui/frm_Ouverture.h"
@@ -715,10 +716,11 @@ bool DecodePreferences(const QByteArray& bytes, PreferencesFichier& record) {
 PreferencesRead ReadPreferences() {
     const QString path = PreferencesPath();
     if (path.isEmpty()) return PreferencesRead::NotRead;
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) return PreferencesRead::NotRead;
-    const QByteArray bytes = file.read(PreferencesFichier::TailleEnregistrement);
-    file.close();
+    // The first record is read; a device or FIFO put in the file's place is
+    // refused, so the defaults apply.
+    QByteArray bytes;
+    if (!qb::LireFichierOrdinaire(path, qb::kTailleMaxTexte, bytes)) return PreferencesRead::NotRead;
+    bytes.truncate(PreferencesFichier::TailleEnregistrement);
     PreferencesFichier& p = mod_Declaration::Preferences;
     if (!DecodePreferences(bytes, p)) return PreferencesRead::NotRead;
 

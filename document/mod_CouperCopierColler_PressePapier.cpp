@@ -17,6 +17,7 @@
 #include "pdf/mod_PDF.h"
 #include "platform/gdip_matrix.h"
 #include "platform/image_io.h"
+#include "platform/read_file.h"
 #include "svg/mod_SVG.h"
 #include "text/frm_RechercherTexte.h"
 #include "text/mod_Texte.h"
@@ -193,9 +194,8 @@ int32_t RangDeCollage() {
 // copy cannot be made it keeps the name it had.
 void CopierFichierImage(ObjetDessin& objet) {
     if (objet.TypeObjet != GenreImage || objet.FichierImage.isEmpty()) return;
-    QFile source(objet.FichierImage);
-    if (!source.open(QIODevice::ReadOnly)) return;
-    const QByteArray octets = source.readAll();
+    QByteArray octets;
+    if (!qb::LireFichierOrdinaire(objet.FichierImage, qb::kTailleMaxImage, octets)) return;
     QString nom;
     std::unique_ptr<QFile> copie = qb::CreateNumberedFile(d::CheminImageTemp, ".png", nom);
     if (!copie) return;

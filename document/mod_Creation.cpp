@@ -25,6 +25,7 @@
 #include "platform/gdip_string_format.h"
 #include "platform/image_io.h"
 #include "platform/not_built.h"
+#include "platform/read_file.h"
 #include "platform/scanner.h"
 #include "svg/mod_SVG.h"
 #include "text/mod_Texte.h"
@@ -421,9 +422,8 @@ QString StockerPng(const QImage& picture) {
 
 QString StockerCopie(const QString& source) {
     return StockerImage([&](QFile& f) {
-        QFile entree(source);
-        if (!entree.open(QIODevice::ReadOnly)) return false;
-        const QByteArray octets = entree.readAll();
+        QByteArray octets;
+        if (!qb::LireFichierOrdinaire(source, qb::kTailleMaxImage, octets)) return false;
         return !octets.isEmpty() && f.write(octets) == octets.size() && f.flush();
     });
 }

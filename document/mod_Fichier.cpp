@@ -14,6 +14,8 @@
 #include "platform/dialogs.h"
 #include "platform/image_io.h"
 #include "platform/not_built.h"
+#include "platform/read_file.h"
+#include "platform/save_file.h"
 #include "platform/vb_numbers.h"
 #include "tables/mod_TableauTexte.h"
 #include "text/mod_Texte.h"
@@ -33,7 +35,6 @@
 #include <QGuiApplication>
 #include <QPainter>
 #include <QProgressBar>
-#include <QSaveFile>
 #include <QTransform>
 #include <cmath>
 
@@ -173,16 +174,16 @@ void CopierReglagesVersTravail(const ReglagesDocument& r) {
     D::RepereLignesV = r.LignesRepereV;
 }
 
-bool Ecrire(QSaveFile& fichier, const char* data, qsizetype taille) {
-    return fichier.write(data, taille) == taille;
+bool Ecrire(qb::SaveFileWriter& fichier, const char* data, qsizetype taille) {
+    return fichier.write(data, taille);
 }
 
-bool Ecrire(QSaveFile& fichier, const qb::BinaryWriter& out) {
+bool Ecrire(qb::SaveFileWriter& fichier, const qb::BinaryWriter& out) {
     return Ecrire(fichier, out.bytes().constData(), out.bytes().size());
 }
 
 // The picture block of one picture object: its file loaded at full size.
-bool EcrireImage(QSaveFile& fichier, const ObjetDessin& objet, int32_t page, QString& erreur) {
+bool EcrireImage(qb::SaveFileWriter& fichier, const ObjetDessin& objet, int32_t page, QString& erreur) {
     const QImage image = qb::ReadPicture(objet.FichierImage).convertToFormat(QImage::Format_ARGB32);
     if (image.isNull()) {
         erreur = QStringLiteral("l'image « %1 » de la page %2 ne peut pas être lue").arg(objet.FichierImage).arg(page);
@@ -205,7 +206,7 @@ bool EcrireImage(QSaveFile& fichier, const ObjetDessin& objet, int32_t page, QSt
     return ok;
 }
 
-bool EcrirePage(QSaveFile& fichier, int32_t p, QString& erreur) {
+bool EcrirePage(qb::SaveFileWriter& fichier, int32_t p, QString& erreur) {
     BlocPage bloc;
     if (!mod_Pages::LireFichierPage(mod_Pages::CheminPage(p), bloc)) {
         erreur = QStringLiteral("la page %1 manque dans le dossier des pages").arg(p);
@@ -612,11 +613,13 @@ void OuvrirProjet(QString& Chemin, bool ConserverNom) {
 
     // The whole file is read and checked before anything of the open
     // document changes. Its pixels are used in place from the mapped file.
-    QFile fichier(Chemin);
-    if (!fichier.open(QIODevice::ReadOnly)) {
-        vb::MsgBox(Caption(199) + QStringLiteral("\r\n") + fichier.errorString());
+    QString raison;
+    const std::unique_ptr<QFile> ouvert = qb::OuvrirFichierOrdinaire(Chemin, qb::kTailleMaxProjet, &raison);
+    if (!ouvert) {
+        vb::MsgBox(Caption(199) + QStringLiteral("\r\n") + raison);
         return;
     }
+    QFile& fichier = *ouvert;
     const qint64 taille = fichier.size();
     const uchar* carte = taille > 0 ? fichier.map(0, taille) : nullptr;
     const QByteArray octets = carte ? QByteArray::fromRawData(reinterpret_cast<const char*>(carte), taille)
@@ -667,8 +670,8 @@ bool EcrireProjet(const QString& chemin, QString& erreur) {
         erreur = QStringLiteral("la page %1 n'a pas pu être écrite dans le dossier des pages").arg(D::PageCourante);
         return false;
     }
-    QSaveFile fichier(chemin);
-    if (!fichier.open(QIODevice::WriteOnly)) {
+    qb::SaveFileWriter fichier(chemin);
+    if (!fichier.open()) {
         erreur = fichier.errorString();
         return false;
     }

@@ -12,6 +12,8 @@
 #include "pages/mod_Pagines.h"
 #include "platform/dialogs.h"
 #include "platform/not_built.h"
+#include "platform/read_file.h"
+#include "platform/save_file.h"
 #include "platform/vb_numbers.h"
 #include "tables/mod_TableauTexte.h"
 #include "text/mod_Texte.h"
@@ -23,7 +25,6 @@
 #include <QBrush>
 #include <QDir>
 #include <QFile>
-#include <QSaveFile>
 #include <QTransform>
 
 namespace mod_Pages {
@@ -39,13 +40,7 @@ bool Bloque() { return D::PaginationEnEdition != vb::False; }
 bool EcrireOctets(const QString& chemin, const QByteArray& octets) {
     if (chemin.isEmpty()) return false;
     QDir().mkpath(QFileInfo(chemin).absolutePath());
-    QSaveFile fichier(chemin);
-    if (!fichier.open(QIODevice::WriteOnly)) return false;
-    if (fichier.write(octets) != octets.size()) {
-        fichier.cancelWriting();
-        return false;
-    }
-    return fichier.commit();
+    return qb::SaveFile(chemin, octets);
 }
 
 // Gives a record one zeroed element in each of its lists, and its one cell
@@ -237,9 +232,9 @@ ObjetDessin EmplacementVide() {
 }
 
 bool LireFichierPage(const QString& chemin, BlocPage& bloc) {
-    QFile fichier(chemin);
-    if (chemin.isEmpty() || !fichier.open(QIODevice::ReadOnly)) return false;
-    qb::BinaryReader in(fichier.readAll());
+    QByteArray octets;
+    if (!qb::LireFichierOrdinaire(chemin, qb::kTailleMaxFichierPage, octets)) return false;
+    qb::BinaryReader in(std::move(octets));
     BlocPage lu;
     if (!project_codecs::ReadBlocPage(in, lu, OrdreTableCalques::ParCalque)) return false;
     bloc = std::move(lu);
@@ -336,9 +331,9 @@ void EnregistrerVignettes() {
 
 void ChargerVignettes() {
     if (Bloque()) return;
-    QFile fichier(CheminVignettes());
-    if (!fichier.open(QIODevice::ReadOnly)) return;
-    qb::BinaryReader in(fichier.readAll());
+    QByteArray octets;
+    if (!qb::LireFichierOrdinaire(CheminVignettes(), qb::kTailleMaxFichierPage, octets)) return;
+    qb::BinaryReader in(std::move(octets));
     int32_t nombre = 0;
     std::vector<EntreePage> pages;
     if (!project_codecs::ReadListePages(in, nombre, pages)) return;

@@ -1,0 +1,201 @@
+// Projects on a full disk, damaged counts, and things that are no project
+// file at all: each refused or failed with a message, nothing lost.
+#include "app/mod_Declaration.h"
+#include "document/mod_Fichier.h"
+#include "document/mod_Pages.h"
+#include "document/project_codecs.h"
+#include "document/record_codecs.h"
+#include "i18n/mod_Caption.h"
+#include "platform/dialogs.h"
+#include "support/full_disk.h"
+#include "support/temp_home.h"
+
+#include <QDir>
+#include <QFile>
+#include <gtest/gtest.h>
+
+#include <sys/stat.h>
+
+namespace D = mod_Declaration;
+
+namespace {
+
+class ProjetsAbimes : public ::testing::Test {
+protected:
+    void SetUp() override {
+        D::DossierDonnees = home_.dataHome();
+        D::CheminImageTemp = home_.dataHome() + "/Quillobant/ProjetTemporaire/Temp_";
+        QDir().mkpath(home_.dataHome() + "/Quillobant/Pages");
+        QDir().mkpath(home_.dataHome() + "/Quillobant/ProjetTemporaire");
+        D::ObjetsToutesPages.clear();
+        D::GuidesRegleH.clear();
+        D::GuidesRegleV.clear();
+        D::ReglagesDocument = {};
+        D::ValeursReservees = {};
+        D::ModeOutil = 0;
+        D::PaginationEnEdition = vb::False;
+        mod_Fichier::NouveauProjet(false);
+        mod_Pages::EnregistrerPage(1, true);
+    }
+    void TearDown() override {
+        mod_Fichier::NouveauProjet(false);
+        D::DossierDonnees.clear();
+        D::CheminImageTemp.clear();
+    }
+    QString Chemin(const QString& nom) const { return home_.root() + "/" + nom; }
+
+    // An open document of one shape, named "ouvert.qbt".
+    void DocumentOuvert() {
+        ObjetDessin forme;
+        forme.TypeObjet = 1;
+        forme.Utilise = vb::True;
+        forme.Calque = 1;
+        D::Objets = {mod_Pages::EmplacementVide(), forme};
+        D::NombrePages = 1;
+        D::CheminProjet = Chemin("ouvert.qbt");
+        D::NomProjet = "ouvert.qbt";
+        ASSERT_TRUE(mod_Pages::EnregistrerPage(1, true));
+    }
+    // Opens the path over the open document (replacing it without saving)
+    // and returns the messages shown after those two questions.
+    std::vector<QString> Ouvrir(const QString& chemin) {
+        qb::DialogScript script;
+        script.answerMessage(vb::vbYes);
+        script.answerMessage(vb::vbNo);
+        script.answerMessage(vb::vbOK);
+        QString c = chemin;
+        mod_Fichier::OuvrirProjet(c, false);
+        std::vector<QString> messages;
+        for (size_t k = 2; k < script.asked().size(); ++k) messages.push_back(script.asked()[k].text);
+        return messages;
+    }
+    void ExpectDocumentOuvertIntact(const QByteArray& page1) {
+        ASSERT_EQ(D::Objets.size(), 2u);
+        EXPECT_EQ(D::Objets[1].TypeObjet, 1);
+        EXPECT_EQ(D::CheminProjet, Chemin("ouvert.qbt"));
+        EXPECT_EQ(ReadTestFile(mod_Pages::CheminPage(1)), page1);
+        EXPECT_FALSE(D::Occupe);
+    }
+
+    TempHome home_;
+};
+
+QByteArray Int32(int32_t v) {
+    QByteArray b(4, 0);
+    for (int k = 0; k < 4; ++k) b[k] = char(uint8_t(uint32_t(v) >> (8 * k)));
+    return b;
+}
+
+ObjetDessin Tableau() {
+    ObjetDessin o;
+    o.TypeObjet = 11;
+    o.Utilise = vb::True;
+    o.Calque = 1;
+    o.NbColonnes = 2;
+    o.NbLignes = 1;
+    o.ElementsMatrice = {1, 0, 0, 1, 0, 0};
+    CelluleTableau cellule;
+    cellule.Polygone = {PointF{0, 0}, PointF{50, 0}, PointF{50, 20}, PointF{0, 20}};
+    o.Cellules = {cellule, cellule};
+    o.Cellules[1].Polygone = {PointF{50, 0}, PointF{100, 0}, PointF{100, 20}, PointF{50, 20}};
+    return o;
+}
+
+} // namespace
+
+TEST_F(ProjetsAbimes, AFullDiskFailsTheSaveAndKeepsTheOldProject) {
+    const QString dossier = Chemin("petit");
+    FullDisk disque(dossier);
+    D::CheminProjet = dossier + "/projet.qbt";
+    ASSERT_TRUE(mod_Fichier::EnregistrerProjet());
+    const QByteArray ancien = ReadTestFile(D::CheminProjet);
+    ASSERT_FALSE(ancien.isEmpty());
+    disque.fill();
+
+    D::Objets.push_back(Tableau());
+    QString erreur;
+    EXPECT_FALSE(mod_Fichier::EcrireProjet(D::CheminProjet, erreur)) << "mounted: " << disque.mounted();
+    EXPECT_FALSE(erreur.isEmpty());
+    EXPECT_EQ(ReadTestFile(D::CheminProjet), ancien);
+
+    qb::DialogScript script;
+    script.answerMessage(vb::vbOK);
+    EXPECT_FALSE(mod_Fichier::EnregistrerProjet());
+    EXPECT_EQ(script.asked().size(), 1u);
+    EXPECT_EQ(ReadTestFile(D::CheminProjet), ancien);
+}
+
+// Counts that name more cells than the table stored made every loop over the
+// grid run for billions of cells (the window froze at the open).
+TEST_F(ProjetsAbimes, TableCountsBeyondItsCellsAreRefused) {
+    D::Objets = {mod_Pages::EmplacementVide(), Tableau()};
+    QString erreur;
+    ASSERT_TRUE(mod_Fichier::EcrireProjet(Chemin("table.qbt"), erreur)) << erreur.toStdString();
+    const QByteArray valide = ReadTestFile(Chemin("table.qbt"));
+    // The counts, just before the empty node list.
+    const QByteArray comptes = Int32(2) + Int32(1) + QByteArray(2, 0);
+    const qsizetype position = valide.indexOf(comptes);
+    ASSERT_GT(position, 0);
+    ASSERT_EQ(valide.indexOf(comptes, position + 1), -1);
+
+    struct Cas {
+        const char* nom;
+        int32_t colonnes, lignes;
+        bool lu;
+    };
+    for (const Cas& c : {Cas{"as stored", 2, 1, true}, Cas{"one row, one column", 1, 1, true},
+                         Cas{"3906 x 1073741826", 3906, 1073741826, false}, Cas{"2 x 2", 2, 2, false},
+                         Cas{"negative columns", -2, -1, false}, Cas{"negative rows", 2, -1, false}}) {
+        SCOPED_TRACE(c.nom);
+        QByteArray octets = valide;
+        octets.replace(position, 8, Int32(c.colonnes) + Int32(c.lignes));
+        project_codecs::ContenuProjet contenu;
+        EXPECT_EQ(project_codecs::LireProjet(octets, contenu) == project_codecs::LectureProjet::Reussie, c.lu);
+        if (c.lu) continue;
+
+        DocumentOuvert();
+        const QByteArray page1 = ReadTestFile(mod_Pages::CheminPage(1));
+        ASSERT_TRUE(WriteTestFile(Chemin("abime.qbt"), octets));
+        const std::vector<QString> messages = Ouvrir(Chemin("abime.qbt"));
+        ASSERT_EQ(messages.size(), 1u);
+        EXPECT_TRUE(messages[0].endsWith("abime.qbt"));
+        ExpectDocumentOuvertIntact(page1);
+    }
+}
+
+// An array of 0 elements has no storage: reading it must read nothing.
+TEST_F(ProjetsAbimes, AThumbnailOfNoElementsReadsAsEmpty) {
+    qb::BinaryWriter out;
+    out.writeInt32(4);
+    out.writeInt32(3);
+    out.writeArrayDescriptor({{0, 0}});
+    out.writeInt32(77);
+    qb::BinaryReader in(out.bytes());
+    EntreePage entree;
+    entree.PixelsVignette = {1, 2, 3};
+    EXPECT_TRUE(project_codecs::ReadEntreePage(in, entree));
+    EXPECT_TRUE(entree.PixelsVignette.empty());
+    EXPECT_EQ(in.readInt32(), 77);
+
+    qb::BinaryReader vide(QByteArray("abc"));
+    EXPECT_TRUE(vide.readInto(nullptr, 0));
+    EXPECT_EQ(vide.position(), 0);
+}
+
+// A recent project that became a FIFO, or a link to /dev/zero, is refused at
+// once with the message; the open document stays.
+TEST_F(ProjetsAbimes, AFifoOrADeviceAsAProjectIsRefused) {
+    const QString fifo = Chemin("fifo.qbt");
+    const QString zero = Chemin("zero.qbt");
+    ASSERT_EQ(::mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+    ASSERT_TRUE(QFile::link("/dev/zero", zero));
+    for (const QString& chemin : {fifo, zero}) {
+        SCOPED_TRACE(chemin.toStdString());
+        DocumentOuvert();
+        const QByteArray page1 = ReadTestFile(mod_Pages::CheminPage(1));
+        const std::vector<QString> messages = Ouvrir(chemin);
+        ASSERT_EQ(messages.size(), 1u);
+        EXPECT_TRUE(messages[0].startsWith(mod_Caption::TryCaption(199).value_or(QString())));
+        ExpectDocumentOuvertIntact(page1);
+    }
+}
