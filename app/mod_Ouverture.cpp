@@ -9,6 +9,7 @@
 #include "document/mod_Fichier.h"
 #include "document/mod_Pages.h"
 #include "document/mod_UndoRedo.h"
+#include "i18n/captions_propres.h"
 #include "i18n/mod_Caption.h"
 #include "pdf/mod_PDF.h"
 #include "platform/ansi_codec.h"
@@ -418,10 +419,8 @@ bool FitsField(const QString& text, int length) { return qb::ToAnsi(text).size()
 
 bool FolderFitsField(const QString& folder) {
     if (FitsField(folder, PreferencesFichier::LongueurDossier)) return true;
-    vb::MsgBox(QStringLiteral("Le chemin de ce dossier est trop long pour être enregistré dans les "
-                              "préférences (%1 caractères au plus) :\n%2")
-                   .arg(PreferencesFichier::LongueurDossier)
-                   .arg(folder),
+    vb::MsgBox(captions_propres::Texte(captions_propres::DossierTropLong).arg(PreferencesFichier::LongueurDossier) +
+                   QStringLiteral("\n") + folder,
                vb::vbExclamation);
     return false;
 }

@@ -8,6 +8,7 @@
 #include "document/mod_PreparationFinir.h"
 #include "document/mod_UndoRedo.h"
 #include "document/project_codecs.h"
+#include "i18n/captions_propres.h"
 #include "filters/mod_Ombre.h"
 #include "i18n/mod_Caption.h"
 #include "pages/mod_Pagines.h"
@@ -46,8 +47,6 @@ using project_codecs::OrdreTableCalques;
 
 namespace {
 
-// Shown when a project could not be written; the reason follows.
-const QString TexteEchecEnregistrement = QStringLiteral("Le projet n'a pas été enregistré :");
 
 QString Caption(int n) { return mod_Caption::TryCaption(n).value_or(QString()); }
 
@@ -124,7 +123,7 @@ std::array<float, 6> ElementsDe(const QTransform& m) {
 // A working setting narrowed to its Byte field; false when it does not fit.
 bool VersOctet(int32_t valeur, uint8_t& octet, const char* nom, QString& erreur) {
     if (valeur < 0 || valeur > 255) {
-        erreur = QStringLiteral("réglage %1 hors limites (%2)").arg(QLatin1String(nom)).arg(valeur);
+        erreur = captions_propres::Texte(captions_propres::ReglageHorsLimites).arg(QLatin1String(nom)).arg(valeur);
         return false;
     }
     octet = uint8_t(valeur);
@@ -186,7 +185,7 @@ bool Ecrire(qb::SaveFileWriter& fichier, const qb::BinaryWriter& out) {
 bool EcrireImage(qb::SaveFileWriter& fichier, const ObjetDessin& objet, int32_t page, QString& erreur) {
     const QImage image = qb::ReadPicture(objet.FichierImage).convertToFormat(QImage::Format_ARGB32);
     if (image.isNull()) {
-        erreur = QStringLiteral("l'image « %1 » de la page %2 ne peut pas être lue").arg(objet.FichierImage).arg(page);
+        erreur = captions_propres::Texte(captions_propres::ImageIllisible).arg(objet.FichierImage).arg(page);
         return false;
     }
     qb::BinaryWriter entete;
@@ -209,7 +208,7 @@ bool EcrireImage(qb::SaveFileWriter& fichier, const ObjetDessin& objet, int32_t 
 bool EcrirePage(qb::SaveFileWriter& fichier, int32_t p, QString& erreur) {
     BlocPage bloc;
     if (!mod_Pages::LireFichierPage(mod_Pages::CheminPage(p), bloc)) {
-        erreur = QStringLiteral("la page %1 manque dans le dossier des pages").arg(p);
+        erreur = captions_propres::Texte(captions_propres::PageManquante).arg(p);
         return false;
     }
     const bool premiere = p == 1;
@@ -231,7 +230,8 @@ bool EcrirePage(qb::SaveFileWriter& fichier, int32_t p, QString& erreur) {
 }
 
 void SignalerEchecEnregistrement(const QString& chemin, const QString& erreur) {
-    vb::MsgBox(TexteEchecEnregistrement + QStringLiteral("\r\n") + chemin + QStringLiteral("\r\n") + erreur,
+    // Shown when a project could not be written; the reason follows.
+    vb::MsgBox(captions_propres::Texte(captions_propres::ProjetNonEnregistre) + QStringLiteral("\r\n") + chemin + QStringLiteral("\r\n") + erreur,
                vb::vbOKOnly | vb::vbExclamation);
 }
 
@@ -667,7 +667,7 @@ void InsererProjet(QString& Chemin) {
 bool EcrireProjet(const QString& chemin, QString& erreur) {
     if (!RafraichirReglages(erreur)) return false;
     if (!mod_Pages::EnregistrerPage(D::PageCourante, false)) {
-        erreur = QStringLiteral("la page %1 n'a pas pu être écrite dans le dossier des pages").arg(D::PageCourante);
+        erreur = captions_propres::Texte(captions_propres::PageNonEcrite).arg(D::PageCourante);
         return false;
     }
     qb::SaveFileWriter fichier(chemin);

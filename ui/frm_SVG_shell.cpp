@@ -9,6 +9,7 @@
 #include "document/mod_Fichier.h"
 #include "filters/mod_Fusion.h"
 #include "filters/mod_Mask.h"
+#include "i18n/captions_propres.h"
 #include "i18n/mod_Caption.h"
 #include "i18n/mod_Commentaires.h"
 #include "platform/command_bars.h"
@@ -178,7 +179,7 @@ void frm_SVG::TabToolBar_SelectedChanged(int Index) {
     if (!DemarrageTermine) return;
     // Leaving the mail panel unloads it: a message being written is only dropped when the user agrees.
     if (OngletSortie == 4 && Index != 4 && FenetreMailOuverte) {
-        const int answer = vb::MsgBox(QStringLiteral("Le message en cours de rédaction sera perdu. Continuer ?"),
+        const int answer = vb::MsgBox(captions_propres::Texte(captions_propres::MessageMailPerdu),
                                       vb::vbYesNo | vb::vbQuestion, QStringLiteral("Quillobant"));
         if (answer != vb::vbYes) return;
     }
