@@ -8,6 +8,7 @@
 #include "document/mod_Fichier.h"
 #include "document/mod_UndoRedo.h"
 #include "filters/mod_Ombre.h"
+#include "i18n/captions_propres.h"
 #include "i18n/mod_Caption.h"
 #include "pages/mod_Pagines.h"
 #include "platform/dialogs.h"
@@ -258,6 +259,15 @@ void ViderDossierPages() {
 bool EnregistrerPage(int32_t numero, bool sansVignettes) {
     if (Bloque()) return true;
     RetirerCalquesVides();
+    // A damaged page file was shown as an empty page: as long as nothing was
+    // put on it, its file is kept as it is rather than replaced by that
+    // empty page, so that what it still holds is not lost.
+    BlocPage existant;
+    const QString chemin = CheminPage(numero);
+    if (D::Objets.size() <= 1 && QFileInfo::exists(chemin) && !LireFichierPage(chemin, existant)) {
+        if (!sansVignettes) EnregistrerVignettes();
+        return true;
+    }
     qb::BinaryWriter out;
     project_codecs::WriteBlocPage(out, D::EtatsCalques, D::TableCalques, D::Objets, OrdreTableCalques::ParCalque);
     // The file is replaced whole, so it never keeps the tail of a longer one.
@@ -279,6 +289,10 @@ void ChargerPage(int32_t numero, bool redessiner) {
         D::Objets = std::move(bloc.Objets);
     } else {
         PageVideEnMemoire();
+        // A page file that is there but cannot be read is damaged: the user
+        // is told which page it is, and its file is kept (see EnregistrerPage).
+        if (QFileInfo::exists(CheminPage(numero)))
+            vb::MsgBox(captions_propres::Texte(captions_propres::PageEndommagee).arg(numero), vb::vbExclamation);
     }
 
     const int32_t m = int32_t(D::Objets.size()) - 1;

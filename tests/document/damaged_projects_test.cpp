@@ -5,6 +5,7 @@
 #include "document/mod_Pages.h"
 #include "document/project_codecs.h"
 #include "document/record_codecs.h"
+#include "i18n/captions_propres.h"
 #include "i18n/mod_Caption.h"
 #include "platform/dialogs.h"
 #include "support/full_disk.h"
@@ -198,4 +199,48 @@ TEST_F(ProjetsAbimes, AFifoOrADeviceAsAProjectIsRefused) {
         EXPECT_TRUE(messages[0].startsWith(mod_Caption::TryCaption(199).value_or(QString())));
         ExpectDocumentOuvertIntact(page1);
     }
+}
+
+// A damaged page file used to be shown as an empty page with no word, and
+// the next page change or save wrote that empty page over it.
+TEST_F(ProjetsAbimes, ADamagedPageFileIsNamedAndNeverOverwritten) {
+    DocumentOuvert();
+    const QByteArray abimee = QByteArray::fromHex("0100000000") + QByteArray(40, '\x7f');
+    ASSERT_TRUE(WriteTestFile(mod_Pages::CheminPage(2), abimee));
+    D::NombrePages = 2;
+    D::Pages.assign(3, EntreePage{});
+    D::PageCourante = 1;
+
+    qb::DialogScript script;
+    script.answerMessage(vb::vbOK);
+    mod_Pages::ChangerPage(2, true, false);
+    ASSERT_EQ(script.asked().size(), 1u);
+    EXPECT_TRUE(script.asked()[0].text.contains(QStringLiteral("2"))) << script.asked()[0].text.toStdString();
+    EXPECT_EQ(script.asked()[0].text, captions_propres::Texte(captions_propres::PageEndommagee).arg(2));
+    EXPECT_EQ(D::Objets.size(), 1u);
+
+    // Back to page 1: the page left is written only if something was put on it.
+    mod_Pages::ChangerPage(1, true, false);
+    EXPECT_EQ(ReadTestFile(mod_Pages::CheminPage(2)), abimee);
+    ASSERT_EQ(D::Objets.size(), 2u);
+
+    // The save names the page and fails; nothing overwrites the page file.
+    script.answerMessage(vb::vbOK);
+    EXPECT_FALSE(mod_Fichier::EnregistrerProjet());
+    ASSERT_EQ(script.asked().size(), 2u);
+    EXPECT_TRUE(script.asked()[1].text.contains(captions_propres::Texte(captions_propres::PageManquante).arg(2)));
+    EXPECT_EQ(ReadTestFile(mod_Pages::CheminPage(2)), abimee);
+
+    // Something put on the damaged page replaces it, as the user asked.
+    script.answerMessage(vb::vbOK);
+    mod_Pages::ChangerPage(2, true, false);
+    ObjetDessin forme;
+    forme.TypeObjet = 1;
+    forme.Utilise = vb::True;
+    forme.Calque = 1;
+    D::Objets.push_back(forme);
+    mod_Pages::ChangerPage(1, true, false);
+    project_codecs::BlocPage bloc;
+    EXPECT_TRUE(mod_Pages::LireFichierPage(mod_Pages::CheminPage(2), bloc));
+    EXPECT_EQ(bloc.Objets.size(), 2u);
 }
