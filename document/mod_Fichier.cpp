@@ -184,6 +184,18 @@ bool Ecrire(qb::SaveFileWriter& fichier, const qb::BinaryWriter& out) {
 // The picture block of one picture object: its file loaded at full size.
 bool EcrireImage(qb::SaveFileWriter& fichier, const ObjetDessin& objet, int32_t page, QString& erreur) {
     const QImage image = qb::ReadPicture(objet.FichierImage).convertToFormat(QImage::Format_ARGB32);
+    if (image.isNull() && !objet.FichierImage.isEmpty() && QFileInfo(objet.FichierImage).isFile() &&
+        QFileInfo(objet.FichierImage).size() == 0) {
+        // An empty picture block read from a project is held as an empty
+        // file (see EcrireImageTemporaire) and saves as the same empty block.
+        qb::BinaryWriter vide;
+        vide.writeInt32(0);
+        vide.writeInt32(0);
+        vide.writeByte(0);
+        if (Ecrire(fichier, vide)) return true;
+        erreur = fichier.errorString();
+        return false;
+    }
     if (image.isNull()) {
         erreur = captions_propres::Texte(captions_propres::ImageIllisible).arg(objet.FichierImage).arg(page);
         return false;
@@ -236,10 +248,17 @@ void SignalerEchecEnregistrement(const QString& chemin, const QString& erreur) {
 }
 
 // Writes one picture of a project file into the next free temporary picture
-// and returns its path; empty when there is no picture or it cannot be written.
+// and returns its path; empty when it cannot be written. A picture block with
+// no pixels (a width or height of 0) gets an empty file: the object keeps a
+// picture that saves again as an empty block, never one that fails every save.
 QString EcrireImageTemporaire(const QByteArray& octets, const project_codecs::ImageProjet& image) {
-    if (image.Largeur == 0 || image.Hauteur == 0 || D::CheminImageTemp.isEmpty()) return QString();
+    if (D::CheminImageTemp.isEmpty()) return QString();
     QDir().mkpath(QFileInfo(D::CheminImageTemp).absolutePath());
+    if (image.Largeur == 0 || image.Hauteur == 0) {
+        QString nom;
+        std::unique_ptr<QFile> vide = qb::CreateNumberedFile(D::CheminImageTemp, QStringLiteral(".png"), nom);
+        return vide ? nom : QString();
+    }
     const QImage vue(reinterpret_cast<const uchar*>(octets.constData() + image.Debut), image.Largeur, image.Hauteur,
                      qsizetype(image.Largeur) * 4, QImage::Format_ARGB32);
     QString nom;

@@ -13,6 +13,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QImage>
 #include <gtest/gtest.h>
 
 #include <sys/stat.h>
@@ -243,4 +244,37 @@ TEST_F(ProjetsAbimes, ADamagedPageFileIsNamedAndNeverOverwritten) {
     project_codecs::BlocPage bloc;
     EXPECT_TRUE(mod_Pages::LireFichierPage(mod_Pages::CheminPage(2), bloc));
     EXPECT_EQ(bloc.Objets.size(), 2u);
+}
+
+// A picture block of 0 x 0 opened into a document that no save could write
+// again; it is held as an empty picture that saves as the same block.
+TEST_F(ProjetsAbimes, AnEmptyPictureBlockOpensAndSavesAgain) {
+    QImage image(2, 2, QImage::Format_ARGB32);
+    image.fill(Qt::red);
+    ASSERT_TRUE(image.save(Chemin("a.png"), "PNG"));
+    ObjetDessin objet;
+    objet.TypeObjet = 10;
+    objet.Utilise = vb::True;
+    objet.Calque = 1;
+    objet.FichierImage = Chemin("a.png");
+    objet.ElementsMatrice = {1, 0, 0, 1, 0, 0};
+    D::Objets = {mod_Pages::EmplacementVide(), objet};
+    QString erreur;
+    ASSERT_TRUE(mod_Fichier::EcrireProjet(Chemin("image.qbt"), erreur)) << erreur.toStdString();
+    QByteArray octets = ReadTestFile(Chemin("image.qbt"));
+    const QByteArray blocVide = QByteArray(8, 0) + QByteArray(1, 0);
+    octets = octets.left(octets.size() - (8 + 16 + 1)) + blocVide;
+    ASSERT_TRUE(WriteTestFile(Chemin("vide.qbt"), octets));
+
+    mod_Fichier::NouveauProjet(false);
+    qb::DialogScript script;
+    mod_Fichier::OuvrirProjet(Chemin("vide.qbt"), false);
+    EXPECT_TRUE(script.asked().empty());
+    ASSERT_EQ(D::Objets.size(), 2u);
+    EXPECT_EQ(D::Objets[1].TypeObjet, 10);
+
+    EXPECT_TRUE(mod_Fichier::EnregistrerProjet());
+    EXPECT_TRUE(script.asked().empty());
+    const QByteArray resauve = ReadTestFile(Chemin("vide.qbt"));
+    EXPECT_EQ(resauve.right(9), blocVide);
 }
