@@ -291,8 +291,21 @@ void AjusterCalques(std::vector<vb::Bool16>& etats, std::array<std::vector<int32
     for (auto& colonne : table) colonne.assign(size_t(calques) + 1, 0);
 }
 
+// True when the page store can take page p's file: nothing but a file in its
+// place, in a folder that can be written (or that does not exist yet).
+bool PageInscriptible(int32_t p) {
+    const QString chemin = mod_Pages::CheminPage(p);
+    if (chemin.isEmpty()) return true; // no page store: nothing is written
+    const QFileInfo info(chemin);
+    if ((info.exists() || info.isSymLink()) && !info.isFile()) return false;
+    const QFileInfo dossier(info.absolutePath());
+    return !dossier.exists() || (dossier.isDir() && dossier.isWritable());
+}
+
 // Replaces the document by the project read; the file's bytes hold the pixels.
-void RemplacerDocument(const QByteArray& octets, project_codecs::ContenuProjet& contenu) {
+// Returns the first page whose file the page store did not take, 0 when all went.
+int32_t RemplacerDocument(const QByteArray& octets, project_codecs::ContenuProjet& contenu) {
+    int32_t pageEchouee = 0;
     D::GuidesRegleH = std::move(contenu.GuidesH);
     D::GuidesRegleV = std::move(contenu.GuidesV);
     D::NombrePages = contenu.NombrePages;
@@ -308,7 +321,7 @@ void RemplacerDocument(const QByteArray& octets, project_codecs::ContenuProjet& 
     D::Objets = std::move(premiere.Bloc.Objets);
     mod_Pagines::ExtraireObjetsPagination(D::Objets, tailles);
     AjusterCalques(D::EtatsCalques, D::TableCalques, mod_Vignette::CompacterNumerosCalques());
-    mod_Pages::EnregistrerPage(1, true);
+    if (!mod_Pages::EnregistrerPage(1, true)) pageEchouee = 1;
 
     for (size_t p = 1; p < contenu.PagesProjet.size(); ++p) {
         BarreProgression::Avancer(int(p * 100 / contenu.PagesProjet.size()));
@@ -320,7 +333,8 @@ void RemplacerDocument(const QByteArray& octets, project_codecs::ContenuProjet& 
         const int32_t calques = mod_Vignette::CompacterNumerosCalques();
         std::swap(D::Objets, page.Bloc.Objets);
         AjusterCalques(page.Bloc.EtatsCalques, page.Bloc.TableCalques, calques);
-        mod_Pages::EcrireFichierPage(mod_Pages::CheminPage(int32_t(p) + 1), page.Bloc);
+        if (!mod_Pages::EcrireFichierPage(mod_Pages::CheminPage(int32_t(p) + 1), page.Bloc) && pageEchouee == 0)
+            pageEchouee = int32_t(p) + 1;
         page.Bloc = BlocPage{};
     }
 
@@ -331,6 +345,7 @@ void RemplacerDocument(const QByteArray& octets, project_codecs::ContenuProjet& 
     ViderHandlesObjet(0);
     for (size_t i = 1; i < D::Objets.size(); ++i)
         ReconstruireObjet(int32_t(i), i < tailles.size() ? tailles[i] : std::array<float, 4>{});
+    return pageEchouee;
 }
 
 void FinirOuverture() {
@@ -655,6 +670,14 @@ void OuvrirProjet(QString& Chemin, bool ConserverNom) {
         return;
     case project_codecs::LectureProjet::Reussie: break;
     }
+    // Every page goes to the page store: a page file it cannot take stops the
+    // open here, before anything of the open document changes.
+    for (int32_t p = 1; p <= contenu.NombrePages; ++p) {
+        if (!PageInscriptible(p)) {
+            vb::MsgBox(captions_propres::Texte(captions_propres::DossierPagesInutilisable).arg(p), vb::vbExclamation);
+            return;
+        }
+    }
 
     BarreProgression progression;
     D::PageCourante = 1;
@@ -674,7 +697,13 @@ void OuvrirProjet(QString& Chemin, bool ConserverNom) {
         D::NomProjet = NomFichier(Chemin);
         SetTitreFeuille();
     }
-    RemplacerDocument(octets, contenu);
+    if (const int32_t page = RemplacerDocument(octets, contenu); page != 0) {
+        // Written past the check (a disk that filled up meanwhile): a
+        // document missing that page would fail every save, so none is kept.
+        vb::MsgBox(captions_propres::Texte(captions_propres::DossierPagesInutilisable).arg(page), vb::vbExclamation);
+        NouveauProjet(false);
+        return;
+    }
     FinirOuverture();
 }
 

@@ -278,3 +278,29 @@ TEST_F(ProjetsAbimes, AnEmptyPictureBlockOpensAndSavesAgain) {
     const QByteArray resauve = ReadTestFile(Chemin("vide.qbt"));
     EXPECT_EQ(resauve.right(9), blocVide);
 }
+
+// A page file the page store cannot take (a folder in its place) used to be
+// lost silently at the open, and every later save failed.
+TEST_F(ProjetsAbimes, APageStoreThatCannotTakeAPageStopsTheOpen) {
+    project_codecs::BlocPage bloc;
+    bloc.EtatsCalques = {vb::False, vb::True};
+    bloc.TableCalques = {std::vector<int32_t>(2, 0), std::vector<int32_t>(2, 0)};
+    bloc.Objets = {mod_Pages::EmplacementVide()};
+    ASSERT_TRUE(mod_Pages::EcrireFichierPage(mod_Pages::CheminPage(2), bloc));
+    D::NombrePages = 2;
+    D::Pages.assign(3, EntreePage{});
+    QString erreur;
+    ASSERT_TRUE(mod_Fichier::EcrireProjet(Chemin("deux.qbt"), erreur)) << erreur.toStdString();
+    mod_Fichier::NouveauProjet(false);
+
+    DocumentOuvert();
+    const QByteArray page1 = ReadTestFile(mod_Pages::CheminPage(1));
+    ASSERT_TRUE(QDir().mkpath(mod_Pages::CheminPage(2)));
+    const std::vector<QString> messages = Ouvrir(Chemin("deux.qbt"));
+    ASSERT_EQ(messages.size(), 1u);
+    EXPECT_EQ(messages[0], captions_propres::Texte(captions_propres::DossierPagesInutilisable).arg(2));
+    ExpectDocumentOuvertIntact(page1);
+    EXPECT_EQ(D::NombrePages, 1);
+    EXPECT_EQ(D::NomProjet, "ouvert.qbt");
+    QDir(mod_Pages::CheminPage(2)).removeRecursively();
+}
