@@ -4,6 +4,7 @@
 #include "app/mGDIPlus.h"
 #include "app/mod_Declaration.h"
 #include "document/mod_CreerPathRegionBorder.h"
+#include "pages/mod_Pagines.h"
 #include "platform/gdip_path.h"
 #include "platform/gdip_region.h"
 #include "ui/mod_FenetrePrincipale.h"
@@ -238,6 +239,7 @@ void ComposerVue(bool capture) {
     g.TranslateTransform(D::DecalageX, D::DecalageY, MatrixOrder::Append);
     DessinerFondImageOuPage();
     DessinerOmbreEtCadrePage();
+    mod_Pagines::DessinerPage(g, false);
     DessinerObjets(capture && !PasseObjetsSansCapture());
     if (!capture) DessinerSurcouchesOutil();
     DessinerGrillePage();

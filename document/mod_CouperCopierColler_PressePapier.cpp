@@ -20,6 +20,7 @@
 #include "platform/read_file.h"
 #include "svg/mod_SVG.h"
 #include "text/frm_RechercherTexte.h"
+#include "tables/mod_TableauTexte.h"
 #include "text/mod_Texte.h"
 #include "ui/frm_LTWH.h"
 #include "ui/frm_Rechercher.h"
@@ -120,8 +121,15 @@ bool CopierObjets(bool dupliquerHandles, bool sansIndicateur) {
     if (d::ObjetCourant == 0) return false;
     if (d::ModeOutil == ModeGlyphes && d::NombreObjetsAvantGlyphes + 1 < Dernier()) return false;
     MarquerPressePapierUtilise();
-    // Copying the text or the cells being edited belongs to the text editors.
-    if (d::ModeOutil == ModeEditionTexte || d::ModeOutil == ModeEditionCellule) return false;
+    // The text or the cells being edited are copied by their editors.
+    if (d::ModeOutil == ModeEditionTexte) {
+        mod_Texte::CopierSelectionTexte(d::ObjetCourant);
+        return false;
+    }
+    if (d::ModeOutil == ModeEditionCellule) {
+        mod_TableauTexte::CopierSelectionCellule(d::ObjetCourant);
+        return false;
+    }
     d::IndexObjetCopie = static_cast<int16_t>(d::ObjetCourant);
     if (d::ObjetsCopies.empty()) d::ObjetsCopies.resize(1);
     ViderCopies();
@@ -308,7 +316,17 @@ void Copier(bool dupliquerHandles, bool sansIndicateur) { CopierObjets(dupliquer
 
 void Couper(bool sansIndicateur) {
     if (d::ObjetCourant == 0) return;
-    if (!CopierObjets(false, sansIndicateur)) return;
+    const bool copie = CopierObjets(false, sansIndicateur);
+    // The editors cut their own selection (the copy above handed it over).
+    if (d::ModeOutil == ModeEditionTexte && d::ObjetCourant != 0) {
+        mod_Texte::CouperSelectionTexte(d::ObjetCourant);
+        return;
+    }
+    if (d::ModeOutil == ModeEditionCellule && d::ObjetCourant != 0) {
+        mod_TableauTexte::CouperSelectionCellule(d::ObjetCourant);
+        return;
+    }
+    if (!copie) return;
     for (int32_t i = 1; i <= Dernier();) {
         if (!ACopier(i)) {
             ++i;
@@ -328,8 +346,17 @@ void Coller() {
         CollerPressePapier();
         return;
     }
-    // Pasting into the text or the cells being edited belongs to the text editors.
-    if (d::ModeOutil == ModeEditionTexte || d::ModeOutil == ModeEditionCellule) return;
+    // Pasting into the text or the cells being edited belongs to their editors.
+    if (d::ModeOutil == ModeEditionTexte) {
+        mod_Texte::CollerTexte(d::ObjetCourant, false);
+        mod_Tracer::Redessiner(false);
+        return;
+    }
+    if (d::ModeOutil == ModeEditionCellule) {
+        mod_TableauTexte::CollerCellule(d::ObjetCourant);
+        mod_Tracer::Redessiner(false);
+        return;
+    }
     if (d::IndexObjetCopie < 1) return;
     CurseurAttente();
     if (frm_SVG* fenetre = frm_SVG::Instance()) fenetre->ResetTransformContourImage();
@@ -370,9 +397,10 @@ void ReinsererObjetCourant() {
 void SelectionnerTout() {
     constexpr int32_t ModePeinturePixels = 18;
     if (d::ModeOutil == ModePeinturePixels) return;
-    // Selecting the whole text or every cell being edited belongs to the
-    // text editors.
-    if (d::ModeOutil != ModeEditionTexte && d::ModeOutil != ModeEditionCellule) {
+    // The whole text or every cell being edited is selected by its editor.
+    if (d::ModeOutil == ModeEditionTexte) mod_Texte::SelectionnerToutTexte(d::ObjetCourant);
+    else if (d::ModeOutil == ModeEditionCellule) mod_TableauTexte::SelectionnerToutesCellules();
+    else {
         int32_t selectionnes = 0;
         for (int32_t i = 1; i <= Dernier(); ++i) {
             if (d::Objets[size_t(i)].Visible == 0) continue;
