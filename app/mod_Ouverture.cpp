@@ -14,12 +14,14 @@
 #include "document/mod_Fichier.h"
 #include "document/mod_Pages.h"
 #include "document/mod_UndoRedo.h"
+#include "i18n/captions_propres.h"
 #include "i18n/mod_Caption.h"
 #include "pdf/mod_PDF.h"
 #include "platform/ansi_codec.h"
 #include "platform/binary_io.h"
 #include "platform/dialogs.h"
 #include "platform/folders.h"
+#include "platform/read_file.h"
 #include "platform/save_file.h"
 #include "platform/vb_numbers.h"
 #include "ui/frm_Accueil.h"
@@ -423,10 +425,8 @@ bool FitsField(const QString& text, int length) { return qb::ToAnsi(text).size()
 
 bool FolderFitsField(const QString& folder) {
     if (FitsField(folder, PreferencesFichier::LongueurDossier)) return true;
-    vb::MsgBox(QStringLiteral("Le chemin de ce dossier est trop long pour être enregistré dans les "
-                              "préférences (%1 caractères au plus) :\n%2")
-                   .arg(PreferencesFichier::LongueurDossier)
-                   .arg(folder),
+    vb::MsgBox(captions_propres::Texte(captions_propres::DossierTropLong).arg(PreferencesFichier::LongueurDossier) +
+                   QStringLiteral("\n") + folder,
                vb::vbExclamation);
     return false;
 }
@@ -721,10 +721,11 @@ bool DecodePreferences(const QByteArray& bytes, PreferencesFichier& record) {
 PreferencesRead ReadPreferences() {
     const QString path = PreferencesPath();
     if (path.isEmpty()) return PreferencesRead::NotRead;
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) return PreferencesRead::NotRead;
-    const QByteArray bytes = file.read(PreferencesFichier::TailleEnregistrement);
-    file.close();
+    // The first record is read; a device or FIFO put in the file's place is
+    // refused, so the defaults apply.
+    QByteArray bytes;
+    if (!qb::LireFichierOrdinaire(path, qb::kTailleMaxTexte, bytes)) return PreferencesRead::NotRead;
+    bytes.truncate(PreferencesFichier::TailleEnregistrement);
     PreferencesFichier& p = mod_Declaration::Preferences;
     if (!DecodePreferences(bytes, p)) return PreferencesRead::NotRead;
 
