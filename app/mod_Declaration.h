@@ -96,6 +96,11 @@ inline int32_t BudgetMemoire = 0;
 // caption n is element n, the file's first line being caption 0. Empty until
 // then; shortened to captions 0 to 1150 once the main window has loaded.
 inline std::vector<QString> Captions;
+// Captions of the program's own messages, numbered from
+// mod_Chargement::FirstOwnCaption in the language file: kept apart when the
+// file is read, since the main window's load shortens the table above.
+// Element 0 is caption FirstOwnCaption.
+inline std::vector<QString> OwnCaptions;
 
 // Start-up and close
 // Busy flag that every entry point tests; start-up holds it for its whole length.
@@ -130,8 +135,9 @@ inline bool OuvertureTerminee = false;
 inline bool DelaiOuvertureEcoule = false;
 // Ghostscript's console program without extension; empty when not found.
 inline QString CheminGhostscript;
-// The maker's support address shown when start-up fails (a setting).
-inline QString AdresseSupport = QStringLiteral("support@quillobant.org");
+// The support address shown when start-up fails; empty (no line in the
+// message) unless addresses.ini sets it.
+inline QString AdresseSupport;
 
 // Global initialisation, shared drawing resources and teardown
 // (mod_InitialisationDestruction sets them at start and empties them at exit.)
@@ -296,10 +302,12 @@ inline int32_t FiltreCourant = 0;
 inline std::array<bool, 2> OptionsTransformation{};
 inline bool ModeHorizon = false; // the transformation straightens the horizon
 // Addresses of the web pages the program opens; only http and https open.
-inline QString AdresseTutoriels = QStringLiteral("https://quillobant.example/tutoriels");
-inline QString AdresseBibliotheque = QStringLiteral("https://quillobant.example/telechargement/cliparts");
-inline QString AdresseFormes = QStringLiteral("https://quillobant.example/telechargement/formes");
-inline QString AdresseBibliothequeSVG = QStringLiteral("https://quillobant.example/telechargement/svg");
+// There is no site by default: empty, and a command whose address is empty
+// is disabled. A packager sets them in addresses.ini (mod_Bib::ChargerAdresses).
+inline QString AdresseTutoriels;
+inline QString AdresseBibliotheque;
+inline QString AdresseFormes;
+inline QString AdresseBibliothequeSVG;
 
 // Object geometry
 // True while an ellipse handle drag holds its start state: rebuilding the

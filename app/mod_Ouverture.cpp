@@ -1,6 +1,7 @@
 #include "app/mod_Ouverture.h"
 
 #include "app/mod_Api.h"
+#include "app/mod_Bib.h"
 #include "app/mod_Declaration.h"
 #include "app/mod_InitialisationDestruction.h"
 #include "app/mod_SpecialFolder.h"
@@ -39,6 +40,7 @@ namespace {
 std::unique_ptr<frm_Ouverture> splash;
 std::unique_ptr<frm_SVG> mainWindow;
 bool programmeTermine = false;
+bool quitterApresOuverture = false;
 
 constexpr float kTwipsEcranReference = 15;
 
@@ -53,7 +55,9 @@ QString SansGuillemets(const QString& text) {
     return result.remove(QLatin1Char('"'));
 }
 
+// No line at all while no support address is set.
 QString LigneSupport() {
+    if (mod_Declaration::AdresseSupport.isEmpty()) return QString();
     return QStringLiteral("Si le problème persiste, contactez-nous à ") + mod_Declaration::AdresseSupport;
 }
 
@@ -132,6 +136,7 @@ void Main() {
     VersionProjet = 3;
     MesurerEcran();
     TrouverDossiers();
+    mod_Bib::ChargerAdresses(mod_Bib::FichierAdresses());
     SystemeFrancais = mod_Api::EstSystemeFrancais();
     AfficherSplash();
     ChargerPreferences(false);
@@ -237,7 +242,11 @@ void FinirOuverture() {
         mod_Curseur::InitialiserCurseur();
     }
     Occupe = false;
-    AfficherFinOuverture(window);
+    if (quitterApresOuverture && window) {
+        QMetaObject::invokeMethod(window, &QWidget::close, Qt::QueuedConnection);
+    } else {
+        AfficherFinOuverture(window);
+    }
     OuvertureTerminee = true;
     Occupe = false;
 }
@@ -290,6 +299,8 @@ void FinirProgramme() {
 }
 
 bool ProgrammeTermine() { return programmeTermine; }
+
+void QuitterApresOuverture(bool quitter) { quitterApresOuverture = quitter; }
 
 // ---------------------------------------------------------------------------
 // App-data folders

@@ -1,6 +1,7 @@
 #include "i18n/mod_Caption.h"
 
 #include "app/mod_Declaration.h"
+#include "i18n/mod_Chargement.h"
 
 #include <QAbstractButton>
 #include <QGroupBox>
@@ -123,6 +124,13 @@ std::optional<QString> TryCaption(int64_t n) {
     const auto& captions = mod_Declaration::Captions;
     if (n < 0 || n >= int64_t(captions.size())) return std::nullopt;
     return captions[size_t(n)];
+}
+
+std::optional<QString> TryOwnCaption(int64_t n) {
+    const auto& captions = mod_Declaration::OwnCaptions;
+    const int64_t i = n - mod_Chargement::FirstOwnCaption;
+    if (i < 0 || i >= int64_t(captions.size())) return std::nullopt;
+    return captions[size_t(i)];
 }
 
 QString GetCaption35(int32_t n) { return CaptionAtOffset(n, 35); }

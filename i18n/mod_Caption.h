@@ -15,6 +15,9 @@ namespace mod_Caption {
 // loaded yet). Callers that must keep a design text when a caption is missing
 // use this instead of the getters below.
 std::optional<QString> TryCaption(int64_t n);
+// Caption n of the program's own messages (n from
+// mod_Chargement::FirstOwnCaption), or nothing when no language file holds it.
+std::optional<QString> TryOwnCaption(int64_t n);
 
 // Each getter returns caption n + its constant. A number outside the table
 // gives an empty text; the sum is never wrapped.

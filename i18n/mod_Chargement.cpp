@@ -6,6 +6,8 @@
 #include "platform/dialogs.h"
 #include "platform/folders.h"
 
+#include <algorithm>
+
 namespace mod_Chargement {
 
 namespace {
@@ -98,6 +100,9 @@ bool ChargerLangue(const QString& nom) {
     if (nom.isEmpty()) return RefuseLanguage(EmptyNameMessage());
     if (QString(nom).remove(QChar(0)).isEmpty()) return RefuseLanguage(UnreadableMessage());
     mod_Declaration::Captions = CaptionsFromText(LireFichierLangue(nom));
+    const auto& captions = mod_Declaration::Captions;
+    mod_Declaration::OwnCaptions.assign(captions.begin() + std::min(captions.size(), size_t(FirstOwnCaption)),
+                                        captions.end());
     // A file too short for the main window's load is refused here, with the
     // message that names it, rather than failing silently later in the load.
     if (mod_Declaration::Captions.size() < size_t(RequiredCaptionCount))

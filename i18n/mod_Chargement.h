@@ -16,6 +16,9 @@ inline constexpr int RequiredCaptionCount = 1951;
 inline constexpr int MovedCaptionsStart = 900;
 inline constexpr int MovedCaptionsOffset = 800;
 inline constexpr int CaptionCountAfterLoad = 1151;
+// The program's own messages follow the specified captions (0 to 2050) in the
+// language files; ChargerLangue keeps them in mod_Declaration::OwnCaptions.
+inline constexpr int FirstOwnCaption = 2051;
 
 // The text of the language file "<program folder>/Langue/<nom>.txt", or of
 // "<program folder>/francais.txt" (read as French) when that file is missing;

@@ -238,6 +238,10 @@ void frm_Accueil::AppliquerCaptions() {
     chkAffichage->setText(Caption(660, QStringLiteral("Ne plus afficher au démarrage")));
     cmdEscape->setText(Caption(747, cmdEscape->text()));
     cmdTuto->setText(Caption(748, cmdTuto->text()));
+    // No tutorial page is set (there is no site unless a packager gives one).
+    const bool tutoriels = mod_Bib::EstAdresseWeb(mod_Declaration::AdresseTutoriels);
+    cmdTuto->setEnabled(tutoriels);
+    cmdTuto->setToolTip(tutoriels ? QString() : mod_Bib::InfoAdresseAbsente());
     // Without pictures of their own, the previews of the actions show their text.
     for (int i = 1; i <= 3; ++i) cnrImage[size_t(i - 1)]->setText(LH[size_t(i)]->text());
     for (int i = 1; i <= 5; ++i) cnrImage[size_t(i + 3)]->setText(LB[size_t(i)]->text());

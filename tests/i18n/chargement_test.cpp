@@ -243,3 +243,24 @@ TEST_F(ChargementTest, LanguageNameComesFromThePreferences) {
 }
 
 } // namespace
+
+namespace {
+
+// The program's own messages follow the specified captions in the file; they
+// outlive the main window's shortening of the table.
+TEST_F(ChargementTest, OwnCaptionsSurviveTheRenumbering) {
+    WriteLangue("English", NumberedCaptions(2053));
+    ASSERT_TRUE(mod_Chargement::ChargerLangue(QStringLiteral("English")));
+    ASSERT_TRUE(mod_Chargement::RenumberCaptionsAfterLoad());
+    EXPECT_EQ(mod_Caption::TryOwnCaption(2051).value_or(QString()), QStringLiteral("c2051"));
+    EXPECT_EQ(mod_Caption::TryOwnCaption(2052).value_or(QString()), QStringLiteral("c2052"));
+    EXPECT_FALSE(mod_Caption::TryOwnCaption(2053).has_value());
+    EXPECT_FALSE(mod_Caption::TryOwnCaption(2050).has_value());
+
+    // A file without them (an older one) leaves none behind.
+    WriteLangue("English", NumberedCaptions(2051));
+    ASSERT_TRUE(mod_Chargement::ChargerLangue(QStringLiteral("English")));
+    EXPECT_FALSE(mod_Caption::TryOwnCaption(2051).has_value());
+}
+
+} // namespace
