@@ -7,6 +7,7 @@
 
 namespace {
 
+#ifndef QB_RELEASE
 QStringList* captured = nullptr;
 
 void Capture(QtMsgType, const QMessageLogContext&, const QString& message) {
@@ -14,6 +15,7 @@ void Capture(QtMsgType, const QMessageLogContext&, const QString& message) {
 }
 
 void ServiceWaitingForItsSubsystem() { QB_NOT_BUILT(); }
+#endif
 
 // The test build must name each not-built service a run reaches, once, so
 // that nothing unbuilt passes for done; the optimised build says nothing.
