@@ -22,8 +22,7 @@ for f in bin/quillobant share/quillobant/Langue/Français.txt share/quillobant/L
          share/applications/quillobant.desktop share/mime/packages/quillobant.xml; do
   [ -e "$prefix/$f" ] || fail "$f is not installed"
 done
-ls "$prefix"/lib*/libtarnwick.so* "$prefix"/lib/*/libtarnwick.so* >/dev/null 2>&1 ||
-  [ -n "$(find "$prefix" -name 'libtarnwick.so*' -print -quit)" ] || fail "libtarnwick.so is not installed"
+[ -n "$(find "$prefix" -name 'libtarnwick.so' -print -quit)" ] || fail "libtarnwick.so is not installed"
 
 desktop="$prefix/share/applications/quillobant.desktop"
 grep -qx 'Exec=quillobant %f' "$desktop" || fail "the desktop entry does not pass the file (%f)"
@@ -35,9 +34,18 @@ if command -v update-mime-database >/dev/null; then
     fail "the MIME database of the prefix does not map .qbt"
 fi
 
-# libtarnwick.so comes from the prefix, found through the program's RPATH.
-ldd "$prefix/bin/quillobant" | grep -q "libtarnwick.so => $prefix/" ||
-  fail "the installed program does not find libtarnwick.so in its prefix: $(ldd "$prefix/bin/quillobant" | grep tarnwick)"
+# libtarnwick.so comes from the prefix, found through the program's RUNPATH
+# ($ORIGIN-relative, so the prefix can move).
+runpath="$(readelf -d "$prefix/bin/quillobant" | sed -n 's/.*R\(UN\)\?PATH.*\[\(.*\)\]/\2/p')"
+case "$runpath" in
+  '$ORIGIN/'*) ;;
+  *) fail "the installed program's RUNPATH is not relative to it: '$runpath'" ;;
+esac
+[ -e "$prefix/bin/${runpath#\$ORIGIN/}/libtarnwick.so" ] || fail "no libtarnwick.so in the RUNPATH folder $runpath"
+if readelf -d "$prefix/bin/quillobant" | grep -q 'NEEDED.*libtarnwick'; then
+  ldd "$prefix/bin/quillobant" | grep -q "libtarnwick.so => $prefix/" ||
+    fail "the installed program does not take libtarnwick.so from its prefix"
+fi
 
 # Start it from an unrelated folder, with fresh home folders and no override.
 home="$work/home"
