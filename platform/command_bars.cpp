@@ -139,6 +139,27 @@ void CommandBarControl::SetText(const QString& text) {
 
 namespace {
 
+// The controls of a tool bar. A bar longer than the window is cut at the
+// window's edge rather than making the window wider or taller than the screen.
+// The controls sit at their own size on an inner row that the bar clips.
+class ContenuBarre : public QWidget {
+public:
+    explicit ContenuBarre(QWidget* parent) : QWidget(parent), rangee_(new QWidget(this)) {}
+    QWidget* Rangee() const { return rangee_; }
+    QSize sizeHint() const override { return rangee_->sizeHint(); }
+    QSize minimumSizeHint() const override { return {0, 0}; }
+
+protected:
+    bool event(QEvent* event) override {
+        // The row changed size: the bar takes its new size.
+        if (event->type() == QEvent::LayoutRequest) updateGeometry();
+        return QWidget::event(event);
+    }
+
+private:
+    QWidget* rangee_;
+};
+
 // Keeps a hosted window's holder at the window's size, which the program sets.
 class SuiviTaille : public QObject {
 public:
@@ -238,7 +259,10 @@ void CommandBarControl::SyncWidget() {
     widget_->setVisible(visible_);
     widget_->setEnabled(enabled_);
     widget_->setToolTip(toolTip_);
-    if (width_ > 0) widget_->setFixedWidth(qRound(width_));
+    // A button without a picture keeps room for its text.
+    const bool texte = button_ && button_->icon().isNull();
+    if (width_ > 0 && texte) widget_->setMinimumWidth(qRound(width_));
+    else if (width_ > 0) widget_->setFixedWidth(qRound(width_));
     if (height_ > 0) widget_->setFixedHeight(qRound(height_));
     if (button_) {
         button_->setText(caption_);
@@ -435,6 +459,7 @@ void CommandBars::AddRibbonBar(const QString& caption) {
     }
     auto* frame = new QWidget(&host_);
     frame->setObjectName(QStringLiteral("ribbon"));
+    frame->setAttribute(Qt::WA_StyledBackground);
     auto* column = new QVBoxLayout(frame);
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(0);
@@ -537,14 +562,12 @@ CommandBar* CommandBars::Add(const QString& name, int position) {
     auto* toolBar = new QToolBar(name, &host_);
     toolBar->setObjectName(name);
     toolBar->setMovable(false);
-    auto* holder = new QWidget(toolBar);
+    auto* clip = new ContenuBarre(toolBar);
+    QWidget* holder = clip->Rangee();
     auto* row = new QBoxLayout(position == 2 ? QBoxLayout::TopToBottom : QBoxLayout::LeftToRight, holder);
     row->setContentsMargins(0, 0, 0, 0);
-    // A bar longer than the window is cut at the window's edge rather than
-    // making the window wider or taller than the screen.
-    holder->setSizePolicy(position == 2 ? QSizePolicy(QSizePolicy::Preferred, QSizePolicy::Ignored)
-                                        : QSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred));
-    toolBar->addWidget(holder);
+    row->setSizeConstraint(QLayout::SetFixedSize);
+    toolBar->addWidget(clip);
     const Qt::ToolBarArea area = position == 1 ? Qt::BottomToolBarArea
                                  : position == 2 ? Qt::LeftToolBarArea
                                                  : Qt::TopToolBarArea;
@@ -692,6 +715,11 @@ QString VisualStyleSheet(int style) {
                              : QString::fromLatin1(s.face);
     return QStringLiteral("QWidget#ribbon { background: %1; }"
                           "QWidget#ribbon QLabel, QWidget#ribbon QToolButton, QTabBar#ribbonTabs { color: %2; }"
+                          "QTabBar#ribbonTabs::tab { background: %1; color: %2; border: 1px solid %3;"
+                          " padding: 3px 12px; }"
+                          "QTabBar#ribbonTabs::tab:selected { background: %4; font-weight: bold; }"
+                          "QToolButton#ribbonFileButton { background: %3; color: %2; font-weight: bold;"
+                          " padding: 3px 10px; border: 1px solid %3; }"
                           "QFrame#ribbonGroup { border: 1px solid %3; border-radius: 3px; }"
                           "QStackedWidget#ribbonPages { background: %4; border-top: 1px solid %3; }"
                           "QStatusBar { background: %1; color: %2; }"
