@@ -99,7 +99,7 @@ public:
     void SetListIndex(int index1);
     QString Text() const { return text_; }
     void SetText(const QString& text);
-    // A list the user can only choose from (true) or also type into.
+    // A list the user can only choose from (true, the default) or also type into.
     bool DropDownListStyle() const { return dropDownList_; }
     void SetDropDownListStyle(bool listOnly);
 
@@ -126,7 +126,7 @@ private:
     ControlType type_;
     int32_t id_;
     QString caption_, toolTip_, text_;
-    bool visible_ = true, enabled_ = true, checked_ = false, beginGroup_ = false, dropDownList_ = false;
+    bool visible_ = true, enabled_ = true, checked_ = false, beginGroup_ = false, dropDownList_ = true;
     int style_ = 0;
     float width_ = 0, height_ = 0;
     std::vector<std::pair<int, int32_t>> settings_;

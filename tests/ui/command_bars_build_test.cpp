@@ -302,6 +302,20 @@ TEST_F(BarsBuildTest, AMissingCaptionSkipsItsControlAndAllItsSettings) {
         EXPECT_EQ(fresh.SystemMenu()->Control(fresh.SystemMenu()->Count())->Id(), 35003);
         EXPECT_EQ(fresh.FindControl(1014), nullptr) << "no entry of the missing pop-up went elsewhere";
     }
+    {
+        // The file menu's own buttons are appended even without their caption.
+        NumberedCaptions(904);
+        QMainWindow host;
+        qb::CommandBars fresh(host);
+        int32_t compteur = CompteurRuban;
+        ConstruireRuban(fresh, compteur);
+        EXPECT_EQ(compteur, CompteurBarreMenu);
+        qb::CommandBar* menu = fresh.SystemMenu();
+        ASSERT_EQ(menu->Count(), 4) << "1718, 1721, 21007 and the recent-file list";
+        EXPECT_EQ(menu->Control(1)->Caption(), QString());
+        EXPECT_EQ(menu->Control(2)->Caption(), AdresseSite);
+        EXPECT_EQ(menu->Control(4)->Caption(), N(564));
+    }
 }
 
 TEST(ColourBarSizesTest, FollowTheScreen) {
