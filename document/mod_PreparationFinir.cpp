@@ -12,4 +12,13 @@ void RemplirListeMode() { QB_NOT_BUILT(); }
 
 void EnregistrerImageObjet() { QB_NOT_BUILT(); }
 
+void ActualiserListeMode() { QB_NOT_BUILT(); }
+void SauverImageCourante() { QB_NOT_BUILT(); }
+void CreerImagesReduites() { QB_NOT_BUILT(); }
+void CopierPixels(bool reduit) {
+    (void)reduit;
+    QB_NOT_BUILT();
+}
+void CreerImageBlanche() { QB_NOT_BUILT(); }
+
 } // namespace mod_PreparationFinir

@@ -14,6 +14,18 @@ void RemplirListeMode();
 // object, replacing it. Not built: writes nothing.
 void EnregistrerImageObjet();
 
+// Working buffers of picture retouching (not built: each does nothing).
+// Shows the current object's fill kind in the ribbon's fill-kind list.
+void ActualiserListeMode();
+// Refreshes the backup copy curImageRoot from the working picture.
+void SauverImageCourante();
+// Rebuilds the reduced preview copies of the working picture.
+void CreerImagesReduites();
+// Copies the working picture into its pixel arrays (reduced ones with reduit).
+void CopierPixels(bool reduit);
+// Rebuilds the alpha view of the working picture.
+void CreerImageBlanche();
+
 } // namespace mod_PreparationFinir
 
 #endif

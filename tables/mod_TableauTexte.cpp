@@ -28,4 +28,9 @@ void MettreEnPageTexteTableau(int32_t n) {
 
 void MettreEnPageToutesCellules() { QB_NOT_BUILT(); }
 
+void MesurerCaracteresCellule(int32_t n) {
+    (void)n;
+    QB_NOT_BUILT();
+}
+
 } // namespace mod_TableauTexte

@@ -80,4 +80,14 @@ void InsererTexteBrut(int32_t index) {
     QB_NOT_BUILT();
 }
 
+void CalculerPositionsRuns(int32_t n) {
+    Q_UNUSED(n);
+    QB_NOT_BUILT();
+}
+
+void MettreEnPageTexte(int32_t n) {
+    Q_UNUSED(n);
+    QB_NOT_BUILT();
+}
+
 } // namespace mod_Texte

@@ -31,6 +31,11 @@ void CollerTexte(int32_t index, bool sansMiseEnPage);
 // changes nothing.
 void InsererTexteBrut(int32_t index);
 
+// Recomputes where each run of text object n starts, and lays its lines out
+// again in its frame. Not built: change nothing.
+void CalculerPositionsRuns(int32_t n);
+void MettreEnPageTexte(int32_t n);
+
 } // namespace mod_Texte
 
 #endif

@@ -2,6 +2,7 @@
 
 #include "app/mod_Declaration.h"
 #include "document/mod_CouperCopierColler_PressePapier.h"
+#include "document/mod_UndoRedo.h"
 #include "platform/command_bars.h"
 #include "ui/frm_Repere.h"
 #include "ui/frm_SVG.h"
@@ -65,6 +66,21 @@ void EnregistrerCommandesEdition() {
         mod_CouperCopierColler::AfficherRechercher();
         return Issue::Sortie;
     });
+    // Undo and redo reach the store of the tool mode; hidden in the publication mode.
+    EnregistrerCommande(1101, [](qb::CommandBarControl&) {
+        mod_UndoRedo::Annuler();
+        return Issue::Sortie;
+    });
+    EnregistrerCommande(1102, [](qb::CommandBarControl&) {
+        mod_UndoRedo::Retablir();
+        return Issue::Sortie;
+    });
+    for (const int32_t id : {1101, 1102}) {
+        EnregistrerRegle(id, [id](qb::CommandBarControl& control) {
+            control.SetEnabled(mod_UndoRedo::CommandePossible(id == 1102));
+            control.SetVisible(mod_Declaration::ModeOutil != 19);
+        });
+    }
     EnregistrerRegle(1106, [nombreObjets](qb::CommandBarControl& control) { control.SetEnabled(nombreObjets() != 0); });
     EnregistrerRegle(1109, [nombreObjets](qb::CommandBarControl& control) {
         const int32_t mode = mod_Declaration::ModeOutil;

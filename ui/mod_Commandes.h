@@ -39,7 +39,8 @@ void EnregistrerCommandesReperes();
 // The rows of select all (1106) and search (1109, the text search while a
 // text is edited, else the object search), with their state rules: both
 // are enabled only when the page holds objects, search not while glyphs
-// are typed or an envelope is edited (modes 15 and 16).
+// are typed or an envelope is edited (modes 15 and 16). Also undo (1101)
+// and redo (1102), which reach the undo store of the tool mode.
 void EnregistrerCommandesEdition();
 
 // Holds the busy flag for a scope and gives it back as it was, whatever the

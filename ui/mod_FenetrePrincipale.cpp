@@ -2,6 +2,7 @@
 
 #include "app/mod_Declaration.h"
 #include "platform/not_built.h"
+#include "platform/command_bars.h"
 #include "ui/frm_SVG.h"
 #include "ui/mod_FichiersRecents.h"
 
@@ -60,6 +61,12 @@ bool AttenteRotationPV() {
 void ActuRecent(const QString& path) {
     if (frm_SVG* window = frm_SVG::Instance()) window->ActuRecent(path);
     else mod_FichiersRecents::Ajouter(path);
+}
+
+void AfficherTexteEtat(const QString& texte) {
+    // The hint pane of the status bar (pane 2).
+    if (frm_SVG* window = frm_SVG::Instance(); window && window->CommandBars)
+        window->CommandBars->StatusBar().SetPaneText(2, texte);
 }
 
 } // namespace mod_FenetrePrincipale

@@ -40,6 +40,9 @@ bool AttenteRotationPV();
 // is left out) and rebuilds the recent-files menu.
 void ActuRecent(const QString& path);
 
+// Shows a text in the hint pane of the status bar.
+void AfficherTexteEtat(const QString& texte);
+
 } // namespace mod_FenetrePrincipale
 
 #endif

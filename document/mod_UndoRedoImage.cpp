@@ -1,0 +1,197 @@
+#include "document/mod_UndoRedoImage.h"
+
+#include "app/mod_Declaration.h"
+#include "canvas/mod_Tracer.h"
+#include "document/busy_cursor.h"
+#include "document/mod_PreparationFinir.h"
+#include "document/undo_files.h"
+#include "document/undo_state.h"
+#include "i18n/own_captions.h"
+#include "platform/binary_io.h"
+#include "platform/dialogs.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <cstring>
+
+namespace mod_UndoRedoImage {
+
+namespace D = mod_Declaration;
+
+namespace {
+
+bool erreurSignalee = false;
+
+int64_t TailleTableau(int32_t w, int32_t h) {
+    if (w <= 0 || h <= 0) return 0;
+    return int64_t(w) * 4 * int64_t(h) + 1;
+}
+
+void Signaler(int32_t message) {
+    if (message == own_captions::UndoNonEnregistre) {
+        if (erreurSignalee) return;
+        erreurSignalee = true;
+    }
+    vb::MsgBox(own_captions::Texte(message), vb::vbExclamation);
+}
+
+bool TailleTravail(int32_t& w, int32_t& h) {
+    w = D::ImageLargeur;
+    h = D::ImageHauteur;
+    return w > 0 && h > 0 && D::curImage.width() == w && D::curImage.height() == h;
+}
+
+void Disponibilite() {
+    if (D::EtatImageCourant == D::DernierEtatImage && D::DernierEtatImage > 1) {
+        D::AnnulerImagePossible = vb::True;
+        D::RetablirImagePossible = vb::False;
+    }
+}
+
+} // namespace
+
+std::vector<uint8_t> PixelsImage(const QImage& image) {
+    if (image.isNull()) return {};
+    const QImage argb = image.format() == QImage::Format_ARGB32 ? image : image.convertToFormat(QImage::Format_ARGB32);
+    const int32_t w = argb.width(), h = argb.height();
+    std::vector<uint8_t> pixels(size_t(TailleTableau(w, h)), 0);
+    // Format_ARGB32 holds each pixel as one 32-bit word: blue, green, red,
+    // alpha in memory on this little-endian platform.
+    for (int32_t y = 0; y < h; ++y) std::memcpy(pixels.data() + size_t(y) * size_t(w) * 4, argb.constScanLine(y), size_t(w) * 4);
+    return pixels;
+}
+
+QImage ImagePixels(const std::vector<uint8_t>& pixels, int32_t w, int32_t h) {
+    const int64_t taille = TailleTableau(w, h);
+    if (taille == 0 || int64_t(pixels.size()) < taille - 1) return QImage();
+    QImage image(w, h, QImage::Format_ARGB32);
+    if (image.isNull()) return QImage();
+    for (int32_t y = 0; y < h; ++y) std::memcpy(image.scanLine(y), pixels.data() + size_t(y) * size_t(w) * 4, size_t(w) * 4);
+    return image;
+}
+
+bool EcrireDump(const QString& chemin, const std::vector<uint8_t>& pixels, int32_t w, int32_t h) {
+    const int64_t taille = TailleTableau(w, h);
+    if (chemin.isEmpty() || taille == 0 || int64_t(pixels.size()) != taille) return false;
+    qb::BinaryWriter out;
+    out.writeBytes(pixels.data(), pixels.size());
+    out.writeInt32(w);
+    out.writeInt32(h);
+    return undo_files::Ecrire(chemin, out.bytes());
+}
+
+bool LireDump(const QString& chemin, int32_t w, int32_t h, std::vector<uint8_t>& pixels) {
+    const int64_t taille = TailleTableau(w, h);
+    const QFileInfo info(chemin);
+    if (taille == 0 || chemin.isEmpty() || !info.isFile() || info.size() != taille + 8) return false;
+    QFile fichier(chemin);
+    if (!fichier.open(QIODevice::ReadOnly)) return false;
+    const QByteArray octets = fichier.readAll();
+    if (octets.size() != taille + 8) return false;
+    qb::BinaryReader in(octets.mid(qsizetype(taille)));
+    const int32_t lw = in.readInt32();
+    const int32_t lh = in.readInt32();
+    if (!in.ok() || lw != w || lh != h) return false;
+    pixels.assign(reinterpret_cast<const uint8_t*>(octets.constData()),
+                  reinterpret_cast<const uint8_t*>(octets.constData()) + taille);
+    return true;
+}
+
+void InitialiserUndoImage() {
+    EffacerEtats();
+    D::AnnulerImagePossible = vb::False;
+    D::RetablirImagePossible = vb::False;
+    D::DernierEtatImage = D::EtatImageCourant = 0;
+    int32_t w = 0, h = 0;
+    if (!TailleTravail(w, h)) return;
+    D::data = PixelsImage(D::curImage);
+    if (!D::DossierUndoImage.isEmpty()) QDir().mkpath(D::DossierUndoImage);
+    if (!EcrireDump(undo_files::Chemin(D::DossierUndoImage, 0), D::data, w, h) ||
+        !EcrireDump(undo_files::Chemin(D::DossierUndoImage, 1), D::data, w, h)) {
+        Signaler(own_captions::UndoNonEnregistre);
+        return;
+    }
+    erreurSignalee = false;
+    D::DernierEtatImage = D::EtatImageCourant = 1;
+}
+
+void SauverEtat() {
+    const int32_t s = D::SousModeOutil;
+    if (s != 2 && s != 3 && s != 4 && s != 5 && s != 8) return;
+    int32_t w = 0, h = 0;
+    if (!TailleTravail(w, h)) return;
+    D::data = PixelsImage(D::curImage);
+    qb::BinaryWriter out;
+    out.writeBytes(D::data.data(), D::data.size());
+    out.writeInt32(w);
+    out.writeInt32(h);
+    undo_files::Anneau anneau{D::DossierUndoImage, D::NombreMaxEtatsImage, D::DernierEtatImage, D::EtatImageCourant};
+    if (!undo_files::Empiler(anneau, out.bytes())) {
+        D::RetablirImagePossible = vb::False;
+        D::AnnulerImagePossible = vb::ToBool16(D::EtatImageCourant > 1);
+        Signaler(own_captions::UndoNonEnregistre);
+        return;
+    }
+    erreurSignalee = false;
+    Disponibilite();
+}
+
+void AnnulerRetablir(bool retablir) {
+    D::ApercuApplique = vb::False;
+    int32_t& c = D::EtatImageCourant;
+    const int32_t d = D::DernierEtatImage;
+    const int32_t avant = c;
+    const vb::Bool16 annulerAvant = D::AnnulerImagePossible, retablirAvant = D::RetablirImagePossible;
+    D::AnnulerImagePossible = vb::True;
+    D::RetablirImagePossible = vb::True;
+    if (retablir) {
+        if (c >= d) {
+            D::RetablirImagePossible = vb::False;
+            if (d == 1) D::AnnulerImagePossible = vb::False;
+            return;
+        }
+        ++c;
+        if (c == d) D::RetablirImagePossible = vb::False;
+    } else {
+        if (c < 2) {
+            D::AnnulerImagePossible = vb::False;
+            if (d == 1) D::RetablirImagePossible = vb::False;
+            return;
+        }
+        --c;
+        if (c == 1) {
+            D::AnnulerImagePossible = vb::False;
+            if (d == 1) D::RetablirImagePossible = vb::False;
+        }
+    }
+    busy_cursor::CurseurAttente();
+    std::vector<uint8_t> lu;
+    int32_t w = 0, h = 0;
+    if (!TailleTravail(w, h) || !LireDump(undo_files::Chemin(D::DossierUndoImage, c), w, h, lu)) {
+        // The working picture stays as it is.
+        c = avant;
+        D::AnnulerImagePossible = annulerAvant;
+        D::RetablirImagePossible = retablirAvant;
+        busy_cursor::CurseurFleche();
+        Signaler(own_captions::UndoIllisible);
+        return;
+    }
+    D::data = std::move(lu);
+    RestaurerImageDepuisDump();
+    const int32_t s = D::SousModeOutil;
+    if (s != 2) mod_PreparationFinir::SauverImageCourante();
+    mod_PreparationFinir::CreerImagesReduites();
+    if (s == 3) mod_PreparationFinir::CopierPixels(true);
+    if (s == 2 || s == 3 || s == 4 || s == 5 || s == 8) mod_Tracer::RedessinerImage();
+    busy_cursor::CurseurFleche();
+}
+
+void EffacerEtats() { undo_files::Vider(D::DossierUndoImage); }
+
+void RestaurerImageDepuisDump() {
+    const QImage image = ImagePixels(D::data, D::ImageLargeur, D::ImageHauteur);
+    if (!image.isNull()) D::curImage = image;
+}
+
+} // namespace mod_UndoRedoImage
