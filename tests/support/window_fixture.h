@@ -6,6 +6,7 @@
 
 #include "app/mod_Declaration.h"
 #include "app/mod_Ouverture.h"
+#include "document/undo_state.h"
 #include "platform/dialogs.h"
 #include "support/temp_home.h"
 #include "ui/frm_SVG.h"
@@ -35,6 +36,10 @@ inline void ResetStartupState() {
     FichierLigneCommande = FinOuvertureArmee = DemarrageTermine = OuvertureTerminee = false;
     DelaiOuvertureEcoule = SansThread = false;
     LigneCommande.clear();
+    // The undo folders and rings of the run before.
+    DossierUndo.clear();
+    DossierUndoImage.clear();
+    DernierEtat = EtatCourant = 0;
 }
 
 // One started program: the whole start-up with the shipped language files,
