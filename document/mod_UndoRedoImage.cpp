@@ -1,6 +1,8 @@
 #include "document/mod_UndoRedoImage.h"
 
+#include "app/mGDIPlus.h"
 #include "app/mod_Declaration.h"
+#include "app/mod_GDI.h"
 #include "canvas/mod_Tracer.h"
 #include "document/busy_cursor.h"
 #include "document/mod_PreparationFinir.h"
@@ -53,12 +55,10 @@ void Disponibilite() {
 
 std::vector<uint8_t> PixelsImage(const QImage& image) {
     if (image.isNull()) return {};
-    const QImage argb = image.format() == QImage::Format_ARGB32 ? image : image.convertToFormat(QImage::Format_ARGB32);
-    const int32_t w = argb.width(), h = argb.height();
-    std::vector<uint8_t> pixels(size_t(TailleTableau(w, h)), 0);
-    // Format_ARGB32 holds each pixel as one 32-bit word: blue, green, red,
-    // alpha in memory on this little-endian platform.
-    for (int32_t y = 0; y < h; ++y) std::memcpy(pixels.data() + size_t(y) * size_t(w) * 4, argb.constScanLine(y), size_t(w) * 4);
+    QImage copie = image;
+    std::vector<uint8_t> pixels;
+    mGDIPlus::BitmapData verrou;
+    mod_GDI::VerrouillerBitmapTableau(pixels, copie, verrou, copie.width(), copie.height(), true);
     return pixels;
 }
 
