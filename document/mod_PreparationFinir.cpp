@@ -20,5 +20,9 @@ void CopierPixels(bool reduit) {
     QB_NOT_BUILT();
 }
 void CreerImageBlanche() { QB_NOT_BUILT(); }
+void CreerBitmapTravail() { QB_NOT_BUILT(); }
+void ReinitialiserNoirBlanc() { QB_NOT_BUILT(); }
+void ChargerImageImagerie() { QB_NOT_BUILT(); }
+void LibererSiPasFiltre() { QB_NOT_BUILT(); }
 
 } // namespace mod_PreparationFinir

@@ -1,5 +1,8 @@
 // The text store, the picture dumps and ring, and the brush history.
+#include "app/mod_Api.h"
+#include "document/mod_PreparationFinir.h"
 #include "document/mod_UndoRedoImage.h"
+#include "document/retouche_state.h"
 #include "document/mod_UndoRedoPinceau.h"
 #include "document/mod_UndoRedoTexte.h"
 #include "undo_fixture.h"
@@ -253,3 +256,70 @@ TEST_F(BrushUndoTest, AnEmptySlotIsRefusedAndThePictureKept) {
 }
 
 } // namespace
+
+// ---------------------------------------------------------------------------
+// Reloads of the working picture from stored pictures
+// ---------------------------------------------------------------------------
+
+class ReloadTest : public ImageUndoTest {
+protected:
+    void SetUp() override {
+        ImageUndoTest::SetUp();
+        d::DossierDonneesUtilisateur = home.configHome();
+        // Start-up makes these folders.
+        QDir().mkpath(home.configHome() + "/Quillobant/CurImage");
+        QDir().mkpath(home.configHome() + "/Quillobant/DataMask");
+        d::SousModeOutil = 4;
+        d::FusionEnAttente = vb::False;
+    }
+    void TearDown() override {
+        d::DossierDonneesUtilisateur.clear();
+        d::FusionImage = QImage();
+        d::FusionChargee = vb::False;
+        ImageUndoTest::TearDown();
+    }
+};
+
+TEST_F(ReloadTest, TheBaseStateComesBackAndAShortOneIsRefused) {
+    Peindre(9);
+    mod_PreparationFinir::RechargerImageTravail(false);
+    EXPECT_EQ(Marque(), 0);
+    EXPECT_TRUE(script.asked().empty());
+    Peindre(9);
+    ASSERT_TRUE(WriteTestFile(Dump(0), ReadTestFile(Dump(0)).left(10)));
+    mod_PreparationFinir::RechargerImageTravail(false);
+    EXPECT_EQ(Marque(), 9);
+    EXPECT_EQ(script.asked().size(), 1u);
+}
+
+TEST_F(ReloadTest, ThePictureSavedForMaskEditingIsStretchedToTheWorkingSize) {
+    std::vector<uint8_t> pixels(2 * 1 * 4 + 1, 0);
+    for (size_t k = 0; k < 8; k += 4) {
+        pixels[k + 2] = 200; // red
+        pixels[k + 3] = 255;
+    }
+    mod_Api::SauverPixels(pixels, home.configHome() + "/Quillobant/CurImage/CurImage.dat", 2, 1);
+    mod_PreparationFinir::ChargerImageCourante();
+    ASSERT_EQ(d::curImage.size(), QSize(3, 2));
+    EXPECT_EQ(qRed(d::curImage.pixel(2, 1)), 200);
+    // Without the file the working picture is released.
+    QFile::remove(home.configHome() + "/Quillobant/CurImage/CurImage.dat");
+    mod_PreparationFinir::ChargerImageCourante();
+    EXPECT_TRUE(d::curImage.isNull());
+}
+
+TEST_F(ReloadTest, TheBlendLayerIsMadeFromTheBaseState) {
+    Peindre(9);
+    mod_PreparationFinir::CreerFusionDepuisSauvegarde(false);
+    std::vector<uint8_t> pixels;
+    int32_t w = 0, h = 0;
+    ASSERT_TRUE(mod_Api::ChargerPixels(pixels, home.configHome() + "/Quillobant/DataMask/DataFusion.dat", w, h));
+    EXPECT_EQ(w, 3);
+    EXPECT_EQ(h, 2);
+    EXPECT_EQ(pixels[2], 0);
+    EXPECT_EQ(d::FusionChargee, vb::True);
+    EXPECT_EQ(d::FusionImage.size(), QSize(3, 2));
+    mod_PreparationFinir::CreerFusionDepuisImage();
+    ASSERT_TRUE(mod_Api::ChargerPixels(pixels, home.configHome() + "/Quillobant/DataMask/DataFusion.dat", w, h));
+    EXPECT_EQ(pixels[2], 9);
+}
