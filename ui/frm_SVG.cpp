@@ -7,6 +7,8 @@
 #include "canvas/mod_Tracer.h"
 #include "document/mod_Pages.h"
 #include "document/mod_UndoRedo.h"
+#include "document/mod_UndoRedoImage.h"
+#include "document/mod_UndoRedoPinceau.h"
 #include "i18n/mod_Chargement.h"
 #include "document/mod_Fichier.h"
 #include "document/mod_PreparationFinir.h"
@@ -442,6 +444,8 @@ void frm_SVG::Form_Unload() {
     FermerBasesVignettes();
     DecrocherMolette();
     mod_UndoRedo::EffacerEtats();
+    mod_UndoRedoImage::EffacerEtats();
+    mod_UndoRedoPinceau::EffacerEtats();
     mod_Pages::ViderDossierPages();
     ViderDossierProjetTemporaire();
     DechargerAutresFenetres();
@@ -463,6 +467,8 @@ void frm_SVG::DechargerForm() {
     FermerBasesVignettes();
     DecrocherMolette();
     mod_UndoRedo::EffacerEtats();
+    mod_UndoRedoImage::EffacerEtats();
+    mod_UndoRedoPinceau::EffacerEtats();
     ViderDossierProjetTemporaire();
     DechargerAutresFenetres();
     DeconnecterTablette();

@@ -118,7 +118,12 @@ TEST_F(DocumentUndoTest, TheIndexNamesTheStateShownForRecovery) {
 }
 
 TEST_F(DocumentUndoTest, APageChangeRestartsTheRing) {
-    Pas(1, 5);
+    Pas(1, 3);
+    mod_Pages::AjouterPage();
+    EXPECT_EQ(d::NombrePages, 2);
+    EXPECT_EQ(d::DernierEtat, 1);
+    mod_Pages::AllerPage(1, true, true);
+    Pas(4, 5);
     mod_UndoRedo::BarrierePages();
     EXPECT_EQ(d::DernierEtat, 1);
     EXPECT_EQ(d::EtatCourant, 1);
