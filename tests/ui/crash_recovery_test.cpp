@@ -11,6 +11,7 @@
 #include <QFileInfo>
 #include <QProcess>
 #include <csignal>
+#include <sys/prctl.h>
 #include <sys/types.h>
 
 namespace {
@@ -44,11 +45,16 @@ TEST(CrashRecoveryChild, DrawChangeStepBackAndWaitForTheKill) {
     ASSERT_EQ(d::EtatCourant, 2);
     QString erreur;
     ASSERT_TRUE(mod_Fichier::EcrireProjet(dossier + "/attendu.qbt", erreur)) << erreur.toStdString();
+    // Never outlive the test that waits for this run, whatever happens to it.
+    prctl(PR_SET_PDEATHSIG, SIGKILL);
     ASSERT_TRUE(WriteTestFile(dossier + "/pret", "1"));
-    for (;;) {
+    QElapsedTimer attente;
+    attente.start();
+    while (attente.elapsed() < 300000) {
         QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
         QThread::msleep(20);
     }
+    FAIL() << "the test never killed this run";
 }
 
 TEST(CrashRecoveryTest, YesBringsBackTheDocumentAsTheKilledRunLastShowedIt) {
