@@ -1,6 +1,7 @@
 // The document undo ring: snapshot files, their numbering and rotation, undo
 // and redo, and what a missing, damaged or unwritable file leaves behind.
 #include "document/mod_UndoRedo.h"
+#include "platform/gdip_matrix.h"
 #include "undo_fixture.h"
 
 #include <QFile>
@@ -212,6 +213,58 @@ TEST_F(DocumentUndoTest, AFailedRenameStopsTheRotationAndKeepsTheRingInOrder) {
     mod_UndoRedo::AnnulerRetablir(false);
     EXPECT_EQ(NomDernier(), "3");
     EXPECT_EQ(script.asked().size(), 1u);
+}
+
+TEST_F(DocumentUndoTest, UndoRebuildsAPictureFromItsFileIntoItsFrame) {
+    QImage photo(20, 10, QImage::Format_ARGB32);
+    photo.fill(qRgb(200, 30, 30));
+    const QString fichier = home.root() + "/photo.png";
+    ASSERT_TRUE(photo.save(fichier));
+    Changer(1);
+    ObjetDessin& o = d::Objets[1];
+    o.TypeObjet = 10;
+    o.FichierImage = fichier;
+    o.PointsCadre[0] = {10, 10};
+    o.PointsCadre[1] = {50, 30};
+    o.ElementsMatrice = {2, 0, 0, 2, 5, 7};
+    mod_UndoRedo::SauverEtat(true);
+    Changer(2);
+    mod_UndoRedo::SauverEtat(true);
+    mod_UndoRedo::AnnulerRetablir(false);
+    ASSERT_EQ(d::Objets.size(), 2u);
+    const ObjetDessin& lu = d::Objets[1];
+    EXPECT_TRUE(lu.Brosse);
+    // The frame (10, 10)-(50, 30) in object space is (2.5, 1.5)-(22.5, 11.5) before
+    // the object's matrix: 20 x 10, from (2, 2) once rounded half to even.
+    EXPECT_EQ(d::ImageAffLargeur, 20);
+    EXPECT_EQ(d::ImageAffHauteur, 10);
+    ASSERT_GT(d::ImageLargeur, 0);
+    // The picture's first pixel lands on the frame's corner through the object's matrix.
+    const QPointF coin = qb::MatrixFromElements(lu.ElementsMatriceTexture).map(QPointF(0, 0));
+    EXPECT_NEAR(coin.x(), 2 * d::ImagePositionX + 5, 1e-4);
+    EXPECT_NEAR(coin.y(), 2 * d::ImagePositionY + 7, 1e-4);
+    EXPECT_FLOAT_EQ(lu.ElementsMatriceTexture[0], 2 * 20.0f / float(d::ImageLargeur));
+}
+
+TEST_F(DocumentUndoTest, AfterUndoOneSelectedObjectIsDeselectedAndSeveralStaySelected) {
+    struct Cas {
+        std::vector<int> selectionnes;
+        bool multi;
+    };
+    const std::vector<Cas> cas = {{{2}, false}, {{1, 3}, true}};
+    for (const Cas& c : cas) {
+        mod_UndoRedo::EffacerEtats();
+        d::Objets.assign(1, mod_Pages::EmplacementVide());
+        d::DernierEtat = d::EtatCourant = 0;
+        Pas(1, 3);
+        for (int i : c.selectionnes) d::Objets[size_t(i)].Selectionne = vb::True;
+        mod_UndoRedo::SauverEtat(true);
+        Pas(4, 4);
+        mod_UndoRedo::AnnulerRetablir(false);
+        EXPECT_EQ(d::MultiSelection, vb::ToBool16(c.multi));
+        for (int i : c.selectionnes) EXPECT_EQ(d::Objets[size_t(i)].Selectionne, vb::ToBool16(c.multi)) << i;
+        EXPECT_EQ(d::ObjetCourant, 3);
+    }
 }
 
 } // namespace
