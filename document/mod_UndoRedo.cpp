@@ -34,6 +34,8 @@
 #include <QFileInfo>
 #include <QTransform>
 
+#include <algorithm>
+
 namespace mod_UndoRedo {
 
 namespace D = mod_Declaration;
@@ -135,7 +137,10 @@ void ReconstruireObjet(int32_t i, bool recuperation) {
     mod_Fichier::ViderHandlesObjet(i);
     ObjetDessin& objet = D::Objets[size_t(i)];
     const std::array<float, 6>& e = objet.ElementsMatrice;
-    objet.Matrice = std::make_shared<QTransform>(e[0], e[1], e[2], e[3], e[4], e[5]);
+    // Shapes that were never transformed carry no matrix, and their stored
+    // elements stay all zero: a zero matrix would collapse them to a point.
+    if (std::all_of(e.begin(), e.end(), [](float v) { return v == 0.0f; })) objet.Matrice.reset();
+    else objet.Matrice = std::make_shared<QTransform>(e[0], e[1], e[2], e[3], e[4], e[5]);
     mod_CreerPathRegionBorder::CreerPath(int16_t(i));
     if (D::Objets[size_t(i)].ModeOmbre != 0) mod_Ombre::TracerOmbreForme(i);
     switch (D::Objets[size_t(i)].TypeObjet) {

@@ -44,6 +44,7 @@ TEST_F(DocumentUndoTest, UndoAndRedoRebuildThePageOfEachSnapshot) {
     EXPECT_EQ(d::Objets.size(), 3u);
     EXPECT_EQ(NomDernier(), "2");
     EXPECT_TRUE(d::Objets[1].Chemin) << "outline rebuilt";
+    EXPECT_FALSE(d::Objets[1].Matrice) << "a shape never transformed keeps no matrix";
     EXPECT_EQ(d::ObjetCourant, 2) << "the highest index";
     mod_UndoRedo::AnnulerRetablir(false);
     EXPECT_EQ(NomDernier(), "1");
