@@ -8,6 +8,9 @@ cd "$root"
 
 scripts/install-deps.sh
 
+# The include rules of the layers (docs/ARCHITECTURE.md).
+scripts/check-layers.sh
+
 scripts/build.sh build-tests -DCMAKE_BUILD_TYPE=Debug -DQB_SANITIZE=ON -DQB_BUILD_BENCH=OFF
 scripts/build.sh build-bench -DCMAKE_BUILD_TYPE=Release -DQB_BUILD_TESTS=OFF -DQB_BUILD_BENCH=ON
 

@@ -1,5 +1,5 @@
-#include "app/mod_Declaration.h"
 #include "app/mod_Ouverture.h"
+#include "core/state_startup.h"
 #include "platform/single_instance.h"
 
 #include <QApplication>

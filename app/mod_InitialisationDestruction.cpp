@@ -1,31 +1,45 @@
 #include "app/mod_InitialisationDestruction.h"
 
-#include "app/mGDIPlus.h"
-#include "app/mod_Api.h"
-#include "app/mod_Declaration.h"
-#include "app/mod_GDI.h"
+#include "core/mGDIPlus.h"
+#include "core/mod_Api.h"
+#include "core/mod_GDI.h"
+#include "core/state_preferences.h"
+#include "core/state_resources.h"
+#include "core/state_startup.h"
+#include "core/state_system.h"
+#include "core/state_worker.h"
+#include "document/ObjetDessin.h"
+#include "document/Repere.h"
 #include "document/mod_CouperCopierColler.h"
 #include "document/mod_Matrice.h"
 #include "document/mod_Pages.h"
 #include "document/mod_PreparationFinir.h"
 #include "document/mod_SelectionMatricielle.h"
 #include "document/mod_UndoRedo.h"
+#include "document/tool_modes.h"
 #include "pdf/mod_VignettePDF.h"
 #include "platform/folders.h"
 #include "platform/gdip_region.h"
+#include "platform/read_file.h"
 #include "platform/vb_numbers.h"
-#include "vector/mod_DetourageSelection.h"
 #include "vector/mod_DMF.h"
+#include "vector/mod_DetourageSelection.h"
 
 #include <QComboBox>
+#include <QCursor>
 #include <QDir>
 #include <QFile>
+#include <QFont>
 #include <QFontComboBox>
 #include <QFontDatabase>
 #include <QFontInfo>
 #include <QGuiApplication>
+#include <QPen>
+#include <QPoint>
 #include <QScreen>
 #include <QTransform>
+
+using namespace tool_modes;
 
 namespace mod_InitialisationDestruction {
 
@@ -110,8 +124,8 @@ void RemplirTablesFixes() {
 void DonnerValeursDepart() {
     D::NombrePages = 1;
     D::PageCourante = 1;
-    D::ModeOutil = 0;
-    D::SousModeOutil = 1;
+    D::ModeOutil = OutilSelection;
+    D::SousModeOutil = RetouchePinceau;
     D::RougeRemplissage = 200;
     D::VertRemplissage = 200;
     D::BleuRemplissage = 200;
@@ -583,8 +597,9 @@ TableApercu LireTableApercu(const QString& path) {
     TableApercu vide;
     vide.Octets.assign(1, 0);
     if (!mod_Api::FichierExiste(path)) return vide;
-    QFile fichier(path);
-    if (!fichier.open(QIODevice::ReadOnly)) return vide;
+    const std::unique_ptr<QFile> ouvert = qb::OuvrirFichierOrdinaire(path, qb::kTailleMaxImage);
+    if (!ouvert) return vide;
+    QFile& fichier = *ouvert;
     const QByteArray entete = fichier.read(8);
     if (entete.size() < 8) return vide;
     const auto lire32 = [&entete](int offset) {

@@ -6,6 +6,8 @@
 #ifndef APP_MOD_INITIALISATIONDESTRUCTION_H
 #define APP_MOD_INITIALISATIONDESTRUCTION_H
 
+#include "core/drawing_resources.h"
+
 #include <QBrush>
 #include <QCursor>
 #include <QImage>
@@ -23,43 +25,6 @@ class QComboBox;
 class QFontComboBox;
 
 namespace mod_InitialisationDestruction {
-
-// ---- Records of the shared state ------------------------------------------
-
-// An off-screen drawing surface: a picture and the painter kept open on it.
-// The painter is declared last so that it ends before its picture.
-struct SurfaceDessin {
-    QImage Bitmap;
-    std::unique_ptr<QPainter> Graphics;
-    // Drawing settings that QPainter does not keep itself; text drawn on the
-    // surface follows them.
-    bool CompositionHauteQualite = false;
-    bool TexteCaleSurGrille = true; // grid-fitted (hinted) text
-    int32_t ContrasteTexte = 4;
-};
-
-// An image-attribute object: the 5 x 5 colour matrix that the brush engines
-// set before each use (identity when made).
-struct AttributsImage {
-    std::array<float, 25> MatriceCouleur{1, 0, 0, 0, 0, 0, 1, 0, 0, 0, 0, 0, 1,
-                                         0, 0, 0, 0, 0, 1, 0, 0, 0, 0, 0, 1};
-};
-
-// A preview picture of the thumbnail lists, as read from its table file:
-// Largeur x Hauteur pixels of 4 bytes (blue, green, red, reserved), the 4
-// bytes varying fastest, then the column, then the row, rows from the bottom.
-// A missing table holds one byte and a size of 0 x 0.
-struct TableApercu {
-    int32_t Largeur = 0;
-    int32_t Hauteur = 0;
-    std::vector<uint8_t> Octets;
-};
-
-// One item of the plug-in host's collection.
-struct ElementPlugIn {
-    QString Type;
-    QString Name;
-};
 
 // ---- Global initialisation -------------------------------------------------
 
@@ -80,7 +45,8 @@ void CreerCurseur(const QString& name);
 // The picture file (relative to the program folder) at that size; a null
 // pixmap when it cannot be read.
 QPixmap ChargerIcone(const QString& name, int32_t width, int32_t height);
-// True: this platform always takes the paths of the later Windows versions.
+// Always true: callers that choose between an older and a newer folder
+// layout by the system's version take the newer one.
 bool TesterVersionWindows();
 // The temporary project folder that the main window's project list shows.
 QString DossierProjetTemporaire();

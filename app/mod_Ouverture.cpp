@@ -1,21 +1,29 @@
 #include "app/mod_Ouverture.h"
 
-#include "app/mod_Api.h"
-#include "app/mod_Declaration.h"
 #include "app/mod_InitialisationDestruction.h"
-#include "app/mod_SpecialFolder.h"
-#include "brushes/mod_Curseur.h"
 #include "browser/fMain.h"
+#include "brushes/mod_Curseur.h"
+#include "core/PreferencesFichier.h"
+#include "core/mod_Api.h"
+#include "core/mod_SpecialFolder.h"
+#include "core/state_preferences.h"
+#include "core/state_resources.h"
+#include "core/state_startup.h"
+#include "core/state_system.h"
+#include "core/state_worker.h"
 #include "document/mod_Fichier.h"
 #include "document/mod_Pages.h"
 #include "document/mod_UndoRedo.h"
+#include "i18n/captions_propres.h"
 #include "i18n/mod_Caption.h"
 #include "pdf/mod_PDF.h"
 #include "platform/ansi_codec.h"
 #include "platform/binary_io.h"
 #include "platform/dialogs.h"
 #include "platform/folders.h"
+#include "platform/read_file.h"
 #include "platform/save_file.h"
+#include "platform/vb_numbers.h"
 #include "ui/frm_Accueil.h"
 #include "ui/frm_Ouverture.h"
 #include "ui/frm_SVG.h"
@@ -220,8 +228,8 @@ QString ProposerRecuperation() {
             AbandonnerEtats();
         }
     } else {
-        // The Windows version waited two seconds here for the deletions to settle;
-        // deleting a file is immediate here.
+        // The saved states are deleted by the time AbandonnerEtats returns:
+        // nothing waits for the deletions to settle.
         AbandonnerEtats();
     }
     list.Entries.clear();
@@ -419,10 +427,8 @@ bool FitsField(const QString& text, int length) { return qb::ToAnsi(text).size()
 
 bool FolderFitsField(const QString& folder) {
     if (FitsField(folder, PreferencesFichier::LongueurDossier)) return true;
-    vb::MsgBox(QStringLiteral("Le chemin de ce dossier est trop long pour être enregistré dans les "
-                              "préférences (%1 caractères au plus) :\n%2")
-                   .arg(PreferencesFichier::LongueurDossier)
-                   .arg(folder),
+    vb::MsgBox(captions_propres::Texte(captions_propres::DossierTropLong).arg(PreferencesFichier::LongueurDossier) +
+                   QStringLiteral("\n") + folder,
                vb::vbExclamation);
     return false;
 }
@@ -717,10 +723,11 @@ bool DecodePreferences(const QByteArray& bytes, PreferencesFichier& record) {
 PreferencesRead ReadPreferences() {
     const QString path = PreferencesPath();
     if (path.isEmpty()) return PreferencesRead::NotRead;
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) return PreferencesRead::NotRead;
-    const QByteArray bytes = file.read(PreferencesFichier::TailleEnregistrement);
-    file.close();
+    // The first record is read; a device or FIFO put in the file's place is
+    // refused, so the defaults apply.
+    QByteArray bytes;
+    if (!qb::LireFichierOrdinaire(path, qb::kTailleMaxTexte, bytes)) return PreferencesRead::NotRead;
+    bytes.truncate(PreferencesFichier::TailleEnregistrement);
     PreferencesFichier& p = mod_Declaration::Preferences;
     if (!DecodePreferences(bytes, p)) return PreferencesRead::NotRead;
 

@@ -3,7 +3,7 @@
 #ifndef APP_MOD_OUVERTURE_H
 #define APP_MOD_OUVERTURE_H
 
-#include "app/PreferencesFichier.h"
+#include "core/PreferencesFichier.h"
 
 #include <QByteArray>
 #include <QString>

@@ -1,11 +1,12 @@
 #include "canvas/CanvasView.h"
 
-#include "app/mod_Declaration.h"
 #include "canvas/mod_Tracer.h"
+#include "canvas/state_canvas.h"
 
 #include <QPaintEvent>
 #include <QPainter>
 #include <QResizeEvent>
+#include <QWidget>
 
 CanvasView::CanvasView(QWidget* parent) : QWidget(parent) {
     // Every pixel comes from the presented picture: Qt need not clear first.

@@ -1,15 +1,33 @@
 // Redraw-everything, the clip of drag redraws and the object pass.
 #include "canvas/mod_Tracer.h"
 
-#include "app/mGDIPlus.h"
-#include "app/mod_Declaration.h"
+#include "canvas/CanvasGraphics.h"
+#include "canvas/state_canvas.h"
+#include "canvas/state_view.h"
+#include "core/mGDIPlus.h"
+#include "core/main_window.h"
+#include "core/state_preferences.h"
+#include "core/state_resources.h"
+#include "core/state_startup.h"
+#include "document/ObjetDessin.h"
 #include "document/mod_CreerPathRegionBorder.h"
+#include "document/state_editing.h"
+#include "document/state_transformation.h"
+#include "i18n/state_captions.h"
+#include "document/object_kinds.h"
+#include "document/page_objects.h"
+#include "document/tool_modes.h"
+#include "i18n/mod_Caption.h"
+#include "pages/mod_Pagines.h"
 #include "platform/gdip_path.h"
 #include "platform/gdip_region.h"
-#include "ui/mod_FenetrePrincipale.h"
+#include "platform/vb_numbers.h"
 
+#include <QPen>
 #include <algorithm>
 #include <cmath>
+
+using namespace tool_modes;
 
 namespace D = mod_Declaration;
 using qb::MatrixOrder;
@@ -19,18 +37,13 @@ namespace {
 
 bool Vrai(int32_t drapeau) { return vb::IsTrue(drapeau); }
 
-bool IndiceValide(int32_t k) { return k >= 0 && k < static_cast<int32_t>(D::Objets.size()); }
-
-ObjetDessin* Objet(int32_t k) { return IndiceValide(k) ? &D::Objets[static_cast<size_t>(k)] : nullptr; }
+ObjetDessin* Objet(int32_t k) { return page_objects::ObjetAt(k); }
 
 QPainterPath CheminDe(const ObjetDessin& objet) {
     return objet.Chemin ? objet.Chemin->toQPainterPath() : QPainterPath();
 }
 
-QString Caption(int32_t n) {
-    if (n < 0 || n >= static_cast<int32_t>(D::Captions.size())) return {};
-    return D::Captions[static_cast<size_t>(n)];
-}
+QString Caption(int32_t n) { return mod_Caption::CaptionOuVide(n); }
 
 QColor Argb(uint32_t argb) { return QColor::fromRgba(argb); }
 
@@ -46,21 +59,21 @@ bool RequeteAbandonnee(bool capture) {
         D::IgnorerRedessin = vb::False;
         return true;
     }
-    if ((D::ModeOutil == 19 && !Vrai(D::ChangementVue)) || Vrai(D::TraceGuidePV) || Vrai(D::Effet3DEnCours) ||
-        Vrai(D::PanneauEnMouvement))
+    if ((D::ModeOutil == OutilPublication && !Vrai(D::ChangementVue)) || Vrai(D::TraceGuidePV) ||
+        Vrai(D::Effet3DEnCours) || Vrai(D::PanneauEnMouvement))
         return true;
-    if (!capture && D::ModeOutil == 18) {
+    if (!capture && D::ModeOutil == OutilRetouche) {
         if (!Vrai(D::ChangementVue) && Vrai(D::ImagePreparee)) return true;
-        if (D::SousModeOutil == 7) return true;
+        if (D::SousModeOutil == RetoucheEffet3D) return true;
     }
-    if (!capture && D::ModeOutil == 10 && !Vrai(D::CaptureBezier) &&
+    if (!capture && D::ModeOutil == OutilBezier && !Vrai(D::CaptureBezier) &&
         (Vrai(D::ConstructionEnCours) || Vrai(D::ArcEnCours))) {
         RedessinerBezier();
         return true;
     }
-    if (D::ModeOutil == 8 || D::ModeOutil == 10) {
-        if (mod_FenetrePrincipale::AttenteCurseursPV()) return true;
-        if (Vrai(D::RotationPVOuverte) && mod_FenetrePrincipale::AttenteRotationPV()) return true;
+    if (D::ModeOutil == OutilMainLevee || D::ModeOutil == OutilBezier) {
+        if (main_window::AttenteCurseursPV()) return true;
+        if (Vrai(D::RotationPVOuverte) && main_window::AttenteRotationPV()) return true;
     }
     return false;
 }
@@ -70,18 +83,18 @@ bool RedessinRapideEdition(bool capture) {
     if (capture || D::CacheFondEdition.isNull() || Vrai(D::ChangementVue) || Vrai(D::DefilementEnCours))
         return false;
     if (Vrai(D::CacheAReconstruire)) {
-        if (D::ModeOutil == 11 || D::ModeOutil == 12) {
-            mod_FenetrePrincipale::ArreterTimerZoom();
+        if (D::ModeOutil == OutilTexte || D::ModeOutil == OutilTableau) {
+            main_window::ArreterTimerZoom();
             D::CacheAReconstruire = vb::False;
             ConstruireCacheEdition();
         }
         return false;
     }
-    if (D::ModeOutil == 11) {
+    if (D::ModeOutil == OutilTexte) {
         RedessinerTexteEdite();
         return true;
     }
-    if (D::ModeOutil == 12) {
+    if (D::ModeOutil == OutilTableau) {
         if (!Vrai(D::BorduresAReconstruire)) {
             RedessinerTableauEdite();
             return true;
@@ -96,7 +109,7 @@ bool RedessinRapideEdition(bool capture) {
 
 void EffacerFond() {
     auto& g = D::GraphicsCanvas;
-    if (D::ModeOutil == 18) {
+    if (D::ModeOutil == OutilRetouche) {
         if (Vrai(D::EditionMasque))
             g.Clear(Argb(mGDIPlus::ComposerARGB(255, 0, 40, 60)));
         else if (Vrai(D::EditionFusion))
@@ -112,7 +125,7 @@ void EffacerFond() {
 
 void DessinerFondImageOuPage() {
     auto& g = D::GraphicsCanvas;
-    if (D::ModeOutil == 18 && D::SousModeOutil != 11) {
+    if (D::ModeOutil == OutilRetouche && D::SousModeOutil != RetoucheSeamCarving) {
         const ObjetDessin* courant = D::ObjetCourant > 0 ? Objet(D::ObjetCourant) : nullptr;
         if (!courant || !courant->Chemin) return;
         const QPainterPath chemin = CheminDe(*courant);
@@ -128,7 +141,7 @@ void DessinerFondImageOuPage() {
 }
 
 void DessinerOmbreEtCadrePage() {
-    if (D::ModeOutil == 18) return;
+    if (D::ModeOutil == OutilRetouche) return;
     auto& g = D::GraphicsCanvas;
     const double l = D::PageGauche, t = D::PageHaut, w = D::PageLargeur, h = D::PageHauteur;
     g.DrawLine(D::PenGris4, UniteStylo::Pixel, {l + w + 2, t + 2}, {l + w + 2, t + h + 2});
@@ -137,7 +150,7 @@ void DessinerOmbreEtCadrePage() {
 }
 
 void DessinerAideArc() {
-    if (D::ModeOutil != 10 || D::TypeConstructionBezier != 1 || Vrai(D::ConstructionEnCours) ||
+    if (D::ModeOutil != OutilBezier || D::TypeConstructionBezier != 1 || Vrai(D::ConstructionEnCours) ||
         D::CompteurAideArc >= 2 || !D::PoliceArial8)
         return;
     const double x = (D::SourisX - D::DecalageX) / D::Zoom + 60;
@@ -148,8 +161,8 @@ void DessinerAideArc() {
 void DessinerPoigneesDuMode() {
     const int32_t mode = D::ModeOutil;
     const bool sourisSurCanvas = Vrai(D::SourisEnfoncee) && !Vrai(D::SourisSurCouleurs);
-    if (((mode == 8 || mode == 9) && sourisSurCanvas) || mode == 18 ||
-        (mode == 10 && Vrai(D::ConstructionEnCours)))
+    if (((mode == OutilMainLevee || mode == OutilCalligraphie) && sourisSurCanvas) || mode == OutilRetouche ||
+        (mode == OutilBezier && Vrai(D::ConstructionEnCours)))
         return;
     switch (mode) {
     case 1: DessinerPoigneesNoeuds(); break;
@@ -199,8 +212,8 @@ void DessinerSurcouchesOutil() {
         DessinerPoigneesDegrade();
         DessinerPoigneesTransparence();
     }
-    if (D::ModeOutil == 11) DessinerEditionTexte();
-    if (D::ModeOutil == 12) DessinerEditionCellule();
+    if (D::ModeOutil == OutilTexte) DessinerEditionTexte();
+    if (D::ModeOutil == OutilTableau) DessinerEditionCellule();
 }
 
 void DessinerMessageFinEffet() {
@@ -216,16 +229,17 @@ void CapturerVue() {
     const QImage& tampon = D::GraphicsCanvas.Tampon();
     D::mImagePartielle = tampon.copy();
     D::VueEnCache = D::mImagePartielle;
-    if (D::ModeOutil == 10 && Vrai(D::ChangementVue)) AfficherTampon();
+    if (D::ModeOutil == OutilBezier && Vrai(D::ChangementVue)) AfficherTampon();
     const int32_t outil = D::OutilRetouche;
-    const bool garder = D::SousModeOutil == 5 ||
-                        (D::SousModeOutil == 1 && (outil == 2 || outil == 9 || outil == 10 || outil == 11));
+    const bool garder =
+        D::SousModeOutil == RetouchePinceauSimple ||
+        (D::SousModeOutil == RetouchePinceau && (outil == 2 || outil == 9 || outil == 10 || outil == 11));
     if (!garder) D::mImagePartielle = QImage();
 }
 
 bool PasseObjetsSansCapture() {
     const int32_t m = D::ModeOutil;
-    return (m >= 3 && m <= 7) || m == 11 || m == 12;
+    return (m >= OutilRectangle && m <= OutilSelectionSimple) || m == OutilTexte || m == OutilTableau;
 }
 
 // Everything drawn into the back buffer by a redraw, backdrop to messages.
@@ -238,6 +252,7 @@ void ComposerVue(bool capture) {
     g.TranslateTransform(D::DecalageX, D::DecalageY, MatrixOrder::Append);
     DessinerFondImageOuPage();
     DessinerOmbreEtCadrePage();
+    mod_Pagines::DessinerPage(g, false);
     DessinerObjets(capture && !PasseObjetsSansCapture());
     if (!capture) DessinerSurcouchesOutil();
     DessinerGrillePage();
@@ -281,7 +296,9 @@ void ClipAutourDe(const QRectF& bornes, float marge) {
     }
 }
 
-bool ModeDeGlissement() { return D::ModeOutil == 0 || D::ModeOutil == 1 || D::ModeOutil == 16; }
+bool ModeDeGlissement() {
+    return D::ModeOutil == OutilSelection || D::ModeOutil == OutilChemin || D::ModeOutil == OutilTransformation;
+}
 
 } // namespace
 
@@ -301,7 +318,8 @@ void DefinirZoneRedessin() {
         return;
     }
     const ObjetDessin* courant = D::ObjetCourant > 0 ? Objet(D::ObjetCourant) : nullptr;
-    if (Vrai(D::TraitCommence) && courant && glisse && D::TypePoignee != 6 && D::TypePoignee != 7) {
+    if (Vrai(D::TraitCommence) && courant && glisse && D::TypePoignee != PoigneeGradientCentre &&
+        D::TypePoignee != PoigneeGradientTravers) {
         const QRectF bornes = courant->Chemin ? CheminDe(*courant).boundingRect() : g.GetClipBounds();
         ClipAutourDe(bornes, marge);
         return;
@@ -336,7 +354,7 @@ struct PasseObjets {
 
 void DessinerOmbre(const ObjetDessin& objet, const QPainterPath& chemin) {
     if (objet.ModeOmbre == 0 || !objet.BrosseOmbre) return;
-    if (Vrai(D::SourisEnfoncee) && D::ModeOutil != 17) return;
+    if (Vrai(D::SourisEnfoncee) && D::ModeOutil != OutilOmbre) return;
     const double g0 = objet.Gauche, t = objet.Haut, w = objet.Largeur, h = objet.Hauteur;
     if (w == 0 || h == 0) return; // no growth can be computed for a flat box
     const double s = objet.FlouOmbre;
@@ -402,8 +420,8 @@ void DessinerAideCoupe() {
 }
 
 void DessinerTexteEtCadre(int32_t k, const ObjetDessin& objet, const QPainterPath& chemin) {
-    const bool edite = (Vrai(D::SourisEnfoncee) || D::ModeOutil == 11) &&
-                       (k == D::ObjetCourant || Vrai(objet.Selectionne));
+    const bool edite =
+        (Vrai(D::SourisEnfoncee) || D::ModeOutil == OutilTexte) && (k == D::ObjetCourant || Vrai(objet.Selectionne));
     if (edite || Vrai(objet.AvecBordure) || Vrai(D::SaisiePanneauPosition)) {
         const QPen& stylo = Vrai(D::CadresTexteEnRouge) ? D::PenRougeFonce1 : D::PenBleuTranslucide1;
         D::GraphicsCanvas.DrawPath(stylo, UniteStylo::Pixel, chemin);
@@ -414,14 +432,14 @@ void DessinerTexteEtCadre(int32_t k, const ObjetDessin& objet, const QPainterPat
 void DessinerUnObjet(int32_t k, const ObjetDessin& objet, const PasseObjets& passe) {
     auto& g = D::GraphicsCanvas;
     const QPainterPath chemin = CheminDe(objet);
-    if (objet.TypeObjet == 6) {
+    if (objet.TypeObjet == object_kinds::GenreTexte) {
         DessinerTexteEtCadre(k, objet, chemin);
         return;
     }
-    const bool tableau = objet.TypeObjet == 11;
+    const bool tableau = objet.TypeObjet == object_kinds::GenreTableau;
     DessinerOmbre(objet, chemin);
     const bool estDernier = k == passe.dernier;
-    if (estDernier && Vrai(D::ConstructionEnCours) && D::ModeOutil == 10) {
+    if (estDernier && Vrai(D::ConstructionEnCours) && D::ModeOutil == OutilBezier) {
         g.DrawPath(D::PenDetourage, UniteStylo::Pixel, chemin);
     } else if (!tableau && objet.Chemin) {
         QPen bordure(QBrush(Argb(static_cast<uint32_t>(objet.CouleurBordure))), objet.EpaisseurBordure * D::Zoom,
@@ -451,11 +469,12 @@ void DessinerObjets(bool capture) {
     PasseObjets passe;
     passe.capture = capture;
     passe.dernier = static_cast<int32_t>(D::Objets.size()) - 1;
-    const bool modePinceau = D::ModeOutil == 8 || D::ModeOutil == 9 || D::ModeOutil == 10;
+    const bool modePinceau =
+        D::ModeOutil == OutilMainLevee || D::ModeOutil == OutilCalligraphie || D::ModeOutil == OutilBezier;
     for (int32_t k : OrdreDessin()) {
         const ObjetDessin& objet = D::Objets[static_cast<size_t>(k)];
         if (capture && k == D::ObjetCourant && !modePinceau) continue;
-        if (capture && Vrai(D::CaptureBezier) && D::ModeOutil == 10 && k == passe.dernier &&
+        if (capture && Vrai(D::CaptureBezier) && D::ModeOutil == OutilBezier && k == passe.dernier &&
             Vrai(D::ConstructionEnCours))
             continue;
         if (!Vrai(objet.Visible)) continue;

@@ -3,14 +3,31 @@
 // records the frame in mod_Declaration::CadreSelection.
 #include "canvas/mod_Tracer.h"
 
-#include "app/mod_Declaration.h"
+#include "canvas/CanvasGraphics.h"
+#include "canvas/state_canvas.h"
+#include "core/state_resources.h"
+#include "core/state_startup.h"
+#include "document/FormeSelection.h"
+#include "document/ObjetDessin.h"
+#include "document/PointsNoeud.h"
+#include "document/state_editing.h"
+#include "document/state_transformation.h"
+#include "i18n/state_captions.h"
+#include "document/object_kinds.h"
+#include "document/tool_modes.h"
+#include "i18n/mod_Caption.h"
 #include "platform/gdip_path.h"
 #include "platform/gdip_region.h"
+#include "platform/vb_numbers.h"
+#include "ui/state_dialogs.h"
 
 #include <QLocale>
+#include <QPen>
 #include <array>
 #include <cmath>
 #include <optional>
+
+using namespace tool_modes;
 
 namespace D = mod_Declaration;
 
@@ -66,7 +83,7 @@ void PlacerPoignees(const QRectF& cadre, const std::array<bool, 9>& visibles) {
         const Poignee& p = poignees[static_cast<size_t>(k)];
         D::RegionsPoignees[static_cast<size_t>(k)] =
             std::make_shared<qb::GdipRegion>(QRectF(p.point.x() - s / 2, p.point.y() - s / 2, s, s));
-        const bool survol = D::PoigneeSurvolee == k && D::TypePoignee == 12;
+        const bool survol = D::PoigneeSurvolee == k && D::TypePoignee == PoigneeContour;
         const int32_t genre = Vrai(D::ModeRotationCadre) ? p.genreRotation : p.genreRedim;
         DessinerFlechePoignee(genre, static_cast<float>(p.point.x()), static_cast<float>(p.point.y()), survol);
     }
@@ -84,10 +101,7 @@ void EnregistrerCadre(const QRectF& r) {
                                    static_cast<float>(r.height())};
 }
 
-QString Caption(int32_t n) {
-    if (n < 0 || n >= static_cast<int32_t>(D::Captions.size())) return {};
-    return D::Captions[static_cast<size_t>(n)];
-}
+QString Caption(int32_t n) { return mod_Caption::CaptionOuVide(n); }
 
 float HauteurEtiquette() { return D::VarianteRuban15 ? 17.0f : 19.0f; }
 
@@ -129,7 +143,7 @@ void DessinerEtatObjet(const ObjetDessin& objet, const QRectF& r) {
     const double e = 1.0 / D::Zoom;
     const bool transformImage = D::OptionsTransformation[0];
     const bool transformContour = D::OptionsTransformation[1];
-    if (objet.TypeObjet == 10) {
+    if (objet.TypeObjet == object_kinds::GenreImage) {
         if (!transformImage) {
             DessinerCadreImageFigee(r);
             DessinerEtiquette(r, D::BrushVert, 95, Caption(55));
@@ -137,7 +151,8 @@ void DessinerEtatObjet(const ObjetDessin& objet, const QRectF& r) {
             g.DrawRectangle(StyloCadre(0xFFF00000, e, false), UniteStylo::Monde, r);
             DessinerEtiquette(r, D::BrushRougeFonce, 95, Caption(59));
         }
-    } else if (objet.TypeObjet == 6 && (Vrai(D::SourisEnfoncee) || Vrai(D::EchelleTexteVisible))) {
+    } else if (objet.TypeObjet == object_kinds::GenreTexte &&
+               (Vrai(D::SourisEnfoncee) || Vrai(D::EchelleTexteVisible))) {
         if (Vrai(D::TransformTexte)) {
             g.DrawRectangle(StyloCadre(0xFFF00000, e, false), UniteStylo::Monde, r);
             DessinerEtiquette(r, D::BrushRougeFonce, 85, Caption(56));
@@ -199,7 +214,7 @@ void DessinerCadreCalqueImage() {
     g.ResetClip();
     g.DrawRectangle(StyloCadre(0xFFB4B4B4, 1.0 / D::Zoom, true), UniteStylo::Monde, r);
     EnregistrerCadre(r);
-    if (objet.TypeObjet != 6) {
+    if (objet.TypeObjet != object_kinds::GenreTexte) {
         objet.Gauche = static_cast<float>(r.x());
         objet.Haut = static_cast<float>(r.y());
         objet.Largeur = static_cast<float>(r.width());
@@ -220,7 +235,8 @@ void DessinerCadreObjet() {
     const QRectF r = CadreDeLObjet(objet, etroit, plat);
     auto& g = D::GraphicsCanvas;
     g.ResetClip();
-    if ((objet.TypeObjet == 6 || objet.TypeObjet == 11) && Vrai(objet.Verrouille)) {
+    if ((objet.TypeObjet == object_kinds::GenreTexte || objet.TypeObjet == object_kinds::GenreTableau) &&
+        Vrai(objet.Verrouille)) {
         g.DrawRectangle(StyloCadre(0xFF0000FF, 2.0 / D::Zoom, true), UniteStylo::Monde, r);
         return;
     }

@@ -1,10 +1,22 @@
 // Text objects, tables and the 3D-effect picture layer on the canvas.
 #include "canvas/mod_Tracer.h"
 
-#include "app/mod_Declaration.h"
+#include "canvas/CanvasGraphics.h"
+#include "canvas/state_canvas.h"
+#include "canvas/state_view.h"
+#include "core/state_resources.h"
+#include "document/ObjetDessin.h"
+#include "document/state_editing.h"
+#include "document/object_kinds.h"
+#include "document/page_objects.h"
+#include "document/tool_modes.h"
 #include "platform/gdip_path.h"
+#include "platform/vb_numbers.h"
 #include "tables/mod_TableauTexte.h"
 #include "text/mod_Texte.h"
+
+#include <QPoint>
+using namespace tool_modes;
 
 namespace D = mod_Declaration;
 
@@ -12,9 +24,8 @@ namespace mod_Tracer {
 namespace {
 
 ObjetDessin* ObjetDuGenre(int32_t index, uint8_t genre) {
-    if (index < 0 || index >= static_cast<int32_t>(D::Objets.size())) return nullptr;
-    ObjetDessin& objet = D::Objets[static_cast<size_t>(index)];
-    return objet.TypeObjet == genre ? &objet : nullptr;
+    ObjetDessin* objet = page_objects::ObjetAt(index);
+    return objet && objet->TypeObjet == genre ? objet : nullptr;
 }
 
 void DessinerCoins3D() {
@@ -30,7 +41,7 @@ void DessinerCoins3D() {
 } // namespace
 
 void DessinerObjetTexte(int32_t index) {
-    ObjetDessin* objet = ObjetDuGenre(index, 6);
+    ObjetDessin* objet = ObjetDuGenre(index, object_kinds::GenreTexte);
     if (!objet) return;
     if (index == D::ObjetCourant) DessinerSelectionTexte();
     auto& g = D::GraphicsCanvas;
@@ -41,8 +52,9 @@ void DessinerObjetTexte(int32_t index) {
 }
 
 void DessinerObjetTableau(int32_t index) {
-    if (!ObjetDuGenre(index, 11)) return;
-    if (D::ModeOutil == 12 && !vb::IsTrue(D::MultiCellules) && index == D::ObjetCourant) DessinerSelectionCellules();
+    if (!ObjetDuGenre(index, object_kinds::GenreTableau)) return;
+    if (D::ModeOutil == OutilTableau && !vb::IsTrue(D::MultiCellules) && index == D::ObjetCourant)
+        DessinerSelectionCellules();
     mod_TableauTexte::DessinerTexteCellules(index);
 }
 

@@ -2,10 +2,14 @@
 // colour transform when one is set.
 #include "canvas/mod_Tracer.h"
 
-#include "app/mod_Declaration.h"
+#include "canvas/TransformationEcran.h"
+#include "canvas/state_canvas.h"
+#include "core/state_resources.h"
+#include "platform/vb_numbers.h"
 
 #include <QCoreApplication>
 #include <QMetaObject>
+#include <QPointer>
 #include <QThread>
 #include <QWidget>
 

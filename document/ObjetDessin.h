@@ -83,7 +83,7 @@ struct RunTexte {
     float Retrait = 0;
     float Taille = 0;
     int32_t NumeroPage = 0;
-    int32_t Reserve = 0;
+    int16_t Reserve = 0; // stored, never used
     bool operator==(const RunTexte&) const = default;
 };
 

@@ -2,8 +2,10 @@
 #ifndef DOCUMENT_BUSY_CURSOR_H
 #define DOCUMENT_BUSY_CURSOR_H
 
-#include "app/mod_Declaration.h"
+#include "core/state_resources.h"
 
+#include <QCoreApplication>
+#include <QCursor>
 #include <QGuiApplication>
 
 namespace busy_cursor {
@@ -16,6 +18,25 @@ inline void CurseurAttente() {
 inline void CurseurFleche() {
     while (QGuiApplication::overrideCursor()) QGuiApplication::restoreOverrideCursor();
 }
+
+// The busy cursor for the length of a scope (a save, an open), the system's
+// wait cursor until the program's is loaded; the cursor shown before comes
+// back on every way out. Does nothing without a GUI application.
+class CurseurAttenteTemporaire {
+public:
+    CurseurAttenteTemporaire() : actif_(qobject_cast<QGuiApplication*>(QCoreApplication::instance()) != nullptr) {
+        if (actif_)
+            QGuiApplication::setOverrideCursor(mod_Declaration::CurseurAttente.value_or(QCursor(Qt::WaitCursor)));
+    }
+    ~CurseurAttenteTemporaire() {
+        if (actif_) QGuiApplication::restoreOverrideCursor();
+    }
+    CurseurAttenteTemporaire(const CurseurAttenteTemporaire&) = delete;
+    CurseurAttenteTemporaire& operator=(const CurseurAttenteTemporaire&) = delete;
+
+private:
+    bool actif_;
+};
 
 } // namespace busy_cursor
 

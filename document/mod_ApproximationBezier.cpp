@@ -1,6 +1,7 @@
 #include "document/mod_ApproximationBezier.h"
 
-#include "app/mod_Declaration.h"
+#include "document/ObjetDessin.h"
+#include "document/state_geometry.h"
 
 #include <algorithm>
 

@@ -1,14 +1,18 @@
 #include "document/mod_CouperCopierColler.h"
 
-#include "app/mod_Declaration.h"
 #include "canvas/mod_Tracer.h"
+#include "core/state_resources.h"
 #include "document/ObjetDessin.h"
 #include "document/mod_UndoRedoTexte.h"
 #include "document/object_kinds.h"
+#include "document/state_editing.h"
+#include "document/state_transformation.h"
+#include "document/tool_modes.h"
 #include "pages/mod_Pagines.h"
 #include "platform/gdip_path.h"
 #include "platform/gdip_region.h"
 #include "platform/gdip_string_format.h"
+#include "platform/vb_numbers.h"
 #include "text/mod_Glyph.h"
 #include "ui/frm_LTWH.h"
 #include "ui/mod_Vignette.h"
@@ -18,6 +22,8 @@
 #include <QFont>
 #include <QTransform>
 
+using namespace tool_modes;
+
 namespace mod_CouperCopierColler {
 
 namespace {
@@ -26,7 +32,7 @@ using namespace object_kinds;
 
 // Every-page copies (kind + 100) hold the same resources as their source
 // kind, so the kind is compared without the hundreds.
-int GenreDeBase(const ObjetDessin& objet) { return objet.TypeObjet % 100; }
+int GenreDeBase(const ObjetDessin& objet) { return objet.TypeObjet % object_kinds::DecalageToutesPages; }
 
 struct Liberer {
     template <typename T> void operator()(std::shared_ptr<T>& handle) const { handle.reset(); }
@@ -99,10 +105,6 @@ namespace {
 
 namespace d = mod_Declaration;
 
-constexpr int32_t ModeMainLevee = 9;
-constexpr int32_t ModeEditionTexte = 11;
-constexpr int32_t ModeGlyphes = 15;
-
 int32_t Dernier() { return static_cast<int32_t>(d::Objets.size()) - 1; }
 
 // Frees record i, moves the later records down one slot (each takes its own
@@ -129,19 +131,19 @@ void Rafraichir(bool chercherPagination) {
     mod_Vignette::ActualiserListeCalques();
     mod_Vignette::DessinerCalques(0, 0, false, false);
     if (chercherPagination) mod_Pagines::ChercherPagination();
-    if (d::ModeOutil == ModeEditionTexte) mod_UndoRedoTexte::RetirerEtatsObjet();
+    if (d::ModeOutil == OutilTexte) mod_UndoRedoTexte::RetirerEtatsObjet();
     if (d::LTWHOuvert != 0) frm_LTWH::SetSpin(true, 0);
 }
 
 } // namespace
 
 void SupprimerSelection(bool forcer) {
-    if (!forcer && d::ModeOutil == ModeMainLevee && d::CalligraphieCourante != 0 && d::CalligraphieCourante != 1) {
+    if (!forcer && d::ModeOutil == OutilCalligraphie && d::CalligraphieCourante != 0 && d::CalligraphieCourante != 1) {
         mod_PinceauPV_Forme::AnnulerObjetPV();
         return;
     }
     if (d::ObjetCourant == 0) return;
-    if (!forcer && d::ModeOutil == ModeGlyphes) {
+    if (!forcer && d::ModeOutil == OutilGlyphe) {
         mod_Glyph::EffacerDernierGlyph();
         return;
     }
@@ -163,7 +165,7 @@ void SupprimerSelection(bool forcer) {
         --d::ObjetCourant;
     }
     d::MultiSelection = vb::False;
-    d::ObjetCourant = d::ModeOutil == ModeEditionTexte ? 0 : Dernier();
+    d::ObjetCourant = d::ModeOutil == OutilTexte ? 0 : Dernier();
     Rafraichir(chercherPagination);
 }
 

@@ -1,10 +1,14 @@
 #include "document/mod_CouperCopierColler_PressePapier.h"
 
-#include "app/mGDIPlus.h"
-#include "app/mod_Api.h"
-#include "app/mod_Declaration.h"
 #include "browser/fMain.h"
 #include "canvas/mod_Tracer.h"
+#include "canvas/state_canvas.h"
+#include "core/mGDIPlus.h"
+#include "core/main_window.h"
+#include "core/mod_Api.h"
+#include "core/state_resources.h"
+#include "core/state_startup.h"
+#include "document/ObjetDessin.h"
 #include "document/busy_cursor.h"
 #include "document/mod_CouperCopierColler.h"
 #include "document/mod_Creation.h"
@@ -12,20 +16,26 @@
 #include "document/mod_Transformation.h"
 #include "document/mod_UndoRedo.h"
 #include "document/object_kinds.h"
+#include "document/state_clipboard.h"
+#include "document/state_editing.h"
+#include "document/state_transformation.h"
+#include "document/tool_modes.h"
 #include "io/mod_PSD.h"
 #include "pdf/mod_EPS.h"
 #include "pdf/mod_PDF.h"
 #include "platform/gdip_matrix.h"
 #include "platform/image_io.h"
+#include "platform/vb_numbers.h"
+#include "platform/read_file.h"
 #include "svg/mod_SVG.h"
 #include "text/frm_RechercherTexte.h"
+#include "tables/mod_TableauTexte.h"
 #include "text/mod_Texte.h"
 #include "ui/frm_LTWH.h"
 #include "ui/frm_Rechercher.h"
-#include "ui/frm_SVG.h"
-#include "ui/mod_FenetrePrincipale.h"
-#include "ui/mod_Vignette.h"
 #include "ui/mod_Fill.h"
+#include "ui/mod_Vignette.h"
+#include "ui/state_shell.h"
 #include "vector/mod_Shape.h"
 
 #include <QClipboard>
@@ -34,6 +44,9 @@
 #include <QGuiApplication>
 #include <QMimeData>
 #include <QUrl>
+#include <QWidget>
+
+using namespace tool_modes;
 
 namespace mod_CouperCopierColler {
 
@@ -42,9 +55,6 @@ namespace {
 namespace d = mod_Declaration;
 using namespace object_kinds;
 
-constexpr int32_t ModeEditionTexte = 11;
-constexpr int32_t ModeEditionCellule = 12;
-constexpr int32_t ModeGlyphes = 15;
 constexpr int32_t PasDeCalqueSuivant = 20000;
 
 int32_t Borne(size_t taille) { return taille == 0 ? 0 : static_cast<int32_t>(taille) - 1; }
@@ -117,10 +127,17 @@ bool ACopier(int32_t i) {
 // Returns false when the copy stopped before filling the clipboard.
 bool CopierObjets(bool dupliquerHandles, bool sansIndicateur) {
     if (d::ObjetCourant == 0) return false;
-    if (d::ModeOutil == ModeGlyphes && d::NombreObjetsAvantGlyphes + 1 < Dernier()) return false;
+    if (d::ModeOutil == OutilGlyphe && d::NombreObjetsAvantGlyphes + 1 < Dernier()) return false;
     MarquerPressePapierUtilise();
-    // Copying the text or the cells being edited belongs to the text editors.
-    if (d::ModeOutil == ModeEditionTexte || d::ModeOutil == ModeEditionCellule) return false;
+    // The text or the cells being edited are copied by their editors.
+    if (d::ModeOutil == OutilTexte) {
+        mod_Texte::CopierSelectionTexte(d::ObjetCourant);
+        return false;
+    }
+    if (d::ModeOutil == OutilTableau) {
+        mod_TableauTexte::CopierSelectionCellule(d::ObjetCourant);
+        return false;
+    }
     d::IndexObjetCopie = static_cast<int16_t>(d::ObjetCourant);
     if (d::ObjetsCopies.empty()) d::ObjetsCopies.resize(1);
     ViderCopies();
@@ -135,7 +152,7 @@ bool CopierObjets(bool dupliquerHandles, bool sansIndicateur) {
     d::OrigineCopieX = d::CadreSelection.Gauche;
     d::OrigineCopieY = d::CadreSelection.Haut;
     if (!sansIndicateur)
-        if (frm_SVG* fenetre = frm_SVG::Instance()) fenetre->ShowRectangleSave();
+        main_window::ShowRectangleSave();
     return true;
 }
 
@@ -193,9 +210,8 @@ int32_t RangDeCollage() {
 // copy cannot be made it keeps the name it had.
 void CopierFichierImage(ObjetDessin& objet) {
     if (objet.TypeObjet != GenreImage || objet.FichierImage.isEmpty()) return;
-    QFile source(objet.FichierImage);
-    if (!source.open(QIODevice::ReadOnly)) return;
-    const QByteArray octets = source.readAll();
+    QByteArray octets;
+    if (!qb::LireFichierOrdinaire(objet.FichierImage, qb::kTailleMaxImage, octets)) return;
     QString nom;
     std::unique_ptr<QFile> copie = qb::CreateNumberedFile(d::CheminImageTemp, ".png", nom);
     if (!copie) return;
@@ -273,7 +289,7 @@ void NouveauCadreTexte() {
 void ImporterFichier(const QString& path) {
     d::OperationTexte = 0;
     switch (ImportPourExtension(mod_Fichier::ExtensionFichier(path, false))) {
-    case ImportFichier::Vignette:
+    case ImportFichier::Image:
         if (path.contains("http:/")) {
             QGuiApplication::clipboard()->setText(path);
             NouveauCadreTexte();
@@ -283,18 +299,18 @@ void ImporterFichier(const QString& path) {
             fMain::InsererDeVignette(path);
         }
         break;
-    case ImportFichier::TIFF: mod_Fichier::InsererImageTIFF(path, false); break;
+    case ImportFichier::ImageTIFF: mod_Fichier::InsererImageTIFF(path, false); break;
     case ImportFichier::Texte: mod_Fichier::ImporterDocument(path, 0, false); break;
     case ImportFichier::RTF: mod_Fichier::ImporterDocument(path, 3, false); break;
-    case ImportFichier::DocumentBureautique: mod_Fichier::ImporterDocument(path, 1, false); break;
-    case ImportFichier::DocumentWord: mod_Fichier::ImporterDocument(path, 2, false); break;
+    case ImportFichier::OpenOffice: mod_Fichier::ImporterDocument(path, 1, false); break;
+    case ImportFichier::Word: mod_Fichier::ImporterDocument(path, 2, false); break;
     case ImportFichier::PDF: mod_PDF::OuvrirPDF(path); break;
     case ImportFichier::Projet: mod_Fichier::OuvrirProjet(path, false); break;
     case ImportFichier::Forme: mod_Shape::InsererForme(path); break;
     case ImportFichier::SVG: mod_SVG::ImporterSVG(path); break;
     case ImportFichier::EPS: mod_EPS::ImporterEPS(path); break;
     case ImportFichier::PSD: mod_PSD::ImporterPSD(path); break;
-    case ImportFichier::Convertie: mod_Fichier::InsererImageConvertie(path, false); break;
+    case ImportFichier::ImageConvertie: mod_Fichier::InsererImageConvertie(path, false); break;
     case ImportFichier::Aucun: break;
     }
     mod_Vignette::ActualiserListeCalques();
@@ -308,7 +324,17 @@ void Copier(bool dupliquerHandles, bool sansIndicateur) { CopierObjets(dupliquer
 
 void Couper(bool sansIndicateur) {
     if (d::ObjetCourant == 0) return;
-    if (!CopierObjets(false, sansIndicateur)) return;
+    const bool copie = CopierObjets(false, sansIndicateur);
+    // The editors cut their own selection (the copy above handed it over).
+    if (d::ModeOutil == OutilTexte && d::ObjetCourant != 0) {
+        mod_Texte::CouperSelectionTexte(d::ObjetCourant);
+        return;
+    }
+    if (d::ModeOutil == OutilTableau && d::ObjetCourant != 0) {
+        mod_TableauTexte::CouperSelectionCellule(d::ObjetCourant);
+        return;
+    }
+    if (!copie) return;
     for (int32_t i = 1; i <= Dernier();) {
         if (!ACopier(i)) {
             ++i;
@@ -324,15 +350,24 @@ void Couper(bool sansIndicateur) {
 }
 
 void Coller() {
-    if (!PressePapierVide() && d::ModeOutil != ModeEditionTexte && d::ModeOutil != ModeEditionCellule) {
+    if (!PressePapierVide() && d::ModeOutil != OutilTexte && d::ModeOutil != OutilTableau) {
         CollerPressePapier();
         return;
     }
-    // Pasting into the text or the cells being edited belongs to the text editors.
-    if (d::ModeOutil == ModeEditionTexte || d::ModeOutil == ModeEditionCellule) return;
+    // Pasting into the text or the cells being edited belongs to their editors.
+    if (d::ModeOutil == OutilTexte) {
+        mod_Texte::CollerTexte(d::ObjetCourant, false);
+        mod_Tracer::Redessiner(false);
+        return;
+    }
+    if (d::ModeOutil == OutilTableau) {
+        mod_TableauTexte::CollerCellule(d::ObjetCourant);
+        mod_Tracer::Redessiner(false);
+        return;
+    }
     if (d::IndexObjetCopie < 1) return;
     CurseurAttente();
-    if (frm_SVG* fenetre = frm_SVG::Instance()) fenetre->ResetTransformContourImage();
+    main_window::ResetTransformContourImage();
     if (InsererCopies(true, true) != 0) DeplacerObjetsColles();
     CurseurFleche();
     mod_Tracer::Redessiner(false);
@@ -368,11 +403,11 @@ void ReinsererObjetCourant() {
 }
 
 void SelectionnerTout() {
-    constexpr int32_t ModePeinturePixels = 18;
-    if (d::ModeOutil == ModePeinturePixels) return;
-    // Selecting the whole text or every cell being edited belongs to the
-    // text editors.
-    if (d::ModeOutil != ModeEditionTexte && d::ModeOutil != ModeEditionCellule) {
+    if (d::ModeOutil == OutilRetouche) return;
+    // The whole text or every cell being edited is selected by its editor.
+    if (d::ModeOutil == OutilTexte) mod_Texte::SelectionnerToutTexte(d::ObjetCourant);
+    else if (d::ModeOutil == OutilTableau) mod_TableauTexte::SelectionnerToutesCellules();
+    else {
         int32_t selectionnes = 0;
         for (int32_t i = 1; i <= Dernier(); ++i) {
             if (d::Objets[size_t(i)].Visible == 0) continue;
@@ -383,10 +418,10 @@ void SelectionnerTout() {
         d::MultiSelection = vb::ToBool16(selectionnes > 1);
         if (selectionnes == 1) d::Objets[size_t(d::ObjetCourant)].Selectionne = vb::False;
     }
-    if (d::ModeOutil != 0 && d::ModeOutil != ModeEditionTexte && d::ModeOutil != ModeEditionCellule) {
-        d::ModeOutil = 0;
-        mod_FenetrePrincipale::ChangeCommandBars(false, false);
-        mod_FenetrePrincipale::ArreterTimerCaret();
+    if (d::ModeOutil != OutilSelection && d::ModeOutil != OutilTexte && d::ModeOutil != OutilTableau) {
+        d::ModeOutil = OutilSelection;
+        main_window::ChangeCommandBars(false, false);
+        main_window::ArreterTimerCaret();
         d::CurseurTexteVisible = vb::False;
     }
     mod_Tracer::Redessiner(false);
@@ -395,8 +430,8 @@ void SelectionnerTout() {
 }
 
 void AfficherRechercher() {
-    QWidget* principal = frm_SVG::Instance();
-    if (d::ModeOutil == ModeEditionTexte) frm_RechercherTexte::Afficher(principal);
+    QWidget* principal = main_window::Fenetre();
+    if (d::ModeOutil == OutilTexte) frm_RechercherTexte::Afficher(principal);
     else frm_Rechercher::Afficher(principal);
 }
 
@@ -416,33 +451,7 @@ std::vector<QString> LireFichiersPressePapier() {
     return chemins;
 }
 
-ImportFichier ImportPourExtension(const QString& extension) {
-    struct Ligne {
-        QStringList extensions;
-        ImportFichier action;
-    };
-    static const std::vector<Ligne> table = {
-        {{"bmp", "gif", "png", "jpg", "ico"}, ImportFichier::Vignette},
-        {{"tif", "tiff"}, ImportFichier::TIFF},
-        {{"txt"}, ImportFichier::Texte},
-        {{"rtf"}, ImportFichier::RTF},
-        {{"odt", "sxw"}, ImportFichier::DocumentBureautique},
-        {{"doc", "docx"}, ImportFichier::DocumentWord},
-        {{"pdf"}, ImportFichier::PDF},
-        {{"qbt"}, ImportFichier::Projet},
-        {{"vxs"}, ImportFichier::Forme},
-        {{"svg"}, ImportFichier::SVG},
-        {{"eps", "ps", "ai"}, ImportFichier::EPS},
-        {{"psd"}, ImportFichier::PSD},
-        {{"mng", "jng", "orf", "cr2", "nef", "crw", "mrw", "raf", "erf", "3fr", "dcr", "raw", "dng", "pef",
-          "x3f", "arw", "sr2", "mef", "prf", "j2k", "j2c", "pcx", "wmf", "wbmp", "tga", "pgx", "ras", "pnm"},
-         ImportFichier::Convertie},
-    };
-    const QString ext = extension.toLower();
-    for (const Ligne& ligne : table)
-        if (ligne.extensions.contains(ext)) return ligne.action;
-    return ImportFichier::Aucun;
-}
+ImportFichier ImportPourExtension(const QString& extension) { return file_formats::FormatPourExtension(extension); }
 
 void CollerPressePapier() {
     d::Occupe = true;

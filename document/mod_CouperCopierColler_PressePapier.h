@@ -10,6 +10,8 @@
 #ifndef DOCUMENT_MOD_COUPERCOPIERCOLLER_PRESSEPAPIER_H
 #define DOCUMENT_MOD_COUPERCOPIERCOLLER_PRESSEPAPIER_H
 
+#include "io/file_formats.h"
+
 #include <QString>
 #include <vector>
 
@@ -51,10 +53,7 @@ std::vector<QString> LireFichiersPressePapier();
 void CollerPressePapier();
 
 // What a file pasted from the system clipboard is handed to, by extension.
-enum class ImportFichier {
-    Aucun, Vignette, TIFF, Texte, RTF, DocumentBureautique, DocumentWord, PDF, Projet,
-    Forme, SVG, EPS, PSD, Convertie,
-};
+using ImportFichier = file_formats::Format;
 ImportFichier ImportPourExtension(const QString& extension);
 
 // Remembers the current object's first fill colour (as RGB) / picture file.

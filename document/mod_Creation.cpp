@@ -1,10 +1,14 @@
 #include "document/mod_Creation.h"
 
-#include "app/PreferencesFichier.h"
-#include "app/mGDIPlus.h"
-#include "app/mod_Api.h"
-#include "app/mod_Declaration.h"
 #include "canvas/mod_Tracer.h"
+#include "core/PreferencesFichier.h"
+#include "core/mGDIPlus.h"
+#include "core/main_window.h"
+#include "core/mod_Api.h"
+#include "core/state_preferences.h"
+#include "core/state_resources.h"
+#include "core/state_startup.h"
+#include "document/ObjetDessin.h"
 #include "document/busy_cursor.h"
 #include "document/mod_CouperCopierColler.h"
 #include "document/mod_CreerPathRegionBorder.h"
@@ -13,8 +17,15 @@
 #include "document/mod_UndoRedoTexte.h"
 #include "document/object_kinds.h"
 #include "document/object_slots.h"
+#include "document/state_clipboard.h"
+#include "document/state_editing.h"
+#include "document/state_transformation.h"
 #include "i18n/mod_Caption.h"
 #include "i18n/mod_Commentaires.h"
+#include "i18n/state_captions.h"
+#include "document/page_objects.h"
+#include "document/tool_modes.h"
+#include "io/file_formats.h"
 #include "io/mod_PSD.h"
 #include "pdf/mod_EPS.h"
 #include "pdf/mod_PDF.h"
@@ -25,14 +36,16 @@
 #include "platform/gdip_string_format.h"
 #include "platform/image_io.h"
 #include "platform/not_built.h"
+#include "platform/read_file.h"
 #include "platform/scanner.h"
+#include "platform/vb_numbers.h"
 #include "svg/mod_SVG.h"
 #include "text/mod_Texte.h"
 #include "ui/frm_Controles.h"
 #include "ui/frm_TipEtoile.h"
 #include "ui/frm_TipRectangle.h"
-#include "ui/mod_FenetrePrincipale.h"
 #include "ui/mod_Vignette.h"
+#include "ui/state_dialogs.h"
 #include "vector/mod_Combine.h"
 #include "vector/mod_Shape.h"
 #include "vector/mod_Texture.h"
@@ -50,6 +63,8 @@
 #include <functional>
 #include <limits>
 #include <optional>
+
+using namespace tool_modes;
 
 namespace mod_Creation {
 
@@ -272,7 +287,7 @@ void CreerRectangle(int32_t x, int32_t y, int32_t w, int32_t h) {
         return;
     }
     if (AjouterForme(SegmentsRectangle(x, y, w, h), GenreRectangle, CaptionRectangle, x, y, w, h, false) < 0) return;
-    mod_FenetrePrincipale::ActuCouleurs(true);
+    main_window::ActuCouleurs(true);
 }
 
 void CreerRectangleArrondi(int32_t x, int32_t y, int32_t w, int32_t h) {
@@ -280,13 +295,13 @@ void CreerRectangleArrondi(int32_t x, int32_t y, int32_t w, int32_t h) {
                      h, false) < 0)
         return;
     if (d::Preferences.TipRectangleMasque == 0 && !ModeCombinaison()) frm_TipRectangle::AfficherModal(nullptr);
-    mod_FenetrePrincipale::ActuCouleurs(true);
+    main_window::ActuCouleurs(true);
 }
 
 void CreerEllipse(int32_t x, int32_t y, int32_t w, int32_t h) {
     if (w == 0 || h == 0) return;
     if (AjouterForme(SegmentsEllipse(x, y, w, h), GenreEllipse, CaptionEllipse, x, y, w, h, false) < 0) return;
-    mod_FenetrePrincipale::ActuCouleurs(true);
+    main_window::ActuCouleurs(true);
 }
 
 void CreerEtoile(float x, float y, float w, float h) {
@@ -310,7 +325,7 @@ void CreerEtoile(float x, float y, float w, float h) {
     };
     if (AjouterForme(segments, GenreEtoile, CaptionEtoile, x, y, w, h, true, champs) < 0) return;
     if (d::Preferences.TipEtoileMasque == 0 && !ModeCombinaison()) frm_TipEtoile::AfficherModal(nullptr);
-    mod_FenetrePrincipale::ActuCouleurs(true);
+    main_window::ActuCouleurs(true);
 }
 
 void CreerTexte(int32_t x, int32_t y, int32_t w, int32_t h) {
@@ -372,13 +387,8 @@ constexpr uint8_t RemplissageImage = 8;
 enum class VarianteImage { Directe, Tiff, Convertie };
 
 VarianteImage VariantePour(const QString& extension) {
-    static const QStringList tiff = {"tif", "tiff"};
-    static const QStringList convertie = {"psd", "mng", "jng", "orf", "cr2", "nef", "crw", "mrw", "raf",
-                                          "erf", "3fr", "dcr", "raw", "dng", "pef", "x3f", "arw", "sr2",
-                                          "mef", "prf", "j2k", "j2c", "pcx", "wmf", "wbmp", "tga", "pgx",
-                                          "ras", "pnm"};
-    if (tiff.contains(extension)) return VarianteImage::Tiff;
-    if (convertie.contains(extension)) return VarianteImage::Convertie;
+    if (file_formats::FormatPourExtension(extension) == file_formats::Format::ImageTIFF) return VarianteImage::Tiff;
+    if (file_formats::ImageObjetParConversion(extension)) return VarianteImage::Convertie;
     return VarianteImage::Directe;
 }
 
@@ -386,7 +396,7 @@ using busy_cursor::CurseurAttente;
 using busy_cursor::CurseurFleche;
 
 bool OutilEffet3DParCoins() {
-    return d::ModeOutil == 18 && d::SousModeOutil == 7 && d::Effet3DParAngles == vb::False;
+    return d::ModeOutil == OutilRetouche && d::SousModeOutil == RetoucheEffet3D && d::Effet3DParAngles == vb::False;
 }
 
 // Caption 181, then the path's last three characters in capitals and a stop.
@@ -394,11 +404,7 @@ void SignalerImageIllisible(const QString& path) {
     vb::MsgBox(mod_Caption::GetCaption178(3) + path.right(3).toUpper() + ".", vb::vbInformation);
 }
 
-ObjetDessin* ObjetCourantOuRien() {
-    const int32_t i = d::ObjetCourant;
-    if (i < 1 || size_t(i) >= d::Objets.size()) return nullptr;
-    return &d::Objets[size_t(i)];
-}
+ObjetDessin* ObjetCourantOuRien() { return page_objects::ObjetDeLaPage(d::ObjetCourant); }
 
 // Reserves the next free temporary picture name and writes the picture into it.
 QString StockerImage(const std::function<bool(QFile&)>& ecrire) {
@@ -421,9 +427,8 @@ QString StockerPng(const QImage& picture) {
 
 QString StockerCopie(const QString& source) {
     return StockerImage([&](QFile& f) {
-        QFile entree(source);
-        if (!entree.open(QIODevice::ReadOnly)) return false;
-        const QByteArray octets = entree.readAll();
+        QByteArray octets;
+        if (!qb::LireFichierOrdinaire(source, qb::kTailleMaxImage, octets)) return false;
         return !octets.isEmpty() && f.write(octets) == octets.size() && f.flush();
     });
 }
@@ -595,23 +600,26 @@ namespace {
 
 // What an inserted file is handed to, by extension.
 void ImporterParExtension(const QString& path) {
-    const QString extension = mod_Fichier::ExtensionFichier(path, false);
-    static const QStringList postScript = {"eps", "ps", "ai"};
-    if (extension == "pdf") mod_PDF::OuvrirPDF(path);
-    else if (extension == "tif" || extension == "tiff") mod_Fichier::InsererImageTIFF(path, false);
-    else if (extension == "psd") mod_PSD::ImporterPSD(path);
-    else if (VariantePour(extension) == VarianteImage::Convertie) mod_Fichier::InsererImageConvertie(path, false);
-    else if (extension == "svg") mod_SVG::ImporterSVG(path);
-    else if (postScript.contains(extension)) mod_EPS::ImporterEPS(path);
-    else if (extension == "vxs") mod_Shape::InsererForme(path);
-    else mod_Fichier::InsererImage(path, false);
+    using file_formats::Format;
+    switch (file_formats::FormatPourExtension(mod_Fichier::ExtensionFichier(path, false))) {
+    case Format::PDF: mod_PDF::OuvrirPDF(path); break;
+    case Format::ImageTIFF: mod_Fichier::InsererImageTIFF(path, false); break;
+    case Format::PSD: mod_PSD::ImporterPSD(path); break;
+    case Format::ImageConvertie: mod_Fichier::InsererImageConvertie(path, false); break;
+    case Format::SVG: mod_SVG::ImporterSVG(path); break;
+    case Format::EPS: mod_EPS::ImporterEPS(path); break;
+    case Format::Forme: mod_Shape::InsererForme(path); break;
+    // Pictures and every other file (documents and projects included) go to
+    // the picture inserter.
+    default: mod_Fichier::InsererImage(path, false); break;
+    }
 }
 
 } // namespace
 
 void InsererFichier() {
     if (OutilEffet3DParCoins()) {
-        vb::MsgBox(d::Captions.size() > 560 ? d::Captions[560] : QString(), vb::vbOKOnly);
+        vb::MsgBox(mod_Caption::CaptionOuVide(560), vb::vbOKOnly);
         return;
     }
     const QString filtre =
@@ -755,7 +763,7 @@ bool Convertir(int32_t modeFinal) {
     o->Brosse.reset();
     o->Matrice.reset();
     o->MatriceTexture.reset();
-    d::ModeOutil = 0;
+    d::ModeOutil = OutilSelection;
     mod_Texture::CreerTextureObjet(index, fichier, false, false);
     d::ModeOutil = modeFinal;
     o = &d::Objets[size_t(index)];
@@ -775,7 +783,7 @@ void ConvertirObjetEnImage() {
 }
 
 void ConvertirObjetEnImageRetouche() {
-    if (Convertir(18)) mod_FenetrePrincipale::ActuCouleurs(true);
+    if (Convertir(18)) main_window::ActuCouleurs(true);
     CurseurFleche();
 }
 
@@ -799,7 +807,7 @@ std::array<int32_t, 4> PlacementScanner(int32_t il, int32_t ih) {
 
 void CreerObjetScanner(vb::Bool16 sansRedessiner) {
     if (OutilEffet3DParCoins()) {
-        vb::MsgBox(d::Captions.size() > 560 ? d::Captions[560] : QString(), vb::vbOKOnly);
+        vb::MsgBox(mod_Caption::CaptionOuVide(560), vb::vbOKOnly);
         return;
     }
     if (!qb::ScannerAvailable()) {
@@ -879,7 +887,7 @@ void CreerObjetScanner(vb::Bool16 sansRedessiner) {
     if (sansRedessiner == vb::False) mod_Tracer::Redessiner(false);
     mod_Vignette::ActualiserListeCalques();
     mod_Vignette::DessinerCalques(0, 0, false, false);
-    d::ModeOutil = 0;
+    d::ModeOutil = OutilSelection;
     CurseurFleche();
 }
 

@@ -1,12 +1,16 @@
 #include "document/mod_CreerPathRegionBorder.h"
 
-#include "app/mod_Declaration.h"
+#include "core/state_resources.h"
 #include "document/ObjetDessin.h"
 #include "document/mod_Tableau.h"
 #include "document/object_kinds.h"
 #include "document/page_objects.h"
+#include "document/state_geometry.h"
+#include "document/state_transformation.h"
+#include "document/tool_modes.h"
 #include "platform/gdip_path.h"
 #include "platform/gdip_region.h"
+#include "platform/vb_numbers.h"
 
 #include <QPainterPath>
 #include <QTransform>
@@ -86,8 +90,6 @@ void ProcedureVide(const QString& /*nomFichier*/) {}
 // ---- Hit and handle regions, border paths -------------------------------
 
 namespace {
-
-constexpr int ModeRetouche = 18;
 
 // The sizes of one pass, computed once.
 struct Tailles {
@@ -194,7 +196,7 @@ void RegionsMasqueRemplissage(float t) {
 void RegionsDegrades(ObjetDessin& objet, float t) {
     objet.RegionsCadreRemplissage[0] = Cercle(objet.CadreRemplissage[0], t);
     objet.RegionsCadreRemplissage[1] = Carre(objet.CadreRemplissage[1], t);
-    if (mod_Declaration::ModeOutil == ModeRetouche) RegionsMasqueRemplissage(t);
+    if (mod_Declaration::ModeOutil == tool_modes::OutilRetouche) RegionsMasqueRemplissage(t);
     objet.RegionsCadreRemplissage[2] = Cercle(objet.CadreRemplissage[2], t);
     objet.RegionsCadreTransparence[0] = Cercle(objet.CadreTransparence[0], t);
     objet.RegionsCadreTransparence[1] = Carre(objet.CadreTransparence[1], t);
@@ -270,10 +272,12 @@ PathHandle CheminLigne(const PointF& debut, const PointF& fin, bool avecLigne) {
 // from corner `coinA` to `coinB` of each cell.
 void CheminsBords(ObjetDessin& table, std::vector<PathHandle>& chemins, int coinA, int coinB) {
     const int64_t nc = table.NbColonnes, nl = table.NbLignes;
-    for (int64_t r = 0; r < nl; ++r) {
-        for (int64_t c = 0; c < nc; ++c) {
+    const auto bords = static_cast<int64_t>(chemins.size());
+    // Only the edges the table has are visited: counts beyond them (never in
+    // a consistent table) cost nothing.
+    for (int64_t r = 0; r < nl && nc * r < bords; ++r) {
+        for (int64_t c = 0; c < nc && nc * r + c < bords; ++c) {
             const int64_t k = nc * r + c;
-            if (static_cast<size_t>(k) >= chemins.size()) continue;
             const bool cellule = static_cast<size_t>(k) < table.Cellules.size();
             const auto& coins = cellule ? table.Cellules[static_cast<size_t>(k)].Polygone : std::array<PointF, 4>{};
             chemins[static_cast<size_t>(k)].reset();

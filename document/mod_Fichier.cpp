@@ -1,41 +1,63 @@
 #include "document/mod_Fichier.h"
 
-#include "app/mod_Api.h"
-#include "app/mod_Declaration.h"
+#include "canvas/mod_Tracer.h"
+#include "canvas/state_canvas.h"
+#include "core/main_window.h"
+#include "core/mod_Api.h"
+#include "core/state_preferences.h"
+#include "core/state_resources.h"
+#include "core/state_startup.h"
+#include "document/LigneCalque.h"
+#include "document/ObjetDessin.h"
+#include "document/ReglagesDocument.h"
+#include "document/Repere.h"
+#include "core/mod_Api.h"
+#include "document/busy_cursor.h"
+#include "core/busy_flag.h"
 #include "document/mod_CouperCopierColler.h"
 #include "document/mod_CreerPathRegionBorder.h"
 #include "document/mod_Pages.h"
 #include "document/mod_PreparationFinir.h"
 #include "document/mod_UndoRedo.h"
+#include "document/object_kinds.h"
+#include "document/page_objects.h"
 #include "document/project_codecs.h"
+#include "document/recent_files.h"
+#include "document/state_clipboard.h"
+#include "document/state_editing.h"
+#include "document/state_project.h"
+#include "document/state_transformation.h"
+#include "document/tool_modes.h"
+#include "i18n/captions_propres.h"
 #include "filters/mod_Ombre.h"
 #include "i18n/mod_Caption.h"
 #include "pages/mod_Pagines.h"
 #include "platform/dialogs.h"
 #include "platform/image_io.h"
 #include "platform/not_built.h"
+#include "platform/read_file.h"
+#include "platform/save_file.h"
 #include "platform/vb_numbers.h"
 #include "tables/mod_TableauTexte.h"
 #include "text/mod_Texte.h"
-#include "canvas/mod_Tracer.h"
-#include "ui/ServicesVue.h"
-#include "ui/frm_SVG.h"
-#include "ui/mod_FenetrePrincipale.h"
 #include "ui/mod_Fill.h"
 #include "ui/mod_Repere.h"
 #include "ui/mod_Vignette.h"
+#include "ui/state_dialogs.h"
 #include "vector/mod_DetourageSelection.h"
 #include "vector/mod_Texture.h"
 
 #include <QBrush>
+#include <QCursor>
 #include <QDir>
 #include <QFile>
 #include <QGuiApplication>
 #include <QPainter>
 #include <QProgressBar>
-#include <QSaveFile>
 #include <QTransform>
 #include <cmath>
+
+using namespace tool_modes;
 
 namespace mod_Fichier {
 
@@ -45,43 +67,19 @@ using project_codecs::OrdreTableCalques;
 
 namespace {
 
-// Shown when a project could not be written; the reason follows.
-const QString TexteEchecEnregistrement = QStringLiteral("Le projet n'a pas été enregistré :");
 
-QString Caption(int n) { return mod_Caption::TryCaption(n).value_or(QString()); }
+QString Caption(int n) { return mod_Caption::CaptionOuVide(n); }
 
 QString FiltreProjets() {
     return Caption(1037) + QStringLiteral("(*.*)|*.*|") + Caption(1031) + QStringLiteral("(*.qbt)|*.qbt");
 }
 
 void SetTitreFeuille() {
-    mod_ServicesVue::Appeler(mod_ServicesVue::Services().SetTitreFeuille, "frm_SVG::SetTitreFeuille");
+    main_window::Appeler(main_window::Services().SetTitreFeuille, "frm_SVG::SetTitreFeuille");
 }
 
 // The busy cursor for the length of a save or an open.
-class CurseurAttente {
-public:
-    CurseurAttente() : actif_(qobject_cast<QGuiApplication*>(QCoreApplication::instance()) != nullptr) {
-        if (actif_) QGuiApplication::setOverrideCursor(D::CurseurAttente.value_or(QCursor(Qt::WaitCursor)));
-    }
-    ~CurseurAttente() {
-        if (actif_) QGuiApplication::restoreOverrideCursor();
-    }
-    CurseurAttente(const CurseurAttente&) = delete;
-    CurseurAttente& operator=(const CurseurAttente&) = delete;
-
-private:
-    bool actif_;
-};
-
-// Occupe for the length of an open, cleared on every way out.
-class Occupation {
-public:
-    Occupation() { D::Occupe = true; }
-    ~Occupation() { D::Occupe = false; }
-    Occupation(const Occupation&) = delete;
-    Occupation& operator=(const Occupation&) = delete;
-};
+using CurseurAttente = busy_cursor::CurseurAttenteTemporaire;
 
 // The main window's progress bar while a project opens; hidden on every way out.
 class BarreProgression {
@@ -103,13 +101,12 @@ public:
 
 private:
     static QProgressBar* Barre() {
-        frm_SVG* fenetre = frm_SVG::Instance();
-        return fenetre ? fenetre->ProgressBar : nullptr;
+        return main_window::BarreProgression();
     }
 };
 
 void MontrerSauvegarde() {
-    if (frm_SVG* fenetre = frm_SVG::Instance()) fenetre->ShowRectangleSave();
+    main_window::ShowRectangleSave();
 }
 
 MatrixHandle MatriceDepuis(const std::array<float, 6>& e) {
@@ -123,7 +120,7 @@ std::array<float, 6> ElementsDe(const QTransform& m) {
 // A working setting narrowed to its Byte field; false when it does not fit.
 bool VersOctet(int32_t valeur, uint8_t& octet, const char* nom, QString& erreur) {
     if (valeur < 0 || valeur > 255) {
-        erreur = QStringLiteral("réglage %1 hors limites (%2)").arg(QLatin1String(nom)).arg(valeur);
+        erreur = captions_propres::Texte(captions_propres::ReglageHorsLimites).arg(QLatin1String(nom)).arg(valeur);
         return false;
     }
     octet = uint8_t(valeur);
@@ -173,19 +170,56 @@ void CopierReglagesVersTravail(const ReglagesDocument& r) {
     D::RepereLignesV = r.LignesRepereV;
 }
 
-bool Ecrire(QSaveFile& fichier, const char* data, qsizetype taille) {
-    return fichier.write(data, taille) == taille;
+bool Ecrire(qb::SaveFileWriter& fichier, const char* data, qsizetype taille) {
+    return fichier.write(data, taille);
 }
 
-bool Ecrire(QSaveFile& fichier, const qb::BinaryWriter& out) {
+bool Ecrire(qb::SaveFileWriter& fichier, const qb::BinaryWriter& out) {
     return Ecrire(fichier, out.bytes().constData(), out.bytes().size());
 }
 
-// The picture block of one picture object: its file loaded at full size.
-bool EcrireImage(QSaveFile& fichier, const ObjetDessin& objet, int32_t page, QString& erreur) {
-    const QImage image = qb::ReadPicture(objet.FichierImage).convertToFormat(QImage::Format_ARGB32);
+// An empty picture block read from a project is held as an empty file (see
+// EcrireImageTemporaire) and saves as the same empty block.
+bool ImageVideGardee(const QString& fichier) {
+    if (fichier.isEmpty()) return false;
+    const QFileInfo info(fichier);
+    return info.isFile() && info.size() == 0;
+}
+
+// The pixels the program holds for a picture file: the display copy in the
+// texture brush of a picture object of the page in memory. Null when none.
+QImage ImageEnMemoire(const QString& fichier) {
+    if (fichier.isEmpty()) return QImage();
+    for (size_t i = 1; i < D::Objets.size(); ++i) {
+        const ObjetDessin& o = D::Objets[i];
+        if (o.TypeObjet != 10 || o.FichierImage != fichier || !o.Brosse) continue;
+        const QImage copie = o.Brosse->textureImage();
+        if (!copie.isNull()) return copie.convertToFormat(QImage::Format_ARGB32);
+    }
+    return QImage();
+}
+
+// The picture block of one picture object: its file loaded at full size, else
+// the pixels held in memory, else (when the user agreed) one transparent pixel.
+bool EcrireImage(qb::SaveFileWriter& fichier, const ObjetDessin& objet, int32_t page, const QStringList& imagesVides,
+                 QString& erreur) {
+    QImage image = qb::ReadPicture(objet.FichierImage).convertToFormat(QImage::Format_ARGB32);
+    if (image.isNull() && ImageVideGardee(objet.FichierImage)) {
+        qb::BinaryWriter vide;
+        vide.writeInt32(0);
+        vide.writeInt32(0);
+        vide.writeByte(0);
+        if (Ecrire(fichier, vide)) return true;
+        erreur = fichier.errorString();
+        return false;
+    }
+    if (image.isNull()) image = ImageEnMemoire(objet.FichierImage);
+    if (image.isNull() && imagesVides.contains(objet.FichierImage)) {
+        image = QImage(1, 1, QImage::Format_ARGB32);
+        image.fill(Qt::transparent);
+    }
     if (image.isNull()) {
-        erreur = QStringLiteral("l'image « %1 » de la page %2 ne peut pas être lue").arg(objet.FichierImage).arg(page);
+        erreur = captions_propres::Texte(captions_propres::ImageIllisible).arg(objet.FichierImage).arg(page);
         return false;
     }
     qb::BinaryWriter entete;
@@ -205,10 +239,10 @@ bool EcrireImage(QSaveFile& fichier, const ObjetDessin& objet, int32_t page, QSt
     return ok;
 }
 
-bool EcrirePage(QSaveFile& fichier, int32_t p, QString& erreur) {
+bool EcrirePage(qb::SaveFileWriter& fichier, int32_t p, const QStringList& imagesVides, QString& erreur) {
     BlocPage bloc;
     if (!mod_Pages::LireFichierPage(mod_Pages::CheminPage(p), bloc)) {
-        erreur = QStringLiteral("la page %1 manque dans le dossier des pages").arg(p);
+        erreur = captions_propres::Texte(captions_propres::PageManquante).arg(p);
         return false;
     }
     const bool premiere = p == 1;
@@ -224,21 +258,38 @@ bool EcrirePage(QSaveFile& fichier, int32_t p, QString& erreur) {
         return false;
     }
     for (size_t i = 1; i < bloc.Objets.size(); ++i)
-        if (project_codecs::PorteImage(bloc.Objets[i], premiere) && !EcrireImage(fichier, bloc.Objets[i], p, erreur))
+        if (project_codecs::PorteImage(bloc.Objets[i], premiere) &&
+            !EcrireImage(fichier, bloc.Objets[i], p, imagesVides, erreur))
             return false;
     return true;
 }
 
+// Tells the user which pictures cannot be found; true when the project is to
+// be saved with empty pictures in their place.
+bool AccepterImagesVides(const QStringList& manquantes) {
+    if (manquantes.isEmpty()) return true;
+    const QString texte = captions_propres::Texte(captions_propres::ImagesIntrouvables) + QStringLiteral("\r\n\r\n") + manquantes.join(QStringLiteral("\r\n"));
+    return vb::MsgBox(texte, vb::vbYesNo | vb::vbExclamation) == vb::vbYes;
+}
+
 void SignalerEchecEnregistrement(const QString& chemin, const QString& erreur) {
-    vb::MsgBox(TexteEchecEnregistrement + QStringLiteral("\r\n") + chemin + QStringLiteral("\r\n") + erreur,
+    // Shown when a project could not be written; the reason follows.
+    vb::MsgBox(captions_propres::Texte(captions_propres::ProjetNonEnregistre) + QStringLiteral("\r\n") + chemin + QStringLiteral("\r\n") + erreur,
                vb::vbOKOnly | vb::vbExclamation);
 }
 
 // Writes one picture of a project file into the next free temporary picture
-// and returns its path; empty when there is no picture or it cannot be written.
+// and returns its path; empty when it cannot be written. A picture block with
+// no pixels (a width or height of 0) gets an empty file: the object keeps a
+// picture that saves again as an empty block, never one that fails every save.
 QString EcrireImageTemporaire(const QByteArray& octets, const project_codecs::ImageProjet& image) {
-    if (image.Largeur == 0 || image.Hauteur == 0 || D::CheminImageTemp.isEmpty()) return QString();
+    if (D::CheminImageTemp.isEmpty()) return QString();
     QDir().mkpath(QFileInfo(D::CheminImageTemp).absolutePath());
+    if (image.Largeur == 0 || image.Hauteur == 0) {
+        QString nom;
+        std::unique_ptr<QFile> vide = qb::CreateNumberedFile(D::CheminImageTemp, QStringLiteral(".png"), nom);
+        return vide ? nom : QString();
+    }
     const QImage vue(reinterpret_cast<const uchar*>(octets.constData() + image.Debut), image.Largeur, image.Hauteur,
                      qsizetype(image.Largeur) * 4, QImage::Format_ARGB32);
     QString nom;
@@ -271,8 +322,21 @@ void AjusterCalques(std::vector<vb::Bool16>& etats, std::array<std::vector<int32
     for (auto& colonne : table) colonne.assign(size_t(calques) + 1, 0);
 }
 
+// True when the page store can take page p's file: nothing but a file in its
+// place, in a folder that can be written (or that does not exist yet).
+bool PageInscriptible(int32_t p) {
+    const QString chemin = mod_Pages::CheminPage(p);
+    if (chemin.isEmpty()) return true; // no page store: nothing is written
+    const QFileInfo info(chemin);
+    if ((info.exists() || info.isSymLink()) && !info.isFile()) return false;
+    const QFileInfo dossier(info.absolutePath());
+    return !dossier.exists() || (dossier.isDir() && dossier.isWritable());
+}
+
 // Replaces the document by the project read; the file's bytes hold the pixels.
-void RemplacerDocument(const QByteArray& octets, project_codecs::ContenuProjet& contenu) {
+// Returns the first page whose file the page store did not take, 0 when all went.
+int32_t RemplacerDocument(const QByteArray& octets, project_codecs::ContenuProjet& contenu) {
+    int32_t pageEchouee = 0;
     D::GuidesRegleH = std::move(contenu.GuidesH);
     D::GuidesRegleV = std::move(contenu.GuidesV);
     D::NombrePages = contenu.NombrePages;
@@ -288,7 +352,7 @@ void RemplacerDocument(const QByteArray& octets, project_codecs::ContenuProjet& 
     D::Objets = std::move(premiere.Bloc.Objets);
     mod_Pagines::ExtraireObjetsPagination(D::Objets, tailles);
     AjusterCalques(D::EtatsCalques, D::TableCalques, mod_Vignette::CompacterNumerosCalques());
-    mod_Pages::EnregistrerPage(1, true);
+    if (!mod_Pages::EnregistrerPage(1, true)) pageEchouee = 1;
 
     for (size_t p = 1; p < contenu.PagesProjet.size(); ++p) {
         BarreProgression::Avancer(int(p * 100 / contenu.PagesProjet.size()));
@@ -300,7 +364,8 @@ void RemplacerDocument(const QByteArray& octets, project_codecs::ContenuProjet& 
         const int32_t calques = mod_Vignette::CompacterNumerosCalques();
         std::swap(D::Objets, page.Bloc.Objets);
         AjusterCalques(page.Bloc.EtatsCalques, page.Bloc.TableCalques, calques);
-        mod_Pages::EcrireFichierPage(mod_Pages::CheminPage(int32_t(p) + 1), page.Bloc);
+        if (!mod_Pages::EcrireFichierPage(mod_Pages::CheminPage(int32_t(p) + 1), page.Bloc) && pageEchouee == 0)
+            pageEchouee = int32_t(p) + 1;
         page.Bloc = BlocPage{};
     }
 
@@ -311,6 +376,7 @@ void RemplacerDocument(const QByteArray& octets, project_codecs::ContenuProjet& 
     ViderHandlesObjet(0);
     for (size_t i = 1; i < D::Objets.size(); ++i)
         ReconstruireObjet(int32_t(i), i < tailles.size() ? tailles[i] : std::array<float, 4>{});
+    return pageEchouee;
 }
 
 void FinirOuverture() {
@@ -388,16 +454,17 @@ void OuvrirFichierParExtension(const QString& path) {
 }
 
 void ViderHandlesObjet(int32_t index) {
-    if (index < 0 || size_t(index) >= D::Objets.size()) return;
-    ObjetDessin& o = D::Objets[size_t(index)];
+    ObjetDessin* objet = page_objects::ObjetAt(index);
+    if (!objet) return;
+    ObjetDessin& o = *objet;
     auto viderRun = [](RunTexte& run) {
         run.Brosse.reset();
         run.Police.reset();
         run.Format.reset();
     };
-    if (o.TypeObjet == 6)
+    if (o.TypeObjet == object_kinds::GenreTexte)
         for (RunTexte& run : o.Runs) viderRun(run);
-    if (o.TypeObjet == 11) {
+    if (o.TypeObjet == object_kinds::GenreTableau) {
         for (PathHandle& h : o.CheminsColonnes) h.reset();
         for (PathHandle& h : o.CheminsLignes) h.reset();
         for (CelluleTableau& cellule : o.Cellules) {
@@ -428,21 +495,21 @@ void ViderHandlesObjet(int32_t index) {
 }
 
 void ReconstruireObjet(int32_t i, const std::array<float, 4>& taille) {
-    if (i < 1 || size_t(i) >= D::Objets.size()) return;
+    if (!page_objects::ObjetDeLaPage(i)) return;
     auto objet = [i]() -> ObjetDessin& { return D::Objets[size_t(i)]; };
     ViderHandlesObjet(i);
     mod_CreerPathRegionBorder::CreerPath(int16_t(i));
     if (objet().ModeOmbre != 0) mod_Ombre::TracerOmbreForme(i);
 
     const uint8_t genre = objet().TypeObjet;
-    if (genre == 6) {
+    if (genre == object_kinds::GenreTexte) {
         for (size_t j = 0; j < objet().Runs.size(); ++j) {
             D::OperationTexte = 8;
             mod_Texte::CreerPolicesTexte(i, int32_t(j), false);
         }
         objet().Matrice = MatriceDepuis(objet().ElementsMatrice);
         mod_Texte::CalculerRegionsCaracteres(i);
-    } else if (genre == 11) {
+    } else if (genre == object_kinds::GenreTableau) {
         mod_Texte::CalculerRegionsCaracteres(i);
         objet().Matrice = MatriceDepuis(objet().ElementsMatrice);
         for (size_t c = 0; c < objet().Cellules.size(); ++c) {
@@ -455,7 +522,7 @@ void ReconstruireObjet(int32_t i, const std::array<float, 4>& taille) {
         D::CelluleCourante = 0;
         D::ObjetCourant = i;
         mod_TableauTexte::MettreEnPageToutesCellules();
-    } else if (genre == 10) {
+    } else if (genre == object_kinds::GenreImage) {
         objet().Matrice = MatriceDepuis(objet().ElementsMatrice);
         const double w = taille[2];
         const double h = taille[3];
@@ -485,10 +552,11 @@ void ReconstruireObjet(int32_t i, const std::array<float, 4>& taille) {
             objet().ElementsMatriceTexture = ElementsDe(texture);
         }
     }
-    if (genre != 10 && !objet().FichierSource.isEmpty()) objet().Matrice = MatriceDepuis(objet().ElementsMatrice);
+    if (genre != object_kinds::GenreImage && !objet().FichierSource.isEmpty())
+        objet().Matrice = MatriceDepuis(objet().ElementsMatrice);
 
     D::ObjetCourant = i;
-    if (genre == 10) {
+    if (genre == object_kinds::GenreImage) {
         if (objet().ModeTransparence == 1 || objet().ModeTransparence == 2) {
             // The transparency modes draw from a working copy at the working size.
             const QImage image = qb::ReadPicture(objet().FichierImage);
@@ -523,8 +591,8 @@ void ReconstruireObjet(int32_t i, const std::array<float, 4>& taille) {
 
 void NouveauProjet(bool GarderReglages) {
     D::EditionMasque = vb::False;
-    D::ModeOutil = 0;
-    mod_FenetrePrincipale::ChangeCommandBars(false, false);
+    D::ModeOutil = OutilSelection;
+    main_window::ChangeCommandBars(false, false);
 
     D::NombrePages = 1;
     D::PageCourante = 1;
@@ -571,7 +639,7 @@ void NouveauProjet(bool GarderReglages) {
     if (!D::DossierDonnees.isEmpty()) {
         const QString racine = D::DossierDonnees + QStringLiteral("/Quillobant/");
         QFile::remove(racine + QStringLiteral("Sauvegarde/PhotoTemp1.png"));
-        if (frm_SVG* fenetre = frm_SVG::Instance()) fenetre->lstProjet.Refresh();
+        main_window::RafraichirListeProjets();
         QDir temporaire(racine + QStringLiteral("ProjetTemporaire"));
         for (const QString& nom : temporaire.entryList(QDir::Files | QDir::Hidden | QDir::System))
             temporaire.remove(nom);
@@ -581,8 +649,8 @@ void NouveauProjet(bool GarderReglages) {
     D::IndexSurvol = 0;
     D::MultiSelection = vb::False;
     D::OptionsTransformation = {true, true};
-    mod_FenetrePrincipale::ModifierCaptionCommande(4, 4022, Caption(54));
-    mod_FenetrePrincipale::ModifierCaptionCommande(4, 4023, Caption(58));
+    main_window::ModifierCaptionCommande(4, 4022, Caption(54));
+    main_window::ModifierCaptionCommande(4, 4023, Caption(58));
     D::ReductionFaite = vb::False;
     D::NombreImages = 0;
     D::SelectionRectangleEnCours = vb::False;
@@ -598,11 +666,12 @@ void OuvrirProjet(const QString& Chemin, bool ConserverNom) {
 }
 
 void OuvrirProjet(QString& Chemin, bool ConserverNom) {
-    if (D::ModeOutil == 18 && D::SousModeOutil == 7 && D::OptionImage7110 == vb::False) {
+    if (D::ModeOutil == OutilRetouche && D::SousModeOutil == RetoucheEffet3D && D::OptionImage7110 == vb::False) {
         vb::MsgBox(Caption(560));
         return;
     }
-    Occupation occupation;
+    // Occupe for the length of an open, cleared on every way out.
+    busy_flag::OccupationSauvee occupation(busy_flag::OccupationSauvee::Sortie::Libre);
     if (!ChoisirProjet(Chemin)) return;
     if (!mod_Api::FichierExiste(Chemin)) {
         vb::MsgBox(Caption(198));
@@ -612,11 +681,13 @@ void OuvrirProjet(QString& Chemin, bool ConserverNom) {
 
     // The whole file is read and checked before anything of the open
     // document changes. Its pixels are used in place from the mapped file.
-    QFile fichier(Chemin);
-    if (!fichier.open(QIODevice::ReadOnly)) {
-        vb::MsgBox(Caption(199) + QStringLiteral("\r\n") + fichier.errorString());
+    QString raison;
+    const std::unique_ptr<QFile> ouvert = qb::OuvrirFichierOrdinaire(Chemin, qb::kTailleMaxProjet, &raison);
+    if (!ouvert) {
+        vb::MsgBox(Caption(199) + QStringLiteral("\r\n") + raison);
         return;
     }
+    QFile& fichier = *ouvert;
     const qint64 taille = fichier.size();
     const uchar* carte = taille > 0 ? fichier.map(0, taille) : nullptr;
     const QByteArray octets = carte ? QByteArray::fromRawData(reinterpret_cast<const char*>(carte), taille)
@@ -633,6 +704,14 @@ void OuvrirProjet(QString& Chemin, bool ConserverNom) {
         return;
     case project_codecs::LectureProjet::Reussie: break;
     }
+    // Every page goes to the page store: a page file it cannot take stops the
+    // open here, before anything of the open document changes.
+    for (int32_t p = 1; p <= contenu.NombrePages; ++p) {
+        if (!PageInscriptible(p)) {
+            vb::MsgBox(captions_propres::Texte(captions_propres::DossierPagesInutilisable).arg(p), vb::vbExclamation);
+            return;
+        }
+    }
 
     BarreProgression progression;
     D::PageCourante = 1;
@@ -647,12 +726,18 @@ void OuvrirProjet(QString& Chemin, bool ConserverNom) {
         D::NomProjet = ancienNom;
         SetTitreFeuille();
     } else {
-        mod_FenetrePrincipale::ActuRecent(Chemin);
+        recent_files::Actualiser(Chemin);
         D::CheminProjet = Chemin;
         D::NomProjet = NomFichier(Chemin);
         SetTitreFeuille();
     }
-    RemplacerDocument(octets, contenu);
+    if (const int32_t page = RemplacerDocument(octets, contenu); page != 0) {
+        // Written past the check (a disk that filled up meanwhile): a
+        // document missing that page would fail every save, so none is kept.
+        vb::MsgBox(captions_propres::Texte(captions_propres::DossierPagesInutilisable).arg(page), vb::vbExclamation);
+        NouveauProjet(false);
+        return;
+    }
     FinirOuverture();
 }
 
@@ -661,14 +746,40 @@ void InsererProjet(QString& Chemin) {
     QB_NOT_BUILT();
 }
 
-bool EcrireProjet(const QString& chemin, QString& erreur) {
+QStringList ImagesIntrouvables() {
+    QStringList manquantes;
+    auto verifier = [&](const ObjetDessin& o, bool premiere) {
+        if (!project_codecs::PorteImage(o, premiere) || manquantes.contains(o.FichierImage)) return;
+        if (qb::ReadPictureSize(o.FichierImage).isValid() || ImageVideGardee(o.FichierImage) ||
+            !ImageEnMemoire(o.FichierImage).isNull())
+            return;
+        manquantes << o.FichierImage;
+    };
+    for (int32_t p = 1; p <= D::NombrePages; ++p) {
+        BlocPage bloc;
+        // The page in memory is newer than its page file.
+        const std::vector<ObjetDessin>* objets = &D::Objets;
+        if (p != D::PageCourante) {
+            if (!mod_Pages::LireFichierPage(mod_Pages::CheminPage(p), bloc)) continue;
+            objets = &bloc.Objets;
+        }
+        for (size_t i = 1; i < objets->size(); ++i) verifier((*objets)[i], p == 1);
+        // Page 1 also carries the every-page objects' pictures.
+        if (p == 1)
+            for (size_t i = 1; i < D::ObjetsToutesPages.size(); ++i)
+                if (D::ObjetsToutesPages[i].TypeObjet == 10) verifier(D::ObjetsToutesPages[i], false);
+    }
+    return manquantes;
+}
+
+bool EcrireProjet(const QString& chemin, QString& erreur, const QStringList& imagesVides) {
     if (!RafraichirReglages(erreur)) return false;
     if (!mod_Pages::EnregistrerPage(D::PageCourante, false)) {
-        erreur = QStringLiteral("la page %1 n'a pas pu être écrite dans le dossier des pages").arg(D::PageCourante);
+        erreur = captions_propres::Texte(captions_propres::PageNonEcrite).arg(D::PageCourante);
         return false;
     }
-    QSaveFile fichier(chemin);
-    if (!fichier.open(QIODevice::WriteOnly)) {
+    qb::SaveFileWriter fichier(chemin);
+    if (!fichier.open()) {
         erreur = fichier.errorString();
         return false;
     }
@@ -680,7 +791,7 @@ bool EcrireProjet(const QString& chemin, QString& erreur) {
         return false;
     }
     for (int32_t p = 1; p <= D::NombrePages; ++p)
-        if (!EcrirePage(fichier, p, erreur)) return false;
+        if (!EcrirePage(fichier, p, imagesVides, erreur)) return false;
     if (!fichier.commit()) {
         erreur = fichier.errorString();
         return false;
@@ -692,12 +803,14 @@ bool EnregistrerProjet() {
     if (D::CheminProjet.isEmpty()) return EnregistrerProjetSous();
     if (DossierFichier(D::CheminProjet) == D::DossierDonnees + QStringLiteral("/Quillobant/Ressources/Modele/"))
         return EnregistrerProjetSous();
+    const QStringList manquantes = ImagesIntrouvables();
+    if (!AccepterImagesVides(manquantes)) return false;
     QString erreur;
     bool ecrit = false;
     {
         CurseurAttente curseur;
         MontrerSauvegarde();
-        ecrit = EcrireProjet(D::CheminProjet, erreur);
+        ecrit = EcrireProjet(D::CheminProjet, erreur, manquantes);
     }
     if (!ecrit) SignalerEchecEnregistrement(D::CheminProjet, erreur);
     return ecrit;
@@ -706,12 +819,14 @@ bool EnregistrerProjet() {
 bool EnregistrerProjetSous() {
     const QString chemin = qb::AskSaveFileName(QString(), FiltreProjets(), D::DossierProjets);
     if (chemin.isEmpty()) return false;
+    const QStringList manquantes = ImagesIntrouvables();
+    if (!AccepterImagesVides(manquantes)) return false;
     QString erreur;
     bool ecrit = false;
     {
         CurseurAttente curseur;
         MontrerSauvegarde();
-        ecrit = EcrireProjet(chemin, erreur);
+        ecrit = EcrireProjet(chemin, erreur, manquantes);
     }
     if (!ecrit) {
         SignalerEchecEnregistrement(chemin, erreur);
@@ -722,7 +837,7 @@ bool EnregistrerProjetSous() {
     D::CheminProjet = chemin;
     D::NomProjet = NomFichier(chemin);
     SetTitreFeuille();
-    mod_FenetrePrincipale::ActuRecent(chemin);
+    recent_files::Actualiser(chemin);
     return true;
 }
 

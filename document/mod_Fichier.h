@@ -11,6 +11,7 @@
 #define DOCUMENT_MOD_FICHIER_H
 
 #include <QString>
+#include <QStringList>
 #include <cstdint>
 
 class QImage;
@@ -53,7 +54,9 @@ void OuvrirProjet(const QString& Chemin, bool ConserverNom);
 void InsererProjet(QString& Chemin);
 
 // Saves the document to its project file; hands over to save as when it has
-// none or when it lies in the template folder. True when the file was written.
+// none or when it lies in the template folder. When pictures of the document
+// cannot be found, the user is told which and asked whether to save them as
+// empty pictures. True when the file was written.
 bool EnregistrerProjet();
 // Asks for a file name, then saves there; the document takes that name only
 // once it is written. False when cancelled or failed (a message says why).
@@ -63,9 +66,17 @@ bool ValiderEtEnregistrerProjet();
 bool ValiderEtEnregistrerProjetSous();
 
 // Writes the whole document into a project file at `chemin` (the current page
-// first goes to the page store). Nothing replaces `chemin` unless every part
-// was written; on failure `erreur` says why.
-bool EcrireProjet(const QString& chemin, QString& erreur);
+// first goes to the page store). A picture whose file cannot be read is
+// written from the pixels the program holds for it (the display copy of a
+// picture on the page in memory); failing that, a picture named in
+// `imagesVides` is written as an empty picture (one transparent pixel), which
+// any project reader takes, and any other fails the write. Nothing replaces
+// `chemin` unless every part was written; on failure `erreur` says why.
+bool EcrireProjet(const QString& chemin, QString& erreur, const QStringList& imagesVides = {});
+
+// The picture files of the document that cannot be read and whose pixels the
+// program does not hold, each named once, in page order.
+QStringList ImagesIntrouvables();
 
 // Clears every handle of object `index` of mod_Declaration::Objets (paths,
 // regions, brushes, fonts, string formats, matrices) and its per-point drag

@@ -1,21 +1,33 @@
 #include "document/mod_Pages.h"
 
-#include "app/mod_Declaration.h"
-#include "app/mod_FichierOperation.h"
 #include "canvas/mod_Tracer.h"
+#include "canvas/state_canvas.h"
+#include "core/main_window.h"
+#include "core/state_preferences.h"
+#include "core/state_resources.h"
+#include "document/ObjetDessin.h"
 #include "document/mod_CouperCopierColler.h"
 #include "document/mod_CreerPathRegionBorder.h"
 #include "document/mod_Fichier.h"
+#include "document/mod_FichierOperation.h"
 #include "document/mod_UndoRedo.h"
+#include "document/state_clipboard.h"
+#include "document/state_editing.h"
+#include "document/state_project.h"
+#include "document/state_transformation.h"
+#include "document/object_kinds.h"
+#include "document/tool_modes.h"
 #include "filters/mod_Ombre.h"
+#include "i18n/captions_propres.h"
 #include "i18n/mod_Caption.h"
 #include "pages/mod_Pagines.h"
 #include "platform/dialogs.h"
 #include "platform/not_built.h"
+#include "platform/read_file.h"
+#include "platform/save_file.h"
 #include "platform/vb_numbers.h"
 #include "tables/mod_TableauTexte.h"
 #include "text/mod_Texte.h"
-#include "ui/mod_FenetrePrincipale.h"
 #include "ui/mod_Fill.h"
 #include "ui/mod_Vignette.h"
 #include "vector/mod_Texture.h"
@@ -23,8 +35,9 @@
 #include <QBrush>
 #include <QDir>
 #include <QFile>
-#include <QSaveFile>
 #include <QTransform>
+
+using namespace tool_modes;
 
 namespace mod_Pages {
 
@@ -39,13 +52,7 @@ bool Bloque() { return D::PaginationEnEdition != vb::False; }
 bool EcrireOctets(const QString& chemin, const QByteArray& octets) {
     if (chemin.isEmpty()) return false;
     QDir().mkpath(QFileInfo(chemin).absolutePath());
-    QSaveFile fichier(chemin);
-    if (!fichier.open(QIODevice::WriteOnly)) return false;
-    if (fichier.write(octets) != octets.size()) {
-        fichier.cancelWriting();
-        return false;
-    }
-    return fichier.commit();
+    return qb::SaveFile(chemin, octets);
 }
 
 // Gives a record one zeroed element in each of its lists, and its one cell
@@ -70,12 +77,12 @@ void PreparerEmplacement(ObjetDessin& objet) {
 // user agrees. False when the user refused.
 bool TerminerModeEdition(bool poserQuestion) {
     const int32_t mode = D::ModeOutil;
-    if (mode == 18 && poserQuestion &&
-        vb::MsgBox(mod_Caption::TryCaption(667).value_or(QString()), vb::vbYesNo) == vb::vbNo)
+    if (mode == OutilRetouche && poserQuestion && vb::MsgBox(mod_Caption::CaptionOuVide(667), vb::vbYesNo) == vb::vbNo)
         return false;
-    if (mode == 11 || mode == 12 || mode == 15 || mode == 16 || mode == 18) {
-        D::ModeOutil = 0;
-        mod_FenetrePrincipale::ChangeCommandBars(false, false);
+    if (mode == OutilTexte || mode == OutilTableau || mode == OutilGlyphe || mode == OutilTransformation ||
+        mode == OutilRetouche) {
+        D::ModeOutil = OutilSelection;
+        main_window::ChangeCommandBars(false, false);
     }
     return true;
 }
@@ -159,9 +166,9 @@ void ReconstruireObjetPage(int32_t i) {
     mod_CreerPathRegionBorder::CreerPath(int16_t(i));
     if (D::Objets[size_t(i)].ModeOmbre != 0) mod_Ombre::TracerOmbreForme(i);
     switch (D::Objets[size_t(i)].TypeObjet) {
-    case 10: ReconstruireImage(i); break;
-    case 6: ReconstruireTexte(i); break;
-    case 11: ReconstruireTableau(i); break;
+    case object_kinds::GenreImage: ReconstruireImage(i); break;
+    case object_kinds::GenreTexte: ReconstruireTexte(i); break;
+    case object_kinds::GenreTableau: ReconstruireTableau(i); break;
     default:
         D::ObjetCourant = i;
         mod_Fill::CreerBrushRemplissage(false);
@@ -238,9 +245,9 @@ ObjetDessin EmplacementVide() {
 }
 
 bool LireFichierPage(const QString& chemin, BlocPage& bloc) {
-    QFile fichier(chemin);
-    if (chemin.isEmpty() || !fichier.open(QIODevice::ReadOnly)) return false;
-    qb::BinaryReader in(fichier.readAll());
+    QByteArray octets;
+    if (!qb::LireFichierOrdinaire(chemin, qb::kTailleMaxFichierPage, octets)) return false;
+    qb::BinaryReader in(std::move(octets));
     BlocPage lu;
     if (!project_codecs::ReadBlocPage(in, lu, OrdreTableCalques::ParCalque)) return false;
     bloc = std::move(lu);
@@ -264,6 +271,15 @@ void ViderDossierPages() {
 bool EnregistrerPage(int32_t numero, bool sansVignettes) {
     if (Bloque()) return true;
     RetirerCalquesVides();
+    // A damaged page file was shown as an empty page: as long as nothing was
+    // put on it, its file is kept as it is rather than replaced by that
+    // empty page, so that what it still holds is not lost.
+    BlocPage existant;
+    const QString chemin = CheminPage(numero);
+    if (D::Objets.size() <= 1 && QFileInfo::exists(chemin) && !LireFichierPage(chemin, existant)) {
+        if (!sansVignettes) EnregistrerVignettes();
+        return true;
+    }
     qb::BinaryWriter out;
     project_codecs::WriteBlocPage(out, D::EtatsCalques, D::TableCalques, D::Objets, OrdreTableCalques::ParCalque);
     // The file is replaced whole, so it never keeps the tail of a longer one.
@@ -285,6 +301,10 @@ void ChargerPage(int32_t numero, bool redessiner) {
         D::Objets = std::move(bloc.Objets);
     } else {
         PageVideEnMemoire();
+        // A page file that is there but cannot be read is damaged: the user
+        // is told which page it is, and its file is kept (see EnregistrerPage).
+        if (QFileInfo::exists(CheminPage(numero)))
+            vb::MsgBox(captions_propres::Texte(captions_propres::PageEndommagee).arg(numero), vb::vbExclamation);
     }
 
     const int32_t m = int32_t(D::Objets.size()) - 1;
@@ -314,7 +334,7 @@ void ChargerPage(int32_t numero, bool redessiner) {
     if (!redessiner) return;
     mod_Tracer::Redessiner(false);
     mod_Vignette::DessinerCalques(0, 0, false, false);
-    if (D::ModeOutil == 1 || D::ModeOutil == 16) mod_CreerPathRegionBorder::CreerBordure();
+    if (D::ModeOutil == OutilChemin || D::ModeOutil == OutilTransformation) mod_CreerPathRegionBorder::CreerBordure();
     ChargerVignettes();
 }
 
@@ -337,9 +357,9 @@ void EnregistrerVignettes() {
 
 void ChargerVignettes() {
     if (Bloque()) return;
-    QFile fichier(CheminVignettes());
-    if (!fichier.open(QIODevice::ReadOnly)) return;
-    qb::BinaryReader in(fichier.readAll());
+    QByteArray octets;
+    if (!qb::LireFichierOrdinaire(CheminVignettes(), qb::kTailleMaxFichierPage, octets)) return;
+    qb::BinaryReader in(std::move(octets));
     int32_t nombre = 0;
     std::vector<EntreePage> pages;
     if (!project_codecs::ReadListePages(in, nombre, pages)) return;

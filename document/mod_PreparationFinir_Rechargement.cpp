@@ -1,20 +1,26 @@
 // Reloads of the working picture of picture retouching and the making of the
 // blend layer from stored pictures.
-#include "app/mod_Api.h"
-#include "app/mod_Declaration.h"
+#include "canvas/state_view.h"
+#include "core/mod_Api.h"
+#include "core/state_preferences.h"
+#include "core/state_resources.h"
+#include "document/state_clipboard.h"
+#include "document/state_transformation.h"
+#include "ui/state_dialogs.h"
+#include "ui/state_shell.h"
 #include "brushes/mod_Brosse.h"
 #include "brushes/mod_Copie.h"
 #include "brushes/mod_Pinceau.h"
 #include "canvas/mod_Tracer.h"
 #include "document/mod_PreparationFinir.h"
 #include "document/mod_UndoRedoImage.h"
-#include "document/retouche_state.h"
+#include "document/state_retouche.h"
 #include "document/undo_files.h"
-#include "document/undo_state.h"
+#include "document/state_undo.h"
 #include "filters/mod_Filtre.h"
 #include "filters/mod_Fusion.h"
 #include "filters/mod_Mask.h"
-#include "i18n/own_captions.h"
+#include "i18n/captions_propres.h"
 #include "platform/dialogs.h"
 
 #include <QPainter>
@@ -41,7 +47,7 @@ void FermerFiltreMasqueSiOuvert() {
 // working picture kept) when it is missing, short or of another size.
 bool LireImageStockee(const QString& chemin, std::vector<uint8_t>& pixels) {
     if (mod_UndoRedoImage::LireDump(chemin, D::ImageLargeur, D::ImageHauteur, pixels)) return true;
-    vb::MsgBox(own_captions::Texte(own_captions::UndoIllisible), vb::vbExclamation);
+    vb::MsgBox(captions_propres::Texte(captions_propres::UndoIllisible), vb::vbExclamation);
     return false;
 }
 

@@ -1,6 +1,6 @@
 #include "document/mod_Tableau.h"
 
-#include "app/mod_Declaration.h"
+#include "core/state_resources.h"
 #include "document/ObjetDessin.h"
 #include "platform/not_built.h"
 

@@ -1,8 +1,13 @@
 #include "document/mod_Transformation.h"
 
-#include "app/mod_Declaration.h"
 #include "brushes/mod_BrosseSub.h"
 #include "canvas/mod_Tracer.h"
+#include "canvas/state_canvas.h"
+#include "canvas/state_view.h"
+#include "core/main_window.h"
+#include "core/state_preferences.h"
+#include "core/state_resources.h"
+#include "document/FormeSelection.h"
 #include "document/ObjetDessin.h"
 #include "document/mod_CreerPathRegionBorder.h"
 #include "document/mod_Matrice.h"
@@ -10,20 +15,25 @@
 #include "document/mod_UndoRedo.h"
 #include "document/object_kinds.h"
 #include "document/page_objects.h"
+#include "document/state_transformation.h"
+#include "document/tool_modes.h"
 #include "filters/mod_Fusion.h"
 #include "filters/mod_Mask.h"
 #include "platform/gdip_matrix.h"
 #include "platform/gdip_path.h"
 #include "platform/gdip_region.h"
+#include "platform/vb_numbers.h"
 #include "text/mod_Texte.h"
 #include "ui/frm_Controles.h"
 #include "ui/frm_LTWH.h"
-#include "ui/mod_FenetrePrincipale.h"
 #include "ui/mod_Vignette.h"
+#include "ui/state_dialogs.h"
 
 #include <QBrush>
 #include <QTransform>
 #include <functional>
+
+using namespace tool_modes;
 
 namespace mod_Transformation {
 
@@ -35,7 +45,6 @@ using namespace object_kinds;
 // follows the matrix for it all the same.
 constexpr int GenreEtoileToutesPages = 14;
 constexpr int RemplissageTexture = 8;
-constexpr int ModeRetouche = 18;
 // The program's half turn, for the quarter-turn command.
 constexpr double PiProgramme = 3.14159265;
 
@@ -68,8 +77,9 @@ void MultiplierTexture(const BrushHandle& brosse, const QTransform& matrice) {
 // Tool modes in which objects follow a matrix (picture mode is routed apart).
 bool ModeTransforme() {
     const int32_t mode = mod_Declaration::ModeOutil;
-    if (mode == 0 || mode == 1 || mode == 7 || mode == 19) return true;
-    return (mode == 8 || mode == 10) && mod_Declaration::GenreEnveloppe != 0 &&
+    if (mode == OutilSelection || mode == OutilChemin || mode == OutilSelectionSimple || mode == OutilPublication)
+        return true;
+    return (mode == OutilMainLevee || mode == OutilBezier) && mod_Declaration::GenreEnveloppe != 0 &&
            mod_Declaration::TransformationEnveloppe != 0;
 }
 
@@ -184,7 +194,7 @@ int32_t DernierObjet() { return static_cast<int32_t>(mod_Declaration::Objets.siz
 // Frames, regions, canvas, position panel, layers panel, then the undo
 // snapshot of the new state.
 void RafraichirApresCommande() {
-    mod_FenetrePrincipale::ReCalculAllCadres();
+    main_window::ReCalculAllCadres();
     mod_CreerPathRegionBorder::CreerRegion();
     mod_Tracer::Redessiner(false);
     if (mod_Declaration::LTWHOuvert != 0) frm_LTWH::SetSpin(true, 0);
@@ -209,7 +219,7 @@ void CommandeObjets(const Garde& garde, const Construction& construire, Ensemble
 
 // A ribbon command: in picture mode its pixel-selection twin works instead.
 void CommandeRuban(void (*jumeau)(), const Garde& garde, const Construction& construire, Ensemble ensemble) {
-    if (mod_Declaration::ModeOutil == ModeRetouche) {
+    if (mod_Declaration::ModeOutil == tool_modes::OutilRetouche) {
         jumeau();
         return;
     }
@@ -264,7 +274,7 @@ void ImageApresTransformation(const QTransform& matrice) {
 void TransformerObjet(int16_t index, const QTransform& matrice, vb::Bool16 redistribuerTexte) {
     ObjetDessin* objet = ObjetAt(index);
     if (!objet || objet->Verrouille != 0) return;
-    if (mod_Declaration::ModeOutil == ModeRetouche) {
+    if (mod_Declaration::ModeOutil == tool_modes::OutilRetouche) {
         TransformerSelectionImage(matrice);
         return;
     }
@@ -334,16 +344,17 @@ void TransformerCellules(int16_t index, const QTransform& matrice) {
 
 void TransformerSelectionImage(const QTransform& matrice) {
     using namespace mod_Declaration;
-    if (SousModeOutil == 0) TransformerSelectionsMatricielles(matrice);
-    if (SousModeOutil == 1 && GenreBrossePinceau == 1 && MotifActif != 0) mod_BrosseSub::TransformerMotif(matrice);
-    if (SousModeOutil == 2) {
+    if (SousModeOutil == RetoucheSelection) TransformerSelectionsMatricielles(matrice);
+    if (SousModeOutil == RetouchePinceau && GenreBrossePinceau == 1 && MotifActif != 0)
+        mod_BrosseSub::TransformerMotif(matrice);
+    if (SousModeOutil == RetoucheMotif) {
         if (GenreBrosseEffet == 1 && MotifActif != 0) mod_BrosseSub::TransformerMotif(matrice);
         if (EtatOutilMasque >= 3 && TransformerMasque != 0 && MasqueVisible != 0) mod_Mask::TransformerMasque(matrice);
     }
-    if ((SousModeOutil == 3 || SousModeOutil == 8 || SousModeOutil == 10) && FiltreMasqueOuvert != 0 &&
-        TransformerMasque != 0 && MasqueVisible != 0)
+    if ((SousModeOutil == RetoucheFiltre || SousModeOutil == RetoucheMasque || SousModeOutil == RetoucheMasqueFusion) &&
+        FiltreMasqueOuvert != 0 && TransformerMasque != 0 && MasqueVisible != 0)
         mod_Mask::TransformerMasque(matrice);
-    if (SousModeOutil == 9) {
+    if (SousModeOutil == RetoucheFusion) {
         if (EditionMasque != 0) mod_Mask::TransformerMasque(matrice);
         else mod_Fusion::TransformerFusion(matrice);
     }
@@ -443,7 +454,7 @@ void ReduirePas() {
 }
 
 void DeplacerSelection(float dx, float dy) {
-    if (mod_Declaration::ModeOutil == ModeRetouche) return;
+    if (mod_Declaration::ModeOutil == tool_modes::OutilRetouche) return;
     CommandeObjets(AuPlus4000, [dx, dy](const RectF&) { return QTransform::fromTranslate(dx, dy); },
                    Ensemble::SelectionneOuCourant);
 }

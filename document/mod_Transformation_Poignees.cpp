@@ -1,13 +1,18 @@
 #include "document/mod_Transformation_Poignees.h"
 
-#include "app/mGDIPlus.h"
-#include "app/mod_Declaration.h"
+#include "core/mGDIPlus.h"
+#include "core/state_resources.h"
+#include "document/ObjetDessin.h"
+#include "document/PointsNoeud.h"
 #include "document/mod_CreerPathRegionBorder.h"
 #include "document/mod_Matrice.h"
 #include "document/page_objects.h"
+#include "document/state_editing.h"
+#include "document/state_geometry.h"
 #include "platform/gdip_matrix.h"
 #include "platform/gdip_path.h"
 #include "platform/gdip_region.h"
+#include "platform/vb_numbers.h"
 #include "ui/frm_Controles.h"
 
 #include <QTransform>

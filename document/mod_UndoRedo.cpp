@@ -1,6 +1,13 @@
 #include "document/mod_UndoRedo.h"
 
-#include "app/mod_Declaration.h"
+#include "canvas/state_canvas.h"
+#include "canvas/state_view.h"
+#include "core/main_window.h"
+#include "core/state_resources.h"
+#include "document/state_clipboard.h"
+#include "document/state_editing.h"
+#include "document/state_project.h"
+#include "document/state_transformation.h"
 #include "canvas/mod_Tracer.h"
 #include "document/busy_cursor.h"
 #include "document/mod_CouperCopierColler.h"
@@ -13,16 +20,15 @@
 #include "document/mod_UndoRedoTexte.h"
 #include "document/project_codecs.h"
 #include "document/undo_files.h"
-#include "document/undo_state.h"
+#include "document/state_undo.h"
 #include "filters/mod_Ombre.h"
-#include "i18n/own_captions.h"
+#include "i18n/captions_propres.h"
 #include "platform/binary_io.h"
 #include "platform/dialogs.h"
 #include "platform/vb_numbers.h"
 #include "tables/mod_TableauTexte.h"
 #include "text/mod_Texte.h"
 #include "ui/frm_LTWH.h"
-#include "ui/mod_FenetrePrincipale.h"
 #include "ui/mod_Fill.h"
 #include "ui/mod_Vignette.h"
 #include "vector/mod_Bezier.h"
@@ -85,7 +91,7 @@ bool LireInstantane(const QString& chemin, Instantane& lu) {
 void SignalerEchecEcriture() {
     if (erreurSignalee) return;
     erreurSignalee = true;
-    vb::MsgBox(own_captions::Texte(own_captions::UndoNonEnregistre), vb::vbExclamation);
+    vb::MsgBox(captions_propres::Texte(captions_propres::UndoNonEnregistre), vb::vbExclamation);
 }
 
 // The picture's texture brush, mapped onto the frame stored with the object.
@@ -302,7 +308,7 @@ void AnnulerRetablir(bool retablir) {
         D::AnnulerPossible = annulerAvant;
         D::RetablirPossible = retablirAvant;
         busy_cursor::CurseurFleche();
-        vb::MsgBox(own_captions::Texte(own_captions::UndoIllisible), vb::vbExclamation);
+        vb::MsgBox(captions_propres::Texte(captions_propres::UndoIllisible), vb::vbExclamation);
         return;
     }
     etatManquant = false;
@@ -387,7 +393,7 @@ bool RecupererEtat(const QString& path) {
     Instantane lu;
     if (!LireInstantane(path, lu)) {
         busy_cursor::CurseurFleche();
-        vb::MsgBox(own_captions::Texte(own_captions::RecuperationEchouee), vb::vbExclamation);
+        vb::MsgBox(captions_propres::Texte(captions_propres::RecuperationEchouee), vb::vbExclamation);
         return false;
     }
     Installer(std::move(lu), true);
@@ -410,7 +416,7 @@ QString EtatARecuperer(const QString& dossier) { return undo_files::EtatARecuper
 void BarrierePages() {
     EffacerEtats();
     InitialiserEtats();
-    mod_FenetrePrincipale::AfficherTexteEtat(own_captions::Texte(own_captions::BarrierePages));
+    main_window::AfficherTexteEtat(captions_propres::Texte(captions_propres::BarrierePages));
 }
 
 } // namespace mod_UndoRedo

@@ -3,7 +3,7 @@
 // order taken; EtatCourant names the one that matches the page as shown.
 // A snapshot holds the page list, the current page number, the layer flags
 // and links and every object record of the page, in the page store's
-// encoding; no pixels. Counters and flags are in document/undo_state.h.
+// encoding; no pixels. Counters and flags are in document/state_undo.h.
 //
 // Snapshots are written whole and renamed into place; a snapshot is read and
 // checked whole before anything of the document is freed, so a missing or

@@ -1,14 +1,15 @@
 #include "document/mod_UndoRedoImage.h"
 
-#include "app/mGDIPlus.h"
-#include "app/mod_Declaration.h"
-#include "app/mod_GDI.h"
+#include "core/mGDIPlus.h"
+#include "core/mod_GDI.h"
+#include "core/state_resources.h"
+#include "document/state_clipboard.h"
 #include "canvas/mod_Tracer.h"
 #include "document/busy_cursor.h"
 #include "document/mod_PreparationFinir.h"
 #include "document/undo_files.h"
-#include "document/undo_state.h"
-#include "i18n/own_captions.h"
+#include "document/state_undo.h"
+#include "i18n/captions_propres.h"
 #include "platform/binary_io.h"
 #include "platform/dialogs.h"
 
@@ -31,11 +32,11 @@ int64_t TailleTableau(int32_t w, int32_t h) {
 }
 
 void Signaler(int32_t message) {
-    if (message == own_captions::UndoNonEnregistre) {
+    if (message == captions_propres::UndoNonEnregistre) {
         if (erreurSignalee) return;
         erreurSignalee = true;
     }
-    vb::MsgBox(own_captions::Texte(message), vb::vbExclamation);
+    vb::MsgBox(captions_propres::Texte(message), vb::vbExclamation);
 }
 
 bool TailleTravail(int32_t& w, int32_t& h) {
@@ -109,7 +110,7 @@ void InitialiserUndoImage() {
     if (!D::DossierUndoImage.isEmpty()) QDir().mkpath(D::DossierUndoImage);
     if (!EcrireDump(undo_files::Chemin(D::DossierUndoImage, 0), D::data, w, h) ||
         !EcrireDump(undo_files::Chemin(D::DossierUndoImage, 1), D::data, w, h)) {
-        Signaler(own_captions::UndoNonEnregistre);
+        Signaler(captions_propres::UndoNonEnregistre);
         return;
     }
     erreurSignalee = false;
@@ -130,7 +131,7 @@ void SauverEtat() {
     if (!undo_files::Empiler(anneau, out.bytes())) {
         D::RetablirImagePossible = vb::False;
         D::AnnulerImagePossible = vb::ToBool16(D::EtatImageCourant > 1);
-        Signaler(own_captions::UndoNonEnregistre);
+        Signaler(captions_propres::UndoNonEnregistre);
         return;
     }
     erreurSignalee = false;
@@ -174,7 +175,7 @@ void AnnulerRetablir(bool retablir) {
         D::AnnulerImagePossible = annulerAvant;
         D::RetablirImagePossible = retablirAvant;
         busy_cursor::CurseurFleche();
-        Signaler(own_captions::UndoIllisible);
+        Signaler(captions_propres::UndoIllisible);
         return;
     }
     D::data = std::move(lu);

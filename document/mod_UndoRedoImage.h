@@ -2,7 +2,7 @@
 // but the brush): each state is a raw dump of the working picture's pixels,
 // file SAVDAT<n>.dat of the picture undo folder, at most NombreMaxEtatsImage
 // of them; SAVDAT0.dat holds the picture as the image mode took it and never
-// moves. Counters and flags are in document/undo_state.h.
+// moves. Counters and flags are in document/state_undo.h.
 //
 // Raw dump (layout A): the pixel array (W x H x 4 pixel bytes, blue, green,
 // red, alpha, rows from the top, then one spare byte), followed by the width

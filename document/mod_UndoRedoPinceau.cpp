@@ -1,14 +1,18 @@
 #include "document/mod_UndoRedoPinceau.h"
 
-#include "app/mod_Declaration.h"
+#include "core/state_resources.h"
+#include "core/state_system.h"
+#include "document/state_clipboard.h"
+#include "ui/state_dialogs.h"
+#include "ui/state_shell.h"
 #include "brushes/mod_Brosse.h"
 #include "brushes/mod_Copie.h"
 #include "brushes/mod_Pinceau.h"
 #include "canvas/mod_Tracer.h"
 #include "document/busy_cursor.h"
 #include "document/mod_PreparationFinir.h"
-#include "document/undo_state.h"
-#include "i18n/own_captions.h"
+#include "document/state_undo.h"
+#include "i18n/captions_propres.h"
 #include "platform/dialogs.h"
 
 #include <algorithm>
@@ -124,7 +128,7 @@ void AnnulerRetablir(bool retablir) {
         c = avant;
         D::AnnulerPinceauPossible = annulerAvant;
         D::RetablirPinceauPossible = retablirAvant;
-        vb::MsgBox(own_captions::Texte(own_captions::UndoIllisible), vb::vbExclamation);
+        vb::MsgBox(captions_propres::Texte(captions_propres::UndoIllisible), vb::vbExclamation);
         return;
     }
     D::curImage = Emplacement(c).copy();

@@ -1,6 +1,6 @@
 // Brush undo while the brush retouches a picture (tool mode 18, sub-mode 1):
 // whole copies of the working picture kept in memory, slot n holding state n
-// (document/undo_state.h). The capacity follows the memory budget and the
+// (document/state_undo.h). The capacity follows the memory budget and the
 // picture's size.
 #ifndef DOCUMENT_MOD_UNDOREDOPINCEAU_H
 #define DOCUMENT_MOD_UNDOREDOPINCEAU_H

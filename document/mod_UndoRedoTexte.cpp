@@ -1,9 +1,12 @@
 #include "document/mod_UndoRedoTexte.h"
 
-#include "app/mod_Declaration.h"
+#include "core/state_resources.h"
+#include "core/state_startup.h"
+#include "document/state_editing.h"
+#include "document/state_transformation.h"
 #include "canvas/mod_Tracer.h"
 #include "document/busy_cursor.h"
-#include "document/undo_state.h"
+#include "document/state_undo.h"
 #include "text/mod_Texte.h"
 
 #include <algorithm>

@@ -1,6 +1,6 @@
 // The text undo store: while a text object is edited (tool mode 11), undo
 // and redo work on its characters. Each state is a copy of one text object's
-// runs with the caret and selection (document/undo_state.h); states 1 to
+// runs with the caret and selection (document/state_undo.h); states 1 to
 // DernierEtatTexte are kept in memory, oldest first, at most
 // NombreMaxEtatsTexte. A state finds its object again by the object's
 // identity, so reordering the objects never sends it to another object.

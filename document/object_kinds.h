@@ -15,6 +15,9 @@ inline constexpr uint8_t GenreTexte = 6;
 inline constexpr uint8_t GenreImage = 10;
 inline constexpr uint8_t GenreTableau = 11;
 
+// Added to the kind of a copy shown on every page.
+inline constexpr uint8_t DecalageToutesPages = 100;
+
 } // namespace object_kinds
 
 #endif

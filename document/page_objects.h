@@ -2,7 +2,7 @@
 #ifndef DOCUMENT_PAGE_OBJECTS_H
 #define DOCUMENT_PAGE_OBJECTS_H
 
-#include "app/mod_Declaration.h"
+#include "core/state_resources.h"
 #include "document/ObjetDessin.h"
 
 #include <cstdint>
@@ -15,6 +15,10 @@ inline ObjetDessin* ObjetAt(int32_t index) {
     if (index < 0 || static_cast<size_t>(index) >= objets.size()) return nullptr;
     return &objets[static_cast<size_t>(index)];
 }
+
+// Object `index` of the page from 1, or nullptr: element 0 is the blank
+// record that stands for "no object".
+inline ObjetDessin* ObjetDeLaPage(int32_t index) { return index >= 1 ? ObjetAt(index) : nullptr; }
 
 } // namespace page_objects
 

@@ -1,7 +1,8 @@
 #include "document/project_codecs.h"
 
+#include "document/guide_codecs.h"
+#include "document/object_kinds.h"
 #include "document/record_codecs.h"
-#include "ui/mod_Repere.h"
 
 #include <algorithm>
 #include <optional>
@@ -180,7 +181,8 @@ bool ReadValeursReservees(qb::BinaryReader& in, ValeursReserveesProjet& v) {
 }
 
 bool PorteImage(const ObjetDessin& objet, bool premierePage) {
-    return objet.TypeObjet == 10 || (premierePage && objet.TypeObjet == 110);
+    using namespace object_kinds;
+    return objet.TypeObjet == GenreImage || (premierePage && objet.TypeObjet == GenreImage + DecalageToutesPages);
 }
 
 bool ReadImage(qb::BinaryReader& in, ImageProjet& image) {

@@ -15,7 +15,7 @@
 #include "document/ObjetDessin.h"
 #include "document/ReglagesDocument.h"
 #include "platform/binary_io.h"
-#include "ui/Repere.h"
+#include "document/Repere.h"
 
 #include <array>
 #include <cstdint>

@@ -1,11 +1,13 @@
 #include "document/record_codecs.h"
 
+#include "document/object_kinds.h"
+
 namespace record_codecs {
 
 namespace {
 
 // Smallest stored sizes, used to check an element count against the bytes left.
-constexpr qsizetype MinRunTexte = 56;
+constexpr qsizetype MinRunTexte = 54;
 constexpr qsizetype MinLigneTexte = 52;
 constexpr qsizetype MinCelluleTableau = 178;
 constexpr qsizetype MinObjetDessin = 510; // every string and array empty
@@ -114,7 +116,7 @@ void WriteRunTexte(qb::BinaryWriter& out, const RunTexte& run) {
     out.writeSingle(run.Retrait);
     out.writeSingle(run.Taille);
     out.writeInt32(run.NumeroPage);
-    out.writeInt32(run.Reserve);
+    out.writeInt16(run.Reserve);
 }
 
 bool ReadRunTexte(qb::BinaryReader& in, RunTexte& run) {
@@ -135,7 +137,7 @@ bool ReadRunTexte(qb::BinaryReader& in, RunTexte& run) {
     run.Retrait = in.readSingle();
     run.Taille = in.readSingle();
     run.NumeroPage = in.readInt32();
-    run.Reserve = in.readInt32();
+    run.Reserve = in.readInt16();
     return in.ok();
 }
 
@@ -386,6 +388,13 @@ bool ReadObjetDessin(qb::BinaryReader& in, ObjetDessin& o) {
     if (!ReadArray(in, o.Runs, MinRunTexte, ReadRunTexte)) return false;
     if (!ReadArray(in, o.Lignes, MinLigneTexte, ReadLigneTexte)) return false;
     if (!ReadArray(in, o.Cellules, MinCelluleTableau, ReadCelluleTableau)) return false;
+    // A table holds one cell per row and column; counts that name more cells
+    // than were stored would send every loop over the grid past its cells.
+    if ((o.TypeObjet == object_kinds::GenreTableau || o.TypeObjet == object_kinds::GenreTableau + 100) &&
+        (o.NbColonnes < 0 || o.NbLignes < 0 || int64_t(o.NbColonnes) * o.NbLignes > int64_t(o.Cellules.size()))) {
+        in.fail();
+        return false;
+    }
     if (!ReadArray(in, o.ProfilGradient, 1, [](qb::BinaryReader& r, uint8_t& v) {
             v = r.readByte();
             return r.ok();

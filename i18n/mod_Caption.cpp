@@ -1,6 +1,6 @@
 #include "i18n/mod_Caption.h"
 
-#include "app/mod_Declaration.h"
+#include "i18n/state_captions.h"
 
 #include <QAbstractButton>
 #include <QGroupBox>
@@ -13,9 +13,7 @@ namespace mod_Caption {
 
 namespace {
 
-QString CaptionAtOffset(int32_t n, int32_t offset) {
-    return TryCaption(int64_t(n) + offset).value_or(QString());
-}
+QString CaptionAtOffset(int32_t n, int32_t offset) { return CaptionOuVide(int64_t(n) + offset); }
 
 // One text set on a window: the control (nullptr for the window itself)
 // receives the prefix followed by one caption.
@@ -124,6 +122,8 @@ std::optional<QString> TryCaption(int64_t n) {
     if (n < 0 || n >= int64_t(captions.size())) return std::nullopt;
     return captions[size_t(n)];
 }
+
+QString CaptionOuVide(int64_t n) { return TryCaption(n).value_or(QString()); }
 
 QString GetCaption35(int32_t n) { return CaptionAtOffset(n, 35); }
 QString GetCaption50(int32_t n) { return CaptionAtOffset(n, 50); }

@@ -16,6 +16,9 @@ namespace mod_Caption {
 // use this instead of the getters below.
 std::optional<QString> TryCaption(int64_t n);
 
+// Caption n, or an empty text when n lies outside the table.
+QString CaptionOuVide(int64_t n);
+
 // Each getter returns caption n + its constant. A number outside the table
 // gives an empty text; the sum is never wrapped.
 QString GetCaption35(int32_t n);

@@ -1,10 +1,14 @@
 #include "i18n/mod_Chargement.h"
 
-#include "app/mod_Api.h"
-#include "app/mod_Declaration.h"
 #include "app/mod_Ouverture.h"
+#include "core/mod_Api.h"
+#include "core/state_preferences.h"
+#include "i18n/state_captions.h"
+#include "i18n/captions_propres.h"
+#include "i18n/qt_translations.h"
 #include "platform/dialogs.h"
 #include "platform/folders.h"
+#include "platform/vb_numbers.h"
 
 namespace mod_Chargement {
 
@@ -102,6 +106,9 @@ bool ChargerLangue(const QString& nom) {
     // message that names it, rather than failing silently later in the load.
     if (mod_Declaration::Captions.size() < size_t(RequiredCaptionCount))
         return RefuseLanguage(UnreadableMessage() + QStringLiteral(" \"") + nom + QStringLiteral("\"."));
+    captions_propres::Retenir(mod_Declaration::Captions);
+    // Qt's standard buttons (Yes, No, Cancel...) follow the language too.
+    qt_translations::InstallerTraductionsQt(mod_Declaration::Langue);
     return true;
 }
 

@@ -1,6 +1,8 @@
 #include "pages/mod_Pagines.h"
 
-#include "app/mod_Declaration.h"
+#include "core/state_resources.h"
+#include "document/ObjetDessin.h"
+#include "document/object_kinds.h"
 #include "platform/not_built.h"
 
 namespace mod_Pagines {
@@ -12,7 +14,7 @@ void AjouterObjetsPagination(std::vector<ObjetDessin>& objets) {
     const auto& toutes = mod_Declaration::ObjetsToutesPages;
     for (size_t i = 1; i < toutes.size(); ++i) {
         ObjetDessin copie = toutes[i];
-        copie.TypeObjet = uint8_t(copie.TypeObjet + 100);
+        copie.TypeObjet = uint8_t(copie.TypeObjet + object_kinds::DecalageToutesPages);
         objets.push_back(std::move(copie));
     }
 }
@@ -24,8 +26,8 @@ void ExtraireObjetsPagination(std::vector<ObjetDessin>& objets, std::vector<std:
     std::vector<ObjetDessin> pagination(1);
     for (size_t i = 0; i < objets.size(); ++i) {
         const std::array<float, 4> taille = i < tailles.size() ? tailles[i] : std::array<float, 4>{};
-        if (i > 0 && objets[i].TypeObjet > 100) {
-            objets[i].TypeObjet = uint8_t(objets[i].TypeObjet - 100);
+        if (i > 0 && objets[i].TypeObjet > object_kinds::DecalageToutesPages) {
+            objets[i].TypeObjet = uint8_t(objets[i].TypeObjet - object_kinds::DecalageToutesPages);
             pagination.push_back(std::move(objets[i]));
         } else {
             gardes.push_back(std::move(objets[i]));
@@ -45,6 +47,13 @@ int32_t PremierObjetPagination(const QString& chemin) {
 
 void ChargerPagination(const QString& chemin) {
     Q_UNUSED(chemin);
+    QB_NOT_BUILT();
+}
+
+void DessinerPage(CanvasGraphics& graphics, bool exporter) {
+    Q_UNUSED(graphics);
+    Q_UNUSED(exporter);
+    if (mod_Declaration::ModeOutil == 18 || mod_Declaration::ObjetsToutesPages.size() <= 1) return;
     QB_NOT_BUILT();
 }
 

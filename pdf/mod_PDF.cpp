@@ -1,7 +1,8 @@
 #include "pdf/mod_PDF.h"
 
-#include "app/mod_Declaration.h"
 #include "platform/not_built.h"
+#include "platform/vb_numbers.h"
+#include "ui/state_containers.h"
 
 #include <algorithm>
 

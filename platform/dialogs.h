@@ -1,5 +1,6 @@
-// Message boxes and file, folder and colour dialogs as the program calls them
-// (button sets, icons and results of the Windows message box), over Qt.
+// Message boxes and file, folder and colour dialogs as the program calls them,
+// over Qt. Callers pass the message box's button sets and icons and compare its
+// results by the numbers below (vbYesNo 4, vbYes 6, ...).
 // Tests install a DialogScript: every dialog then takes its answer from the
 // script and is recorded, and no modal window ever opens.
 #ifndef PLATFORM_DIALOGS_H
@@ -36,7 +37,7 @@ enum MsgBoxStyle : int {
 enum MsgBoxResult : int { vbOK = 1, vbCancel = 2, vbAbort = 3, vbRetry = 4, vbIgnore = 5, vbYes = 6, vbNo = 7 };
 
 // Shows a message box and returns the button pressed. The title defaults to
-// the program's name, as the Windows version's did.
+// the program's name.
 int MsgBox(const QString& prompt, int style = vbOKOnly, const QString& title = QString());
 
 } // namespace vb

@@ -1,8 +1,8 @@
-// Where the program keeps its files on Linux. The Windows "common app-data"
-// folder is per user here: nothing the program writes is shared with others.
+// Where the program keeps its files. The "common app-data" folder is per
+// user: nothing the program writes is shared with others.
 //   common app-data -> $XDG_DATA_HOME   (default ~/.local/share)
 //   user app-data   -> $XDG_CONFIG_HOME (default ~/.config)
-// The program appends "Quillobant" itself, as it did on Windows.
+// The program appends "Quillobant" to these folders itself.
 #ifndef PLATFORM_FOLDERS_H
 #define PLATFORM_FOLDERS_H
 

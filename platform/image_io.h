@@ -8,13 +8,18 @@
 #include <QImage>
 #include <QSize>
 #include <QString>
+#include <QStringList>
 #include <memory>
 
 class QFile;
 
 namespace qb {
 
-// True for the extensions (lower case, no dot) of camera raw files.
+// The endings (lower case, no dot) of the camera raw files that LibRaw
+// develops; the program's table of file endings takes them from here.
+const QStringList& CameraRawExtensions();
+
+// True for the extensions (any case, no dot) of camera raw files.
 bool IsCameraRawExtension(const QString& extension);
 
 // The picture in the file, as Format_ARGB32; a null image when no reader

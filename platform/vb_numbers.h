@@ -1,6 +1,9 @@
-// The arithmetic of the Windows version of the program, where results depend
-// on it: conversions that round halves to the even neighbour, Int as floor,
-// integer division truncating, 32-bit float rounding, and 16-bit -1/0 Booleans.
+// The number rules of the program wherever results depend on them:
+// conversions that round halves to the even neighbour, Int as floor, integer
+// division truncating, 32-bit float rounding, and 16-bit -1/0 Booleans. The
+// values stored in project, page and preference files are computed by these
+// rules, and the geometry and pixel routines give their expected results only
+// with them.
 #ifndef PLATFORM_VB_NUMBERS_H
 #define PLATFORM_VB_NUMBERS_H
 
@@ -32,13 +35,14 @@ uint8_t CByteClamped(double v);
 double Int(double v);
 double Fix(double v);
 
-// Integer division truncating toward zero. A zero divisor gives 0: the
-// Windows version skipped such a statement, leaving the result at its default.
+// Integer division truncating toward zero. A zero divisor gives 0, the value
+// that callers keep when a division cannot be made.
 int32_t IntDiv(int32_t a, int32_t b);
 // Remainder with the sign of the dividend; a zero divisor gives 0.
 int32_t Mod(int32_t a, int32_t b);
 
-// Rounds to the nearest 32-bit float, where the Windows version keeps a Single.
+// Rounds to the nearest 32-bit float: values that the program keeps and
+// stores as 32-bit floats go through it.
 inline float CSng(double v) { return static_cast<float>(v); }
 
 } // namespace vb

@@ -33,4 +33,21 @@ void MesurerCaracteresCellule(int32_t n) {
     QB_NOT_BUILT();
 }
 
+void CopierSelectionCellule(int32_t n) {
+    (void)n;
+    QB_NOT_BUILT();
+}
+
+void CouperSelectionCellule(int32_t n) {
+    (void)n;
+    QB_NOT_BUILT();
+}
+
+void CollerCellule(int32_t n) {
+    (void)n;
+    QB_NOT_BUILT();
+}
+
+void SelectionnerToutesCellules() { QB_NOT_BUILT(); }
+
 } // namespace mod_TableauTexte

@@ -21,6 +21,14 @@ void MettreEnPageToutesCellules();
 // Measures the characters of the current cell of table n. Not built.
 void MesurerCaracteresCellule(int32_t n);
 
+// The clipboard commands while a cell of table n is being edited: copy, cut
+// or paste its selected characters, select every cell of the current table.
+// Not built: change nothing.
+void CopierSelectionCellule(int32_t n);
+void CouperSelectionCellule(int32_t n);
+void CollerCellule(int32_t n);
+void SelectionnerToutesCellules();
+
 } // namespace mod_TableauTexte
 
 #endif

@@ -57,10 +57,15 @@ TW_PathPoint Interpolate(const PointLongueur& from, const PointLongueur& to, flo
 int32_t NL_GetPointPath(TW_PathPoint* point, const PointLongueur* table, int32_t n, float distance) {
     if (n < 0) return 1;
     const int32_t i = FirstElementReaching(table, n, distance);
-    if (i == 0)
-        *point = {table[n].X, table[n].Y};
-    else
+    if (i != 0) {
+        // A point computed at the origin is a real answer (a path may pass
+        // through it): it is returned as computed.
         *point = Interpolate(table[i - 1], table[i], distance);
+        return 1;
+    }
+    // Beyond the path: callers pass (0, 0) to get the path's last point, or a
+    // fallback point of their own that must stay as it is.
+    if (point->X == 0.0f && point->Y == 0.0f) *point = {table[n].X, table[n].Y};
     return 1;
 }
 

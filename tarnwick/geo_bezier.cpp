@@ -1,5 +1,5 @@
-// Bezier fitting: grows each cubic segment point by point while every point it
-// skips stays within the tolerance of the curve.
+// Bezier fitting: grows each cubic segment point by point until the points it
+// skips reach the tolerance from the curve.
 #include "tarnwick/tarnwick.h"
 
 #include <algorithm>
@@ -117,19 +117,23 @@ double SegmentError(const PointList& list, const SegmentBezier& segment, int32_t
     return error;
 }
 
-// The farthest end, from start s, whose segment keeps every skipped point
-// within the tolerance. The next point is always acceptable (it skips none),
-// so every segment advances by at least one point whatever the tolerance.
-int32_t FarthestEnd(const PointList& list, int32_t s, double t, double tolerance, SegmentBezier& scratch) {
+// The end of the segment from start s: ends are tried one by one, and the
+// segment ends at the first end whose error reached the tolerance, or at the
+// last point. The fitted strokes stored in drawings depend on this rule. The
+// next point is always a possible end (it skips none), so a tolerance that no
+// segment can meet (0 or less, or NaN) still advances every segment by one
+// point instead of stalling.
+int32_t SegmentEnd(const PointList& list, int32_t s, double t, double tolerance, SegmentBezier& scratch) {
     const int32_t last = list.count() - 1;
     const int32_t first = std::min(s + 1, last);
-    int32_t best = first;
-    for (int32_t e = first; e <= last; ++e) {
+    int32_t e = first;
+    double error = 0;
+    while (e <= last && error < tolerance) {
         FitSegment(list, s, e, t, scratch);
-        if (!(SegmentError(list, scratch, s, e) < tolerance)) break;
-        best = e;
+        error = SegmentError(list, scratch, s, e);
+        ++e;
     }
-    return best;
+    return std::max(e - 1, first);
 }
 
 } // namespace
@@ -146,7 +150,7 @@ extern "C" TW_API int32_t BZ_Approximation(const float* points, int32_t count, S
     // max(1, count - 1) records are written: the room the caller provides.
     int32_t n = 0;
     for (int32_t s = 0;;) {
-        const int32_t e = FarthestEnd(list, s, t, tolerance, segments[n]);
+        const int32_t e = SegmentEnd(list, s, t, tolerance, segments[n]);
         FitSegment(list, s, e, t, segments[n]);
         ++n;
         if (e >= count - 1) break;

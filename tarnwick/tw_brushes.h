@@ -76,13 +76,14 @@ TW_API double DI_ARGB2Hue(int32_t red, int32_t green, int32_t blue);
  * element 0 is written (none when n < 0). Returns 1. */
 TW_API int32_t NL_PathLength(const TW_PathPoint* points, PointLongueur* table, int32_t n);
 /* The point at `distance` along a table from NL_PathLength, n being the index
- * of its last element. It interpolates in the first segment whose end length
- * is not below the distance (a negative distance extends the first segment
- * backwards); a point at the origin is returned as computed. When no segment
- * qualifies (the distance lies beyond the path, or n < 1) the point becomes
- * the path's last point, element n; with n < 0 it is left unchanged. A first
- * segment of length 0 gives its start point. The point's value on entry is
- * not used. Returns 1. */
+ * of its last element. On entry the point holds (0, 0) or a fallback point.
+ * It interpolates in the first segment whose end length is not below the
+ * distance (a negative distance extends the first segment backwards); a point
+ * computed at the origin is returned as computed. When no segment qualifies
+ * (the distance lies beyond the path, or n < 1) a point of (0, 0) on entry
+ * becomes the path's last point, element n, and a fallback point is left as
+ * it was; with n < 0 the point is always left unchanged. A first segment of
+ * length 0 gives its start point. Returns 1. */
 TW_API int32_t NL_GetPointPath(TW_PathPoint* point, const PointLongueur* table, int32_t n, float distance);
 
 /* Horizontal extent of the outline points[0..n] at height y: every edge that

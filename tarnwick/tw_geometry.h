@@ -26,8 +26,10 @@ _Static_assert(sizeof(SegmentBezier) == 32, "SegmentBezier is eight 32-bit float
 
 /* Fits points[0..count-1] into a chain of cubic segments written to
  * `segments`, and their number to *segmentCount. `tension` is the length of
- * the control arms in percent; every skipped point lies closer than
- * `tolerance` to its segment (as measured along its normal).
+ * the control arms in percent. Each segment grows one point at a time and
+ * ends at the first end for which a skipped point lies `tolerance` or more
+ * from the curve (as measured along its normal), or at the last point; that
+ * end is kept, so its skipped points may lie beyond the tolerance.
  * `segments` must hold count - 1 records, and at least 1: the routine never
  * writes more, whatever the tolerance. A tolerance of 0 or less (or NaN)
  * makes every point a segment end. A count of 0 or less writes no record and

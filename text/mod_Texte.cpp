@@ -1,7 +1,10 @@
 #include "text/mod_Texte.h"
 
-#include "app/mGDIPlus.h"
-#include "app/mod_Declaration.h"
+#include "core/mGDIPlus.h"
+#include "core/state_resources.h"
+#include "core/state_startup.h"
+#include "document/ObjetDessin.h"
+#include "document/state_editing.h"
 #include "platform/gdip_string_format.h"
 #include "platform/not_built.h"
 
@@ -87,6 +90,21 @@ void CalculerPositionsRuns(int32_t n) {
 
 void MettreEnPageTexte(int32_t n) {
     Q_UNUSED(n);
+    QB_NOT_BUILT();
+}
+
+void CopierSelectionTexte(int32_t index) {
+    Q_UNUSED(index);
+    QB_NOT_BUILT();
+}
+
+void CouperSelectionTexte(int32_t index) {
+    Q_UNUSED(index);
+    QB_NOT_BUILT();
+}
+
+void SelectionnerToutTexte(int32_t index) {
+    Q_UNUSED(index);
     QB_NOT_BUILT();
 }
 

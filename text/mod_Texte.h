@@ -35,6 +35,12 @@ void InsererTexteBrut(int32_t index);
 // again in its frame. Not built: change nothing.
 void CalculerPositionsRuns(int32_t n);
 void MettreEnPageTexte(int32_t n);
+// The clipboard commands while text object `index` is being edited: copy or
+// cut its selection to the clipboards, select its whole text. Not built:
+// change nothing.
+void CopierSelectionTexte(int32_t index);
+void CouperSelectionTexte(int32_t index);
+void SelectionnerToutTexte(int32_t index);
 
 } // namespace mod_Texte
 

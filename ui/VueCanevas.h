@@ -1,6 +1,6 @@
 // The controls of the main window that the view operations move: the canvas,
 // its scroll bars, the rulers and the timers of the deferred work. The main
-// window fills one in and passes it to mod_Zoom, mod_Defilement, mod_Regle.
+// window fills one in and passes it to zoom, scrolling, rulers.
 #ifndef UI_VUECANEVAS_H
 #define UI_VUECANEVAS_H
 

@@ -1,38 +1,44 @@
 #include "ui/frm_Accueil.h"
 
-#include "app/mod_Bib.h"
-#include "app/mod_Declaration.h"
-#include "app/mod_GDI.h"
 #include "browser/frm_DossierGE.h"
+#include "core/main_window.h"
+#include "core/mod_Bib.h"
+#include "core/mod_GDI.h"
+#include "core/state_preferences.h"
+#include "core/state_resources.h"
+#include "core/state_startup.h"
+#include "document/command_ids.h"
 #include "document/mod_Creation.h"
 #include "document/mod_Fichier.h"
 #include "document/mod_UndoRedo.h"
+#include "document/tool_modes.h"
 #include "i18n/mod_Caption.h"
 #include "pages/frm_Page.h"
+#include "platform/vb_numbers.h"
 #include "templates/mod_Modele.h"
 #include "ui/frm_Horizon.h"
 #include "ui/frm_Repere.h"
 #include "ui/frm_SVG.h"
 #include "ui/frm_TipRecadrer.h"
-#include "ui/mod_FenetrePrincipale.h"
 #include "ui/modal_form.h"
+#include "ui/state_dialogs.h"
 
 #include <QCheckBox>
 #include <QEvent>
+#include <QFont>
 #include <QFrame>
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPushButton>
+#include <QWidget>
+
+using namespace tool_modes;
 
 namespace {
 
-// Tool mode of pixel painting on a picture.
-constexpr int32_t kModeRetouche = 18;
-// Command bar of the transformation group and its two check options.
+// Command bar of the transformation group.
 constexpr int32_t kBarreTransformation = 4;
-constexpr int32_t kOptionTransformation1 = 4022;
-constexpr int32_t kOptionTransformation2 = 4023;
 
 const QColor kFond(48, 56, 72);
 const QColor kGrisClair(192, 192, 192);
@@ -184,7 +190,7 @@ void frm_Accueil::CreerRecents() {
 // ---- load --------------------------------------------------------------------
 
 void frm_Accueil::Form_Load() {
-    if (!mod_Declaration::OuvertureTerminee) mod_FenetrePrincipale::SetRibbonToGraphic();
+    if (!mod_Declaration::OuvertureTerminee) main_window::SetRibbonToGraphic();
     setFixedSize(kLargeur, kHauteur);
     switch (mod_Declaration::Langue) {
     case 0: lblTitre->setText(QStringLiteral("Que voulez-vous faire ?")); break;
@@ -328,12 +334,12 @@ void frm_Accueil::showEvent(QShowEvent* event) {
 
 void frm_Accueil::Fermer() { done(QDialog::Accepted); }
 
-// An empty line of the list (or the "no recent file" notice) names no file:
-// it opens nothing and leaves the window open.
+// Like every choice of the window, a recent line closes it first. An empty
+// line (or the "no recent file" notice) names no file: it opens nothing.
 void frm_Accueil::lblRecents_MouseUp(int Index) {
-    if (mod_Declaration::NomsFichiersRecents[size_t(Index - 1)].isEmpty()) return;
     Fermer();
-    mod_FenetrePrincipale::ExeRecent(uint8_t(Index));
+    if (mod_Declaration::NomsFichiersRecents[size_t(Index - 1)].isEmpty()) return;
+    main_window::ExeRecent(uint8_t(Index));
 }
 
 void frm_Accueil::LH_MouseUp(int Index) {
@@ -376,23 +382,23 @@ void frm_Accueil::LB_MouseUp(int Index) {
 
 bool frm_Accueil::PreparerTachePhoto() {
     using namespace mod_Declaration;
-    const bool imageEnRetouche = ModeOutil == kModeRetouche && ObjetCourantEstImage();
+    const bool imageEnRetouche = ModeOutil == tool_modes::OutilRetouche && ObjetCourantEstImage();
     if (!imageEnRetouche) {
         mod_Creation::InsererFichier();
         if (InsertionAnnulee) return false;
         mod_UndoRedo::SauverEtat(true);
     }
-    if (ModeOutil != 0) {
-        ModeOutil = 0;
-        mod_FenetrePrincipale::ChangeCommandBars(false, false);
+    if (ModeOutil != OutilSelection) {
+        ModeOutil = OutilSelection;
+        main_window::ChangeCommandBars(false, false);
     }
     return true;
 }
 
 void frm_Accueil::TacheRecadrer() {
     mod_Declaration::OptionsTransformation = {false, true};
-    mod_FenetrePrincipale::ModifierCaptionCommande(kBarreTransformation, kOptionTransformation1, Caption(222));
-    mod_FenetrePrincipale::ModifierCaptionCommande(kBarreTransformation, kOptionTransformation2, Caption(223));
+    main_window::ModifierCaptionCommande(kBarreTransformation, command_ids::TransformPicture, Caption(222));
+    main_window::ModifierCaptionCommande(kBarreTransformation, command_ids::TransformOutline, Caption(223));
     if (mod_Declaration::Preferences.TipRecadrerMasque == 0) frm_TipRecadrer::AfficherModal(FenetrePrincipale());
 }
 
@@ -407,29 +413,29 @@ void frm_Accueil::TacheYeuxRouges() {
         fenetre->cnrTeinte->setAutoFillBackground(true);
         Colorer(fenetre->cnrTeinte, QPalette::Window, QColor(rouge, vert, bleu));
     }
-    SousModeOutil = 1;
+    SousModeOutil = RetouchePinceau;
     TypePinceau = 7;
-    ModeOutil = kModeRetouche;
-    mod_FenetrePrincipale::ChangeCommandBars(false, false);
-    mod_FenetrePrincipale::ModifierTitrePinceau();
+    ModeOutil = tool_modes::OutilRetouche;
+    main_window::ChangeCommandBars(false, false);
+    main_window::ModifierTitrePinceau();
 }
 
 void frm_Accueil::TacheReglages() {
     using namespace mod_Declaration;
-    SousModeOutil = 3;
+    SousModeOutil = RetoucheFiltre;
     FamilleFiltre = 0;
     FiltreCourant = 0;
-    ModeOutil = kModeRetouche;
-    mod_FenetrePrincipale::ChangeCommandBars(false, false);
-    mod_FenetrePrincipale::ModifierTitreFiltre();
+    ModeOutil = tool_modes::OutilRetouche;
+    main_window::ChangeCommandBars(false, false);
+    main_window::ModifierTitreFiltre();
 }
 
 void frm_Accueil::TacheHorizon() {
     mod_Declaration::OptionsTransformation = {true, false};
     if (mod_Declaration::Preferences.HorizonMasque == 0) frm_Horizon::AfficherModal(FenetrePrincipale());
     mod_Declaration::ModeHorizon = true;
-    mod_FenetrePrincipale::ModifierCaptionCommande(kBarreTransformation, kOptionTransformation1, Caption(54));
-    mod_FenetrePrincipale::ModifierCaptionCommande(kBarreTransformation, kOptionTransformation2, Caption(59));
+    main_window::ModifierCaptionCommande(kBarreTransformation, command_ids::TransformPicture, Caption(54));
+    main_window::ModifierCaptionCommande(kBarreTransformation, command_ids::TransformOutline, Caption(59));
 }
 
 void frm_Accueil::chkAffichage_Click() {

@@ -1,12 +1,19 @@
 #include "ui/frm_Controles.h"
 
-#include "app/mod_Declaration.h"
 #include "canvas/mod_Tracer.h"
+#include "canvas/state_canvas.h"
+#include "document/state_transformation.h"
 #include "pdf/mod_PDF.h"
 #include "platform/not_built.h"
 #include "platform/slider.h"
 #include "platform/spin_edit.h"
+#include "platform/vb_numbers.h"
 #include "ui/frm_SVG.h"
+#include "ui/state_containers.h"
+#include "ui/state_ribbon.h"
+#include "ui/state_shell.h"
+
+#include <QWidget>
 
 namespace {
 

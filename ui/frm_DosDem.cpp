@@ -1,10 +1,12 @@
 #include "ui/frm_DosDem.h"
 
-#include "app/mod_Api.h"
-#include "app/mod_Declaration.h"
 #include "browser/fMain.h"
+#include "core/PreferencesFichier.h"
+#include "core/mod_Api.h"
+#include "core/state_preferences.h"
 #include "i18n/mod_Caption.h"
 #include "ui/frm_Preference.h"
+#include "ui/state_dialogs.h"
 
 #include <QCoreApplication>
 #include <QDir>

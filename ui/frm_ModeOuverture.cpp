@@ -1,14 +1,15 @@
 #include "ui/frm_ModeOuverture.h"
 
-#include "app/mod_Declaration.h"
 #include "i18n/mod_Caption.h"
 #include "ui/modal_form.h"
+#include "ui/state_dialogs.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QVBoxLayout>
+#include <QWidget>
 
 namespace {
 

@@ -1,11 +1,13 @@
 #include "ui/frm_Preference.h"
 
-#include "app/mod_Api.h"
-#include "app/mod_Declaration.h"
 #include "app/mod_Ouverture.h"
+#include "core/PreferencesFichier.h"
+#include "core/mod_Api.h"
+#include "core/state_preferences.h"
 #include "i18n/mod_Caption.h"
 #include "ui/frm_DosDem.h"
 #include "ui/modal_form.h"
+#include "ui/state_dialogs.h"
 
 #include <QGridLayout>
 #include <QGroupBox>
@@ -14,6 +16,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QVBoxLayout>
+#include <QWidget>
 
 frm_Preference::frm_Preference(QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |

@@ -1,22 +1,32 @@
 #include "ui/frm_Rechercher.h"
 
-#include "app/mod_Declaration.h"
 #include "app/mod_InitialisationDestruction.h"
 #include "canvas/mod_Tracer.h"
+#include "core/main_window.h"
+#include "core/state_resources.h"
+#include "document/ObjetDessin.h"
 #include "document/mod_UndoRedo.h"
+#include "document/state_editing.h"
+#include "document/state_transformation.h"
+#include "document/tool_modes.h"
 #include "i18n/mod_Caption.h"
+#include "platform/vb_numbers.h"
 #include "ui/frm_LTWH.h"
-#include "ui/mod_FenetrePrincipale.h"
 #include "ui/mod_Vignette.h"
+#include "ui/state_shell.h"
 
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QPoint>
 #include <QPointer>
 #include <QPushButton>
 #include <QScreen>
+#include <QWidget>
+
+using namespace tool_modes;
 
 namespace D = mod_Declaration;
 using mod_InitialisationDestruction::EnPixels;
@@ -172,10 +182,10 @@ bool frm_Rechercher::NomCorrespond(const QString& nom, const QString& texte) con
 }
 
 void frm_Rechercher::QuitterOutil() {
-    if (D::ModeOutil == 0) return;
-    D::ModeOutil = 0;
-    mod_FenetrePrincipale::ChangeCommandBars(false, false);
-    mod_FenetrePrincipale::ArreterTimerCaret();
+    if (D::ModeOutil == OutilSelection) return;
+    D::ModeOutil = OutilSelection;
+    main_window::ChangeCommandBars(false, false);
+    main_window::ArreterTimerCaret();
     D::CurseurTexteVisible = vb::False;
 }
 

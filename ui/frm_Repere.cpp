@@ -1,11 +1,14 @@
 #include "ui/frm_Repere.h"
 
-#include "app/MTConnector.h"
-#include "app/mod_Declaration.h"
 #include "app/mod_InitialisationDestruction.h"
+#include "canvas/state_view.h"
+#include "core/MTConnector.h"
+#include "core/main_window.h"
+#include "core/state_preferences.h"
+#include "core/state_startup.h"
+#include "core/state_worker.h"
 #include "i18n/mod_Caption.h"
 #include "platform/vb_numbers.h"
-#include "ui/ServicesVue.h"
 #include "ui/frm_SVG.h"
 
 #include <QCheckBox>
@@ -17,7 +20,13 @@
 #include <QScreen>
 #include <QSlider>
 #include <QSpinBox>
+#include <QWidget>
 
+#include <QSignalBlocker>
+
+#include <cstdlib>
+#include <functional>
+#include <limits>
 #include <utility>
 
 namespace D = mod_Declaration;
@@ -30,7 +39,32 @@ QPointer<frm_Repere> g_instance;
 // Job 120 of the main window's worker: the full redraw.
 constexpr int32_t JobRedessinTout = 120;
 
-void Redessiner() { mod_ServicesVue::Redessiner(false); }
+void Redessiner() { main_window::Redessiner(false); }
+
+// A grid-line count: its arrows and arrow keys go through the dialog's spin
+// handler, which keeps them within 0 .. 9, whatever was typed.
+class SpinLignes : public QSpinBox {
+public:
+    SpinLignes(QWidget* parent, std::function<void(int16_t)> pas) : QSpinBox(parent), pas_(std::move(pas)) {}
+    void stepBy(int steps) override {
+        for (int n = 0; n < std::abs(steps); ++n) pas_(steps > 0 ? 0 : 1);
+    }
+
+protected:
+    StepEnabled stepEnabled() const override { return StepUpEnabled | StepDownEnabled; }
+
+private:
+    std::function<void(int16_t)> pas_;
+};
+
+// A count typed below 0 would divide the page by zero cells: it is refused,
+// and the control shows the setting again.
+bool Refuser(QSpinBox* spin, int32_t reglage) {
+    if (spin->value() >= 0) return false;
+    const QSignalBlocker bloque(spin);
+    spin->setValue(reglage);
+    return true;
+}
 
 } // namespace
 
@@ -66,14 +100,14 @@ void frm_Repere::CreerControles() {
     Picture1->setStyleSheet(QStringLiteral("QFrame { background: rgb(224, 224, 224); }"));
     lblV = new QLabel(QStringLiteral("Lignes verticales :"), Picture1);
     lblV->setGeometry(EnPixels(240, 360, 1695, 255));
-    SpinV = new QSpinBox(Picture1);
+    SpinV = new SpinLignes(Picture1, [this](int16_t direction) { SpinV_Spin(direction); });
     SpinV->setGeometry(EnPixels(2040, 360, 435, 255));
     chkImprimer = new QCheckBox(QStringLiteral("Imprimer :"), Picture1);
     chkImprimer->setLayoutDirection(Qt::RightToLeft); // box on the right
     chkImprimer->setGeometry(EnPixels(3000, 600, 2115, 255));
     lblH = new QLabel(QStringLiteral("Lignes horizontales :"), Picture1);
     lblH->setGeometry(EnPixels(240, 840, 1695, 255));
-    SpinH = new QSpinBox(Picture1);
+    SpinH = new SpinLignes(Picture1, [this](int16_t direction) { SpinH_Spin(direction); });
     SpinH->setGeometry(EnPixels(2040, 840, 435, 255));
     chkCadre = new QCheckBox(QStringLiteral("Cadre :"), Picture1);
     chkCadre->setGeometry(EnPixels(240, 1320, 915, 255));
@@ -104,11 +138,11 @@ void frm_Repere::CreerControles() {
     };
     for (const auto& [control, nom] : noms) control->setObjectName(QLatin1String(nom));
 
-    // The spin buttons keep the count within 0 .. 9; typed values are held to
-    // the same range, so that no count can divide the page by zero or make
-    // the snapping scan a huge grid.
+    // The spin buttons keep the count within 0 .. 9 (SpinV_Spin, SpinH_Spin);
+    // a typed or stored count reaches the setting as it is, so the controls
+    // take any 32-bit value and the change handlers refuse a negative one.
     for (QSpinBox* spin : {SpinV, SpinH}) {
-        spin->setRange(0, LignesMaximum);
+        spin->setRange(std::numeric_limits<int>::min(), std::numeric_limits<int>::max());
         spin->setKeyboardTracking(false);
     }
     connect(SpinV, &QSpinBox::valueChanged, this, [this] { SpinV_Change(); });
@@ -212,13 +246,13 @@ void frm_Repere::cmdReset_Click() {
 }
 
 void frm_Repere::SpinV_Change() {
-    if (D::MiseAJourEnCours) return;
+    if (D::MiseAJourEnCours || Refuser(SpinV, D::RepereLignesV)) return;
     D::RepereLignesV = SpinV->value();
     Redessiner();
 }
 
 void frm_Repere::SpinH_Change() {
-    if (D::MiseAJourEnCours) return;
+    if (D::MiseAJourEnCours || Refuser(SpinH, D::RepereLignesH)) return;
     D::RepereLignesH = SpinH->value();
     Redessiner();
 }
@@ -240,7 +274,7 @@ void frm_Repere::SpinH_Spin(int16_t direction) { Pas(SpinH, direction); }
 void frm_Repere::LancerRedessinTout() {
     if (D::SansThread) {
         if (!D::ActionEnCours)
-            mod_ServicesVue::Appeler(mod_ServicesVue::Services().RedessinerTout, "mod_Tracer::RedessinerTout");
+            main_window::Appeler(main_window::Services().RedessinerTout, "mod_Tracer::RedessinerTout");
         return;
     }
     if (D::ActionEnCours || !Connecteur) return; // the running job picks up the change

@@ -62,7 +62,7 @@ public:
     QPushButton* cmdAnnuler = nullptr;
     QTimer Timer1;
 
-    // The spin buttons' range; typed values are held to it too.
+    // The spin buttons' range; typed values are not held to it.
     static constexpr int LignesMaximum = 9;
 
 private:

@@ -1,33 +1,49 @@
 #include "ui/frm_SVG.h"
 
-#include "app/mod_Declaration.h"
 #include "app/mod_InitialisationDestruction.h"
 #include "app/mod_Ouverture.h"
 #include "canvas/CanvasView.h"
 #include "canvas/mod_Tracer.h"
+#include "canvas/state_canvas.h"
+#include "canvas/state_view.h"
+#include "core/commands.h"
+#include "core/main_window.h"
+#include "core/state_preferences.h"
+#include "core/state_resources.h"
+#include "core/state_startup.h"
+#include "document/edit_commands.h"
+#include "document/undo_commands.h"
 #include "document/mod_Pages.h"
 #include "document/mod_UndoRedo.h"
 #include "document/mod_UndoRedoImage.h"
 #include "document/mod_UndoRedoPinceau.h"
+#include "document/tool_modes.h"
 #include "i18n/mod_Chargement.h"
 #include "document/mod_Fichier.h"
+#include "document/mod_Pages.h"
 #include "document/mod_PreparationFinir.h"
+#include "document/mod_UndoRedo.h"
+#include "document/state_project.h"
+#include "document/state_transformation.h"
 #include "i18n/mod_Caption.h"
+#include "i18n/mod_Chargement.h"
 #include "platform/command_bars.h"
 #include "platform/dialogs.h"
 #include "platform/docking_panes.h"
 #include "platform/not_built.h"
 #include "platform/slider.h"
 #include "platform/spin_edit.h"
-#include "ui/ServicesVue.h"
+#include "platform/vb_numbers.h"
 #include "ui/cScrollBars.h"
-#include "ui/mod_Commandes.h"
-#include "ui/mod_Regle.h"
-#include "ui/mod_Zoom.h"
+#include "ui/frm_Controles.h"
 #include "ui/frm_Ouverture.h"
 #include "ui/frm_Rechercher.h"
-#include "ui/frm_Controles.h"
 #include "ui/frm_Save.h"
+#include "ui/guide_commands.h"
+#include "ui/rulers.h"
+#include "ui/state_containers.h"
+#include "ui/state_shell.h"
+#include "ui/zoom.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -40,7 +56,10 @@
 #include <QProgressBar>
 #include <QStatusBar>
 #include <QVBoxLayout>
+#include <QWidget>
 #include <exception>
+
+using namespace tool_modes;
 
 namespace {
 
@@ -90,6 +109,7 @@ void frm_SVG::FileList::Refresh() {
 
 frm_SVG::frm_SVG() {
     instance = this;
+    ConnecterServicesFenetre();
     setObjectName(QStringLiteral("frm_SVG"));
     setWindowTitle(QStringLiteral("Quillobant"));
     InitialiserTimers();
@@ -101,7 +121,10 @@ frm_SVG::~frm_SVG() {
     // still ends its worker before its members go.
     if (MTC) MTC->EndThread();
     DecrocherMolette();
-    if (instance == this) instance = nullptr;
+    if (instance == this) {
+        instance = nullptr;
+        DeconnecterServicesFenetre();
+    }
     // The panes and bars go before the widgets they show.
     DockingPaneManager.reset();
     CommandBars.reset();
@@ -158,10 +181,10 @@ bool frm_SVG::ExecuterChargement() {
     ModifierPaneVisible();
     for (int i = 1; i <= 6; ++i) {
         static const int kPanneaux[7] = {0, 974, 625, 626, 627, 628, 629};
-        lblInfo[size_t(i)]->setText(QStringLiteral("- ") + mod_Caption::TryCaption(kPanneaux[i]).value_or(QString()));
+        lblInfo[size_t(i)]->setText(QStringLiteral("- ") + mod_Caption::CaptionOuVide(kPanneaux[i]));
     }
-    lblInfo[0]->setText(mod_Caption::TryCaption(1580).value_or(QString()));
-    lblInfoFiltreMask->setText(mod_Caption::TryCaption(1581).value_or(QString()));
+    lblInfo[0]->setText(mod_Caption::CaptionOuVide(1580));
+    lblInfoFiltreMask->setText(mod_Caption::CaptionOuVide(1581));
     mod_Chargement::RenumberCaptionsAfterLoad();
     AvancerSplash();
     if (CommandBars->Bar(7)) CommandBars->Bar(7)->SetVisible(mod_Declaration::BarreOutilsVisible != 0);
@@ -184,9 +207,10 @@ bool frm_SVG::ExecuterChargement() {
     MTC = std::make_unique<MTConnector>(*this);
     UpdateStatusBar(0, 0, 0, false);
     AvancerSplash();
-    ConnecterServicesVue();
-    mod_Commandes::EnregistrerCommandesReperes();
-    mod_Commandes::EnregistrerCommandesEdition();
+    ConnecterServices();
+    guide_commands::Enregistrer();
+    edit_commands::Enregistrer();
+    undo_commands::Enregistrer();
     if (!mod_Declaration::PremierChargementFait) {
         mod_Declaration::PremierChargementFait = vb::True;
         PremierChargement();
@@ -338,9 +362,15 @@ void frm_SVG::IniSpinsControles() {
 // ---------------------------------------------------------------------------
 
 void frm_SVG::MTC_ThreadCallUs(int32_t Reason, int32_t Message) {
-    // The window's jobs come with the filters, 3D, blend and vector-brush work.
+    // No job of the window runs on the worker yet: the redraw, filter, 3D,
+    // blend and vector-brush jobs come with their subsystems. The callers set
+    // ActionEnCours before posting (the gutter slider's redraw, the range
+    // bar's light/dark job); a finished job gives it back, so this one does
+    // too, on the user-interface thread, or every command would be dropped.
     Q_UNUSED(Reason);
     Q_UNUSED(Message);
+    QB_NOT_BUILT();
+    QMetaObject::invokeMethod(this, [] { mod_Declaration::ActionEnCours = false; }, Qt::QueuedConnection);
 }
 
 void frm_SVG::TerminerTravailEnCours() {
@@ -424,7 +454,7 @@ bool frm_SVG::DemanderEnregistrement() {
     const int answer = vb::MsgBox(mod_Caption::GetCaption178(0), vb::vbYesNoCancel, mod_Caption::GetCaption178(41));
     if (answer == vb::vbCancel) return false;
     if (answer == vb::vbNo) return true;
-    if (ModeOutil == 18) mod_PreparationFinir::EnregistrerImageObjet();
+    if (ModeOutil == tool_modes::OutilRetouche) mod_PreparationFinir::EnregistrerImageObjet();
     // A save-as that was cancelled or failed would lose the document: keep the window.
     return mod_Fichier::EnregistrerProjetSous();
 }

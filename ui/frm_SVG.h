@@ -13,8 +13,8 @@
 #ifndef UI_FRM_SVG_H
 #define UI_FRM_SVG_H
 
-#include "app/MTConnector.h"
 #include "canvas/CanvasView.h"
+#include "core/MTConnector.h"
 #include "ui/VueCanevas.h"
 
 #include <QMainWindow>
@@ -96,7 +96,7 @@ public:
     void WheelCtl1_MouseWheel(int32_t delta, Qt::KeyboardModifiers modifiers);
     // Installs the application-wide wheel interceptor (once).
     void SetWheel();
-    // Scroll bars: ranges from the zoom (their events go to mod_Defilement).
+    // Scroll bars: ranges from the zoom (their events go to scrolling).
     void SetScroll();
     // Rulers.
     void DrawRuler();
@@ -376,7 +376,12 @@ private:
     void FermerBasesVignettes();
     // View (frm_SVG_view.cpp).
     void CreerVue();
-    void ConnecterServicesVue();
+    // The services this window gives the modules below it (core/main_window.h):
+    // its own members when it is made, withdrawn when it goes; the canvas and
+    // editing services when it loads.
+    void ConnecterServicesFenetre();
+    void DeconnecterServicesFenetre();
+    void ConnecterServices();
     void LibererCanevas();
     bool eventFilter(QObject* watched, QEvent* event) override;
 

@@ -3,24 +3,32 @@
 // exit, and the per-control state rules.
 #include "ui/frm_SVG.h"
 
-#include "app/mod_Declaration.h"
 #include "canvas/mod_Tracer.h"
+#include "canvas/state_view.h"
+#include "core/commands.h"
+#include "core/state_resources.h"
+#include "core/state_startup.h"
+#include "document/state_editing.h"
+#include "document/command_ids.h"
+#include "document/tool_modes.h"
 #include "i18n/mod_Commentaires.h"
 #include "platform/command_bars.h"
 #include "platform/not_built.h"
+#include "platform/vb_numbers.h"
 #include "ui/frm_Rechercher.h"
-#include "ui/mod_Commandes.h"
+#include "ui/state_dialogs.h"
+#include "ui/state_shell.h"
 
 #include <QLabel>
 
-namespace {
+using namespace tool_modes;
 
-constexpr int32_t kCommandeOngletImage = 9604;
+namespace {
 
 // The filter preview that keeps the canvas frozen and lets the tab command through.
 bool ApercuFiltreFige() {
     using namespace mod_Declaration;
-    return ModeOutil == 18 && SousModeOutil == 3 && FamilleFiltre == 0 &&
+    return ModeOutil == tool_modes::OutilRetouche && SousModeOutil == RetoucheFiltre && FamilleFiltre == 0 &&
            (FiltreCourant == 1 || (FiltreCourant == 3 && ReglageFiltreSouris != 0));
 }
 
@@ -32,20 +40,20 @@ void frm_SVG::CommandBars_Execute(qb::CommandBarControl& Control) {
     using namespace mod_Declaration;
     if (Effet3DEnCours || Occupe || ActionEnCours || MasqueEnCours || ChangementBarres) return;
     if (picSave->isVisible()) {
-        if (ApercuFiltreFige() && Control.Id() == kCommandeOngletImage) {
+        if (ApercuFiltreFige() && Control.Id() == command_ids::PictureTab) {
             qb::RibbonTab* tab = CommandBars->Tab(1);
             if (tab && !tab->Selected()) tab->SetSelected(true);
         }
         return;
     }
-    mod_Commandes::Issue issue = mod_Commandes::Issue::Sortie;
+    commands::Issue issue = commands::Issue::Sortie;
     {
         // The flag goes back as it was (clear, given the guard) however the handler ends.
-        const mod_Commandes::OccupationSauvee occupe;
-        if (const mod_Commandes::Gestionnaire* handler = mod_Commandes::TrouverCommande(Control.Id()))
+        const commands::OccupationSauvee occupe;
+        if (const commands::Gestionnaire* handler = commands::TrouverCommande(Control.Id()))
             issue = (*handler)(Control);
     }
-    if (issue == mod_Commandes::Issue::ArretAnticipe) return;
+    if (issue == commands::Issue::ArretAnticipe) return;
     mod_Commentaires::AfficherCommentaire(Control.Id());
     AideSommaire = vb::False;
 }
@@ -56,13 +64,13 @@ void frm_SVG::CommandBars_Update(qb::CommandBarControl& Control) {
     using namespace mod_Declaration;
     IndexDernierObjet = BorneObjets();
     if (ObjetCourant > IndexDernierObjet) return;
-    if (const mod_Commandes::Regle* rule = mod_Commandes::TrouverRegle(Control.Id())) (*rule)(Control);
+    if (const commands::Regle* rule = commands::TrouverRegle(Control.Id())) (*rule)(Control);
 }
 
 void frm_SVG::CommandBars_Notify() {
     using namespace mod_Declaration;
-    if (ModeOutil == 18 && ListeRubanModifiee) {
-        if (SousModeOutil == 1) {
+    if (ModeOutil == tool_modes::OutilRetouche && ListeRubanModifiee) {
+        if (SousModeOutil == RetouchePinceau) {
             // The brush outline is drawn at the pointer: park it outside the view.
             SourisX = -1000;
             SourisY = -1000;
@@ -76,12 +84,15 @@ void frm_SVG::ChangeCommandBars(bool EchapTracer, bool IsRemplacer) {
     Q_UNUSED(EchapTracer);
     Q_UNUSED(IsRemplacer);
     using mod_Declaration::ModeOutil;
-    const int tab = ModeOutil == 18 ? 1 : ModeOutil == 19 ? 3 : ModeOutil == 20 ? 2 : 0;
+    const int tab = ModeOutil == tool_modes::OutilRetouche ? 1
+                    : ModeOutil == OutilPublication      ? 3
+                    : ModeOutil == OutilAutomatisation   ? 2
+                                                         : 0;
     ChangementBarres = true;
     if (tab < CommandBars->TabCount()) CommandBars->SelectTab(tab);
     ChangementBarres = false;
     // The object search has nothing to find in the picture and publication modes.
-    if (ModeOutil == 18 || ModeOutil == 19) frm_Rechercher::Decharger();
+    if (ModeOutil == tool_modes::OutilRetouche || ModeOutil == OutilPublication) frm_Rechercher::Decharger();
     // Leaving the previous tool and entering the new one come with the tools.
     QB_NOT_BUILT();
     SetTitreFeuille();

@@ -3,32 +3,51 @@
 // files, ribbon titles and information boxes.
 #include "ui/frm_SVG.h"
 
-#include "app/mod_Api.h"
-#include "app/mod_Declaration.h"
 #include "canvas/mod_Tracer.h"
+#include "canvas/state_canvas.h"
+#include "canvas/state_view.h"
+#include "core/mod_Api.h"
+#include "core/state_preferences.h"
+#include "core/state_resources.h"
+#include "core/state_startup.h"
+#include "document/ObjetDessin.h"
 #include "document/mod_Fichier.h"
+#include "document/recent_files.h"
+#include "document/state_editing.h"
+#include "document/state_project.h"
+#include "document/state_transformation.h"
+#include "document/command_ids.h"
+#include "document/tool_modes.h"
 #include "filters/mod_Fusion.h"
 #include "filters/mod_Mask.h"
+#include "i18n/captions_propres.h"
 #include "i18n/mod_Caption.h"
 #include "i18n/mod_Commentaires.h"
+#include "pdf/frm_VignettePDF.h"
+#include "pdf/mod_PDF.h"
+#include "pdf/mod_VignettePDF.h"
 #include "platform/command_bars.h"
 #include "platform/dialogs.h"
 #include "platform/docking_panes.h"
 #include "platform/not_built.h"
 #include "platform/slider.h"
-#include "pdf/frm_VignettePDF.h"
-#include "pdf/mod_PDF.h"
-#include "pdf/mod_VignettePDF.h"
-#include "ui/mod_FichiersRecents.h"
+#include "platform/vb_numbers.h"
+#include "ui/state_containers.h"
+#include "ui/state_dialogs.h"
+#include "ui/state_shell.h"
 
 #include <QCheckBox>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMouseEvent>
+#include <QPoint>
 #include <QPushButton>
 #include <QScrollBar>
 #include <QStatusBar>
 #include <QStyle>
+#include <QWidget>
+
+using namespace tool_modes;
 
 namespace {
 
@@ -44,7 +63,7 @@ constexpr PaneDef kPanes[] = {{10106, 1660}, {10101, 625}, {10102, 626}, {10103,
 constexpr int kPaneWidth = 330;
 constexpr int kHintPane = 2;
 
-QString Caption(int n) { return mod_Caption::TryCaption(n).value_or(QString()); }
+QString Caption(int n) { return mod_Caption::CaptionOuVide(n); }
 
 } // namespace
 
@@ -145,7 +164,7 @@ void frm_SVG::ModifierPaneVisible() {
     const vb::Bool16 before = Occupe;
     Occupe = vb::True;
     int32_t choix = PanneauCourant;
-    if (ModeOutil == 18) choix = ObjetCourant == 0 ? 7 : std::max(choix, 2);
+    if (ModeOutil == tool_modes::OutilRetouche) choix = ObjetCourant == 0 ? 7 : std::max(choix, 2);
     else if (choix == 0) choix = 1;
     PanneauCourant = choix;
     for (int i = 1; i <= DockingPaneManager->Count(); ++i) {
@@ -176,12 +195,10 @@ void frm_SVG::ModifierStyle() {
 
 void frm_SVG::TabToolBar_SelectedChanged(int Index) {
     if (!DemarrageTermine) return;
-    // Leaving the mail panel unloads it: a message being written is only dropped when the user agrees.
-    if (OngletSortie == 4 && Index != 4 && FenetreMailOuverte) {
-        const int answer = vb::MsgBox(QStringLiteral("Le message en cours de rédaction sera perdu. Continuer ?"),
-                                      vb::vbYesNo | vb::vbQuestion, QStringLiteral("Quillobant"));
-        if (answer != vb::vbYes) return;
-    }
+    // Every choice is followed at once, so the tab bar and the panel shown
+    // always agree. The other output panels are unloaded when another tab is
+    // chosen; the mail panel is only hidden, so that a mail being written is
+    // still there when its tab is chosen again.
     switch (Index) {
     case 0:
         if (PanneauSortiePrecedent == 4) FormatEnregistrement = 1;
@@ -209,7 +226,8 @@ void frm_SVG::TabToolBar_SelectedChanged(int Index) {
     default:
         break;
     }
-    // The panels themselves (save, SVG, PDF, DOCX, mail, print) come with their subsystems.
+    // The panels themselves (save, SVG, PDF, DOCX, mail, print) come with
+    // their subsystems; the mail panel will be hidden, not unloaded.
     if (Index >= 0 && Index <= 5) QB_NOT_BUILT();
     PanneauSortiePrecedent = Index;
 }
@@ -236,8 +254,8 @@ void frm_SVG::chkBordure_Click() {
     }
     mod_Tracer::Redessiner(false);
     // The vector brushes' outlines are cached: draw them again in full.
-    const bool pinceauForme = ModeOutil == 9 && TypePinceauVectoriel != 0 && TypePinceauVectoriel != 1;
-    const bool enveloppe = (ModeOutil == 8 || ModeOutil == 10) && EnveloppePinceauVectoriel != 0;
+    const bool pinceauForme = ModeOutil == OutilCalligraphie && TypePinceauVectoriel != 0 && TypePinceauVectoriel != 1;
+    const bool enveloppe = (ModeOutil == OutilMainLevee || ModeOutil == OutilBezier) && EnveloppePinceauVectoriel != 0;
     if (pinceauForme || enveloppe) mod_Tracer::Redessiner(true);
     AvecBordure = avec;
     // The attributes pane's border box follows with that pane.
@@ -537,7 +555,7 @@ void frm_SVG::SetTitreFeuille() {
     const ObjetDessin* courant =
         ObjetCourant > 0 && size_t(ObjetCourant) < Objets.size() ? &Objets[size_t(ObjetCourant)] : nullptr;
     const std::optional<QString> titre =
-        mod_FichiersRecents::TitreFenetre(ModeOutil, courant, DocLargeur, DocHauteur, FormatPhysique != 0, IndexDPI, NomProjet);
+        recent_files::TitreFenetre(ModeOutil, courant, DocLargeur, DocHauteur, FormatPhysique != 0, IndexDPI, NomProjet);
     if (titre) setWindowTitle(*titre);
     CommandBars->RecalcLayout();
 }
@@ -551,7 +569,7 @@ void frm_SVG::UpdateStatusBar(float x, float y, float percent, bool clear) {
 }
 
 void frm_SVG::ActuRecent(const QString& path) {
-    mod_FichiersRecents::Ajouter(path);
+    recent_files::Ajouter(path);
     qb::RecentFileList& list = CommandBars->RecentFiles();
     while (list.Count() > 0) list.Remove(1);
     for (int i = 9; i >= 1; --i) list.Add(FichiersRecents[size_t(i - 1)]);
@@ -560,7 +578,7 @@ void frm_SVG::ActuRecent(const QString& path) {
 
 void frm_SVG::ExeRecent(uint8_t n) {
     if (n < 1 || n > 9) return;
-    if (ModeOutil == 18 && SousModeOutil == 7 && !OptionImage7110) {
+    if (ModeOutil == tool_modes::OutilRetouche && SousModeOutil == RetoucheEffet3D && !OptionImage7110) {
         vb::MsgBox(Caption(560), vb::vbOKOnly);
         return;
     }
@@ -572,19 +590,19 @@ void frm_SVG::ExeRecent(uint8_t n) {
     const QString ext = mod_Fichier::ExtensionFichier(p, false);
     if (CurseurAttente) setCursor(*CurseurAttente);
     OperationTexte = 0;
-    const mod_FichiersRecents::Ouverture ouverture = mod_FichiersRecents::OuvertureRecente(ext);
-    if (ModeOutil == 18) {
+    const recent_files::Ouverture ouverture = recent_files::OuvertureRecente(ext);
+    if (ModeOutil == tool_modes::OutilRetouche) {
         // The photo-retouch opener picks its reader by extension itself.
         mod_Fichier::OuvrirFichierParExtension(entree);
-    } else if (ouverture.ouvreur != mod_FichiersRecents::Ouvreur::Aucun &&
-               !(PaginationEnEdition && ouverture.pagination == mod_FichiersRecents::Pagination::Rien)) {
+    } else if (ouverture.ouvreur != recent_files::Ouvreur::Aucun &&
+               !(PaginationEnEdition && ouverture.pagination == recent_files::Pagination::Rien)) {
         const int32_t mode = ouverture.modeCible;
-        if (ModeOutil != 0 && !(mode == 7 && ModeOutil == 7)) {
+        if (ModeOutil != OutilSelection && !(mode == OutilSelectionSimple && ModeOutil == OutilSelectionSimple)) {
             ModeOutil = mode;
             ChangeCommandBars(false, false);
         }
-        if (!PaginationEnEdition || ouverture.pagination == mod_FichiersRecents::Pagination::Ouvre) {
-            if (ouverture.ouvreur == mod_FichiersRecents::Ouvreur::Projet) mod_Fichier::OuvrirProjet(entree, false);
+        if (!PaginationEnEdition || ouverture.pagination == recent_files::Pagination::Ouvre) {
+            if (ouverture.ouvreur == recent_files::Ouvreur::Projet) mod_Fichier::OuvrirProjet(entree, false);
             else mod_Fichier::OuvrirFichierParExtension(entree);
         }
     }
@@ -609,44 +627,49 @@ QString frm_SVG::LibelleEntree(int32_t id, int k, int m) const {
 
 void frm_SVG::ModifierTitreFiltre() {
     const int32_t f = FamilleFiltre;
-    const QString famille = LibelleEntree(40000, f + 1);
+    const QString famille = LibelleEntree(command_ids::FilterMenu, f + 1);
     QString titre = famille;
     TitreFiltre = famille;
     const int32_t index = f == 0 ? FiltreCourant : f == 1 ? FiltreFlou : f == 6 ? FiltreMorphologie : f == 7 ? FiltreEffet : -1;
     if (index >= 0) {
-        const QString filtre = LibelleEntree(40000, f + 1, index + 1);
+        const QString filtre = LibelleEntree(command_ids::FilterMenu, f + 1, index + 1);
         titre = famille + QStringLiteral(" > ") + filtre;
         TitreFiltre = filtre;
     }
-    if (qb::CommandBarControl* c = CommandBars->FindControl(40000)) c->SetCaption(Caption(363) + QStringLiteral(" > ") + titre);
-    if (qb::CommandBarControl* c = CommandBars->FindControl(40010)) c->SetCaption(Caption(903) + QStringLiteral(" > ") + TitreFiltre);
+    if (qb::CommandBarControl* c = CommandBars->FindControl(command_ids::FilterMenu))
+        c->SetCaption(Caption(363) + QStringLiteral(" > ") + titre);
+    if (qb::CommandBarControl* c = CommandBars->FindControl(command_ids::FilterTitle))
+        c->SetCaption(Caption(903) + QStringLiteral(" > ") + TitreFiltre);
 }
 
 void frm_SVG::ModifierTitrePinceau() {
     const int32_t b = FamillePinceau;
-    QString titre = LibelleEntree(41100, b + 1);
+    QString titre = LibelleEntree(command_ids::BrushMenu, b + 1);
     const int32_t variante = b == 0 ? VariantePinceau0 : b == 1 ? VariantePinceau1 : b == 2 ? VariantePinceau2 : b == 4 ? VariantePinceau4 : -1;
-    if (variante >= 0) titre += QStringLiteral(" > ") + LibelleEntree(41100, b + 1, variante + 1);
-    if (qb::CommandBarControl* c = CommandBars->FindControl(41100)) c->SetCaption(Caption(362) + QStringLiteral(" >  ") + titre);
+    if (variante >= 0) titre += QStringLiteral(" > ") + LibelleEntree(command_ids::BrushMenu, b + 1, variante + 1);
+    if (qb::CommandBarControl* c = CommandBars->FindControl(command_ids::BrushMenu))
+        c->SetCaption(Caption(362) + QStringLiteral(" >  ") + titre);
 }
 
 void frm_SVG::ModifierTitreDetourer() {
-    if (qb::CommandBarControl* c = CommandBars->FindControl(42000))
-        c->SetCaption(Caption(895) + QStringLiteral(" > ") + LibelleEntree(42000, ModeDetourage + 1));
+    if (qb::CommandBarControl* c = CommandBars->FindControl(command_ids::CutOutMenu))
+        c->SetCaption(Caption(895) + QStringLiteral(" > ") + LibelleEntree(command_ids::CutOutMenu, ModeDetourage + 1));
 }
 
 void frm_SVG::ModifierTitreRemplissageMode() {
-    if (qb::CommandBarControl* c = CommandBars->FindControl(3700))
-        c->SetCaption(Caption(923) + QStringLiteral(" > ") + LibelleEntree(3700, ModeRemplissage + 1));
+    if (qb::CommandBarControl* c = CommandBars->FindControl(command_ids::FillModeMenu))
+        c->SetCaption(Caption(923) + QStringLiteral(" > ") +
+                      LibelleEntree(command_ids::FillModeMenu, ModeRemplissage + 1));
 }
 
 void frm_SVG::ModifierTitreRemplissageType() {
-    if (qb::CommandBarControl* c = CommandBars->FindControl(3710))
-        c->SetCaption(Caption(924) + QStringLiteral(" > ") + LibelleEntree(3710, TypeRemplissage + 1));
+    if (qb::CommandBarControl* c = CommandBars->FindControl(command_ids::FillTypeMenu))
+        c->SetCaption(Caption(924) + QStringLiteral(" > ") +
+                      LibelleEntree(command_ids::FillTypeMenu, TypeRemplissage + 1));
 }
 
 void frm_SVG::ActuMaskEditCaption() {
-    qb::CommandBarControl* control = CommandBars->FindControl(30310);
+    qb::CommandBarControl* control = CommandBars->FindControl(command_ids::MaskMenu);
     qb::CommandBarControl* entry = control && control->PopupBar() ? control->PopupBar()->Control(1) : nullptr;
     if (entry) entry->SetCaption(Caption(EditionMasque ? 958 : 959));
 }
@@ -655,11 +678,11 @@ void frm_SVG::ResetTransformContourImage() {
     // OptionsTransformation: 0 the picture, 1 the outline.
     if (!OptionsTransformation[1]) {
         OptionsTransformation[1] = true;
-        ModifierCaptionCommande(4, 4023, mod_Caption::GetCaption50(8));
+        ModifierCaptionCommande(4, command_ids::TransformOutline, mod_Caption::GetCaption50(8));
     }
     if (!OptionsTransformation[0]) {
         OptionsTransformation[0] = true;
-        ModifierCaptionCommande(4, 4022, mod_Caption::GetCaption50(4));
+        ModifierCaptionCommande(4, command_ids::TransformPicture, mod_Caption::GetCaption50(4));
     }
 }
 

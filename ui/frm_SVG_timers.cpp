@@ -2,20 +2,30 @@
 // the user-interface thread after the current event has returned.
 #include "ui/frm_SVG.h"
 
-#include "app/mod_Declaration.h"
 #include "app/mod_Ouverture.h"
 #include "canvas/mod_Tracer.h"
+#include "canvas/state_canvas.h"
+#include "canvas/state_view.h"
+#include "core/state_preferences.h"
+#include "core/state_resources.h"
+#include "core/state_startup.h"
 #include "document/mod_Pages.h"
+#include "document/state_editing.h"
+#include "document/tool_modes.h"
 #include "i18n/mod_Caption.h"
 #include "platform/dialogs.h"
 #include "platform/docking_panes.h"
 #include "platform/vb_numbers.h"
 #include "text/mod_Texte.h"
+#include "ui/state_shell.h"
 
 #include <QFrame>
 #include <QLabel>
 #include <QPainter>
+#include <QPoint>
 #include <QProgressBar>
+
+using namespace tool_modes;
 
 namespace {
 
@@ -203,6 +213,6 @@ void frm_SVG::TimerSave_Timer() {
     picSave->hide();
     // The frozen picture was a grab of what the canvas presented: outside the
     // publication view the canvas shows its presented picture again.
-    if (mod_Declaration::ModeOutil != 19) mod_Tracer::AfficherTampon();
+    if (mod_Declaration::ModeOutil != OutilPublication) mod_Tracer::AfficherTampon();
     picSave->clear();
 }

@@ -4,30 +4,41 @@
 // handlers (of which only the view's share is built yet).
 #include "ui/frm_SVG.h"
 
-#include "app/mod_Declaration.h"
 #include "canvas/CanvasView.h"
 #include "canvas/mod_Tracer.h"
+#include "canvas/state_view.h"
+#include "core/main_window.h"
+#include "core/state_resources.h"
+#include "core/state_startup.h"
 #include "document/mod_CouperCopierColler_PressePapier.h"
+#include "document/object_kinds.h"
 #include "document/mod_CreerPathRegionBorder.h"
+#include "document/state_editing.h"
+#include "document/state_transformation.h"
+#include "document/tool_modes.h"
+#include "platform/command_bars.h"
 #include "platform/not_built.h"
 #include "platform/vb_numbers.h"
 #include "text/mod_Texte.h"
-#include "ui/ServicesVue.h"
 #include "ui/cScrollBars.h"
-#include "ui/mod_BarrePlage.h"
-#include "ui/mod_Defilement.h"
 #include "ui/mod_Format.h"
-#include "ui/mod_Regle.h"
 #include "ui/mod_Repere.h"
-#include "ui/mod_Zoom.h"
+#include "ui/range_bar.h"
+#include "ui/rulers.h"
+#include "ui/scrolling.h"
+#include "ui/zoom.h"
 
 #include <QApplication>
+#include <QCursor>
 #include <QFrame>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMouseEvent>
+#include <QWidget>
 #include <algorithm>
 #include <cmath>
+
+using namespace tool_modes;
 
 namespace D = mod_Declaration;
 
@@ -106,7 +117,7 @@ void frm_SVG::CreerBarresDefilement() {
     mScroll = std::make_unique<cScrollBars>();
     mScroll->Create(picDraw);
     Vue.mScroll = mScroll.get();
-    mod_Defilement::RelierBarres(Vue);
+    scrolling::RelierBarres(Vue);
 }
 
 void frm_SVG::SetWheel() {
@@ -120,9 +131,51 @@ void frm_SVG::DecrocherMolette() {
     WheelCtl1.reset();
 }
 
+// This window's own members, as the modules below the windows reach them.
+void frm_SVG::ConnecterServicesFenetre() {
+    ServicesFenetre& s = main_window::Services();
+    s.Fenetre = [this]() -> QWidget* { return this; };
+    s.ChangeCommandBars = [this](bool echap, bool remplacer) { ChangeCommandBars(echap, remplacer); };
+    s.SetRibbonToGraphic = [this] { SetRibbonToGraphic(); };
+    s.ExeRecent = [this](uint8_t n) { ExeRecent(n); };
+    s.ModifierTitrePinceau = [this] { ModifierTitrePinceau(); };
+    s.ModifierTitreFiltre = [this] { ModifierTitreFiltre(); };
+    s.ModifierCaptionCommande = [this](int32_t barre, int32_t id, const QString& caption) {
+        ModifierCaptionCommande(barre, id, caption);
+    };
+    s.ArreterTimerZoom = [this] { TimerZoom.stop(); };
+    s.ArreterTimerCaret = [this] { TimerCaret.stop(); };
+    s.ActuRecent = [this](const QString& path) { ActuRecent(path); };
+    s.BarreProgression = [this] { return ProgressBar; };
+    s.ShowRectangleSave = [this] { ShowRectangleSave(); };
+    s.RafraichirListeProjets = [this] { lstProjet.Refresh(); };
+    s.ResetTransformContourImage = [this] { ResetTransformContourImage(); };
+    // The hint pane of the status bar (pane 2).
+    s.AfficherTexteEtat = [this](const QString& texte) { CommandBars->StatusBar().SetPaneText(2, texte); };
+}
+
+void frm_SVG::DeconnecterServicesFenetre() {
+    ServicesFenetre& s = main_window::Services();
+    s.Fenetre = nullptr;
+    s.ChangeCommandBars = nullptr;
+    s.SetRibbonToGraphic = nullptr;
+    s.ExeRecent = nullptr;
+    s.ModifierTitrePinceau = nullptr;
+    s.ModifierTitreFiltre = nullptr;
+    s.ModifierCaptionCommande = nullptr;
+    s.ArreterTimerZoom = nullptr;
+    s.ArreterTimerCaret = nullptr;
+    s.ActuRecent = nullptr;
+    s.BarreProgression = nullptr;
+    s.ShowRectangleSave = nullptr;
+    s.RafraichirListeProjets = nullptr;
+    s.ResetTransformContourImage = nullptr;
+    s.AfficherTexteEtat = nullptr;
+}
+
 // What the view modules ask of the canvas and of this window.
-void frm_SVG::ConnecterServicesVue() {
-    ServicesVue& s = mod_ServicesVue::Services();
+void frm_SVG::ConnecterServices() {
+    ServicesFenetre& s = main_window::Services();
     s.Redessiner = [](bool capture) { mod_Tracer::Redessiner(capture); };
     s.RedessinerImage = [] { mod_Tracer::RedessinerImage(); };
     s.RedessinerBezier = [] { mod_Tracer::RedessinerBezier(); };
@@ -168,8 +221,12 @@ void frm_SVG::CommandBars_Resize() {
     RulerH->setVisible(d.AvecRegles);
     RulerV->setVisible(d.AvecRegles);
     if (d.AvecRegles) {
+        const QSize tailleH = RulerH->size(), tailleV = RulerV->size();
         RulerH->setGeometry(d.RulerH);
         RulerV->setGeometry(d.RulerV);
+        // A ruler given a new size starts blank (the first layout comes after
+        // the start-up's drawing): its ticks are drawn again at once.
+        if (RulerH->size() != tailleH || RulerV->size() != tailleV) DrawRuler();
     }
     picDraw->setGeometry(d.picDraw);
 }
@@ -179,7 +236,7 @@ void frm_SVG::ModifierAffichage() {
     D::ObjetCourantSauve = D::ObjetCourant;
     if (D::CurseurAttente) setCursor(*D::CurseurAttente);
     for (size_t i = 1; i < D::Objets.size(); ++i)
-        if (D::Objets[i].TypeObjet == 10) mod_Format::PreparerAffichageImage(int32_t(i));
+        if (D::Objets[i].TypeObjet == object_kinds::GenreImage) mod_Format::PreparerAffichageImage(int32_t(i));
     D::ObjetCourant = D::ObjetCourantSauve;
     mod_Tracer::Redessiner(false);
     unsetCursor();
@@ -190,43 +247,43 @@ void frm_SVG::ModifierAffichage() {
 // Zoom, wheel, scroll bars, rulers
 // ---------------------------------------------------------------------------
 
-void frm_SVG::AugmenterZoom() { mod_Zoom::AugmenterZoom(Vue); }
-void frm_SVG::DiminuerZoom() { mod_Zoom::DiminuerZoom(Vue); }
-void frm_SVG::ResetZoom() { mod_Zoom::ResetZoom(Vue); }
-void frm_SVG::TimerZoom_Timer() { mod_Zoom::TimerZoom_Timer(Vue); }
+void frm_SVG::AugmenterZoom() { zoom::AugmenterZoom(Vue); }
+void frm_SVG::DiminuerZoom() { zoom::DiminuerZoom(Vue); }
+void frm_SVG::ResetZoom() { zoom::ResetZoom(Vue); }
+void frm_SVG::TimerZoom_Timer() { zoom::TimerZoom_Timer(Vue); }
 
 void frm_SVG::WheelCtl1_MouseWheel(int32_t delta, Qt::KeyboardModifiers modifiers) {
-    mod_Zoom::WheelCtl1_MouseWheel(Vue, delta, modifiers);
+    zoom::WheelCtl1_MouseWheel(Vue, delta, modifiers);
 }
 
 void frm_SVG::SetScroll() {
-    if (mScroll) mod_Defilement::SetScroll(*mScroll);
+    if (mScroll) scrolling::SetScroll(*mScroll);
 }
 
-void frm_SVG::DrawRuler() { mod_Regle::DrawRuler(*RulerH, *RulerV); }
-float frm_SVG::SetRulerUnitW(float unite) { return mod_Regle::SetRulerUnitW(unite); }
-float frm_SVG::SetRulerUnitH(float unite) { return mod_Regle::SetRulerUnitH(unite); }
-void frm_SVG::TracerPositionRegle() { mod_Regle::TracerPositionRegle(*RulerH, *RulerV); }
+void frm_SVG::DrawRuler() { rulers::DrawRuler(*RulerH, *RulerV); }
+float frm_SVG::SetRulerUnitW(float unite) { return rulers::SetRulerUnitW(unite); }
+float frm_SVG::SetRulerUnitH(float unite) { return rulers::SetRulerUnitH(unite); }
+void frm_SVG::TracerPositionRegle() { rulers::TracerPositionRegle(*RulerH, *RulerV); }
 
 void frm_SVG::RulerV_MouseDown(QMouseEvent* e) {
-    mod_Regle::RulerV_MouseDown(e->position().x(), RulerV->width(), picDraw->height());
+    rulers::RulerV_MouseDown(e->position().x(), RulerV->width(), picDraw->height());
 }
-void frm_SVG::RulerV_MouseMove(QMouseEvent* e) { mod_Regle::RulerV_MouseMove(*RulerV, e->position().x(), picDraw->height()); }
-void frm_SVG::RulerV_MouseUp(QMouseEvent*) { mod_Regle::RulerV_MouseUp(picDraw->mapFromGlobal(QCursor::pos())); }
+void frm_SVG::RulerV_MouseMove(QMouseEvent* e) { rulers::RulerV_MouseMove(*RulerV, e->position().x(), picDraw->height()); }
+void frm_SVG::RulerV_MouseUp(QMouseEvent*) { rulers::RulerV_MouseUp(picDraw->mapFromGlobal(QCursor::pos())); }
 
 void frm_SVG::RulerH_MouseDown(QMouseEvent* e) {
-    mod_Regle::RulerH_MouseDown(e->position().y(), RulerH->height(), picDraw->width());
+    rulers::RulerH_MouseDown(e->position().y(), RulerH->height(), picDraw->width());
 }
-void frm_SVG::RulerH_MouseMove(QMouseEvent* e) { mod_Regle::RulerH_MouseMove(*RulerH, e->position().y(), picDraw->width()); }
-void frm_SVG::RulerH_MouseUp(QMouseEvent*) { mod_Regle::RulerH_MouseUp(picDraw->mapFromGlobal(QCursor::pos())); }
+void frm_SVG::RulerH_MouseMove(QMouseEvent* e) { rulers::RulerH_MouseMove(*RulerH, e->position().y(), picDraw->width()); }
+void frm_SVG::RulerH_MouseUp(QMouseEvent*) { rulers::RulerH_MouseUp(picDraw->mapFromGlobal(QCursor::pos())); }
 
 // ---------------------------------------------------------------------------
 // Light/dark range bar
 // ---------------------------------------------------------------------------
 
 namespace {
-mod_BarrePlage::ContexteBarre Barre(frm_SVG& w) {
-    mod_BarrePlage::ContexteBarre b;
+range_bar::ContexteBarre Barre(frm_SVG& w) {
+    range_bar::ContexteBarre b;
     // The final filter pass's timer comes with the filter preview.
     b.MTC = w.MTC.get();
     b.picDraw = w.picDraw;
@@ -237,20 +294,20 @@ mod_BarrePlage::ContexteBarre Barre(frm_SVG& w) {
 
 void frm_SVG::picMarge_MouseDown(QMouseEvent* e) {
     auto b = Barre(*this);
-    mod_BarrePlage::picMarge_MouseDown(b, float(e->position().x()));
+    range_bar::picMarge_MouseDown(b, float(e->position().x()));
 }
 void frm_SVG::picMarge_MouseMove(QMouseEvent* e) {
     auto b = Barre(*this);
-    mod_BarrePlage::picMarge_MouseMove(b, float(e->position().x()), float(e->position().y()));
+    range_bar::picMarge_MouseMove(b, float(e->position().x()), float(e->position().y()));
 }
 void frm_SVG::picMarge_MouseUp(QMouseEvent*) {
     auto b = Barre(*this);
-    mod_BarrePlage::picMarge_MouseUp(b);
+    range_bar::picMarge_MouseUp(b);
 }
-void frm_SVG::picMarge_Paint() { mod_BarrePlage::picMarge_Paint(); }
+void frm_SVG::picMarge_Paint() { range_bar::picMarge_Paint(); }
 void frm_SVG::picMarge_DblClick() {
     auto b = Barre(*this);
-    mod_BarrePlage::picMarge_DblClick(b);
+    range_bar::picMarge_DblClick(b);
 }
 
 // ---------------------------------------------------------------------------
@@ -291,7 +348,7 @@ void frm_SVG::picDraw_DblClick(QMouseEvent*) { QB_NOT_BUILT(); }
 void frm_SVG::picDraw_KeyDown(QKeyEvent* e) {
     const Qt::KeyboardModifiers masque =
         e->modifiers() & (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier);
-    if (masque == Qt::ControlModifier && D::ModeOutil != 18) {
+    if (masque == Qt::ControlModifier && D::ModeOutil != OutilRetouche) {
         if (e->key() == Qt::Key_F) {
             mod_CouperCopierColler::AfficherRechercher();
             return;
@@ -308,11 +365,11 @@ void frm_SVG::picDraw_KeyDown(QKeyEvent* e) {
 // Floating preview box
 // ---------------------------------------------------------------------------
 
-void frm_SVG::picPreview_MouseDown(QMouseEvent* e) { mod_Regle::SaisirApercu(e->position().x(), e->position().y()); }
+void frm_SVG::picPreview_MouseDown(QMouseEvent* e) { rulers::SaisirApercu(e->position().x(), e->position().y()); }
 
 void frm_SVG::picPreview_MouseMove(QMouseEvent* e) {
     if (e->buttons() == Qt::NoButton) return;
-    picPreview->move(mod_Regle::DeplacerApercu(picPreview->pos(), e->position().x(), e->position().y()));
+    picPreview->move(rulers::DeplacerApercu(picPreview->pos(), e->position().x(), e->position().y()));
 }
 
 void frm_SVG::picPreview_DblClick() { picPreview->hide(); }

@@ -1,15 +1,21 @@
 #include "ui/frm_Save.h"
 
-#include "app/mod_Declaration.h"
+#include "core/state_resources.h"
 #include "document/mod_Fichier.h"
 #include "document/mod_PreparationFinir.h"
+#include "document/tool_modes.h"
 #include "i18n/mod_Caption.h"
 #include "platform/dialogs.h"
+#include "platform/vb_numbers.h"
+#include "ui/state_shell.h"
 
 #include <QHBoxLayout>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QVBoxLayout>
+#include <QWidget>
+
+using namespace tool_modes;
 
 frm_Save::frm_Save(const QString& path, QWidget* parent) : QDialog(parent) {
     setObjectName(QStringLiteral("frm_Save"));
@@ -40,7 +46,7 @@ frm_Save::frm_Save(const QString& path, QWidget* parent) : QDialog(parent) {
 // answers as "Annuler": the document stays open rather than being lost.
 void frm_Save::cmdOK_Click() {
     using namespace mod_Declaration;
-    if (ModeOutil == 18) mod_PreparationFinir::EnregistrerImageObjet();
+    if (ModeOutil == tool_modes::OutilRetouche) mod_PreparationFinir::EnregistrerImageObjet();
     const bool saved = Option2->isChecked() ? mod_Fichier::EnregistrerProjetSous() : mod_Fichier::EnregistrerProjet();
     ReponseEnregistrer = saved ? vb::False : vb::True;
     close();

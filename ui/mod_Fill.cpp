@@ -1,6 +1,7 @@
 #include "ui/mod_Fill.h"
 
-#include "app/mod_Declaration.h"
+#include "core/state_resources.h"
+#include "document/ObjetDessin.h"
 #include "platform/not_built.h"
 
 #include <QBrush>

@@ -1,10 +1,20 @@
 #include "ui/mod_Format.h"
 
-#include "app/mod_Declaration.h"
+#include "canvas/state_canvas.h"
+#include "canvas/state_view.h"
+#include "core/main_window.h"
+#include "core/state_preferences.h"
+#include "core/state_resources.h"
+#include "core/state_startup.h"
+#include "document/ObjetDessin.h"
+#include "document/state_clipboard.h"
+#include "document/state_project.h"
+#include "document/state_transformation.h"
+#include "document/page_objects.h"
+#include "document/tool_modes.h"
 #include "platform/gdip_matrix.h"
 #include "platform/image_io.h"
 #include "platform/vb_numbers.h"
-#include "ui/ServicesVue.h"
 #include "vector/mod_Texture.h"
 
 #include <QPainter>
@@ -12,8 +22,10 @@
 #include <cmath>
 #include <memory>
 
+using namespace tool_modes;
+
 namespace D = mod_Declaration;
-using mod_ServicesVue::Appeler;
+using main_window::Appeler;
 
 namespace mod_Format {
 
@@ -45,15 +57,15 @@ void ActualiserIndicateurFormat() {
 void ChangerFormatPage() {
     D::ObjetCourantSauve = D::ObjetCourant;
     CalculerRectanglePage();
-    if (D::ModeOutil == 18 && D::CalqueTransparent) {
-        mod_ServicesVue::Redessiner(true);
-        Appeler(mod_ServicesVue::Services().RedessinerImage, "mod_Tracer::RedessinerImage");
+    if (D::ModeOutil == OutilRetouche && D::CalqueTransparent) {
+        main_window::Redessiner(true);
+        Appeler(main_window::Services().RedessinerImage, "mod_Tracer::RedessinerImage");
     } else {
-        mod_ServicesVue::Redessiner(false);
+        main_window::Redessiner(false);
     }
     ActualiserIndicateurFormat();
-    Appeler(mod_ServicesVue::Services().SetTitreFeuille, "frm_SVG::SetTitreFeuille");
-    if (D::DemarrageTermine) Appeler(mod_ServicesVue::Services().AppliquerFormatPages, "mod_Pages::AppliquerFormatPages");
+    Appeler(main_window::Services().SetTitreFeuille, "frm_SVG::SetTitreFeuille");
+    if (D::DemarrageTermine) Appeler(main_window::Services().AppliquerFormatPages, "mod_Pages::AppliquerFormatPages");
     D::ObjetCourant = D::ObjetCourantSauve;
 }
 
@@ -66,7 +78,7 @@ DispositionClient CalculerDisposition(int L, int T, int R, int B, int W, int H, 
         return d;
     }
     const QRect client(L, T, R - L, B - T);
-    if (D::ReglesVisibles && D::ModeOutil != 19) {
+    if (D::ReglesVisibles && D::ModeOutil != OutilPublication) {
         d.AvecRegles = true;
         d.RulerH = QRect(L + W, T, R - L - W, 20);
         d.RulerV = QRect(L, T + H, 20, B - T - H);
@@ -150,7 +162,7 @@ void AppliquerMatriceTexture(ObjetDessin& objet, const PointF& coin0, float w, f
 } // namespace
 
 void PreparerAffichageImage(int32_t index) {
-    if (index < 1 || size_t(index) >= D::Objets.size()) return;
+    if (!page_objects::ObjetDeLaPage(index)) return;
     PointF coin0, coin1;
     if (!CadreDansImage(D::Objets[size_t(index)], coin0, coin1)) return;
     const QString fichier = D::Objets[size_t(index)].FichierImage;

@@ -1,9 +1,16 @@
 #include "ui/mod_Repere.h"
 
-#include "app/mod_Declaration.h"
+#include "canvas/state_view.h"
+#include "core/main_window.h"
+#include "core/state_preferences.h"
+#include "core/state_resources.h"
+#include "document/ObjetDessin.h"
+#include "document/Repere.h"
+#include "document/state_editing.h"
+#include "document/state_transformation.h"
 #include "platform/binary_io.h"
 #include "platform/gdip_path.h"
-#include "ui/ServicesVue.h"
+#include "platform/vb_numbers.h"
 
 #include <algorithm>
 #include <cmath>
@@ -12,41 +19,6 @@
 namespace D = mod_Declaration;
 
 namespace mod_Repere {
-
-// ---- File form ---------------------------------------------------------------
-
-void EcrireReperes(qb::BinaryWriter& w, const std::vector<Repere>& liste) {
-    const int32_t borne = liste.empty() ? 0 : int32_t(liste.size()) - 1;
-    w.writeInt32(borne);
-    for (int32_t i = 0; i <= borne; ++i) {
-        const Repere vide;
-        const Repere& g = size_t(i) < liste.size() ? liste[size_t(i)] : vide;
-        w.writeInt32(g.Position);
-        w.writeInt32(g.Reserve1);
-        w.writeInt32(0); // the path is rebuilt on reading
-        w.writeInt32(g.Reserve2);
-        w.writeInt16(g.EnDeplacement);
-    }
-}
-
-bool LireReperes(qb::BinaryReader& r, std::vector<Repere>& liste) {
-    const int32_t borne = r.readInt32();
-    if (!r.ok() || borne < 0 || (int64_t(borne) + 1) * TailleRecord > r.remaining()) {
-        r.fail();
-        return false;
-    }
-    std::vector<Repere> lue(size_t(borne) + 1);
-    for (Repere& g : lue) {
-        g.Position = r.readInt32();
-        g.Reserve1 = r.readInt32();
-        (void)r.readInt32(); // stored path: meaningless
-        g.Reserve2 = r.readInt32();
-        g.EnDeplacement = r.readInt16();
-    }
-    if (!r.ok()) return false;
-    liste = std::move(lue);
-    return true;
-}
 
 // ---- Layout grid -------------------------------------------------------------
 
@@ -65,8 +37,10 @@ GeometrieGrille CalculerGrille() {
     GeometrieGrille g;
     g.PageGauche = D::PageGauche;
     g.PageHaut = D::PageHaut;
-    const double colonnes = double(D::RepereLignesV) + 1;
-    const double rangees = double(D::RepereLignesH) + 1;
+    // A negative count (only a stored one can be) divides the page by no
+    // line at all instead of by zero or a negative number of cells.
+    const double colonnes = double(std::max(D::RepereLignesV, 0)) + 1;
+    const double rangees = double(std::max(D::RepereLignesH, 0)) + 1;
     g.W0 = float(D::PageLargeur / colonnes);
     g.H0 = float(D::PageHauteur / rangees);
     g.AvecGouttiere = D::RepereGouttiere != 0;
@@ -147,34 +121,79 @@ void AimanterPage(Aimant& a) {
 
 void AimanterGrille(Aimant& a, const GeometrieGrille& g) {
     const QColor& c = CouleurAimantGrille;
-    for (int32_t k = 1; k <= D::RepereLignesV; ++k) {
-        a.TesterX(g.LigneV(k), D::EcartGauche, c);
-        a.TesterX(g.LigneV(k), D::EcartDroite, c);
+    // 64-bit counters: a count of the largest 32-bit value still ends.
+    for (int64_t k = 1; k <= D::RepereLignesV; ++k) {
+        a.TesterX(g.LigneV(int32_t(k)), D::EcartGauche, c);
+        a.TesterX(g.LigneV(int32_t(k)), D::EcartDroite, c);
     }
-    for (int32_t k = 1; k <= D::RepereLignesH; ++k) {
-        a.TesterY(g.LigneH(k), D::EcartHaut, c);
-        a.TesterY(g.LigneH(k), D::EcartCentreY, c);
-        a.TesterY(g.LigneH(k), D::EcartBas, c);
+    for (int64_t k = 1; k <= D::RepereLignesH; ++k) {
+        a.TesterY(g.LigneH(int32_t(k)), D::EcartHaut, c);
+        a.TesterY(g.LigneH(int32_t(k)), D::EcartCentreY, c);
+        a.TesterY(g.LigneH(int32_t(k)), D::EcartBas, c);
     }
-    for (int32_t i = 0; i <= D::RepereLignesV; ++i) a.TesterX(g.CentreColonne(i), D::EcartCentreX, c);
-    for (int32_t j = 0; j <= D::RepereLignesH; ++j) a.TesterY(g.CentreRangee(j), D::EcartCentreY, c);
+    for (int64_t i = 0; i <= D::RepereLignesV; ++i) a.TesterX(g.CentreColonne(int32_t(i)), D::EcartCentreX, c);
+    for (int64_t j = 0; j <= D::RepereLignesH; ++j) a.TesterY(g.CentreRangee(int32_t(j)), D::EcartCentreY, c);
 }
 
+// Runs `passe` up to `fois` times in a row. A pass is a fixed sequence of
+// tests, so its outcome depends only on the state it starts from: once a pass
+// leaves the state as it found it, every further pass would too, and the
+// repeats stop there.
+template <typename Etat, typename Passe, typename Lire>
+void Repeter(int64_t fois, Passe passe, Lire lire) {
+    for (int64_t n = 0; n < fois; ++n) {
+        const Etat avant = lire();
+        passe();
+        if (lire() == avant) return;
+    }
+}
+
+struct EtatAxe {
+    float position;
+    float souris;
+    MarqueurAimantation marqueur;
+    bool operator==(const EtatAxe& o) const {
+        return position == o.position && souris == o.souris && marqueur.Visible == o.marqueur.Visible &&
+               marqueur.Couleur == o.marqueur.Couleur && marqueur.Ligne == o.marqueur.Ligne;
+    }
+};
+
+// Every cell's four edges are tried in reading order (rows, then the cells of
+// a row). A column's left and right edges are the same in every row, and a
+// row's top and bottom the same in every column, while the x and y tests do
+// not touch each other: the x tests are one pass over the columns repeated
+// once per row, and the y tests of a row one pass repeated once per column.
+// Repeats stop as soon as they change nothing, so the cost per pointer move
+// grows with the number of columns plus the number of rows, not their product.
 void AimanterCellules(Aimant& a, const GeometrieGrille& g) {
     const QColor& c = CouleurAimantGrille;
-    for (int32_t j = 0; j <= D::RepereLignesH; ++j) {
-        for (int32_t i = 0; i <= D::RepereLignesV; ++i) {
-            const double gauche = g.CelluleGauche(i), droite = gauche + g.Wc;
-            const double haut = g.CelluleHaut(j), bas = haut + g.Hc;
-            a.TesterX(gauche, D::EcartGauche, c);
-            a.TesterX(gauche, D::EcartDroite, c);
-            a.TesterX(droite, D::EcartGauche, c);
-            a.TesterX(droite, D::EcartDroite, c);
-            a.TesterY(haut, D::EcartHaut, c);
-            a.TesterY(haut, D::EcartBas, c);
-            a.TesterY(bas, D::EcartHaut, c);
-            a.TesterY(bas, D::EcartBas, c);
-        }
+    if (D::RepereLignesV < 0 || D::RepereLignesH < 0) return; // no cell at all
+    const int64_t colonnes = int64_t(D::RepereLignesV) + 1, rangees = int64_t(D::RepereLignesH) + 1;
+    auto etatX = [&] { return EtatAxe{a.x, D::SourisX, a.marqueurs.ShapeHitX}; };
+    auto etatY = [&] { return EtatAxe{a.y, D::SourisY, a.marqueurs.ShapeHitY}; };
+    Repeter<EtatAxe>(
+        rangees,
+        [&] {
+            for (int64_t i = 0; i < colonnes; ++i) {
+                const double gauche = g.CelluleGauche(int32_t(i)), droite = gauche + g.Wc;
+                a.TesterX(gauche, D::EcartGauche, c);
+                a.TesterX(gauche, D::EcartDroite, c);
+                a.TesterX(droite, D::EcartGauche, c);
+                a.TesterX(droite, D::EcartDroite, c);
+            }
+        },
+        etatX);
+    for (int64_t j = 0; j < rangees; ++j) {
+        const double haut = g.CelluleHaut(int32_t(j)), bas = haut + g.Hc;
+        Repeter<EtatAxe>(
+            colonnes,
+            [&] {
+                a.TesterY(haut, D::EcartHaut, c);
+                a.TesterY(haut, D::EcartBas, c);
+                a.TesterY(bas, D::EcartHaut, c);
+                a.TesterY(bas, D::EcartBas, c);
+            },
+            etatY);
     }
 }
 
@@ -229,7 +248,7 @@ void SupprimerRepere() {
 void SupprimerTousReperes() {
     D::GuidesRegleV.assign(1, Repere{});
     D::GuidesRegleH.assign(1, Repere{});
-    mod_ServicesVue::Redessiner(false);
+    main_window::Redessiner(false);
 }
 
 namespace {
@@ -239,7 +258,7 @@ void AjouterRepere(std::vector<Repere>& liste, int32_t position) {
     g.Position = position;
     liste.push_back(std::move(g));
     CreerCheminsReperes();
-    mod_ServicesVue::Redessiner(false);
+    main_window::Redessiner(false);
 }
 } // namespace
 

@@ -4,7 +4,9 @@
 #ifndef UI_MOD_REPERE_H
 #define UI_MOD_REPERE_H
 
-#include "ui/Repere.h"
+#include "document/Repere.h"
+#include "document/guide_codecs.h"
+#include "document/tool_modes.h"
 
 #include <QColor>
 #include <QLineF>
@@ -19,20 +21,8 @@ class BinaryWriter;
 namespace mod_Repere {
 
 // Handle kinds that the canvas hit test gives a guide.
-inline constexpr int32_t PoigneeRepereV = 22;
-inline constexpr int32_t PoigneeRepereH = 23;
-// Bytes of one guide record in project files and templates.
-inline constexpr int32_t TailleRecord = 18;
-
-// ---- File form ---------------------------------------------------------------
-// A list as its upper bound followed by the records 0 to the upper bound.
-// The stored path field means nothing: it is written as 0.
-void EcrireReperes(qb::BinaryWriter& w, const std::vector<Repere>& liste);
-// Reads a list written by EcrireReperes; every record comes back without a
-// path. False, with the list untouched, when the upper bound is negative or
-// the records do not fit in the bytes left.
-bool LireReperes(qb::BinaryReader& r, std::vector<Repere>& liste);
-
+using tool_modes::PoigneeRepereH;
+using tool_modes::PoigneeRepereV;
 // ---- Layout grid -------------------------------------------------------------
 // The grid of the page rectangle (document pixels) from the grid settings.
 struct GeometrieGrille {

@@ -1,7 +1,12 @@
 #include "ui/mod_Vignette.h"
 
-#include "app/mod_Declaration.h"
+#include "core/state_resources.h"
+#include "document/ObjetDessin.h"
+#include "document/state_clipboard.h"
+#include "document/state_editing.h"
+#include "document/state_transformation.h"
 #include "platform/not_built.h"
+#include "platform/vb_numbers.h"
 
 #include <algorithm>
 

@@ -3,15 +3,9 @@
 #ifndef UI_MOD_VIGNETTE_H
 #define UI_MOD_VIGNETTE_H
 
-#include <cstdint>
+#include "document/LigneCalque.h"
 
-// One row of the layers panel: a layer header or one object of a layer.
-struct LigneCalque {
-    int16_t EnTete = 0;
-    int32_t Index = 0;
-    int32_t Calque = 0;
-    int32_t Rang = 0;
-};
+#include <cstdint>
 
 namespace mod_Vignette {
 

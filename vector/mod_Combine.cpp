@@ -1,7 +1,11 @@
 #include "vector/mod_Combine.h"
 
-#include "app/mod_Declaration.h"
+#include "core/state_resources.h"
+#include "document/ObjetDessin.h"
+#include "document/state_editing.h"
+#include "document/state_transformation.h"
 #include "platform/not_built.h"
+#include "platform/vb_numbers.h"
 
 namespace mod_Combine {
 

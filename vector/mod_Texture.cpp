@@ -1,6 +1,10 @@
 #include "vector/mod_Texture.h"
 
-#include "app/mod_Declaration.h"
+#include "core/state_resources.h"
+#include "document/ObjetDessin.h"
+#include "document/state_clipboard.h"
+#include "document/page_objects.h"
+#include "document/tool_modes.h"
 #include "platform/image_io.h"
 #include "platform/not_built.h"
 #include "platform/vb_numbers.h"
@@ -10,16 +14,15 @@
 #include <QPainter>
 #include <cmath>
 
+using namespace tool_modes;
+
 namespace mod_Texture {
 
 namespace {
 
 namespace D = mod_Declaration;
 
-ObjetDessin* Objet(int32_t index) {
-    if (index < 1 || size_t(index) >= D::Objets.size()) return nullptr;
-    return &D::Objets[size_t(index)];
-}
+ObjetDessin* Objet(int32_t index) { return page_objects::ObjetDeLaPage(index); }
 
 // The display-sized copy of the picture and its brush.
 void Construire(ObjetDessin& objet, const QImage& picture, int32_t& largeur, int32_t& hauteur) {
@@ -30,7 +33,7 @@ void Construire(ObjetDessin& objet, const QImage& picture, int32_t& largeur, int
     const int plus = f > 10 ? 1 : 0;
     largeur = std::max(1, vb::CLng(facteur * picture.width()) + plus);
     hauteur = std::max(1, vb::CLng(facteur * picture.height()) + plus);
-    if (D::ModeOutil != 18) {
+    if (D::ModeOutil != OutilRetouche) {
         D::ImageLargeur = largeur;
         D::ImageHauteur = hauteur;
     }

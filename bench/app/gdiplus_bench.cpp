@@ -1,7 +1,7 @@
 // Locking a full-size working picture into the pixel byte array and writing
 // it back: every filter pass and brush stroke pays for this copy.
-#include "app/mGDIPlus.h"
-#include "app/mod_GDI.h"
+#include "core/mGDIPlus.h"
+#include "core/mod_GDI.h"
 
 #include <QImage>
 #include <benchmark/benchmark.h>

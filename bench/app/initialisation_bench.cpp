@@ -1,8 +1,9 @@
 // Start-up costs: the start values of the shared state and the shared drawing
 // resources (1920 x 1200 surfaces, pens, brushes, the white backdrop).
-#include "app/mod_Declaration.h"
 #include "app/bench_app.h"
 #include "app/mod_InitialisationDestruction.h"
+#include "core/state_preferences.h"
+#include "core/state_resources.h"
 
 #include <QCoreApplication>
 #include <QGuiApplication>

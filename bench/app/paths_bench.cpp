@@ -1,10 +1,12 @@
 // Rebuilding an object's outline from its nodes (it runs at every pointer move
 // of a drag), hit-testing it, and writing and reading object records as the
 // page store and the project file do.
-#include "app/mod_Declaration.h"
+#include "core/state_resources.h"
+#include "document/ObjetDessin.h"
 #include "document/mod_CreerPathRegionBorder.h"
 #include "document/record_codecs.h"
 #include "platform/gdip_path.h"
+#include "platform/vb_numbers.h"
 
 #include <benchmark/benchmark.h>
 #include <cmath>

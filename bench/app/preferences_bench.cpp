@@ -1,7 +1,8 @@
 // Writing and reading the preferences record: encoding alone, and the whole
 // Preference.txt round trip through the file system.
-#include "app/mod_Declaration.h"
 #include "app/mod_Ouverture.h"
+#include "core/PreferencesFichier.h"
+#include "core/state_preferences.h"
 
 #include <QDir>
 #include <QTemporaryDir>

@@ -2,12 +2,15 @@
 // the whole save (page store, picture decoding, file), the whole open
 // (reading, temporary PNG pictures, page store, rebuild) and the reading and
 // checking of the file alone. Throughput is the project file's size per second.
-#include "app/mod_Declaration.h"
 #include "app/bench_app.h"
+#include "core/state_preferences.h"
+#include "core/state_resources.h"
+#include "document/ObjetDessin.h"
 #include "document/mod_Fichier.h"
 #include "document/mod_Pages.h"
 #include "document/project_codecs.h"
 #include "platform/dialogs.h"
+#include "platform/vb_numbers.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,6 +1,6 @@
 // Writing and reading the raw pixel file of a 6000 x 4000 picture, the size of
 // a camera photo parked between pixel-edit steps.
-#include "app/mod_Api.h"
+#include "core/mod_Api.h"
 
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>

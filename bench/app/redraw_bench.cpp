@@ -1,12 +1,16 @@
 // A full canvas redraw of a page of 1,000 mixed objects (filled and bordered
 // rectangles, ellipses, dashed outlines, gradients, drop shadows) at 1920 x 1080.
 // The time per iteration is the time per composed and presented frame.
-#include "app/mod_Declaration.h"
 #include "app/bench_app.h"
 #include "app/mod_InitialisationDestruction.h"
 #include "canvas/mod_Tracer.h"
+#include "canvas/state_canvas.h"
+#include "core/state_resources.h"
+#include "document/ObjetDessin.h"
+#include "document/state_transformation.h"
 #include "platform/gdip_path.h"
 #include "platform/gdip_region.h"
+#include "platform/vb_numbers.h"
 
 #include <QCoreApplication>
 #include <QGuiApplication>

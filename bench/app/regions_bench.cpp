@@ -1,9 +1,12 @@
 // The region pass rebuilds every hit and handle region and every border path
 // of the page at each call (after every drag step, zoom change or command):
 // its cost on a crowded page.
-#include "app/mod_Declaration.h"
+#include "core/state_resources.h"
+#include "document/ObjetDessin.h"
 #include "document/mod_CreerPathRegionBorder.h"
 #include "document/mod_Transformation.h"
+#include "platform/vb_numbers.h"
+#include "ui/state_dialogs.h"
 
 #include <benchmark/benchmark.h>
 

@@ -3,11 +3,13 @@
 // raw dump of a 12-megapixel working picture written and read back (every
 // filter step in picture mode). Throughput is the bytes of the file.
 #include "app/bench_app.h"
-#include "app/mod_Declaration.h"
+#include "core/state_preferences.h"
+#include "core/state_resources.h"
+#include "document/state_editing.h"
 #include "document/mod_UndoRedo.h"
 #include "document/mod_UndoRedoImage.h"
 #include "document/undo_files.h"
-#include "document/undo_state.h"
+#include "document/state_undo.h"
 #include "platform/dialogs.h"
 
 #include <QDir>

@@ -1,6 +1,6 @@
-#include "app/mod_Declaration.h"
 #include "app/mod_Ouverture.h"
-#include "app/mod_SpecialFolder.h"
+#include "core/mod_SpecialFolder.h"
+#include "core/state_preferences.h"
 #include "platform/folders.h"
 #include "support/temp_home.h"
 

@@ -2,17 +2,25 @@
 // screen scale, start-up loaders and the teardown at exit.
 #include "app/mod_InitialisationDestruction.h"
 
-#include "app/mod_Api.h"
-#include "app/mod_Declaration.h"
+#include "core/mod_Api.h"
+#include "core/state_preferences.h"
+#include "core/state_resources.h"
+#include "core/state_system.h"
+#include "core/state_worker.h"
+#include "document/ObjetDessin.h"
 #include "platform/folders.h"
 #include "platform/gdip_region.h"
+#include "platform/vb_numbers.h"
 #include "support/temp_home.h"
 
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
+#include <QFont>
 #include <QFontComboBox>
 #include <QPainter>
+#include <QPen>
+#include <QPoint>
 #include <QtEndian>
 #include <bit>
 #include <functional>

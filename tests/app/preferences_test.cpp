@@ -1,8 +1,11 @@
-#include "app/mod_Declaration.h"
 #include "app/mod_Ouverture.h"
+#include "core/PreferencesFichier.h"
+#include "core/state_preferences.h"
+#include "core/state_resources.h"
 #include "platform/ansi_codec.h"
 #include "platform/dialogs.h"
 #include "platform/folders.h"
+#include "platform/vb_numbers.h"
 #include "support/temp_home.h"
 
 #include <QDir>

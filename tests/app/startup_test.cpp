@@ -1,8 +1,11 @@
 // Start-up: the command line and the crash-recovery offer.
-#include "app/mod_Declaration.h"
 #include "app/mod_Ouverture.h"
 #include "document/mod_UndoRedo.h"
+#include "core/state_preferences.h"
+#include "core/state_resources.h"
+#include "core/state_startup.h"
 #include "platform/dialogs.h"
+#include "platform/vb_numbers.h"
 #include "support/temp_home.h"
 
 #include <QDir>

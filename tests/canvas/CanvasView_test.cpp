@@ -2,6 +2,7 @@
 #include "canvas_fixture.h"
 
 #include "canvas/CanvasView.h"
+#include "canvas/state_canvas.h"
 
 #include <QCoreApplication>
 

@@ -4,8 +4,9 @@
 #ifndef TESTS_CANVAS_CANVAS_FIXTURE_H
 #define TESTS_CANVAS_CANVAS_FIXTURE_H
 
-#include "app/mod_Declaration.h"
 #include "canvas/mod_Tracer.h"
+#include "canvas/state_canvas.h"
+#include "document/ObjetDessin.h"
 #include "platform/gdip_path.h"
 #include "platform/gdip_region.h"
 

@@ -1,6 +1,7 @@
 // Compositions run on a pool thread while their caller holds the canvas lock,
 // and a clip counts as a plain rectangle only when it is one.
 #include "canvas/CanvasGraphics.h"
+#include "canvas/state_canvas.h"
 #include "canvas_fixture.h"
 
 #include <QThread>

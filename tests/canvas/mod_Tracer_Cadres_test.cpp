@@ -1,5 +1,10 @@
 // Handle glyphs and selection frames.
+#include "canvas/state_canvas.h"
 #include "canvas_fixture.h"
+#include "core/state_resources.h"
+#include "document/FormeSelection.h"
+#include "document/state_editing.h"
+#include "document/state_transformation.h"
 
 namespace D = mod_Declaration;
 

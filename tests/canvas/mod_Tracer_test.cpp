@@ -2,6 +2,13 @@
 #include "canvas_fixture.h"
 
 #include "canvas/TransformationEcran.h"
+#include "canvas/state_canvas.h"
+#include "canvas/state_view.h"
+#include "core/state_preferences.h"
+#include "core/state_resources.h"
+#include "core/state_startup.h"
+#include "document/state_editing.h"
+#include "document/state_transformation.h"
 
 namespace D = mod_Declaration;
 

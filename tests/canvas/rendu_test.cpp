@@ -3,7 +3,10 @@
 //
 // The reference is made once by running this test with
 // QB_CANVAS_ECRIRE_REFERENCE=1 and checked in under tests/data.
+#include "canvas/state_canvas.h"
 #include "canvas_fixture.h"
+#include "core/state_resources.h"
+#include "document/state_transformation.h"
 
 #include <QFileInfo>
 #include <QLinearGradient>

@@ -1,12 +1,19 @@
-#include "app/mGDIPlus.h"
-#include "app/mod_Declaration.h"
+#include "canvas/state_canvas.h"
+#include "core/mGDIPlus.h"
+#include "core/state_resources.h"
+#include "core/state_startup.h"
 #include "document/ObjetDessin.h"
 #include "document/mod_CouperCopierColler.h"
 #include "document/mod_CouperCopierColler_PressePapier.h"
 #include "document/record_codecs.h"
+#include "document/state_clipboard.h"
+#include "document/state_editing.h"
+#include "document/state_transformation.h"
 #include "platform/binary_io.h"
 #include "platform/dialogs.h"
+#include "platform/vb_numbers.h"
 #include "support/temp_home.h"
+#include "ui/state_dialogs.h"
 
 #include <gtest/gtest.h>
 
@@ -290,11 +297,11 @@ TEST_F(ClipboardTest, FileListsAreReadInOrder) {
 TEST_F(ClipboardTest, PastedFilesGoToTheImporterOfTheirExtension) {
     using I = ccc::ImportFichier;
     const std::vector<std::pair<QString, I>> cas = {
-        {"png", I::Vignette}, {"PNG", I::Vignette}, {"ico", I::Vignette}, {"tiff", I::TIFF},
-        {"txt", I::Texte},    {"rtf", I::RTF},      {"sxw", I::DocumentBureautique},
-        {"doc", I::DocumentWord}, {"docx", I::DocumentWord}, {"ocx", I::Aucun},
+        {"png", I::Image}, {"PNG", I::Image}, {"ico", I::Image}, {"tiff", I::ImageTIFF},
+        {"txt", I::Texte},    {"rtf", I::RTF},      {"sxw", I::OpenOffice},
+        {"doc", I::Word}, {"docx", I::Word}, {"ocx", I::Aucun},
         {"pdf", I::PDF},      {"qbt", I::Projet},   {"vxs", I::Forme}, {"svg", I::SVG},
-        {"ai", I::EPS},       {"psd", I::PSD},      {"dng", I::Convertie}, {"tga", I::Convertie},
+        {"ai", I::EPS},       {"psd", I::PSD},      {"dng", I::ImageConvertie}, {"tga", I::ImageConvertie},
         {"jpeg", I::Aucun},   {"xyz", I::Aucun},
     };
     for (const auto& [ext, action] : cas) EXPECT_EQ(ccc::ImportPourExtension(ext), action) << ext.toStdString();

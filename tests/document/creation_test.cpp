@@ -1,5 +1,11 @@
-#include "app/mod_Declaration.h"
+#include "core/state_preferences.h"
+#include "core/state_resources.h"
+#include "document/ObjetDessin.h"
 #include "document/mod_Creation.h"
+#include "document/state_editing.h"
+#include "document/state_transformation.h"
+#include "i18n/state_captions.h"
+#include "platform/vb_numbers.h"
 #include "ui/frm_Controles.h"
 
 #include <gtest/gtest.h>

@@ -1,6 +1,10 @@
-#include "app/mod_Declaration.h"
+#include "core/state_resources.h"
+#include "document/ObjetDessin.h"
 #include "document/mod_CouperCopierColler.h"
+#include "document/state_editing.h"
+#include "document/state_transformation.h"
 #include "platform/gdip_region.h"
+#include "platform/vb_numbers.h"
 
 #include <gtest/gtest.h>
 

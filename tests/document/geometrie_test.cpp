@@ -1,9 +1,12 @@
-#include "app/mod_Declaration.h"
+#include "core/state_resources.h"
+#include "document/ObjetDessin.h"
 #include "document/mod_ApproximationBezier.h"
 #include "document/mod_ClipTexte.h"
 #include "document/mod_CreerPathRegionBorder.h"
 #include "document/mod_Matrice.h"
+#include "document/state_geometry.h"
 #include "platform/gdip_path.h"
+#include "platform/vb_numbers.h"
 
 #include <gtest/gtest.h>
 

@@ -1,10 +1,13 @@
 // Hit and handle regions of the objects, text-frame tabs, table cell regions
 // and border paths.
-#include "app/mod_Declaration.h"
+#include "core/state_resources.h"
+#include "document/ObjetDessin.h"
 #include "document/mod_CreerPathRegionBorder.h"
+#include "document/state_transformation.h"
 #include "platform/dialogs.h"
 #include "platform/gdip_path.h"
 #include "platform/gdip_region.h"
+#include "platform/vb_numbers.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "app/mod_Declaration.h"
+#include "core/state_resources.h"
 #include "document/ObjetDessin.h"
 #include "document/mod_CouperCopierColler.h"
 #include "document/mod_Tableau.h"
@@ -6,6 +6,7 @@
 #include "platform/gdip_path.h"
 #include "platform/gdip_region.h"
 #include "platform/gdip_string_format.h"
+#include "platform/vb_numbers.h"
 
 #include <gtest/gtest.h>
 

@@ -1,11 +1,17 @@
 // The page store: the page file's layout, writing and reading pages, and the
 // page operations that rename page files.
-#include "app/mod_Declaration.h"
+#include "core/state_preferences.h"
+#include "core/state_resources.h"
+#include "document/ObjetDessin.h"
 #include "document/mod_Fichier.h"
 #include "document/mod_Pages.h"
 #include "document/project_codecs.h"
 #include "document/record_codecs.h"
+#include "document/state_clipboard.h"
+#include "document/state_editing.h"
+#include "document/state_project.h"
 #include "platform/dialogs.h"
+#include "platform/vb_numbers.h"
 #include "support/temp_home.h"
 
 #include <gtest/gtest.h>
@@ -105,6 +111,8 @@ TEST_F(PagesTest, EmptyPageFileHoldsOneSlotAndReadsAsAnEmptyPage) {
     qb::BinaryWriter emplacement;
     record_codecs::WriteObjetDessin(emplacement, mod_Pages::EmplacementVide());
     EXPECT_EQ(QFile(mod_Pages::CheminPage(10)).size(), 4 + 4 + 16 + 2 + emplacement.size());
+    // Stored files hold 54-byte text runs: the empty page is 1,097 bytes.
+    EXPECT_EQ(QFile(mod_Pages::CheminPage(10)).size(), 1097);
     D::Objets.push_back(ObjetDessin{});
     mod_Pages::ChargerPage(10, false);
     ASSERT_EQ(D::Objets.size(), 1u);
@@ -116,12 +124,17 @@ TEST_F(PagesTest, EmptyPageFileHoldsOneSlotAndReadsAsAnEmptyPage) {
 TEST_F(PagesTest, MissingOrDamagedPageFileReadsAsAnEmptyPage) {
     CreerPages(2);
     QFile::resize(mod_Pages::CheminPage(2), 600);
+    qb::DialogScript script;
+    script.answerMessage(vb::vbOK);
     for (int page : {2, 7}) {
         mod_Pages::ChargerPage(page, false);
         ASSERT_EQ(D::Objets.size(), 1u) << page;
         EXPECT_EQ(D::Objets[0].Utilise, vb::True);
         EXPECT_EQ(D::EtatsCalques.size(), 2u);
     }
+    // The damaged page is named; a page file that is not there is no damage.
+    ASSERT_EQ(script.asked().size(), 1u);
+    EXPECT_TRUE(script.asked()[0].text.contains(QStringLiteral("2")));
 }
 
 TEST_F(PagesTest, WritingDropsEveryUnusedLayer) {

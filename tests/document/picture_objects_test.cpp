@@ -1,12 +1,21 @@
-#include "app/mod_Declaration.h"
+#include "core/state_preferences.h"
+#include "core/state_resources.h"
+#include "core/state_startup.h"
 #include "document/ObjetDessin.h"
 #include "document/mod_CouperCopierColler_PressePapier.h"
 #include "document/mod_Creation.h"
+#include "document/state_clipboard.h"
+#include "document/state_editing.h"
+#include "document/state_transformation.h"
+#include "i18n/state_captions.h"
 #include "platform/dialogs.h"
+#include "platform/gdip_matrix.h"
 #include "platform/image_io.h"
+#include "platform/vb_numbers.h"
 #include "support/fake_scanner.h"
 #include "support/picture_fixtures.h"
 #include "support/temp_home.h"
+#include "ui/state_dialogs.h"
 
 #include <gtest/gtest.h>
 

@@ -1,12 +1,22 @@
 // Project files: golden bytes of the format, a multi-page round trip, files
 // that must be refused, and saves that must never cost the user a document.
-#include "app/mod_Declaration.h"
+#include "core/state_preferences.h"
+#include "core/state_resources.h"
+#include "core/state_startup.h"
+#include "document/ObjetDessin.h"
+#include "document/ReglagesDocument.h"
+#include "document/Repere.h"
 #include "document/mod_Fichier.h"
 #include "document/mod_Pages.h"
 #include "document/project_codecs.h"
 #include "document/record_codecs.h"
+#include "document/state_clipboard.h"
+#include "document/state_editing.h"
+#include "document/state_project.h"
 #include "platform/dialogs.h"
 #include "platform/gdip_path.h"
+#include "platform/vb_numbers.h"
+#include "platform/image_io.h"
 #include "support/temp_home.h"
 
 #include <gtest/gtest.h>
@@ -493,8 +503,6 @@ TEST_F(ProjetTest, AFailedSaveKeepsTheOldFileAndTheOldName) {
         std::function<void()> preparer;
     };
     const std::vector<Cas> cas = {
-        {"picture cannot be loaded",
-         [&] { D::Objets = {mod_Pages::EmplacementVide(), Image(Chemin("disparue.png"), 1)}; }},
         {"setting above 255", [] { D::FormatPapier = 256; }},
         {"negative setting", [] { D::IndexDPI = -1; }},
         {"page file missing", [] { D::NombrePages = 2; }},
@@ -522,7 +530,7 @@ TEST_F(ProjetTest, AFailedSaveKeepsTheOldFileAndTheOldName) {
 
     // Save as: the document keeps its old name when the new file is not written.
     mod_Fichier::NouveauProjet(false);
-    D::Objets = {mod_Pages::EmplacementVide(), Image(Chemin("disparue.png"), 1)};
+    D::FormatPapier = 256;
     D::CheminProjet = ancien;
     D::NomProjet = "ancien.qbt";
     qb::DialogScript script;
@@ -532,6 +540,73 @@ TEST_F(ProjetTest, AFailedSaveKeepsTheOldFileAndTheOldName) {
     EXPECT_EQ(D::CheminProjet, ancien);
     EXPECT_EQ(D::NomProjet, "ancien.qbt");
     EXPECT_FALSE(QFile::exists(Chemin("nouveau.qbt")));
+    D::FormatPapier = 0;
+}
+
+// A picture whose file has gone never makes the document unsavable: it is
+// written from the pixels held in memory, or, once the user agrees, as an
+// empty picture; the question names exactly the pictures nothing can replace.
+TEST_F(ProjetTest, MissingPicturesAreWrittenFromMemoryOrEmptyOnceTheUserAgrees) {
+    const QString ancien = Chemin("ancien.qbt");
+    const QByteArray contenu("the only copy of the user's work");
+    // Page 2, in the page store, holds a picture whose file has gone too.
+    BlocPage page2;
+    page2.EtatsCalques = {vb::False, vb::True};
+    page2.TableCalques = {std::vector<int32_t>(2, 0), std::vector<int32_t>(2, 0)};
+    page2.Objets = {mod_Pages::EmplacementVide(), Image(Chemin("ailleurs.png"), 1)};
+    ASSERT_TRUE(mod_Pages::EcrireFichierPage(mod_Pages::CheminPage(2), page2));
+    D::NombrePages = 2;
+    D::Pages.assign(3, EntreePage{});
+    ObjetDessin tenue = Image(Chemin("tenue.png"), 2); // its pixels are held in memory
+    QImage copie(2, 1, QImage::Format_ARGB32);
+    copie.setPixel(0, 0, qRgba(1, 2, 3, 255));
+    copie.setPixel(1, 0, qRgba(4, 5, 6, 128));
+    tenue.Brosse = std::make_shared<QBrush>(copie);
+    D::Objets = {mod_Pages::EmplacementVide(), Image(Chemin("disparue.png"), 1), tenue,
+                 Image(Chemin("disparue.png"), 3)};
+    D::EtatsCalques = {vb::False, vb::True};
+    D::TableCalques = {std::vector<int32_t>(2, 0), std::vector<int32_t>(2, 0)};
+    EXPECT_EQ(mod_Fichier::ImagesIntrouvables(), (QStringList{Chemin("disparue.png"), Chemin("ailleurs.png")}));
+
+    ASSERT_TRUE(WriteTestFile(ancien, contenu));
+    D::CheminProjet = ancien;
+    D::NomProjet = "ancien.qbt";
+    {
+        qb::DialogScript script;
+        script.answerMessage(vb::vbNo);
+        EXPECT_FALSE(mod_Fichier::EnregistrerProjet());
+        ASSERT_EQ(script.asked().size(), 1u); // the question only: no failure message
+        const QString question = script.asked()[0].text;
+        EXPECT_TRUE(question.contains(Chemin("disparue.png")));
+        EXPECT_TRUE(question.contains(Chemin("ailleurs.png")));
+        EXPECT_FALSE(question.contains(Chemin("tenue.png")));
+        EXPECT_EQ(ReadTestFile(ancien), contenu);
+    }
+    {
+        qb::DialogScript script;
+        script.answerMessage(vb::vbYes);
+        EXPECT_TRUE(mod_Fichier::EnregistrerProjet());
+        EXPECT_EQ(script.asked().size(), 1u);
+        EXPECT_EQ(script.unexpected(), 0);
+    }
+    // Page 1 ends with its three picture blocks, then page 2's block ends with
+    // its one: an empty picture is one transparent pixel.
+    const QByteArray vide = Octets({1, 0, 0, 0, 1, 0, 0, 0, 0, 0, 0, 0, 0});
+    const QByteArray enMemoire = Octets({2, 0, 0, 0, 1, 0, 0, 0, 3, 2, 1, 255, 6, 5, 4, 128, 0});
+    const QByteArray ecrit = ReadTestFile(ancien);
+    EXPECT_TRUE(ecrit.endsWith(vide));
+    EXPECT_TRUE(ecrit.contains(vide + enMemoire + vide));
+
+    // The project opens again, and saves again after the same question.
+    mod_Fichier::NouveauProjet(false);
+    mod_Fichier::OuvrirProjet(ancien, false);
+    EXPECT_EQ(D::NombrePages, 2);
+    ASSERT_EQ(D::Objets.size(), 4u);
+    EXPECT_EQ(qb::ReadPictureSize(D::Objets[1].FichierImage), QSize(1, 1));
+    EXPECT_EQ(qb::ReadPictureSize(D::Objets[2].FichierImage), QSize(2, 1));
+    qb::DialogScript script;
+    EXPECT_TRUE(mod_Fichier::EnregistrerProjet());
+    EXPECT_TRUE(script.asked().empty());
 }
 
 TEST_F(ProjetTest, SaveAsNamesTheDocumentAndTemplatesAreNeverOverwritten) {

@@ -285,7 +285,7 @@ TEST(RecordCodecs, EveryRecordKindReadsBackEqual) {
 TEST(RecordCodecs, SubRecordWidthsMatchTheirLayout) {
     qb::BinaryWriter out;
     record_codecs::WriteRunTexte(out, RunTexte{});
-    EXPECT_EQ(out.size(), 56);
+    EXPECT_EQ(out.size(), 54);
     qb::BinaryWriter lignes;
     record_codecs::WriteLigneTexte(lignes, LigneTexte{});
     EXPECT_EQ(lignes.size(), 52);
@@ -298,6 +298,45 @@ TEST(RecordCodecs, SubRecordWidthsMatchTheirLayout) {
     qb::BinaryWriter fin;
     record_codecs::WriteLigneTexte(fin, marquee);
     EXPECT_EQ(fin.bytes().right(14).toHex(), QByteArray("000000000000000000000000ffff"));
+}
+
+// A text frame's runs as stored files hold them: 54 bytes with empty strings.
+TEST(RecordCodecs, TextFrameRunsHaveTheirStoredLayout) {
+    ObjetDessin cadre;
+    cadre.TypeObjet = 6;
+    cadre.Utilise = -1;
+    RunTexte run = RunExemple("ab");
+    run.Italique = 0x0102;
+    run.Reserve = 0x0304;
+    cadre.Runs = {run};
+    const QByteArray golden = QByteArray::fromHex(
+        "0100" "01000000" "00000000"  // one dimension: one run from index 0
+        "0200" "6162"                 // text
+        "00000000" "00000000"         // string format and font, written as 0
+        "0500" "417269616c"           // font name
+        "00009041"                    // line height
+        "02"                          // alignment
+        "00000000"                    // brush, written as 0
+        "11223300"                    // colour
+        "09"                          // size byte
+        "ffff" "0201" "ffff"          // bold, italic, underline
+        "03000000" "02000000"         // start, length
+        "00009040"                    // indent
+        "00004041"                    // size
+        "6e000000"                    // page-number format
+        "0403");                      // last Integer
+    ASSERT_EQ(golden.size(), 10 + 54 + 2 + 5);
+    const QByteArray bytes = Ecrire(cadre);
+    // The runs follow the empty nodes array, whose descriptor is at byte 71.
+    EXPECT_EQ(bytes.mid(73, golden.size()).toHex(), golden.toHex());
+    EXPECT_EQ(bytes.size(), 510 + golden.size() - 2);
+
+    qb::BinaryReader in(bytes);
+    ObjetDessin lu;
+    ASSERT_TRUE(record_codecs::ReadObjetDessin(in, lu));
+    EXPECT_TRUE(in.atEnd());
+    ASSERT_EQ(lu.Runs.size(), 1u);
+    EXPECT_EQ(lu.Runs[0], run);
 }
 
 TEST(RecordCodecs, DamagedBytesFailTheRead) {

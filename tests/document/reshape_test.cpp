@@ -1,7 +1,12 @@
-#include "app/mod_Declaration.h"
+#include "core/state_preferences.h"
+#include "core/state_resources.h"
+#include "document/ObjetDessin.h"
 #include "document/mod_Creation.h"
 #include "document/mod_Transformation_Poignees.h"
+#include "document/state_editing.h"
+#include "document/state_geometry.h"
 #include "platform/gdip_region.h"
+#include "platform/vb_numbers.h"
 #include "ui/frm_Controles.h"
 
 #include <gtest/gtest.h>

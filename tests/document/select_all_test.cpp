@@ -1,7 +1,10 @@
-#include "app/mod_Declaration.h"
+#include "core/state_resources.h"
 #include "document/ObjetDessin.h"
 #include "document/mod_CouperCopierColler_PressePapier.h"
+#include "document/state_transformation.h"
 #include "platform/dialogs.h"
+#include "platform/vb_numbers.h"
+#include "ui/state_shell.h"
 
 #include <gtest/gtest.h>
 

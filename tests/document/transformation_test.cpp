@@ -1,11 +1,18 @@
 // Matrices applied to objects, the fixed transformations of the selection,
 // the picture-mode routing and the position panel's size, position and turn.
-#include "app/mod_Declaration.h"
+#include "canvas/state_canvas.h"
+#include "core/state_preferences.h"
+#include "core/state_resources.h"
+#include "document/FormeSelection.h"
+#include "document/ObjetDessin.h"
 #include "document/mod_CreerPathRegionBorder.h"
 #include "document/mod_Transformation.h"
+#include "document/state_transformation.h"
 #include "platform/gdip_matrix.h"
 #include "platform/gdip_path.h"
 #include "platform/gdip_region.h"
+#include "platform/vb_numbers.h"
+#include "ui/state_dialogs.h"
 
 #include <gtest/gtest.h>
 

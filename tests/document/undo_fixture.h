@@ -4,11 +4,19 @@
 #ifndef TESTS_DOCUMENT_UNDO_FIXTURE_H
 #define TESTS_DOCUMENT_UNDO_FIXTURE_H
 
-#include "app/mod_Declaration.h"
+#include "canvas/state_canvas.h"
+#include "core/state_preferences.h"
+#include "core/state_resources.h"
+#include "core/state_system.h"
+#include "document/state_clipboard.h"
+#include "document/state_editing.h"
+#include "document/state_project.h"
+#include "document/state_transformation.h"
+#include "ui/state_dialogs.h"
 #include "document/mod_Creation.h"
 #include "document/mod_Pages.h"
 #include "document/undo_files.h"
-#include "document/undo_state.h"
+#include "document/state_undo.h"
 #include "platform/dialogs.h"
 #include "support/temp_home.h"
 

@@ -1,8 +1,8 @@
 // The text store, the picture dumps and ring, and the brush history.
-#include "app/mod_Api.h"
+#include "core/mod_Api.h"
 #include "document/mod_PreparationFinir.h"
 #include "document/mod_UndoRedoImage.h"
-#include "document/retouche_state.h"
+#include "document/state_retouche.h"
 #include "document/mod_UndoRedoPinceau.h"
 #include "document/mod_UndoRedoTexte.h"
 #include "undo_fixture.h"

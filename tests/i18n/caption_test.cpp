@@ -1,5 +1,5 @@
-#include "app/mod_Declaration.h"
 #include "i18n/mod_Caption.h"
+#include "i18n/state_captions.h"
 
 #include <QGroupBox>
 #include <QLabel>

@@ -1,10 +1,13 @@
-#include "app/mod_Declaration.h"
 #include "app/mod_InitialisationDestruction.h"
 #include "app/mod_Ouverture.h"
+#include "core/PreferencesFichier.h"
+#include "core/state_preferences.h"
 #include "i18n/mod_Caption.h"
 #include "i18n/mod_Chargement.h"
+#include "i18n/state_captions.h"
 #include "platform/ansi_codec.h"
 #include "platform/dialogs.h"
+#include "platform/vb_numbers.h"
 #include "support/temp_home.h"
 
 #include <QDir>

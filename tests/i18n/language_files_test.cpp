@@ -1,8 +1,9 @@
 // The language files shipped in resources/Langue are generated from
 // i18n/captions.tsv; these tests keep the two from drifting apart and read
 // the shipped files as the program does.
-#include "app/mod_Declaration.h"
+#include "core/state_preferences.h"
 #include "i18n/mod_Chargement.h"
+#include "i18n/state_captions.h"
 #include "platform/dialogs.h"
 #include "support/temp_home.h"
 

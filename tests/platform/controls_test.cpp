@@ -1,4 +1,4 @@
-// The stand-ins for the Windows control suite: command bars with a ribbon,
+// Our own control suite: command bars with a ribbon,
 // docking panes, task panel, slider, spin edit, font box.
 #include "platform/command_bars.h"
 #include "platform/docking_panes.h"

@@ -3,7 +3,7 @@
 #ifndef TESTS_SUPPORT_NUMBERED_CAPTIONS_H
 #define TESTS_SUPPORT_NUMBERED_CAPTIONS_H
 
-#include "app/mod_Declaration.h"
+#include "i18n/state_captions.h"
 
 #include <QString>
 

@@ -4,9 +4,13 @@
 #ifndef TESTS_SUPPORT_WINDOW_FIXTURE_H
 #define TESTS_SUPPORT_WINDOW_FIXTURE_H
 
-#include "app/mod_Declaration.h"
 #include "app/mod_Ouverture.h"
-#include "document/undo_state.h"
+#include "core/PreferencesFichier.h"
+#include "core/state_preferences.h"
+#include "core/state_resources.h"
+#include "core/state_startup.h"
+#include "core/state_worker.h"
+#include "document/state_undo.h"
 #include "platform/dialogs.h"
 #include "support/temp_home.h"
 #include "ui/frm_SVG.h"

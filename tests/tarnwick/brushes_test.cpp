@@ -89,10 +89,12 @@ TEST_F(PathMeasuring, PointAtDistance) {
         {8, {0, 0}, {3, 7}},
         {2.5f, {0, 0}, {1.5f, 2}},
         {-5, {0, 0}, {-3, -4}},  // extends the first segment backwards
-        {20, {0, 0}, {3, 10}},   // beyond the end: the last point
-        {20, {1, 1}, {3, 10}},   // whatever the point held on entry
-        {0, {7, 7}, {0, 0}},     // a point at the origin is a real answer
+        {20, {0, 0}, {3, 10}},   // beyond the end, asked with (0, 0): the last point
+        {20, {1, 1}, {1, 1}},    // beyond the end, with a fallback point: kept
+        {0, {7, 7}, {0, 0}},     // a point computed at the origin is a real answer
+        {0, {0, 0}, {0, 0}},
         {NAN, {0, 0}, {3, 10}},
+        {NAN, {-2, 5}, {-2, 5}},
     };
     for (const Case& c : cases) {
         TW_PathPoint p = c.in;
@@ -113,10 +115,17 @@ TEST_F(PathMeasuring, PathThroughTheOrigin) {
 }
 
 TEST_F(PathMeasuring, DegenerateTables) {
-    TW_PathPoint p{5, 5};
-    NL_GetPointPath(&p, table, 0, 3); // a single element: that point
-    EXPECT_FLOAT_EQ(p.X, 0);
-    EXPECT_FLOAT_EQ(p.Y, 0);
+    const TW_PathPoint lone[1] = {{6, 8}};
+    PointLongueur single[1];
+    NL_PathLength(lone, single, 0);
+    TW_PathPoint p{};
+    NL_GetPointPath(&p, single, 0, 3); // a single element, asked with (0, 0): that point
+    EXPECT_FLOAT_EQ(p.X, 6);
+    EXPECT_FLOAT_EQ(p.Y, 8);
+    p = {5, 5};
+    NL_GetPointPath(&p, single, 0, 3); // with a fallback point: kept
+    EXPECT_FLOAT_EQ(p.X, 5);
+    EXPECT_FLOAT_EQ(p.Y, 5);
 
     p = {5, 5};
     NL_GetPointPath(&p, table, -1, 3); // no element at all: untouched

@@ -1,15 +1,22 @@
 // The hidden holder of the ribbon's parameter controls: made with the main
 // window, start values after the load, its timers; and the save question of
 // a document that has a file.
-#include "app/mod_Declaration.h"
+#include "canvas/state_canvas.h"
+#include "core/state_preferences.h"
+#include "core/state_resources.h"
+#include "document/state_project.h"
+#include "document/state_transformation.h"
 #include "platform/dialogs.h"
 #include "platform/slider.h"
 #include "platform/spin_edit.h"
+#include "platform/vb_numbers.h"
 #include "support/temp_home.h"
 #include "support/window_fixture.h"
 #include "ui/frm_Controles.h"
 #include "ui/frm_SVG.h"
 #include "ui/frm_Save.h"
+#include "ui/state_containers.h"
+#include "ui/state_shell.h"
 
 #include <QDir>
 #include <QFileInfo>

@@ -1,9 +1,12 @@
 // Crash recovery from end to end: a run of the program draws, changes and
 // steps back, then is killed; the next start offers to recover, and Yes
 // brings back the document exactly as that run last showed it.
+#include "core/state_resources.h"
+#include "core/state_startup.h"
 #include "document/mod_Creation.h"
 #include "document/mod_Fichier.h"
 #include "document/mod_UndoRedo.h"
+#include "document/state_undo.h"
 #include "i18n/mod_Caption.h"
 #include "platform/command_bars.h"
 #include "support/window_fixture.h"

@@ -1,10 +1,19 @@
 // The command dispatch frame and the command-state refresh of the main window.
-#include "app/mod_Declaration.h"
-#include "document/undo_state.h"
+#include "canvas/state_view.h"
+#include "core/commands.h"
+#include "core/state_resources.h"
+#include "core/state_startup.h"
+#include "document/edit_commands.h"
+#include "document/state_editing.h"
+#include "document/state_transformation.h"
+#include "document/state_undo.h"
+#include "document/undo_commands.h"
 #include "platform/command_bars.h"
-#include "ui/frm_SVG.h"
+#include "platform/vb_numbers.h"
 #include "ui/frm_Rechercher.h"
-#include "ui/mod_Commandes.h"
+#include "ui/frm_SVG.h"
+#include "ui/state_dialogs.h"
+#include "ui/state_shell.h"
 
 #include <QApplication>
 #include <QKeyEvent>
@@ -32,15 +41,15 @@ protected:
         group = tab0->AddGroup("G");
         control = group->Add(qb::ControlType::Button, kCommande, "Commande");
         tabCommand = group->Add(qb::ControlType::Button, 9604, "Onglet");
-        mod_Commandes::EnregistrerCommande(kCommande, [this](qb::CommandBarControl&) {
+        commands::EnregistrerCommande(kCommande, [this](qb::CommandBarControl&) {
             ++runs;
             busyDuringRun = Occupe;
             return issue;
         });
     }
     void TearDown() override {
-        mod_Commandes::EnregistrerCommande(kCommande, {});
-        mod_Commandes::EnregistrerRegle(kCommande, {});
+        commands::EnregistrerCommande(kCommande, {});
+        commands::EnregistrerRegle(kCommande, {});
         Occupe = ActionEnCours = false;
         Effet3DEnCours = MasqueEnCours = vb::False;
         Objets.clear();
@@ -55,7 +64,7 @@ protected:
     qb::CommandBarControl* tabCommand = nullptr;
     int runs = 0;
     bool busyDuringRun = false;
-    mod_Commandes::Issue issue = mod_Commandes::Issue::Sortie;
+    commands::Issue issue = commands::Issue::Sortie;
 };
 
 TEST_F(DispatchTest, CommandsAreDroppedWhileAGuardIsSet) {
@@ -86,7 +95,7 @@ TEST_F(DispatchTest, TheHandlerRunsBusyAndTheFlagIsAlwaysGivenBack) {
     EXPECT_FALSE(AideSommaire) << "the common exit";
 
     AideSommaire = vb::True;
-    issue = mod_Commandes::Issue::ArretAnticipe;
+    issue = commands::Issue::ArretAnticipe;
     control->Execute();
     EXPECT_EQ(runs, 2);
     EXPECT_FALSE(Occupe) << "an early stop leaves the flag clear";
@@ -127,7 +136,7 @@ TEST_F(DispatchTest, AFrozenCanvasLetsOnlyTheImageTabThrough) {
 }
 
 TEST_F(DispatchTest, StateRulesApplyUnlessTheCurrentObjectIsGone) {
-    mod_Commandes::EnregistrerRegle(kCommande, [](qb::CommandBarControl& c) { c.SetChecked(ObjetCourant > 0); });
+    commands::EnregistrerRegle(kCommande, [](qb::CommandBarControl& c) { c.SetChecked(ObjetCourant > 0); });
     Objets.resize(3);
     ObjetCourant = 2;
     window.CommandBars->RecalcLayout();
@@ -165,7 +174,7 @@ class EditCommandsTest : public DispatchTest {
 protected:
     void SetUp() override {
         DispatchTest::SetUp();
-        mod_Commandes::EnregistrerCommandesEdition();
+        edit_commands::Enregistrer();
         selectAll = group->Add(qb::ControlType::Button, 1106, "Tout");
         search = group->Add(qb::ControlType::Button, 1109, "Rechercher");
     }
@@ -263,7 +272,7 @@ TEST(BusyFlagTest, SavedAndGivenBackAsItWas) {
     for (bool before : {false, true}) {
         mod_Declaration::Occupe = before;
         {
-            const mod_Commandes::OccupationSauvee occupe;
+            const commands::OccupationSauvee occupe;
             EXPECT_TRUE(mod_Declaration::Occupe);
         }
         EXPECT_EQ(mod_Declaration::Occupe, before);
@@ -279,6 +288,7 @@ class UndoCommandsTest : public EditCommandsTest {
 protected:
     void SetUp() override {
         EditCommandsTest::SetUp();
+        undo_commands::Enregistrer();
         undo = group->Add(qb::ControlType::Button, 1101, "Annuler");
         redo = group->Add(qb::ControlType::Button, 1102, "Rétablir");
     }

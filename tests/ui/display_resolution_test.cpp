@@ -1,4 +1,9 @@
-#include "app/mod_Declaration.h"
+#include "canvas/state_canvas.h"
+#include "canvas/state_view.h"
+#include "core/state_resources.h"
+#include "document/ObjetDessin.h"
+#include "document/state_clipboard.h"
+#include "document/state_project.h"
 #include "platform/gdip_matrix.h"
 #include "ui/mod_Format.h"
 

@@ -1,7 +1,11 @@
 // The main window's life cycle: the whole start-up, the close and the tear-down.
-#include "app/mod_Declaration.h"
 #include "app/mod_Ouverture.h"
+#include "core/PreferencesFichier.h"
+#include "core/state_preferences.h"
+#include "core/state_resources.h"
+#include "core/state_startup.h"
 #include "platform/dialogs.h"
+#include "platform/vb_numbers.h"
 #include "support/temp_home.h"
 #include "support/window_fixture.h"
 #include "ui/frm_Ouverture.h"

@@ -1,9 +1,17 @@
-#include "app/mod_Declaration.h"
+#include "canvas/state_view.h"
+#include "core/main_window.h"
+#include "core/state_preferences.h"
+#include "core/state_resources.h"
+#include "core/state_startup.h"
+#include "document/ObjetDessin.h"
+#include "document/Repere.h"
+#include "document/state_editing.h"
+#include "document/state_transformation.h"
 #include "platform/binary_io.h"
-#include "ui/ServicesVue.h"
+#include "platform/vb_numbers.h"
 #include "ui/frm_Repere.h"
-#include "ui/mod_Regle.h"
 #include "ui/mod_Repere.h"
+#include "ui/rulers.h"
 
 #include "platform/gdip_path.h"
 
@@ -11,6 +19,8 @@
 #include <QSlider>
 #include <QSpinBox>
 #include <gtest/gtest.h>
+
+#include <cmath>
 
 namespace D = mod_Declaration;
 
@@ -47,7 +57,7 @@ protected:
         D::EcartCentreX = -50;
         D::EcartCentreY = -25;
         D::ModeOutil = 0;
-        mod_ServicesVue::Services() = ServicesVue{};
+        main_window::Services() = ServicesFenetre{};
     }
     mod_Repere::MarqueursAimantation m;
 };
@@ -146,6 +156,76 @@ TEST_F(GuidesTest, GridLinesAndGutterCells) {
     EXPECT_DOUBLE_EQ(g.CelluleGauche(1), 320 + 640 + 23.75);
 }
 
+// The gutter cells tried one by one in reading order, as a reference for the
+// snapping that skips repeats.
+void CellulesUneParUne(float& x, float& y, float tolerance) {
+    const mod_Repere::GeometrieGrille g = mod_Repere::CalculerGrille();
+    auto essai = [&](float& v, double p, float decalage, float ecart) {
+        const int32_t c = int32_t(std::floor(p * double(D::Zoom) + double(decalage) + double(ecart)));
+        if (float(std::fabs(double(c) - v)) < tolerance) v = float(c);
+    };
+    for (int32_t j = 0; j <= D::RepereLignesH; ++j)
+        for (int32_t i = 0; i <= D::RepereLignesV; ++i) {
+            const double gauche = g.CelluleGauche(i), droite = gauche + g.Wc;
+            const double haut = g.CelluleHaut(j), bas = haut + g.Hc;
+            for (double bord : {gauche, droite})
+                for (float e : {D::EcartGauche, D::EcartDroite}) essai(x, bord, D::DecalageX, e);
+            for (double bord : {haut, bas})
+                for (float e : {D::EcartHaut, D::EcartBas}) essai(y, bord, D::DecalageY, e);
+        }
+}
+
+TEST_F(GuidesTest, GutterCellsSnapAsWhenEveryCellIsTriedInTurn) {
+    D::RepereGouttiere = 30;
+    D::EcartCentreX = D::EcartCentreY = 5000; // only the cell edges can snap
+    D::EcartDroite = 3;
+    D::EcartBas = 2;
+    for (int32_t v : {1, 4, 7}) {
+        for (int32_t h : {0, 2, 5}) {
+            D::RepereLignesV = v;
+            D::RepereLignesH = h;
+            const mod_Repere::GeometrieGrille g = mod_Repere::CalculerGrille();
+            // Pointers around every cell edge, and between them.
+            for (int32_t i = 0; i <= v; ++i) {
+                for (double d : {-5.0, -2.0, 0.0, 1.5, 3.0, 6.0}) {
+                    const float x0 = float(g.CelluleGauche(i) + d), y0 = float(g.CelluleHaut(i % (h + 1)) + d);
+                    float x = x0, y = y0;
+                    mod_Repere::AimanterReperes(x, y, m, 800, 600);
+                    // The page edges and lines come first: the reference starts
+                    // where the same steps without cells leave the pointer.
+                    float xr = x0, yr = y0;
+                    D::RepereGouttiere = 0;
+                    mod_Repere::AimanterReperes(xr, yr, m, 800, 600);
+                    D::RepereGouttiere = 30;
+                    CellulesUneParUne(xr, yr, 4);
+                    EXPECT_FLOAT_EQ(x, xr) << v << " " << h << " " << i << " " << d;
+                    EXPECT_FLOAT_EQ(y, yr) << v << " " << h << " " << i << " " << d;
+                }
+            }
+        }
+    }
+}
+
+// Large typed counts (the dialog accepts any count not below 0): one pointer
+// move tries each line and column, never every cell.
+TEST_F(GuidesTest, LargeGridCountsSnap) {
+    D::RepereLignesV = 20000;
+    D::RepereLignesH = 20000;
+    D::RepereGouttiere = 10;
+    float x = 700.3f, y = 500.7f;
+    mod_Repere::AimanterReperes(x, y, m, 800, 600);
+    EXPECT_TRUE(m.ShapeHitX.Visible);
+    EXPECT_TRUE(m.ShapeHitY.Visible);
+    D::RepereLignesV = -1; // a stored negative count: no line, no division by zero
+    D::RepereLignesH = -5;
+    const mod_Repere::GeometrieGrille g = mod_Repere::CalculerGrille();
+    EXPECT_FLOAT_EQ(g.W0, 1280);
+    EXPECT_FLOAT_EQ(g.H0, 960);
+    x = 962;
+    mod_Repere::AimanterReperes(x, y, m, 800, 600);
+    EXPECT_FLOAT_EQ(x, 962);
+}
+
 TEST_F(GuidesTest, DeletingAGuideThatIsNotThereChangesNothing) {
     D::GuidesRegleV = {Repere{}, Guide(10), Guide(20)};
     mod_Repere::CreerCheminsReperes();
@@ -164,7 +244,7 @@ TEST_F(GuidesTest, DeletingAGuideThatIsNotThereChangesNothing) {
 
 TEST_F(GuidesTest, AddAndDeleteAll) {
     int redessins = 0;
-    mod_ServicesVue::Services().Redessiner = [&](bool) { ++redessins; };
+    main_window::Services().Redessiner = [&](bool) { ++redessins; };
     mod_Repere::AjouterRepereVertical();
     mod_Repere::AjouterRepereVertical();
     mod_Repere::AjouterRepereHorizontal();
@@ -186,34 +266,56 @@ TEST_F(GuidesTest, RulerDragEndsAtTheReleaseWhateverTheMode) {
     for (int mode : {0, 18}) {
         D::GuidesRegleV.assign(1, Repere{});
         D::ModeOutil = 0;
-        mod_Regle::RulerV_MouseDown(50, 20, 600);
+        rulers::RulerV_MouseDown(50, 20, 600);
         EXPECT_EQ(D::DeplacementRepereV, vb::True);
         ASSERT_EQ(D::GuidesRegleV.size(), 2u);
         D::ModeOutil = mode;
-        mod_Regle::RulerV_MouseUp(QPointF(300, -40)); // above the canvas: kept
+        rulers::RulerV_MouseUp(QPointF(300, -40)); // above the canvas: kept
         EXPECT_EQ(D::DeplacementRepereV, vb::False) << mode;
         EXPECT_EQ(D::GuidesRegleV[1].Position, 400) << mode;
         EXPECT_TRUE(D::GuidesRegleV[1].Chemin) << mode;
     }
     D::ModeOutil = 11; // text editing: the ruler makes no guide
-    mod_Regle::RulerV_MouseDown(50, 20, 600);
+    rulers::RulerV_MouseDown(50, 20, 600);
     EXPECT_EQ(D::GuidesRegleV.size(), 2u);
 }
 
 class GrilleDialogueTest : public GuidesTest {};
 
-TEST_F(GrilleDialogueTest, SpinValuesStayWithinTheButtonsRangeAndCancelRestores) {
+TEST_F(GrilleDialogueTest, LoadingKeepsStoredCountsAndTypedCountsReachTheSetting) {
+    D::DemarrageTermine = false;
+    for (int32_t stocke : {3, 12, 1000000, -2}) {
+        D::RepereLignesV = stocke;
+        D::RepereLignesH = stocke;
+        auto* f = new frm_Repere(nullptr);
+        f->Form_Load();
+        EXPECT_EQ(D::RepereLignesV, stocke);
+        EXPECT_EQ(D::RepereLignesH, stocke);
+        EXPECT_EQ(f->SpinV->value(), stocke);
+        delete f;
+    }
+}
+
+TEST_F(GrilleDialogueTest, NegativeTypedCountIsRefusedAndButtonsStayWithinTheirRange) {
     D::RepereLignesV = 3;
     D::GrilleImprimer = vb::True;
     D::DemarrageTermine = false;
     auto* f = new frm_Repere(nullptr);
     f->Form_Load();
-    f->SpinV->setValue(-1);
-    EXPECT_EQ(D::RepereLignesV, 0);
-    f->SpinV->setValue(1000000);
-    EXPECT_EQ(D::RepereLignesV, 9);
+    f->SpinV->setValue(-1); // divides by zero: refused
+    EXPECT_EQ(D::RepereLignesV, 3);
+    EXPECT_EQ(f->SpinV->value(), 3);
+    f->SpinV->setValue(12);
+    EXPECT_EQ(D::RepereLignesV, 12);
+    f->SpinV_Spin(0); // the up button adds only below 9
+    EXPECT_EQ(D::RepereLignesV, 12);
+    f->SpinV->setValue(9);
     f->SpinV_Spin(0);
     EXPECT_EQ(D::RepereLignesV, 9);
+    f->SpinV->stepUp(); // the control's own arrows go through the same handler
+    EXPECT_EQ(D::RepereLignesV, 9);
+    f->SpinV->stepDown();
+    EXPECT_EQ(D::RepereLignesV, 8);
     f->SpinH_Spin(1);
     EXPECT_EQ(D::RepereLignesH, 0);
     f->SliderGouttiere->setValue(40); // before start-up ended: no change

@@ -1,6 +1,7 @@
-#include "app/mod_Declaration.h"
+#include "i18n/state_captions.h"
 #include "support/numbered_captions.h"
 #include "ui/frm_ModeOuverture.h"
+#include "ui/state_dialogs.h"
 
 #include <QLabel>
 #include <QPushButton>

@@ -1,9 +1,12 @@
-#include "app/mod_Declaration.h"
+#include "core/state_preferences.h"
+#include "i18n/state_captions.h"
 #include "platform/dialogs.h"
+#include "platform/vb_numbers.h"
 #include "support/numbered_captions.h"
 #include "support/temp_home.h"
 #include "ui/frm_DosDem.h"
 #include "ui/frm_Preference.h"
+#include "ui/state_dialogs.h"
 
 #include <QApplication>
 #include <QDir>

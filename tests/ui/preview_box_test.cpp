@@ -1,14 +1,16 @@
 // The floating preview box over the canvas: dragged by the point where it was
 // grabbed, with any button; hidden by a double click or its close button.
-#include "app/mod_Declaration.h"
+#include "document/state_editing.h"
 #include "support/temp_home.h"
 #include "ui/frm_SVG.h"
-#include "ui/mod_Regle.h"
+#include "ui/rulers.h"
 
 #include <QApplication>
 #include <QLabel>
 #include <QMouseEvent>
+#include <QPoint>
 #include <QPushButton>
+#include <QWidget>
 #include <gtest/gtest.h>
 
 namespace {
@@ -38,7 +40,7 @@ TEST_F(PreviewBoxTest, TheGrabPointRoundsHalvesToEven) {
         int32_t gx, gy;
     };
     for (const Case c : {Case{2.5, 3.5, 2, 4}, Case{10.4, 10.6, 10, 11}, Case{0, 0, 0, 0}}) {
-        mod_Regle::SaisirApercu(c.x, c.y);
+        rulers::SaisirApercu(c.x, c.y);
         EXPECT_EQ(SourisPixelX, c.gx) << c.x;
         EXPECT_EQ(SourisPixelY, c.gy) << c.y;
     }

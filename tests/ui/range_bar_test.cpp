@@ -1,6 +1,9 @@
-#include "app/mod_Declaration.h"
-#include "ui/ServicesVue.h"
-#include "ui/mod_BarrePlage.h"
+#include "canvas/state_view.h"
+#include "core/main_window.h"
+#include "core/state_startup.h"
+#include "core/state_worker.h"
+#include "platform/vb_numbers.h"
+#include "ui/range_bar.h"
 
 #include <QTimer>
 #include <gtest/gtest.h>
@@ -28,36 +31,36 @@ TEST(RangeBarTest, MarkerAndRangeDrags) {
         {"range inside", 0.3f, 0.5f, false, false, 80, 100, 0.4f, 0.6f},
     };
     int passes = 0;
-    mod_ServicesVue::Services() = ServicesVue{};
-    mod_ServicesVue::Services().AppliquerClairFonce = [&] { ++passes; D::ActionEnCours = false; };
+    main_window::Services() = ServicesFenetre{};
+    main_window::Services().AppliquerClairFonce = [&] { ++passes; D::ActionEnCours = false; };
     D::SansThread = true;
     QTimer timerFiltre;
-    mod_BarrePlage::ContexteBarre barre{&timerFiltre, nullptr, nullptr, 200};
+    range_bar::ContexteBarre barre{&timerFiltre, nullptr, nullptr, 200};
     for (const CasGlissement& c : cas) {
         D::ActionEnCours = false;
         D::RetablissementEnCours = vb::False;
         D::PositionsMarqueurs = {0, c.gauche, c.droite};
         D::MarqueursSurvoles = {0, vb::ToBool16(c.survolGauche), vb::ToBool16(c.survolDroit)};
         passes = 0;
-        mod_BarrePlage::picMarge_MouseDown(barre, c.presse);
-        mod_BarrePlage::picMarge_MouseMove(barre, c.vers, 10);
+        range_bar::picMarge_MouseDown(barre, c.presse);
+        range_bar::picMarge_MouseMove(barre, c.vers, 10);
         EXPECT_NEAR(D::PositionsMarqueurs[1], c.gaucheAttendu, 1e-6) << c.nom;
         EXPECT_NEAR(D::PositionsMarqueurs[2], c.droiteAttendu, 1e-6) << c.nom;
         EXPECT_EQ(D::BorneClairFonceBas.load(), vb::CLng(double(D::PositionsMarqueurs[1]) * 255)) << c.nom;
         EXPECT_EQ(passes, 1) << c.nom;
-        mod_BarrePlage::picMarge_MouseUp(barre);
+        range_bar::picMarge_MouseUp(barre);
         EXPECT_TRUE(timerFiltre.isActive()) << c.nom; // the final pass follows
         EXPECT_EQ(D::ReglageEnCours, vb::False);
         timerFiltre.stop();
     }
     D::SansThread = false;
-    mod_ServicesVue::Services() = ServicesVue{};
+    main_window::Services() = ServicesFenetre{};
 }
 
 TEST(RangeBarTest, DoubleClickCentresBothMarkers) {
     QTimer timerFiltre;
-    mod_BarrePlage::ContexteBarre barre{&timerFiltre, nullptr, nullptr, 200};
-    mod_BarrePlage::picMarge_DblClick(barre);
+    range_bar::ContexteBarre barre{&timerFiltre, nullptr, nullptr, 200};
+    range_bar::picMarge_DblClick(barre);
     EXPECT_EQ(D::BorneClairFonceBas.load(), 128);
     EXPECT_EQ(D::BorneClairFonceHaut.load(), 128);
     EXPECT_TRUE(timerFiltre.isActive());
@@ -68,7 +71,7 @@ TEST(RangeBarTest, DoubleClickCentresBothMarkers) {
     timerFiltre.stop();
     D::EcartPlageGauche = 0;
     D::EcartPlageDroit = 200;
-    mod_BarrePlage::picMarge_MouseMove(barre, 0, 0);
+    range_bar::picMarge_MouseMove(barre, 0, 0);
     EXPECT_EQ(D::BorneClairFonceBas.load(), vb::CLng(0.05 * 255));
     D::ActionEnCours = false;
     D::ReglageEnCours = vb::False;

@@ -1,7 +1,11 @@
-#include "app/mod_Declaration.h"
-#include "ui/ServicesVue.h"
+#include "canvas/state_view.h"
+#include "core/main_window.h"
+#include "core/state_preferences.h"
+#include "core/state_resources.h"
+#include "document/state_transformation.h"
+#include "platform/vb_numbers.h"
 #include "ui/mod_Format.h"
-#include "ui/mod_Regle.h"
+#include "ui/rulers.h"
 
 #include <QPainter>
 #include <gtest/gtest.h>
@@ -74,7 +78,7 @@ TEST(RulersTest, MajorSpacingGrowsByTens) {
     };
     for (const auto& c : cas) {
         D::Zoom = c.zoom;
-        EXPECT_FLOAT_EQ(mod_Regle::SetRulerUnitW(c.unite), c.attendu) << c.zoom;
+        EXPECT_FLOAT_EQ(rulers::SetRulerUnitW(c.unite), c.attendu) << c.zoom;
     }
 }
 
@@ -99,7 +103,7 @@ TEST(RulersTest, RulersFollowZoomAndScroll) {
         D::Zoom = vue.zoom;
         D::DecalageX = vue.dx;
         D::DecalageY = vue.dy;
-        mod_Regle::DrawRuler(h, v);
+        rulers::DrawRuler(h, v);
         const QImage grabH = h.grab().toImage(), grabV = v.grab().toImage();
         p.drawImage(20, 330 * rang, grabH);
         p.drawImage(0, 330 * rang + 20, grabV);

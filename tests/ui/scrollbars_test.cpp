@@ -1,6 +1,6 @@
-#include "app/mod_Declaration.h"
+#include "core/state_resources.h"
 #include "ui/cScrollBars.h"
-#include "ui/mod_Defilement.h"
+#include "ui/scrolling.h"
 
 #include <QApplication>
 #include <QScrollBar>
@@ -24,8 +24,8 @@ TEST(ScrollBarsTest, CanvasRangesFollowTheZoom) {
         {0.01f, 0, 0, 1, 100}, // nothing to scroll up and down: that bar hides
     };
     for (const CasPlage& c : cas) {
-        const auto v = mod_Defilement::PlageVerticale(c.zoom, 1200);
-        const auto h = mod_Defilement::PlageHorizontale(c.zoom, 1920);
+        const auto v = scrolling::PlageVerticale(c.zoom, 1200);
+        const auto h = scrolling::PlageHorizontale(c.zoom, 1920);
         EXPECT_EQ(v.Etendue, c.v) << c.zoom;
         EXPECT_EQ(v.LargeChange, c.grandV) << c.zoom;
         EXPECT_EQ(h.Etendue, c.h) << c.zoom;
@@ -41,7 +41,7 @@ TEST(ScrollBarsTest, SetScrollGivesTheBarsTheirRange) {
     D::Zoom = 0.8f;
     D::EcranRefLargeur = 1920;
     D::EcranRefHauteur = 1200;
-    mod_Defilement::SetScroll(barres);
+    scrolling::SetScroll(barres);
     EXPECT_EQ(barres.Min(1), -57);
     EXPECT_EQ(barres.Max(1), 57);
     EXPECT_EQ(barres.LargeChange(1), 71);

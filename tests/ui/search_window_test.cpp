@@ -1,8 +1,13 @@
-#include "app/mod_Declaration.h"
+#include "core/state_resources.h"
 #include "document/ObjetDessin.h"
 #include "document/mod_CouperCopierColler_PressePapier.h"
+#include "document/state_editing.h"
+#include "document/state_transformation.h"
+#include "i18n/state_captions.h"
 #include "platform/dialogs.h"
+#include "platform/vb_numbers.h"
 #include "ui/frm_Rechercher.h"
+#include "ui/state_shell.h"
 
 #include <QApplication>
 #include <QCheckBox>

@@ -1,14 +1,21 @@
 // The main window's docked containers: their layout on resize, the page
 // viewer's keyboard, the border box, the set-up of the existing controls and
 // the page-list and character-region timers.
-#include "app/mod_Declaration.h"
+#include "canvas/state_view.h"
+#include "core/state_resources.h"
+#include "core/state_startup.h"
+#include "document/state_editing.h"
 #include "platform/slider.h"
+#include "platform/vb_numbers.h"
 #include "support/temp_home.h"
 #include "ui/frm_SVG.h"
+#include "ui/state_containers.h"
+#include "ui/state_shell.h"
 
 #include <QCheckBox>
 #include <QLabel>
 #include <QPixmap>
+#include <QPoint>
 #include <gtest/gtest.h>
 
 namespace {

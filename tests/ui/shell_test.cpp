@@ -1,16 +1,25 @@
 // The main window's shell: panes, status bar and ribbon frame after the load,
 // the close request's paths, recent files, title, save indicator, Base64.
-#include "app/mod_Declaration.h"
 #include "app/mod_Ouverture.h"
+#include "canvas/state_view.h"
+#include "core/PreferencesFichier.h"
+#include "core/state_preferences.h"
+#include "core/state_resources.h"
+#include "core/state_startup.h"
+#include "document/ObjetDessin.h"
+#include "document/recent_files.h"
+#include "document/state_project.h"
 #include "i18n/mod_Caption.h"
+#include "i18n/state_captions.h"
 #include "platform/command_bars.h"
 #include "platform/dialogs.h"
 #include "platform/docking_panes.h"
+#include "platform/vb_numbers.h"
 #include "support/temp_home.h"
 #include "support/window_fixture.h"
 #include "ui/frm_Controles.h"
 #include "ui/frm_SVG.h"
-#include "ui/mod_FichiersRecents.h"
+#include "ui/state_shell.h"
 
 #include <QCoreApplication>
 #include <QFileInfo>
@@ -194,16 +203,16 @@ TEST_F(MainWindowTest, OutputTabs) {
     window->TabToolBar_SelectedChanged(4);
     EXPECT_EQ(SourcePublication, 2);
 
-    // A mail being written is dropped only when the user agrees.
+    // Leaving the mail tab asks nothing and keeps the mail being written.
     FenetreMailOuverte = vb::True;
     qb::DialogScript local;
-    local.answerMessage(vb::vbNo);
-    local.answerMessage(vb::vbYes);
     window->TabToolBar_SelectedChanged(0);
-    EXPECT_EQ(OngletSortie, 4);
-    window->TabToolBar_SelectedChanged(0);
+    EXPECT_TRUE(local.asked().empty());
+    EXPECT_EQ(local.unexpected(), 0);
     EXPECT_EQ(OngletSortie, 0);
+    EXPECT_EQ(PanneauSortiePrecedent, 0);
     EXPECT_EQ(FormatEnregistrement, 1) << "coming from the mail tab";
+    EXPECT_EQ(FenetreMailOuverte, vb::True);
     FenetreMailOuverte = vb::False;
 }
 
@@ -238,17 +247,17 @@ TEST(RecentFilesTest, ListRules) {
         mod_Declaration::FichiersRecents = entries({1, 2, 3, 4, 5, 6, 7, 8, 9});
         for (size_t i = 0; i < 9; ++i) mod_Declaration::NomsFichiersRecents[i] = QStringLiteral("n%1").arg(i + 1);
         mod_Declaration::Preferences = PreferencesFichier();
-        mod_FichiersRecents::Ajouter(c.path);
+        recent_files::Ajouter(c.path);
         EXPECT_EQ(mod_Declaration::FichiersRecents, c.expected);
         EXPECT_EQ(!mod_Declaration::Preferences.FichiersRecents[1].isEmpty(), c.preferencesWritten);
     }
     // The names follow their entries.
     mod_Declaration::FichiersRecents = entries({1, 2, 3, 4, 5, 6, 7, 8, 9});
     for (size_t i = 0; i < 9; ++i) mod_Declaration::NomsFichiersRecents[i] = QStringLiteral("n%1").arg(i + 1);
-    mod_FichiersRecents::Ajouter("/d/f5.qbt");
+    recent_files::Ajouter("/d/f5.qbt");
     EXPECT_EQ(mod_Declaration::NomsFichiersRecents[0], QString("n5"));
     EXPECT_EQ(mod_Declaration::NomsFichiersRecents[4], QString("n4"));
-    mod_FichiersRecents::Ajouter("/d/neuf.png");
+    recent_files::Ajouter("/d/neuf.png");
     EXPECT_EQ(mod_Declaration::NomsFichiersRecents[0], QString("neuf.png"));
     EXPECT_EQ(mod_Declaration::Preferences.FichiersRecents[1], QString("/d/neuf.png"));
     EXPECT_EQ(mod_Declaration::Preferences.FichiersRecents[9], QString("/d/f8.qbt")) << "the oldest went";
@@ -257,9 +266,9 @@ TEST(RecentFilesTest, ListRules) {
 }
 
 TEST(RecentFilesTest, OpenersByExtension) {
-    using mod_FichiersRecents::OuvertureRecente;
-    using mod_FichiersRecents::Ouvreur;
-    using mod_FichiersRecents::Pagination;
+    using recent_files::OuvertureRecente;
+    using recent_files::Ouvreur;
+    using recent_files::Pagination;
     struct Case {
         const char* ext;
         Ouvreur ouvreur;
@@ -274,7 +283,7 @@ TEST(RecentFilesTest, OpenersByExtension) {
         {"ai", Ouvreur::EPS, 0, Pagination::Ouvre},         {"xyz", Ouvreur::Aucun, 0, Pagination::Ouvre},
     };
     for (const Case& c : cases) {
-        const mod_FichiersRecents::Ouverture o = OuvertureRecente(c.ext);
+        const recent_files::Ouverture o = OuvertureRecente(c.ext);
         EXPECT_EQ(o.ouvreur, c.ouvreur) << c.ext;
         EXPECT_EQ(o.modeCible, c.mode) << c.ext;
         EXPECT_EQ(o.pagination, c.pagination) << c.ext;
@@ -287,7 +296,7 @@ TEST(WindowTitleTest, ByModeAndFormat) {
     picture.LargeurImage = 640;
     picture.HauteurImage = 480;
     picture.Nom = "photo";
-    using mod_FichiersRecents::TitreFenetre;
+    using recent_files::TitreFenetre;
     // Without a caption table the caption parts are empty (an earlier test of
     // the same run may have loaded one).
     mod_Declaration::Captions.clear();

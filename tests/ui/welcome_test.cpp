@@ -1,14 +1,21 @@
-#include "app/mod_Bib.h"
-#include "app/mod_Declaration.h"
+#include "core/mod_Bib.h"
+#include "core/state_preferences.h"
+#include "core/state_resources.h"
+#include "core/state_startup.h"
+#include "document/ObjetDessin.h"
+#include "i18n/state_captions.h"
 #include "platform/dialogs.h"
+#include "platform/vb_numbers.h"
 #include "support/numbered_captions.h"
 #include "support/temp_home.h"
 #include "ui/frm_Accueil.h"
+#include "ui/state_dialogs.h"
 
 #include <QCheckBox>
 #include <QDesktopServices>
 #include <QFrame>
 #include <QLabel>
+#include <QPoint>
 #include <QPushButton>
 #include <QUrl>
 #include <functional>
@@ -111,9 +118,10 @@ TEST_F(WelcomeWindow, EmptyRecentListShowsTheNoticeAndMovesNoBullet) {
     form_->lblRecents_MouseMove(5);
     EXPECT_EQ(form_->imgPuceRecents->pos(), puce);
     EXPECT_FALSE(form_->imgPuceRecents->isHidden());
-    // The notice names no file: it opens nothing and the window stays.
+    // The notice names no file: like every choice it closes the window, and
+    // it opens nothing.
     form_->lblRecents_MouseUp(1);
-    EXPECT_EQ(fermetures_, 0);
+    EXPECT_EQ(fermetures_, 1);
 }
 
 TEST_F(WelcomeWindow, RecentLabelsShowTheFileNamesAndFollowThePointer) {

@@ -1,21 +1,27 @@
 // The main window's canvas and view joined: the canvas widget with its rulers
 // and scroll bars, the wheel's zoom, the back buffer following the window,
 // the guide commands through the dispatch, and the buffer freed at unload.
-#include "app/mod_Declaration.h"
 #include "app/mod_Ouverture.h"
 #include "canvas/CanvasView.h"
+#include "canvas/state_canvas.h"
+#include "canvas/state_view.h"
+#include "core/state_resources.h"
+#include "core/state_startup.h"
+#include "document/state_transformation.h"
 #include "platform/command_bars.h"
 #include "platform/dialogs.h"
+#include "platform/vb_numbers.h"
 #include "support/temp_home.h"
 #include "support/window_fixture.h"
 #include "ui/cScrollBars.h"
 #include "ui/frm_Repere.h"
 #include "ui/frm_SVG.h"
-#include "ui/mod_Regle.h"
+#include "ui/rulers.h"
 
 #include <QApplication>
 #include <QCoreApplication>
 #include <QFocusEvent>
+#include <QPoint>
 #include <QScrollBar>
 #include <QWheelEvent>
 #include <gtest/gtest.h>

@@ -1,9 +1,14 @@
-#include "app/mod_Declaration.h"
-#include "ui/ServicesVue.h"
+#include "canvas/state_view.h"
+#include "core/main_window.h"
+#include "core/state_resources.h"
+#include "core/state_startup.h"
+#include "document/state_editing.h"
+#include "platform/vb_numbers.h"
 #include "ui/cScrollBars.h"
-#include "ui/mod_Zoom.h"
+#include "ui/zoom.h"
 
 #include <QApplication>
+#include <QPoint>
 #include <QThread>
 #include <QTimer>
 #include <QWheelEvent>
@@ -33,12 +38,12 @@ protected:
         D::DecalageX = D::DecalageY = 0;
         D::CentrageX = D::CentrageY = 0;
         D::Zoom = 1;
-        mod_ServicesVue::Services() = ServicesVue{};
-        mod_ServicesVue::Services().Redessiner = [this](bool) { ++redessins; };
+        main_window::Services() = ServicesFenetre{};
+        main_window::Services().Redessiner = [this](bool) { ++redessins; };
         TimerZoom.setInterval(500);
         vue.TimerZoom = &TimerZoom;
     }
-    void TearDown() override { mod_ServicesVue::Services() = ServicesVue{}; }
+    void TearDown() override { main_window::Services() = ServicesFenetre{}; }
 
     int redessins = 0;
     QTimer TimerZoom;
@@ -63,7 +68,7 @@ TEST_F(ZoomTest, StepsMultiplyUpToTheirLimits) {
     for (const CasPas& c : cas) {
         D::Zoom = c.avant;
         redessins = 0;
-        c.agrandir ? mod_Zoom::AugmenterZoom(vue) : mod_Zoom::DiminuerZoom(vue);
+        c.agrandir ? zoom::AugmenterZoom(vue) : zoom::DiminuerZoom(vue);
         EXPECT_FLOAT_EQ(D::Zoom, c.apres) << c.avant;
         EXPECT_EQ(redessins, c.avant == c.apres ? 0 : 1) << c.avant;
         EXPECT_EQ(D::ChangementVue, vb::False); // also after a refused step
@@ -73,7 +78,7 @@ TEST_F(ZoomTest, StepsMultiplyUpToTheirLimits) {
 TEST_F(ZoomTest, StepKeepsTheDocumentPointUnderThePointer) {
     D::SourisX = 100;
     D::SourisY = 50;
-    mod_Zoom::AugmenterZoom(vue);
+    zoom::AugmenterZoom(vue);
     EXPECT_NEAR(D::DecalageX, -10, 1e-4);
     EXPECT_NEAR(D::DecalageY, -5, 1e-4);
     // Document (100, 50) is still at canvas (100, 50).
@@ -94,7 +99,7 @@ TEST_F(ZoomTest, BusyStatesRefuseTheStep) {
     for (const auto& etat : etats) {
         SetUp();
         etat();
-        mod_Zoom::AugmenterZoom(vue);
+        zoom::AugmenterZoom(vue);
         EXPECT_FLOAT_EQ(D::Zoom, 1.0f);
         EXPECT_EQ(redessins, 0);
     }
@@ -121,7 +126,7 @@ TEST_F(ZoomTest, FitToTheScreen) {
         D::EcranHauteur = c.hauteur;
         D::Zoom = 3;
         vue.TwipsParPixel = c.twips;
-        mod_Zoom::ResetZoom(vue);
+        zoom::ResetZoom(vue);
         EXPECT_FLOAT_EQ(D::Zoom, c.zoom);
         EXPECT_FLOAT_EQ(D::CentrageX, c.centrageX);
         EXPECT_FLOAT_EQ(D::CentrageY, c.centrageY);
@@ -129,22 +134,22 @@ TEST_F(ZoomTest, FitToTheScreen) {
         EXPECT_NEAR(D::DecalageY, c.decalageY, 1e-3);
         EXPECT_EQ(barres.Value(0), 0);
         EXPECT_EQ(barres.Value(1), 0);
-        EXPECT_EQ(mod_Zoom::ValeurBarreH(), 0);
+        EXPECT_EQ(zoom::ValeurBarreH(), 0);
         EXPECT_EQ(D::ChangementVue, vb::False);
     }
 }
 
 TEST_F(ZoomTest, DeferredWaitsWhileBusyThenRunsTheModesWork) {
     int regions = 0;
-    mod_ServicesVue::Services().CreerRegionsCadre = [&] { ++regions; };
+    main_window::Services().CreerRegionsCadre = [&] { ++regions; };
     TimerZoom.start();
     D::ZoomDiffere = vb::True;
     D::Occupe = true;
-    mod_Zoom::TimerZoom_Timer(vue);
+    zoom::TimerZoom_Timer(vue);
     EXPECT_EQ(regions, 0);
     EXPECT_TRUE(TimerZoom.isActive());
     D::Occupe = false;
-    mod_Zoom::TimerZoom_Timer(vue);
+    zoom::TimerZoom_Timer(vue);
     EXPECT_EQ(regions, 1);
     EXPECT_FALSE(TimerZoom.isActive());
     EXPECT_EQ(D::ZoomDiffere, vb::False);
@@ -176,7 +181,7 @@ TEST_F(ZoomTest, WheelScrollsAndCtrlWheelZooms) {
     tourner(120, Qt::ControlModifier, 2);
     EXPECT_FLOAT_EQ(D::Zoom, 1.1f);
     (void)valeur;
-    EXPECT_EQ(barres.Value(cScrollBars::Vertical), mod_Zoom::ValeurBarreV()); // the bars follow the view
+    EXPECT_EQ(barres.Value(cScrollBars::Vertical), zoom::ValeurBarreV()); // the bars follow the view
     tourner(-120, Qt::ControlModifier, 3);
     EXPECT_FLOAT_EQ(D::Zoom, float(1.1f * 0.9));
     D::CanevasActif = vb::False; // the canvas lost the focus: no zoom
@@ -190,16 +195,16 @@ TEST_F(ZoomTest, WheelOverThePdfViewerMovesTheThumbnailsOncePerBurst) {
     viewer.show();
     vue.cnrImageViewer = &viewer;
     int deplacement = 0;
-    mod_ServicesVue::Services().DefilerVignettesPDF = [&](int d) { deplacement += d; };
-    mod_Zoom::WheelCtl1_MouseWheel(vue, -120, Qt::NoModifier);
-    mod_Zoom::WheelCtl1_MouseWheel(vue, -120, Qt::NoModifier);
+    main_window::Services().DefilerVignettesPDF = [&](int d) { deplacement += d; };
+    zoom::WheelCtl1_MouseWheel(vue, -120, Qt::NoModifier);
+    zoom::WheelCtl1_MouseWheel(vue, -120, Qt::NoModifier);
     EXPECT_EQ(deplacement, 180);
     for (int i = 0; i < 100 && D::MoletteBloquee; ++i) {
         QThread::msleep(2);
         QCoreApplication::processEvents();
     }
     EXPECT_EQ(D::MoletteBloquee, vb::False);
-    mod_Zoom::WheelCtl1_MouseWheel(vue, 120, Qt::NoModifier);
+    zoom::WheelCtl1_MouseWheel(vue, 120, Qt::NoModifier);
     EXPECT_EQ(deplacement, 0);
 }
 

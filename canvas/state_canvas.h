@@ -1,0 +1,103 @@
+// Canvas redraw, presentation and selection frames.
+// Part of the shared module-level state (namespace mod_Declaration), kept
+// with the subsystem that gives it its meaning; see docs/NAMES.md before adding one.
+#ifndef CANVAS_STATE_CANVAS_H
+#define CANVAS_STATE_CANVAS_H
+
+#include "canvas/CanvasGraphics.h"
+#include "document/ObjetDessin.h"
+#include "document/PointsNoeud.h"
+#include "platform/vb_numbers.h"
+
+#include <QImage>
+#include <QPoint>
+#include <QPointer>
+#include <QWidget>
+#include <array>
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+class TransformationEcran;
+
+namespace mod_Declaration {
+
+// Canvas redraw, presentation and selection frames
+// The canvas back buffer with its drawing state; its size follows the drawing
+// box (frm_SVG.picDraw), which BoiteDessin points to once the window has made it.
+inline CanvasGraphics GraphicsCanvas;
+inline QPointer<QWidget> BoiteDessin;
+// The display colour transform; empty while colour management is off.
+inline std::shared_ptr<TransformationEcran> TransformationAffichage;
+// Set when the main window starts unloading: nothing is presented any more.
+inline vb::Bool16 DechargementEnCours = vb::False;
+// Requests of the redraw that the owners of the canvas drop or defer.
+inline vb::Bool16 FermetureQRCode = vb::False;
+inline vb::Bool16 RedessinSuspendu = vb::False;
+inline vb::Bool16 DeplacementCadreObjet = vb::False;
+inline vb::Bool16 SelectionRectangleEnCours = vb::False;
+inline vb::Bool16 IgnorerRedessin = vb::False;
+inline vb::Bool16 TraceGuidePV = vb::False;
+inline vb::Bool16 PanneauEnMouvement = vb::False;
+inline vb::Bool16 ImagePreparee = vb::False;
+inline vb::Bool16 CaptureBezier = vb::False;
+inline vb::Bool16 ArcEnCours = vb::False;
+inline vb::Bool16 RotationPVOuverte = vb::False;
+inline vb::Bool16 CacheAReconstruire = vb::False;
+inline vb::Bool16 BorduresAReconstruire = vb::False;
+inline vb::Bool16 MessageFinEffet = vb::False;
+// Backdrop of every object but the edited text or table (null when absent).
+inline QImage CacheFondEdition;
+// Tool state the composition reads.
+inline int32_t OutilRetouche = 0;
+inline int32_t TypeConstructionBezier = 0;
+inline vb::Bool16 ConstructionEnCours = vb::False;
+inline vb::Bool16 SourisSurCouleurs = vb::False;
+inline vb::Bool16 ApercuPinceauPV = vb::False;
+inline int32_t TypeEnveloppePV = 0;
+inline vb::Bool16 BasculeMainLevee = vb::False;
+inline int32_t CompteurAideArc = 0;
+inline vb::Bool16 MarquerPointFixe = vb::False;
+inline float PointFixeX = 0, PointFixeY = 0;
+// A stroke or drag step was made since the canvas mouse-down.
+inline vb::Bool16 TraitCommence = vb::False;
+// Object pass: the object under the pointer (hit-test, hover outline), the
+// zoom timer's capture without the newest object, text frames in red, the
+// position panel applying a value, the vector-brush stroke in progress
+// (kind 0 shape, 1 SVG; outline along the stroke; fill it; the stamped
+// shapes, counted from 1), and the Bezier tool's cut hint.
+inline int32_t IndexSurvol = 0;
+inline int32_t ObjetSurvole = 0;
+inline vb::Bool16 OmettreDernierObjet = vb::False;
+inline vb::Bool16 CadresTexteEnRouge = vb::False;
+inline vb::Bool16 SaisiePanneauPosition = vb::False;
+inline int32_t TypePinceauPV = 0;
+inline PathHandle CheminFormePV;
+inline vb::Bool16 RemplirFormePV = vb::False;
+inline std::vector<ObjetDessin> FormesPinceauSVG;
+inline PathHandle CheminAvantCoupe;
+inline int32_t CompteurAideCoupe = 0;
+// Selection frame last drawn (document units) and the hit regions of its
+// eight handles (slots 1 to 8; 1-4 corners from the upper left clockwise,
+// 5-8 the middles of the top, right, bottom and left edges; 0 unused).
+inline RectangleF CadreSelection;
+inline std::array<RegionHandle, 9> RegionsPoignees{};
+inline int32_t PoigneeSurvolee = 0;
+inline vb::Bool16 ModeRotationCadre = vb::False;
+inline vb::Bool16 TransformTexte = vb::False;
+inline vb::Bool16 SelectionAvecImage = vb::False;
+inline vb::Bool16 EchelleTexteVisible = vb::False;
+inline vb::Bool16 MultiCellules = vb::False;
+inline vb::Bool16 SelectionActive = vb::False;
+// Picture-layer view of the 3D effect: picture rectangle (object space), clip
+// to the outline, the four corners, frame style, a render waiting for display.
+inline int32_t ImagePositionX = 0, ImagePositionY = 0;
+inline int32_t ImageAffLargeur = 0, ImageAffHauteur = 0;
+inline vb::Bool16 LimiterAuContour = vb::False;
+inline std::array<QPoint, 4> Coins3D{};
+inline vb::Bool16 ModeCadre3D = vb::False;
+inline vb::Bool16 Rendu3DEnCours = vb::False;
+
+} // namespace mod_Declaration
+
+#endif

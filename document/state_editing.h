@@ -1,0 +1,60 @@
+// Creating, deleting and reshaping objects: shape options, layers, the canvas pointer and the text attributes.
+// Part of the shared module-level state (namespace mod_Declaration), kept
+// with the subsystem that gives it its meaning; see docs/NAMES.md before adding one.
+#ifndef DOCUMENT_STATE_EDITING_H
+#define DOCUMENT_STATE_EDITING_H
+
+#include "document/LigneCalque.h"
+#include "document/PointsNoeud.h"
+#include "platform/vb_numbers.h"
+
+#include <array>
+#include <cstdint>
+#include <vector>
+
+namespace mod_Declaration {
+
+// Creating, deleting and reshaping objects
+// Options of the shape tools (16-bit flags, memory only): new shapes get an
+// outline; the rectangle tool draws rounded rectangles; at most one of the
+// three modes combines the next shape drawn with the current object.
+inline vb::Bool16 AvecBordure = vb::True;
+inline vb::Bool16 RectangleArrondi = vb::False;
+inline vb::Bool16 ModeUnion = vb::False, ModeIntersection = vb::False, ModeExclusion = vb::False;
+inline uint32_t CouleurBordure = 0; // RGB value (byte 0 red)
+// Deletion: current table cell, count of picture objects, page numbers being
+// edited, pen of the freehand palette (0 and 1 are not vector brushes).
+inline int32_t CelluleCourante = 0;
+inline int32_t NombreImages = 0;
+inline vb::Bool16 PaginationEnEdition = vb::False;
+inline int32_t CalligraphieCourante = 0;
+// Layers: the current layer, one flag per layer (upper bound = layer count),
+// the rows of the layers panel.
+inline int32_t CalqueCourant = 1;
+inline std::vector<vb::Bool16> EtatsCalques;
+inline std::vector<LigneCalque> ListeCalques;
+// Canvas pointer: at the press and of the previous event (whole canvas
+// pixels), current (canvas pixels); the button is held; handle kind dragged.
+inline int32_t SourisDepartX = 0, SourisDepartY = 0;
+inline float SourisX = 0, SourisY = 0;
+inline int32_t SourisPixelX = 0, SourisPixelY = 0;
+inline vb::Bool16 SourisEnfoncee = vb::False;
+inline int32_t TypePoignee = 0;
+// Text attributes that new runs take, the pending text operation (0 copies
+// all seven), the caret and selection, and the quotation-mark state.
+inline int32_t OperationTexte = 0;
+inline uint8_t AlignementCourant = 0;
+inline float TailleCourante = 0;
+inline vb::Bool16 GrasCourant = vb::False, ItaliqueCourant = vb::False, SouligneCourant = vb::False;
+inline int32_t SelPosDebut = 0, SelRunFin = 0, SelPosFin = 0;
+inline std::array<vb::Bool16, 4> EtatGuillemets{};
+// Handle drags of rounded rectangles and ellipses: the nodes at the drag
+// start, the reference direction, the ellipse's bounds at the drag start.
+inline vb::Bool16 RectangleArrondiMemorise = vb::False;
+inline std::vector<PointsNoeud> NoeudsOrigine;
+inline float AngleRectangleArrondi = 0;
+inline RectangleF CadreEllipseOrigine;
+
+} // namespace mod_Declaration
+
+#endif

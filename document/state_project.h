@@ -1,0 +1,44 @@
+// Project files and page store.
+// Part of the shared module-level state (namespace mod_Declaration), kept
+// with the subsystem that gives it its meaning; see docs/NAMES.md before adding one.
+#ifndef DOCUMENT_STATE_PROJECT_H
+#define DOCUMENT_STATE_PROJECT_H
+
+#include "document/ReglagesDocument.h"
+#include "platform/vb_numbers.h"
+
+#include <QString>
+#include <cstdint>
+
+namespace mod_Declaration {
+
+// Project files and page store
+// The document's project file (empty for a document never saved or opened)
+// and its file name, shown in the window title.
+inline QString CheminProjet;
+inline QString NomProjet;
+// The document settings as last written to or read from a project file, and
+// the reserved numbers project files carry (written back as last read).
+inline ::ReglagesDocument ReglagesDocument;
+inline ValeursReserveesProjet ValeursReservees;
+// The current page changed since its thumbnail was made; the page-number
+// text of the current page; the page dragged in the page list.
+inline vb::Bool16 PageModifiee = vb::False;
+inline QString TexteNumeroPage;
+inline int32_t PageGlissee = 0;
+// Working picture of pixel editing: reference diagonal, resolution level
+// (0 to 6) and the full size of the working image.
+inline int32_t DiagonaleTravail = 1280;
+inline int32_t NiveauResolutionTravail = 0;
+inline int32_t LargeurImageComplete = 0, HauteurImageComplete = 0;
+// Layout guides are printed; the option of command 7110 (guard of opening in
+// picture sub-mode 7); a picture was reduced in this project; the output tab
+// shown (5 print).
+inline vb::Bool16 ImprimerRepere = vb::False;
+inline vb::Bool16 OptionImage7110 = vb::True;
+inline vb::Bool16 ReductionFaite = vb::False;
+inline int32_t OngletSortie = 0;
+
+} // namespace mod_Declaration
+
+#endif

@@ -1,0 +1,53 @@
+// Hit regions and transformations of the objects, the matrix selection and the mask state.
+// Part of the shared module-level state (namespace mod_Declaration), kept
+// with the subsystem that gives it its meaning; see docs/NAMES.md before adding one.
+#ifndef DOCUMENT_STATE_TRANSFORMATION_H
+#define DOCUMENT_STATE_TRANSFORMATION_H
+
+#include "document/FormeSelection.h"
+#include "document/ObjetDessin.h"
+#include "platform/vb_numbers.h"
+
+#include <cstdint>
+#include <vector>
+
+namespace mod_Declaration {
+
+// Hit regions and transformations of the objects
+inline int32_t ObjetCourantSauve = 0; // the region pass keeps the current object here
+inline int32_t SelRunDebut = 0;       // run of the text caret (first of the selection)
+// Fill-mask handles of picture mode (tool mode 18): points and hit regions.
+inline PointF PointMasqueRemplissage1, PointMasqueRemplissage2;
+inline RegionHandle RegionMasqueRemplissage1, RegionMasqueRemplissage2;
+// Transformation options besides OptionsTransformation (0 image, 1 contour):
+// text deformation and the envelope variant that lets tool modes 8 and 10 transform.
+inline vb::Bool16 DeformerTexte = vb::False;
+inline int32_t GenreEnveloppe = 0;
+inline vb::Bool16 TransformationEnveloppe = vb::False;
+inline vb::Bool16 MiseAEchelleTexte = vb::False; // a text is transformed as a whole
+// Mask filter and blend layer state read by the picture-mode routing.
+inline vb::Bool16 FiltreMasqueOuvert = vb::False;
+inline vb::Bool16 MasqueVisible = vb::False;
+inline vb::Bool16 TransformerMasque = vb::False;
+inline vb::Bool16 EditionMasque = vb::False;
+inline int32_t EtatOutilMasque = 0;
+inline int32_t GenreBrossePinceau = 0;
+inline int32_t GenreBrosseEffet = 0;
+inline vb::Bool16 MotifActif = vb::False;
+// Matrix selection of picture mode, counted from 1; records 1 to the limit are
+// the first group (one per object), the rest up to the count the second.
+inline std::vector<FormeSelection> SelectionsMatricielles;
+inline int32_t LimiteSelectionsMatricielles = 0;
+inline int32_t NombreSelectionsMatricielles = 0;
+inline vb::Bool16 PremierGroupeSelections = vb::False;
+// Selection, position panel and page rectangle (document pixels).
+inline vb::Bool16 MultiSelection = vb::False;
+inline vb::Bool16 LTWHOuvert = vb::False;
+inline int32_t AncrageHorizontal = 0; // 1 left, 2 centre, 3 right
+inline int32_t AncrageVertical = 0;   // 1 top, 2 centre, 3 bottom
+inline int32_t PageGauche = 0, PageHaut = 0;
+inline int32_t PageLargeur = 0, PageHauteur = 0;
+
+} // namespace mod_Declaration
+
+#endif

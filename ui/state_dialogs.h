@@ -1,0 +1,40 @@
+// State of the preferences dialog, the welcome window, the open-mode dialog and the web pages, and the brush and filter choices they set.
+// Part of the shared module-level state (namespace mod_Declaration), kept
+// with the subsystem that gives it its meaning; see docs/NAMES.md before adding one.
+#ifndef UI_STATE_DIALOGS_H
+#define UI_STATE_DIALOGS_H
+
+#include <QString>
+#include <array>
+#include <cstdint>
+
+namespace mod_Declaration {
+
+// Preferences dialog, welcome window, open-mode dialog and web pages
+// The start-up folder chooser edits the photos folder (true) or the projects folder.
+inline bool ChoixDossierPhotos = false;
+// Open mode of a photo opened over a picture: 0 replace it, 1 keep it and add
+// the photo. Kept between uses so that the open-mode dialog starts on it.
+inline int32_t ModeOuverture = 0;
+inline bool OuvertureAnnulee = false; // the open-mode dialog was cancelled
+inline bool InsertionAnnulee = false; // the insert-file dialog ended without a file
+// Raster brush: diameter and half of it in pixels, kind, current hue in degrees.
+inline int32_t TaillePinceau = 0;
+inline int32_t RayonPinceau = 0;
+inline int32_t TypePinceau = 0;
+inline float TeinteCourante = 0;
+// Filter chosen for picture mode: family 0 to 7 and the filter within it.
+inline int32_t FamilleFiltre = 0;
+inline int32_t FiltreCourant = 0;
+// The two check options 4022 and 4023 of the transformation group (index 0 and 1).
+inline std::array<bool, 2> OptionsTransformation{};
+inline bool ModeHorizon = false; // the transformation straightens the horizon
+// Addresses of the web pages the program opens; only http and https open.
+inline QString AdresseTutoriels = QStringLiteral("https://quillobant.example/tutoriels");
+inline QString AdresseBibliotheque = QStringLiteral("https://quillobant.example/telechargement/cliparts");
+inline QString AdresseFormes = QStringLiteral("https://quillobant.example/telechargement/formes");
+inline QString AdresseBibliothequeSVG = QStringLiteral("https://quillobant.example/telechargement/svg");
+
+} // namespace mod_Declaration
+
+#endif

@@ -1,0 +1,64 @@
+// Main window shell and command dispatch.
+// Part of the shared module-level state (namespace mod_Declaration), kept
+// with the subsystem that gives it its meaning; see docs/NAMES.md before adding one.
+#ifndef UI_STATE_SHELL_H
+#define UI_STATE_SHELL_H
+
+#include "platform/vb_numbers.h"
+
+#include <QString>
+#include <array>
+#include <atomic>
+#include <cstdint>
+
+namespace mod_Declaration {
+
+// Main window shell and command dispatch
+// Docking panes: shown as a whole; the pane shown (1 to 7 in creation order,
+// 0 before any choice) and the one chosen last.
+inline vb::Bool16 PanneauxVisibles = vb::True;
+inline int32_t PanneauCourant = 0;
+inline int32_t PanneauMemorise = 0;
+// Output tabs: the panel shown before the current one (OngletSortie), the
+// source of the publication view (0 drawing, 1 selection, 2 pages) and the
+// picture save format chosen by the save panel.
+inline int32_t PanneauSortiePrecedent = 0;
+inline int32_t SourcePublication = 0;
+inline int32_t FormatEnregistrement = 0;
+// Busy states that drop commands and defer the close.
+inline vb::Bool16 MasqueEnCours = vb::False;
+inline vb::Bool16 VignettesPDFEnCours = vb::False;
+// The help command opens the table of contents until the first command.
+inline vb::Bool16 AideSommaire = vb::True;
+// Close requests: stopped the PDF thumbnail pass; waits for the thumbnail
+// loaders (photos, textures, motifs, masks, shapes, SVG, vector motifs, spare).
+inline vb::Bool16 FermetureApresVignettesPDF = vb::False;
+inline vb::Bool16 FermetureDemandee = vb::False;
+inline std::array<vb::Bool16, 8> ChargementVignettes{};
+// The save question was cancelled.
+inline vb::Bool16 ReponseEnregistrer = vb::False;
+// Upper bound of Objets at the latest command-state refresh.
+inline int32_t IndexDernierObjet = 0;
+// Filter option of command 3664 (the filter follows the mouse).
+inline vb::Bool16 ReglageFiltreSouris = vb::False;
+// The main window's one-time load steps have run in this run.
+inline vb::Bool16 PremierChargementFait = vb::False;
+// The attributes pane is being filled from the current object.
+inline vb::Bool16 AffichageAttributsEnCours = vb::False;
+// The filter part of the filter title, for command 40010.
+inline QString TitreFiltre;
+// Filter within families 1, 6 and 7; brush variant within families 0, 1, 2
+// and 4; cut-out mode (0 to 2).
+inline int32_t FiltreFlou = 0, FiltreMorphologie = 0, FiltreEffet = 0;
+inline int32_t VariantePinceau0 = 0, VariantePinceau1 = 0, VariantePinceau2 = 0, VariantePinceau4 = 0;
+inline int32_t ModeDetourage = 0;
+// Progress of the worker's jobs (0 to 100), read by the progress timer.
+inline std::atomic<int32_t> ValeurProgression{0};
+// Text caret: visible phase, a key is held, a caret key has just moved it.
+inline vb::Bool16 CurseurTexteVisible = vb::False;
+inline vb::Bool16 ToucheEnfoncee = vb::False;
+inline vb::Bool16 CaretDeplace = vb::False;
+
+} // namespace mod_Declaration
+
+#endif
