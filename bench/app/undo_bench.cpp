@@ -5,6 +5,7 @@
 #include "app/bench_app.h"
 #include "core/state_preferences.h"
 #include "core/state_resources.h"
+#include "document/state_clipboard.h"
 #include "document/state_editing.h"
 #include "document/mod_UndoRedo.h"
 #include "document/mod_UndoRedoImage.h"
