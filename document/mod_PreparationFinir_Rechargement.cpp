@@ -17,6 +17,7 @@
 #include "document/state_retouche.h"
 #include "document/undo_files.h"
 #include "document/state_undo.h"
+#include "document/tool_modes.h"
 #include "filters/mod_Filtre.h"
 #include "filters/mod_Fusion.h"
 #include "filters/mod_Mask.h"
@@ -28,6 +29,7 @@
 namespace mod_PreparationFinir {
 
 namespace D = mod_Declaration;
+using namespace tool_modes;
 
 namespace {
 
@@ -40,7 +42,8 @@ QString CheminFusion() { return D::DossierDonneesUtilisateur + QStringLiteral("/
 
 void FermerFiltreMasqueSiOuvert() {
     const int32_t s = D::SousModeOutil;
-    if ((s == 3 || s == 8 || s == 10) && D::FiltreMasqueOuvert != vb::False) mod_Mask::FermerFenetreFiltreMasque();
+    if ((s == RetoucheFiltre || s == RetoucheMasque || s == RetoucheMasqueFusion) && D::FiltreMasqueOuvert != vb::False)
+        mod_Mask::FermerFenetreFiltreMasque();
 }
 
 // A stored picture of the working size, refused (with one message, the
@@ -56,7 +59,7 @@ bool LireImageStockee(const QString& chemin, std::vector<uint8_t>& pixels) {
 // reload), the filters, the mask and blend overlays.
 void ReconstruireApresRechargement(bool depuisImageCourante) {
     const int32_t s = D::SousModeOutil;
-    if (s == 1) {
+    if (s == RetouchePinceau) {
         D::AttenuationEnAttente = vb::False;
         D::TraitAValider = vb::False;
         mod_Pinceau::InitialiserCalquePinceau();
@@ -98,7 +101,7 @@ void ReconstruireApresRechargement(bool depuisImageCourante) {
         }
     }
     D::Commande3520Active = vb::False;
-    if (s == 3) {
+    if (s == RetoucheFiltre) {
         CreerImagesReduites();
         CopierPixels(true);
         D::ApercuSuspendu = vb::False;
@@ -120,17 +123,17 @@ void ReconstruireApresRechargement(bool depuisImageCourante) {
         } else if (D::FamilleFiltre == 7 && D::FiltreEffet == 4) {
             ChargerImageImagerie();
         }
-    } else if (s == 8 || s == 10) {
+    } else if (s == RetoucheMasque || s == RetoucheMasqueFusion) {
         CreerImagesReduites();
         CopierPixels(true);
     }
     D::PlacementMasque[1] = vb::False;
     D::ApercuApplique = vb::False;
-    if (s == 9 && D::EditionMasque != vb::False) {
+    if (s == RetoucheFusion && D::EditionMasque != vb::False) {
         D::MaskTexture = QBrush(D::curImage);
         D::MaskMatrix = QTransform();
         mod_Mask::DessinerMasque();
-    } else if (s == 9 && D::EditionFusion != vb::False) {
+    } else if (s == RetoucheFusion && D::EditionFusion != vb::False) {
         D::FusionTexture = QBrush(D::curImage);
         D::FusionMatrix = QTransform();
         mod_Fusion::DessinerFusion();

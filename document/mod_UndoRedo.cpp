@@ -18,9 +18,11 @@
 #include "document/mod_UndoRedoImage.h"
 #include "document/mod_UndoRedoPinceau.h"
 #include "document/mod_UndoRedoTexte.h"
+#include "document/object_kinds.h"
 #include "document/project_codecs.h"
 #include "document/undo_files.h"
 #include "document/state_undo.h"
+#include "document/tool_modes.h"
 #include "filters/mod_Ombre.h"
 #include "i18n/captions_propres.h"
 #include "platform/binary_io.h"
@@ -45,6 +47,8 @@
 namespace mod_UndoRedo {
 
 namespace D = mod_Declaration;
+using namespace object_kinds;
+using namespace tool_modes;
 using project_codecs::OrdreTableCalques;
 
 namespace {
@@ -150,9 +154,9 @@ void ReconstruireObjet(int32_t i, bool recuperation) {
     mod_CreerPathRegionBorder::CreerPath(int16_t(i));
     if (D::Objets[size_t(i)].ModeOmbre != 0) mod_Ombre::TracerOmbreForme(i);
     switch (D::Objets[size_t(i)].TypeObjet) {
-    case 10: ReconstruireImage(i); break;
-    case 11: ReconstruireTableau(i, recuperation); break;
-    case 6: {
+    case GenreImage: ReconstruireImage(i); break;
+    case GenreTableau: ReconstruireTableau(i, recuperation); break;
+    case GenreTexte: {
         const size_t runs = D::Objets[size_t(i)].Runs.size();
         for (size_t k = 0; k < runs; ++k) {
             D::OperationTexte = 8;
@@ -199,7 +203,7 @@ void Installer(Instantane&& lu, bool recuperation) {
     D::ObjetCourant = n;
 
     if (!recuperation) {
-        if (D::ModeOutil == 12) mod_Tracer::ConstruireCacheEdition();
+        if (D::ModeOutil == OutilTableau) mod_Tracer::ConstruireCacheEdition();
         if (D::LTWHOuvert) frm_LTWH::SetSpin(true, 0);
     }
     mod_Tracer::Redessiner(false);
@@ -208,13 +212,13 @@ void Installer(Instantane&& lu, bool recuperation) {
     mod_Vignette::DessinerCalques(0, 0, false, false);
     if (recuperation) return;
     switch (D::ModeOutil) {
-    case 1:
-    case 16: mod_CreerPathRegionBorder::CreerBordure(); break;
-    case 8:
-    case 9:
-    case 10: mod_Tracer::Redessiner(true); break;
-    case 13: mod_PreparationFinir::ActualiserListeMode(); break;
-    case 14: mod_PreparationFinir::RemplirListeMode(); break;
+    case OutilChemin:
+    case OutilTransformation: mod_CreerPathRegionBorder::CreerBordure(); break;
+    case OutilMainLevee:
+    case OutilCalligraphie:
+    case OutilBezier: mod_Tracer::Redessiner(true); break;
+    case OutilRemplissage: mod_PreparationFinir::ActualiserListeMode(); break;
+    case OutilTransparence: mod_PreparationFinir::RemplirListeMode(); break;
     default: break;
     }
 }
@@ -238,11 +242,12 @@ void SauverEtat(bool pageModifiee) {
         D::PageModifiee = vb::True;
         mod_Pages::TracerListePages(0, 0, false);
     }
-    if (D::ModeOutil == 16) return;
-    if (D::ModeOutil == 18) {
-        if (D::SousModeOutil == 1) {
+    if (D::ModeOutil == OutilTransformation) return;
+    if (D::ModeOutil == OutilRetouche) {
+        if (D::SousModeOutil == RetouchePinceau) {
             mod_UndoRedoPinceau::SauverEtat();
-        } else if (!((D::SousModeOutil == 3 || D::SousModeOutil == 6) && D::FiltreMasqueOuvert == vb::False)) {
+        } else if (!((D::SousModeOutil == RetoucheFiltre || D::SousModeOutil == RetoucheDetourage) &&
+                     D::FiltreMasqueOuvert == vb::False)) {
             mod_UndoRedoImage::SauverEtat();
         }
         return;
@@ -319,10 +324,10 @@ void AnnulerRetablir(bool retablir) {
 
 void Annuler() {
     switch (D::ModeOutil) {
-    case 10: mod_Bezier::SupprimerDernierNoeud(); break;
-    case 11: mod_UndoRedoTexte::AnnulerRetablir(false); break;
-    case 18:
-        if (D::SousModeOutil == 1) mod_UndoRedoPinceau::AnnulerRetablir(false);
+    case OutilBezier: mod_Bezier::SupprimerDernierNoeud(); break;
+    case OutilTexte: mod_UndoRedoTexte::AnnulerRetablir(false); break;
+    case OutilRetouche:
+        if (D::SousModeOutil == RetouchePinceau) mod_UndoRedoPinceau::AnnulerRetablir(false);
         else mod_UndoRedoImage::AnnulerRetablir(false);
         break;
     default: AnnulerRetablir(false); break;
@@ -331,10 +336,10 @@ void Annuler() {
 
 void Retablir() {
     switch (D::ModeOutil) {
-    case 10: break; // the pen takes back nodes only
-    case 11: mod_UndoRedoTexte::AnnulerRetablir(true); break;
-    case 18:
-        if (D::SousModeOutil == 1) mod_UndoRedoPinceau::AnnulerRetablir(true);
+    case OutilBezier: break; // the pen takes back nodes only
+    case OutilTexte: mod_UndoRedoTexte::AnnulerRetablir(true); break;
+    case OutilRetouche:
+        if (D::SousModeOutil == RetouchePinceau) mod_UndoRedoPinceau::AnnulerRetablir(true);
         else mod_UndoRedoImage::AnnulerRetablir(true);
         break;
     default: AnnulerRetablir(true); break;
@@ -346,19 +351,20 @@ bool CommandePossible(bool retablir) {
         return (retablir ? retablirPossible : annuler) != vb::False;
     };
     switch (D::ModeOutil) {
-    case 2:
-    case 8:
-    case 10:
-    case 15:
-    case 16: return false;
-    case 9:
+    case OutilZoom:
+    case OutilMainLevee:
+    case OutilBezier:
+    case OutilGlyphe:
+    case OutilTransformation: return false;
+    case OutilCalligraphie:
         return (D::TypeCalligraphie == 0 || D::TypeCalligraphie == 1) &&
                drapeau(D::AnnulerPossible, D::RetablirPossible);
-    case 11: return drapeau(D::AnnulerTextePossible, D::RetablirTextePossible);
-    case 18: {
+    case OutilTexte: return drapeau(D::AnnulerTextePossible, D::RetablirTextePossible);
+    case OutilRetouche: {
         const int32_t s = D::SousModeOutil;
-        if (s == 1) return drapeau(D::AnnulerPinceauPossible, D::RetablirPinceauPossible);
-        return s != 0 && s != 6 && s != 7 && s != 9 && drapeau(D::AnnulerImagePossible, D::RetablirImagePossible) &&
+        if (s == RetouchePinceau) return drapeau(D::AnnulerPinceauPossible, D::RetablirPinceauPossible);
+        return s != RetoucheSelection && s != RetoucheDetourage && s != RetoucheEffet3D && s != RetoucheFusion &&
+               drapeau(D::AnnulerImagePossible, D::RetablirImagePossible) &&
                D::ApercuMotif == vb::False && D::MasquePresent == vb::False && D::FiltreMasqueOuvert == vb::False;
     }
     default: return drapeau(D::AnnulerPossible, D::RetablirPossible);

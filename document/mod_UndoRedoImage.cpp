@@ -9,6 +9,7 @@
 #include "document/mod_PreparationFinir.h"
 #include "document/undo_files.h"
 #include "document/state_undo.h"
+#include "document/tool_modes.h"
 #include "i18n/captions_propres.h"
 #include "platform/binary_io.h"
 #include "platform/dialogs.h"
@@ -21,6 +22,7 @@
 namespace mod_UndoRedoImage {
 
 namespace D = mod_Declaration;
+using namespace tool_modes;
 
 namespace {
 
@@ -43,6 +45,13 @@ bool TailleTravail(int32_t& w, int32_t& h) {
     w = D::ImageLargeur;
     h = D::ImageHauteur;
     return w > 0 && h > 0 && D::curImage.width() == w && D::curImage.height() == h;
+}
+
+// The pixel tools whose results the ring keeps (the others have stores of
+// their own, or change no pixel).
+bool ChangeLImage(int32_t s) {
+    return s == RetoucheMotif || s == RetoucheFiltre || s == RetoucheBiseau || s == RetouchePinceauSimple ||
+           s == RetoucheMasque;
 }
 
 void Disponibilite() {
@@ -68,7 +77,8 @@ QImage ImagePixels(const std::vector<uint8_t>& pixels, int32_t w, int32_t h) {
     if (taille == 0 || int64_t(pixels.size()) < taille - 1) return QImage();
     QImage image(w, h, QImage::Format_ARGB32);
     if (image.isNull()) return QImage();
-    for (int32_t y = 0; y < h; ++y) std::memcpy(image.scanLine(y), pixels.data() + size_t(y) * size_t(w) * 4, size_t(w) * 4);
+    for (int32_t y = 0; y < h; ++y)
+        std::memcpy(image.scanLine(y), pixels.data() + size_t(y) * size_t(w) * 4, size_t(w) * 4);
     return image;
 }
 
@@ -118,8 +128,7 @@ void InitialiserUndoImage() {
 }
 
 void SauverEtat() {
-    const int32_t s = D::SousModeOutil;
-    if (s != 2 && s != 3 && s != 4 && s != 5 && s != 8) return;
+    if (!ChangeLImage(D::SousModeOutil)) return;
     int32_t w = 0, h = 0;
     if (!TailleTravail(w, h)) return;
     D::data = PixelsImage(D::curImage);
@@ -181,10 +190,10 @@ void AnnulerRetablir(bool retablir) {
     D::data = std::move(lu);
     RestaurerImageDepuisDump();
     const int32_t s = D::SousModeOutil;
-    if (s != 2) mod_PreparationFinir::SauverImageCourante();
+    if (s != RetoucheMotif) mod_PreparationFinir::SauverImageCourante();
     mod_PreparationFinir::CreerImagesReduites();
-    if (s == 3) mod_PreparationFinir::CopierPixels(true);
-    if (s == 2 || s == 3 || s == 4 || s == 5 || s == 8) mod_Tracer::RedessinerImage();
+    if (s == RetoucheFiltre) mod_PreparationFinir::CopierPixels(true);
+    if (ChangeLImage(s)) mod_Tracer::RedessinerImage();
     busy_cursor::CurseurFleche();
 }
 

@@ -12,6 +12,7 @@
 #include "document/busy_cursor.h"
 #include "document/mod_PreparationFinir.h"
 #include "document/state_undo.h"
+#include "document/tool_modes.h"
 #include "i18n/captions_propres.h"
 #include "platform/dialogs.h"
 
@@ -135,7 +136,7 @@ void AnnulerRetablir(bool retablir) {
     mod_PreparationFinir::SauverImageCourante();
     busy_cursor::CurseurAttente();
     mod_PreparationFinir::CreerImagesReduites();
-    if (D::SousModeOutil == 1) {
+    if (D::SousModeOutil == tool_modes::RetouchePinceau) {
         ReconstruireTampons();
         mod_Tracer::RedessinerImage();
     }

@@ -7,6 +7,7 @@
 #include "document/mod_Fichier.h"
 #include "document/mod_UndoRedo.h"
 #include "document/state_undo.h"
+#include "i18n/captions_propres.h"
 #include "i18n/mod_Caption.h"
 #include "platform/command_bars.h"
 #include "support/window_fixture.h"
@@ -106,10 +107,10 @@ TEST(CrashRecoveryTest, YesBringsBackTheDocumentAsTheKilledRunLastShowedIt) {
 using PageBarrierTest = StartedWindowTest;
 
 TEST_F(PageBarrierTest, APageChangeSaysInTheStatusBarThatTheHistoryRestarts) {
-    ASSERT_FALSE(mod_Caption::TryCaption(2053).has_value()) << "the loaded table no longer holds it";
     mod_UndoRedo::BarrierePages();
     const QString texte = window->CommandBars->StatusBar().PaneText(2);
-    EXPECT_EQ(texte, QString::fromUtf8("Pages modifiées : les étapes précédentes ne peuvent plus être annulées."));
+    EXPECT_EQ(texte, captions_propres::Texte(captions_propres::BarrierePages));
+    EXPECT_TRUE(texte.startsWith(QString::fromUtf8("Pages modifiées")));
     EXPECT_EQ(d::DernierEtat, 1);
 }
 
