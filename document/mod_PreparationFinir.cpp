@@ -12,4 +12,16 @@ void RemplirListeMode() { QB_NOT_BUILT(); }
 
 void EnregistrerImageObjet() { QB_NOT_BUILT(); }
 
+void PreparerRetouche() { QB_NOT_BUILT(); }
+void FinirEffet(bool Flag, bool SansQuestion) {
+    (void)Flag;
+    (void)SansQuestion;
+    QB_NOT_BUILT();
+}
+void QuitterModeTexte() { QB_NOT_BUILT(); }
+void LibererCacheTexte() { QB_NOT_BUILT(); }
+void LibererApercuRemplissage() { QB_NOT_BUILT(); }
+void LibererApercuTransparence() { QB_NOT_BUILT(); }
+void ActualiserListeMode() { QB_NOT_BUILT(); }
+
 } // namespace mod_PreparationFinir

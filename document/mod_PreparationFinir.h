@@ -14,6 +14,22 @@ void RemplirListeMode();
 // object, replacing it. Not built: writes nothing.
 void EnregistrerImageObjet();
 
+// Tool-mode switch steps of picture, text, table, fill and transparency
+// editing. Not built: they do nothing.
+// Prepares the working bitmaps of the current picture for the picture mode.
+void PreparerRetouche();
+// Finishes the pixel edit; SansQuestion suppresses its confirmation questions.
+void FinirEffet(bool Flag, bool SansQuestion);
+// Leaves the text mode (windows, text undo store, cached text, empty texts).
+void QuitterModeTexte();
+// Frees the cached bitmap of the edited text or table.
+void LibererCacheTexte();
+// Free the preview pictures of the fill and transparency tools.
+void LibererApercuRemplissage();
+void LibererApercuTransparence();
+// Shows the current object's fill kind in the ribbon's mode list.
+void ActualiserListeMode();
+
 } // namespace mod_PreparationFinir
 
 #endif
