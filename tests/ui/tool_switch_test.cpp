@@ -47,7 +47,7 @@ void RemettreEtat() {
     ObjetCourant = 0;
     Objets.assign(1, ObjetDessin{});
     frm_Controles::spinEtoile1 = "6";
-    IgnorerRedessin = vb::False;
+    IgnorerRedessin = RedessinSuspendu = vb::False;
 }
 
 class ToolSwitchTest : public ::testing::Test {
