@@ -6,9 +6,12 @@
 //   frm_SVG_timers.cpp   the window's timers
 //   frm_SVG_commands.cpp command dispatch frame and command-state refresh
 //   frm_SVG_base64.cpp   picture <-> Base64 text
+//   frm_SVG_tool_mode.cpp the tool-mode switch (ChangeCommandBars)
 //   frm_SVG_view.cpp     the canvas and its view: zoom and wheel, scroll bars,
 //                        rulers and guides, page format, client layout, range
 //                        bar, and the canvas input handlers
+//   canvas/input/frm_SVG_canvas_input.cpp  drag and freeze overlays, object
+//                        frames, the position panel, guide and magnetised drags
 // Other subsystems add theirs in their own folders.
 #ifndef UI_FRM_SVG_H
 #define UI_FRM_SVG_H

@@ -340,14 +340,13 @@ void frm_SVG::picDraw_DblClick(QMouseEvent*) { QB_NOT_BUILT(); }
 // mode) the search and select-all keys are built; the rest of the keyboard
 // comes with the canvas input.
 void frm_SVG::picDraw_KeyDown(QKeyEvent* e) {
-    const Qt::KeyboardModifiers masque =
-        e->modifiers() & (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier);
-    if (masque == Qt::ControlModifier && D::ModeOutil != OutilRetouche) {
-        if (e->key() == Qt::Key_F) {
+    const pointer_input::ArgumentsClavier touche = pointer_input::DepuisClavier(*e);
+    if (touche.Shift == pointer_input::MasqueCtrl && D::ModeOutil != OutilRetouche) {
+        if (touche.KeyCode == 'F') {
             mod_CouperCopierColler::AfficherRechercher();
             return;
         }
-        if (e->key() == Qt::Key_A) {
+        if (touche.KeyCode == 'A') {
             mod_CouperCopierColler::SelectionnerTout();
             return;
         }
