@@ -83,4 +83,19 @@ void InsererTexteBrut(int32_t index) {
     QB_NOT_BUILT();
 }
 
+void CopierSelectionTexte(int32_t index) {
+    Q_UNUSED(index);
+    QB_NOT_BUILT();
+}
+
+void CouperSelectionTexte(int32_t index) {
+    Q_UNUSED(index);
+    QB_NOT_BUILT();
+}
+
+void SelectionnerToutTexte(int32_t index) {
+    Q_UNUSED(index);
+    QB_NOT_BUILT();
+}
+
 } // namespace mod_Texte
