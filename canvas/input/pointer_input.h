@@ -3,7 +3,9 @@
 // several are held), the modifier mask (1 Shift, 2 Ctrl, 4 Alt, added up;
 // handlers compare the whole mask), the position in canvas pixels, and for
 // keys the virtual-key code the keyboard handlers and the key-to-character
-// conversion (mod_Api::ConvertirToucheEnCaractere) take. The handlers
+// conversion (mod_Api::ConvertirToucheEnCaractere) take. The back buffer has
+// the drawing box's size in Qt's logical pixels, so an event's position is
+// already in canvas pixels and is passed on unscaled. The handlers
 // themselves are plain functions over the shared state, so tests call them
 // with these values directly, without a window.
 #ifndef CANVAS_INPUT_POINTER_INPUT_H
