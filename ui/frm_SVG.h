@@ -119,8 +119,8 @@ public:
     void picMarge_MouseUp(QMouseEvent* event);
     void picMarge_Paint();
     void picMarge_DblClick();
-    // Canvas input. Only the view's share is built: the pointer position, the
-    // ruler marks and the snapping of a moved selection to guides.
+    // Canvas input. Built so far: the pointer's constraint step of a move
+    // (canvas/input/pointer_constraints) and the ruler marks.
     void picDraw_MouseDown(QMouseEvent* event);
     void picDraw_MouseMove(QMouseEvent* event);
     void picDraw_MouseUp(QMouseEvent* event);
