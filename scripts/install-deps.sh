@@ -12,6 +12,8 @@ PACKAGES=(
   liblcms2-dev libraw-dev libmagick++-dev libsane-dev sane-utils
   # tests and benchmarks
   libgtest-dev libgmock-dev googletest libbenchmark-dev
+  # the benchmarks only: the pixel routines are timed beside OpenCV's
+  libopencv-dev
   # fonts metric-compatible with the Windows faces the program names
   fonts-liberation2 fonts-crosextra-carlito fonts-dejavu-core fontconfig
   # running the window headless for screenshots and window tests
