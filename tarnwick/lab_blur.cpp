@@ -4,6 +4,10 @@
 // uniform area keeps its value; the frame of `radius` pixels is not written.
 #include "tarnwick/tarnwick.h"
 #include "tarnwick/lab_internal.h"
+#include "tarnwick/tw_parallel.h"
+#include "tarnwick/tw_simd.h"
+
+#include <algorithm>
 
 namespace {
 
@@ -73,11 +77,143 @@ inline void BlurPixel(const Kernel<Radius>& k, uint8_t* out, const uint8_t* cent
     out[2] = uint8_t(sr / k.divisor);
 }
 
+// Kernels are symmetric left to right and top to bottom, which the fast
+// path relies on.
+template <int Radius>
+constexpr bool Symmetric(const Kernel<Radius>& k) {
+    for (int y = 0; y < Kernel<Radius>::kSide; ++y)
+        for (int x = 0; x < Kernel<Radius>::kSide; ++x)
+            if (k.weights[y][x] != k.weights[Kernel<Radius>::kSide - 1 - y][x] ||
+                k.weights[y][x] != k.weights[y][Kernel<Radius>::kSide - 1 - x])
+                return false;
+    return true;
+}
+static_assert(Symmetric(kGauss5) && Symmetric(kGauss7) && Symmetric(kGauss9) && Symmetric(kFlatTop7) &&
+              Symmetric(kBox5));
+
+// Pixels of one block of a row handled at a time by the fast path: its
+// column sums stay in the first-level cache.
+constexpr int32_t kBlock = 256;
+
+// The fast path. The kernels are not separable, but each output is the sum,
+// over the kernel's columns j, of column j's weighted vertical sum taken at
+// x + j. Symmetry leaves Radius + 1 distinct columns: their vertical sums are
+// formed once per pixel and then added across. Every sum is a whole number
+// below 2^24, so the float additions are exact in any order, and
+// trunc((sum + 0.5) / divisor) computed with the rounded reciprocal lands on
+// the integer quotient (the error, under 2^-15, is smaller than the distance
+// 0.5 / divisor to the next whole number).
+template <int Radius>
+struct FastBlur {
+    static constexpr int kCols = Radius + 1;
+    static constexpr int32_t kScratch = kCols * (kBlock + 2 * Radius) * 4;
+    float weights[kCols][kCols];  // [column j][row distance d]
+    float half, reciprocal;
+
+    explicit FastBlur(const Kernel<Radius>& k)
+        : half(0.5f), reciprocal(1.0f / float(k.divisor)) {
+        for (int j = 0; j < kCols; ++j)
+            for (int d = 0; d < kCols; ++d) weights[j][d] = float(k.weights[Radius + d][Radius + j]);
+    }
+
+    // Output row y, pixels x0 .. x1 - 1 (inside the frame), into `out` (4
+    // bytes a pixel, alpha meaningless).
+    TW_INLINE void block(const uint8_t* source, size_t stride, int32_t y, int32_t x0, int32_t x1,
+                         float* __restrict sums, uint8_t* __restrict out) const {
+        const int32_t lanes = (x1 - x0 + 2 * Radius) * 4;
+        float w[kCols][kCols];
+        for (int j = 0; j < kCols; ++j)
+            for (int d = 0; d < kCols; ++d) w[j][d] = weights[j][d];
+        const float h = half, r = reciprocal;
+        const uint8_t* __restrict rows[2 * Radius + 1];
+        for (int d = -Radius; d <= Radius; ++d) rows[d + Radius] = source + size_t(y + d) * stride + size_t(x0 - Radius) * 4;
+        for (int32_t i = 0; i < lanes; ++i) {
+            float p[kCols];
+            p[0] = float(rows[Radius][i]);
+            for (int d = 1; d <= Radius; ++d) p[d] = float(rows[Radius - d][i]) + float(rows[Radius + d][i]);
+            for (int j = 0; j < kCols; ++j) {
+                float v = w[j][0] * p[0];
+                for (int d = 1; d <= Radius; ++d) v += w[j][d] * p[d];
+                sums[j * lanes + i] = v;
+            }
+        }
+        const int32_t outLanes = (x1 - x0) * 4;
+        const float* __restrict centre = sums + Radius * 4;
+        for (int32_t i = 0; i < outLanes; ++i) {
+            float s = centre[i];
+            for (int j = 1; j <= Radius; ++j) s += centre[j * lanes + i - 4 * j] + centre[j * lanes + i + 4 * j];
+            out[i] = uint8_t(int32_t((s + h) * r));
+        }
+    }
+
+    // Rows first .. last - 1 of the output, with `scratch` of kScratch floats
+    // and `bytes` of kBlock * 4.
+    TW_INLINE void rows(uint8_t* destination, const uint8_t* source, const uint8_t* selection, int32_t width,
+                        bool selectedOnly, int32_t first, int32_t last, float* scratch, uint8_t* bytes) const {
+        const size_t stride = size_t(width) * 4;
+        for (int32_t y = first; y < last; ++y) {
+            for (int32_t x0 = Radius; x0 < width - Radius; x0 += kBlock) {
+                const int32_t x1 = std::min(width - Radius, x0 + kBlock);
+                block(source, stride, y, x0, x1, scratch, bytes);
+                const size_t at = size_t(y) * stride + size_t(x0) * 4;
+                tw::PixelWord* d = reinterpret_cast<tw::PixelWord*>(destination + at);
+                const tw::PixelWord* b = reinterpret_cast<const tw::PixelWord*>(bytes);
+                const int32_t n = x1 - x0;
+                if (selectedOnly) {
+                    const tw::PixelWord* m = reinterpret_cast<const tw::PixelWord*>(selection + at);
+                    for (int32_t x = 0; x < n; ++x) {
+                        const uint32_t keep = (m[x] >> 24) != 0 ? 0xFF000000u : 0xFFFFFFFFu;
+                        d[x] = (d[x] & keep) | (b[x] & ~keep);
+                    }
+                } else {
+                    for (int32_t x = 0; x < n; ++x) d[x] = (d[x] & 0xFF000000u) | (b[x] & 0x00FFFFFFu);
+                }
+            }
+        }
+    }
+};
+
+template <int Radius>
+TW_AVX2 void FastRowsAvx2(const FastBlur<Radius>& f, uint8_t* destination, const uint8_t* source,
+                          const uint8_t* selection, int32_t width, bool selectedOnly, int32_t first, int32_t last,
+                          float* scratch, uint8_t* bytes) {
+    f.rows(destination, source, selection, width, selectedOnly, first, last, scratch, bytes);
+}
+
+template <int Radius>
+void FastRowsBase(const FastBlur<Radius>& f, uint8_t* destination, const uint8_t* source, const uint8_t* selection,
+                  int32_t width, bool selectedOnly, int32_t first, int32_t last, float* scratch, uint8_t* bytes) {
+    f.rows(destination, source, selection, width, selectedOnly, first, last, scratch, bytes);
+}
+
 template <int Radius>
 int32_t Convolve(const Kernel<Radius>& k, uint8_t* destination, const uint8_t* source, const uint8_t* selection,
                  int32_t width, int32_t height, bool selectedOnly, int32_t* progress) {
     tw::Progress report(progress, height);
     const size_t stride = size_t(width > 0 ? width : 0) * 4;
+    if (width <= 2 * Radius) {
+        // No pixel to write, but the progress still runs through the rows.
+        for (int32_t y = Radius; y < height - Radius; ++y) report.done(y);
+        return height;
+    }
+    tw::Bands bands(Radius, height - Radius);
+    bands.progress(&report);
+    const int32_t workers = bands.workers();
+    using Fast = FastBlur<Radius>;
+    tw::Scratch<float> sums(size_t(workers) * Fast::kScratch);
+    tw::Scratch<uint8_t> bytes(size_t(workers) * kBlock * 4);
+    if (sums.ok() && bytes.ok()) {
+        const Fast fast(k);
+        const bool avx2 = tw::HasAvx2();
+        bands.run([&](int32_t first, int32_t last, int32_t worker) {
+            float* s = sums.get() + size_t(worker) * Fast::kScratch;
+            uint8_t* b = bytes.get() + size_t(worker) * kBlock * 4;
+            if (avx2) FastRowsAvx2(fast, destination, source, selection, width, selectedOnly, first, last, s, b);
+            else FastRowsBase(fast, destination, source, selection, width, selectedOnly, first, last, s, b);
+        });
+        return height;
+    }
+    // Without room for the column sums: pixel by pixel.
     for (int32_t y = Radius; y < height - Radius; ++y) {
         const size_t rowStart = size_t(y) * stride;
         for (int32_t x = Radius; x < width - Radius; ++x) {
@@ -128,12 +264,7 @@ TW_API int32_t FA_FlouGaussienPlus(uint8_t* destination, const uint8_t* source, 
 
 TW_API int32_t FA_FourchetteFlou(uint8_t* destination, const uint8_t* source, int32_t width, int32_t height) {
     // No selection and no progress value: the blend layer blurs everything.
-    const size_t stride = size_t(width > 0 ? width : 0) * 4;
-    for (int32_t y = 2; y < height - 2; ++y)
-        for (int32_t x = 2; x < width - 2; ++x) {
-            const size_t at = size_t(y) * stride + size_t(x) * 4;
-            BlurPixel(kBox5, destination + at, source + at, stride);
-        }
+    Convolve(kBox5, destination, source, nullptr, width, height, false, nullptr);
     return height;
 }
 
