@@ -30,6 +30,20 @@ uint32_t HSB2RGB(double hue, double saturation, double brightness);
 void RGB2HSL(uint32_t colour, double& hue, double& saturation, double& lightness);
 uint32_t HSL2RGB(double hue, double saturation, double lightness);
 void RGB2Lab(uint32_t colour, float& L, float& a, float& b);
+// The two steps of RGB2Lab, for callers that convert many colours: the linear
+// value of a channel byte (a table of 256 of them gives the same floats), and
+// CIELAB from the three linear values.
+float Linearise(int32_t byte);
+float LabF(float t);
+inline void LinearRGB2Lab(float R, float G, float B, float& L, float& a, float& b) {
+    const float X = float((0.4124 * R + 0.3576 * G + 0.1805 * B) / 0.95047);
+    const float Y = float(0.2126 * R + 0.7152 * G + 0.0722 * B);
+    const float Z = float((0.0193 * R + 0.1192 * G + 0.9505 * B) / 1.08883);
+    const float fx = LabF(X), fy = LabF(Y), fz = LabF(Z);
+    L = float(116.0 * fy - 16.0);
+    a = float(500.0 * (fx - fy));
+    b = float(200.0 * (fy - fz));
+}
 uint32_t Lab2RGB(float L, float a, float b);
 
 bool BordSansNoir(const uint8_t* pixels, int32_t width, int32_t height);
