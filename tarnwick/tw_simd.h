@@ -9,6 +9,9 @@
 
 #define TW_INLINE inline __attribute__((always_inline))
 #define TW_AVX2 __attribute__((target("avx2")))
+// The same for loops built on table lookups: the generic tuning emulates
+// vector gathers one element at a time, which costs more than it saves there.
+#define TW_AVX2_GATHER __attribute__((target("avx2,tune=haswell")))
 
 namespace tw {
 
