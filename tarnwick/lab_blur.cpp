@@ -196,7 +196,7 @@ int32_t Convolve(const Kernel<Radius>& k, uint8_t* destination, const uint8_t* s
         for (int32_t y = Radius; y < height - Radius; ++y) report.done(y);
         return height;
     }
-    tw::Bands bands(Radius, height - Radius);
+    tw::Bands bands(Radius, height - Radius, int64_t(width) * (Radius + 1));
     bands.progress(&report);
     const int32_t workers = bands.workers();
     using Fast = FastBlur<Radius>;

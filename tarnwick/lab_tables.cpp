@@ -216,7 +216,7 @@ TW_API int32_t FA_SetDataLab(float* lTable, float* aTable, float* bTable, int32_
     tw::Progress report(progress, 256); // b * 100 / 256
     const LinearBytes linear;
     const bool avx2 = tw::HasAvx2();
-    tw::Bands(0, 256).progress(&report).run([&](int32_t first, int32_t last, int32_t) {
+    tw::Bands(0, 256, 65536 * 4).progress(&report).run([&](int32_t first, int32_t last, int32_t) {
         if (avx2) LabTableRowsAvx2(linear, lTable, aTable, bTable, first, last);
         else LabTableRowsBase(linear, lTable, aTable, bTable, first, last);
     });
@@ -247,7 +247,7 @@ TW_API int32_t FA_GetLab(const uint8_t* pixels, float* labPicture, int32_t width
     const LinearBytes linear;
     const size_t w = size_t(width > 0 ? width : 0);
     const bool avx2 = tw::HasAvx2();
-    tw::Bands(0, height).progress(&report).run([&](int32_t first, int32_t last, int32_t) {
+    tw::Bands(0, height, int64_t(w) * 4).progress(&report).run([&](int32_t first, int32_t last, int32_t) {
         for (int32_t y = first; y < last; ++y) {
             const uint8_t* p = pixels + size_t(y) * w * 4;
             float* lab = labPicture + size_t(y) * w * 4;

@@ -131,7 +131,7 @@ void CrossRows(uint8_t* destination, const uint8_t* source, const uint8_t* selec
         return;
     }
     const bool selectedOnly = tw::nb::FlagSet(selectionOnly);
-    tw::Bands bands(1, height - 1);
+    tw::Bands bands(1, height - 1, width);
     const size_t perWorker = size_t(width) * 4;
     tw::Scratch<uint8_t> bytes(perWorker * size_t(bands.workers()));
     if (!bytes.ok()) {

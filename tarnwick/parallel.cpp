@@ -133,8 +133,13 @@ int32_t ThreadCount() {
     return n > 0 ? std::min(n, 64) : Cores();
 }
 
+// Pixels below which one more thread is not worth waking.
+constexpr int64_t kWorkPerThread = 1 << 16;
+
 int32_t Bands::workers() const {
-    return std::max(1, std::min(ThreadCount(), end_ - begin_));
+    const int64_t rows = end_ - begin_;
+    const int64_t byWork = rows * std::max<int64_t>(rowWork_, 1) / kWorkPerThread;
+    return int32_t(std::max<int64_t>(1, std::min<int64_t>({ThreadCount(), rows, byWork})));
 }
 
 void Bands::runRaw(Body body, void* context) {

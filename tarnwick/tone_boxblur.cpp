@@ -239,7 +239,7 @@ void HorizontalRowsBase(const uint8_t* in, uint8_t* out, int32_t width, int32_t 
 bool FastFlou(uint8_t* picture, uint8_t* scratch, int32_t width, int32_t height, int32_t n,
               const MeanWrites& writes) {
     const int32_t blocks = (width + kColumnBlock - 1) / kColumnBlock;
-    tw::Bands columns(0, blocks), rows(0, height);
+    tw::Bands columns(0, blocks, int64_t(kColumnBlock) * height), rows(0, height, width);
     const int32_t workers = std::max(columns.workers(), rows.workers());
     // Sums and quotient bytes of a column block, or prefix sums and mean bytes of a row.
     const size_t perWorker = std::max<size_t>(size_t(kColumnBlock) * 4, (size_t(width) + 1) * 4) + size_t(width) + kColumnBlock;

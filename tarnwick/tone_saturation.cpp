@@ -120,7 +120,7 @@ void HsbRowsBase(const GammaSaturationBrightness& tone, const int32_t (&brightne
 // the rows' scratch could not be had (nothing written then).
 bool FastHsb(const GammaSaturationBrightness& tone, uint8_t* destination, const uint8_t* source,
              const uint8_t* selection, int32_t width, int32_t height) {
-    tw::Bands bands(0, height);
+    tw::Bands bands(0, height, int64_t(width) * 2);
     const size_t perWorker = size_t(width) * 4;
     tw::Scratch<uint8_t> bytes(perWorker * size_t(bands.workers()));
     if (!bytes.ok()) return false;

@@ -25,7 +25,9 @@ class Bands {
 public:
     using Body = void (*)(void* context, int32_t first, int32_t last, int32_t worker);
 
-    Bands(int32_t begin, int32_t end) : begin_(begin), end_(end > begin ? end : begin) {}
+    // `rowWork`: roughly the pixels a row costs, so that small pictures,
+    // where waking threads costs more than it saves, stay on one thread.
+    Bands(int32_t begin, int32_t end, int64_t rowWork) : begin_(begin), end_(end > begin ? end : begin), rowWork_(rowWork) {}
     // Progress after each finished band: `report.done(begin + rows finished - 1)`,
     // so that after the last band it holds what a row-by-row loop left there.
     Bands& progress(const Progress* report) {
@@ -52,6 +54,7 @@ private:
     void runRaw(Body body, void* context);
 
     int32_t begin_, end_;
+    int64_t rowWork_;
     const Progress* report_ = nullptr;
     const uint8_t* abort_ = nullptr;
 };

@@ -13,6 +13,7 @@
 #include <cstring>
 #include <functional>
 #include <string>
+#include <thread>
 #include <vector>
 
 namespace {
@@ -49,10 +50,11 @@ struct Size {
 };
 
 // Sizes below, at and just above every kernel's border (1 to 4 pixels), odd
-// sizes, and rows long and many enough to span several blocks of work.
+// sizes, rows long and many enough to span several blocks of work, and one
+// picture large enough to be shared among threads.
 const std::vector<Size> kSizes = {{1, 1},  {2, 2},  {3, 3},  {2, 5},   {5, 2},    {4, 4},   {5, 5},  {6, 7},
                                   {8, 9},  {9, 9},  {10, 10}, {11, 3}, {17, 13},  {31, 8},  {67, 45}, {130, 20},
-                                  {301, 7}, {9, 301}, {97, 211}, {613, 37}};
+                                  {301, 7}, {9, 301}, {97, 211}, {613, 37}, {1031, 263}};
 
 // Runs `call(destination, source, selection, w, h, selectionOnly)` on every
 // size with the selection flag off and on, and hashes the destination, which
@@ -80,7 +82,8 @@ struct PixelCase {
     uint64_t expected;
 };
 
-std::vector<uint8_t> WeightsPicture() { return Noise(613, 301, 99); }
+// As many pixels as the largest picture of kSizes.
+std::vector<uint8_t> WeightsPicture() { return Noise(1031, 301, 99); }
 
 std::vector<PixelCase> PixelCases() {
     static const std::vector<uint8_t> weights = WeightsPicture();
@@ -96,26 +99,26 @@ std::vector<PixelCase> PixelCases() {
              int32_t progress = -1;
              const int32_t r = FA_FlouGaussien(d, s, sel, w, h, o, &progress);
              return r * 1000 + progress;
-         }, 0x1ecb8974dc5a374cull},
+         }, 0x95488e3425e38cf8ull},
         {"FlouGaussien77", [](D d, S s, S sel, int32_t w, int32_t h, int32_t o) {
              int32_t progress = -1;
              const int32_t r = FA_FlouGaussien77(d, s, sel, w, h, o, &progress);
              return r * 1000 + progress;
-         }, 0x230154ade682ce29ull},
+         }, 0xaac014a53b7de943ull},
         {"FlouGaussien99", [](D d, S s, S sel, int32_t w, int32_t h, int32_t o) {
              int32_t progress = -1;
              const int32_t r = FA_FlouGaussien99(d, s, sel, w, h, o, &progress);
              return r * 1000 + progress;
-         }, 0xf1ad3ed722b60d70ull},
+         }, 0x389bcaa5f4c2e7b6ull},
         {"FlouGaussien77Plus", [](D d, S s, S sel, int32_t w, int32_t h, int32_t o) {
              return FA_FlouGaussien77Plus(d, s, sel, w, h, o, nullptr);
-         }, 0x66854051fcecbd54ull},
+         }, 0x6ba046c32ea84c9bull},
         {"FlouGaussienPlus", [](D d, S s, S sel, int32_t w, int32_t h, int32_t o) {
              return FA_FlouGaussienPlus(d, s, sel, w, h, o, nullptr);
-         }, 0x6fdd85f082153175ull},
+         }, 0x9a86a67e895935ceull},
         {"FourchetteFlou", [](D d, S s, S, int32_t w, int32_t h, int32_t) {
              return FA_FourchetteFlou(d, s, w, h);
-         }, 0xdab0bb3795070e4dull},
+         }, 0xdcf12f9061521a69ull},
         {"Flou", [](D d, S s, S sel, int32_t w, int32_t h, int32_t o) {
              // In place: the destination is the picture, the source the scratch block.
              Hash hash;
@@ -129,17 +132,17 @@ std::vector<PixelCase> PixelCases() {
              (void)s;
              std::memcpy(d, &hash.value, std::min<size_t>(8, size_t(w) * size_t(h) * 4));
              return 0;
-         }, 0x6ac0dc8081168907ull},
+         }, 0xfae83d15132aff44ull},
         {"ErosionRGB", [](D d, S s, S sel, int32_t w, int32_t h, int32_t o) {
              int32_t progress = -1;
              const int32_t r = FA_ErosionRGB(d, s, sel, w, h, o, &progress);
              return r * 1000 + progress;
-         }, 0xa7a795b9ba839dc5ull},
+         }, 0x3ada105712ec7d4dull},
         {"DilatationRGB", [](D d, S s, S sel, int32_t w, int32_t h, int32_t o) {
              int32_t progress = -1;
              const int32_t r = FA_DilatationRGB(d, s, sel, w, h, o, &progress);
              return r * 1000 + progress;
-         }, 0xc5d567787f3d2080ull},
+         }, 0x235a28380313826full},
         {"HSB", [](D d, S s, S sel, int32_t w, int32_t h, int32_t o) {
              Hash hash;
              const std::vector<uint8_t> start(d, d + size_t(w) * size_t(h) * 4);
@@ -151,16 +154,16 @@ std::vector<PixelCase> PixelCases() {
              }
              std::memcpy(d, &hash.value, std::min<size_t>(8, size_t(w) * size_t(h) * 4));
              return 0;
-         }, 0x9fc675aebbe34265ull},
+         }, 0xe686467efdfcf2a2ull},
         {"Brillance", [](D d, S s, S, int32_t w, int32_t h, int32_t o) {
              return FA_Brillance(d, s, w, h, o ? -70 : 45);
-         }, 0x74d05511e50268eaull},
+         }, 0x7bd7cd1c3e1dfebaull},
         {"Contraste", [](D d, S s, S, int32_t w, int32_t h, int32_t o) {
              return FA_Contraste(d, s, w, h, o ? 23.5f : 81.0f);
-         }, 0xb1fd50d7f5244bffull},
+         }, 0xbe1567937dc333f0ull},
         {"FourchetteDensite", [](D d, S s, S, int32_t w, int32_t h, int32_t o) {
              return FA_FourchetteDensite(d, s, 0, 0, 0, w, h, o ? -20 : 30, o ? 70.0f : 40.0f);
-         }, 0x3925c131ce1e1ad1ull},
+         }, 0xd46b838c3502bf4aull},
         {"Niveau", [](D d, S s, S sel, int32_t w, int32_t h, int32_t o) {
              static const std::vector<double> gammas = [] {
                  std::vector<double> g(256);
@@ -170,12 +173,12 @@ std::vector<PixelCase> PixelCases() {
              const int32_t master[5] = {10, 128, 240, 0, 255}, red[5] = {0, 100, 255, 5, 250},
                            green[5] = {20, 60, 200, 0, 255}, blue[5] = {0, 150, 230, 30, 220};
              return FA_Niveau(d, s, gammas.data(), master, red, green, blue, sel, w, h, o);
-         }, 0x77ae813bb7dbe679ull},
+         }, 0x24ec1d7ec6d975dbull},
         {"NiveauPlus", [](D d, S s, S, int32_t w, int32_t h, int32_t o) {
              uint8_t table[256];
              for (int i = 0; i < 256; ++i) table[i] = uint8_t(o ? 255 - i : (i * 7) & 0xFF);
              return FA_NiveauPlus(d, s, table, w, h);
-         }, 0x8629624ed31c9dcfull},
+         }, 0x6e1f9856d1ddf053ull},
         {"Courbes", [](D d, S s, S sel, int32_t w, int32_t h, int32_t o) {
              std::vector<int32_t> master(256), red(256), green(256), blue(256);
              for (int x = 0; x < 256; ++x) {
@@ -186,18 +189,46 @@ std::vector<PixelCase> PixelCases() {
              }
              return FA_Courbes(d, s, curve.data(), master.data(), red.data(), green.data(), blue.data(), 0, sel, w,
                                h, o);
-         }, 0xc6b1e0bc6b79ca08ull},
+         }, 0x97c782510d97fd21ull},
     };
 }
 
-TEST(SameBytesTest, EveryRoutineGivesTheStoredBytes) {
+// Restores the library's default thread count when a test ends.
+struct ThreadCount {
+    explicit ThreadCount(int32_t n) { TW_SetThreadCount(n); }
+    ~ThreadCount() { TW_SetThreadCount(0); }
+};
+
+// The bytes may not depend on how many threads share the rows: one, a few
+// (bands of uneven length), or one per core.
+class SameBytesThreads : public ::testing::TestWithParam<int32_t> {};
+
+TEST_P(SameBytesThreads, EveryRoutineGivesTheStoredBytes) {
+    const ThreadCount threads(GetParam());
     for (const PixelCase& c : PixelCases()) {
         const uint64_t got = HashPixelCall(c.call);
         EXPECT_EQ(got, c.expected) << c.name << ": 0x" << std::hex << got;
     }
 }
 
-TEST(SameBytesTest, GetLabGivesTheStoredFloats) {
+INSTANTIATE_TEST_SUITE_P(Counts, SameBytesThreads, ::testing::Values(1, 2, 7, 0));
+
+// Calls from several threads at once share one pool: the calls that find it
+// busy work alone, and every call still gives its own picture's bytes.
+TEST(SameBytesTest, CallsFromSeveralThreadsAtOnce) {
+    const std::vector<PixelCase> cases = PixelCases();
+    std::vector<uint64_t> got(8);
+    std::vector<std::thread> callers;
+    for (size_t k = 0; k < got.size(); ++k)
+        callers.emplace_back([&, k] { got[k] = HashPixelCall(cases[k % 3].call); });
+    for (std::thread& t : callers) t.join();
+    for (size_t k = 0; k < got.size(); ++k) EXPECT_EQ(got[k], cases[k % 3].expected) << cases[k % 3].name;
+}
+
+class SameBytesLab : public ::testing::TestWithParam<int32_t> {};
+
+TEST_P(SameBytesLab, GetLabGivesTheStoredFloats) {
+    const ThreadCount threads(GetParam());
     Hash hash;
     uint32_t seed = 11;
     for (const Size& s : kSizes) {
@@ -220,10 +251,11 @@ TEST(SameBytesTest, GetLabGivesTheStoredFloats) {
     std::vector<float> lab(all.size());
     hash.add(FA_GetLab(all.data(), lab.data(), side, side, nullptr));
     hash.add(lab.data(), lab.size() * sizeof(float));
-    EXPECT_EQ(hash.value, 0x2a58ea0976e989cull) << "0x" << std::hex << hash.value;
+    EXPECT_EQ(hash.value, 0x76c2357f8746fe05ull) << "0x" << std::hex << hash.value;
 }
 
-TEST(SameBytesTest, SetDataLabGivesTheStoredTables) {
+TEST_P(SameBytesLab, SetDataLabGivesTheStoredTables) {
+    const ThreadCount threads(GetParam());
     std::vector<float> L(16777216), a(16777216), b(16777216);
     int32_t progress = -1;
     Hash hash;
@@ -234,5 +266,7 @@ TEST(SameBytesTest, SetDataLabGivesTheStoredTables) {
     hash.add(b.data(), b.size() * sizeof(float));
     EXPECT_EQ(hash.value, 0x899787635d3cace1ull) << "0x" << std::hex << hash.value;
 }
+
+INSTANTIATE_TEST_SUITE_P(Counts, SameBytesLab, ::testing::Values(1, 0));
 
 } // namespace
