@@ -8,6 +8,7 @@
 #include "tarnwick/tw_simd.h"
 
 #include <algorithm>
+#include <immintrin.h>
 
 namespace {
 
@@ -98,63 +99,125 @@ constexpr int32_t kBlock = 256;
 // The fast path. The kernels are not separable, but each output is the sum,
 // over the kernel's columns j, of column j's weighted vertical sum taken at
 // x + j. Symmetry leaves Radius + 1 distinct columns: their vertical sums are
-// formed once per pixel and then added across. Every sum is a whole number
-// below 2^24, so the float additions are exact in any order, and
-// trunc((sum + 0.5) / divisor) computed with the rounded reciprocal lands on
+// formed once per pixel, as whole numbers, and then added across. The sums
+// stay below 2^24, so trunc((sum + 0.5) * (1 / divisor)) in float lands on
 // the integer quotient (the error, under 2^-15, is smaller than the distance
 // 0.5 / divisor to the next whole number).
+template <int Radius>
+struct ColumnWeights {
+    static constexpr int kCols = Radius + 1;
+    int32_t w[kCols][kCols];  // [column j][row distance d]
+};
+
+// Column sums of lanes from .. lanes - 1: sums[j * stride + i] for column j.
+template <int Radius>
+TW_INLINE void ColumnSumsPlain(const uint8_t* const* rows, int32_t from, int32_t lanes,
+                               const ColumnWeights<Radius>& weights, int32_t* __restrict sums, int32_t stride) {
+    constexpr int kCols = Radius + 1;
+    int32_t w[kCols][kCols];
+    for (int j = 0; j < kCols; ++j)
+        for (int d = 0; d < kCols; ++d) w[j][d] = weights.w[j][d];
+    const uint8_t* __restrict centre = rows[Radius];
+    for (int32_t i = from; i < lanes; ++i) {
+        int32_t p[kCols];
+        p[0] = centre[i];
+        for (int d = 1; d <= Radius; ++d) p[d] = int32_t(rows[Radius - d][i]) + int32_t(rows[Radius + d][i]);
+        for (int j = 0; j < kCols; ++j) {
+            int32_t v = w[j][0] * p[0];
+            for (int d = 1; d <= Radius; ++d) v += w[j][d] * p[d];
+            sums[j * stride + i] = v;
+        }
+    }
+}
+
+// 16 bytes as 16-bit lanes.
+TW_AVX2 TW_INLINE __m256i WideBytes(const uint8_t* p) {
+    return _mm256_cvtepu8_epi16(_mm_loadu_si128(reinterpret_cast<const __m128i*>(p)));
+}
+
+// The same with AVX2: 16 lanes at a time in 16-bit pairs (a pair of rows
+// below 511 each, a pair of weights below 2^15), multiplied and added into
+// 32-bit sums by one instruction.
+template <int Radius>
+TW_AVX2 void ColumnSumsAvx2(const uint8_t* const* rows, int32_t lanes, const ColumnWeights<Radius>& weights,
+                            int32_t* sums, int32_t stride) {
+    constexpr int kCols = Radius + 1, kPairs = (kCols + 1) / 2;
+    __m256i w[kCols][kPairs];
+    for (int j = 0; j < kCols; ++j)
+        for (int k = 0; k < kPairs; ++k) {
+            const int32_t low = weights.w[j][2 * k], high = 2 * k + 1 < kCols ? weights.w[j][2 * k + 1] : 0;
+            w[j][k] = _mm256_set1_epi32(int32_t(uint32_t(high) << 16 | uint32_t(low)));
+        }
+    int32_t i = 0;
+    for (; i + 16 <= lanes; i += 16) {
+        __m256i p[2 * kPairs];
+        p[0] = WideBytes(rows[Radius] + i);
+        for (int d = 1; d <= Radius; ++d) p[d] = _mm256_add_epi16(WideBytes(rows[Radius - d] + i), WideBytes(rows[Radius + d] + i));
+        if (kCols < 2 * kPairs) p[kCols] = _mm256_setzero_si256();
+        // Lanes 0-3, 8-11 | 4-7, 12-15, so that the interleaving below
+        // yields lanes 0-7 and 8-15 in order.
+        for (int d = 0; d < 2 * kPairs; ++d) p[d] = _mm256_permute4x64_epi64(p[d], 0xD8);
+        __m256i low[kPairs], high[kPairs];
+        for (int k = 0; k < kPairs; ++k) {
+            low[k] = _mm256_unpacklo_epi16(p[2 * k], p[2 * k + 1]);
+            high[k] = _mm256_unpackhi_epi16(p[2 * k], p[2 * k + 1]);
+        }
+        for (int j = 0; j < kCols; ++j) {
+            __m256i a = _mm256_madd_epi16(low[0], w[j][0]), b = _mm256_madd_epi16(high[0], w[j][0]);
+            for (int k = 1; k < kPairs; ++k) {
+                a = _mm256_add_epi32(a, _mm256_madd_epi16(low[k], w[j][k]));
+                b = _mm256_add_epi32(b, _mm256_madd_epi16(high[k], w[j][k]));
+            }
+            _mm256_storeu_si256(reinterpret_cast<__m256i*>(sums + j * stride + i), a);
+            _mm256_storeu_si256(reinterpret_cast<__m256i*>(sums + j * stride + i + 8), b);
+        }
+    }
+    ColumnSumsPlain<Radius>(rows, i, lanes, weights, sums, stride);
+}
+
 template <int Radius>
 struct FastBlur {
     static constexpr int kCols = Radius + 1;
     static constexpr int32_t kScratch = kCols * (kBlock + 2 * Radius) * 4;
-    float weights[kCols][kCols];  // [column j][row distance d]
+    ColumnWeights<Radius> weights;
     float half, reciprocal;
 
-    explicit FastBlur(const Kernel<Radius>& k)
-        : half(0.5f), reciprocal(1.0f / float(k.divisor)) {
+    explicit FastBlur(const Kernel<Radius>& k) : half(0.5f), reciprocal(1.0f / float(k.divisor)) {
         for (int j = 0; j < kCols; ++j)
-            for (int d = 0; d < kCols; ++d) weights[j][d] = float(k.weights[Radius + d][Radius + j]);
+            for (int d = 0; d < kCols; ++d) weights.w[j][d] = k.weights[Radius + d][Radius + j];
     }
 
     // Output row y, pixels x0 .. x1 - 1 (inside the frame), into `out` (4
     // bytes a pixel, alpha meaningless).
+    template <bool Avx2>
     TW_INLINE void block(const uint8_t* source, size_t stride, int32_t y, int32_t x0, int32_t x1,
-                         float* __restrict sums, uint8_t* __restrict out) const {
+                         int32_t* __restrict sums, uint8_t* __restrict out) const {
         const int32_t lanes = (x1 - x0 + 2 * Radius) * 4;
-        float w[kCols][kCols];
-        for (int j = 0; j < kCols; ++j)
-            for (int d = 0; d < kCols; ++d) w[j][d] = weights[j][d];
+        const uint8_t* rows[2 * Radius + 1];
+        for (int d = -Radius; d <= Radius; ++d)
+            rows[d + Radius] = source + size_t(y + d) * stride + size_t(x0 - Radius) * 4;
+        if constexpr (Avx2) ColumnSumsAvx2<Radius>(rows, lanes, weights, sums, lanes);
+        else ColumnSumsPlain<Radius>(rows, 0, lanes, weights, sums, lanes);
         const float h = half, r = reciprocal;
-        const uint8_t* __restrict rows[2 * Radius + 1];
-        for (int d = -Radius; d <= Radius; ++d) rows[d + Radius] = source + size_t(y + d) * stride + size_t(x0 - Radius) * 4;
-        for (int32_t i = 0; i < lanes; ++i) {
-            float p[kCols];
-            p[0] = float(rows[Radius][i]);
-            for (int d = 1; d <= Radius; ++d) p[d] = float(rows[Radius - d][i]) + float(rows[Radius + d][i]);
-            for (int j = 0; j < kCols; ++j) {
-                float v = w[j][0] * p[0];
-                for (int d = 1; d <= Radius; ++d) v += w[j][d] * p[d];
-                sums[j * lanes + i] = v;
-            }
-        }
         const int32_t outLanes = (x1 - x0) * 4;
-        const float* __restrict centre = sums + Radius * 4;
+        const int32_t* __restrict centre = sums + Radius * 4;
         for (int32_t i = 0; i < outLanes; ++i) {
-            float s = centre[i];
+            int32_t s = centre[i];
             for (int j = 1; j <= Radius; ++j) s += centre[j * lanes + i - 4 * j] + centre[j * lanes + i + 4 * j];
-            out[i] = uint8_t(int32_t((s + h) * r));
+            out[i] = uint8_t(int32_t((float(s) + h) * r));
         }
     }
 
-    // Rows first .. last - 1 of the output, with `scratch` of kScratch floats
-    // and `bytes` of kBlock * 4.
+    // Rows first .. last - 1 of the output, with `scratch` of kScratch
+    // integers and `bytes` of kBlock * 4.
+    template <bool Avx2>
     TW_INLINE void rows(uint8_t* destination, const uint8_t* source, const uint8_t* selection, int32_t width,
-                        bool selectedOnly, int32_t first, int32_t last, float* scratch, uint8_t* bytes) const {
+                        bool selectedOnly, int32_t first, int32_t last, int32_t* scratch, uint8_t* bytes) const {
         const size_t stride = size_t(width) * 4;
         for (int32_t y = first; y < last; ++y) {
             for (int32_t x0 = Radius; x0 < width - Radius; x0 += kBlock) {
                 const int32_t x1 = std::min(width - Radius, x0 + kBlock);
-                block(source, stride, y, x0, x1, scratch, bytes);
+                block<Avx2>(source, stride, y, x0, x1, scratch, bytes);
                 const size_t at = size_t(y) * stride + size_t(x0) * 4;
                 tw::PixelWord* d = reinterpret_cast<tw::PixelWord*>(destination + at);
                 const tw::PixelWord* b = reinterpret_cast<const tw::PixelWord*>(bytes);
@@ -176,14 +239,14 @@ struct FastBlur {
 template <int Radius>
 TW_AVX2 void FastRowsAvx2(const FastBlur<Radius>& f, uint8_t* destination, const uint8_t* source,
                           const uint8_t* selection, int32_t width, bool selectedOnly, int32_t first, int32_t last,
-                          float* scratch, uint8_t* bytes) {
-    f.rows(destination, source, selection, width, selectedOnly, first, last, scratch, bytes);
+                          int32_t* scratch, uint8_t* bytes) {
+    f.template rows<true>(destination, source, selection, width, selectedOnly, first, last, scratch, bytes);
 }
 
 template <int Radius>
 void FastRowsBase(const FastBlur<Radius>& f, uint8_t* destination, const uint8_t* source, const uint8_t* selection,
-                  int32_t width, bool selectedOnly, int32_t first, int32_t last, float* scratch, uint8_t* bytes) {
-    f.rows(destination, source, selection, width, selectedOnly, first, last, scratch, bytes);
+                  int32_t width, bool selectedOnly, int32_t first, int32_t last, int32_t* scratch, uint8_t* bytes) {
+    f.template rows<false>(destination, source, selection, width, selectedOnly, first, last, scratch, bytes);
 }
 
 template <int Radius>
@@ -200,13 +263,13 @@ int32_t Convolve(const Kernel<Radius>& k, uint8_t* destination, const uint8_t* s
     bands.progress(&report);
     const int32_t workers = bands.workers();
     using Fast = FastBlur<Radius>;
-    tw::Scratch<float> sums(size_t(workers) * Fast::kScratch);
+    tw::Scratch<int32_t> sums(size_t(workers) * Fast::kScratch);
     tw::Scratch<uint8_t> bytes(size_t(workers) * kBlock * 4);
     if (sums.ok() && bytes.ok()) {
         const Fast fast(k);
         const bool avx2 = tw::HasAvx2();
         bands.run([&](int32_t first, int32_t last, int32_t worker) {
-            float* s = sums.get() + size_t(worker) * Fast::kScratch;
+            int32_t* s = sums.get() + size_t(worker) * Fast::kScratch;
             uint8_t* b = bytes.get() + size_t(worker) * kBlock * 4;
             if (avx2) FastRowsAvx2(fast, destination, source, selection, width, selectedOnly, first, last, s, b);
             else FastRowsBase(fast, destination, source, selection, width, selectedOnly, first, last, s, b);
