@@ -188,8 +188,9 @@ struct FastBlur {
     }
 
     // Output row y, pixels x0 .. x1 - 1 (inside the frame), into `out` (4
-    // bytes a pixel, alpha meaningless).
-    template <bool Avx2>
+    // bytes a pixel): the destination's own bytes when `Direct` (alpha kept),
+    // else a buffer (alpha meaningless).
+    template <bool Avx2, bool Direct>
     TW_INLINE void block(const uint8_t* source, size_t stride, int32_t y, int32_t x0, int32_t x1,
                          int32_t* __restrict sums, uint8_t* __restrict out) const {
         const int32_t lanes = (x1 - x0 + 2 * Radius) * 4;
@@ -204,7 +205,10 @@ struct FastBlur {
         for (int32_t i = 0; i < outLanes; ++i) {
             int32_t s = centre[i];
             for (int j = 1; j <= Radius; ++j) s += centre[j * lanes + i - 4 * j] + centre[j * lanes + i + 4 * j];
-            out[i] = uint8_t(int32_t((float(s) + h) * r));
+            const uint8_t v = uint8_t(int32_t((float(s) + h) * r));
+            // Into the picture directly (alpha kept), or into a buffer.
+            const uint8_t keep = Direct && (i & 3) == 3 ? 0xFF : 0;
+            out[i] = uint8_t((out[i] & keep) | (v & ~keep));
         }
     }
 
@@ -217,19 +221,18 @@ struct FastBlur {
         for (int32_t y = first; y < last; ++y) {
             for (int32_t x0 = Radius; x0 < width - Radius; x0 += kBlock) {
                 const int32_t x1 = std::min(width - Radius, x0 + kBlock);
-                block<Avx2>(source, stride, y, x0, x1, scratch, bytes);
                 const size_t at = size_t(y) * stride + size_t(x0) * 4;
+                if (!selectedOnly) {
+                    block<Avx2, true>(source, stride, y, x0, x1, scratch, destination + at);
+                    continue;
+                }
+                block<Avx2, false>(source, stride, y, x0, x1, scratch, bytes);
                 tw::PixelWord* d = reinterpret_cast<tw::PixelWord*>(destination + at);
                 const tw::PixelWord* b = reinterpret_cast<const tw::PixelWord*>(bytes);
-                const int32_t n = x1 - x0;
-                if (selectedOnly) {
-                    const tw::PixelWord* m = reinterpret_cast<const tw::PixelWord*>(selection + at);
-                    for (int32_t x = 0; x < n; ++x) {
-                        const uint32_t keep = (m[x] >> 24) != 0 ? 0xFF000000u : 0xFFFFFFFFu;
-                        d[x] = (d[x] & keep) | (b[x] & ~keep);
-                    }
-                } else {
-                    for (int32_t x = 0; x < n; ++x) d[x] = (d[x] & 0xFF000000u) | (b[x] & 0x00FFFFFFu);
+                const tw::PixelWord* m = reinterpret_cast<const tw::PixelWord*>(selection + at);
+                for (int32_t x = 0; x < x1 - x0; ++x) {
+                    const uint32_t keep = (m[x] >> 24) != 0 ? 0xFF000000u : 0xFFFFFFFFu;
+                    d[x] = (d[x] & keep) | (b[x] & ~keep);
                 }
             }
         }
