@@ -59,24 +59,26 @@ struct LinearBytes {
 // ---- CIELAB of many colours without pow ------------------------------------
 //
 // tw::LabF(t) is float(pow(t, c)) with c the float nearest 1/3. Here t^c is
-// t^(1/3) (three Halley steps from a bit-level guess) times t^(c - 1/3) =
-// exp((c - 1/3) ln t), whose exponent is below 5e-8 so that two terms of the
-// series and a rough logarithm are exact to 1e-14. That double is within
-// kTolerance of the true power and of pow's own result; when the float
-// rounding of the whole interval around it is one value, that value is what
-// tw::LabF gives. Otherwise (about one value in ten million) the value is
-// recomputed through tw::LabF itself.
+// t^(1/3) (two Halley steps in float from a bit-level guess, then one in
+// double) times t^(c - 1/3) = exp((c - 1/3) ln t), whose exponent is below
+// 5e-8 so that two terms of the series and a float logarithm are exact to
+// 1e-14. That double is within kTolerance of the true power and of pow's own
+// result; when the float rounding of the whole interval around it is one
+// value, that value is what tw::LabF gives. Otherwise (about one value in ten
+// million) the value is recomputed through tw::LabF itself.
 
 constexpr double kTolerance = 1e-12;
 constexpr int32_t kChunk = 256;  // pixels converted together
 
-TW_INLINE double Log(float t) {
+// ln t to about 1e-6, which is all the small exponent above needs.
+TW_INLINE float Log(float t) {
     const uint32_t bits = std::bit_cast<uint32_t>(t);
     const int32_t exponent = int32_t(bits >> 23) - 127;
-    const double m = double(std::bit_cast<float>((bits & 0x007FFFFFu) | 0x3F800000u));
-    const double s = (m - 1.0) / (m + 1.0), s2 = s * s;
-    const double series = s * (2.0 + s2 * (2.0 / 3 + s2 * (2.0 / 5 + s2 * (2.0 / 7 + s2 * (2.0 / 9 + s2 * (2.0 / 11))))));
-    return double(exponent) * 0.69314718055994531 + series;
+    const float m = std::bit_cast<float>((bits & 0x007FFFFFu) | 0x3F800000u);
+    const float s = (m - 1.0f) / (m + 1.0f), s2 = s * s;
+    const float series =
+        s * (2.0f + s2 * (2.0f / 3 + s2 * (2.0f / 5 + s2 * (2.0f / 7 + s2 * (2.0f / 9 + s2 * (2.0f / 11))))));
+    return float(exponent) * 0.6931472f + series;
 }
 
 // LabF of `count` values in place; `unsure` gets 1 where the value must be
@@ -86,13 +88,16 @@ TW_INLINE void LabFs(float* __restrict values, uint8_t* __restrict unsure, int32
     for (int32_t i = 0; i < count; ++i) {
         const float t = values[i];
         const double td = double(t);
-        double r = double(std::bit_cast<float>(std::bit_cast<uint32_t>(t) / 3u + 709921077u));
-#pragma GCC unroll 3
-        for (int k = 0; k < 3; ++k) {
-            const double r3 = r * r * r;
-            r = r * (r3 + 2.0 * td) / (2.0 * r3 + td);
+        float rf = std::bit_cast<float>(std::bit_cast<uint32_t>(t) / 3u + 709921077u);
+#pragma GCC unroll 2
+        for (int k = 0; k < 2; ++k) {
+            const float r3 = rf * rf * rf;
+            rf = rf * (r3 + 2.0f * t) / (2.0f * r3 + t);
         }
-        const double x = delta * Log(t);
+        double r = double(rf);
+        const double r3 = r * r * r;
+        r = r * (r3 + 2.0 * td) / (2.0 * r3 + td);
+        const double x = delta * double(Log(t));
         const double y = r * (1.0 + x + 0.5 * x * x);
         // Compared as bits (both are positive) so that the loop has no branch.
         const uint32_t low = std::bit_cast<uint32_t>(float(y * (1.0 - kTolerance)));
@@ -155,9 +160,13 @@ TW_INLINE void LabOfPixels(const LinearBytes& linear, const uint8_t* __restrict 
                 B = linear.of[p[4 * i]];
             },
             [&](int32_t i, float L, float a, float b) {
+                // The fourth float is written back as it was, so that the
+                // four stores form whole vectors.
+                const float fourth = out[4 * i + 3];
                 out[4 * i] = L;
                 out[4 * i + 1] = a;
                 out[4 * i + 2] = b;
+                out[4 * i + 3] = fourth;
             },
             work, unsure);
     }
