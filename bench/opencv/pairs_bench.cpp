@@ -200,3 +200,17 @@ void BM_Pair_Courbes(benchmark::State& state) {
 PAIR(BM_Pair_Courbes);
 
 } // namespace
+
+// The CIELAB tables have no OpenCV counterpart: ours alone, one thread and all.
+namespace {
+
+void BM_Own_SetDataLab(benchmark::State& state) {
+    SetThreads(state.range(0));
+    static std::vector<float> L(16777216), a(16777216), b(16777216);
+    int32_t progress = 0;
+    for (auto _ : state) FA_SetDataLab(L.data(), a.data(), b.data(), &progress);
+    SetThreads(0);
+}
+BENCHMARK(BM_Own_SetDataLab)->ArgName("threads")->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond);
+
+} // namespace
