@@ -1,40 +1,40 @@
-// The byte-table pass: one word read and one written a pixel, over row bands.
+// The byte-table pass over row bands.
 #include "tarnwick/tw_tables.h"
 #include "tarnwick/tw_parallel.h"
 #include "tarnwick/tw_simd.h"
 
 #include <cstddef>
+#include <cstring>
+
+#include "tarnwick/tw_internal.h"
 
 namespace tw {
 
 namespace {
 
+// Blue and green together through one table of 65536 pairs (their two bytes
+// are the low half of the pixel word), red through its own: two lookups a
+// pixel instead of three. The alpha byte is neither read nor written.
 struct Tables {
-    uint32_t blue[256], green[256], red[256];  // already in place in the pixel word
+    uint16_t blueGreen[65536];
+    uint8_t red[256];
 };
 
 TW_INLINE void TableRows(const Tables& t, uint8_t* destination, const uint8_t* source, const uint8_t* selection,
                          size_t first, size_t last) {
-    // Not __restrict: the destination may be the source.
-    PixelWord* d = reinterpret_cast<PixelWord*>(destination);
     const PixelWord* s = reinterpret_cast<const PixelWord*>(source);
-    if (selection) {
-        const PixelWord* m = reinterpret_cast<const PixelWord*>(selection);
-        for (size_t i = first; i < last; ++i) {
-            const uint32_t w = s[i];
-            const uint32_t colour = t.blue[w & 0xFF] | t.green[(w >> 8) & 0xFF] | t.red[(w >> 16) & 0xFF];
-            const uint32_t keep = (m[i] >> 24) != 0 ? 0xFF000000u : 0xFFFFFFFFu;
-            d[i] = (d[i] & keep) | (colour & ~keep);
-        }
-    } else {
-        for (size_t i = first; i < last; ++i) {
-            const uint32_t w = s[i];
-            d[i] = (d[i] & 0xFF000000u) | t.blue[w & 0xFF] | t.green[(w >> 8) & 0xFF] | t.red[(w >> 16) & 0xFF];
-        }
+    for (size_t i = first; i < last; ++i) {
+        if (selection && selection[4 * i + 3] == 0) continue;
+        const uint32_t w = s[i];
+        const uint16_t pair = t.blueGreen[w & 0xFFFF];
+        const uint8_t r = t.red[(w >> 16) & 0xFF];
+        uint8_t* d = destination + 4 * i;
+        std::memcpy(d, &pair, 2);
+        d[2] = r;
     }
 }
 
-TW_AVX2_GATHER void TableRowsAvx2(const Tables& t, uint8_t* destination, const uint8_t* source,
+TW_AVX2 void TableRowsAvx2(const Tables& t, uint8_t* destination, const uint8_t* source,
                                   const uint8_t* selection, size_t first, size_t last) {
     TableRows(t, destination, source, selection, first, last);
 }
@@ -48,12 +48,28 @@ void TableRowsBase(const Tables& t, uint8_t* destination, const uint8_t* source,
 void ApplyChannelTables(uint8_t* destination, const uint8_t* source, const uint8_t* selection, int32_t width,
                         int32_t height, const uint8_t* blue, const uint8_t* green, const uint8_t* red) {
     if (width <= 0 || height <= 0) return;
-    Tables t;
-    for (int32_t v = 0; v < 256; ++v) {
-        t.blue[v] = blue[v];
-        t.green[v] = uint32_t(green[v]) << 8;
-        t.red[v] = uint32_t(red[v]) << 16;
+    Scratch<Tables> tables(1);
+    if (!tables.ok()) {
+        // Without room for the pair table: byte by byte.
+        const size_t count = size_t(width) * size_t(height);
+        for (size_t i = 0; i < count; ++i) {
+            if (selection && selection[4 * i + 3] == 0) continue;
+            const uint8_t* s = source + 4 * i;
+            uint8_t* d = destination + 4 * i;
+            const uint8_t b = blue[s[0]], g = green[s[1]], r = red[s[2]];
+            d[0] = b;
+            d[1] = g;
+            d[2] = r;
+        }
+        return;
     }
+    Tables& t = tables[0];
+    for (int32_t g = 0; g < 256; ++g)
+        for (int32_t b = 0; b < 256; ++b) {
+            const uint8_t pair[2] = {blue[b], green[g]};
+            std::memcpy(&t.blueGreen[g * 256 + b], pair, 2);
+        }
+    for (int32_t v = 0; v < 256; ++v) t.red[v] = red[v];
     const bool avx2 = HasAvx2();
     const size_t w = size_t(width);
     Bands(0, height, width).run([&](int32_t first, int32_t last, int32_t) {
