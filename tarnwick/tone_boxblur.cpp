@@ -5,6 +5,7 @@
 #include "tarnwick/tw_simd.h"
 
 #include <algorithm>
+#include <cstring>
 
 namespace {
 
@@ -113,8 +114,10 @@ void HorizontalPass(const uint8_t* in, uint8_t* out, int32_t width, int32_t heig
 // double, lands on the integer quotient: the rounding error (under 2^-15 in
 // float) stays below the distance 0.5 / count to the next whole number.
 
-// Pixels of the column blocks the vertical pass hands to its threads.
-constexpr int32_t kColumnBlock = 512;
+// Fewest pixels of the column blocks the vertical pass hands to its threads.
+// Blocks are as wide as the threads allow: the wider, the longer the runs of
+// memory read row after row (one thread reads whole rows).
+constexpr int32_t kColumnBlock = 256;
 constexpr int32_t kFloatCounts = 8192;
 
 // Quotients of `lanes` sums (a - b when `b` is given, else a) into bytes.
@@ -160,6 +163,9 @@ TW_INLINE void VerticalBlock(const uint8_t* in, uint8_t* out, int32_t width, int
     }
 }
 
+typedef int32_t Lanes __attribute__((vector_size(16)));
+typedef uint8_t PixelBytes __attribute__((vector_size(4)));
+
 // Means along rows first .. last - 1, through prefix sums of each row
 // (`prefix`: 4 * (width + 1) entries) into `means` (4 bytes a pixel), then
 // written where `writes` allows.
@@ -170,9 +176,15 @@ TW_INLINE void HorizontalRows(const uint8_t* in, uint8_t* out, int32_t width, in
     const size_t stride = size_t(width) * 4;
     for (int32_t y = first; y < last; ++y) {
         const uint8_t* __restrict row = in + size_t(y) * stride;
-        for (int c = 0; c < 4; ++c) prefix[c] = 0;
-        for (int32_t x = 0; x < width; ++x)
-            for (int c = 0; c < 4; ++c) prefix[4 * (x + 1) + c] = prefix[4 * x + c] + row[4 * x + c];
+        // The four channels' running sums side by side in one vector.
+        Lanes sum = {0, 0, 0, 0};
+        std::memcpy(prefix, &sum, sizeof sum);
+        for (int32_t x = 0; x < width; ++x) {
+            PixelBytes bytes;
+            std::memcpy(&bytes, row + 4 * x, 4);
+            sum += __builtin_convertvector(bytes, Lanes);
+            std::memcpy(prefix + 4 * (x + 1), &sum, sizeof sum);
+        }
         // Windows cut by an end of the row divide by their own count.
         auto edge = [&](int32_t x) {
             const int32_t lo = std::max(0, x - n + 1), hi = std::min(width - 1, x + n - 1);
@@ -238,20 +250,22 @@ void HorizontalRowsBase(const uint8_t* in, uint8_t* out, int32_t width, int32_t 
 // (nothing touched then).
 bool FastFlou(uint8_t* picture, uint8_t* scratch, int32_t width, int32_t height, int32_t n,
               const MeanWrites& writes) {
-    const int32_t blocks = (width + kColumnBlock - 1) / kColumnBlock;
-    tw::Bands columns(0, blocks, int64_t(kColumnBlock) * height), rows(0, height, width);
+    const int32_t threads = tw::ThreadCount();
+    const int32_t block = std::max(kColumnBlock, ((width + threads - 1) / threads + 63) / 64 * 64);
+    const int32_t blocks = (width + block - 1) / block;
+    tw::Bands columns(0, blocks, int64_t(block) * height), rows(0, height, width);
     const int32_t workers = std::max(columns.workers(), rows.workers());
     // Sums and quotient bytes of a column block, or prefix sums and mean bytes of a row.
-    const size_t perWorker = std::max<size_t>(size_t(kColumnBlock) * 4, (size_t(width) + 1) * 4) + size_t(width) + kColumnBlock;
+    const size_t perWorker = std::max<size_t>(size_t(block) * 5, (size_t(width) + 1) * 4 + size_t(width));
     tw::Scratch<int32_t> buffers(perWorker * size_t(workers));
     if (!buffers.ok()) return false;
     const bool avx2 = tw::HasAvx2();
     for (int round = 0; round < 2; ++round) {
         columns.run([&](int32_t first, int32_t last, int32_t worker) {
             int32_t* sums = buffers.get() + perWorker * size_t(worker);
-            uint8_t* bytes = reinterpret_cast<uint8_t*>(sums + size_t(kColumnBlock) * 4);
+            uint8_t* bytes = reinterpret_cast<uint8_t*>(sums + size_t(block) * 4);
             for (int32_t b = first; b < last; ++b) {
-                const int32_t x0 = b * kColumnBlock, x1 = std::min(width, x0 + kColumnBlock);
+                const int32_t x0 = b * block, x1 = std::min(width, x0 + block);
                 if (avx2) VerticalBlockAvx2(picture, scratch, width, height, n, x0, x1, sums, bytes);
                 else VerticalBlockBase(picture, scratch, width, height, n, x0, x1, sums, bytes);
             }
