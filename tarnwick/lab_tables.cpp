@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <bit>
+#include <cstring>
 
 using namespace tw::lab;
 
@@ -133,12 +134,17 @@ TW_INLINE void LabChunk(int32_t n, const Linear& linear, const Store& store, flo
     }
     for (int c = 0; c < 3; ++c) LabFs(work + c * kChunk, unsure + c * kChunk, n);
     for (int c = 0; c < 3; ++c)
-        for (int32_t i = 0; i < n; ++i)
-            if (unsure[c * kChunk + i]) {
-                float R, G, B;
-                linear(i, R, G, B);
-                work[c * kChunk + i] = tw::LabF(coordinate(c, R, G, B));
-            }
+        for (int32_t i = 0; i < n; i += 8) {
+            // Eight flags at a time: nearly all are 0.
+            uint64_t flags = 0;
+            std::memcpy(&flags, unsure + c * kChunk + i, size_t(std::min(8, n - i)));
+            for (int32_t k = i; flags != 0; ++k, flags >>= 8)
+                if (flags & 0xFF) {
+                    float R, G, B;
+                    linear(k, R, G, B);
+                    work[c * kChunk + k] = tw::LabF(coordinate(c, R, G, B));
+                }
+        }
     for (int32_t i = 0; i < n; ++i) {
         const float fx = work[i], fy = work[kChunk + i], fz = work[2 * kChunk + i];
         store(i, float(116.0 * fy - 16.0), float(500.0 * (fx - fy)), float(200.0 * (fy - fz)));
