@@ -121,16 +121,14 @@ template <typename Linear, typename Store>
 TW_INLINE void LabChunk(int32_t n, const Linear& linear, const Store& store, float* __restrict work,
                         uint8_t* __restrict unsure) {
     auto coordinate = [](int c, float R, float G, float B) {
-        return c == 0   ? float((0.4124 * R + 0.3576 * G + 0.1805 * B) / 0.95047)
-               : c == 1 ? float(0.2126 * R + 0.7152 * G + 0.0722 * B)
-                        : float((0.0193 * R + 0.1192 * G + 0.9505 * B) / 1.08883);
+        return c == 0 ? tw::LabX(R, G, B) : c == 1 ? tw::LabY(R, G, B) : tw::LabZ(R, G, B);
     };
     for (int32_t i = 0; i < n; ++i) {
         float R, G, B;
         linear(i, R, G, B);
-        work[i] = float((0.4124 * R + 0.3576 * G + 0.1805 * B) / 0.95047);
-        work[kChunk + i] = float(0.2126 * R + 0.7152 * G + 0.0722 * B);
-        work[2 * kChunk + i] = float((0.0193 * R + 0.1192 * G + 0.9505 * B) / 1.08883);
+        work[i] = tw::LabX(R, G, B);
+        work[kChunk + i] = tw::LabY(R, G, B);
+        work[2 * kChunk + i] = tw::LabZ(R, G, B);
     }
     for (int c = 0; c < 3; ++c) LabFs(work + c * kChunk, unsure + c * kChunk, n);
     for (int c = 0; c < 3; ++c)
@@ -147,7 +145,7 @@ TW_INLINE void LabChunk(int32_t n, const Linear& linear, const Store& store, flo
         }
     for (int32_t i = 0; i < n; ++i) {
         const float fx = work[i], fy = work[kChunk + i], fz = work[2 * kChunk + i];
-        store(i, float(116.0 * fy - 16.0), float(500.0 * (fx - fy)), float(200.0 * (fy - fz)));
+        store(i, tw::LabL(fy), tw::LabA(fx, fy), tw::LabB(fy, fz));
     }
 }
 
