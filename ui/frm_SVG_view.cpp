@@ -22,6 +22,7 @@
 #include "ui/cScrollBars.h"
 #include "ui/mod_Format.h"
 #include "ui/mod_Repere.h"
+#include "ui/mod_Vignette.h"
 #include "ui/range_bar.h"
 #include "ui/rulers.h"
 #include "ui/scrolling.h"
@@ -344,6 +345,16 @@ void frm_SVG::picDraw_DblClick(QMouseEvent*) { QB_NOT_BUILT(); }
 void frm_SVG::picDraw_KeyDown(QKeyEvent* e) {
     const Qt::KeyboardModifiers masque =
         e->modifiers() & (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier);
+    if (masque == Qt::AltModifier) {
+        // Alt with Page Up, Up, Down, Page Down: to the front, forward,
+        // backward, to the back.
+        const int touches[] = {Qt::Key_PageUp, Qt::Key_Up, Qt::Key_Down, Qt::Key_PageDown};
+        for (int16_t direction = 0; direction < 4; ++direction) {
+            if (e->key() != touches[direction]) continue;
+            mod_Vignette::ChangerOrdreCalque(direction);
+            return;
+        }
+    }
     if (masque == Qt::ControlModifier && D::ModeOutil != OutilRetouche) {
         if (e->key() == Qt::Key_F) {
             mod_CouperCopierColler::AfficherRechercher();
