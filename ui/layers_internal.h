@@ -44,10 +44,12 @@ inline bool CalqueOuvert(int32_t c) {
     return c >= 0 && c < int32_t(D::EtatsCalques.size()) && D::EtatsCalques[size_t(c)] != 0;
 }
 
-// The first row whose layer is c (its layer row comes first); 0 when none.
+// The layer row of layer c; 0 when none.
 inline int32_t LigneDuCalque(int32_t c) {
-    for (int32_t i = 1; i <= NombreLignes(); ++i)
-        if (D::ListeCalques[size_t(i)].Calque == c) return i;
+    for (int32_t i = 1; i <= NombreLignes(); ++i) {
+        const LigneCalque& l = D::ListeCalques[size_t(i)];
+        if (l.EstCalque != 0 && l.Calque == c) return i;
+    }
     return 0;
 }
 // The first layer row after row h; 0 when none.

@@ -109,7 +109,11 @@ int32_t EcrireVidesAuDessus(int32_t calque, int32_t ligne, int32_t calques, int3
 int32_t NombreCalques() { return D::EtatsCalques.empty() ? 0 : int32_t(D::EtatsCalques.size()) - 1; }
 
 void ActualiserListeCalques() {
-    if (D::Objets.empty()) D::Objets.resize(1);
+    // A page always has a layer: without layer flags the objects would have
+    // no layer to be listed in.
+    if (NombreCalques() < 1) D::EtatsCalques = {vb::False, vb::True};
+    for (std::vector<int32_t>& colonne : D::TableCalques)
+        if (colonne.size() < D::EtatsCalques.size()) colonne.resize(D::EtatsCalques.size(), 0);
     const int32_t n = NombreObjets();
     const int32_t calques = NombreCalques();
     int32_t e = 0;
@@ -117,7 +121,7 @@ void ActualiserListeCalques() {
         e = std::max<int32_t>(0, int32_t(D::SelectionsMatricielles.size()) - 1 - n);
     const int32_t b = n + calques + e;
     D::ListeCalques.assign(size_t(b) + 1, LigneCalque{});
-    D::Objets[0].Rang = 0;
+    if (!D::Objets.empty()) D::Objets[0].Rang = 0;
 
     int32_t c = 0; // layer rows written
     int32_t p = 0; // layer of the previous object

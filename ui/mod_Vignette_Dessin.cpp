@@ -291,7 +291,7 @@ void DessinerCalques(int32_t ligneSurvolee, float y, bool estCalque, bool forcer
         }
         if (o) Vignette(g, *o, retrait, yr, kLimiteNormale);
         g.setTransform(decalage);
-        if (l.Calque == 0 || CalqueOuvert(l.Calque)) {
+        if (CalqueOuvert(l.Calque)) {
             Etiquette(g, 2, yr - 14, 800, arial5, QString::number(l.Objet));
             if (o) {
                 Etiquette(g, 114, yr - 44, 800, arial8, o->Nom);

@@ -59,6 +59,18 @@ TEST_F(LayersTest, ARepairedNumberingIsAPermutationAndKeepsTheLayers) {
     EXPECT_EQ(lignesCalque, 3);
 }
 
+TEST_F(LayersTest, APageWithoutLayerFlagsGetsOneLayer) {
+    Page({{1}, {1}}, 1);
+    d::EtatsCalques.clear();
+    d::TableCalques = {};
+    mod_Vignette::ActualiserListeCalques();
+    EXPECT_EQ(Lignes(), "L1 o2 o1");
+    EXPECT_EQ(mod_Vignette::NombreCalques(), 1);
+    d::Objets.push_back(ObjetDessin{});
+    mod_Vignette::AjouterObjetAuCalque(3);
+    EXPECT_EQ(Pile(), (std::vector<int>{1, 2, 3}));
+}
+
 TEST_F(LayersTest, PictureModeListsTheExtraSelectionShapesOnTop) {
     Page({{1}, {1}}, 1);
     d::ModeOutil = tool_modes::OutilRetouche;
