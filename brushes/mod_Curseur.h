@@ -7,6 +7,10 @@ namespace mod_Curseur {
 // Builds the brush tip from the current brush settings.
 void InitialiserCurseur();
 
+
+// Sets the canvas cursor for the current tool state.
+void ChoisirCurseur();
+
 } // namespace mod_Curseur
 
 #endif

@@ -14,6 +14,10 @@ void EditerFusion();
 // Ends editing the blend layer.
 void FermerEditionFusion();
 
+
+// Draws the blend-layer view.
+void DessinerFusion();
+
 } // namespace mod_Fusion
 
 #endif

@@ -12,6 +12,10 @@ void TransformerMasque(const QTransform& matrice);
 // Ends editing the mask.
 void FermerEditionMasque();
 
+
+// Draws the mask view.
+void DessinerMasque();
+
 } // namespace mod_Mask
 
 #endif

@@ -7,6 +7,11 @@ namespace mod_Glyph {
 // Removes the last glyph typed.
 void EffacerDernierGlyph();
 
+
+// The glyph mode's hook for a changed attribute; ends the glyph line as one shape.
+void ChangerPoliceGlyph();
+void CombinerGlyphes();
+
 } // namespace mod_Glyph
 
 #endif

@@ -12,6 +12,10 @@
 #include "core/state_resources.h"
 #include "core/state_startup.h"
 #include "document/edit_commands.h"
+#include "document/file_commands.h"
+#include "ui/display_commands.h"
+#include "ui/tool_commands.h"
+#include "ui/view_commands.h"
 #include "document/mod_Pages.h"
 #include "document/mod_UndoRedo.h"
 #include "document/tool_modes.h"
@@ -209,6 +213,10 @@ bool frm_SVG::ExecuterChargement() {
     ConnecterServices();
     guide_commands::Enregistrer();
     edit_commands::Enregistrer();
+    file_commands::Enregistrer();
+    view_commands::Enregistrer();
+    tool_commands::Enregistrer();
+    display_commands::Enregistrer();
     if (!mod_Declaration::PremierChargementFait) {
         mod_Declaration::PremierChargementFait = vb::True;
         PremierChargement();

@@ -16,6 +16,7 @@
 #include "document/state_editing.h"
 #include "document/state_transformation.h"
 #include "document/tool_modes.h"
+#include "platform/command_bars.h"
 #include "platform/not_built.h"
 #include "platform/vb_numbers.h"
 #include "text/mod_Texte.h"
@@ -33,6 +34,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMouseEvent>
+#include <QStatusBar>
 #include <QWidget>
 #include <algorithm>
 #include <cmath>
@@ -149,6 +151,39 @@ void frm_SVG::ConnecterServicesFenetre() {
     s.ShowRectangleSave = [this] { ShowRectangleSave(); };
     s.RafraichirListeProjets = [this] { lstProjet.Refresh(); };
     s.ResetTransformContourImage = [this] { ResetTransformContourImage(); };
+    s.SelectPane = [this](int32_t n) { SelectPane(n); };
+    s.ModifierTitreDetourer = [this] { ModifierTitreDetourer(); };
+    s.ModifierTitreRemplissageMode = [this] { ModifierTitreRemplissageMode(); };
+    s.ModifierTitreRemplissageType = [this] { ModifierTitreRemplissageType(); };
+    s.AugmenterZoom = [this] { AugmenterZoom(); };
+    s.DiminuerZoom = [this] { DiminuerZoom(); };
+    s.ResetZoom = [this] { ResetZoom(); };
+    s.TailleCanevas = [this] { return picDraw ? picDraw->size() : QSize(); };
+    s.ModifierAffichage = [this] { ModifierAffichage(); };
+    s.ModifierStyle = [this] { ModifierStyle(); };
+    s.Modifierbalance = [this] { Modifierbalance(); };
+    s.AfficherRegles = [this](bool visibles) {
+        CommandBars_Resize();
+        RulerH->setVisible(visibles);
+        RulerV->setVisible(visibles);
+        CommandBars->RecalcLayout();
+        DrawRuler();
+    };
+    s.AfficherBarre = [this](int32_t numero, bool visible) {
+        if (qb::CommandBar* bar = CommandBars->Bar(numero)) bar->SetVisible(visible);
+    };
+    s.AfficherBarreEtat = [this](bool visible) {
+        statusBar()->setVisible(visible);
+        CommandBars->RecalcLayout();
+    };
+    s.DemarrerTimerCaret = [this] { TimerCaret.start(); };
+    s.FocusCanevas = [this] {
+        if (picDraw) picDraw->setFocus();
+    };
+    s.Fermer = [this] { close(); };
+    s.ModifierListIndexCommande = [this](int32_t barre, int32_t id, int index1) {
+        if (qb::CommandBarControl* control = CommandBars->FindControl(barre, id)) control->SetListIndex(index1);
+    };
 }
 
 void frm_SVG::DeconnecterServicesFenetre() {
@@ -167,6 +202,16 @@ void frm_SVG::DeconnecterServicesFenetre() {
     s.ShowRectangleSave = nullptr;
     s.RafraichirListeProjets = nullptr;
     s.ResetTransformContourImage = nullptr;
+    s.SelectPane = nullptr;
+    s.ModifierTitreDetourer = s.ModifierTitreRemplissageMode = s.ModifierTitreRemplissageType = nullptr;
+    s.AugmenterZoom = s.DiminuerZoom = s.ResetZoom = nullptr;
+    s.TailleCanevas = nullptr;
+    s.ModifierAffichage = s.ModifierStyle = s.Modifierbalance = nullptr;
+    s.AfficherRegles = nullptr;
+    s.AfficherBarre = nullptr;
+    s.AfficherBarreEtat = nullptr;
+    s.DemarrerTimerCaret = s.FocusCanevas = s.Fermer = nullptr;
+    s.ModifierListIndexCommande = nullptr;
 }
 
 // What the view modules ask of the canvas and of this window.

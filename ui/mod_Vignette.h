@@ -30,6 +30,14 @@ int32_t CompacterNumerosCalques();
 // the current layer within the layer flags.
 void DeselectionnerObjets();
 
+
+// Layer commands (not built yet): rename, lock, unlock, move the current layer in
+// the stacking order (direction 0 to 3).
+void RenommerCalque();
+void VerrouillerCalques();
+void DeverrouillerCalques();
+void ChangerOrdreCalque(int16_t direction);
+
 } // namespace mod_Vignette
 
 #endif

@@ -9,6 +9,10 @@ namespace mod_Shape {
 // Inserts the custom shape file as a new shape object. Not built: does nothing.
 void InsererForme(const QString& path);
 
+
+// Saves the selection as a custom shape (an empty name asks for one).
+void EnregistrerForme(const QString& nom, bool demander, bool vignette);
+
 } // namespace mod_Shape
 
 #endif

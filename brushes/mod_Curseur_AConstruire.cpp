@@ -1,0 +1,14 @@
+// Services of this module that later work builds: each does nothing.
+#include "brushes/mod_Curseur.h"
+
+#include "platform/not_built.h"
+
+#include <QtGlobal>
+
+namespace mod_Curseur {
+
+void ChoisirCurseur() {
+    QB_NOT_BUILT_NAMED("mod_Curseur::ChoisirCurseur");
+}
+
+} // namespace mod_Curseur
