@@ -77,6 +77,7 @@ void Fermer() { SiFenetre(Services().Fermer); }
 void ModifierListIndexCommande(int32_t barre, int32_t id, int index1) {
     SiFenetre(Services().ModifierListIndexCommande, barre, id, index1);
 }
+void MarquerListeRubanModifiee() { SiFenetre(Services().MarquerListeRubanModifiee); }
 
 namespace {
 // A member that later work builds: run when connected, else reported.

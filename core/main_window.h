@@ -78,6 +78,9 @@ struct ServicesFenetre {
     Action FocusCanevas;
     Action Fermer;
     std::function<void(int32_t barre, int32_t id, int index1)> ModifierListIndexCommande;
+    // A ribbon drop-down has just been read: the drop-down notification
+    // redraws the pixel view.
+    Action MarquerListeRubanModifiee;
     // Members of the window that later work builds (reported as not built
     // while unconnected): text smoothing applied to the canvas; the frame of
     // object n recomputed; the current attributes refreshed from the caret's
@@ -182,6 +185,7 @@ void DemarrerTimerCaret();
 void FocusCanevas();
 void Fermer();
 void ModifierListIndexCommande(int32_t barre, int32_t id, int index1);
+void MarquerListeRubanModifiee();
 
 // Services of the main window not built yet.
 // Refreshes the colour swatches and strips (and with picker the colour-picker

@@ -13,6 +13,11 @@
 #include "core/state_startup.h"
 #include "document/edit_commands.h"
 #include "document/file_commands.h"
+#include "document/object_commands.h"
+#include "filters/choice_commands.h"
+#include "text/text_commands.h"
+#include "ui/help_commands.h"
+#include "vector/shape_commands.h"
 #include "ui/display_commands.h"
 #include "ui/tool_commands.h"
 #include "ui/view_commands.h"
@@ -52,6 +57,7 @@
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QDir>
+#include <QAbstractItemView>
 #include <QFontComboBox>
 #include <QFontDatabase>
 #include <QLabel>
@@ -217,6 +223,11 @@ bool frm_SVG::ExecuterChargement() {
     view_commands::Enregistrer();
     tool_commands::Enregistrer();
     display_commands::Enregistrer();
+    choice_commands::Enregistrer();
+    object_commands::Enregistrer();
+    shape_commands::Enregistrer();
+    text_commands::Enregistrer();
+    help_commands::Enregistrer();
     if (!mod_Declaration::PremierChargementFait) {
         mod_Declaration::PremierChargementFait = vb::True;
         PremierChargement();
@@ -264,6 +275,13 @@ void frm_SVG::CreerControles() {
     cnrTeinte->hide();
     FontCombo = new QFontComboBox(this);
     FontCombo->hide();
+    // A choice made by the user (not one the program sets) applies the family.
+    connect(FontCombo, QOverload<int>::of(&QComboBox::activated), this, [this] {
+        FontCombo_Change();
+        FontCombo_Click();
+    });
+    FontCombo->installEventFilter(this);
+    FontCombo->view()->installEventFilter(this);
     ComboPlugIns = new QComboBox(this);
     ComboPlugIns->hide();
     lblFin = new QLabel(picDraw);

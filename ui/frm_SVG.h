@@ -38,6 +38,7 @@ class QPushButton;
 
 namespace qb {
 class CommandBars;
+class CommandBar;
 class CommandBarControl;
 class DockingPane;
 class DockingPaneManager;
@@ -198,6 +199,18 @@ public:
     void CommandBars_ControlNotify();
     void CommandBars_Update(qb::CommandBarControl& Control);
     void CommandBars_Notify();
+    void CommandBars_ControlSelected(qb::CommandBarControl* Control);
+    void CommandBars_InitCommandsPopup(qb::CommandBar& CommandBar);
+    // The ribbon's font box: the family chosen applies to the text being
+    // edited; while the box has the focus or its list open the wheel does not zoom.
+    void FontCombo_Click();
+    void FontCombo_DropDown();
+    void FontCombo_GotFocus();
+    void FontCombo_LostFocus();
+    void FontCombo_CloseUp();
+    void FontCombo_Change();
+    // The button on the canvas that cycles the live histogram's style.
+    void Command1_Click();
     // Switches ribbon tab, title and status text to mod_Declaration::ModeOutil.
     void ChangeCommandBars(bool EchapTracer, bool IsRemplacer);
     // Selects the ribbon's first tab when it is not selected.

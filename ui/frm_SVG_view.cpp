@@ -34,6 +34,8 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMouseEvent>
+#include <QAbstractItemView>
+#include <QFontComboBox>
 #include <QStatusBar>
 #include <QWidget>
 #include <algorithm>
@@ -184,6 +186,7 @@ void frm_SVG::ConnecterServicesFenetre() {
     s.ModifierListIndexCommande = [this](int32_t barre, int32_t id, int index1) {
         if (qb::CommandBarControl* control = CommandBars->FindControl(barre, id)) control->SetListIndex(index1);
     };
+    s.MarquerListeRubanModifiee = [this] { ListeRubanModifiee = true; };
 }
 
 void frm_SVG::DeconnecterServicesFenetre() {
@@ -212,6 +215,7 @@ void frm_SVG::DeconnecterServicesFenetre() {
     s.AfficherBarreEtat = nullptr;
     s.DemarrerTimerCaret = s.FocusCanevas = s.Fermer = nullptr;
     s.ModifierListIndexCommande = nullptr;
+    s.MarquerListeRubanModifiee = nullptr;
 }
 
 // What the view modules ask of the canvas and of this window.
@@ -428,6 +432,16 @@ bool frm_SVG::eventFilter(QObject* watched, QEvent* event) {
     if (EvenementConteneur(watched, event)) return false;
     if (watched == Client) {
         if (type == QEvent::Resize) CommandBars_Resize();
+        return false;
+    }
+    if (FontCombo && watched == FontCombo) {
+        if (type == QEvent::FocusIn) FontCombo_GotFocus();
+        else if (type == QEvent::FocusOut) FontCombo_LostFocus();
+        return false;
+    }
+    if (FontCombo && watched == FontCombo->view()) {
+        if (type == QEvent::Show) FontCombo_DropDown();
+        else if (type == QEvent::Hide) FontCombo_CloseUp();
         return false;
     }
     if (watched == picDraw) {
