@@ -187,7 +187,7 @@ void Enregistrer() {
         Une(ids::Quit, Faire(main_window::Fermer)),
         Une(ids::ShowTipsAgain, Faire(MontrerAstucesANouveau)),
         Une(ids::CameraWhiteBalance, Faire([] {
-                command_rows::Inverser(D::BalanceBlancsCamera);
+                command_rows::Inverser(D::BalanceBlancsRaw);
                 main_window::Modifierbalance();
             })),
         Ligne{ids::TextureLimitFirst, ids::TextureLimitLast,

@@ -6,6 +6,7 @@
 #include "canvas/state_view.h"
 #include "core/command_rows.h"
 #include "core/main_window.h"
+#include "core/state_preferences.h"
 #include "core/state_resources.h"
 #include "document/command_ids.h"
 #include "document/mod_Transformation.h"

@@ -22,8 +22,6 @@ inline vb::Bool16 ImporterImagePDFEnAttente = vb::False;
 
 
 // Options and choices the ribbon's commands set and other subsystems read.
-// Camera-raw white balance of the picture reader.
-inline vb::Bool16 BalanceBlancsCamera = vb::False;
 // Fill kind (0 to 8) given to the selected objects; transparency-gradient
 // kind (0 to 5) of the current object; shadow kind (0 to 2) of the current shape.
 inline int32_t TypeRemplissageChoisi = 0;
@@ -60,14 +58,12 @@ inline vb::Bool16 TraitEnAttente = vb::False;
 inline vb::Bool16 SelectionPresente = vb::False;
 inline vb::Bool16 MatriceSelectionActive = vb::False;
 // Vector options of the transformation group: linked tangents, control
-// points shown (and hit), the path-construction hit test, a mouse-down option
-// kept in the preferences, angle snapping of the Bezier and arc tools,
+// points shown (and hit), the path-construction hit test, angle snapping of the Bezier and arc tools,
 // outlines drawn over the pixel view, text-flow handles shown, the ends of
 // open paths marked, the propagation of node moves; a vector brush is chosen.
 inline vb::Bool16 TangentesLiees = vb::False;
 inline vb::Bool16 AfficherTangentes = vb::True;
 inline vb::Bool16 DetectionChemins = vb::False;
-inline vb::Bool16 Option4017 = vb::False;
 inline vb::Bool16 AimantationAngle = vb::False;
 inline vb::Bool16 Option3912 = vb::False;
 inline vb::Bool16 AfficherPoigneesFlot = vb::False;
