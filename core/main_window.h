@@ -95,6 +95,8 @@ struct ServicesFenetre {
     std::function<void(int32_t)> DeplierGroupePinceaux;
     std::function<void(double)> ReglerOpaciteRemplissage;
     std::function<double(double, double)> BornerSeuilDetourage;
+    // Shows a text in the hint pane of the status bar.
+    std::function<void(const QString&)> AfficherTexteEtat;
 
     // ---- Services connected when the main window loads ----------------------
     // Canvas redraw pipeline: redraw everything (true also keeps a copy of
@@ -186,6 +188,7 @@ void FocusCanevas();
 void Fermer();
 void ModifierListIndexCommande(int32_t barre, int32_t id, int index1);
 void MarquerListeRubanModifiee();
+void AfficherTexteEtat(const QString& texte);
 
 // Services of the main window not built yet.
 // Refreshes the colour swatches and strips (and with picker the colour-picker

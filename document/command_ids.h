@@ -9,6 +9,8 @@
 namespace command_ids {
 
 // Edit group
+inline constexpr int32_t Undo = 1101; // the undo store of the tool mode
+inline constexpr int32_t Redo = 1102;
 inline constexpr int32_t SelectAll = 1106;
 inline constexpr int32_t Search = 1109; // text search while a text is edited, else object search
 
@@ -61,9 +63,7 @@ inline constexpr int32_t ShowTipsAgain = 1053;
 inline constexpr int32_t CameraWhiteBalance = 1055;
 inline constexpr int32_t TextureLimitFirst = 1060, TextureLimitLast = 1066;
 
-// Edit, undo and layers (undo and redo: the undo module's own group)
-inline constexpr int32_t Undo = 1101;
-inline constexpr int32_t Redo = 1102;
+// Edit and layers
 inline constexpr int32_t Cut = 1103;
 inline constexpr int32_t Copy = 1104;
 inline constexpr int32_t Paste = 1105;

@@ -14,7 +14,38 @@ void RemplirListeMode();
 // object, replacing it. Not built: writes nothing.
 void EnregistrerImageObjet();
 
+// Working buffers of picture retouching (not built: each does nothing).
+// Shows the current object's fill kind in the ribbon's fill-kind list.
+void ActualiserListeMode();
+// Refreshes the backup copy curImageRoot from the working picture.
+void SauverImageCourante();
+// Rebuilds the reduced preview copies of the working picture.
+void CreerImagesReduites();
+// Copies the working picture into its pixel arrays (reduced ones with reduit).
+void CopierPixels(bool reduit);
+// Rebuilds the alpha view of the working picture.
+void CreerImageBlanche();
+// Recreates the stroke bitmap of the paint brush; resets the fill and
+// background colours to black and white; hands the working picture to the
+// imaging layer; releases the pixel arrays unless a filter preview needs them.
+void CreerBitmapTravail();
+void ReinitialiserNoirBlanc();
+void ChargerImageImagerie();
+void LibererSiPasFiltre();
 
+// Reloads of the working picture (mod_PreparationFinir_Rechargement.cpp).
+// A file that is missing, short or of another size is refused with one
+// message and the working picture is kept.
+// From the memorised picture Box.dat (true) or from the base state SAVDAT0.dat.
+void RechargerImageTravail(bool depuisBox);
+// From CurImage.dat (saved when mask or blend editing started), stretched to
+// the working size.
+void ChargerImageCourante();
+// The blend layer from Box.dat or SAVDAT0.dat, or from the working picture.
+void CreerFusionDepuisSauvegarde(bool depuisBox);
+void CreerFusionDepuisImage();
+
+// Sub-mode changes and preparations (not built yet, but the selection check).
 // Finishes the work of the previous picture sub-mode (a pending stroke is offered for
 // validation unless IsRemplacer) and prepares the current mod_Declaration::SousModeOutil.
 void Finir(bool IsRemplacer);
@@ -24,12 +55,8 @@ void Finir(bool IsRemplacer);
 // and 65): Yes combines them into one object, rebuilds the layer list and
 // answers true, No answers false. Answering false it clears the busy flag.
 bool VerifierSelectionMultiple();
-// Rebuilds the reduced preview copies of the working picture.
-void CreerImagesReduites();
 // Resets the tint strip to hue 200 at full saturation and brightness.
 void ReinitialiserTeinte();
-// Reloads the working picture from the dump taken when the edit began.
-void RechargerImageTravail(bool SansRedessiner);
 // Prepares a raster edit for the brush family and brush in the state.
 void Preparer();
 // Prepares the working picture, tables and sliders of the filter in the state.

@@ -12,17 +12,8 @@ void Finir(bool IsRemplacer) {
     QB_NOT_BUILT_NAMED("mod_PreparationFinir::Finir");
 }
 
-void CreerImagesReduites() {
-    QB_NOT_BUILT_NAMED("mod_PreparationFinir::CreerImagesReduites");
-}
-
 void ReinitialiserTeinte() {
     QB_NOT_BUILT_NAMED("mod_PreparationFinir::ReinitialiserTeinte");
-}
-
-void RechargerImageTravail(bool SansRedessiner) {
-    Q_UNUSED(SansRedessiner);
-    QB_NOT_BUILT_NAMED("mod_PreparationFinir::RechargerImageTravail");
 }
 
 void Preparer() {

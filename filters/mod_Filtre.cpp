@@ -1,14 +1,15 @@
-// Filter helpers (not built yet).
 #include "filters/mod_Filtre.h"
 
 #include "platform/not_built.h"
 
-#include <QtGlobal>
-
 namespace mod_Filtre {
 
-void AfficherChance() {
-    QB_NOT_BUILT_NAMED("mod_Filtre::AfficherChance");
-}
+void CalculerHistogramme() { QB_NOT_BUILT(); }
+void AppliquerContrasteLocal() { QB_NOT_BUILT(); }
+void CalculerEgaliseur() { QB_NOT_BUILT(); }
+void FlouterTampon() { QB_NOT_BUILT(); }
+void DefinirGammasFixes() { QB_NOT_BUILT(); }
+
+void AfficherChance() { QB_NOT_BUILT_NAMED("mod_Filtre::AfficherChance"); }
 
 } // namespace mod_Filtre

@@ -35,9 +35,4 @@ void AppliquerPositionVerticaleCellules() {
     QB_NOT_BUILT_NAMED("mod_TableauTexte::AppliquerPositionVerticaleCellules");
 }
 
-void MesurerCaracteresCellule(int32_t n) {
-    Q_UNUSED(n);
-    QB_NOT_BUILT_NAMED("mod_TableauTexte::MesurerCaracteresCellule");
-}
-
 } // namespace mod_TableauTexte

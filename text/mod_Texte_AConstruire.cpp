@@ -28,9 +28,4 @@ void AppliquerSelectionTexte(int32_t n) {
     QB_NOT_BUILT_NAMED("mod_Texte::AppliquerSelectionTexte");
 }
 
-void MettreEnPageTexte(int32_t n) {
-    Q_UNUSED(n);
-    QB_NOT_BUILT_NAMED("mod_Texte::MettreEnPageTexte");
-}
-
 } // namespace mod_Texte

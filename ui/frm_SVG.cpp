@@ -21,8 +21,11 @@
 #include "ui/display_commands.h"
 #include "ui/tool_commands.h"
 #include "ui/view_commands.h"
+#include "document/undo_commands.h"
 #include "document/mod_Pages.h"
 #include "document/mod_UndoRedo.h"
+#include "document/mod_UndoRedoImage.h"
+#include "document/mod_UndoRedoPinceau.h"
 #include "document/tool_modes.h"
 #include "i18n/mod_Chargement.h"
 #include "ui/commandbars/mod_Chargement_Barres.h"
@@ -228,6 +231,7 @@ bool frm_SVG::ExecuterChargement() {
     shape_commands::Enregistrer();
     text_commands::Enregistrer();
     help_commands::Enregistrer();
+    undo_commands::Enregistrer();
     if (!mod_Declaration::PremierChargementFait) {
         mod_Declaration::PremierChargementFait = vb::True;
         PremierChargement();
@@ -498,6 +502,8 @@ void frm_SVG::Form_Unload() {
     FermerBasesVignettes();
     DecrocherMolette();
     mod_UndoRedo::EffacerEtats();
+    mod_UndoRedoImage::EffacerEtats();
+    mod_UndoRedoPinceau::EffacerEtats();
     mod_Pages::ViderDossierPages();
     ViderDossierProjetTemporaire();
     DechargerAutresFenetres();
@@ -519,6 +525,8 @@ void frm_SVG::DechargerForm() {
     FermerBasesVignettes();
     DecrocherMolette();
     mod_UndoRedo::EffacerEtats();
+    mod_UndoRedoImage::EffacerEtats();
+    mod_UndoRedoPinceau::EffacerEtats();
     ViderDossierProjetTemporaire();
     DechargerAutresFenetres();
     DeconnecterTablette();

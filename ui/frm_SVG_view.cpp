@@ -187,6 +187,8 @@ void frm_SVG::ConnecterServicesFenetre() {
         if (qb::CommandBarControl* control = CommandBars->FindControl(barre, id)) control->SetListIndex(index1);
     };
     s.MarquerListeRubanModifiee = [this] { ListeRubanModifiee = true; };
+    // The hint pane of the status bar (pane 2).
+    s.AfficherTexteEtat = [this](const QString& texte) { CommandBars->StatusBar().SetPaneText(2, texte); };
 }
 
 void frm_SVG::DeconnecterServicesFenetre() {
@@ -216,6 +218,7 @@ void frm_SVG::DeconnecterServicesFenetre() {
     s.DemarrerTimerCaret = s.FocusCanevas = s.Fermer = nullptr;
     s.ModifierListIndexCommande = nullptr;
     s.MarquerListeRubanModifiee = nullptr;
+    s.AfficherTexteEtat = nullptr;
 }
 
 // What the view modules ask of the canvas and of this window.

@@ -7,7 +7,7 @@
 #include "core/state_resources.h"
 #include "document/command_ids.h"
 #include "document/mod_Fichier.h"
-#include "document/mod_Pinceau.h"
+#include "brushes/mod_Pinceau.h"
 #include "document/mod_PreparationFinir.h"
 #include "document/mod_Remplissage.h"
 #include "document/state_transformation.h"

@@ -1,14 +1,13 @@
-// The Bezier pen (not built yet).
 #include "vector/mod_Bezier.h"
 
 #include "platform/not_built.h"
 
-#include <QtGlobal>
-
 namespace mod_Bezier {
 
+void SupprimerDernierNoeud() { QB_NOT_BUILT(); }
+
 void ExecuterCommandeBezier(int32_t KeyCode) {
-    Q_UNUSED(KeyCode);
+    (void)KeyCode;
     QB_NOT_BUILT_NAMED("mod_Bezier::ExecuterCommandeBezier");
 }
 

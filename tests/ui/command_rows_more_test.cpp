@@ -423,7 +423,7 @@ TEST_F(MoreCommandRowsTest, Alignment) {
     EXPECT_EQ(texte.Runs[1].Alignement, 2);
     EXPECT_EQ(SelRunFin, 1);
     EXPECT_EQ(SelPosFin, 3);
-    EXPECT_EQ(journal, Visible({"mod_Texte::MettreEnPageTexte", "CalculerRegionsCaracteres", "frm_SVG.Redessiner"}));
+    EXPECT_EQ(journal, Visible({"MettreEnPageTexte", "CalculerRegionsCaracteres", "frm_SVG.Redessiner"}));
 
     // Justified: the first run only, the whole text selected.
     SelRunFin = SelPosFin = 0;

@@ -19,7 +19,9 @@
 #include "platform/command_bars.h"
 #include "platform/dialogs.h"
 #include "platform/not_built.h"
+#include "document/state_undo.h"
 #include "support/numbered_captions.h"
+#include "support/temp_home.h"
 #include "ui/display_commands.h"
 #include "ui/frm_SVG.h"
 #include "ui/state_dialogs.h"
@@ -28,6 +30,7 @@
 #include "ui/tool_commands.h"
 #include "ui/view_commands.h"
 
+#include <QDir>
 #include <QMainWindow>
 #include <gtest/gtest.h>
 
@@ -58,6 +61,9 @@ class CommandRowsTest : public ::testing::Test {
 protected:
     void SetUp() override {
         SetNumberedCaptions();
+        // Rows that take an undo snapshot write it here.
+        DossierUndo = home.dataHome() + "/Quillobant/UndoRedo/";
+        QDir().mkpath(DossierUndo);
         Occupe = false;
         ModeOutil = SousModeOutil = 0;
         ObjetCourant = 0;
@@ -107,6 +113,7 @@ protected:
         ModeOutil = SousModeOutil = 0;
         Occupe = false;
         OptionsTransformation = {true, true};
+        DossierUndo.clear();
     }
 
     // Runs the row of id as the dispatch frame does: under the busy flag,
@@ -131,6 +138,7 @@ protected:
         Objets.push_back(o);
     }
 
+    TempHome home;
     QMainWindow host;
     std::unique_ptr<qb::CommandBars> bars;
     qb::CommandBar* bar = nullptr;
@@ -317,12 +325,18 @@ TEST_F(CommandRowsTest, PositionPanelOpensWithASnapshotAndCloses) {
     AddObject(1, false);
     ObjetCourant = 1;
     LTWHOuvert = vb::False;
+    const int32_t etats = DernierEtat;
     Run(ids::PositionPanel);
-    EXPECT_EQ(journal, Visible({"frm_LTWH_Fenetre::AfficherEnfant", "SauverEtat"}));
+#ifndef QB_RELEASE
+    ASSERT_FALSE(journal.empty());
+    EXPECT_EQ(journal.front(), "frm_LTWH_Fenetre::AfficherEnfant");
+#endif
+    EXPECT_EQ(DernierEtat, etats + 1) << "opening with a current object takes a snapshot";
     LTWHOuvert = vb::True;
     journal.clear();
     Run(ids::PositionPanel);
     EXPECT_EQ(journal, Visible({"frm_LTWH_Fenetre::Decharger"}));
+    EXPECT_EQ(DernierEtat, etats + 1) << "closing takes none";
     LTWHOuvert = vb::False;
 }
 
