@@ -19,6 +19,7 @@
 #include "i18n/mod_Caption.h"
 #include "platform/command_bars.h"
 #include "ui/fenetres_AConstruire.h"
+#include "ui/frm_LTWH.h"
 #include "ui/state_dialogs.h"
 #include "ui/state_ribbon.h"
 
@@ -90,10 +91,10 @@ void LibellesTransformation(CommandBarControl& control) {
 
 void PanneauPosition() {
     if (D::LTWHOuvert) {
-        frm_LTWH_Fenetre::Decharger();
+        frm_LTWH::Decharger();
         return;
     }
-    frm_LTWH_Fenetre::AfficherEnfant(main_window::Fenetre());
+    frm_LTWH::AfficherEnfant(main_window::Fenetre());
     if (D::ObjetCourant != 0) mod_UndoRedo::SauverEtat(true);
 }
 

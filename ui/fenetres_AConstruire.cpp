@@ -68,16 +68,6 @@ void AfficherEnfant(QWidget* owner) {
 }
 } // namespace frm_Profile
 
-namespace frm_LTWH_Fenetre {
-void AfficherEnfant(QWidget* owner) {
-    Q_UNUSED(owner);
-    QB_NOT_BUILT_NAMED("frm_LTWH_Fenetre::AfficherEnfant");
-}
-void Decharger() {
-    QB_NOT_BUILT_NAMED("frm_LTWH_Fenetre::Decharger");
-}
-} // namespace frm_LTWH_Fenetre
-
 namespace frm_CarSpe {
 void AfficherEnfant(QWidget* owner, int droite, int bas) {
     Q_UNUSED(owner);

@@ -16,11 +16,6 @@ namespace frm_TraceDefColor { void AfficherEnfant(QWidget* owner); } // colours 
 namespace frm_Langue { void AfficherEnfant(QWidget* owner); }
 namespace frm_About { void AfficherEnfant(QWidget* owner); }
 namespace frm_Profile { void AfficherEnfant(QWidget* owner); } // the transparency profile editor
-// The position panel: shown as a child of `owner`, or unloaded.
-namespace frm_LTWH_Fenetre {
-void AfficherEnfant(QWidget* owner);
-void Decharger();
-} // namespace frm_LTWH_Fenetre
 // The special-character picker, placed at (x, y) in owner's coordinates
 // less its own size (the caller gives the lower-right corner to keep).
 namespace frm_CarSpe {

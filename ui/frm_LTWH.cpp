@@ -9,3 +9,10 @@ void frm_LTWH::SetSpin(bool reinitialiser, int32_t exclu) {
     Q_UNUSED(exclu);
     QB_NOT_BUILT();
 }
+
+void frm_LTWH::AfficherEnfant(QWidget* owner) {
+    Q_UNUSED(owner);
+    QB_NOT_BUILT_NAMED("frm_LTWH::AfficherEnfant");
+}
+
+void frm_LTWH::Decharger() { QB_NOT_BUILT_NAMED("frm_LTWH::Decharger"); }

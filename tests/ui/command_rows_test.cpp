@@ -329,13 +329,13 @@ TEST_F(CommandRowsTest, PositionPanelOpensWithASnapshotAndCloses) {
     Run(ids::PositionPanel);
 #ifndef QB_RELEASE
     ASSERT_FALSE(journal.empty());
-    EXPECT_EQ(journal.front(), "frm_LTWH_Fenetre::AfficherEnfant");
+    EXPECT_EQ(journal.front(), "frm_LTWH::AfficherEnfant");
 #endif
     EXPECT_EQ(DernierEtat, etats + 1) << "opening with a current object takes a snapshot";
     LTWHOuvert = vb::True;
     journal.clear();
     Run(ids::PositionPanel);
-    EXPECT_EQ(journal, Visible({"frm_LTWH_Fenetre::Decharger"}));
+    EXPECT_EQ(journal, Visible({"frm_LTWH::Decharger"}));
     EXPECT_EQ(DernierEtat, etats + 1) << "closing takes none";
     LTWHOuvert = vb::False;
 }
