@@ -1,12 +1,13 @@
-// Batch processing (not built yet).
+// The batch-processing wizard. Not built yet: only what the tool switch calls.
 #ifndef BATCH_MOD_AUTOMATISER_H
 #define BATCH_MOD_AUTOMATISER_H
 
-#include <cstdint>
-
 namespace mod_Automatiser {
 
-// Opens the batch-processing panel.
+// Leaves the batch mode: its lists, pictures, panes and bars. Not built.
+void FermerAutomatisation();
+
+// Opens the batch-processing panel. Not built.
 void OuvrirAutomatiser();
 
 } // namespace mod_Automatiser

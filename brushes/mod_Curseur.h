@@ -8,7 +8,7 @@ namespace mod_Curseur {
 void InitialiserCurseur();
 
 
-// Sets the canvas cursor for the current tool state.
+// Sets the canvas cursor of the current tool mode. Not built.
 void ChoisirCurseur();
 
 } // namespace mod_Curseur

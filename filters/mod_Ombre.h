@@ -12,6 +12,10 @@ void TracerOmbreForme(int32_t n);
 
 // Draws the shadow of kind mod_Declaration::TypeOmbre for the current shape.
 void TracerOmbre();
+// Ends the shadow editing state of the shadow tool. Not built.
+void EffacerModeOmbre();
+// Reads the current object's shadow settings into the shadow tool. Not built.
+void LireModeOmbre();
 
 } // namespace mod_Ombre
 

@@ -11,6 +11,9 @@ void EffacerDernierGlyph();
 // The glyph mode's hook for a changed attribute; ends the glyph line as one shape.
 void ChangerPoliceGlyph();
 void CombinerGlyphes();
+// Enters and leaves the glyph typing mode. Not built.
+void DebuterGlyphes();
+void TerminerGlyphes();
 
 } // namespace mod_Glyph
 

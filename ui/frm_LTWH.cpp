@@ -1,5 +1,6 @@
 #include "ui/frm_LTWH.h"
 
+#include "document/state_transformation.h"
 #include "platform/not_built.h"
 
 #include <QtGlobal>
@@ -12,7 +13,11 @@ void frm_LTWH::SetSpin(bool reinitialiser, int32_t exclu) {
 
 void frm_LTWH::AfficherEnfant(QWidget* owner) {
     Q_UNUSED(owner);
-    QB_NOT_BUILT_NAMED("frm_LTWH::AfficherEnfant");
+    mod_Declaration::LTWHOuvert = vb::True;
+    QB_NOT_BUILT();
 }
 
-void frm_LTWH::Decharger() { QB_NOT_BUILT_NAMED("frm_LTWH::Decharger"); }
+void frm_LTWH::Decharger() {
+    mod_Declaration::LTWHOuvert = vb::False;
+    QB_NOT_BUILT();
+}

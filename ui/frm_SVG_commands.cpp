@@ -16,9 +16,7 @@
 #include "ui/state_ribbon.h"
 #include "i18n/mod_Commentaires.h"
 #include "platform/command_bars.h"
-#include "platform/not_built.h"
 #include "platform/vb_numbers.h"
-#include "ui/frm_Rechercher.h"
 #include "ui/state_dialogs.h"
 #include "ui/state_shell.h"
 
@@ -116,25 +114,6 @@ void frm_SVG::Command1_Click() {
     using namespace mod_Declaration;
     StyleHistogramme = (StyleHistogramme + 1) % 5;
     mod_Tracer::RedessinerImage();
-}
-
-void frm_SVG::ChangeCommandBars(bool EchapTracer, bool IsRemplacer) {
-    Q_UNUSED(EchapTracer);
-    Q_UNUSED(IsRemplacer);
-    using mod_Declaration::ModeOutil;
-    const int tab = ModeOutil == tool_modes::OutilRetouche ? 1
-                    : ModeOutil == OutilPublication      ? 3
-                    : ModeOutil == OutilAutomatisation   ? 2
-                                                         : 0;
-    ChangementBarres = true;
-    if (tab < CommandBars->TabCount()) CommandBars->SelectTab(tab);
-    ChangementBarres = false;
-    // The object search has nothing to find in the picture and publication modes.
-    if (ModeOutil == tool_modes::OutilRetouche || ModeOutil == OutilPublication) frm_Rechercher::Decharger();
-    // Leaving the previous tool and entering the new one come with the tools.
-    QB_NOT_BUILT();
-    SetTitreFeuille();
-    UpdateStatusBar(0, 0, 0, false);
 }
 
 void frm_SVG::SetRibbonToGraphic() {

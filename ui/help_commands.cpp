@@ -15,6 +15,7 @@
 #include "ui/fenetres_AConstruire.h"
 #include "ui/state_dialogs.h"
 #include "ui/state_ribbon.h"
+#include "ui/state_shell.h"
 #include "vector/mod_TransformationNonLineaire.h"
 
 #include <QUrl>

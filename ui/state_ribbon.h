@@ -39,8 +39,7 @@ inline vb::Bool16 FormatEnAttente = vb::False;
 // Vertical placement (0 to 2) of cell text; envelope kind (0 to 2).
 inline int32_t PositionVerticaleTexte = 0;
 inline int32_t TypeTNL = 0;
-// Help topic of the active tool; the special-character window is open.
-inline QString PanneauActif;
+// The special-character window is open.
 inline vb::Bool16 CaracteresSpeciauxOuverts = vb::False;
 // The program itself selects an entry of the font box; the last control the
 // command bars reported as selected; the system clipboard holds nothing the

@@ -1,4 +1,5 @@
-// The Bezier pen tool. Not built yet.
+// The Bezier pen. Not built yet: only what the canvas input and the tool
+// switch call.
 #ifndef VECTOR_MOD_BEZIER_H
 #define VECTOR_MOD_BEZIER_H
 
@@ -11,6 +12,13 @@ void SupprimerDernierNoeud();
 
 // Runs the pen-construction command of a digit key code (48 to 51).
 void ExecuterCommandeBezier(int32_t KeyCode);
+// Stores the pen's pending pointer (mod_Declaration::SourisX, SourisY),
+// snapped to nodes or axes. Not built: stores the pointer as it is.
+void AjusterPositionCurseur(float& x, float& y);
+// Stores the pointer with the pen's angle snapping. Not built: as it is.
+void AimanterAngleCurseur(float& x, float& y);
+// Ends the pen construction and commits the path into its object. Not built.
+void TerminerConstruction();
 
 } // namespace mod_Bezier
 

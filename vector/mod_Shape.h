@@ -12,6 +12,9 @@ void InsererForme(const QString& path);
 
 // Saves the selection as a custom shape (an empty name asks for one).
 void EnregistrerForme(const QString& nom, bool demander, bool vignette);
+// Prepares and frees the shape tool's chosen library shape. Not built.
+void PreparerOutilForme();
+void LibererOutilForme();
 
 } // namespace mod_Shape
 

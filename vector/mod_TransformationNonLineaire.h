@@ -1,13 +1,17 @@
-// Envelope transformation (not built yet).
+// Envelope (non-linear) transformation. Not built yet: only what the tool
+// switch calls.
 #ifndef VECTOR_MOD_TRANSFORMATIONNONLINEAIRE_H
 #define VECTOR_MOD_TRANSFORMATIONNONLINEAIRE_H
 
-#include <cstdint>
-
 namespace mod_TransformationNonLineaire {
 
-// Starts envelope editing; applies the envelope kind mod_Declaration::TypeTNL again;
-// restarts the editing with kind 0.
+// Enters envelope editing (its two guide objects). Not built.
+void DebuterTNL();
+// Leaves envelope editing. Not built.
+void QuitterTNL();
+
+// Starts envelope editing of the selection; applies the envelope kind
+// mod_Declaration::TypeTNL again; restarts the editing with kind 0. Not built.
 void AppliquerTNL();
 void TerminerTNL();
 void ReinitialiserTNL();

@@ -327,15 +327,16 @@ TEST_F(CommandRowsTest, PositionPanelOpensWithASnapshotAndCloses) {
     LTWHOuvert = vb::False;
     const int32_t etats = DernierEtat;
     Run(ids::PositionPanel);
+    EXPECT_EQ(LTWHOuvert, vb::True);
 #ifndef QB_RELEASE
     ASSERT_FALSE(journal.empty());
-    EXPECT_EQ(journal.front(), "frm_LTWH::AfficherEnfant");
+    EXPECT_EQ(journal.front(), "AfficherEnfant");
 #endif
     EXPECT_EQ(DernierEtat, etats + 1) << "opening with a current object takes a snapshot";
-    LTWHOuvert = vb::True;
     journal.clear();
     Run(ids::PositionPanel);
-    EXPECT_EQ(journal, Visible({"frm_LTWH::Decharger"}));
+    EXPECT_EQ(LTWHOuvert, vb::False);
+    EXPECT_EQ(journal, Visible({"Decharger"}));
     EXPECT_EQ(DernierEtat, etats + 1) << "closing takes none";
     LTWHOuvert = vb::False;
 }
