@@ -2,6 +2,8 @@
 
 #include "platform/not_built.h"
 
+#include <QString>
+
 #include <QTransform>
 
 namespace mod_Fusion {
@@ -13,5 +15,10 @@ void TransformerFusion(const QTransform& matrice) {
 
 void EditerFusion() { QB_NOT_BUILT(); }
 void FermerEditionFusion() { QB_NOT_BUILT(); }
+
+void OuvrirImageFusion(const QString& path) {
+    Q_UNUSED(path);
+    QB_NOT_BUILT();
+}
 
 } // namespace mod_Fusion

@@ -2,6 +2,7 @@
 #ifndef FILTERS_MOD_FUSION_H
 #define FILTERS_MOD_FUSION_H
 
+class QString;
 class QTransform;
 
 namespace mod_Fusion {
@@ -13,6 +14,9 @@ void TransformerFusion(const QTransform& matrice);
 void EditerFusion();
 // Ends editing the blend layer.
 void FermerEditionFusion();
+
+// Makes the picture in the file the blend layer being edited.
+void OuvrirImageFusion(const QString& path);
 
 } // namespace mod_Fusion
 

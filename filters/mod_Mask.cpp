@@ -2,6 +2,8 @@
 
 #include "platform/not_built.h"
 
+#include <QString>
+
 #include <QTransform>
 
 namespace mod_Mask {
@@ -12,5 +14,10 @@ void TransformerMasque(const QTransform& matrice) {
 }
 
 void FermerEditionMasque() { QB_NOT_BUILT(); }
+
+void OuvrirMasque(const QString& path) {
+    Q_UNUSED(path);
+    QB_NOT_BUILT();
+}
 
 } // namespace mod_Mask

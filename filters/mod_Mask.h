@@ -2,6 +2,7 @@
 #ifndef FILTERS_MOD_MASK_H
 #define FILTERS_MOD_MASK_H
 
+class QString;
 class QTransform;
 
 namespace mod_Mask {
@@ -11,6 +12,9 @@ void TransformerMasque(const QTransform& matrice);
 
 // Ends editing the mask.
 void FermerEditionMasque();
+
+// Makes the picture in the file the mask being edited.
+void OuvrirMasque(const QString& path);
 
 } // namespace mod_Mask
 
