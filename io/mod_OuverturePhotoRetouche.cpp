@@ -30,6 +30,7 @@
 #include "platform/dialogs.h"
 #include "platform/folders.h"
 #include "platform/gdip_matrix.h"
+#include "platform/gdip_path.h"
 #include "platform/image_io.h"
 #include "platform/read_file.h"
 #include "platform/vb_numbers.h"
@@ -393,6 +394,16 @@ void Importer(const QString& P, file_formats::Format format) {
 
 bool messageEnAttente = false;
 
+// The current object's frame from its outline.
+void RecalculerCadre(ObjetDessin& o) {
+    if (!o.Chemin) return;
+    const QRectF bornes = o.Chemin->toQPainterPath().boundingRect();
+    o.Gauche = float(bornes.left());
+    o.Haut = float(bornes.top());
+    o.Largeur = float(bornes.width());
+    o.Hauteur = float(bornes.height());
+}
+
 } // namespace
 
 // ---- Helpers ----
@@ -545,7 +556,7 @@ void OuvrirFichier(const QString& MonChemin) {
         Progression(false);
     }
     mod_Vignette::ActualiserListeCalques();
-    if (ObjetDessin* o = page_objects::ObjetDeLaPage(D::ObjetCourant)) mod_CreerPathRegionBorder::ConstruireChemins(*o);
+    if (ObjetDessin* o = page_objects::ObjetDeLaPage(D::ObjetCourant)) RecalculerCadre(*o);
     mod_Vignette::DessinerCalques(0, 0, false, false);
     CurseurFleche();
 }
