@@ -12,6 +12,7 @@
 #include "core/state_resources.h"
 #include "core/state_startup.h"
 #include "document/edit_commands.h"
+#include "io/io_commands.h"
 #include "document/mod_Pages.h"
 #include "document/mod_UndoRedo.h"
 #include "document/tool_modes.h"
@@ -207,6 +208,7 @@ bool frm_SVG::ExecuterChargement() {
     ConnecterServices();
     guide_commands::Enregistrer();
     edit_commands::Enregistrer();
+    io_commands::Enregistrer();
     if (!mod_Declaration::PremierChargementFait) {
         mod_Declaration::PremierChargementFait = vb::True;
         PremierChargement();
