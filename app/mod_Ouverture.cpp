@@ -1,5 +1,6 @@
 #include "app/mod_Ouverture.h"
 
+#include "core/mod_Bib.h"
 #include "app/mod_InitialisationDestruction.h"
 #include "browser/fMain.h"
 #include "brushes/mod_Curseur.h"
@@ -47,6 +48,7 @@ namespace {
 std::unique_ptr<frm_Ouverture> splash;
 std::unique_ptr<frm_SVG> mainWindow;
 bool programmeTermine = false;
+bool quitterApresOuverture = false;
 
 constexpr float kTwipsEcranReference = 15;
 
@@ -61,7 +63,9 @@ QString SansGuillemets(const QString& text) {
     return result.remove(QLatin1Char('"'));
 }
 
+// No line at all while no support address is set.
 QString LigneSupport() {
+    if (mod_Declaration::AdresseSupport.isEmpty()) return QString();
     return QStringLiteral("Si le problème persiste, contactez-nous à ") + mod_Declaration::AdresseSupport;
 }
 
@@ -140,6 +144,7 @@ void Main() {
     VersionProjet = 3;
     MesurerEcran();
     TrouverDossiers();
+    mod_Bib::ChargerAdresses(mod_Bib::FichierAdresses());
     SystemeFrancais = mod_Api::EstSystemeFrancais();
     AfficherSplash();
     ChargerPreferences(false);
@@ -245,7 +250,11 @@ void FinirOuverture() {
         mod_Curseur::InitialiserCurseur();
     }
     Occupe = false;
-    AfficherFinOuverture(window);
+    if (quitterApresOuverture && window) {
+        QMetaObject::invokeMethod(window, &QWidget::close, Qt::QueuedConnection);
+    } else {
+        AfficherFinOuverture(window);
+    }
     OuvertureTerminee = true;
     Occupe = false;
 }
@@ -298,6 +307,8 @@ void FinirProgramme() {
 }
 
 bool ProgrammeTermine() { return programmeTermine; }
+
+void QuitterApresOuverture(bool quitter) { quitterApresOuverture = quitter; }
 
 // ---------------------------------------------------------------------------
 // App-data folders

@@ -25,6 +25,7 @@ const std::vector<QString>& TextesFrancais() {
         QStringLiteral("Ces images sont introuvables : le projet sera enregistré avec une image vide à leur place. Continuer ?"),
         QStringLiteral("La page %1 est endommagée : elle est affichée vide et son fichier est gardé tel quel."),
         QStringLiteral("Le projet n'a pas été ouvert : la page %1 ne peut pas être écrite dans le dossier des pages."),
+        QStringLiteral("Aucune adresse n'est définie pour cette page."),
     };
     return textes;
 }

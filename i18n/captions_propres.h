@@ -22,7 +22,8 @@ inline constexpr int32_t DossierTropLong = 2056;        // %1 characters; the fo
 inline constexpr int32_t ImagesIntrouvables = 2057;   // the missing pictures follow
 inline constexpr int32_t PageEndommagee = 2058;         // %1 page
 inline constexpr int32_t DossierPagesInutilisable = 2059; // %1 page
-inline constexpr int32_t Derniere = 2059;
+inline constexpr int32_t AdresseAbsente = 2060;   // tooltip of a command whose web address is empty
+inline constexpr int32_t Derniere = 2060;
 
 // Keeps the own messages of a caption table just read from a language file
 // (its entries from Premiere on); a file without them leaves the French texts.

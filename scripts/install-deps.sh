@@ -14,6 +14,8 @@ PACKAGES=(
   liblcms2-dev libraw-dev libmagick++-dev libsane-dev sane-utils
   # tests and benchmarks
   libgtest-dev libgmock-dev googletest libbenchmark-dev
+  # checking an installed copy: its desktop entry and .qbt file type
+  desktop-file-utils shared-mime-info
   # fonts metric-compatible with the Windows faces the program names
   fonts-liberation2 fonts-crosextra-carlito fonts-dejavu-core fontconfig
   # running the window headless for screenshots and window tests

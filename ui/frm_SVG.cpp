@@ -17,6 +17,7 @@
 #include "document/mod_UndoRedo.h"
 #include "document/tool_modes.h"
 #include "i18n/mod_Chargement.h"
+#include "ui/commandbars/mod_Chargement_Barres.h"
 #include "document/mod_Fichier.h"
 #include "document/mod_Pages.h"
 #include "document/mod_PreparationFinir.h"
@@ -174,6 +175,7 @@ bool frm_SVG::ExecuterChargement() {
     InitialiserGlobales(PoliceCalibriTrouvee);
     AvancerSplash();
     if (!mod_Chargement::ChargerLangue(LireNomLangue())) return false;
+    mod_Chargement::ConstruireBarres(*CommandBars, {cnrLabelColor, cnrColor}, mod_Chargement::EcranCourant());
     CreerVoletsAncrage();
     // The panes come up as the user left them: shown, or collapsed as a whole.
     ModifierPaneVisible();

@@ -313,6 +313,7 @@ QLabel* IconeInfo(QWidget* parent, const char* nom) {
 } // namespace
 
 void frm_SVG::CreerConteneurs() {
+    cnrLabelColor = Conteneur(this, "cnrLabelColor");
     cnrColor = Conteneur(this, "cnrColor");
     cnrColor->resize(1200, 25);
     picHue = Image(cnrColor, "picHue");

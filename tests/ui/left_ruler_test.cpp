@@ -21,6 +21,8 @@ class ReglesAuDemarrage : public StartedWindowTest {};
 
 TEST_F(ReglesAuDemarrage, BothRulersShowTheirTicksBeforeAnyZoom) {
     ASSERT_TRUE(mod_Declaration::ReglesVisibles);
+    // The offscreen screen is small: room for the bars and a canvas between them.
+    window->resize(1280, 800);
     window->show();
     WaitFor([] { return false; }, 200);
     for (Regle* regle : {window->RulerH, window->RulerV}) {
