@@ -113,7 +113,7 @@ bool Lire(const QString& source, Route route, ImageLue& lue) {
             return f.write(octets) == octets.size() && f.flush();
         });
     } else {
-        lue.fichier = Stocker([&](QFile& f) { return qb::WritePng(lue.picture, f); });
+        lue.fichier = Stocker([&](QFile& f) { return qb::WritePng(lue.picture, f, true); });
     }
     return !lue.fichier.isEmpty();
 }
@@ -409,7 +409,7 @@ void RecalculerCadre(ObjetDessin& o) {
 // ---- Helpers ----
 
 QString StockerPng(const QImage& picture) {
-    return picture.isNull() ? QString() : Stocker([&](QFile& f) { return qb::WritePng(picture, f); });
+    return picture.isNull() ? QString() : Stocker([&](QFile& f) { return qb::WritePng(picture, f, true); });
 }
 
 int64_t BudgetPixels(int32_t taille) {

@@ -279,9 +279,10 @@ bool ReadPictureLayers(const QString& path, std::vector<PictureLayer>& layers) {
     return !layers.empty();
 }
 
-bool WritePng(const QImage& picture, QFile& file) {
+bool WritePng(const QImage& picture, QFile& file, bool rapide) {
     if (picture.isNull()) return false;
     QImageWriter writer(&file, "png");
+    if (rapide) writer.setQuality(50);
     return writer.write(picture) && file.flush();
 }
 

@@ -54,8 +54,10 @@ struct PictureLayer {
 // it holds no layer, or when any layer or the whole exceeds kPixelsMaxDecodage.
 bool ReadPictureLayers(const QString& path, std::vector<PictureLayer>& layers);
 
-// Writes the picture as PNG into an open file; false on failure.
-bool WritePng(const QImage& picture, QFile& file);
+// Writes the picture as PNG into an open file; false on failure. A quick
+// write compresses less (a quarter larger, twice as fast on a photograph):
+// for working copies that are written while the user waits.
+bool WritePng(const QImage& picture, QFile& file, bool rapide = false);
 
 // Creates, exclusively, the file stem + n + suffix with the smallest n from 1
 // whose file does not exist, and returns it open for writing with its name in

@@ -1,7 +1,9 @@
 // Opening a 24-megapixel JPEG (6000 x 4000) as a new picture object, up to the
 // first redraw of the canvas that shows it: reading the header, decoding,
-// reducing to the 16 000 000-pixel budget, storing the PNG, building the
-// display texture, fitting the object and composing a 1920 x 1080 canvas.
+// storing the picture, building the display texture, fitting the object and
+// composing a 1920 x 1080 canvas. Argument 0: the default pixel budget
+// (100 000 000), the JPEG kept byte for byte; argument 1: the 16 000 000-pixel
+// budget, the picture reduced and stored as PNG.
 #include "app/bench_app.h"
 #include "app/mod_InitialisationDestruction.h"
 #include "canvas/mod_Tracer.h"
@@ -37,7 +39,7 @@ void BM_OuvrirJpeg24MegapixelsJusquauRedessin(benchmark::State& state) {
         QImageWriter(jpeg, "jpeg").write(photo);
     }
     D::CheminImageTemp = dossier.path() + "/Temp_";
-    D::TailleMaxImage = 1;
+    D::TailleMaxImage = int32_t(state.range(0));
     D::EcranRefLargeur = 1920;
     D::EcranRefHauteur = 1200;
     D::PageLargeur = 1280;
@@ -59,6 +61,6 @@ void BM_OuvrirJpeg24MegapixelsJusquauRedessin(benchmark::State& state) {
     D::Objets.clear();
     mod_Tracer::RedimensionnerCanvas(QSize());
 }
-BENCHMARK(BM_OuvrirJpeg24MegapixelsJusquauRedessin)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(3);
+BENCHMARK(BM_OuvrirJpeg24MegapixelsJusquauRedessin)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(3);
 
 } // namespace
