@@ -184,6 +184,25 @@ TEST_F(OpeningTest, APictureAddedAsANewObjectIsFittedStoredAndMadeCurrent) {
     EXPECT_GT(d::Objets[2].Rang, d::Objets[1].Rang);
 }
 
+TEST_F(OpeningTest, EveryReadableFormatBecomesAPictureObject) {
+    const QImage source = qbtest::MotifCouleurs(37, 29);
+    std::vector<QString> chemins;
+    for (const char* format : qbtest::FormatsLisibles()) {
+        chemins.push_back(Fichier(QString("photo.") + format));
+        ASSERT_TRUE(qbtest::EcrireImage(source, chemins.back(), format));
+    }
+    chemins.push_back(Fichier("photo.DNG"));
+    ASSERT_TRUE(qbtest::EcrireDngLineaire(chemins.back(), 37, 29));
+    for (const QString& chemin : chemins) {
+        SCOPED_TRACE(chemin.toStdString());
+        const int32_t n = op::AjouterNouvelleImage(chemin, op::RoutePour(chemin));
+        ASSERT_GT(n, 0);
+        EXPECT_EQ(d::Objets[size_t(n)].LargeurImage, 37);
+        EXPECT_EQ(qb::ReadPictureSize(d::Objets[size_t(n)].FichierImage), QSize(37, 29));
+    }
+    EXPECT_TRUE(Messages().isEmpty());
+}
+
 TEST_F(OpeningTest, APictureAboveTheBudgetIsStoredReducedAsPng) {
     d::TailleMaxImage = 6; // 6 000 000 pixels
     const QString png = Fichier("grand.png");
