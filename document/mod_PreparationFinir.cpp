@@ -12,4 +12,17 @@ void RemplirListeMode() { QB_NOT_BUILT(); }
 
 void EnregistrerImageObjet() { QB_NOT_BUILT(); }
 
+void ActualiserListeMode() { QB_NOT_BUILT(); }
+void SauverImageCourante() { QB_NOT_BUILT(); }
+void CreerImagesReduites() { QB_NOT_BUILT(); }
+void CopierPixels(bool reduit) {
+    (void)reduit;
+    QB_NOT_BUILT();
+}
+void CreerImageBlanche() { QB_NOT_BUILT(); }
+void CreerBitmapTravail() { QB_NOT_BUILT(); }
+void ReinitialiserNoirBlanc() { QB_NOT_BUILT(); }
+void ChargerImageImagerie() { QB_NOT_BUILT(); }
+void LibererSiPasFiltre() { QB_NOT_BUILT(); }
+
 } // namespace mod_PreparationFinir

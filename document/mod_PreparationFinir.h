@@ -14,6 +14,37 @@ void RemplirListeMode();
 // object, replacing it. Not built: writes nothing.
 void EnregistrerImageObjet();
 
+// Working buffers of picture retouching (not built: each does nothing).
+// Shows the current object's fill kind in the ribbon's fill-kind list.
+void ActualiserListeMode();
+// Refreshes the backup copy curImageRoot from the working picture.
+void SauverImageCourante();
+// Rebuilds the reduced preview copies of the working picture.
+void CreerImagesReduites();
+// Copies the working picture into its pixel arrays (reduced ones with reduit).
+void CopierPixels(bool reduit);
+// Rebuilds the alpha view of the working picture.
+void CreerImageBlanche();
+// Recreates the stroke bitmap of the paint brush; resets the fill and
+// background colours to black and white; hands the working picture to the
+// imaging layer; releases the pixel arrays unless a filter preview needs them.
+void CreerBitmapTravail();
+void ReinitialiserNoirBlanc();
+void ChargerImageImagerie();
+void LibererSiPasFiltre();
+
+// Reloads of the working picture (mod_PreparationFinir_Rechargement.cpp).
+// A file that is missing, short or of another size is refused with one
+// message and the working picture is kept.
+// From the memorised picture Box.dat (true) or from the base state SAVDAT0.dat.
+void RechargerImageTravail(bool depuisBox);
+// From CurImage.dat (saved when mask or blend editing started), stretched to
+// the working size.
+void ChargerImageCourante();
+// The blend layer from Box.dat or SAVDAT0.dat, or from the working picture.
+void CreerFusionDepuisSauvegarde(bool depuisBox);
+void CreerFusionDepuisImage();
+
 } // namespace mod_PreparationFinir
 
 #endif

@@ -14,6 +14,8 @@ void TransformerMasque(const QTransform& matrice) {
 }
 
 void FermerEditionMasque() { QB_NOT_BUILT(); }
+void DessinerMasque() { QB_NOT_BUILT(); }
+void FermerFenetreFiltreMasque() { QB_NOT_BUILT(); }
 
 void OuvrirMasque(const QString& path) {
     Q_UNUSED(path);

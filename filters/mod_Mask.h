@@ -12,6 +12,10 @@ void TransformerMasque(const QTransform& matrice);
 
 // Ends editing the mask.
 void FermerEditionMasque();
+// Paints the mask overlay; closes the mask-filter window when it is open.
+// Not built: do nothing.
+void DessinerMasque();
+void FermerFenetreFiltreMasque();
 
 // Makes the picture in the file the mask being edited.
 void OuvrirMasque(const QString& path);

@@ -12,9 +12,12 @@
 #include "core/state_resources.h"
 #include "core/state_startup.h"
 #include "document/edit_commands.h"
+#include "document/undo_commands.h"
 #include "io/io_commands.h"
 #include "document/mod_Pages.h"
 #include "document/mod_UndoRedo.h"
+#include "document/mod_UndoRedoImage.h"
+#include "document/mod_UndoRedoPinceau.h"
 #include "document/tool_modes.h"
 #include "i18n/mod_Chargement.h"
 #include "ui/commandbars/mod_Chargement_Barres.h"
@@ -210,6 +213,7 @@ bool frm_SVG::ExecuterChargement() {
     ConnecterServices();
     guide_commands::Enregistrer();
     edit_commands::Enregistrer();
+    undo_commands::Enregistrer();
     io_commands::Enregistrer();
     if (!mod_Declaration::PremierChargementFait) {
         mod_Declaration::PremierChargementFait = vb::True;
@@ -474,6 +478,8 @@ void frm_SVG::Form_Unload() {
     FermerBasesVignettes();
     DecrocherMolette();
     mod_UndoRedo::EffacerEtats();
+    mod_UndoRedoImage::EffacerEtats();
+    mod_UndoRedoPinceau::EffacerEtats();
     mod_Pages::ViderDossierPages();
     ViderDossierProjetTemporaire();
     DechargerAutresFenetres();
@@ -495,6 +501,8 @@ void frm_SVG::DechargerForm() {
     FermerBasesVignettes();
     DecrocherMolette();
     mod_UndoRedo::EffacerEtats();
+    mod_UndoRedoImage::EffacerEtats();
+    mod_UndoRedoPinceau::EffacerEtats();
     ViderDossierProjetTemporaire();
     DechargerAutresFenetres();
     DeconnecterTablette();

@@ -16,6 +16,7 @@
 #include "document/state_editing.h"
 #include "document/state_transformation.h"
 #include "document/tool_modes.h"
+#include "platform/command_bars.h"
 #include "platform/not_built.h"
 #include "platform/vb_numbers.h"
 #include "text/mod_Texte.h"
@@ -150,6 +151,8 @@ void frm_SVG::ConnecterServicesFenetre() {
     s.ShowRectangleSave = [this] { ShowRectangleSave(); };
     s.RafraichirListeProjets = [this] { lstProjet.Refresh(); };
     s.ResetTransformContourImage = [this] { ResetTransformContourImage(); };
+    // The hint pane of the status bar (pane 2).
+    s.AfficherTexteEtat = [this](const QString& texte) { CommandBars->StatusBar().SetPaneText(2, texte); };
 }
 
 void frm_SVG::DeconnecterServicesFenetre() {
@@ -168,6 +171,7 @@ void frm_SVG::DeconnecterServicesFenetre() {
     s.ShowRectangleSave = nullptr;
     s.RafraichirListeProjets = nullptr;
     s.ResetTransformContourImage = nullptr;
+    s.AfficherTexteEtat = nullptr;
 }
 
 // What the view modules ask of the canvas and of this window.
