@@ -24,5 +24,15 @@ void CreerBitmapTravail() { QB_NOT_BUILT(); }
 void ReinitialiserNoirBlanc() { QB_NOT_BUILT(); }
 void ChargerImageImagerie() { QB_NOT_BUILT(); }
 void LibererSiPasFiltre() { QB_NOT_BUILT(); }
+void PreparerRetouche() { QB_NOT_BUILT(); }
+void FinirEffet(bool Flag, bool SansQuestion) {
+    (void)Flag;
+    (void)SansQuestion;
+    QB_NOT_BUILT();
+}
+void QuitterModeTexte() { QB_NOT_BUILT(); }
+void LibererCacheTexte() { QB_NOT_BUILT(); }
+void LibererApercuRemplissage() { QB_NOT_BUILT(); }
+void LibererApercuTransparence() { QB_NOT_BUILT(); }
 
 } // namespace mod_PreparationFinir

@@ -15,8 +15,6 @@ void RemplirListeMode();
 void EnregistrerImageObjet();
 
 // Working buffers of picture retouching (not built: each does nothing).
-// Shows the current object's fill kind in the ribbon's fill-kind list.
-void ActualiserListeMode();
 // Refreshes the backup copy curImageRoot from the working picture.
 void SauverImageCourante();
 // Rebuilds the reduced preview copies of the working picture.
@@ -44,6 +42,22 @@ void ChargerImageCourante();
 // The blend layer from Box.dat or SAVDAT0.dat, or from the working picture.
 void CreerFusionDepuisSauvegarde(bool depuisBox);
 void CreerFusionDepuisImage();
+
+// Tool-mode switch steps of picture, text, table, fill and transparency
+// editing. Not built: they do nothing.
+// Prepares the working bitmaps of the current picture for the picture mode.
+void PreparerRetouche();
+// Finishes the pixel edit; SansQuestion suppresses its confirmation questions.
+void FinirEffet(bool Flag, bool SansQuestion);
+// Leaves the text mode (windows, text undo store, cached text, empty texts).
+void QuitterModeTexte();
+// Frees the cached bitmap of the edited text or table.
+void LibererCacheTexte();
+// Free the preview pictures of the fill and transparency tools.
+void LibererApercuRemplissage();
+void LibererApercuTransparence();
+// Shows the current object's fill kind in the ribbon's mode list.
+void ActualiserListeMode();
 
 } // namespace mod_PreparationFinir
 

@@ -38,6 +38,7 @@
 #include "ui/frm_ModeOuverture.h"
 #include "ui/mod_Vignette.h"
 #include "ui/state_dialogs.h"
+#include "ui/state_shell.h"
 #include "vector/mod_Shape.h"
 #include "vector/mod_Texture.h"
 
@@ -208,10 +209,10 @@ void RemplacerLue(const QString& source, const ImageLue& lue) {
     CurseurAttente();
     const ObjetDessin avant = *o; // shares the handles: restoring it gives them back
     PremiereMoitie(*o, source);
-    const vb::Bool16 chargee = D::ImageChargee;
-    D::ImageChargee = vb::False;
+    const vb::Bool16 chargee = D::RetoucheActive;
+    D::RetoucheActive = vb::False;
     const bool ok = Texture(i, lue.picture);
-    D::ImageChargee = chargee;
+    D::RetoucheActive = chargee;
     o = &D::Objets[size_t(i)];
     if (!ok) {
         *o = avant;
@@ -224,7 +225,7 @@ void RemplacerLue(const QString& source, const ImageLue& lue) {
     mod_CreerPathRegionBorder::CreerPath(int16_t(i));
     mod_CreerPathRegionBorder::CreerRegion();
     D::ObjetCourant = i;
-    D::ImageChargee = vb::True;
+    D::RetoucheActive = vb::True;
     AjouterRecent(source);
     CurseurFleche();
 }
@@ -257,10 +258,10 @@ int32_t CreerObjetImage(const QImage& picture, const QString& fichier, const QSt
     objets[size_t(n)].Verrouille = vb::False;
     D::ObjetCourantSauve = D::ObjetCourant;
     D::ObjetCourant = n;
-    const vb::Bool16 chargee = D::ImageChargee;
-    if (!calque) D::ImageChargee = vb::False;
+    const vb::Bool16 chargee = D::RetoucheActive;
+    if (!calque) D::RetoucheActive = vb::False;
     const bool ok = Texture(n, picture);
-    D::ImageChargee = chargee;
+    D::RetoucheActive = chargee;
     if (!ok) {
         objets = sauvegarde;
         D::ObjetCourant = courantAvant;
@@ -351,7 +352,7 @@ void Inserer(const QString& P, Route route) {
     case Route::TIFF: mod_Fichier::InsererImageTIFF(P, true); break;
     case Route::Convertie: mod_Fichier::InsererImageConvertie(P, true); break;
     }
-    D::ModePrecedent = 0;
+    D::ModeOutilPrecedent = 0;
     if (route == Route::Commune) D::SousModeOutil = 1;
     BasculerVers(tool_modes::OutilRetouche, false, false);
     D::ChargementEnCours = vb::False;
@@ -520,9 +521,9 @@ void OuvrirFichier(const QString& MonChemin) {
         switch (format) {
         case Format::Aucun: break;
         case Format::Image:
-            if (D::ImageChargee != vb::False && D::EditionMasque != vb::False) {
+            if (D::RetoucheActive != vb::False && D::EditionMasque != vb::False) {
                 mod_Mask::OuvrirMasque(P);
-            } else if (D::ImageChargee != vb::False && D::EditionFusion == vb::False) {
+            } else if (D::RetoucheActive != vb::False && D::EditionFusion == vb::False) {
                 if (!ChoisirOuverture()) {
                     CurseurFleche();
                     return;
@@ -540,7 +541,7 @@ void OuvrirFichier(const QString& MonChemin) {
         case Format::PSD:
         case Format::ImageConvertie: {
             const Route route = format == Format::ImageTIFF ? Route::TIFF : Route::Convertie;
-            if (D::ImageChargee != vb::False) {
+            if (D::RetoucheActive != vb::False) {
                 if (!ChoisirOuverture()) {
                     CurseurFleche();
                     return;
@@ -567,14 +568,14 @@ void AcquerirScanner() {
         return;
     }
     CurseurAttente();
-    if (D::ImageChargee != vb::False) {
+    if (D::RetoucheActive != vb::False) {
         BasculerVers(0, true, false);
         mod_Creation::CreerObjetScanner(vb::True);
         BasculerVers(tool_modes::OutilRetouche, false, false);
     } else {
         D::ChargementEnCours = vb::True;
         mod_Creation::CreerObjetScanner(vb::True);
-        D::ModePrecedent = 0;
+        D::ModeOutilPrecedent = 0;
         BasculerVers(tool_modes::OutilRetouche, false, false);
         D::ChargementEnCours = vb::False;
         mod_Tracer::RedessinerImage();

@@ -12,14 +12,9 @@ namespace mod_Declaration {
 
 // A file is being opened: the redraws asked meanwhile are dropped.
 inline vb::Bool16 ChargementEnCours = vb::False;
-// The picture mode holds a prepared working picture (set when the picture
-// mode is entered on a picture object, cleared when it is left).
-inline vb::Bool16 ImageChargee = vb::False;
 // A new workspace's empty transparent layer waits for its first picture,
 // which replaces it without asking.
 inline vb::Bool16 CalqueTransparentNeuf = vb::False;
-// The mode that the next mode switch finishes; 0 finishes none.
-inline int32_t ModePrecedent = 0;
 // The file last opened or inserted; a failed load names it in its message.
 inline QString FichierCourant;
 // Pictures inserted as objects since the last new project.

@@ -19,6 +19,7 @@
 #include "support/picture_fixtures.h"
 #include "support/temp_home.h"
 #include "ui/state_dialogs.h"
+#include "ui/state_shell.h"
 
 #include <gtest/gtest.h>
 
@@ -89,7 +90,7 @@ protected:
         d::ObjetCourant = 0;
         d::ModeOutil = 0;
         d::SousModeOutil = 0;
-        d::ImageChargee = vb::False;
+        d::RetoucheActive = vb::False;
         d::CalqueTransparentNeuf = vb::False;
         d::EditionMasque = d::EditionFusion = vb::False;
         d::Effet3DParAngles = vb::True;
@@ -115,7 +116,7 @@ protected:
         d::ObjetCourant = 0;
         d::Captions.clear();
         d::ModeOutil = 0;
-        d::ImageChargee = vb::False;
+        d::RetoucheActive = vb::False;
     }
     QString Fichier(const QString& nom) const { return home.root() + "/" + nom; }
     QStringList FichiersTemp() const { return QDir(dossier).entryList(QDir::Files); }
@@ -302,7 +303,7 @@ TEST_F(OpeningTest, ReplacingReadsFirstAndKeepsTheObjectsPlace) {
     ASSERT_TRUE(qbtest::MotifCouleurs(400, 800).save(png));
     op::AjouterImage(png);
     ASSERT_EQ(d::Objets.size(), 2u);
-    d::ImageChargee = vb::True;
+    d::RetoucheActive = vb::True;
     d::CalqueTransparentNeuf = vb::True; // replaces without asking
     d::ModeOutil = tool_modes::OutilRetouche;
 
