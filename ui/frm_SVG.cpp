@@ -22,6 +22,7 @@
 #include "ui/tool_commands.h"
 #include "ui/view_commands.h"
 #include "document/undo_commands.h"
+#include "io/io_commands.h"
 #include "document/mod_Pages.h"
 #include "document/mod_UndoRedo.h"
 #include "document/mod_UndoRedoImage.h"
@@ -232,6 +233,7 @@ bool frm_SVG::ExecuterChargement() {
     text_commands::Enregistrer();
     help_commands::Enregistrer();
     undo_commands::Enregistrer();
+    io_commands::Enregistrer();
     if (!mod_Declaration::PremierChargementFait) {
         mod_Declaration::PremierChargementFait = vb::True;
         PremierChargement();

@@ -274,7 +274,7 @@ TEST_F(MoreCommandRowsTest, ObjectRows) {
         ModeOutil = mode;
         Run(ids::CutTransparentMargin);
         EXPECT_EQ(ModeOutil, 0);
-        Calls attendu{"mod_RognerTransparence::DetourerTransparence", "frm_SVG.ChangeCommandBars"};
+        Calls attendu{"frm_SVG.ChangeCommandBars"}; // the outline itself is built
         if (mode == 5) attendu.insert(attendu.begin(), "frm_SVG.ChangeCommandBars");
         EXPECT_EQ(journal, Visible(attendu)) << mode;
         EXPECT_TRUE(busyAtEnd);

@@ -358,7 +358,8 @@ TEST_F(CommandRowsTest, FileRows) {
     journal.clear();
     Run(ids::OpenFile);
     EXPECT_EQ(ModeOutil, 18);
-    EXPECT_EQ(journal, Visible({"mod_OuverturePhotoRetouche::OuvrirFichier"}));
+    // The picture opener is built: it asks for a file and reaches nothing unbuilt.
+    EXPECT_EQ(journal, Calls{});
 
     // An empty page has nothing to export.
     ModeOutil = 0;
