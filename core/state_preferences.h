@@ -59,6 +59,11 @@ inline std::array<QString, PreferencesFichier::NombreFichiersRecents> NomsFichie
 // Interface language: 0 French, 1 English, 2 Spanish, 3 German.
 inline int32_t Langue = 0;
 
+// Texture size limit 0 to 6 (commands 1060 to 1066) and two view options
+// toggled by the commands of their numbers; kept with the preferences.
+inline int32_t LimiteTexture = 0;
+inline vb::Bool16 Option1205 = vb::False, Option1219 = vb::False;
+
 } // namespace mod_Declaration
 
 #endif

@@ -6,6 +6,8 @@
 
 #include "platform/vb_numbers.h"
 
+#include <cstdint>
+
 
 
 namespace mod_Declaration {
@@ -17,6 +19,53 @@ inline vb::Bool16 FermerPDFEnAttente = vb::False;
 inline vb::Bool16 ImporterTextePDFEnAttente = vb::False;
 inline vb::Bool16 ImporterVecteursPDFEnAttente = vb::False;
 inline vb::Bool16 ImporterImagePDFEnAttente = vb::False;
+
+// Options and choices of ribbon commands, named after the command that
+// toggles or sets them where they have no better name; the state refresh
+// shows them as ticks and the subsystems read them directly.
+inline int32_t ChoixListe3103 = 0; // entry of the drop-down list of command 3103
+inline vb::Bool16 Option110 = vb::False;
+inline int32_t TypeOmbre = 0; // shadow kind 0 to 2
+inline vb::Bool16 Option1535 = vb::False;
+inline int32_t Choix1660 = 0, Choix3547 = 0, Choix5220 = 0;
+inline vb::Bool16 Choix6303 = vb::False;
+inline vb::Bool16 Option3001 = vb::False, Option3002 = vb::False;
+inline vb::Bool16 Option3105 = vb::False, Option3106 = vb::False, Option3107 = vb::False;
+inline vb::Bool16 Option3141 = vb::False, Option3145 = vb::False, Option3146 = vb::False, Option3147 = vb::False;
+inline vb::Bool16 Option3148 = vb::False, Option3149 = vb::False, Option3158 = vb::False;
+inline vb::Bool16 Option3170 = vb::False, Option3171 = vb::False, Option3210 = vb::False;
+inline vb::Bool16 Option3585 = vb::False, Option3593 = vb::False, Option3594 = vb::False;
+inline vb::Bool16 Option3601 = vb::False, Option3602 = vb::False, Option3603 = vb::False, Option3605 = vb::False;
+inline vb::Bool16 Option3612 = vb::False, Option3613 = vb::False, Option3661 = vb::False;
+inline vb::Bool16 Option3912 = vb::False, Option3926 = vb::False;
+inline vb::Bool16 Option4000 = vb::False, Option4001 = vb::False, Option4002 = vb::False, Option4008 = vb::False;
+inline vb::Bool16 Option4017 = vb::False, Option4025 = vb::False, Option4030 = vb::False, Option4031 = vb::False;
+inline vb::Bool16 Option4104 = vb::False, Option4105 = vb::False, Option5007 = vb::False, Option6510 = vb::False;
+inline vb::Bool16 Option10760 = vb::False, Option10761 = vb::False, Option30315 = vb::False;
+inline vb::Bool16 OptionRemplissage9101 = vb::False;
+inline vb::Bool16 FormeOption9902 = vb::False, FormeOutilOption9904 = vb::False, FormeOption9905 = vb::False;
+// The Bezier and arc tools snap the direction of the segment being built.
+inline vb::Bool16 AimantationAngle = vb::False;
+// Transparency-gradient choice (0 to 5) and fill kind (0 to 8) of the ribbon lists.
+inline int32_t ModeTransparence = 0;
+inline int32_t TypeRemplissageChoisi = 0;
+// Windows open: the shape library, the special characters.
+inline vb::Bool16 BibliothequeFormesOuverte = vb::False;
+inline vb::Bool16 CaracteresSpeciauxOuverts = vb::False;
+// Border states of the selected table cells, one per border command, and
+// whether commands 10743 and 10746 apply; kept by the table pane.
+inline vb::Bool16 BordureTableau10742 = vb::False, BordureTableau10743 = vb::False, BordureTableau10744 = vb::False;
+inline vb::Bool16 BordureTableau10745 = vb::False, BordureTableau10746 = vb::False, BordureTableau10747 = vb::False;
+inline vb::Bool16 BordureTableau10743Actif = vb::False, BordureTableau10746Actif = vb::False;
+// Colour picking from the screen; the recent-colours strip is shown.
+inline vb::Bool16 PipetteActive = vb::False;
+inline vb::Bool16 CouleursRecentesVisibles = vb::False;
+// The live histogram overlay and its style 0 to 4.
+inline vb::Bool16 HistogrammeVisible = vb::False;
+inline int32_t StyleHistogramme = 0;
+// Publication view: its region option; page dimensions are given in pixels.
+inline vb::Bool16 OptionRegionPublication = vb::False;
+inline vb::Bool16 DimensionsEnPixels = vb::False;
 
 } // namespace mod_Declaration
 
