@@ -42,6 +42,7 @@
 #include "ui/frm_Save.h"
 #include "ui/command_rules.h"
 #include "ui/guide_commands.h"
+#include "ui/layer_commands.h"
 #include "ui/rulers.h"
 #include "ui/state_containers.h"
 #include "ui/state_shell.h"
@@ -213,6 +214,7 @@ bool frm_SVG::ExecuterChargement() {
     ConnecterServices();
     guide_commands::Enregistrer();
     edit_commands::Enregistrer();
+    layer_commands::Enregistrer();
     undo_commands::Enregistrer();
     // Last, so that the state rules of the table are the ones in force.
     command_rules::Enregistrer();
