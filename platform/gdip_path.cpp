@@ -48,11 +48,13 @@ void GdipPath::Reset() {
     points_.clear();
     types_.clear();
     newFigure_ = true;
+    Changed();
 }
 
 void GdipPath::AppendPoint(QPointF point, uint8_t type) {
     points_.push_back(SinglePoint(point.x(), point.y()));
     types_.push_back(type);
+    Changed();
 }
 
 void GdipPath::AddFirstPoint(QPointF point) {
@@ -68,6 +70,7 @@ void GdipPath::AddFirstPoint(QPointF point) {
 void GdipPath::CloseFigure() {
     if (!points_.empty() && !newFigure_) types_.back() |= PathPointTypeCloseSubpath;
     newFigure_ = true;
+    Changed();
 }
 
 void GdipPath::SetMarker() {
@@ -177,6 +180,7 @@ void GdipPath::Transform(const QTransform& matrix) {
         const QPointF q = matrix.map(p);
         p = SinglePoint(q.x(), q.y());
     }
+    Changed();
 }
 
 QRectF GdipPath::GetBounds() const {
@@ -227,12 +231,20 @@ bool GdipPath::IsVisible(QPointF point) const {
     return toQPainterPath().contains(point);
 }
 
-bool GdipPath::IsOutlineVisible(QPointF point, float penWidth) const {
+void GdipPath::PrepareOutline(float penWidth) const {
+    if (penWidth == outlineWidth_) return;
     QPainterPathStroker stroker;
     stroker.setWidth(std::max(penWidth, 0.001f));
     stroker.setCapStyle(Qt::FlatCap);
     stroker.setJoinStyle(Qt::MiterJoin);
-    return stroker.createStroke(toQPainterPath()).contains(point);
+    outline_ = stroker.createStroke(toQPainterPath());
+    outline_.controlPointRect(); // computed now: the tests reject on it first
+    outlineWidth_ = penWidth;
+}
+
+bool GdipPath::IsOutlineVisible(QPointF point, float penWidth) const {
+    PrepareOutline(penWidth);
+    return outline_.contains(point);
 }
 
 QPainterPath GdipPath::toQPainterPath() const {
