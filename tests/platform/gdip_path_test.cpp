@@ -125,6 +125,32 @@ TEST(GdipPath, FillAndOutlineHitsAgreeWithTheShape) {
     EXPECT_TRUE(open.IsVisible({90, 10})); // the fill closes it implicitly
 }
 
+// The stroke kept for the outline tests follows every change of the path
+// and of the pen width, and a copy answers like its source.
+TEST(GdipPath, KeptOutlineFollowsChanges) {
+    GdipPath line;
+    line.AddLine(0, 0, 100, 0);
+    line.PrepareOutline(8);
+    EXPECT_TRUE(line.IsOutlineVisible({50, 3}, 8));
+    EXPECT_FALSE(line.IsOutlineVisible({50, 3}, 4)); // another width strokes again
+    EXPECT_TRUE(line.IsOutlineVisible({50, 3}, 8));
+    const GdipPath copy = line;
+    line.Transform(QTransform::fromTranslate(0, 50));
+    EXPECT_FALSE(line.IsOutlineVisible({50, 3}, 8));
+    EXPECT_TRUE(line.IsOutlineVisible({50, 53}, 8));
+    EXPECT_TRUE(copy.IsOutlineVisible({50, 3}, 8));
+    EXPECT_FALSE(copy == line);
+    line.AddLine(100, 50, 100, 150); // a point added
+    EXPECT_TRUE(line.IsOutlineVisible({102, 120}, 8));
+    line.CloseFigure(); // the closing side
+    EXPECT_TRUE(line.IsOutlineVisible({50, 100}, 8));
+    line.Reset();
+    EXPECT_FALSE(line.IsOutlineVisible({50, 53}, 8));
+    GdipPath same;
+    same.AddLine(0, 0, 100, 0);
+    EXPECT_TRUE(same == copy); // the kept stroke plays no part in equality
+}
+
 TEST(GdipPath, TransformBoundsFlattenAndWiden) {
     GdipPath path;
     path.AddEllipse(0, 0, 100, 50);
