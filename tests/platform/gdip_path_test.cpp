@@ -6,6 +6,7 @@
 
 #include <QImage>
 #include <QPainter>
+#include <QPainterPathStroker>
 
 #include <cmath>
 
@@ -149,6 +150,32 @@ TEST(GdipPath, KeptOutlineFollowsChanges) {
     GdipPath same;
     same.AddLine(0, 0, 100, 0);
     EXPECT_TRUE(same == copy); // the kept stroke plays no part in equality
+}
+
+// A straight piece (a line, or a cubic with its controls on the chord) is
+// stroked to its band directly; the band agrees with the general stroke, flat
+// caps included. A cubic whose controls pass its ends keeps the general stroke.
+TEST(GdipPath, StraightPiecesStrokeLikeAnyPath) {
+    GdipPath line, straight, overshoot;
+    line.AddLine(3, 7, 83, 51);
+    straight.AddBezier({3, 7}, {23, 18}, {63, 40}, {83, 51});
+    overshoot.AddBezier({3, 7}, {-37, -15}, {123, 73}, {83, 51});
+    for (const GdipPath* path : {&line, &straight, &overshoot}) {
+        QPainterPathStroker stroker;
+        stroker.setWidth(8);
+        stroker.setCapStyle(Qt::FlatCap);
+        stroker.setJoinStyle(Qt::MiterJoin);
+        const QPainterPath reference = stroker.createStroke(path->toQPainterPath());
+        int inside = 0;
+        for (int x = -20; x <= 110; ++x) {
+            for (int y = -20; y <= 80; ++y) {
+                const QPointF p(x + 0.37, y + 0.61);
+                ASSERT_EQ(path->IsOutlineVisible(p, 8), reference.contains(p)) << x << ", " << y;
+                inside += reference.contains(p);
+            }
+        }
+        EXPECT_GT(inside, 500);
+    }
 }
 
 TEST(GdipPath, TransformBoundsFlattenAndWiden) {
