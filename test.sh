@@ -1,10 +1,16 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds, and runs every test through ctest.
-# The tests run under AddressSanitizer and UndefinedBehaviorSanitizer; the
-# benchmarks are built optimised, without them, so that they stay comparable.
+# Installs what is missing, builds, and runs every test through ctest, twice:
+#  - build-tests: Debug under AddressSanitizer and UndefinedBehaviorSanitizer;
+#  - build-opt:   the compile options ./run.sh builds the program with
+#                 (RelWithDebInfo), so that what users run is what is tested.
+# The benchmarks are built optimised, without sanitizers, so that they stay
+# comparable. Last, the program built in build-opt is installed into a
+# temporary prefix and started from there (scripts/install-check.sh).
+# QB_JOBS caps the build and test parallelism (default: every core).
 set -euo pipefail
 root="$(cd "$(dirname "$0")" && pwd)"
 cd "$root"
+jobs="${QB_JOBS:-$(nproc)}"
 
 scripts/install-deps.sh
 
@@ -12,10 +18,23 @@ scripts/install-deps.sh
 scripts/check-layers.sh
 
 scripts/build.sh build-tests -DCMAKE_BUILD_TYPE=Debug -DQB_SANITIZE=ON -DQB_BUILD_BENCH=OFF
+scripts/build.sh build-opt -DCMAKE_BUILD_TYPE=RelWithDebInfo -DQB_SANITIZE=OFF -DQB_BUILD_BENCH=OFF
 scripts/build.sh build-bench -DCMAKE_BUILD_TYPE=Release -DQB_BUILD_TESTS=OFF -DQB_BUILD_BENCH=ON
 
-export ASAN_OPTIONS="detect_leaks=1:abort_on_error=1:allocator_may_return_null=1"
-export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"
-export LSAN_OPTIONS="suppressions=$root/scripts/lsan.supp"
-cd build-tests
-ctest --output-on-failure -j "${QB_JOBS:-$(nproc)}" --timeout 300
+echo "== tests: sanitizer build (build-tests)"
+(
+  export ASAN_OPTIONS="detect_leaks=1:abort_on_error=1:allocator_may_return_null=1"
+  export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"
+  export LSAN_OPTIONS="suppressions=$root/scripts/lsan.supp"
+  cd build-tests
+  ctest --output-on-failure -j "$jobs" --timeout 300
+)
+
+echo "== tests: optimised build (build-opt)"
+(
+  cd build-opt
+  ctest --output-on-failure -j "$jobs" --timeout 300
+)
+
+echo "== installed program (build-opt)"
+scripts/install-check.sh build-opt

@@ -1,8 +1,12 @@
 #include "app/mod_Ouverture.h"
 #include "core/state_startup.h"
+#include "platform/dialogs.h"
+#include "platform/folders.h"
 #include "platform/single_instance.h"
 
 #include <QApplication>
+#include <cstdio>
+#include <optional>
 
 int main(int argc, char** argv) {
     // A second start ends at once, before any window or even the application
@@ -12,9 +16,29 @@ int main(int argc, char** argv) {
 
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Quillobant"));
+
+    // QB_QUIT_AFTER_START=1 checks an installation without anyone at the
+    // screen: the program prints the folder it takes its resources from, runs
+    // its whole start-up, then closes its main window as a user would. No
+    // dialog is shown: each question takes its cancelling answer and is
+    // printed, and the exit status is then 1 (a missing language file, say).
+    const bool quitAfterStart = qEnvironmentVariableIntValue("QB_QUIT_AFTER_START") == 1;
+    std::optional<qb::DialogScript> unattended;
+    if (quitAfterStart) {
+        unattended.emplace();
+        mod_Ouverture::QuitterApresOuverture(true);
+        std::printf("program folder: %s\n", qPrintable(qb::ProgramFolder()));
+        std::fflush(stdout);
+    }
+
     mod_Declaration::LigneCommande = mod_Ouverture::LigneCommandeDepuisArguments(app.arguments().mid(1));
     mod_Ouverture::Main();
-    const int status = mod_Ouverture::ProgrammeTermine() ? 0 : app.exec();
+    int status = mod_Ouverture::ProgrammeTermine() ? 0 : app.exec();
     mod_Ouverture::LibererFenetres();
+    if (unattended && !unattended->asked().empty()) {
+        for (const qb::ScriptedDialog& asked : unattended->asked())
+            std::fprintf(stderr, "start-up asked: %s\n", qPrintable(asked.text));
+        status = 1;
+    }
     return status;
 }

@@ -20,6 +20,7 @@
 #include "pdf/mod_VignettePDF.h"
 #include "platform/folders.h"
 #include "platform/gdip_region.h"
+#include "platform/read_file.h"
 #include "platform/vb_numbers.h"
 #include "vector/mod_DMF.h"
 #include "vector/mod_DetourageSelection.h"
@@ -596,8 +597,9 @@ TableApercu LireTableApercu(const QString& path) {
     TableApercu vide;
     vide.Octets.assign(1, 0);
     if (!mod_Api::FichierExiste(path)) return vide;
-    QFile fichier(path);
-    if (!fichier.open(QIODevice::ReadOnly)) return vide;
+    const std::unique_ptr<QFile> ouvert = qb::OuvrirFichierOrdinaire(path, qb::kTailleMaxImage);
+    if (!ouvert) return vide;
+    QFile& fichier = *ouvert;
     const QByteArray entete = fichier.read(8);
     if (entete.size() < 8) return vide;
     const auto lire32 = [&entete](int offset) {

@@ -1,5 +1,6 @@
 #include "app/mod_Ouverture.h"
 
+#include "core/mod_Bib.h"
 #include "app/mod_InitialisationDestruction.h"
 #include "browser/fMain.h"
 #include "brushes/mod_Curseur.h"
@@ -14,12 +15,14 @@
 #include "document/mod_Fichier.h"
 #include "document/mod_Pages.h"
 #include "document/mod_UndoRedo.h"
+#include "i18n/captions_propres.h"
 #include "i18n/mod_Caption.h"
 #include "pdf/mod_PDF.h"
 #include "platform/ansi_codec.h"
 #include "platform/binary_io.h"
 #include "platform/dialogs.h"
 #include "platform/folders.h"
+#include "platform/read_file.h"
 #include "platform/save_file.h"
 #include "platform/vb_numbers.h"
 #include "ui/frm_Accueil.h"
@@ -45,6 +48,7 @@ namespace {
 std::unique_ptr<frm_Ouverture> splash;
 std::unique_ptr<frm_SVG> mainWindow;
 bool programmeTermine = false;
+bool quitterApresOuverture = false;
 
 constexpr float kTwipsEcranReference = 15;
 
@@ -59,7 +63,9 @@ QString SansGuillemets(const QString& text) {
     return result.remove(QLatin1Char('"'));
 }
 
+// No line at all while no support address is set.
 QString LigneSupport() {
+    if (mod_Declaration::AdresseSupport.isEmpty()) return QString();
     return QStringLiteral("Si le problème persiste, contactez-nous à ") + mod_Declaration::AdresseSupport;
 }
 
@@ -138,6 +144,7 @@ void Main() {
     VersionProjet = 3;
     MesurerEcran();
     TrouverDossiers();
+    mod_Bib::ChargerAdresses(mod_Bib::FichierAdresses());
     SystemeFrancais = mod_Api::EstSystemeFrancais();
     AfficherSplash();
     ChargerPreferences(false);
@@ -243,7 +250,11 @@ void FinirOuverture() {
         mod_Curseur::InitialiserCurseur();
     }
     Occupe = false;
-    AfficherFinOuverture(window);
+    if (quitterApresOuverture && window) {
+        QMetaObject::invokeMethod(window, &QWidget::close, Qt::QueuedConnection);
+    } else {
+        AfficherFinOuverture(window);
+    }
     OuvertureTerminee = true;
     Occupe = false;
 }
@@ -296,6 +307,8 @@ void FinirProgramme() {
 }
 
 bool ProgrammeTermine() { return programmeTermine; }
+
+void QuitterApresOuverture(bool quitter) { quitterApresOuverture = quitter; }
 
 // ---------------------------------------------------------------------------
 // App-data folders
@@ -423,10 +436,8 @@ bool FitsField(const QString& text, int length) { return qb::ToAnsi(text).size()
 
 bool FolderFitsField(const QString& folder) {
     if (FitsField(folder, PreferencesFichier::LongueurDossier)) return true;
-    vb::MsgBox(QStringLiteral("Le chemin de ce dossier est trop long pour être enregistré dans les "
-                              "préférences (%1 caractères au plus) :\n%2")
-                   .arg(PreferencesFichier::LongueurDossier)
-                   .arg(folder),
+    vb::MsgBox(captions_propres::Texte(captions_propres::DossierTropLong).arg(PreferencesFichier::LongueurDossier) +
+                   QStringLiteral("\n") + folder,
                vb::vbExclamation);
     return false;
 }
@@ -721,10 +732,11 @@ bool DecodePreferences(const QByteArray& bytes, PreferencesFichier& record) {
 PreferencesRead ReadPreferences() {
     const QString path = PreferencesPath();
     if (path.isEmpty()) return PreferencesRead::NotRead;
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) return PreferencesRead::NotRead;
-    const QByteArray bytes = file.read(PreferencesFichier::TailleEnregistrement);
-    file.close();
+    // The first record is read; a device or FIFO put in the file's place is
+    // refused, so the defaults apply.
+    QByteArray bytes;
+    if (!qb::LireFichierOrdinaire(path, qb::kTailleMaxTexte, bytes)) return PreferencesRead::NotRead;
+    bytes.truncate(PreferencesFichier::TailleEnregistrement);
     PreferencesFichier& p = mod_Declaration::Preferences;
     if (!DecodePreferences(bytes, p)) return PreferencesRead::NotRead;
 

@@ -62,6 +62,10 @@ void LibererFenetres();
 void FinirProgramme();
 // FinirProgramme was called during this run.
 bool ProgrammeTermine();
+// Start-up with no one at the screen (installation checks): once the second
+// stage is over the main window closes, through its usual close, instead of
+// showing the welcome window. Set by main() from QB_QUIT_AFTER_START=1.
+void QuitterApresOuverture(bool quitter);
 
 // ---------------------------------------------------------------------------
 // App-data folders

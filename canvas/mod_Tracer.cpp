@@ -18,6 +18,7 @@
 #include "document/page_objects.h"
 #include "document/tool_modes.h"
 #include "i18n/mod_Caption.h"
+#include "pages/mod_Pagines.h"
 #include "platform/gdip_path.h"
 #include "platform/gdip_region.h"
 #include "platform/vb_numbers.h"
@@ -251,6 +252,7 @@ void ComposerVue(bool capture) {
     g.TranslateTransform(D::DecalageX, D::DecalageY, MatrixOrder::Append);
     DessinerFondImageOuPage();
     DessinerOmbreEtCadrePage();
+    mod_Pagines::DessinerPage(g, false);
     DessinerObjets(capture && !PasseObjetsSansCapture());
     if (!capture) DessinerSurcouchesOutil();
     DessinerGrillePage();

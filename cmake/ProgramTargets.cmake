@@ -56,5 +56,3 @@ set_target_properties(quillobant_core PROPERTIES AUTOMOC ON)
 
 add_executable(quillobant ${PROJECT_SOURCE_DIR}/app/main.cpp)
 target_link_libraries(quillobant PRIVATE quillobant_core)
-install(TARGETS quillobant tarnwick)
-install(DIRECTORY ${PROJECT_SOURCE_DIR}/resources/ DESTINATION share/quillobant)

@@ -2,6 +2,7 @@
 
 #include "core/mod_GDI.h"
 #include "platform/binary_io.h"
+#include "platform/read_file.h"
 #include "platform/save_file.h"
 #include "platform/vb_numbers.h"
 
@@ -46,9 +47,9 @@ int32_t BitsForPicture(const QImage& picture) {
 
 // Bits per pixel stated by a BMP file's header, 0 when it has none.
 int32_t BitsInBitmapFile(const QString& fileName) {
-    QFile file(fileName);
-    if (!file.open(QIODevice::ReadOnly)) return 0;
-    qb::BinaryReader reader(file.read(kFileHeaderSize + 16));
+    const std::unique_ptr<QFile> file = qb::OuvrirFichierOrdinaire(fileName, qb::kTailleMaxImage);
+    if (!file) return 0;
+    qb::BinaryReader reader(file->read(kFileHeaderSize + 16));
     if (reader.readBytes(2) != "BM") return 0;
     reader.readBytes(kFileHeaderSize - 2 + 14); // up to the info header's bit count
     const int32_t bits = reader.readInt16();
@@ -138,7 +139,7 @@ bool cDIB::AdoptPicture(const QImage& picture, int32_t bitsPerPixel) {
 int32_t cDIB::CreateFromBitmapFile(const QString& fileName) {
     Destroy();
     QImage picture;
-    if (!picture.load(fileName, "BMP")) return 0;
+    if (!qb::EstFichierOrdinaire(fileName, qb::kTailleMaxImage) || !picture.load(fileName, "BMP")) return 0;
     int32_t bits = BitsInBitmapFile(fileName);
     if (FormatForBits(bits) == QImage::Format_Invalid) bits = BitsForPicture(picture);
     return AdoptPicture(picture, bits) ? bpp_ : 0;

@@ -2,6 +2,7 @@
 
 #include "platform/ansi_codec.h"
 #include "platform/binary_io.h"
+#include "platform/read_file.h"
 #include "platform/save_file.h"
 
 #include <QApplication>
@@ -10,7 +11,6 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QLocale>
-#include <QSaveFile>
 #include <QWidget>
 
 #include <cerrno>
@@ -123,10 +123,8 @@ bool FichierVerrouille(const QString& path) {
 }
 
 QString LireFichierTexte(const QString& path, bool* ok) {
-    QFile file(path);
-    const bool opened = file.open(QIODevice::ReadOnly);
-    const QByteArray bytes = opened ? file.readAll() : QByteArray();
-    const bool readWhole = opened && file.error() == QFileDevice::NoError;
+    QByteArray bytes;
+    const bool readWhole = qb::LireFichierOrdinaire(path, qb::kTailleMaxTexte, bytes);
     if (ok) *ok = readWhole;
     return readWhole ? qb::FromAnsi(bytes) : QString();
 }
@@ -136,7 +134,7 @@ bool EcrireFichierTexte(const QString& path, const QString& text, bool replace) 
     if (replace) return qb::SaveFile(path, line);
     QFile file(path);
     if (!file.open(QIODevice::WriteOnly | QIODevice::Append)) return false;
-    return file.write(line) == line.size();
+    return file.write(line) == line.size() && file.flush();
 }
 
 // --- Paths ---------------------------------------------------------------
@@ -171,18 +169,19 @@ void SauverPixels(const std::vector<uint8_t>& bytes, const QString& path, int32_
     qb::BinaryWriter head;
     head.writeInt32(width);
     head.writeInt32(height);
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly)) return;
-    file.write(head.bytes());
-    file.write(reinterpret_cast<const char*>(bytes.data()), qint64(bytes.size()));
-    file.commit();
+    qb::SaveFileWriter file(path);
+    if (file.open() && file.write(head.bytes()) &&
+        file.write(reinterpret_cast<const char*>(bytes.data()), qint64(bytes.size())))
+        file.commit();
 }
 
 bool ChargerPixels(std::vector<uint8_t>& bytes, const QString& path, int32_t& width,
                    int32_t& height) {
     if (!FichierExiste(path)) return false;
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) return false;
+    // The largest block TaillePixels accepts, after its header.
+    const std::unique_ptr<QFile> opened = qb::OuvrirFichierOrdinaire(path, kRawHeaderSize + (int64_t(INT32_MAX / 4) * 4 + 1));
+    if (!opened) return false;
+    QFile& file = *opened;
     int32_t fileWidth = 0, fileHeight = 0;
     if (!ReadRawHeader(file, fileWidth, fileHeight)) return false;
     const std::optional<int64_t> blockSize = TaillePixels(fileWidth, fileHeight);

@@ -42,8 +42,9 @@ inline bool OuvertureTerminee = false;
 inline bool DelaiOuvertureEcoule = false;
 // Ghostscript's console program without extension; empty when not found.
 inline QString CheminGhostscript;
-// The maker's support address shown when start-up fails (a setting).
-inline QString AdresseSupport = QStringLiteral("support@quillobant.org");
+// The support address shown when start-up fails; empty (no line in the
+// message) unless addresses.ini sets it.
+inline QString AdresseSupport;
 
 } // namespace mod_Declaration
 

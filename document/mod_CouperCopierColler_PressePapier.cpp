@@ -26,8 +26,10 @@
 #include "platform/gdip_matrix.h"
 #include "platform/image_io.h"
 #include "platform/vb_numbers.h"
+#include "platform/read_file.h"
 #include "svg/mod_SVG.h"
 #include "text/frm_RechercherTexte.h"
+#include "tables/mod_TableauTexte.h"
 #include "text/mod_Texte.h"
 #include "ui/frm_LTWH.h"
 #include "ui/frm_Rechercher.h"
@@ -127,8 +129,15 @@ bool CopierObjets(bool dupliquerHandles, bool sansIndicateur) {
     if (d::ObjetCourant == 0) return false;
     if (d::ModeOutil == OutilGlyphe && d::NombreObjetsAvantGlyphes + 1 < Dernier()) return false;
     MarquerPressePapierUtilise();
-    // Copying the text or the cells being edited belongs to the text editors.
-    if (d::ModeOutil == OutilTexte || d::ModeOutil == OutilTableau) return false;
+    // The text or the cells being edited are copied by their editors.
+    if (d::ModeOutil == OutilTexte) {
+        mod_Texte::CopierSelectionTexte(d::ObjetCourant);
+        return false;
+    }
+    if (d::ModeOutil == OutilTableau) {
+        mod_TableauTexte::CopierSelectionCellule(d::ObjetCourant);
+        return false;
+    }
     d::IndexObjetCopie = static_cast<int16_t>(d::ObjetCourant);
     if (d::ObjetsCopies.empty()) d::ObjetsCopies.resize(1);
     ViderCopies();
@@ -201,9 +210,8 @@ int32_t RangDeCollage() {
 // copy cannot be made it keeps the name it had.
 void CopierFichierImage(ObjetDessin& objet) {
     if (objet.TypeObjet != GenreImage || objet.FichierImage.isEmpty()) return;
-    QFile source(objet.FichierImage);
-    if (!source.open(QIODevice::ReadOnly)) return;
-    const QByteArray octets = source.readAll();
+    QByteArray octets;
+    if (!qb::LireFichierOrdinaire(objet.FichierImage, qb::kTailleMaxImage, octets)) return;
     QString nom;
     std::unique_ptr<QFile> copie = qb::CreateNumberedFile(d::CheminImageTemp, ".png", nom);
     if (!copie) return;
@@ -316,7 +324,17 @@ void Copier(bool dupliquerHandles, bool sansIndicateur) { CopierObjets(dupliquer
 
 void Couper(bool sansIndicateur) {
     if (d::ObjetCourant == 0) return;
-    if (!CopierObjets(false, sansIndicateur)) return;
+    const bool copie = CopierObjets(false, sansIndicateur);
+    // The editors cut their own selection (the copy above handed it over).
+    if (d::ModeOutil == OutilTexte && d::ObjetCourant != 0) {
+        mod_Texte::CouperSelectionTexte(d::ObjetCourant);
+        return;
+    }
+    if (d::ModeOutil == OutilTableau && d::ObjetCourant != 0) {
+        mod_TableauTexte::CouperSelectionCellule(d::ObjetCourant);
+        return;
+    }
+    if (!copie) return;
     for (int32_t i = 1; i <= Dernier();) {
         if (!ACopier(i)) {
             ++i;
@@ -336,8 +354,17 @@ void Coller() {
         CollerPressePapier();
         return;
     }
-    // Pasting into the text or the cells being edited belongs to the text editors.
-    if (d::ModeOutil == OutilTexte || d::ModeOutil == OutilTableau) return;
+    // Pasting into the text or the cells being edited belongs to their editors.
+    if (d::ModeOutil == OutilTexte) {
+        mod_Texte::CollerTexte(d::ObjetCourant, false);
+        mod_Tracer::Redessiner(false);
+        return;
+    }
+    if (d::ModeOutil == OutilTableau) {
+        mod_TableauTexte::CollerCellule(d::ObjetCourant);
+        mod_Tracer::Redessiner(false);
+        return;
+    }
     if (d::IndexObjetCopie < 1) return;
     CurseurAttente();
     main_window::ResetTransformContourImage();
@@ -377,9 +404,10 @@ void ReinsererObjetCourant() {
 
 void SelectionnerTout() {
     if (d::ModeOutil == OutilRetouche) return;
-    // Selecting the whole text or every cell being edited belongs to the
-    // text editors.
-    if (d::ModeOutil != OutilTexte && d::ModeOutil != OutilTableau) {
+    // The whole text or every cell being edited is selected by its editor.
+    if (d::ModeOutil == OutilTexte) mod_Texte::SelectionnerToutTexte(d::ObjetCourant);
+    else if (d::ModeOutil == OutilTableau) mod_TableauTexte::SelectionnerToutesCellules();
+    else {
         int32_t selectionnes = 0;
         for (int32_t i = 1; i <= Dernier(); ++i) {
             if (d::Objets[size_t(i)].Visible == 0) continue;

@@ -36,6 +36,7 @@
 #include "platform/gdip_string_format.h"
 #include "platform/image_io.h"
 #include "platform/not_built.h"
+#include "platform/read_file.h"
 #include "platform/scanner.h"
 #include "platform/vb_numbers.h"
 #include "svg/mod_SVG.h"
@@ -426,9 +427,8 @@ QString StockerPng(const QImage& picture) {
 
 QString StockerCopie(const QString& source) {
     return StockerImage([&](QFile& f) {
-        QFile entree(source);
-        if (!entree.open(QIODevice::ReadOnly)) return false;
-        const QByteArray octets = entree.readAll();
+        QByteArray octets;
+        if (!qb::LireFichierOrdinaire(source, qb::kTailleMaxImage, octets)) return false;
         return !octets.isEmpty() && f.write(octets) == octets.size() && f.flush();
     });
 }

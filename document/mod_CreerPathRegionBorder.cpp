@@ -272,10 +272,12 @@ PathHandle CheminLigne(const PointF& debut, const PointF& fin, bool avecLigne) {
 // from corner `coinA` to `coinB` of each cell.
 void CheminsBords(ObjetDessin& table, std::vector<PathHandle>& chemins, int coinA, int coinB) {
     const int64_t nc = table.NbColonnes, nl = table.NbLignes;
-    for (int64_t r = 0; r < nl; ++r) {
-        for (int64_t c = 0; c < nc; ++c) {
+    const auto bords = static_cast<int64_t>(chemins.size());
+    // Only the edges the table has are visited: counts beyond them (never in
+    // a consistent table) cost nothing.
+    for (int64_t r = 0; r < nl && nc * r < bords; ++r) {
+        for (int64_t c = 0; c < nc && nc * r + c < bords; ++c) {
             const int64_t k = nc * r + c;
-            if (static_cast<size_t>(k) >= chemins.size()) continue;
             const bool cellule = static_cast<size_t>(k) < table.Cellules.size();
             const auto& coins = cellule ? table.Cellules[static_cast<size_t>(k)].Polygone : std::array<PointF, 4>{};
             chemins[static_cast<size_t>(k)].reset();

@@ -28,12 +28,15 @@
 #include "document/state_project.h"
 #include "document/state_transformation.h"
 #include "document/tool_modes.h"
+#include "i18n/captions_propres.h"
 #include "filters/mod_Ombre.h"
 #include "i18n/mod_Caption.h"
 #include "pages/mod_Pagines.h"
 #include "platform/dialogs.h"
 #include "platform/image_io.h"
 #include "platform/not_built.h"
+#include "platform/read_file.h"
+#include "platform/save_file.h"
 #include "platform/vb_numbers.h"
 #include "tables/mod_TableauTexte.h"
 #include "text/mod_Texte.h"
@@ -51,7 +54,6 @@
 #include <QGuiApplication>
 #include <QPainter>
 #include <QProgressBar>
-#include <QSaveFile>
 #include <QTransform>
 #include <cmath>
 
@@ -65,8 +67,6 @@ using project_codecs::OrdreTableCalques;
 
 namespace {
 
-// Shown when a project could not be written; the reason follows.
-const QString TexteEchecEnregistrement = QStringLiteral("Le projet n'a pas été enregistré :");
 
 QString Caption(int n) { return mod_Caption::CaptionOuVide(n); }
 
@@ -120,7 +120,7 @@ std::array<float, 6> ElementsDe(const QTransform& m) {
 // A working setting narrowed to its Byte field; false when it does not fit.
 bool VersOctet(int32_t valeur, uint8_t& octet, const char* nom, QString& erreur) {
     if (valeur < 0 || valeur > 255) {
-        erreur = QStringLiteral("réglage %1 hors limites (%2)").arg(QLatin1String(nom)).arg(valeur);
+        erreur = captions_propres::Texte(captions_propres::ReglageHorsLimites).arg(QLatin1String(nom)).arg(valeur);
         return false;
     }
     octet = uint8_t(valeur);
@@ -170,12 +170,20 @@ void CopierReglagesVersTravail(const ReglagesDocument& r) {
     D::RepereLignesV = r.LignesRepereV;
 }
 
-bool Ecrire(QSaveFile& fichier, const char* data, qsizetype taille) {
-    return fichier.write(data, taille) == taille;
+bool Ecrire(qb::SaveFileWriter& fichier, const char* data, qsizetype taille) {
+    return fichier.write(data, taille);
 }
 
-bool Ecrire(QSaveFile& fichier, const qb::BinaryWriter& out) {
+bool Ecrire(qb::SaveFileWriter& fichier, const qb::BinaryWriter& out) {
     return Ecrire(fichier, out.bytes().constData(), out.bytes().size());
+}
+
+// An empty picture block read from a project is held as an empty file (see
+// EcrireImageTemporaire) and saves as the same empty block.
+bool ImageVideGardee(const QString& fichier) {
+    if (fichier.isEmpty()) return false;
+    const QFileInfo info(fichier);
+    return info.isFile() && info.size() == 0;
 }
 
 // The pixels the program holds for a picture file: the display copy in the
@@ -193,16 +201,25 @@ QImage ImageEnMemoire(const QString& fichier) {
 
 // The picture block of one picture object: its file loaded at full size, else
 // the pixels held in memory, else (when the user agreed) one transparent pixel.
-bool EcrireImage(QSaveFile& fichier, const ObjetDessin& objet, int32_t page, const QStringList& imagesVides,
+bool EcrireImage(qb::SaveFileWriter& fichier, const ObjetDessin& objet, int32_t page, const QStringList& imagesVides,
                  QString& erreur) {
     QImage image = qb::ReadPicture(objet.FichierImage).convertToFormat(QImage::Format_ARGB32);
+    if (image.isNull() && ImageVideGardee(objet.FichierImage)) {
+        qb::BinaryWriter vide;
+        vide.writeInt32(0);
+        vide.writeInt32(0);
+        vide.writeByte(0);
+        if (Ecrire(fichier, vide)) return true;
+        erreur = fichier.errorString();
+        return false;
+    }
     if (image.isNull()) image = ImageEnMemoire(objet.FichierImage);
     if (image.isNull() && imagesVides.contains(objet.FichierImage)) {
         image = QImage(1, 1, QImage::Format_ARGB32);
         image.fill(Qt::transparent);
     }
     if (image.isNull()) {
-        erreur = QStringLiteral("l'image « %1 » de la page %2 ne peut pas être lue").arg(objet.FichierImage).arg(page);
+        erreur = captions_propres::Texte(captions_propres::ImageIllisible).arg(objet.FichierImage).arg(page);
         return false;
     }
     qb::BinaryWriter entete;
@@ -222,10 +239,10 @@ bool EcrireImage(QSaveFile& fichier, const ObjetDessin& objet, int32_t page, con
     return ok;
 }
 
-bool EcrirePage(QSaveFile& fichier, int32_t p, const QStringList& imagesVides, QString& erreur) {
+bool EcrirePage(qb::SaveFileWriter& fichier, int32_t p, const QStringList& imagesVides, QString& erreur) {
     BlocPage bloc;
     if (!mod_Pages::LireFichierPage(mod_Pages::CheminPage(p), bloc)) {
-        erreur = QStringLiteral("la page %1 manque dans le dossier des pages").arg(p);
+        erreur = captions_propres::Texte(captions_propres::PageManquante).arg(p);
         return false;
     }
     const bool premiere = p == 1;
@@ -251,20 +268,28 @@ bool EcrirePage(QSaveFile& fichier, int32_t p, const QStringList& imagesVides, Q
 // be saved with empty pictures in their place.
 bool AccepterImagesVides(const QStringList& manquantes) {
     if (manquantes.isEmpty()) return true;
-    const QString texte = Caption(1950) + QStringLiteral("\r\n\r\n") + manquantes.join(QStringLiteral("\r\n"));
+    const QString texte = captions_propres::Texte(captions_propres::ImagesIntrouvables) + QStringLiteral("\r\n\r\n") + manquantes.join(QStringLiteral("\r\n"));
     return vb::MsgBox(texte, vb::vbYesNo | vb::vbExclamation) == vb::vbYes;
 }
 
 void SignalerEchecEnregistrement(const QString& chemin, const QString& erreur) {
-    vb::MsgBox(TexteEchecEnregistrement + QStringLiteral("\r\n") + chemin + QStringLiteral("\r\n") + erreur,
+    // Shown when a project could not be written; the reason follows.
+    vb::MsgBox(captions_propres::Texte(captions_propres::ProjetNonEnregistre) + QStringLiteral("\r\n") + chemin + QStringLiteral("\r\n") + erreur,
                vb::vbOKOnly | vb::vbExclamation);
 }
 
 // Writes one picture of a project file into the next free temporary picture
-// and returns its path; empty when there is no picture or it cannot be written.
+// and returns its path; empty when it cannot be written. A picture block with
+// no pixels (a width or height of 0) gets an empty file: the object keeps a
+// picture that saves again as an empty block, never one that fails every save.
 QString EcrireImageTemporaire(const QByteArray& octets, const project_codecs::ImageProjet& image) {
-    if (image.Largeur == 0 || image.Hauteur == 0 || D::CheminImageTemp.isEmpty()) return QString();
+    if (D::CheminImageTemp.isEmpty()) return QString();
     QDir().mkpath(QFileInfo(D::CheminImageTemp).absolutePath());
+    if (image.Largeur == 0 || image.Hauteur == 0) {
+        QString nom;
+        std::unique_ptr<QFile> vide = qb::CreateNumberedFile(D::CheminImageTemp, QStringLiteral(".png"), nom);
+        return vide ? nom : QString();
+    }
     const QImage vue(reinterpret_cast<const uchar*>(octets.constData() + image.Debut), image.Largeur, image.Hauteur,
                      qsizetype(image.Largeur) * 4, QImage::Format_ARGB32);
     QString nom;
@@ -297,8 +322,21 @@ void AjusterCalques(std::vector<vb::Bool16>& etats, std::array<std::vector<int32
     for (auto& colonne : table) colonne.assign(size_t(calques) + 1, 0);
 }
 
+// True when the page store can take page p's file: nothing but a file in its
+// place, in a folder that can be written (or that does not exist yet).
+bool PageInscriptible(int32_t p) {
+    const QString chemin = mod_Pages::CheminPage(p);
+    if (chemin.isEmpty()) return true; // no page store: nothing is written
+    const QFileInfo info(chemin);
+    if ((info.exists() || info.isSymLink()) && !info.isFile()) return false;
+    const QFileInfo dossier(info.absolutePath());
+    return !dossier.exists() || (dossier.isDir() && dossier.isWritable());
+}
+
 // Replaces the document by the project read; the file's bytes hold the pixels.
-void RemplacerDocument(const QByteArray& octets, project_codecs::ContenuProjet& contenu) {
+// Returns the first page whose file the page store did not take, 0 when all went.
+int32_t RemplacerDocument(const QByteArray& octets, project_codecs::ContenuProjet& contenu) {
+    int32_t pageEchouee = 0;
     D::GuidesRegleH = std::move(contenu.GuidesH);
     D::GuidesRegleV = std::move(contenu.GuidesV);
     D::NombrePages = contenu.NombrePages;
@@ -314,7 +352,7 @@ void RemplacerDocument(const QByteArray& octets, project_codecs::ContenuProjet& 
     D::Objets = std::move(premiere.Bloc.Objets);
     mod_Pagines::ExtraireObjetsPagination(D::Objets, tailles);
     AjusterCalques(D::EtatsCalques, D::TableCalques, mod_Vignette::CompacterNumerosCalques());
-    mod_Pages::EnregistrerPage(1, true);
+    if (!mod_Pages::EnregistrerPage(1, true)) pageEchouee = 1;
 
     for (size_t p = 1; p < contenu.PagesProjet.size(); ++p) {
         BarreProgression::Avancer(int(p * 100 / contenu.PagesProjet.size()));
@@ -326,7 +364,8 @@ void RemplacerDocument(const QByteArray& octets, project_codecs::ContenuProjet& 
         const int32_t calques = mod_Vignette::CompacterNumerosCalques();
         std::swap(D::Objets, page.Bloc.Objets);
         AjusterCalques(page.Bloc.EtatsCalques, page.Bloc.TableCalques, calques);
-        mod_Pages::EcrireFichierPage(mod_Pages::CheminPage(int32_t(p) + 1), page.Bloc);
+        if (!mod_Pages::EcrireFichierPage(mod_Pages::CheminPage(int32_t(p) + 1), page.Bloc) && pageEchouee == 0)
+            pageEchouee = int32_t(p) + 1;
         page.Bloc = BlocPage{};
     }
 
@@ -337,6 +376,7 @@ void RemplacerDocument(const QByteArray& octets, project_codecs::ContenuProjet& 
     ViderHandlesObjet(0);
     for (size_t i = 1; i < D::Objets.size(); ++i)
         ReconstruireObjet(int32_t(i), i < tailles.size() ? tailles[i] : std::array<float, 4>{});
+    return pageEchouee;
 }
 
 void FinirOuverture() {
@@ -641,11 +681,13 @@ void OuvrirProjet(QString& Chemin, bool ConserverNom) {
 
     // The whole file is read and checked before anything of the open
     // document changes. Its pixels are used in place from the mapped file.
-    QFile fichier(Chemin);
-    if (!fichier.open(QIODevice::ReadOnly)) {
-        vb::MsgBox(Caption(199) + QStringLiteral("\r\n") + fichier.errorString());
+    QString raison;
+    const std::unique_ptr<QFile> ouvert = qb::OuvrirFichierOrdinaire(Chemin, qb::kTailleMaxProjet, &raison);
+    if (!ouvert) {
+        vb::MsgBox(Caption(199) + QStringLiteral("\r\n") + raison);
         return;
     }
+    QFile& fichier = *ouvert;
     const qint64 taille = fichier.size();
     const uchar* carte = taille > 0 ? fichier.map(0, taille) : nullptr;
     const QByteArray octets = carte ? QByteArray::fromRawData(reinterpret_cast<const char*>(carte), taille)
@@ -661,6 +703,14 @@ void OuvrirProjet(QString& Chemin, bool ConserverNom) {
         vb::MsgBox(Caption(199) + QStringLiteral("\r\n") + NomFichier(Chemin));
         return;
     case project_codecs::LectureProjet::Reussie: break;
+    }
+    // Every page goes to the page store: a page file it cannot take stops the
+    // open here, before anything of the open document changes.
+    for (int32_t p = 1; p <= contenu.NombrePages; ++p) {
+        if (!PageInscriptible(p)) {
+            vb::MsgBox(captions_propres::Texte(captions_propres::DossierPagesInutilisable).arg(p), vb::vbExclamation);
+            return;
+        }
     }
 
     BarreProgression progression;
@@ -681,7 +731,13 @@ void OuvrirProjet(QString& Chemin, bool ConserverNom) {
         D::NomProjet = NomFichier(Chemin);
         SetTitreFeuille();
     }
-    RemplacerDocument(octets, contenu);
+    if (const int32_t page = RemplacerDocument(octets, contenu); page != 0) {
+        // Written past the check (a disk that filled up meanwhile): a
+        // document missing that page would fail every save, so none is kept.
+        vb::MsgBox(captions_propres::Texte(captions_propres::DossierPagesInutilisable).arg(page), vb::vbExclamation);
+        NouveauProjet(false);
+        return;
+    }
     FinirOuverture();
 }
 
@@ -694,7 +750,9 @@ QStringList ImagesIntrouvables() {
     QStringList manquantes;
     auto verifier = [&](const ObjetDessin& o, bool premiere) {
         if (!project_codecs::PorteImage(o, premiere) || manquantes.contains(o.FichierImage)) return;
-        if (qb::ReadPictureSize(o.FichierImage).isValid() || !ImageEnMemoire(o.FichierImage).isNull()) return;
+        if (qb::ReadPictureSize(o.FichierImage).isValid() || ImageVideGardee(o.FichierImage) ||
+            !ImageEnMemoire(o.FichierImage).isNull())
+            return;
         manquantes << o.FichierImage;
     };
     for (int32_t p = 1; p <= D::NombrePages; ++p) {
@@ -717,11 +775,11 @@ QStringList ImagesIntrouvables() {
 bool EcrireProjet(const QString& chemin, QString& erreur, const QStringList& imagesVides) {
     if (!RafraichirReglages(erreur)) return false;
     if (!mod_Pages::EnregistrerPage(D::PageCourante, false)) {
-        erreur = QStringLiteral("la page %1 n'a pas pu être écrite dans le dossier des pages").arg(D::PageCourante);
+        erreur = captions_propres::Texte(captions_propres::PageNonEcrite).arg(D::PageCourante);
         return false;
     }
-    QSaveFile fichier(chemin);
-    if (!fichier.open(QIODevice::WriteOnly)) {
+    qb::SaveFileWriter fichier(chemin);
+    if (!fichier.open()) {
         erreur = fichier.errorString();
         return false;
     }

@@ -18,10 +18,13 @@
 #include "document/object_kinds.h"
 #include "document/tool_modes.h"
 #include "filters/mod_Ombre.h"
+#include "i18n/captions_propres.h"
 #include "i18n/mod_Caption.h"
 #include "pages/mod_Pagines.h"
 #include "platform/dialogs.h"
 #include "platform/not_built.h"
+#include "platform/read_file.h"
+#include "platform/save_file.h"
 #include "platform/vb_numbers.h"
 #include "tables/mod_TableauTexte.h"
 #include "text/mod_Texte.h"
@@ -32,7 +35,6 @@
 #include <QBrush>
 #include <QDir>
 #include <QFile>
-#include <QSaveFile>
 #include <QTransform>
 
 using namespace tool_modes;
@@ -50,13 +52,7 @@ bool Bloque() { return D::PaginationEnEdition != vb::False; }
 bool EcrireOctets(const QString& chemin, const QByteArray& octets) {
     if (chemin.isEmpty()) return false;
     QDir().mkpath(QFileInfo(chemin).absolutePath());
-    QSaveFile fichier(chemin);
-    if (!fichier.open(QIODevice::WriteOnly)) return false;
-    if (fichier.write(octets) != octets.size()) {
-        fichier.cancelWriting();
-        return false;
-    }
-    return fichier.commit();
+    return qb::SaveFile(chemin, octets);
 }
 
 // Gives a record one zeroed element in each of its lists, and its one cell
@@ -248,9 +244,9 @@ ObjetDessin EmplacementVide() {
 }
 
 bool LireFichierPage(const QString& chemin, BlocPage& bloc) {
-    QFile fichier(chemin);
-    if (chemin.isEmpty() || !fichier.open(QIODevice::ReadOnly)) return false;
-    qb::BinaryReader in(fichier.readAll());
+    QByteArray octets;
+    if (!qb::LireFichierOrdinaire(chemin, qb::kTailleMaxFichierPage, octets)) return false;
+    qb::BinaryReader in(std::move(octets));
     BlocPage lu;
     if (!project_codecs::ReadBlocPage(in, lu, OrdreTableCalques::ParCalque)) return false;
     bloc = std::move(lu);
@@ -274,6 +270,15 @@ void ViderDossierPages() {
 bool EnregistrerPage(int32_t numero, bool sansVignettes) {
     if (Bloque()) return true;
     RetirerCalquesVides();
+    // A damaged page file was shown as an empty page: as long as nothing was
+    // put on it, its file is kept as it is rather than replaced by that
+    // empty page, so that what it still holds is not lost.
+    BlocPage existant;
+    const QString chemin = CheminPage(numero);
+    if (D::Objets.size() <= 1 && QFileInfo::exists(chemin) && !LireFichierPage(chemin, existant)) {
+        if (!sansVignettes) EnregistrerVignettes();
+        return true;
+    }
     qb::BinaryWriter out;
     project_codecs::WriteBlocPage(out, D::EtatsCalques, D::TableCalques, D::Objets, OrdreTableCalques::ParCalque);
     // The file is replaced whole, so it never keeps the tail of a longer one.
@@ -295,6 +300,10 @@ void ChargerPage(int32_t numero, bool redessiner) {
         D::Objets = std::move(bloc.Objets);
     } else {
         PageVideEnMemoire();
+        // A page file that is there but cannot be read is damaged: the user
+        // is told which page it is, and its file is kept (see EnregistrerPage).
+        if (QFileInfo::exists(CheminPage(numero)))
+            vb::MsgBox(captions_propres::Texte(captions_propres::PageEndommagee).arg(numero), vb::vbExclamation);
     }
 
     const int32_t m = int32_t(D::Objets.size()) - 1;
@@ -347,9 +356,9 @@ void EnregistrerVignettes() {
 
 void ChargerVignettes() {
     if (Bloque()) return;
-    QFile fichier(CheminVignettes());
-    if (!fichier.open(QIODevice::ReadOnly)) return;
-    qb::BinaryReader in(fichier.readAll());
+    QByteArray octets;
+    if (!qb::LireFichierOrdinaire(CheminVignettes(), qb::kTailleMaxFichierPage, octets)) return;
+    qb::BinaryReader in(std::move(octets));
     int32_t nombre = 0;
     std::vector<EntreePage> pages;
     if (!project_codecs::ReadListePages(in, nombre, pages)) return;

@@ -1,5 +1,7 @@
 #include "document/record_codecs.h"
 
+#include "document/object_kinds.h"
+
 namespace record_codecs {
 
 namespace {
@@ -386,6 +388,13 @@ bool ReadObjetDessin(qb::BinaryReader& in, ObjetDessin& o) {
     if (!ReadArray(in, o.Runs, MinRunTexte, ReadRunTexte)) return false;
     if (!ReadArray(in, o.Lignes, MinLigneTexte, ReadLigneTexte)) return false;
     if (!ReadArray(in, o.Cellules, MinCelluleTableau, ReadCelluleTableau)) return false;
+    // A table holds one cell per row and column; counts that name more cells
+    // than were stored would send every loop over the grid past its cells.
+    if ((o.TypeObjet == object_kinds::GenreTableau || o.TypeObjet == object_kinds::GenreTableau + 100) &&
+        (o.NbColonnes < 0 || o.NbLignes < 0 || int64_t(o.NbColonnes) * o.NbLignes > int64_t(o.Cellules.size()))) {
+        in.fail();
+        return false;
+    }
     if (!ReadArray(in, o.ProfilGradient, 1, [](qb::BinaryReader& r, uint8_t& v) {
             v = r.readByte();
             return r.ok();

@@ -4,6 +4,8 @@
 #include "core/mod_Api.h"
 #include "core/state_preferences.h"
 #include "i18n/state_captions.h"
+#include "i18n/captions_propres.h"
+#include "i18n/qt_translations.h"
 #include "platform/dialogs.h"
 #include "platform/folders.h"
 #include "platform/vb_numbers.h"
@@ -104,6 +106,9 @@ bool ChargerLangue(const QString& nom) {
     // message that names it, rather than failing silently later in the load.
     if (mod_Declaration::Captions.size() < size_t(RequiredCaptionCount))
         return RefuseLanguage(UnreadableMessage() + QStringLiteral(" \"") + nom + QStringLiteral("\"."));
+    captions_propres::Retenir(mod_Declaration::Captions);
+    // Qt's standard buttons (Yes, No, Cancel...) follow the language too.
+    qt_translations::InstallerTraductionsQt(mod_Declaration::Langue);
     return true;
 }
 

@@ -50,6 +50,13 @@ void ChargerPagination(const QString& chemin) {
     QB_NOT_BUILT();
 }
 
+void DessinerPage(CanvasGraphics& graphics, bool exporter) {
+    Q_UNUSED(graphics);
+    Q_UNUSED(exporter);
+    if (mod_Declaration::ModeOutil == 18 || mod_Declaration::ObjetsToutesPages.size() <= 1) return;
+    QB_NOT_BUILT();
+}
+
 QString ActualiserTexteNumeroPage() {
     QB_NOT_BUILT();
     return QString();

@@ -8,6 +8,8 @@
 #include <array>
 #include <vector>
 
+class CanvasGraphics;
+
 namespace mod_Pagines {
 
 // Finds the text object of the page that shows the page numbers.
@@ -26,6 +28,10 @@ int32_t PremierObjetPagination(const QString& chemin);
 void ChargerPagination(const QString& chemin);
 // The page-number text of the current page.
 QString ActualiserTexteNumeroPage();
+// Draws the objects shown on every page into the graphics, under the world
+// transform the caller set; nothing in picture editing (tool mode 18) or when
+// there are none. The redraw passes exporter false. Not built: draws nothing.
+void DessinerPage(CanvasGraphics& graphics, bool exporter);
 
 } // namespace mod_Pagines
 

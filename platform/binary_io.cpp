@@ -107,7 +107,9 @@ QByteArray BinaryReader::readBytes(qsizetype count) {
 }
 
 bool BinaryReader::readInto(uint8_t* target, size_t count) {
-    if (count > size_t(remaining()) || !need(qsizetype(count))) return false;
+    // Nothing to read: an empty target may have no storage at all.
+    if (count == 0) return ok_;
+    if (target == nullptr || count > size_t(remaining()) || !need(qsizetype(count))) return false;
     std::memcpy(target, bytes_.constData() + pos_, count);
     pos_ += qsizetype(count);
     return true;

@@ -4,6 +4,7 @@
 #include <QApplication>
 #include <QBoxLayout>
 #include <QComboBox>
+#include <QFileInfo>
 #include <QFrame>
 #include <QLabel>
 #include <QMainWindow>
@@ -15,6 +16,25 @@
 #include <QToolButton>
 
 namespace qb {
+
+namespace {
+
+int32_t FindSetting(const std::vector<std::pair<int, int32_t>>& settings, int id) {
+    for (const auto& [key, value] : settings)
+        if (key == id) return value;
+    return 0;
+}
+
+void StoreSetting(std::vector<std::pair<int, int32_t>>& settings, int id, int32_t value) {
+    for (auto& [key, stored] : settings)
+        if (key == id) {
+            stored = value;
+            return;
+        }
+    settings.emplace_back(id, value);
+}
+
+} // namespace
 
 // ---------------------------------------------------------------------------
 // Control
@@ -28,9 +48,31 @@ CommandBarControl::CommandBarControl(CommandBars& owner, CommandBar& parent, Con
 }
 
 CommandBarControl::~CommandBarControl() {
-    // A hosted window belongs to the program, not to the bar.
-    if (hosted_ && widget_ && hosted_->parentWidget() == widget_) hosted_->setParent(nullptr);
+    // A hosted window belongs to the program, not to the bar: it goes back to
+    // the main window, which deletes it with its other children.
+    if (hosted_ && widget_ && hosted_->parentWidget() == widget_) {
+        hosted_->hide();
+        hosted_->setParent(&owner_.Host());
+    }
     delete widget_.data();
+}
+
+void CommandBarControl::SetWidth(float width) {
+    width_ = width;
+    SyncWidget();
+}
+
+void CommandBarControl::SetHeight(float height) {
+    height_ = height;
+    SyncWidget();
+}
+
+int32_t CommandBarControl::Setting(int id) const { return FindSetting(settings_, id); }
+void CommandBarControl::SetSetting(int id, int32_t value) { StoreSetting(settings_, id, value); }
+
+void CommandBarControl::SetDropDownListStyle(bool listOnly) {
+    dropDownList_ = listOnly;
+    if (combo_) combo_->setEditable(!listOnly);
 }
 
 void CommandBarControl::SetCaption(const QString& caption) {
@@ -85,16 +127,61 @@ void CommandBarControl::SetText(const QString& text) {
     listIndex_ = found + 1;
     if (combo_) {
         const QSignalBlocker block(combo_);
-        if (combo_->isEditable()) combo_->setEditText(text);
-        else combo_->setCurrentIndex(found);
+        if (combo_->isEditable()) {
+            combo_->setEditText(text);
+        } else {
+            // A text that is not in the list shows until an entry is chosen.
+            combo_->setPlaceholderText(text);
+            combo_->setCurrentIndex(found);
+        }
     }
 }
+
+namespace {
+
+// The controls of a tool bar. A bar longer than the window is cut at the
+// window's edge rather than making the window wider or taller than the screen.
+// The controls sit at their own size on an inner row that the bar clips.
+class ContenuBarre : public QWidget {
+public:
+    explicit ContenuBarre(QWidget* parent) : QWidget(parent), rangee_(new QWidget(this)) {}
+    QWidget* Rangee() const { return rangee_; }
+    QSize sizeHint() const override { return rangee_->sizeHint(); }
+    QSize minimumSizeHint() const override { return {0, 0}; }
+
+protected:
+    bool event(QEvent* event) override {
+        // The row changed size: the bar takes its new size.
+        if (event->type() == QEvent::LayoutRequest) updateGeometry();
+        return QWidget::event(event);
+    }
+
+private:
+    QWidget* rangee_;
+};
+
+// Keeps a hosted window's holder at the window's size, which the program sets.
+class SuiviTaille : public QObject {
+public:
+    explicit SuiviTaille(QWidget* holder) : QObject(holder), holder_(holder) {}
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::Resize) holder_->setFixedSize(static_cast<QWidget*>(watched)->size());
+        return false;
+    }
+
+private:
+    QWidget* holder_;
+};
+
+} // namespace
 
 void CommandBarControl::SetHostedWindow(QWidget* window) {
     hosted_ = window;
     if (widget_ && window) {
         window->setParent(widget_);
-        widget_->layout()->addWidget(window);
+        window->move(0, 0);
+        widget_->setFixedSize(window->size());
+        window->installEventFilter(new SuiviTaille(widget_));
         window->show();
     }
 }
@@ -110,28 +197,7 @@ void CommandBarControl::Execute() { owner_.RaiseExecute(*this); }
 void CommandBarControl::FillMenu(QMenu& menu) {
     menu.clear();
     if (!popup_) return;
-    if (owner_.PopupOpening_) owner_.PopupOpening_(*popup_);
-    owner_.UpdateBar(*popup_);
-    for (const auto& child : popup_->controls_) {
-        if (!child->Visible()) continue;
-        if (child->BeginGroup()) menu.addSeparator();
-        CommandBarControl* target = child.get();
-        if (child->PopupBar()) {
-            QMenu* sub = menu.addMenu(child->Caption());
-            sub->setEnabled(child->Enabled());
-            QObject::connect(sub, &QMenu::aboutToShow, sub, [target, sub] { target->FillMenu(*sub); });
-            continue;
-        }
-        QAction* action = menu.addAction(child->Caption());
-        action->setEnabled(child->Enabled());
-        action->setCheckable(child->Checked());
-        action->setChecked(child->Checked());
-        action->setToolTip(child->ToolTip());
-        QObject::connect(action, &QAction::hovered, action, [this, target] {
-            if (owner_.ControlSelected_) owner_.ControlSelected_(target);
-        });
-        QObject::connect(action, &QAction::triggered, action, [target] { target->Execute(); });
-    }
+    owner_.FillMenu(*popup_, menu);
 }
 
 QWidget* CommandBarControl::Widget(QWidget* parent) {
@@ -139,6 +205,7 @@ QWidget* CommandBarControl::Widget(QWidget* parent) {
     switch (type_) {
     case ControlType::ComboBox: {
         auto* combo = new QComboBox(parent);
+        combo->setEditable(!dropDownList_);
         combo->addItems(items_);
         combo->setCurrentIndex(listIndex_ - 1);
         QObject::connect(combo, QOverload<int>::of(&QComboBox::activated), combo, [this](int index) {
@@ -159,15 +226,15 @@ QWidget* CommandBarControl::Widget(QWidget* parent) {
     }
     case ControlType::HostedWindow: {
         auto* holder = new QWidget(parent);
-        auto* layout = new QHBoxLayout(holder);
-        layout->setContentsMargins(0, 0, 0, 0);
         widget_ = holder;
         if (hosted_) SetHostedWindow(hosted_);
         break;
     }
     default: {
         auto* button = new QToolButton(parent);
-        button->setToolButtonStyle(Qt::ToolButtonTextOnly);
+        const QIcon icon = owner_.IconFor(id_);
+        button->setIcon(icon);
+        button->setToolButtonStyle(icon.isNull() ? Qt::ToolButtonTextOnly : Qt::ToolButtonTextBesideIcon);
         button->setAutoRaise(true);
         if (popup_) {
             auto* menu = new QMenu(button);
@@ -192,6 +259,11 @@ void CommandBarControl::SyncWidget() {
     widget_->setVisible(visible_);
     widget_->setEnabled(enabled_);
     widget_->setToolTip(toolTip_);
+    // A button without a picture keeps room for its text.
+    const bool texte = button_ && button_->icon().isNull();
+    if (width_ > 0 && texte) widget_->setMinimumWidth(qRound(width_));
+    else if (width_ > 0) widget_->setFixedWidth(qRound(width_));
+    if (height_ > 0) widget_->setFixedHeight(qRound(height_));
     if (button_) {
         button_->setText(caption_);
         button_->setCheckable(checked_ || type_ == ControlType::CheckBox);
@@ -218,6 +290,24 @@ void CommandBar::SetTitle(const QString& title) {
 void CommandBar::SetVisible(bool visible) {
     visible_ = visible;
     if (widget_) widget_->setVisible(visible);
+    if (toolBar_) toolBar_->setVisible(visible);
+}
+
+void CommandBar::EnableDocking(int flags) {
+    dockingFlags_ = flags;
+    // A stretched bar starts a row of its own, which it fills.
+    if (toolBar_ && (flags & 64) && position_ != 2) owner_.Host().insertToolBarBreak(toolBar_);
+}
+
+QSize CommandBar::IconSize() const { return toolBar_ ? toolBar_->iconSize() : QSize(); }
+
+void CommandBar::SetIconSize(int width, int height) {
+    if (toolBar_) toolBar_->setIconSize(QSize(width, height));
+}
+
+void CommandBar::SetCloseable(bool closeable) {
+    closeable_ = closeable;
+    if (toolBar_) toolBar_->toggleViewAction()->setVisible(closeable);
 }
 
 CommandBarControl* CommandBar::Add(ControlType type, int32_t id, const QString& caption) {
@@ -351,18 +441,25 @@ constexpr int32_t kRecentFileCommand = 35003;
 
 CommandBars::CommandBars(QMainWindow& host) : host_(host), status_(std::make_unique<StatusBarPanes>(*this)) {
     recentBar_ = std::make_unique<CommandBar>(*this, CommandBar::Kind::Popup, QString());
+    systemMenu_ = std::make_unique<CommandBar>(*this, CommandBar::Kind::Popup, QString());
 }
 
 CommandBars::~CommandBars() {
     recentControl_.reset();
+    systemMenu_.reset();
     for (auto& tab : tabs_) tab->groups_.clear();
     bars_.clear();
 }
 
 void CommandBars::AddRibbonBar(const QString& caption) {
-    if (ribbon_) return;
+    // The frame is made once; adding it again gives it the new caption.
+    if (ribbon_) {
+        if (!caption.isEmpty()) fileButton_->setText(caption);
+        return;
+    }
     auto* frame = new QWidget(&host_);
     frame->setObjectName(QStringLiteral("ribbon"));
+    frame->setAttribute(Qt::WA_StyledBackground);
     auto* column = new QVBoxLayout(frame);
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(0);
@@ -374,7 +471,7 @@ void CommandBars::AddRibbonBar(const QString& caption) {
     fileButton->setPopupMode(QToolButton::InstantPopup);
     auto* fileMenu = new QMenu(fileButton);
     fileButton->setMenu(fileMenu);
-    QObject::connect(fileMenu, &QMenu::aboutToShow, fileMenu, [this] { RefreshRecentFiles(); });
+    QObject::connect(fileMenu, &QMenu::aboutToShow, fileMenu, [this, fileMenu] { FillSystemMenu(*fileMenu); });
     top->addWidget(fileButton);
     auto* tabBar = new QTabBar(frame);
     tabBar->setObjectName(QStringLiteral("ribbonTabs"));
@@ -394,7 +491,37 @@ void CommandBars::AddRibbonBar(const QString& caption) {
     tabBar_ = tabBar;
     tabPages_ = pages;
     fileButton_ = fileButton;
+    pages->setVisible(ribbonGroupsShown_);
     host_.setMenuWidget(frame);
+}
+
+QString CommandBars::RibbonCaption() const { return fileButton_ ? fileButton_->text() : QString(); }
+
+void CommandBars::SetRibbonGroupsShown(bool shown) {
+    ribbonGroupsShown_ = shown;
+    if (tabPages_) tabPages_->setVisible(shown);
+}
+
+int32_t CommandBars::RibbonSetting(int id) const { return FindSetting(ribbonSettings_, id); }
+void CommandBars::SetRibbonSetting(int id, int32_t value) { StoreSetting(ribbonSettings_, id, value); }
+
+void CommandBars::SetSystemButtonIcon(int id) {
+    systemIcon_ = id;
+    if (!fileButton_) return;
+    const QIcon icon = IconFor(id);
+    fileButton_->setIcon(icon);
+    fileButton_->setToolButtonStyle(icon.isNull() ? Qt::ToolButtonTextOnly : Qt::ToolButtonTextBesideIcon);
+}
+
+int32_t CommandBars::Option(int id) const { return FindSetting(options_, id); }
+void CommandBars::SetOption(int id, int32_t value) { StoreSetting(options_, id, value); }
+
+void CommandBars::SetIconFolder(const QString& folder) { iconFolder_ = folder; }
+
+QIcon CommandBars::IconFor(int32_t id) const {
+    if (iconFolder_.isEmpty() || id == 0) return {};
+    const QString path = iconFolder_ + QStringLiteral("/%1.png").arg(id);
+    return QFileInfo::exists(path) ? QIcon(path) : QIcon();
 }
 
 RibbonTab* CommandBars::InsertTab(int position, int32_t id, const QString& caption) {
@@ -431,18 +558,22 @@ void CommandBars::SelectTab(int position) {
 CommandBar* CommandBars::Add(const QString& name, int position) {
     bars_.push_back(std::make_unique<CommandBar>(*this, CommandBar::Kind::ToolBar, name));
     CommandBar* bar = bars_.back().get();
+    bar->position_ = position;
     auto* toolBar = new QToolBar(name, &host_);
     toolBar->setObjectName(name);
     toolBar->setMovable(false);
-    auto* holder = new QWidget(toolBar);
+    auto* clip = new ContenuBarre(toolBar);
+    QWidget* holder = clip->Rangee();
     auto* row = new QBoxLayout(position == 2 ? QBoxLayout::TopToBottom : QBoxLayout::LeftToRight, holder);
     row->setContentsMargins(0, 0, 0, 0);
-    toolBar->addWidget(holder);
+    row->setSizeConstraint(QLayout::SetFixedSize);
+    toolBar->addWidget(clip);
     const Qt::ToolBarArea area = position == 1 ? Qt::BottomToolBarArea
                                  : position == 2 ? Qt::LeftToolBarArea
                                                  : Qt::TopToolBarArea;
     host_.addToolBar(area, toolBar);
     bar->widget_ = holder;
+    bar->toolBar_ = toolBar;
     bar->layout_ = row;
     toolBars_.push_back(toolBar);
     return bar;
@@ -460,7 +591,7 @@ CommandBarControl* CommandBars::FindControl(int32_t id) const {
             if (CommandBarControl* found = group->FindControl(id)) return found;
     for (const auto& bar : bars_)
         if (CommandBarControl* found = bar->FindControl(id)) return found;
-    return nullptr;
+    return systemMenu_->FindControl(id);
 }
 
 CommandBarControl* CommandBars::FindControl(int number, int32_t id) const {
@@ -468,20 +599,29 @@ CommandBarControl* CommandBars::FindControl(int number, int32_t id) const {
         for (const auto& tab : tabs_)
             for (const auto& group : tab->groups_)
                 if (CommandBarControl* found = group->FindControl(id)) return found;
-        return nullptr;
+        return systemMenu_->FindControl(id);
     }
     CommandBar* bar = Bar(number);
     return bar ? bar->FindControl(id) : nullptr;
 }
 
 void CommandBars::RefreshRecentFiles() {
-    if (!fileButton_) return;
-    QMenu* menu = fileButton_->menu();
-    menu->clear();
+    if (fileButton_) FillSystemMenu(*fileButton_->menu());
+}
+
+void CommandBars::FillSystemMenu(QMenu& menu) {
+    menu.clear();
     recentControl_.reset();
+    FillMenu(*systemMenu_, menu);
+    bool listed = false;
+    systemMenu_->ForEachControl([&listed](CommandBarControl& c) { listed = listed || c.Type() == ControlType::RecentFileList; });
+    if (!listed) AddRecentEntries(menu);
+}
+
+void CommandBars::AddRecentEntries(QMenu& menu) {
     for (int i = 1; i <= recent_.Count(); ++i) {
         const QString caption = QStringLiteral("&%1 %2").arg(i).arg(recent_.Item(i).trimmed());
-        QAction* action = menu->addAction(caption);
+        QAction* action = menu.addAction(caption);
         QObject::connect(action, &QAction::triggered, action, [this, caption] {
             // The handler reads the entry's number from the caption.
             recentControl_ = std::make_unique<CommandBarControl>(*this, *recentBar_, ControlType::Button,
@@ -489,6 +629,38 @@ void CommandBars::RefreshRecentFiles() {
             RaiseExecute(*recentControl_);
         });
     }
+}
+
+void CommandBars::FillMenu(CommandBar& bar, QMenu& menu) {
+    if (PopupOpening_) PopupOpening_(bar);
+    UpdateBar(bar);
+    for (const auto& child : bar.controls_) {
+        if (!child->Visible()) continue;
+        if (child->BeginGroup() && !menu.isEmpty()) menu.addSeparator();
+        CommandBarControl* target = child.get();
+        if (child->Type() == ControlType::RecentFileList) {
+            AddRecentEntries(menu);
+            continue;
+        }
+        if (child->PopupBar()) {
+            QMenu* sub = menu.addMenu(child->Caption());
+            sub->setEnabled(child->Enabled());
+            sub->setToolTipsVisible(true);
+            sub->menuAction()->setToolTip(child->ToolTip());
+            QObject::connect(sub, &QMenu::aboutToShow, sub, [target, sub] { target->FillMenu(*sub); });
+            continue;
+        }
+        QAction* action = menu.addAction(IconFor(child->Id()), child->Caption());
+        action->setEnabled(child->Enabled());
+        action->setCheckable(child->Checked());
+        action->setChecked(child->Checked());
+        action->setToolTip(child->ToolTip());
+        QObject::connect(action, &QAction::hovered, action, [this, target] {
+            if (ControlSelected_) ControlSelected_(target);
+        });
+        QObject::connect(action, &QAction::triggered, action, [target] { target->Execute(); });
+    }
+    menu.setToolTipsVisible(true);
 }
 
 void CommandBars::UpdateBar(CommandBar& bar) {
@@ -543,6 +715,11 @@ QString VisualStyleSheet(int style) {
                              : QString::fromLatin1(s.face);
     return QStringLiteral("QWidget#ribbon { background: %1; }"
                           "QWidget#ribbon QLabel, QWidget#ribbon QToolButton, QTabBar#ribbonTabs { color: %2; }"
+                          "QTabBar#ribbonTabs::tab { background: %1; color: %2; border: 1px solid %3;"
+                          " padding: 3px 12px; }"
+                          "QTabBar#ribbonTabs::tab:selected { background: %4; font-weight: bold; }"
+                          "QToolButton#ribbonFileButton { background: %3; color: %2; font-weight: bold;"
+                          " padding: 3px 10px; border: 1px solid %3; }"
                           "QFrame#ribbonGroup { border: 1px solid %3; border-radius: 3px; }"
                           "QStackedWidget#ribbonPages { background: %4; border-top: 1px solid %3; }"
                           "QStatusBar { background: %1; color: %2; }"

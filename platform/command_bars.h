@@ -8,6 +8,7 @@
 #ifndef PLATFORM_COMMAND_BARS_H
 #define PLATFORM_COMMAND_BARS_H
 
+#include <QIcon>
 #include <QPointer>
 #include <QRect>
 #include <QString>
@@ -39,6 +40,10 @@ enum class ControlType : int {
     HostedWindow = 7,
     Label = 8,
     CheckBox = 9,
+    // Entries of the ribbon's file menu: a button of the menu itself, and the
+    // place where the recent files are listed.
+    SystemButton = 101,
+    RecentFileList = 102,
 };
 
 class CommandBars;
@@ -67,6 +72,20 @@ public:
     void SetChecked(bool checked);
     bool BeginGroup() const { return beginGroup_; }
     void SetBeginGroup(bool begin) { beginGroup_ = begin; }
+    // Display style (1: caption only); kept for the callers, every control
+    // shows its caption here.
+    int Style() const { return style_; }
+    void SetStyle(int style) { style_ = style; }
+    // Size in pixels, 0 for the widget's own size; a fraction is kept and
+    // the widget takes the nearest whole size.
+    float Width() const { return width_; }
+    void SetWidth(float width);
+    float Height() const { return height_; }
+    void SetHeight(float height);
+    // Numbered settings whose values the callers keep but which change
+    // nothing in this layer (0 when never set).
+    int32_t Setting(int id) const;
+    void SetSetting(int id, int32_t value);
 
     // The pop-up bar of kinds 2 to 4 (created with the control), else null.
     CommandBar* PopupBar() const { return popup_.get(); }
@@ -80,6 +99,9 @@ public:
     void SetListIndex(int index1);
     QString Text() const { return text_; }
     void SetText(const QString& text);
+    // A list the user can only choose from (true, the default) or also type into.
+    bool DropDownListStyle() const { return dropDownList_; }
+    void SetDropDownListStyle(bool listOnly);
 
     // Kind 7: the window of the program that the control shows.
     QWidget* HostedWindow() const { return hosted_; }
@@ -104,7 +126,10 @@ private:
     ControlType type_;
     int32_t id_;
     QString caption_, toolTip_, text_;
-    bool visible_ = true, enabled_ = true, checked_ = false, beginGroup_ = false;
+    bool visible_ = true, enabled_ = true, checked_ = false, beginGroup_ = false, dropDownList_ = true;
+    int style_ = 0;
+    float width_ = 0, height_ = 0;
+    std::vector<std::pair<int, int32_t>> settings_;
     QStringList items_;
     int listIndex_ = 0;
     QPointer<QWidget> hosted_;
@@ -130,6 +155,18 @@ public:
     void SetTitle(const QString& title);
     bool Visible() const { return visible_; }
     void SetVisible(bool visible);
+    // Tool bars: the edge they are docked at (0 top, 1 bottom, 2 left).
+    int Position() const { return position_; }
+    // Docking flags; 64 stretches the bar across the window on a row of its own.
+    int DockingFlags() const { return dockingFlags_; }
+    void EnableDocking(int flags);
+    // Size of the pictures of the bar's buttons.
+    QSize IconSize() const;
+    void SetIconSize(int width, int height);
+    // Whether the user may hide the bar from the window's bar menu (the
+    // program shows and hides its bars by mode).
+    bool Closeable() const { return closeable_; }
+    void SetCloseable(bool closeable);
 
     CommandBarControl* Add(ControlType type, int32_t id, const QString& caption);
     int Count() const { return int(controls_.size()); }
@@ -147,9 +184,11 @@ private:
     CommandBars& owner_;
     Kind kind_;
     QString title_;
-    bool visible_ = true;
+    bool visible_ = true, closeable_ = true;
+    int position_ = 0, dockingFlags_ = 0;
     std::vector<std::unique_ptr<CommandBarControl>> controls_;
     QPointer<QWidget> widget_;
+    QPointer<QToolBar> toolBar_;
     QBoxLayout* layout_ = nullptr;
 };
 
@@ -157,6 +196,7 @@ class RibbonTab {
 public:
     RibbonTab(CommandBars& owner, int32_t id, const QString& caption);
     int32_t Id() const { return id_; }
+    void SetId(int32_t id) { id_ = id; }
     QString Caption() const { return caption_; }
     void SetCaption(const QString& caption);
     bool Selected() const;
@@ -229,7 +269,8 @@ public:
     CommandBars(const CommandBars&) = delete;
     CommandBars& operator=(const CommandBars&) = delete;
 
-    // The ribbon frame (bar 1 when it is made first): tabs hold groups of controls.
+    // The ribbon frame (bar 1 when it is made first): tabs hold groups of
+    // controls. There is one frame: adding it again only sets its caption.
     void AddRibbonBar(const QString& caption);
     bool HasRibbon() const { return ribbon_ != nullptr; }
     RibbonTab* InsertTab(int position, int32_t id, const QString& caption);
@@ -237,6 +278,28 @@ public:
     RibbonTab* Tab(int position) const; // from 0
     int SelectedTab() const;            // position from 0, -1 when none
     void SelectTab(int position);
+    // The ribbon's caption, shown on its file button.
+    QString RibbonCaption() const;
+    // Whether the ribbon shows the groups of the selected tab under its tab
+    // row; without them it is a row of tabs, and the tool bars hold the controls.
+    bool RibbonGroupsShown() const { return ribbonGroupsShown_; }
+    void SetRibbonGroupsShown(bool shown);
+    // Numbered ribbon settings kept for the callers (0 when never set).
+    int32_t RibbonSetting(int id) const;
+    void SetRibbonSetting(int id, int32_t value);
+    // The file button: its picture's id and the menu it opens (the recent
+    // files are listed where a RecentFileList entry stands, else at the end).
+    int SystemButtonIcon() const { return systemIcon_; }
+    void SetSystemButtonIcon(int id);
+    CommandBar* SystemMenu() const { return systemMenu_.get(); }
+
+    // Component options by number, kept for the callers (0 when never set).
+    int32_t Option(int id) const;
+    void SetOption(int id, int32_t value);
+
+    // Pictures of the controls by id, "<id>.png" in this folder, when present.
+    void SetIconFolder(const QString& folder);
+    QIcon IconFor(int32_t id) const;
 
     // A tool bar at the top (0), bottom (1) or left (2).
     CommandBar* Add(const QString& name, int position = 0);
@@ -253,6 +316,8 @@ public:
     RecentFileList& RecentFiles() { return recent_; }
     // Rebuilds the file menu's list of recent files.
     void RefreshRecentFiles();
+    // Rebuilds the file menu: the system menu's entries, then the recent files.
+    void FillSystemMenu(QMenu& menu);
 
     // Raises the update event for every control of the shown bars and tab,
     // then lays the window out again (the client-area event).
@@ -289,6 +354,9 @@ public:
 
 private:
     friend class RibbonTab;
+    friend class CommandBarControl;
+    void FillMenu(CommandBar& bar, QMenu& menu);
+    void AddRecentEntries(QMenu& menu);
     QMainWindow& host_;
     QPointer<QWidget> ribbon_;
     QPointer<QTabBar> tabBar_;
@@ -301,6 +369,11 @@ private:
     RecentFileList recent_;
     std::unique_ptr<CommandBarControl> recentControl_;
     std::unique_ptr<CommandBar> recentBar_;
+    std::unique_ptr<CommandBar> systemMenu_;
+    std::vector<std::pair<int, int32_t>> options_, ribbonSettings_;
+    QString iconFolder_;
+    int systemIcon_ = 0;
+    bool ribbonGroupsShown_ = true;
     int style_ = -1;
 };
 

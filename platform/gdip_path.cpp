@@ -267,6 +267,7 @@ void GdipPath::PrepareOutline(float penWidth) const {
         outline_ = QPainterPath();
         outline_.setFillRule(Qt::WindingFill);
         outline_.addPolygon(QPolygonF({a + n, b + n, b - n, a - n, a + n}));
+        outline_.controlPointRect();
         outlineWidth_ = penWidth;
         return;
     }

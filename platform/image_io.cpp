@@ -1,5 +1,7 @@
 #include "platform/image_io.h"
 
+#include "platform/read_file.h"
+
 #include <QBuffer>
 #include <QFile>
 #include <QFileInfo>
@@ -102,10 +104,8 @@ QImage ReadRaw(const QString& path) {
 }
 
 bool ReadMagickBlob(const QString& path, const QByteArray& coder, Magick::Image& image, bool pingOnly) {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) return false;
-    const QByteArray bytes = file.readAll();
-    if (bytes.isEmpty()) return false;
+    QByteArray bytes;
+    if (!LireFichierOrdinaire(path, kTailleMaxImage, bytes) || bytes.isEmpty()) return false;
     InitialiserMagick();
     try {
         Magick::Blob blob(bytes.constData(), size_t(bytes.size()));
@@ -146,6 +146,8 @@ bool IsCameraRawExtension(const QString& extension) {
 }
 
 QImage ReadPicture(const QString& path) {
+    // Every reader below opens by name: a device or FIFO is refused first.
+    if (!EstFichierOrdinaire(path, kTailleMaxImage)) return {};
     const QString extension = LowerExtension(path);
     if (IsCameraRawExtension(extension)) {
         QImage raw = ReadRaw(path);
@@ -161,6 +163,7 @@ QImage ReadPicture(const QString& path) {
 }
 
 QSize ReadPictureSize(const QString& path) {
+    if (!EstFichierOrdinaire(path, kTailleMaxImage)) return {};
     const QString extension = LowerExtension(path);
     if (IsCameraRawExtension(extension)) {
         const QSize size = RawSize(path);

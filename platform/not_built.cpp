@@ -2,17 +2,38 @@
 
 #include <QDebug>
 #include <mutex>
-#include <set>
+#include <map>
 #include <string>
 
 namespace qb {
 
+namespace {
+
+struct Releve {
+    std::mutex guard;
+    std::map<std::string, int> reached;
+};
+
+// Built on first use, never destroyed: a marker may be reached while the
+// program ends.
+Releve& LeReleve() {
+    static Releve* releve = new Releve;
+    return *releve;
+}
+
+} // namespace
+
 void NotBuiltReached(const char* function) {
-    static std::mutex guard;
-    static std::set<std::string> seen;
-    std::lock_guard lock(guard);
-    if (seen.insert(function).second)
-        qDebug("not built yet: %s", function);
+    Releve& r = LeReleve();
+    std::lock_guard lock(r.guard);
+    if (++r.reached[function] == 1) qDebug("not built yet: %s", function);
+}
+
+int NotBuiltCount(const char* function) {
+    Releve& r = LeReleve();
+    std::lock_guard lock(r.guard);
+    const auto found = r.reached.find(function);
+    return found == r.reached.end() ? 0 : found->second;
 }
 
 } // namespace qb

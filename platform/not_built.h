@@ -7,6 +7,10 @@
 namespace qb {
 // Records (once per place) that a not-yet-built service was reached.
 void NotBuiltReached(const char* function);
+
+// How many times the not-yet-built service of that name was reached (the
+// name as the compiler gives __func__); 0 in a release build.
+int NotBuiltCount(const char* function);
 } // namespace qb
 
 #ifdef QB_RELEASE

@@ -3,14 +3,54 @@
 #define PLATFORM_SAVE_FILE_H
 
 #include <QByteArray>
+#include <QSaveFile>
 #include <QString>
 
 namespace qb {
 
-// Writes the bytes to a temporary file beside the path and renames it over
-// the path, so that a reader sees the old file or the whole new one, never a
-// part. False when anything fails; the old file then stays as it was.
-bool SaveFile(const QString& path, const QByteArray& bytes);
+// The one writer every save goes through. The bytes go to a temporary file
+// beside the path; commit() flushes them, checks the device for an error,
+// syncs the file to the disk and only then renames it over the path. Any
+// failure (a full disk included) cancels the write: the old file stays as it
+// was and errorString() says why.
+//
+// QSaveFile alone is not enough: when flushing its last buffer fails (no
+// space left on the device) its commit() still renames the short temporary
+// file over the target and reports success.
+class SaveFileWriter {
+public:
+    explicit SaveFileWriter(const QString& path);
+    ~SaveFileWriter();
+    SaveFileWriter(const SaveFileWriter&) = delete;
+    SaveFileWriter& operator=(const SaveFileWriter&) = delete;
+
+    bool open();
+    bool write(const char* data, qint64 size);
+    bool write(const QByteArray& bytes) { return write(bytes.constData(), bytes.size()); }
+    // Flush, device check, sync, rename. False (and the old file untouched)
+    // when any step fails or an earlier write failed.
+    bool commit();
+    // Drops the temporary file; the old file stays.
+    void cancel();
+    QString errorString() const { return error_; }
+
+private:
+    bool failWith(const QString& error);
+
+    QSaveFile file_;
+    QString error_;
+    bool failed_ = false;
+    bool open_ = false;
+};
+
+// Writes the bytes through a SaveFileWriter. False when anything fails; the
+// old file then stays as it was. `error` (when given) receives the reason.
+bool SaveFile(const QString& path, const QByteArray& bytes, QString* error = nullptr);
+
+// For tests on file systems that cannot be filled: every write of every
+// SaveFileWriter fails as a full disk would once this many bytes were written
+// in total; a negative value (the default) turns this off.
+void SimulateFullDiskAfter(qint64 bytes);
 
 } // namespace qb
 

@@ -8,10 +8,14 @@ PACKAGES=(
   build-essential cmake ninja-build ccache pkg-config git python3
   # Qt 6 (forms, painting, image I/O)
   qt6-base-dev qt6-base-dev-tools libgl-dev qt6-image-formats-plugins libqt6svg6-dev
+  # Qt's own texts (standard buttons of message boxes) in the interface languages
+  qt6-translations-l10n
   # colour management, camera raw, other picture formats, scanning
   liblcms2-dev libraw-dev libmagick++-dev libsane-dev sane-utils
   # tests and benchmarks
   libgtest-dev libgmock-dev googletest libbenchmark-dev
+  # checking an installed copy: its desktop entry and .qbt file type
+  desktop-file-utils shared-mime-info
   # fonts metric-compatible with the Windows faces the program names
   fonts-liberation2 fonts-crosextra-carlito fonts-dejavu-core fontconfig
   # running the window headless for screenshots and window tests

@@ -28,4 +28,21 @@ void MettreEnPageTexteTableau(int32_t n) {
 
 void MettreEnPageToutesCellules() { QB_NOT_BUILT(); }
 
+void CopierSelectionCellule(int32_t n) {
+    (void)n;
+    QB_NOT_BUILT();
+}
+
+void CouperSelectionCellule(int32_t n) {
+    (void)n;
+    QB_NOT_BUILT();
+}
+
+void CollerCellule(int32_t n) {
+    (void)n;
+    QB_NOT_BUILT();
+}
+
+void SelectionnerToutesCellules() { QB_NOT_BUILT(); }
+
 } // namespace mod_TableauTexte

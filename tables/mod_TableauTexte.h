@@ -19,6 +19,14 @@ void MettreEnPageTexteTableau(int32_t n);
 // Lays out and measures every cell of the current table. Not built.
 void MettreEnPageToutesCellules();
 
+// The clipboard commands while a cell of table n is being edited: copy, cut
+// or paste its selected characters, select every cell of the current table.
+// Not built: change nothing.
+void CopierSelectionCellule(int32_t n);
+void CouperSelectionCellule(int32_t n);
+void CollerCellule(int32_t n);
+void SelectionnerToutesCellules();
+
 } // namespace mod_TableauTexte
 
 #endif

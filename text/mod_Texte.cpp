@@ -83,6 +83,21 @@ void InsererTexteBrut(int32_t index) {
     QB_NOT_BUILT();
 }
 
+void CopierSelectionTexte(int32_t index) {
+    Q_UNUSED(index);
+    QB_NOT_BUILT();
+}
+
+void CouperSelectionTexte(int32_t index) {
+    Q_UNUSED(index);
+    QB_NOT_BUILT();
+}
+
+void SelectionnerToutTexte(int32_t index) {
+    Q_UNUSED(index);
+    QB_NOT_BUILT();
+}
+
 int32_t TrouverRunCaractere(int32_t n, int32_t k, int32_t& decalage) {
     QB_NOT_BUILT();
     const auto& objets = mod_Declaration::Objets;

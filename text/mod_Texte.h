@@ -36,6 +36,13 @@ void CollerTexte(int32_t index, bool sansMiseEnPage);
 // changes nothing.
 void InsererTexteBrut(int32_t index);
 
+// The clipboard commands while text object `index` is being edited: copy or
+// cut its selection to the clipboards, select its whole text. Not built:
+// change nothing.
+void CopierSelectionTexte(int32_t index);
+void CouperSelectionTexte(int32_t index);
+void SelectionnerToutTexte(int32_t index);
+
 } // namespace mod_Texte
 
 #endif

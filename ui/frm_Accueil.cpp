@@ -12,6 +12,7 @@
 #include "document/mod_Fichier.h"
 #include "document/mod_UndoRedo.h"
 #include "document/tool_modes.h"
+#include "i18n/captions_propres.h"
 #include "i18n/mod_Caption.h"
 #include "pages/frm_Page.h"
 #include "platform/vb_numbers.h"
@@ -244,6 +245,10 @@ void frm_Accueil::AppliquerCaptions() {
     chkAffichage->setText(Caption(660, QStringLiteral("Ne plus afficher au démarrage")));
     cmdEscape->setText(Caption(747, cmdEscape->text()));
     cmdTuto->setText(Caption(748, cmdTuto->text()));
+    // No tutorial page is set (there is no site unless a packager gives one).
+    const bool tutoriels = mod_Bib::EstAdresseWeb(mod_Declaration::AdresseTutoriels);
+    cmdTuto->setEnabled(tutoriels);
+    cmdTuto->setToolTip(tutoriels ? QString() : captions_propres::Texte(captions_propres::AdresseAbsente));
     // Without pictures of their own, the previews of the actions show their text.
     for (int i = 1; i <= 3; ++i) cnrImage[size_t(i - 1)]->setText(LH[size_t(i)]->text());
     for (int i = 1; i <= 5; ++i) cnrImage[size_t(i + 3)]->setText(LB[size_t(i)]->text());

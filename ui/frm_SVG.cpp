@@ -16,6 +16,7 @@
 #include "document/mod_UndoRedo.h"
 #include "document/tool_modes.h"
 #include "i18n/mod_Chargement.h"
+#include "ui/commandbars/mod_Chargement_Barres.h"
 #include "document/mod_Fichier.h"
 #include "document/mod_Pages.h"
 #include "document/mod_PreparationFinir.h"
@@ -173,6 +174,7 @@ bool frm_SVG::ExecuterChargement() {
     InitialiserGlobales(PoliceCalibriTrouvee);
     AvancerSplash();
     if (!mod_Chargement::ChargerLangue(LireNomLangue())) return false;
+    mod_Chargement::ConstruireBarres(*CommandBars, {cnrLabelColor, cnrColor}, mod_Chargement::EcranCourant());
     CreerVoletsAncrage();
     // The panes come up as the user left them: shown, or collapsed as a whole.
     ModifierPaneVisible();
@@ -358,9 +360,15 @@ void frm_SVG::IniSpinsControles() {
 // ---------------------------------------------------------------------------
 
 void frm_SVG::MTC_ThreadCallUs(int32_t Reason, int32_t Message) {
-    // The window's jobs come with the filters, 3D, blend and vector-brush work.
+    // No job of the window runs on the worker yet: the redraw, filter, 3D,
+    // blend and vector-brush jobs come with their subsystems. The callers set
+    // ActionEnCours before posting (the gutter slider's redraw, the range
+    // bar's light/dark job); a finished job gives it back, so this one does
+    // too, on the user-interface thread, or every command would be dropped.
     Q_UNUSED(Reason);
     Q_UNUSED(Message);
+    QB_NOT_BUILT();
+    QMetaObject::invokeMethod(this, [] { mod_Declaration::ActionEnCours = false; }, Qt::QueuedConnection);
 }
 
 void frm_SVG::TerminerTravailEnCours() {

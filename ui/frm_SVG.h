@@ -269,6 +269,9 @@ public:
     QFrame* cnrInfoFiltreMask = nullptr;
     QLabel* lblInfoFiltreMask = nullptr;
     QLabel* imgInfoFiltreMask = nullptr;
+    // The colour labels (border, swap, background and fill colours), hosted
+    // by the colour bar.
+    QWidget* cnrLabelColor = nullptr;
     // The colour strip, hosted by a command bar: hue strip, colours, recent
     // colours, the transparency slider and the border box with its swatch.
     QWidget* cnrColor = nullptr;

@@ -3,8 +3,8 @@
 // never see each other's data.
 #include "ui/frm_SVG.h"
 
-#include <QFile>
-#include <QSaveFile>
+#include "platform/read_file.h"
+#include "platform/save_file.h"
 
 namespace {
 
@@ -15,9 +15,8 @@ constexpr int kOctetsParLigne = 54;
 
 void frm_SVG::Image2Base64(const QString& path, QString& text) {
     text.clear();
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) return;
-    const QByteArray bytes = file.readAll();
+    QByteArray bytes;
+    if (!qb::LireFichierOrdinaire(path, qb::kTailleMaxImage, bytes)) return;
     QByteArray out;
     out.reserve(bytes.size() * 4 / 3 + bytes.size() / kOctetsParLigne * 2 + 8);
     for (qsizetype at = 0; at < bytes.size(); at += kOctetsParLigne) {
@@ -30,8 +29,5 @@ void frm_SVG::Image2Base64(const QString& path, QString& text) {
 void frm_SVG::Base642Image(const QString& text, const QString& path) {
     // Line breaks and blanks between the groups are skipped.
     const QByteArray bytes = QByteArray::fromBase64(text.toLatin1());
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly)) return;
-    file.write(bytes);
-    file.commit();
+    qb::SaveFile(path, bytes);
 }

@@ -20,6 +20,7 @@
 #include "document/tool_modes.h"
 #include "filters/mod_Fusion.h"
 #include "filters/mod_Mask.h"
+#include "i18n/captions_propres.h"
 #include "i18n/mod_Caption.h"
 #include "i18n/mod_Commentaires.h"
 #include "pdf/frm_VignettePDF.h"
@@ -311,6 +312,7 @@ QLabel* IconeInfo(QWidget* parent, const char* nom) {
 } // namespace
 
 void frm_SVG::CreerConteneurs() {
+    cnrLabelColor = Conteneur(this, "cnrLabelColor");
     cnrColor = Conteneur(this, "cnrColor");
     cnrColor->resize(1200, 25);
     picHue = Image(cnrColor, "picHue");

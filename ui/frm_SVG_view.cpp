@@ -217,8 +217,12 @@ void frm_SVG::CommandBars_Resize() {
     RulerH->setVisible(d.AvecRegles);
     RulerV->setVisible(d.AvecRegles);
     if (d.AvecRegles) {
+        const QSize tailleH = RulerH->size(), tailleV = RulerV->size();
         RulerH->setGeometry(d.RulerH);
         RulerV->setGeometry(d.RulerV);
+        // A ruler given a new size starts blank (the first layout comes after
+        // the start-up's drawing): its ticks are drawn again at once.
+        if (RulerH->size() != tailleH || RulerV->size() != tailleV) DrawRuler();
     }
     picDraw->setGeometry(d.picDraw);
 }

@@ -34,10 +34,12 @@ inline vb::Bool16 FiltreParMasque = vb::False;
 inline std::array<bool, 2> OptionsTransformation{};
 inline bool ModeHorizon = false; // the transformation straightens the horizon
 // Addresses of the web pages the program opens; only http and https open.
-inline QString AdresseTutoriels = QStringLiteral("https://quillobant.example/tutoriels");
-inline QString AdresseBibliotheque = QStringLiteral("https://quillobant.example/telechargement/cliparts");
-inline QString AdresseFormes = QStringLiteral("https://quillobant.example/telechargement/formes");
-inline QString AdresseBibliothequeSVG = QStringLiteral("https://quillobant.example/telechargement/svg");
+// There is no site by default: empty, and a command whose address is empty
+// is disabled. A packager sets them in addresses.ini (mod_Bib::ChargerAdresses).
+inline QString AdresseTutoriels;
+inline QString AdresseBibliotheque;
+inline QString AdresseFormes;
+inline QString AdresseBibliothequeSVG;
 
 } // namespace mod_Declaration
 

@@ -1,10 +1,10 @@
-// What the program's benchmarks share: one offscreen GUI application for the
-// whole run, since cursors, fonts and painting need one.
+// What the program's benchmarks share: one offscreen application for the
+// whole run, since cursors, fonts, painting and the window's widgets need one.
 #ifndef BENCH_APP_BENCH_APP_H
 #define BENCH_APP_BENCH_APP_H
 
+#include <QApplication>
 #include <QCoreApplication>
-#include <QGuiApplication>
 
 namespace bench {
 
@@ -14,7 +14,7 @@ inline void EnsureGuiApplication() {
     static char name[] = "qb_bench";
     static char* argv[] = {name, nullptr};
     qputenv("QT_QPA_PLATFORM", "offscreen");
-    static QGuiApplication* app = new QGuiApplication(argc, argv);
+    static QApplication* app = new QApplication(argc, argv);
     (void)app;
 }
 

@@ -124,12 +124,17 @@ TEST_F(PagesTest, EmptyPageFileHoldsOneSlotAndReadsAsAnEmptyPage) {
 TEST_F(PagesTest, MissingOrDamagedPageFileReadsAsAnEmptyPage) {
     CreerPages(2);
     QFile::resize(mod_Pages::CheminPage(2), 600);
+    qb::DialogScript script;
+    script.answerMessage(vb::vbOK);
     for (int page : {2, 7}) {
         mod_Pages::ChargerPage(page, false);
         ASSERT_EQ(D::Objets.size(), 1u) << page;
         EXPECT_EQ(D::Objets[0].Utilise, vb::True);
         EXPECT_EQ(D::EtatsCalques.size(), 2u);
     }
+    // The damaged page is named; a page file that is not there is no damage.
+    ASSERT_EQ(script.asked().size(), 1u);
+    EXPECT_TRUE(script.asked()[0].text.contains(QStringLiteral("2")));
 }
 
 TEST_F(PagesTest, WritingDropsEveryUnusedLayer) {

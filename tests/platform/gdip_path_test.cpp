@@ -9,6 +9,7 @@
 #include <QPainterPathStroker>
 
 #include <cmath>
+#include <functional>
 
 using qb::GdipPath;
 using qb::GdipRegion;
@@ -175,6 +176,41 @@ TEST(GdipPath, StraightPiecesStrokeLikeAnyPath) {
             }
         }
         EXPECT_GT(inside, 500);
+    }
+}
+
+// Path points are kept at single precision however they are added or moved:
+// hit tests, bounds and stored shapes depend on that rounding at every
+// optimisation level.
+TEST(GdipPath, PointsAreRoundedToSinglePrecision) {
+    // Through memory, so that no optimisation of this test can skip the rounding.
+    auto single = [](double v) {
+        volatile float f = float(v);
+        return double(f);
+    };
+    struct Case {
+        const char* name;
+        std::function<void(GdipPath&)> build;
+    };
+    const Case cases[] = {
+        {"lines", [](GdipPath& p) { p.AddLines({{0.1, 0.2}, {1.0 / 3, 2.0 / 3}, {1e6 + 0.1, -0.7}}); }},
+        {"bezier", [](GdipPath& p) { p.AddBezier({0.1, 0.3}, {0.7, 1.1}, {2.3, 0.9}, {3.1, 0.1}); }},
+        {"ellipse", [](GdipPath& p) { p.AddEllipse(0.1f, 0.2f, 33.3f, 77.7f); }},
+        {"arc", [](GdipPath& p) { p.AddArc(1.1f, 2.2f, 10.3f, 20.7f, 13.1f, 211.7f); }},
+        {"transformed", [](GdipPath& p) {
+             p.AddLines({{1, 2}, {3, 5}, {7, 11}});
+             p.Transform(QTransform(1.0 / 3, 0.1, 0.2, 1.0 / 7, 0.3, 0.9));
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        GdipPath path;
+        c.build(path);
+        ASSERT_FALSE(path.Points().empty());
+        for (const QPointF& p : path.Points()) {
+            EXPECT_EQ(p.x(), single(p.x()));
+            EXPECT_EQ(p.y(), single(p.y()));
+        }
     }
 }
 

@@ -1,5 +1,8 @@
 #include "platform/save_file.h"
+#include "support/full_disk.h"
 #include "support/temp_home.h"
+
+#include <QDir>
 
 #include <QFileInfo>
 #include <gtest/gtest.h>
@@ -21,4 +24,39 @@ TEST(SaveFile, FailureLeavesNothingBehind) {
     EXPECT_FALSE(QFileInfo::exists(home.root() + "/missing folder"));
     EXPECT_FALSE(qb::SaveFile(home.root(), "x")); // a folder is no file
     EXPECT_TRUE(QFileInfo(home.root()).isDir());
+}
+
+// The disk fills up while the new content is written: the save fails and says
+// so, the old file keeps its bytes, and no temporary file is left behind.
+TEST(SaveFile, AFullDiskKeepsTheOldFile) {
+    TempHome home;
+    const QString folder = home.root() + "/small";
+    FullDisk disk(folder);
+    const QString path = folder + "/Preference.txt";
+    ASSERT_TRUE(WriteTestFile(path, "old content"));
+    disk.fill();
+
+    QString error;
+    EXPECT_FALSE(qb::SaveFile(path, QByteArray(3000, 'n'), &error)) << "mounted: " << disk.mounted();
+    EXPECT_FALSE(error.isEmpty());
+    EXPECT_EQ(ReadTestFile(path), "old content");
+    EXPECT_EQ(QDir(folder).entryList(QDir::Files | QDir::Hidden).filter("Preference.txt").size(), 1);
+
+    // A streamed save fails the same way, at whichever step meets the full disk.
+    qb::SaveFileWriter writer(path);
+    const bool written = writer.open() && writer.write(QByteArray(100, 'a')) && writer.commit();
+    EXPECT_FALSE(written);
+    EXPECT_EQ(ReadTestFile(path), "old content");
+}
+
+TEST(SaveFile, AFailedWriteCannotBeCommitted) {
+    TempHome home;
+    const QString path = home.root() + "/file.bin";
+    ASSERT_TRUE(WriteTestFile(path, "old"));
+    qb::SaveFileWriter writer(path);
+    ASSERT_TRUE(writer.open());
+    ASSERT_TRUE(writer.write("new bytes"));
+    writer.cancel();
+    EXPECT_FALSE(writer.commit());
+    EXPECT_EQ(ReadTestFile(path), "old");
 }

@@ -102,6 +102,11 @@ TEST_F(StartupCycleTest, AnOversizedStoredPageStartsOnceWithDefaultsAndIsRewritt
     stored.HauteurDocument = 800;
     stored.FichierLangue = "Français.txt";
     ASSERT_TRUE(WriteTestFile(preferences(), mod_Ouverture::EncodePreferences(stored)));
+    // An installed copy whose packager gave a support address.
+    const QString langue = QStringLiteral("/Langue/Français.txt");
+    ASSERT_TRUE(WriteTestFile(home.programFolder() + langue, ReadTestFile(QB_SOURCE_RESOURCES + langue)));
+    ASSERT_TRUE(WriteTestFile(home.programFolder() + "/addresses.ini", "[addresses]\nsupport=aide@quillobant.test\n"));
+    qputenv("QB_PROGRAM_FOLDER", home.programFolder().toLocal8Bit());
 
     qb::DialogScript script;
     script.answerMessage(vb::vbOK);
@@ -111,6 +116,7 @@ TEST_F(StartupCycleTest, AnOversizedStoredPageStartsOnceWithDefaultsAndIsRewritt
     EXPECT_EQ(script.asked()[0].title, QString("Problème d'ouverture"));
     EXPECT_TRUE(script.asked()[0].text.startsWith("Redémarrez l'ordinateur et essayez d'ouvrir à nouveau le logiciel.\n"
                                                   "Si le problème persiste, contactez-nous à "));
+    EXPECT_TRUE(script.asked()[0].text.endsWith("aide@quillobant.test"));
     EXPECT_EQ(script.asked()[0].style, vb::vbInformation);
     EXPECT_EQ(mod_Declaration::DocLargeur, 2048.0f);
     // Until the next write the file still holds the old record.

@@ -1,3 +1,4 @@
+#include "i18n/captions_propres.h"
 #include "core/mod_Bib.h"
 #include "core/state_preferences.h"
 #include "core/state_resources.h"
@@ -289,7 +290,8 @@ TEST_F(WelcomeWindow, WebPagesOpenOnlyForHttpAndHttps) {
     };
     using namespace mod_Declaration;
     const std::pair<QString*, std::function<void()>> entrees[] = {
-        {&AdresseTutoriels, [this] { form_->cmdTuto->click(); }},
+        // The window takes the tutorial address's state when it loads.
+        {&AdresseTutoriels, [] { frm_Accueil(nullptr).cmdTuto->click(); }},
         {&AdresseBibliotheque, [] { mod_Bib::TelechargerBibliotheque(); }},
         {&AdresseFormes, [] { mod_Bib::TelechargerFormes(); }},
         {&AdresseBibliothequeSVG, [] { mod_Bib::TelechargerBibliothequeSVG(); }},
@@ -312,11 +314,26 @@ TEST_F(WelcomeWindow, WebPagesOpenOnlyForHttpAndHttps) {
     EXPECT_EQ(fermetures_, 0); // the tutorial button leaves the window open
 }
 
-TEST_F(WelcomeWindow, DefaultWebAddressesAreWebPages) {
+// There is no site: every address starts empty, and the tutorial button is
+// disabled with a tooltip saying why until a packager sets its address.
+TEST_F(WelcomeWindow, WithoutAddressTheTutorialButtonIsDisabled) {
+    using namespace mod_Declaration;
+    for (const QString* adresse :
+         {&AdresseTutoriels, &AdresseBibliotheque, &AdresseFormes, &AdresseBibliothequeSVG, &AdresseSupport})
+        EXPECT_TRUE(adresse->isEmpty()) << adresse->toStdString();
+    EXPECT_FALSE(form_->cmdTuto->isEnabled());
+    EXPECT_EQ(form_->cmdTuto->toolTip(), captions_propres::Texte(captions_propres::AdresseAbsente));
+    EXPECT_FALSE(form_->cmdTuto->toolTip().isEmpty());
+
     PagesOuvertes pages;
-    for (const QString& adresse : {mod_Declaration::AdresseTutoriels, mod_Declaration::AdresseBibliotheque,
-                                   mod_Declaration::AdresseFormes, mod_Declaration::AdresseBibliothequeSVG})
-        EXPECT_TRUE(mod_Bib::OuvrirPageWeb(adresse)) << adresse.toStdString();
+    const QString garde = AdresseTutoriels;
+    AdresseTutoriels = QStringLiteral("https://tutoriels.quillobant.test/");
+    frm_Accueil avecAdresse(nullptr);
+    EXPECT_TRUE(avecAdresse.cmdTuto->isEnabled());
+    EXPECT_TRUE(avecAdresse.cmdTuto->toolTip().isEmpty());
+    avecAdresse.cmdTuto->click();
+    EXPECT_EQ(pages.pages, QList<QUrl>{QUrl(AdresseTutoriels)});
+    AdresseTutoriels = garde;
 }
 
 } // namespace

@@ -119,6 +119,10 @@ TEST_F(WindowViewTest, CtrlWheelOnTheCanvasZoomsAndTheRulersAndBarsFollow) {
 }
 
 TEST_F(WindowViewTest, ResizingTheWindowResizesTheBackBuffer) {
+    // Room for the drawing tools, the canvas and a pane beside it: the test
+    // screen is narrower than any the program runs on.
+    window->resize(1280, 800);
+    ASSERT_TRUE(WaitFor([&] { return window->picDraw->isVisible() && window->picDraw->width() > 200; }));
     const QSize avant = window->picDraw->size();
     window->resize(window->width() + 120, window->height() + 80);
     ASSERT_TRUE(WaitFor([&] { return window->picDraw->size() != avant; }));

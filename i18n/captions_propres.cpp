@@ -1,0 +1,48 @@
+#include "i18n/captions_propres.h"
+
+namespace captions_propres {
+
+namespace {
+
+std::vector<QString>& Retenus() {
+    static std::vector<QString> retenus;
+    return retenus;
+}
+
+} // namespace
+
+const std::vector<QString>& TextesFrancais() {
+    // Shown before any language file is loaded (and in the tests); the same
+    // texts as the French column of i18n/captions.tsv, which a test checks.
+    static const std::vector<QString> textes = {
+        QStringLiteral("Le projet n'a pas été enregistré :"),
+        QStringLiteral("réglage %1 hors limites (%2)"),
+        QStringLiteral("l'image « %1 » de la page %2 ne peut pas être lue"),
+        QStringLiteral("la page %1 manque ou est endommagée dans le dossier des pages"),
+        QStringLiteral("la page %1 n'a pas pu être écrite dans le dossier des pages"),
+        QStringLiteral("Le chemin de ce dossier est trop long pour être enregistré dans les préférences "
+                       "(%1 caractères au plus) :"),
+        QStringLiteral("Ces images sont introuvables : le projet sera enregistré avec une image vide à leur place. Continuer ?"),
+        QStringLiteral("La page %1 est endommagée : elle est affichée vide et son fichier est gardé tel quel."),
+        QStringLiteral("Le projet n'a pas été ouvert : la page %1 ne peut pas être écrite dans le dossier des pages."),
+        QStringLiteral("Aucune adresse n'est définie pour cette page."),
+    };
+    return textes;
+}
+
+void Retenir(const std::vector<QString>& captions) {
+    std::vector<QString> retenus;
+    for (int32_t n = Premiere; n <= Derniere && size_t(n) < captions.size(); ++n) retenus.push_back(captions[size_t(n)]);
+    // A file made before these messages existed keeps the French texts.
+    if (retenus.size() == TextesFrancais().size()) Retenus() = std::move(retenus);
+    else Retenus().clear();
+}
+
+QString Texte(int32_t n) {
+    if (n < Premiere || n > Derniere) return QString();
+    const size_t k = size_t(n - Premiere);
+    if (k < Retenus().size() && !Retenus()[k].isEmpty()) return Retenus()[k];
+    return k < TextesFrancais().size() ? TextesFrancais()[k] : QString();
+}
+
+} // namespace captions_propres

@@ -1,0 +1,41 @@
+// Messages of this program's own, beyond the caption numbers the language
+// files have always held: numbered from 2051 in i18n/captions.tsv and in the
+// language files, kept aside when the language loads (the main window's load
+// cuts the caption table after caption 1150).
+#ifndef I18N_CAPTIONS_PROPRES_H
+#define I18N_CAPTIONS_PROPRES_H
+
+#include <QString>
+#include <cstdint>
+#include <vector>
+
+namespace captions_propres {
+
+inline constexpr int32_t Premiere = 2051;
+
+inline constexpr int32_t ProjetNonEnregistre = 2051;    // "Le projet n'a pas été enregistré :"
+inline constexpr int32_t ReglageHorsLimites = 2052;     // %1 setting, %2 value
+inline constexpr int32_t ImageIllisible = 2053;         // %1 picture file, %2 page
+inline constexpr int32_t PageManquante = 2054;          // %1 page
+inline constexpr int32_t PageNonEcrite = 2055;          // %1 page
+inline constexpr int32_t DossierTropLong = 2056;        // %1 characters; the folder follows
+inline constexpr int32_t ImagesIntrouvables = 2057;   // the missing pictures follow
+inline constexpr int32_t PageEndommagee = 2058;         // %1 page
+inline constexpr int32_t DossierPagesInutilisable = 2059; // %1 page
+inline constexpr int32_t AdresseAbsente = 2060;   // tooltip of a command whose web address is empty
+inline constexpr int32_t Derniere = 2060;
+
+// Keeps the own messages of a caption table just read from a language file
+// (its entries from Premiere on); a file without them leaves the French texts.
+void Retenir(const std::vector<QString>& captions);
+
+// Own message n in the interface language; in French while no language file
+// holding it has been loaded. Empty for a number that is no own message.
+QString Texte(int32_t n);
+
+// The French texts, as the table gives them (for the check that both agree).
+const std::vector<QString>& TextesFrancais();
+
+} // namespace captions_propres
+
+#endif

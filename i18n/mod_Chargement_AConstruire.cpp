@@ -1,0 +1,55 @@
+#include "i18n/mod_Chargement_AConstruire.h"
+
+#include "platform/command_bars.h"
+#include "platform/not_built.h"
+
+namespace mod_Chargement {
+
+namespace {
+
+void BarreVide(qb::CommandBars& barres, const QString& nom) {
+    qb::CommandBar* barre = barres.Add(nom, 0);
+    barre->SetVisible(false);
+}
+
+} // namespace
+
+void CreerBarreMenu(qb::CommandBars& Barres, int32_t& Index) {
+    QB_NOT_BUILT();
+    BarreVide(Barres, QString());
+    Index += 72;
+}
+
+void CreerBarrePublication(int32_t& Index, qb::CommandBars& Barres) {
+    QB_NOT_BUILT();
+    BarreVide(Barres, QStringLiteral("Standard Tabbed Toolbar"));
+    Index += 29;
+}
+
+void CreerBarreChargementImage(qb::CommandBars& Barres, int32_t& Index) {
+    QB_NOT_BUILT();
+    BarreVide(Barres, QString());
+    Index += 17;
+}
+
+void CreerBarreCommandes(qb::CommandBars& Barres, int32_t& Index) {
+    QB_NOT_BUILT();
+    BarreVide(Barres, QString());
+    Index += 43;
+}
+
+void CreerBarrePagination(qb::CommandBars& Barres) {
+    QB_NOT_BUILT();
+    BarreVide(Barres, QStringLiteral("Pagination"));
+}
+
+void CreerBarreEtat(int32_t& Index) {
+    QB_NOT_BUILT();
+    Index += 3;
+}
+
+void CreerMenuPinceaux(qb::CommandBar&) { QB_NOT_BUILT(); }
+void CreerMenuFiltres(qb::CommandBar&) { QB_NOT_BUILT(); }
+void CreerMenuDetourage(qb::CommandBar&) { QB_NOT_BUILT(); }
+
+} // namespace mod_Chargement

@@ -1,0 +1,69 @@
+#!/usr/bin/env bash
+# Installs a built tree into a temporary prefix and checks the installed copy:
+# the files a desktop needs to open .qbt projects with it, that the program
+# finds libtarnwick.so and its resources relative to itself, and that it
+# starts from another folder (offscreen, fresh home folders) and ends cleanly.
+# Usage: scripts/install-check.sh BUILD_DIR
+set -euo pipefail
+root="$(cd "$(dirname "$0")/.." && pwd)"
+build="$root/${1:?usage: install-check.sh BUILD_DIR}"
+
+work="$(mktemp -d)"
+trap 'rm -rf "$work"' EXIT
+fail() { echo "install check: $*" >&2; exit 1; }
+
+cmake --install "$build" --prefix "$work/staged" >/dev/null
+# Installed copies are moved about (packages, relocated prefixes): check the
+# copy at a path other than the one it was installed to.
+mv "$work/staged" "$work/prefix"
+prefix="$work/prefix"
+
+for f in bin/quillobant share/quillobant/Langue/Français.txt share/quillobant/Langue/English.txt \
+         share/applications/quillobant.desktop share/mime/packages/quillobant.xml; do
+  [ -e "$prefix/$f" ] || fail "$f is not installed"
+done
+[ -n "$(find "$prefix" -name 'libtarnwick.so' -print -quit)" ] || fail "libtarnwick.so is not installed"
+
+desktop="$prefix/share/applications/quillobant.desktop"
+grep -qx 'Exec=quillobant %f' "$desktop" || fail "the desktop entry does not pass the file (%f)"
+grep -q '^MimeType=application/x-quillobant;' "$desktop" || fail "the desktop entry names no project type"
+if command -v desktop-file-validate >/dev/null; then desktop-file-validate "$desktop"; fi
+grep -q 'pattern="\*.qbt"' "$prefix/share/mime/packages/quillobant.xml" || fail "no .qbt type"
+if command -v update-mime-database >/dev/null; then
+  grep -q '^application/x-quillobant:\*\.qbt$' "$prefix/share/mime/globs" ||
+    fail "the MIME database of the prefix does not map .qbt"
+fi
+
+# libtarnwick.so comes from the prefix, found through the program's RUNPATH
+# ($ORIGIN-relative, so the prefix can move).
+runpath="$(readelf -d "$prefix/bin/quillobant" | sed -n 's/.*R\(UN\)\?PATH.*\[\(.*\)\]/\2/p')"
+case "$runpath" in
+  '$ORIGIN/'*) ;;
+  *) fail "the installed program's RUNPATH is not relative to it: '$runpath'" ;;
+esac
+[ -e "$prefix/bin/${runpath#\$ORIGIN/}/libtarnwick.so" ] || fail "no libtarnwick.so in the RUNPATH folder $runpath"
+if readelf -d "$prefix/bin/quillobant" | grep -q 'NEEDED.*libtarnwick'; then
+  ldd "$prefix/bin/quillobant" | grep -q "libtarnwick.so => $prefix/" ||
+    fail "the installed program does not take libtarnwick.so from its prefix"
+fi
+
+# Start it from an unrelated folder, with fresh home folders and no override.
+home="$work/home"
+mkdir -p "$home/data" "$home/config" "$home/cache" "$home/run" "$work/elsewhere"
+chmod 700 "$home/run"
+out="$work/out.txt"
+status=0
+(
+  cd "$work/elsewhere"
+  env -u QB_PROGRAM_FOLDER HOME="$home" XDG_DATA_HOME="$home/data" XDG_CONFIG_HOME="$home/config" \
+    XDG_CACHE_HOME="$home/cache" XDG_RUNTIME_DIR="$home/run" QT_QPA_PLATFORM=offscreen \
+    QB_QUIT_AFTER_START=1 timeout 60 "$prefix/bin/quillobant"
+) >"$out" 2>&1 || status=$?
+if [ "$status" -ne 0 ]; then
+  cat "$out" >&2
+  fail "the installed program ended with status $status"
+fi
+grep -qx "program folder: $prefix/share/quillobant" "$out" || { cat "$out" >&2; fail "resources not taken from the prefix"; }
+[ -f "$home/config/Quillobant/Preference.txt" ] || [ -d "$home/data/Quillobant" ] ||
+  fail "the program did not create its folders under the fresh home"
+echo "install check: installed program started from $work/elsewhere and ended cleanly"

@@ -1,0 +1,80 @@
+// While a text or a cell is being edited, the clipboard commands hand over to
+// the text and cell editors; those are not built yet and say so when reached.
+#include "core/state_resources.h"
+#include "document/ObjetDessin.h"
+#include "document/mod_CouperCopierColler_PressePapier.h"
+#include "document/state_clipboard.h"
+#include "document/state_transformation.h"
+#include "platform/dialogs.h"
+#include "platform/not_built.h"
+#include "platform/vb_numbers.h"
+#include "support/temp_home.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+
+namespace {
+
+namespace d = mod_Declaration;
+namespace ccc = mod_CouperCopierColler;
+
+class PassagesEditeurs : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ObjetDessin texte;
+        texte.TypeObjet = 6;
+        texte.Utilise = vb::True;
+        texte.Visible = vb::True;
+        texte.Rang = 1;
+        texte.Calque = 1;
+        d::Objets = {ObjetDessin{}, texte, texte};
+        d::Objets[2].Rang = 2;
+        d::ObjetCourant = 1;
+        d::IndexObjetCopie = 0;
+        d::ObjetsCopies.assign(1, ObjetDessin{});
+    }
+    void TearDown() override {
+        d::ModeOutil = 0;
+        d::Objets.clear();
+        d::ObjetCourant = 0;
+        d::ObjetsCopies.clear();
+        d::MultiSelection = vb::False;
+    }
+    TempHome home;
+    qb::DialogScript dialogs;
+};
+
+} // namespace
+
+TEST_F(PassagesEditeurs, EachClipboardCommandHandsOverToTheEditorOfItsMode) {
+    struct Cas {
+        const char* commande;
+        int32_t mode;
+        std::function<void()> lancer;
+        const char* service;
+    };
+    const std::vector<Cas> cas = {
+        {"copy", 11, [] { ccc::Copier(true, true); }, "CopierSelectionTexte"},
+        {"copy", 12, [] { ccc::Copier(true, true); }, "CopierSelectionCellule"},
+        {"cut", 11, [] { ccc::Couper(true); }, "CouperSelectionTexte"},
+        {"cut", 12, [] { ccc::Couper(true); }, "CouperSelectionCellule"},
+        {"paste", 11, [] { ccc::Coller(); }, "CollerTexte"},
+        {"paste", 12, [] { ccc::Coller(); }, "CollerCellule"},
+        {"select all", 11, [] { ccc::SelectionnerTout(); }, "SelectionnerToutTexte"},
+        {"select all", 12, [] { ccc::SelectionnerTout(); }, "SelectionnerToutesCellules"},
+    };
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(std::string(c.commande) + " in mode " + std::to_string(c.mode));
+        d::ModeOutil = c.mode;
+        d::ObjetCourant = 1;
+        const int avant = qb::NotBuiltCount(c.service);
+        c.lancer();
+        EXPECT_EQ(qb::NotBuiltCount(c.service), avant + 1) << c.service;
+        // The page's objects are the editors' business: none is copied, cut or selected.
+        EXPECT_EQ(d::Objets.size(), 3u);
+        EXPECT_EQ(d::ObjetsCopies.size(), 1u);
+        EXPECT_EQ(d::Objets[2].Selectionne, vb::False);
+        EXPECT_EQ(d::ModeOutil, c.mode);
+    }
+}

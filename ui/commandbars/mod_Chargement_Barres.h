@@ -1,0 +1,110 @@
+// The construction of the main window's command bars while the window loads,
+// once the language file is in the caption table: the ribbon with its tabs
+// and file menu, the top bar, the tool-options bar, the drawing tools,
+// retouch tools and colour bars, and the bars of the other builders, in a
+// fixed order that gives each bar its number (1 the ribbon, then 2 to 13).
+// Every control gets its id, kind, settings and caption; captions are taken
+// in order by the caption counter (ConstructionBarres.h).
+#ifndef UI_COMMANDBARS_MOD_CHARGEMENT_BARRES_H
+#define UI_COMMANDBARS_MOD_CHARGEMENT_BARRES_H
+
+#include <QString>
+#include <cstdint>
+
+class QWidget;
+
+namespace qb {
+class CommandBars;
+}
+
+namespace mod_Chargement {
+
+// The caption counter when each step begins, and when the build ends. The
+// publication tab bar with its print tab takes 29 captions (1463 to 1491), so
+// the steps after it start 15 captions later than a 14-caption tab bar would.
+inline constexpr int32_t CompteurRuban = 899;
+inline constexpr int32_t CompteurBarreMenu = 972;
+inline constexpr int32_t CompteurBarreHaut = 1044;
+inline constexpr int32_t CompteurBarreOptions = 1089;
+// The later groups of the tool-options bar, each step from its first caption.
+inline constexpr int32_t CompteurGroupesSelection = 1109;
+inline constexpr int32_t CompteurGroupesTrace = 1141;
+inline constexpr int32_t CompteurGroupesTableau = 1175;
+inline constexpr int32_t CompteurGroupesPinceau = 1249;
+inline constexpr int32_t CompteurGroupesFiltres = 1372;
+inline constexpr int32_t CompteurGroupesBalance = 1405;
+inline constexpr int32_t CompteurBarreDessin = 1436;
+inline constexpr int32_t CompteurBarreRetouche = 1451;
+inline constexpr int32_t CompteurBarreCouleurs = 1461;
+inline constexpr int32_t CompteurBarrePublication = 1463;
+inline constexpr int32_t CompteurPublication2 = 1492;
+inline constexpr int32_t CompteurBarreChargementImage = 1492;
+inline constexpr int32_t CompteurRetoucheSansImage = 1509;
+inline constexpr int32_t CompteurBarreCommandes = 1509;
+inline constexpr int32_t CompteurBarrePagination = 1552;
+inline constexpr int32_t CompteurBarreEtat = 1552;
+inline constexpr int32_t CompteurFin = 1555;
+
+// Bar numbers that other code reaches bars by.
+inline constexpr int BarreMenu = 2;
+inline constexpr int BarreHaut = 3;
+inline constexpr int BarreOptions = 4;
+inline constexpr int BarreDessin = 5;
+inline constexpr int BarreRetouche = 6;
+inline constexpr int BarreCouleurs = 7;
+
+// The screen the bars are sized for.
+struct Ecran {
+    int32_t largeurPixels = 1920;
+    float twipsParPixelX = 15;
+    float twipsParPixelY = 15;
+    // mod_Declaration::FacteurAffichage and VarianteRuban15 of that screen.
+    float facteur = 1;
+    bool variante15 = true;
+};
+// The primary screen, with the scale measured at start-up.
+Ecran EcranCourant();
+
+// Sizes in the colour bar, in pixels (fractions kept).
+struct TaillesBarreCouleurs {
+    float hauteurEtiquettes = 0; // the colour labels' box
+    float largeurEtiquettes = 0;
+    float largeurBande = 0;      // the colour strip, at the left of its bar
+    float hauteurBande = 0;
+    float cote = 0;              // heights in the bar, and the square button's width
+    float ecart = 0;             // width of the gap labels
+};
+TaillesBarreCouleurs CalculerTaillesBarreCouleurs(const Ecran& ecran);
+
+// The main window's boxes that the colour bar shows; they stay the window's.
+struct FenetresHebergees {
+    QWidget* cnrLabelColor = nullptr;
+    QWidget* cnrColor = nullptr;
+};
+
+// The whole sequence, from the counter at CompteurRuban; returns the counter
+// at its end (CompteurFin). The ribbon and the tool bars are made on barres.
+int32_t ConstruireBarres(qb::CommandBars& barres, const FenetresHebergees& fenetres, const Ecran& ecran);
+
+// The steps, each given the counter at its start and leaving it at the start
+// of the next one.
+// The ribbon: four tabs, the file button and its menu with the recent files.
+void ConstruireRuban(qb::CommandBars& barres, int32_t& compteur);
+// Bar 3: the picture-editing shortcuts. The width of the preset list depends
+// on whether the screen has 15 twips per pixel.
+void ConstruireBarreHaut(qb::CommandBars& barres, int32_t& compteur, bool echelle15);
+// Bar 4 and its first groups: PDF viewer, undo and redo, combination modes,
+// pen modes and the filter-in-mask switch.
+void ConstruireBarreOptions(qb::CommandBars& barres, int32_t& compteur);
+// Bars 5, 6 and 7: drawing tools, retouch tools, colours.
+void ConstruireBarreDessin(qb::CommandBars& barres, int32_t& compteur);
+void ConstruireBarreRetouche(qb::CommandBars& barres, int32_t& compteur);
+void ConstruireBarreCouleurs(qb::CommandBars& barres, int32_t& compteur, const FenetresHebergees& fenetres,
+                             const Ecran& ecran);
+
+// The caption of a control that shows the product's web address.
+inline const QString AdresseSite = QStringLiteral("quillobant.example");
+
+} // namespace mod_Chargement
+
+#endif
