@@ -11,4 +11,6 @@ void AppliquerCurseurDessin(const std::optional<QCursor>& icone) {
     if (icone && mod_Declaration::BoiteDessin) mod_Declaration::BoiteDessin->setCursor(*icone);
 }
 
+void ChoisirCurseur() { QB_NOT_BUILT(); }
+
 } // namespace mod_Curseur

@@ -54,6 +54,7 @@ QProgressBar* BarreProgression() {
     return Services().BarreProgression ? Services().BarreProgression() : nullptr;
 }
 void ShowRectangleSave() { SiFenetre(Services().ShowRectangleSave); }
+void AfficherTexteEtat(const QString& texte) { SiFenetre(Services().AfficherTexteEtat, texte); }
 void RafraichirListeProjets() { SiFenetre(Services().RafraichirListeProjets); }
 void ResetTransformContourImage() { SiFenetre(Services().ResetTransformContourImage); }
 
@@ -62,7 +63,7 @@ void ActuCouleurs(bool picker) {
     QB_NOT_BUILT();
 }
 
-void ReCalculAllCadres() { QB_NOT_BUILT(); }
+void ReCalculAllCadres() { Appeler(Services().ReCalculAllCadres, "frm_SVG::ReCalculAllCadres"); }
 
 bool AttenteCurseursPV() {
     QB_NOT_BUILT();

@@ -194,6 +194,7 @@ void FinirDeplacement(int32_t source, int32_t cible, bool sourceCourante) {
     mod_Tracer::Redessiner(false);
     ActualiserNumeroPage();
     if (!sourceCourante) mod_UndoRedo::SauverEtat(false);
+    mod_UndoRedo::BarrierePages();
     (void)source;
 }
 
@@ -373,6 +374,7 @@ void AjouterPage() {
     AllerPage(D::NombrePages, true, false);
     D::TexteNumeroPage = mod_Pagines::ActualiserTexteNumeroPage();
     mod_Tracer::Redessiner(false);
+    mod_UndoRedo::BarrierePages();
 }
 
 void DupliquerPage() {
@@ -388,6 +390,7 @@ void DupliquerPage() {
     AllerPage(D::NombrePages, true, false);
     D::TexteNumeroPage = mod_Pagines::ActualiserTexteNumeroPage();
     mod_Tracer::Redessiner(false);
+    mod_UndoRedo::BarrierePages();
 }
 
 void SupprimerPage() {
@@ -411,6 +414,7 @@ void SupprimerPage() {
     mod_UndoRedo::SauverEtat(true);
     D::TexteNumeroPage = mod_Pagines::ActualiserTexteNumeroPage();
     mod_Tracer::Redessiner(false);
+    mod_UndoRedo::BarrierePages();
 }
 
 void AllerPage(int32_t numero, bool ecrireCourante, bool sansQuestion) {

@@ -51,4 +51,7 @@ int32_t LigneDeCellule(int32_t cellule) {
     return table ? cellule / table->NbColonnes : 0;
 }
 
+void PreparerCurseursTableau() { QB_NOT_BUILT(); }
+void ReinitialiserSelectionTableau() { QB_NOT_BUILT(); }
+
 } // namespace mod_Tableau

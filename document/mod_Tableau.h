@@ -20,6 +20,11 @@ void ReinitialiserCellules(ObjetDessin& objet);
 int32_t ColonneDeCellule(int32_t cellule);
 int32_t LigneDeCellule(int32_t cellule);
 
+// Table editing's cursors and its cell selection, reset when the table
+// tool is entered. Not built.
+void PreparerCurseursTableau();
+void ReinitialiserSelectionTableau();
+
 } // namespace mod_Tableau
 
 #endif
