@@ -3,7 +3,7 @@
 // 5,000 border pieces) in the table tool, which has no early exit.
 #include "bench_app.h"
 
-#include "canvas/hit_tests.h"
+#include "canvas/input/hit_tests.h"
 #include "canvas/state_canvas.h"
 #include "core/state_resources.h"
 #include "document/ObjetDessin.h"

@@ -1,8 +1,8 @@
 // The hover test of the table tool, and the cell followed while a cell-text
 // selection is dragged.
-#include "canvas/hit_tests.h"
+#include "canvas/input/hit_tests.h"
 
-#include "canvas/hit_tests_internal.h"
+#include "canvas/input/hit_tests_internal.h"
 #include "canvas/state_canvas.h"
 #include "document/state_editing.h"
 #include "document/tool_modes.h"

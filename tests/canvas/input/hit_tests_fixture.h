@@ -1,10 +1,10 @@
 // Pages for the hover tests: shapes, texts and tables made of nodes, with
 // their outlines, regions and border paths built by the region pass, at
 // zoom 1 with no offset; and the hover words put back after each test.
-#ifndef TESTS_CANVAS_HIT_TESTS_FIXTURE_H
-#define TESTS_CANVAS_HIT_TESTS_FIXTURE_H
+#ifndef TESTS_CANVAS_INPUT_HIT_TESTS_FIXTURE_H
+#define TESTS_CANVAS_INPUT_HIT_TESTS_FIXTURE_H
 
-#include "canvas/hit_tests.h"
+#include "canvas/input/hit_tests.h"
 #include "document/ObjetDessin.h"
 
 #include <gtest/gtest.h>

@@ -1,8 +1,8 @@
 // The hover tests of the text tool: texts, characters, frame handles and
 // the sides of the frames; the drag of selected text and the tab drags.
-#include "canvas/hit_tests.h"
+#include "canvas/input/hit_tests.h"
 
-#include "canvas/hit_tests_internal.h"
+#include "canvas/input/hit_tests_internal.h"
 #include "canvas/state_canvas.h"
 #include "document/state_editing.h"
 #include "document/state_transformation.h"

@@ -1,6 +1,6 @@
-// Helpers shared by the hit tests of canvas/hit_tests_*.cpp.
-#ifndef CANVAS_HIT_TESTS_INTERNAL_H
-#define CANVAS_HIT_TESTS_INTERNAL_H
+// Helpers shared by the hit tests of canvas/input/hit_tests_*.cpp.
+#ifndef CANVAS_INPUT_HIT_TESTS_INTERNAL_H
+#define CANVAS_INPUT_HIT_TESTS_INTERNAL_H
 
 #include "core/state_resources.h"
 #include "document/ObjetDessin.h"

@@ -15,8 +15,8 @@
 //
 // The modifier mask S is 1 Shift, 2 Ctrl, 4 Alt, summed; the tests compare
 // the whole mask.
-#ifndef CANVAS_HIT_TESTS_H
-#define CANVAS_HIT_TESTS_H
+#ifndef CANVAS_INPUT_HIT_TESTS_H
+#define CANVAS_INPUT_HIT_TESTS_H
 
 #include <cstdint>
 

@@ -1,9 +1,9 @@
 // The hover test of the pen and freehand tools: taking up an existing path
 // by cutting one of its segments or from one of its free ends, and the
 // preview of the part a cut keeps.
-#include "canvas/hit_tests.h"
+#include "canvas/input/hit_tests.h"
 
-#include "canvas/hit_tests_internal.h"
+#include "canvas/input/hit_tests_internal.h"
 #include "canvas/state_canvas.h"
 #include "document/state_editing.h"
 #include "document/tool_modes.h"

@@ -1,8 +1,8 @@
 // Picking the object under a press from the last hover answer, and the
 // selection that follows.
-#include "canvas/hit_tests.h"
+#include "canvas/input/hit_tests.h"
 
-#include "canvas/hit_tests_internal.h"
+#include "canvas/input/hit_tests_internal.h"
 #include "canvas/state_canvas.h"
 #include "core/main_window.h"
 #include "document/state_editing.h"

@@ -1,10 +1,10 @@
 // The hover tests of the selection tools and of picture mode, the
 // vector-brush guide, the filter preview's markers, the envelope and the
 // framed picture.
-#include "canvas/hit_tests.h"
+#include "canvas/input/hit_tests.h"
 
 #include "brushes/mod_Curseur.h"
-#include "canvas/hit_tests_internal.h"
+#include "canvas/input/hit_tests_internal.h"
 #include "canvas/mod_Tracer.h"
 #include "canvas/state_canvas.h"
 #include "core/state_resources.h"
