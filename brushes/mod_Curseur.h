@@ -13,6 +13,7 @@ void InitialiserCurseur();
 // either is missing.
 void AppliquerCurseurDessin(const std::optional<QCursor>& icone);
 
+
 // Sets the canvas cursor of the current tool mode. Not built.
 void ChoisirCurseur();
 
