@@ -78,11 +78,6 @@ inline int32_t RepereSurvol = 0;
 inline int32_t CelluleSurvol = 0;
 inline int32_t BordColonneSurvol = 0;
 inline int32_t BordLigneSurvol = 0;
-// Control points of path nodes are shown and can be grabbed (command 4002
-// flips it); the pen and freehand tools offer to take up existing paths
-// (command 4008 flips it). Both are on at start-up.
-inline vb::Bool16 AfficherControles = vb::True;
-inline vb::Bool16 DetectionChemins = vb::True;
 inline vb::Bool16 OmettreDernierObjet = vb::False;
 inline vb::Bool16 CadresTexteEnRouge = vb::False;
 inline vb::Bool16 SaisiePanneauPosition = vb::False;

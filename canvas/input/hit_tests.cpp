@@ -13,6 +13,7 @@
 #include "document/tool_modes.h"
 #include "ui/state_containers.h"
 #include "ui/state_dialogs.h"
+#include "ui/state_ribbon.h"
 
 #include <algorithm>
 #include <cmath>
@@ -59,7 +60,7 @@ void Reinitialiser() {
 // only while they are shown.
 void TesterNoeuds(int32_t j, QPointF p) {
     const ObjetDessin& objet = Objet(j);
-    const bool controles = D::AfficherControles != 0;
+    const bool controles = D::AfficherTangentes != 0;
     for (size_t k = 0; k < objet.Noeuds.size(); ++k) {
         const NoeudChemin& noeud = objet.Noeuds[k];
         const auto n = static_cast<int32_t>(k);

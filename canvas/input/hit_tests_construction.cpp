@@ -7,6 +7,7 @@
 #include "canvas/state_canvas.h"
 #include "document/state_editing.h"
 #include "document/tool_modes.h"
+#include "ui/state_ribbon.h"
 
 #include <cmath>
 

@@ -8,6 +8,7 @@
 #include "document/tool_modes.h"
 #include "platform/gdip_path.h"
 #include "platform/gdip_region.h"
+#include "ui/state_ribbon.h"
 
 namespace {
 

@@ -9,6 +9,7 @@
 #include "platform/gdip_region.h"
 #include "ui/state_containers.h"
 #include "ui/state_dialogs.h"
+#include "ui/state_ribbon.h"
 
 namespace D = mod_Declaration;
 
@@ -114,7 +115,7 @@ void Reinitialiser() {
     D::NoeudSurvol = D::CaractereSurvol = D::RepereSurvol = D::CelluleSurvol = 0;
     D::BordColonneSurvol = D::BordLigneSurvol = 0;
     D::PoigneeSurvolee = 0;
-    D::AfficherControles = vb::True;
+    D::AfficherTangentes = vb::True;
     D::DetectionChemins = vb::True;
     D::CheminAvantCoupe.reset();
     D::CompteurAideCoupe = 0;

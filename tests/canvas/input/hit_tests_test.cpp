@@ -12,6 +12,7 @@
 #include "platform/gdip_region.h"
 #include "ui/state_containers.h"
 #include "ui/state_dialogs.h"
+#include "ui/state_ribbon.h"
 
 #include <functional>
 
@@ -109,7 +110,7 @@ TEST_F(WhatRegionOverTest, AnswersByPrecedence) {
          Curseur::Poignee,
          [] {
              D::ObjetCourant = 1;
-             D::AfficherControles = vb::False;
+             D::AfficherTangentes = vb::False;
          },
          [] { EXPECT_EQ(D::NoeudSurvol, 0); }},
         {"path mode: segment of the last node", OutilChemin, 100, 160, 0, PoigneeSegment, 1, Curseur::Poignee,
@@ -215,18 +216,18 @@ TEST_F(WhatRegionOverPVTest, GuideAlone) {
          2, Curseur::Poignee, [] {}, [] { EXPECT_EQ(D::NoeudSurvol, 1); }},
         {"segment: up arrow", OutilMainLevee, 150, 102, 0, PoigneeSegment, 2, Curseur::Poignee},
         {"hidden control point on the segment", OutilMainLevee, 133, 100, 0, PoigneeSegment, 2, Curseur::Poignee,
-         [] { D::AfficherControles = vb::False; }},
+         [] { D::AfficherTangentes = vb::False; }},
         {"hidden control point in the body", OutilMainLevee, 200, 133, 0, PoigneeSegment, 2, Curseur::Poignee,
-         [] { D::AfficherControles = vb::False; }},
+         [] { D::AfficherTangentes = vb::False; }},
         {"hidden control point off the segment, in the body", OutilMainLevee, 150, 150, 0, PoigneeObjet, 2,
          Curseur::Deplacer,
          [] {
-             D::AfficherControles = vb::False;
+             D::AfficherTangentes = vb::False;
              D::Objets[2].Noeuds[0].RegionsPoignees[1] = Carre(150, 150);
          }},
         {"hidden control point off everything", OutilMainLevee, 300, 300, 0, PoigneeAucune, 0, Curseur::Fleche,
          [] {
-             D::AfficherControles = vb::False;
+             D::AfficherTangentes = vb::False;
              D::Objets[2].Noeuds[0].RegionsPoignees[1] = Carre(300, 300);
          }},
         {"contour handle over a node point", OutilMainLevee, 199, 199, 0, PoigneeContour, 2, Curseur::Poignee,
@@ -335,7 +336,7 @@ protected:
     void SetUp() override {
         HitTest::SetUp();
         D::ModeOutil = OutilTransformation;
-        D::AfficherControles = vb::False;
+        D::AfficherTangentes = vb::False;
         Page({Rectangle(QRectF(0, 0, 50, 50), 1), Rectangle(QRectF(100, 100, 200, 200), 2, 7),
               Rectangle(QRectF(150, 150, 200, 200), 3, 7)});
         D::PoigneeTNLAngle1.Region = Carre(120, 400);
