@@ -54,6 +54,7 @@ QProgressBar* BarreProgression() {
     return Services().BarreProgression ? Services().BarreProgression() : nullptr;
 }
 void ShowRectangleSave() { SiFenetre(Services().ShowRectangleSave); }
+void AfficherTexteEtat(const QString& texte) { SiFenetre(Services().AfficherTexteEtat, texte); }
 void RafraichirListeProjets() { SiFenetre(Services().RafraichirListeProjets); }
 void ResetTransformContourImage() { SiFenetre(Services().ResetTransformContourImage); }
 

@@ -52,6 +52,8 @@ struct ServicesFenetre {
     Action RafraichirListeProjets;
     // Resets the picture transformation of the current outline.
     Action ResetTransformContourImage;
+    // Shows a text in the hint pane of the status bar.
+    std::function<void(const QString&)> AfficherTexteEtat;
 
     // ---- Services connected when the main window loads ----------------------
     // Canvas redraw pipeline: redraw everything (true also keeps a copy of
@@ -124,6 +126,7 @@ QProgressBar* BarreProgression();
 void ShowRectangleSave();
 void RafraichirListeProjets();
 void ResetTransformContourImage();
+void AfficherTexteEtat(const QString& texte);
 
 // Services of the main window not built yet.
 // Refreshes the colour swatches and strips (and with picker the colour-picker

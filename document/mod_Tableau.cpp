@@ -51,4 +51,10 @@ int32_t LigneDeCellule(int32_t cellule) {
     return table ? cellule / table->NbColonnes : 0;
 }
 
+void DessinerTableauExport(QPainter& graphics, int32_t n) {
+    (void)graphics;
+    (void)n;
+    QB_NOT_BUILT();
+}
+
 } // namespace mod_Tableau

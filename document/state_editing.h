@@ -33,6 +33,15 @@ inline int32_t CalligraphieCourante = 0;
 inline int32_t CalqueCourant = 1;
 inline std::vector<vb::Bool16> EtatsCalques;
 inline std::vector<LigneCalque> ListeCalques;
+// A row drag, shared by the layers panel and the page list (whose rows are
+// its page slots): a drag is under way, the row pressed, the row under the
+// pointer, the dragged outline is shown, its height, and the pointer's
+// offset from the top of the pressed row.
+inline vb::Bool16 GlissementLignes = vb::False;
+inline int32_t LigneCliquee = 0;
+inline int32_t LigneCible = 0;
+inline vb::Bool16 ContourGlisseVisible = vb::False;
+inline float HauteurLignesGlissees = 0, DecalageSourisGlisse = 0;
 // Canvas pointer: at the press and of the previous event (whole canvas
 // pixels), current (canvas pixels); the button is held; handle kind dragged.
 inline int32_t SourisDepartX = 0, SourisDepartY = 0;

@@ -26,6 +26,12 @@ const std::vector<QString>& TextesFrancais() {
         QStringLiteral("La page %1 est endommagée : elle est affichée vide et son fichier est gardé tel quel."),
         QStringLiteral("Le projet n'a pas été ouvert : la page %1 ne peut pas être écrite dans le dossier des pages."),
         QStringLiteral("Aucune adresse n'est définie pour cette page."),
+        QStringLiteral("Les pages n'ont pas pu être modifiées (disque plein ou fichier inaccessible) : elles restent "
+                       "telles qu'elles étaient."),
+        QStringLiteral("La page %1 n'a pas pu être enregistrée (disque plein ou fichier inaccessible) : elle reste "
+                       "affichée."),
+        QStringLiteral("Supprimer la page %1 ?"),
+        QStringLiteral("Pages modifiées : les étapes précédentes ne peuvent plus être annulées."),
     };
     return textes;
 }

@@ -13,9 +13,11 @@
 #include "document/mod_CouperCopierColler_PressePapier.h"
 #include "document/object_kinds.h"
 #include "document/mod_CreerPathRegionBorder.h"
+#include "document/mod_Pages.h"
 #include "document/state_editing.h"
 #include "document/state_transformation.h"
 #include "document/tool_modes.h"
+#include "platform/command_bars.h"
 #include "platform/not_built.h"
 #include "platform/vb_numbers.h"
 #include "text/mod_Texte.h"
@@ -149,6 +151,8 @@ void frm_SVG::ConnecterServicesFenetre() {
     s.ShowRectangleSave = [this] { ShowRectangleSave(); };
     s.RafraichirListeProjets = [this] { lstProjet.Refresh(); };
     s.ResetTransformContourImage = [this] { ResetTransformContourImage(); };
+    // The hint pane of the status bar (pane 2).
+    s.AfficherTexteEtat = [this](const QString& texte) { CommandBars->StatusBar().SetPaneText(2, texte); };
 }
 
 void frm_SVG::DeconnecterServicesFenetre() {
@@ -167,6 +171,7 @@ void frm_SVG::DeconnecterServicesFenetre() {
     s.ShowRectangleSave = nullptr;
     s.RafraichirListeProjets = nullptr;
     s.ResetTransformContourImage = nullptr;
+    s.AfficherTexteEtat = nullptr;
 }
 
 // What the view modules ask of the canvas and of this window.
@@ -181,6 +186,7 @@ void frm_SVG::ConnecterServices() {
     s.SetTitreFeuille = [] {
         if (frm_SVG* window = frm_SVG::Instance()) window->SetTitreFeuille();
     };
+    s.AppliquerFormatPages = [] { mod_Pages::AppliquerFormatPages(); };
     s.MontrerLineDrag = [](QLineF ligne) {
         if (frm_SVG* window = frm_SVG::Instance()) MontrerLigne(window->LineDrag, ligne);
     };
