@@ -16,6 +16,9 @@ protected:
 };
 
 TEST_F(ObjetsToutesPagesTest, TheRedrawReachesTheEveryPageObjectsUnlessThereAreNone) {
+#ifdef QB_RELEASE
+    GTEST_SKIP() << "the not-built marker counts nothing in optimised builds";
+#endif
     struct Cas {
         const char* nom;
         size_t objets;

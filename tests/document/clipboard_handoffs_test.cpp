@@ -48,6 +48,9 @@ protected:
 } // namespace
 
 TEST_F(PassagesEditeurs, EachClipboardCommandHandsOverToTheEditorOfItsMode) {
+#ifdef QB_RELEASE
+    GTEST_SKIP() << "the not-built marker counts nothing in optimised builds";
+#endif
     struct Cas {
         const char* commande;
         int32_t mode;
