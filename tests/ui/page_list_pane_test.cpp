@@ -192,3 +192,28 @@ TEST_F(PageListPaneTest, ScrollRangeAndDisabledButtons) {
     pane_.CommandBars_Update();
     for (QAction* action : pane_.CommandBars->actions()) EXPECT_TRUE(action->isEnabled());
 }
+
+TEST_F(PageListPaneTest, DraggingPastTheBottomScrollsTheStripAndKeepsTheGrab) {
+    pane_.cnrPage->setFixedHeight(500);
+    pane_.layout()->activate();
+    QApplication::processEvents();
+    D::NombrePages = 10;
+    D::Pages.resize(11);
+    mod_Pages::TracerListePages(0, 0, true);
+    ASSERT_FALSE(pane_.pScroll->isHidden());
+    Souris(QEvent::MouseButtonPress, 130, Qt::LeftButton, Qt::LeftButton);
+    EXPECT_EQ(D::LigneCliquee, 2);
+    EXPECT_EQ(D::DecalageSourisGlisse, 10);
+    for (int pas = 1; pas <= 3; ++pas) {
+        Souris(QEvent::MouseMove, 600, Qt::NoButton, Qt::LeftButton);
+        EXPECT_EQ(D::DecalagePages, -10 * pas);
+        EXPECT_EQ(D::ContourGlisseVisible, vb::False);
+        EXPECT_EQ(D::DecalageSourisGlisse, 10 - 10 * pas);
+    }
+    // Back inside: the outline shows again under the pointer.
+    Souris(QEvent::MouseMove, 300, Qt::NoButton, Qt::LeftButton);
+    EXPECT_EQ(D::ContourGlisseVisible, vb::True);
+    EXPECT_EQ(D::LigneCible, 3);
+    Souris(QEvent::MouseButtonRelease, 300, Qt::RightButton, Qt::LeftButton);
+    EXPECT_EQ(D::PageListeAppui, vb::False);
+}
