@@ -200,8 +200,12 @@ void frm_PageListe::picPage_MouseUp(Qt::MouseButton Button, Qt::KeyboardModifier
     if (!Vrai(D::PageListeAppui) || Vrai(D::PageListeOccupee)) return;
     D::PageListeOccupee = vb::True;
     busy_cursor::CurseurAttente();
-    if (Button == Qt::LeftButton) {
-        D::GlissementLignes = vb::False;
+    // The drag ends with the press, whichever button is released: a drag
+    // left under way would keep its feedback in the strip.
+    D::GlissementLignes = vb::False;
+    if (Button != Qt::LeftButton) {
+        mod_Pages::TracerListePages(0, 0, false);
+    } else {
         const int32_t t = mod_Pages::TrouverPageSousSouris(Y);
         const int32_t pressee = D::LigneCliquee;
         if (t < pressee) {

@@ -157,6 +157,7 @@ TEST_F(PageListPaneTest, ClicksMoveOpenOrRefreshASlot) {
     EXPECT_EQ(D::PageCourante, 3);
     EXPECT_EQ(D::PageListeAppui, vb::False);
     EXPECT_EQ(D::PageListeOccupee, vb::False);
+    EXPECT_EQ(D::GlissementLignes, vb::False);
     // Up on the first page and Down on the last do nothing.
     Bouton(frm_PageListe::IdDescendre);
     EXPECT_EQ(NomsDesPages(), (QStringList{"1", "3", "2"}));
