@@ -113,7 +113,7 @@ QString DossierAvecSeparateur(const QString& folder) {
 void AbandonnerEtats() {
     mod_Pages::ViderDossierPages();
     mod_UndoRedo::EffacerEtats();
-    mod_UndoRedo::SauverEtatInitial();
+    mod_UndoRedo::InitialiserEtats();
 }
 
 void SupprimerCourbesTemporaires() {
@@ -205,12 +205,9 @@ void AfficherFenetrePrincipale() {
 
 QString ChoisirEtatARestaurer(const QString& dossierUndo, const QStringList& fichiers) {
     if (dossierUndo.isEmpty() || fichiers.isEmpty()) return QString();
-    const QString folder = DossierAvecSeparateur(dossierUndo);
-    const QString numbered = folder + QStringLiteral("SAVDAT%1.dat").arg(fichiers.size());
-    if (mod_Api::FichierExiste(numbered)) return numbered;
-    const QString last = folder + fichiers.last();
-    if (mod_Api::FichierExiste(last)) return last;
-    return QString();
+    // The state shown when the program ended, as the undo folder's index
+    // names it; else the newest snapshot by number (SAVDAT99 before SAVDAT100).
+    return mod_UndoRedo::EtatARecuperer(DossierAvecSeparateur(dossierUndo));
 }
 
 QString ProposerRecuperation() {
@@ -225,7 +222,12 @@ QString ProposerRecuperation() {
     } else if (vb::MsgBox(mod_Caption::GetCaption178(17), vb::vbYesNo) == vb::vbYes) {
         restored = ChoisirEtatARestaurer(list.Path, list.Entries);
         if (!restored.isEmpty()) {
-            mod_UndoRedo::RestaurerEtat(restored);
+            // A damaged snapshot is refused with its own message, and the
+            // document starts empty as after No.
+            if (!mod_UndoRedo::RecupererEtat(restored)) {
+                restored.clear();
+                AbandonnerEtats();
+            }
         } else {
             vb::MsgBox(mod_Caption::GetCaption178(18), vb::vbOKOnly);
             AbandonnerEtats();

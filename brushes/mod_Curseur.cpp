@@ -6,4 +6,6 @@ namespace mod_Curseur {
 
 void InitialiserCurseur() { QB_NOT_BUILT(); }
 
+void ChoisirCurseur() { QB_NOT_BUILT(); }
+
 } // namespace mod_Curseur

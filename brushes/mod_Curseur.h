@@ -7,6 +7,9 @@ namespace mod_Curseur {
 // Builds the brush tip from the current brush settings.
 void InitialiserCurseur();
 
+// Sets the canvas cursor of the current tool mode. Not built.
+void ChoisirCurseur();
+
 } // namespace mod_Curseur
 
 #endif

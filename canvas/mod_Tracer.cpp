@@ -52,7 +52,8 @@ QColor Argb(uint32_t argb) { return QColor::fromRgba(argb); }
 // Steps that end the request before anything is drawn; true = drop it.
 bool RequeteAbandonnee(bool capture) {
     if (Vrai(D::FermetureQRCode) || Vrai(D::InterligneEnCours) || Vrai(D::RedessinSuspendu) ||
-        Vrai(D::DeplacementRepereV) || Vrai(D::DeplacementRepereH) || Vrai(D::DeplacementCadreObjet) ||
+        Vrai(D::DeplacementRepereV) || Vrai(D::DeplacementRepereH) || Vrai(D::AimantationActive) ||
+        Vrai(D::DeplacementCadreObjet) ||
         Vrai(D::SelectionRectangleEnCours))
         return true;
     if (Vrai(D::IgnorerRedessin)) {

@@ -83,6 +83,7 @@ void DessinerCadreSelectionMatricielle();
 // ---- Overlays and quick redraws of other parts of the canvas (not built yet) ----
 
 void RedessinerImage(); // raster view of picture editing
+void RedessinerApercuImage(); // cut-out preview of picture editing
 void RedessinerBezier();
 void RedessinerTexteEdite();
 void RedessinerTableauEdite();

@@ -7,6 +7,7 @@
 namespace mod_Tracer {
 
 void RedessinerImage() { QB_NOT_BUILT(); }
+void RedessinerApercuImage() { QB_NOT_BUILT(); }
 void RedessinerBezier() { QB_NOT_BUILT(); }
 void RedessinerTexteEdite() { QB_NOT_BUILT(); }
 void RedessinerTableauEdite() { QB_NOT_BUILT(); }

@@ -63,7 +63,7 @@ void ActuCouleurs(bool picker) {
     QB_NOT_BUILT();
 }
 
-void ReCalculAllCadres() { QB_NOT_BUILT(); }
+void ReCalculAllCadres() { Appeler(Services().ReCalculAllCadres, "frm_SVG::ReCalculAllCadres"); }
 
 bool AttenteCurseursPV() {
     QB_NOT_BUILT();

@@ -95,6 +95,8 @@ struct ServicesFenetre {
     // Page format: window title, page files.
     Action SetTitreFeuille;
     Action AppliquerFormatPages;
+    // Recomputes the bounding frame of every object from its outline.
+    Action ReCalculAllCadres;
     // The snapshot that covers the canvas during a guide drag, the line that
     // shows the dragged guide (canvas pixels) and the snapping markers.
     Action SetPicDrag;
@@ -127,13 +129,14 @@ void ShowRectangleSave();
 void RafraichirListeProjets();
 void ResetTransformContourImage();
 void AfficherTexteEtat(const QString& texte);
+// Recomputes the bounding frame of every object of the page from its outline
+// (a canvas service: reported as not built while no window connects it).
+void ReCalculAllCadres();
 
 // Services of the main window not built yet.
 // Refreshes the colour swatches and strips (and with picker the colour-picker
 // pane) from the current object's colours.
 void ActuCouleurs(bool picker);
-// Recomputes the bounding frame of every object of the page from its outline.
-void ReCalculAllCadres();
 // Whether the ribbon's vector-brush sliders, or the loaded vector-brush
 // rotation dialog, still wait to be enabled again.
 bool AttenteCurseursPV();

@@ -149,6 +149,15 @@ struct CelluleTableau {
 };
 
 // One drawing object of a page (one layer).
+// Who an object is while the program runs, for the stores that must find it
+// again after the objects were reordered (0: none given yet). It is never
+// written to a file and is not part of the object's content: two records
+// compare equal whatever identities they hold.
+struct IdentiteObjet {
+    uint64_t Valeur = 0;
+    bool operator==(const IdentiteObjet&) const { return true; }
+};
+
 struct ObjetDessin {
     int32_t LargeurImage = 0;
     int32_t HauteurImage = 0;
@@ -248,6 +257,7 @@ struct ObjetDessin {
     int32_t MarqueurMilieu = 0;
     int16_t Reserve548 = 0;
     PointF Reserve552;
+    IdentiteObjet Identite;
     bool operator==(const ObjetDessin&) const = default;
 };
 

@@ -9,6 +9,8 @@
 namespace command_ids {
 
 // Edit group
+inline constexpr int32_t Undo = 1101; // the undo store of the tool mode
+inline constexpr int32_t Redo = 1102;
 inline constexpr int32_t SelectAll = 1106;
 inline constexpr int32_t Search = 1109; // text search while a text is edited, else object search
 

@@ -589,6 +589,8 @@ void ReconstruireObjet(int32_t i, const std::array<float, 4>& taille) {
     objet().Selectionne = vb::False;
 }
 
+void ForcerRedessin() { main_window::Redessiner(false); }
+
 void NouveauProjet(bool GarderReglages) {
     D::EditionMasque = vb::False;
     D::ModeOutil = OutilSelection;

@@ -43,6 +43,8 @@ void OuvrirFichierParExtension(const QString& path);
 // the document loses its name. Without GarderReglages the layout-guide
 // settings are reset too. The caller owns the busy flag; it ends False.
 void NouveauProjet(bool GarderReglages);
+// Redraws the whole canvas at once (the calligraphy tool's entry).
+void ForcerRedessin();
 
 // Opens a project file in place of the document. An empty Chemin first asks
 // for the file (and on return holds the path used). With ConserverNom the

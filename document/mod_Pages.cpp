@@ -231,15 +231,6 @@ bool EcrireVignettes() {
     return EcrireOctets(CheminVignettes(), out.bytes());
 }
 
-// The undo snapshots hold the page list and the current page: after a change
-// of the pages' structure they would restore pages that no longer match the
-// page store, so the history starts again from here.
-void BarriereAnnulation() {
-    mod_UndoRedo::EffacerEtats();
-    mod_UndoRedo::SauverEtatInitial();
-    main_window::AfficherTexteEtat(captions_propres::Texte(captions_propres::BarrierePages));
-}
-
 // What a page operation may have to give back when it fails.
 struct EtatPages {
     int32_t NombrePages = D::NombrePages;
@@ -258,7 +249,7 @@ void FinirDeplacement(bool sourceCourante) {
     mod_Tracer::Redessiner(false);
     ActualiserNumeroPage();
     if (!sourceCourante) mod_UndoRedo::SauverEtat(false);
-    BarriereAnnulation();
+    mod_UndoRedo::BarrierePages();
 }
 
 // Starts a move: the source page is made the page in memory (its thumbnail
@@ -495,7 +486,7 @@ void AjouterPage() {
     AllerPage(nouvelle, false, true);
     D::TexteNumeroPage = mod_Pagines::ActualiserTexteNumeroPage();
     mod_Tracer::Redessiner(false);
-    BarriereAnnulation();
+    mod_UndoRedo::BarrierePages();
 }
 
 void DupliquerPage() {
@@ -526,7 +517,7 @@ void DupliquerPage() {
     AllerPage(nouvelle, false, true);
     D::TexteNumeroPage = mod_Pagines::ActualiserTexteNumeroPage();
     mod_Tracer::Redessiner(false);
-    BarriereAnnulation();
+    mod_UndoRedo::BarrierePages();
 }
 
 void SupprimerPage() {
@@ -570,7 +561,7 @@ void SupprimerPage() {
     mod_UndoRedo::SauverEtat(true);
     D::TexteNumeroPage = mod_Pagines::ActualiserTexteNumeroPage();
     mod_Tracer::Redessiner(false);
-    BarriereAnnulation();
+    mod_UndoRedo::BarrierePages();
 }
 
 void AllerPage(int32_t numero, bool ecrireCourante, bool sansQuestion) {

@@ -14,6 +14,51 @@ void RemplirListeMode();
 // object, replacing it. Not built: writes nothing.
 void EnregistrerImageObjet();
 
+// Working buffers of picture retouching (not built: each does nothing).
+// Refreshes the backup copy curImageRoot from the working picture.
+void SauverImageCourante();
+// Rebuilds the reduced preview copies of the working picture.
+void CreerImagesReduites();
+// Copies the working picture into its pixel arrays (reduced ones with reduit).
+void CopierPixels(bool reduit);
+// Rebuilds the alpha view of the working picture.
+void CreerImageBlanche();
+// Recreates the stroke bitmap of the paint brush; resets the fill and
+// background colours to black and white; hands the working picture to the
+// imaging layer; releases the pixel arrays unless a filter preview needs them.
+void CreerBitmapTravail();
+void ReinitialiserNoirBlanc();
+void ChargerImageImagerie();
+void LibererSiPasFiltre();
+
+// Reloads of the working picture (mod_PreparationFinir_Rechargement.cpp).
+// A file that is missing, short or of another size is refused with one
+// message and the working picture is kept.
+// From the memorised picture Box.dat (true) or from the base state SAVDAT0.dat.
+void RechargerImageTravail(bool depuisBox);
+// From CurImage.dat (saved when mask or blend editing started), stretched to
+// the working size.
+void ChargerImageCourante();
+// The blend layer from Box.dat or SAVDAT0.dat, or from the working picture.
+void CreerFusionDepuisSauvegarde(bool depuisBox);
+void CreerFusionDepuisImage();
+
+// Tool-mode switch steps of picture, text, table, fill and transparency
+// editing. Not built: they do nothing.
+// Prepares the working bitmaps of the current picture for the picture mode.
+void PreparerRetouche();
+// Finishes the pixel edit; SansQuestion suppresses its confirmation questions.
+void FinirEffet(bool Flag, bool SansQuestion);
+// Leaves the text mode (windows, text undo store, cached text, empty texts).
+void QuitterModeTexte();
+// Frees the cached bitmap of the edited text or table.
+void LibererCacheTexte();
+// Free the preview pictures of the fill and transparency tools.
+void LibererApercuRemplissage();
+void LibererApercuTransparence();
+// Shows the current object's fill kind in the ribbon's mode list.
+void ActualiserListeMode();
+
 } // namespace mod_PreparationFinir
 
 #endif

@@ -57,4 +57,7 @@ void DessinerTableauExport(QPainter& graphics, int32_t n) {
     QB_NOT_BUILT();
 }
 
+void PreparerCurseursTableau() { QB_NOT_BUILT(); }
+void ReinitialiserSelectionTableau() { QB_NOT_BUILT(); }
+
 } // namespace mod_Tableau

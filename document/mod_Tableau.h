@@ -24,6 +24,11 @@ int32_t LigneDeCellule(int32_t cellule);
 // canvas (a page thumbnail). Not built: draws nothing.
 void DessinerTableauExport(QPainter& graphics, int32_t n);
 
+// Table editing's cursors and its cell selection, reset when the table
+// tool is entered. Not built.
+void PreparerCurseursTableau();
+void ReinitialiserSelectionTableau();
+
 } // namespace mod_Tableau
 
 #endif

@@ -1,5 +1,14 @@
-// Document undo: snapshot files SAVDAT<n>.dat in the undo folder
-// (mod_Declaration::DossierUndo). Only what start-up and the close need so far.
+// Document undo: snapshot files SAVDAT<n>.dat of the current page in the undo
+// folder (mod_Declaration::DossierUndo), numbered 1 to DernierEtat in the
+// order taken; EtatCourant names the one that matches the page as shown.
+// A snapshot holds the page list, the current page number, the layer flags
+// and links and every object record of the page, in the page store's
+// encoding; no pixels. Counters and flags are in document/state_undo.h.
+//
+// Snapshots are written whole and renamed into place; a snapshot is read and
+// checked whole before anything of the document is freed, so a missing or
+// damaged file leaves the page as it was (with one message). A small index
+// file beside the snapshots names the state shown, for crash recovery.
 #ifndef DOCUMENT_MOD_UNDOREDO_H
 #define DOCUMENT_MOD_UNDOREDO_H
 
@@ -7,15 +16,37 @@
 
 namespace mod_UndoRedo {
 
-// Replaces the document in memory by the snapshot file's content.
-void RestaurerEtat(const QString& path);
+// Takes a snapshot of the current page after a change (pageModifiee: its
+// content changed), or hands over to the picture stores in the image mode;
+// nothing is written in the envelope mode.
+void SauverEtat(bool pageModifiee);
+// Moves one snapshot back (false) or forward (true) and rebuilds the page
+// from it; the pen, text and picture modes route to their own stores first
+// (see Annuler and Retablir).
+void AnnulerRetablir(bool retablir);
+// Undo and redo as the commands and keys ask: the store of the tool mode.
+void Annuler();
+void Retablir();
+// Whether undo (false) or redo (true) can run now: the flags of the store
+// that the tool mode uses, off where a mode has none.
+bool CommandePossible(bool retablir);
+// Restarts the ring with the current page as snapshot 1.
+void InitialiserEtats();
 // Deletes every file of the undo folder; errors are ignored.
 void EffacerEtats();
-// Restarts the snapshot ring and writes the current document as snapshot 1.
-void SauverEtatInitial();
-// Takes an undo snapshot as the tool mode asks (a document snapshot outside
-// picture mode); with flag the page list is drawn first when it has not been.
-void SauverEtat(bool flag);
+// Loads a snapshot left by a crash into the page and rebuilds it, without
+// touching the ring counters; then the folder keeps only that state (as
+// snapshot 1), so that a second crash never brings back an older one.
+// False, with a message and nothing changed, when the file cannot be read.
+bool RecupererEtat(const QString& path);
+// The snapshot that recovery restores in a folder: the state shown when the
+// program ended (from the index), else the highest-numbered one; empty when
+// there is none.
+QString EtatARecuperer(const QString& dossier);
+// A page was added, deleted, moved or duplicated: the snapshots no longer
+// match the page store, so the ring restarts from the page as it is now,
+// and the status bar says so.
+void BarrierePages();
 
 } // namespace mod_UndoRedo
 

@@ -13,5 +13,9 @@ void TransformerFusion(const QTransform& matrice) {
 
 void EditerFusion() { QB_NOT_BUILT(); }
 void FermerEditionFusion() { QB_NOT_BUILT(); }
+void TerminerPinceauFusion() { QB_NOT_BUILT(); }
+void AfficherCalque() { QB_NOT_BUILT(); }
+void RafraichirFusion() { QB_NOT_BUILT(); }
+void DessinerFusion() { QB_NOT_BUILT(); }
 
 } // namespace mod_Fusion

@@ -13,6 +13,12 @@ void TransformerFusion(const QTransform& matrice);
 void EditerFusion();
 // Ends editing the blend layer.
 void FermerEditionFusion();
+// Ends the work of the blend brush; shows the layer thumbnail box; refreshes
+// the blend view; paints the blend overlay. Not built: do nothing.
+void TerminerPinceauFusion();
+void AfficherCalque();
+void RafraichirFusion();
+void DessinerFusion();
 
 } // namespace mod_Fusion
 

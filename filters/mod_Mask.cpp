@@ -12,5 +12,7 @@ void TransformerMasque(const QTransform& matrice) {
 }
 
 void FermerEditionMasque() { QB_NOT_BUILT(); }
+void DessinerMasque() { QB_NOT_BUILT(); }
+void FermerFenetreFiltreMasque() { QB_NOT_BUILT(); }
 
 } // namespace mod_Mask

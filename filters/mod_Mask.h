@@ -11,6 +11,10 @@ void TransformerMasque(const QTransform& matrice);
 
 // Ends editing the mask.
 void FermerEditionMasque();
+// Paints the mask overlay; closes the mask-filter window when it is open.
+// Not built: do nothing.
+void DessinerMasque();
+void FermerFenetreFiltreMasque();
 
 } // namespace mod_Mask
 

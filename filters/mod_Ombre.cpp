@@ -9,4 +9,7 @@ void TracerOmbreForme(int32_t n) {
     QB_NOT_BUILT();
 }
 
+void EffacerModeOmbre() { QB_NOT_BUILT(); }
+void LireModeOmbre() { QB_NOT_BUILT(); }
+
 } // namespace mod_Ombre

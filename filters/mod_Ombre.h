@@ -9,6 +9,11 @@ namespace mod_Ombre {
 // Draws the shadow bitmap of object n and makes its shadow brush. Not built.
 void TracerOmbreForme(int32_t n);
 
+// Ends the shadow editing state of the shadow tool. Not built.
+void EffacerModeOmbre();
+// Reads the current object's shadow settings into the shadow tool. Not built.
+void LireModeOmbre();
+
 } // namespace mod_Ombre
 
 #endif

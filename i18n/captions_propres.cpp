@@ -26,12 +26,17 @@ const std::vector<QString>& TextesFrancais() {
         QStringLiteral("La page %1 est endommagée : elle est affichée vide et son fichier est gardé tel quel."),
         QStringLiteral("Le projet n'a pas été ouvert : la page %1 ne peut pas être écrite dans le dossier des pages."),
         QStringLiteral("Aucune adresse n'est définie pour cette page."),
+        QStringLiteral("Les dernières modifications n'ont pas pu être enregistrées pour l'annulation (disque plein ou "
+                       "inaccessible). Le document n'est pas touché, mais ces étapes ne pourront pas être annulées."),
+        QStringLiteral("Cette étape n'a pas pu être relue (fichier d'annulation absent ou endommagé). Le document reste "
+                       "tel qu'il est."),
+        QStringLiteral("Pages modifiées : les étapes précédentes ne peuvent plus être annulées."),
+        QStringLiteral("Le document n'a pas pu être récupéré : la sauvegarde est absente ou endommagée."),
         QStringLiteral("Les pages n'ont pas pu être modifiées (disque plein ou fichier inaccessible) : elles restent "
                        "telles qu'elles étaient."),
         QStringLiteral("La page %1 n'a pas pu être enregistrée (disque plein ou fichier inaccessible) : elle reste "
                        "affichée."),
         QStringLiteral("Supprimer la page %1 ?"),
-        QStringLiteral("Pages modifiées : les étapes précédentes ne peuvent plus être annulées."),
     };
     return textes;
 }

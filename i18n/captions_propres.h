@@ -23,11 +23,14 @@ inline constexpr int32_t ImagesIntrouvables = 2057;   // the missing pictures fo
 inline constexpr int32_t PageEndommagee = 2058;         // %1 page
 inline constexpr int32_t DossierPagesInutilisable = 2059; // %1 page
 inline constexpr int32_t AdresseAbsente = 2060;   // tooltip of a command whose web address is empty
-inline constexpr int32_t PagesInchangees = 2061;       // a page operation failed, nothing changed
-inline constexpr int32_t PageNonQuittee = 2062;        // %1 page: could not be written, stays shown
-inline constexpr int32_t SupprimerPageQuestion = 2063; // %1 page
-inline constexpr int32_t BarrierePages = 2064;         // status text: pages changed, undo restarts
-inline constexpr int32_t Derniere = 2064;
+inline constexpr int32_t UndoNonEnregistre = 2061;      // an undo state could not be written
+inline constexpr int32_t UndoIllisible = 2062;          // an undo state could not be read back
+inline constexpr int32_t BarrierePages = 2063;          // status text: pages changed, undo restarts
+inline constexpr int32_t RecuperationEchouee = 2064;    // the crash snapshot could not be read
+inline constexpr int32_t PagesInchangees = 2065;       // a page operation failed, nothing changed
+inline constexpr int32_t PageNonQuittee = 2066;        // %1 page: could not be written, stays shown
+inline constexpr int32_t SupprimerPageQuestion = 2067; // %1 page
+inline constexpr int32_t Derniere = 2067;
 
 // Keeps the own messages of a caption table just read from a language file
 // (its entries from Premiere on); a file without them leaves the French texts.

@@ -34,6 +34,11 @@ void MettreEnPageTexteTableau(int32_t n) {
 
 void MettreEnPageToutesCellules() { QB_NOT_BUILT(); }
 
+void MesurerCaracteresCellule(int32_t n) {
+    (void)n;
+    QB_NOT_BUILT();
+}
+
 void CopierSelectionCellule(int32_t n) {
     (void)n;
     QB_NOT_BUILT();

@@ -23,6 +23,8 @@ void PreparerTexteCellule(int32_t n);
 void MettreEnPageTexteTableau(int32_t n);
 // Lays out and measures every cell of the current table. Not built.
 void MettreEnPageToutesCellules();
+// Measures the characters of the current cell of table n. Not built.
+void MesurerCaracteresCellule(int32_t n);
 
 // The clipboard commands while a cell of table n is being edited: copy, cut
 // or paste its selected characters, select every cell of the current table.

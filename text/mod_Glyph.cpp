@@ -6,4 +6,7 @@ namespace mod_Glyph {
 
 void EffacerDernierGlyph() { QB_NOT_BUILT(); }
 
+void DebuterGlyphes() { QB_NOT_BUILT(); }
+void TerminerGlyphes() { QB_NOT_BUILT(); }
+
 } // namespace mod_Glyph

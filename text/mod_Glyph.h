@@ -7,6 +7,10 @@ namespace mod_Glyph {
 // Removes the last glyph typed.
 void EffacerDernierGlyph();
 
+// Enters and leaves the glyph typing mode. Not built.
+void DebuterGlyphes();
+void TerminerGlyphes();
+
 } // namespace mod_Glyph
 
 #endif

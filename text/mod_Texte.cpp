@@ -83,6 +83,16 @@ void InsererTexteBrut(int32_t index) {
     QB_NOT_BUILT();
 }
 
+void CalculerPositionsRuns(int32_t n) {
+    Q_UNUSED(n);
+    QB_NOT_BUILT();
+}
+
+void MettreEnPageTexte(int32_t n) {
+    Q_UNUSED(n);
+    QB_NOT_BUILT();
+}
+
 void CopierSelectionTexte(int32_t index) {
     Q_UNUSED(index);
     QB_NOT_BUILT();

@@ -31,6 +31,10 @@ void CollerTexte(int32_t index, bool sansMiseEnPage);
 // changes nothing.
 void InsererTexteBrut(int32_t index);
 
+// Recomputes where each run of text object n starts, and lays its lines out
+// again in its frame. Not built: change nothing.
+void CalculerPositionsRuns(int32_t n);
+void MettreEnPageTexte(int32_t n);
 // The clipboard commands while text object `index` is being edited: copy or
 // cut its selection to the clipboards, select its whole text. Not built:
 // change nothing.

@@ -12,8 +12,11 @@
 #include "core/state_resources.h"
 #include "core/state_startup.h"
 #include "document/edit_commands.h"
+#include "document/undo_commands.h"
 #include "document/mod_Pages.h"
 #include "document/mod_UndoRedo.h"
+#include "document/mod_UndoRedoImage.h"
+#include "document/mod_UndoRedoPinceau.h"
 #include "document/tool_modes.h"
 #include "i18n/mod_Chargement.h"
 #include "ui/commandbars/mod_Chargement_Barres.h"
@@ -209,6 +212,7 @@ bool frm_SVG::ExecuterChargement() {
     ConnecterServices();
     guide_commands::Enregistrer();
     edit_commands::Enregistrer();
+    undo_commands::Enregistrer();
     if (!mod_Declaration::PremierChargementFait) {
         mod_Declaration::PremierChargementFait = vb::True;
         PremierChargement();
@@ -472,6 +476,8 @@ void frm_SVG::Form_Unload() {
     FermerBasesVignettes();
     DecrocherMolette();
     mod_UndoRedo::EffacerEtats();
+    mod_UndoRedoImage::EffacerEtats();
+    mod_UndoRedoPinceau::EffacerEtats();
     mod_Pages::ViderDossierPages();
     ViderDossierProjetTemporaire();
     DechargerAutresFenetres();
@@ -493,6 +499,8 @@ void frm_SVG::DechargerForm() {
     FermerBasesVignettes();
     DecrocherMolette();
     mod_UndoRedo::EffacerEtats();
+    mod_UndoRedoImage::EffacerEtats();
+    mod_UndoRedoPinceau::EffacerEtats();
     ViderDossierProjetTemporaire();
     DechargerAutresFenetres();
     DeconnecterTablette();

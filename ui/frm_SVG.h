@@ -6,9 +6,12 @@
 //   frm_SVG_timers.cpp   the window's timers
 //   frm_SVG_commands.cpp command dispatch frame and command-state refresh
 //   frm_SVG_base64.cpp   picture <-> Base64 text
+//   frm_SVG_tool_mode.cpp the tool-mode switch (ChangeCommandBars)
 //   frm_SVG_view.cpp     the canvas and its view: zoom and wheel, scroll bars,
 //                        rulers and guides, page format, client layout, range
 //                        bar, and the canvas input handlers
+//   canvas/input/frm_SVG_canvas_input.cpp  drag and freeze overlays, object
+//                        frames, the position panel, guide and magnetised drags
 // Other subsystems add theirs in their own folders.
 #ifndef UI_FRM_SVG_H
 #define UI_FRM_SVG_H
@@ -18,6 +21,7 @@
 #include "ui/VueCanevas.h"
 
 #include <QMainWindow>
+#include <QPointF>
 #include <QStringList>
 #include <QTimer>
 #include <array>
@@ -115,8 +119,8 @@ public:
     void picMarge_MouseUp(QMouseEvent* event);
     void picMarge_Paint();
     void picMarge_DblClick();
-    // Canvas input. Only the view's share is built: the pointer position, the
-    // ruler marks and the snapping of a moved selection to guides.
+    // Canvas input. Built so far: the pointer's constraint step of a move
+    // (canvas/input/pointer_constraints) and the ruler marks.
     void picDraw_MouseDown(QMouseEvent* event);
     void picDraw_MouseMove(QMouseEvent* event);
     void picDraw_MouseUp(QMouseEvent* event);
@@ -131,6 +135,31 @@ public:
     void picPreview_MouseDown(QMouseEvent* event);
     void picPreview_MouseMove(QMouseEvent* event);
     void picPreview_DblClick();
+
+    // ---- Canvas overlays, object frames, guide drags -------------------------
+    // (canvas/input/frm_SVG_canvas_input.cpp)
+    // The drag overlay: a still capture over the canvas while a rubber band,
+    // a guide or a magnetised object is dragged, and its end.
+    void SetPicDrag();
+    void UnSetPicDrag();
+    // Places the rubber band between the drag start and the pointer.
+    void SetDragSelection();
+    // The freeze overlay over the canvas during long work.
+    void FigerPicDraw();
+    void IniPicDraw();
+    // Repaints the canvas with the view of the tool mode and sub-mode.
+    void picDraw_Paint();
+    // Recomputes the frames of every object, or of object index, from their outlines.
+    void ReCalculAllCadres();
+    void ReCalculCadres(int16_t& index);
+    // Closes the position panel for a while, and reopens it.
+    void SetLTWHTemporay();
+    void ReOpenLTWHTemporary();
+    // Drag steps under the drag overlay: the guide lines, and the magnetised
+    // move, which replaces x and y by the snapped pointer.
+    void IsInRepereRVMove(float& x, float& y);
+    void IsInRepereRHMove(float& x, float& y);
+    void IsInMagnetMove(float& x, float& y);
 
     // ---- Docking panes and containers (frm_SVG_shell.cpp) ------------------
     // Shows pane NoPanel (1 to 7, creation order) as the active tab.
@@ -198,8 +227,13 @@ public:
     void CommandBars_ControlNotify();
     void CommandBars_Update(qb::CommandBarControl& Control);
     void CommandBars_Notify();
-    // Switches ribbon tab, title and status text to mod_Declaration::ModeOutil.
-    void ChangeCommandBars(bool EchapTracer, bool IsRemplacer);
+    // Moves the window to the tool mode mod_Declaration::ModeOutil: leaves the
+    // mode of the last switch, enters the new one, then brings bars, tabs,
+    // panes, title, cursor and status bar in line (frm_SVG_tool_mode.cpp).
+    // SansRuban: only the leave and enter actions; the busy flag stays raised
+    // for the caller's second call (tool_switch::BasculeEnDeuxTemps).
+    // SansQuestion: a picture edit left ends without questions.
+    void ChangeCommandBars(bool SansRuban, bool SansQuestion);
     // Selects the ribbon's first tab when it is not selected.
     void SetRibbonToGraphic();
 
@@ -248,6 +282,16 @@ public:
     QFrame* LineDrag = nullptr;
     QFrame* ShapeHitX = nullptr;
     QFrame* ShapeHitY = nullptr;
+    // The drag overlay and its marks: the rubber band, the frame of a
+    // magnetised move (its place kept in fractions of a pixel) and the
+    // position read-out beside the pointer.
+    QLabel* picDrag = nullptr;
+    QFrame* ShapeSelection = nullptr;
+    QFrame* ShapeDrag = nullptr;
+    QPointF PositionShapeDrag;
+    QFrame* picXY = nullptr;
+    QLabel* lblX = nullptr;
+    QLabel* lblY = nullptr;
     // Overlay that freezes the canvas during long work, and the save rectangle.
     QLabel* picSave = nullptr;
     QFrame* Shape = nullptr;
@@ -379,6 +423,13 @@ private:
     void FermerBasesVignettes();
     // View (frm_SVG_view.cpp).
     void CreerVue();
+    // The drag overlay and its marks (canvas/input/frm_SVG_canvas_input.cpp).
+    void CreerCalquesCanevas();
+    // The tool-mode switch's steps (frm_SVG_tool_mode.cpp).
+    void EntrerMode(int32_t M);
+    void AjusterPanneaux(int32_t M);
+    void AjusterBarres(int32_t M);
+    void RetablirFocus();
     // The services this window gives the modules below it (core/main_window.h):
     // its own members when it is made, withdrawn when it goes; the canvas and
     // editing services when it loads.

@@ -13,9 +13,7 @@
 #include "document/tool_modes.h"
 #include "i18n/mod_Commentaires.h"
 #include "platform/command_bars.h"
-#include "platform/not_built.h"
 #include "platform/vb_numbers.h"
-#include "ui/frm_Rechercher.h"
 #include "ui/state_dialogs.h"
 #include "ui/state_shell.h"
 
@@ -78,25 +76,6 @@ void frm_SVG::CommandBars_Notify() {
         mod_Tracer::RedessinerImage();
     }
     ListeRubanModifiee = false;
-}
-
-void frm_SVG::ChangeCommandBars(bool EchapTracer, bool IsRemplacer) {
-    Q_UNUSED(EchapTracer);
-    Q_UNUSED(IsRemplacer);
-    using mod_Declaration::ModeOutil;
-    const int tab = ModeOutil == tool_modes::OutilRetouche ? 1
-                    : ModeOutil == OutilPublication      ? 3
-                    : ModeOutil == OutilAutomatisation   ? 2
-                                                         : 0;
-    ChangementBarres = true;
-    if (tab < CommandBars->TabCount()) CommandBars->SelectTab(tab);
-    ChangementBarres = false;
-    // The object search has nothing to find in the picture and publication modes.
-    if (ModeOutil == tool_modes::OutilRetouche || ModeOutil == OutilPublication) frm_Rechercher::Decharger();
-    // Leaving the previous tool and entering the new one come with the tools.
-    QB_NOT_BUILT();
-    SetTitreFeuille();
-    UpdateStatusBar(0, 0, 0, false);
 }
 
 void frm_SVG::SetRibbonToGraphic() {

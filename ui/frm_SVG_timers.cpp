@@ -197,6 +197,9 @@ void frm_SVG::ShowRectangleSave() {
     picSave->raise();
     PourcentSauvegarde = 100;
     PasSauvegarde = 2.0f;
+    // The redraw a save usually asks for right after draws nothing: the
+    // frozen picture stays while the indicator shrinks.
+    mod_Declaration::IgnorerRedessin = vb::True;
     TimerSave.start();
 }
 

@@ -5,6 +5,8 @@
 #include "ui/frm_SVG.h"
 
 #include "canvas/CanvasView.h"
+#include "canvas/input/pointer_constraints.h"
+#include "canvas/input/pointer_input.h"
 #include "canvas/mod_Tracer.h"
 #include "canvas/state_view.h"
 #include "core/main_window.h"
@@ -112,6 +114,7 @@ void frm_SVG::CreerVue() {
     for (QObject* watched : {static_cast<QObject*>(Client), static_cast<QObject*>(picDraw),
                              static_cast<QObject*>(RulerH), static_cast<QObject*>(RulerV)})
         watched->installEventFilter(this);
+    CreerCalquesCanevas();
 }
 
 void frm_SVG::CreerBarresDefilement() {
@@ -193,6 +196,9 @@ void frm_SVG::ConnecterServices() {
     s.CacherLineDrag = [] {
         if (frm_SVG* window = frm_SVG::Instance()) window->LineDrag->hide();
     };
+    s.SetPicDrag = [this] { SetPicDrag(); };
+    s.UnSetPicDrag = [this] { UnSetPicDrag(); };
+    s.ReCalculAllCadres = [this] { ReCalculAllCadres(); };
     s.CacherMarqueursAimant = [] {
         if (frm_SVG* window = frm_SVG::Instance()) {
             window->ShapeHitX->hide();
@@ -326,15 +332,11 @@ void frm_SVG::picDraw_MouseDown(QMouseEvent*) {
 }
 
 void frm_SVG::picDraw_MouseMove(QMouseEvent* e) {
-    float x = float(e->position().x()), y = float(e->position().y());
-    if (D::AimantationActive && !(e->modifiers() & Qt::ShiftModifier)) {
-        mod_Repere::MarqueursAimantation marqueurs;
-        mod_Repere::AimanterReperes(x, y, marqueurs, picDraw->width(), picDraw->height());
+    const pointer_input::ArgumentsSouris a = pointer_input::DepuisSouris(*e);
+    mod_Repere::MarqueursAimantation marqueurs;
+    if (pointer_constraints::ContraindrePointeur(a.Shift, a.X, a.Y, marqueurs, picDraw->width(), picDraw->height())) {
         AppliquerMarqueur(ShapeHitX, marqueurs.ShapeHitX);
         AppliquerMarqueur(ShapeHitY, marqueurs.ShapeHitY);
-    } else {
-        D::SourisX = x;
-        D::SourisY = y;
     }
     TracerPositionRegle();
     // Hover, tools and drags come with the canvas input.
@@ -348,14 +350,13 @@ void frm_SVG::picDraw_DblClick(QMouseEvent*) { QB_NOT_BUILT(); }
 // mode) the search and select-all keys are built; the rest of the keyboard
 // comes with the canvas input.
 void frm_SVG::picDraw_KeyDown(QKeyEvent* e) {
-    const Qt::KeyboardModifiers masque =
-        e->modifiers() & (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier);
-    if (masque == Qt::ControlModifier && D::ModeOutil != OutilRetouche) {
-        if (e->key() == Qt::Key_F) {
+    const pointer_input::ArgumentsClavier touche = pointer_input::DepuisClavier(*e);
+    if (touche.Shift == pointer_input::MasqueCtrl && D::ModeOutil != OutilRetouche) {
+        if (touche.KeyCode == 'F') {
             mod_CouperCopierColler::AfficherRechercher();
             return;
         }
-        if (e->key() == Qt::Key_A) {
+        if (touche.KeyCode == 'A') {
             mod_CouperCopierColler::SelectionnerTout();
             return;
         }
@@ -375,10 +376,6 @@ void frm_SVG::picPreview_MouseMove(QMouseEvent* e) {
 }
 
 void frm_SVG::picPreview_DblClick() { picPreview->hide(); }
-
-// The back buffer already follows the size; placing the canvas's own
-// children comes with the canvas overlays.
-void frm_SVG::picDraw_Resize(QSize) { QB_NOT_BUILT(); }
 
 // ---------------------------------------------------------------------------
 // Events of the controls that have no signals of their own

@@ -25,6 +25,21 @@ inline int32_t PanneauMemorise = 0;
 inline int32_t PanneauSortiePrecedent = 0;
 inline int32_t SourcePublication = 0;
 inline int32_t FormatEnregistrement = 0;
+// Tool-mode switch: the mode left by the last switch, the help-topic key of
+// the current mode, the colour picker keeps its new-colour swatch still while
+// a switch runs, the picture mode's working bitmaps are prepared, the brush
+// pane's folder scans were started, the colour strips edit the border colour,
+// the QR-code dialog is loaded, the export target of the save and mail panels,
+// and the colour targets of table cells.
+inline int32_t ModeOutilPrecedent = 0;
+inline QString PanneauActif;
+inline vb::Bool16 EchantillonFige = vb::False;
+inline vb::Bool16 RetoucheActive = vb::False;
+inline vb::Bool16 DossiersPinceauxExplores = vb::False;
+inline vb::Bool16 ModeCouleurBordure = vb::False;
+inline vb::Bool16 QRCodeOuvert = vb::False;
+inline int32_t CibleExport = 0;
+inline vb::Bool16 CouleurCelluleActive = vb::False, CouleurBordureCelluleActive = vb::False;
 // Busy states that drop commands and defer the close.
 inline vb::Bool16 MasqueEnCours = vb::False;
 inline vb::Bool16 VignettesPDFEnCours = vb::False;

@@ -9,4 +9,7 @@ void InsererForme(const QString& path) {
     QB_NOT_BUILT();
 }
 
+void PreparerOutilForme() { QB_NOT_BUILT(); }
+void LibererOutilForme() { QB_NOT_BUILT(); }
+
 } // namespace mod_Shape

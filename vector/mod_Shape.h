@@ -9,6 +9,10 @@ namespace mod_Shape {
 // Inserts the custom shape file as a new shape object. Not built: does nothing.
 void InsererForme(const QString& path);
 
+// Prepares and frees the shape tool's chosen library shape. Not built.
+void PreparerOutilForme();
+void LibererOutilForme();
+
 } // namespace mod_Shape
 
 #endif

@@ -1,5 +1,6 @@
 // Start-up: the command line and the crash-recovery offer.
 #include "app/mod_Ouverture.h"
+#include "document/mod_UndoRedo.h"
 #include "core/state_preferences.h"
 #include "core/state_resources.h"
 #include "core/state_startup.h"
@@ -94,8 +95,17 @@ protected:
         mod_Declaration::DossierDonnees.clear();
         mod_Declaration::DossierUndo.clear();
     }
+    // Snapshots of an empty one-page document, without the index, as a run
+    // that never wrote one would leave them.
     void snapshots(const std::vector<int>& numbers) {
-        for (int n : numbers) ASSERT_TRUE(WriteTestFile(undo + QString("SAVDAT%1.dat").arg(n), "s"));
+        mod_Declaration::Objets.assign(1, ObjetDessin{});
+        mod_Declaration::NombrePages = mod_Declaration::PageCourante = 1;
+        mod_Declaration::Pages.assign(2, EntreePage{});
+        mod_UndoRedo::InitialiserEtats();
+        const QByteArray bytes = ReadTestFile(undo + "SAVDAT1.dat");
+        ASSERT_FALSE(bytes.isEmpty());
+        mod_UndoRedo::EffacerEtats();
+        for (int n : numbers) ASSERT_TRUE(WriteTestFile(undo + QString("SAVDAT%1.dat").arg(n), bytes));
     }
     static int fileCount(const QString& path) { return int(QDir(path).entryList(QDir::Files).size()); }
 
@@ -113,6 +123,7 @@ TEST_F(RecoveryTest, YesRestoresTheSnapshotOfTheCountOrElseTheLastName) {
         {"snapshots 1 to 3", {1, 2, 3}, "SAVDAT3.dat"},
         {"only snapshot 2", {2}, "SAVDAT2.dat"},
         {"1 to 10 sort by name, the count names one", {1, 2, 3, 4, 5, 6, 7, 8, 9, 10}, "SAVDAT10.dat"},
+        {"numbers compare as numbers", {99, 100}, "SAVDAT100.dat"},
     };
     for (const Case& t : cases) {
         SCOPED_TRACE(t.label);
@@ -125,8 +136,9 @@ TEST_F(RecoveryTest, YesRestoresTheSnapshotOfTheCountOrElseTheLastName) {
         ASSERT_EQ(script.asked().size(), 1u);
         EXPECT_EQ(script.asked()[0].style, vb::vbYesNo);
         EXPECT_EQ(script.unexpected(), 0);
-        // Restoring keeps the snapshots: they are the undo history.
-        EXPECT_EQ(fileCount(undo), int(t.present.size()));
+        // The crashed run's snapshots go; the state recovered stays as
+        // snapshot 1 with its index, for a second crash.
+        EXPECT_EQ(QDir(undo).entryList(QDir::Files), (QStringList{"EtatCourant.idx", "SAVDAT1.dat"}));
     }
 }
 
@@ -137,8 +149,22 @@ TEST_F(RecoveryTest, NoDiscardsTheSnapshotsAndThePageStore) {
     script.answerMessage(vb::vbNo);
     EXPECT_EQ(mod_Ouverture::ProposerRecuperation(), QString());
     EXPECT_EQ(script.asked().size(), 1u);
-    EXPECT_EQ(fileCount(undo), 0);
+    // Only the empty document's first snapshot and its index are left.
+    EXPECT_FALSE(QFileInfo::exists(undo + "SAVDAT2.dat"));
+    EXPECT_FALSE(QFileInfo::exists(undo + "SAVDAT3.dat"));
+    EXPECT_EQ(fileCount(undo), 2);
     EXPECT_EQ(fileCount(pages), 0);
+}
+
+TEST_F(RecoveryTest, ADamagedSnapshotIsRefusedWithOneMessageAndDiscarded) {
+    ASSERT_TRUE(WriteTestFile(undo + "SAVDAT1.dat", "damaged"));
+    qb::DialogScript script;
+    script.answerMessage(vb::vbYes);
+    script.answerMessage(vb::vbOK);
+    EXPECT_EQ(mod_Ouverture::ProposerRecuperation(), QString());
+    ASSERT_EQ(script.asked().size(), 2u);
+    EXPECT_EQ(script.unexpected(), 0);
+    EXPECT_NE(ReadTestFile(undo + "SAVDAT1.dat"), QByteArray("damaged"));
 }
 
 TEST_F(RecoveryTest, AnEmptyUndoFolderAsksNothingAndEmptiesThePageStore) {

@@ -7,8 +7,10 @@
 #include "app/mod_Ouverture.h"
 #include "core/PreferencesFichier.h"
 #include "core/state_preferences.h"
+#include "core/state_resources.h"
 #include "core/state_startup.h"
 #include "core/state_worker.h"
+#include "document/state_undo.h"
 #include "platform/dialogs.h"
 #include "support/temp_home.h"
 #include "ui/frm_SVG.h"
@@ -38,6 +40,10 @@ inline void ResetStartupState() {
     FichierLigneCommande = FinOuvertureArmee = DemarrageTermine = OuvertureTerminee = false;
     DelaiOuvertureEcoule = SansThread = false;
     LigneCommande.clear();
+    // The undo folders and rings of the run before.
+    DossierUndo.clear();
+    DossierUndoImage.clear();
+    DernierEtat = EtatCourant = 0;
 }
 
 // One started program: the whole start-up with the shipped language files,

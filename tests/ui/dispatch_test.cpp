@@ -6,6 +6,8 @@
 #include "document/edit_commands.h"
 #include "document/state_editing.h"
 #include "document/state_transformation.h"
+#include "document/state_undo.h"
+#include "document/undo_commands.h"
 #include "platform/command_bars.h"
 #include "platform/vb_numbers.h"
 #include "ui/frm_Rechercher.h"
@@ -279,3 +281,84 @@ TEST(BusyFlagTest, SavedAndGivenBackAsItWas) {
 }
 
 } // namespace
+
+// ---- Undo and redo --------------------------------------------------------
+
+class UndoCommandsTest : public EditCommandsTest {
+protected:
+    void SetUp() override {
+        EditCommandsTest::SetUp();
+        undo_commands::Enregistrer();
+        undo = group->Add(qb::ControlType::Button, 1101, "Annuler");
+        redo = group->Add(qb::ControlType::Button, 1102, "Rétablir");
+    }
+    void TearDown() override {
+        SousModeOutil = 0;
+        TypeCalligraphie = 0;
+        AnnulerPossible = RetablirPossible = AnnulerTextePossible = RetablirTextePossible = vb::False;
+        AnnulerImagePossible = RetablirImagePossible = AnnulerPinceauPossible = RetablirPinceauPossible = vb::False;
+        EditCommandsTest::TearDown();
+    }
+    qb::CommandBarControl* undo = nullptr;
+    qb::CommandBarControl* redo = nullptr;
+};
+
+TEST_F(UndoCommandsTest, TheCommandsFollowTheStoreOfTheToolMode) {
+    // Only the undo flag of the store named is set, in each case.
+    enum Store { Document, Text, Picture, Brush };
+    struct Case {
+        int mode, sub;
+        Store store;
+        bool enabled;
+    };
+    const Case cases[] = {
+        {0, 0, Document, true},  {7, 0, Document, true},  {2, 0, Document, false}, {16, 0, Document, false},
+        {10, 0, Document, false}, {11, 0, Text, true},     {11, 0, Document, false}, {18, 1, Brush, true},
+        {18, 1, Picture, false}, {18, 3, Picture, true},  {18, 6, Picture, false},  {18, 0, Picture, false},
+    };
+    for (const Case& c : cases) {
+        ModeOutil = c.mode;
+        SousModeOutil = c.sub;
+        AnnulerPossible = vb::ToBool16(c.store == Document);
+        AnnulerTextePossible = vb::ToBool16(c.store == Text);
+        AnnulerImagePossible = vb::ToBool16(c.store == Picture);
+        AnnulerPinceauPossible = vb::ToBool16(c.store == Brush);
+        window.CommandBars_Update(*undo);
+        window.CommandBars_Update(*redo);
+        EXPECT_EQ(undo->Enabled(), c.enabled) << c.mode << " " << c.sub << " " << c.store;
+        EXPECT_FALSE(redo->Enabled());
+        EXPECT_TRUE(undo->Visible());
+    }
+    ModeOutil = 19;
+    window.CommandBars_Update(*redo);
+    EXPECT_FALSE(redo->Visible());
+}
+
+TEST_F(UndoCommandsTest, UndoReachesTheStoreOfTheToolMode) {
+    // Every store at its one state: an undo only clears that store's flags.
+    struct Case {
+        int mode, sub;
+        vb::Bool16* flag;
+    };
+    DernierEtat = EtatCourant = 1;
+    DernierEtatTexte = EtatTexteCourant = 1;
+    DernierEtatImage = EtatImageCourant = 1;
+    DernierEtatPinceau = EtatPinceauCourant = 1;
+    const Case cases[] = {
+        {0, 0, &AnnulerPossible},
+        {11, 0, &AnnulerTextePossible},
+        {18, 1, &AnnulerPinceauPossible},
+        {18, 2, &AnnulerImagePossible},
+    };
+    for (const Case& c : cases) {
+        ModeOutil = c.mode;
+        SousModeOutil = c.sub;
+        for (vb::Bool16* f : {&AnnulerPossible, &AnnulerTextePossible, &AnnulerPinceauPossible, &AnnulerImagePossible})
+            *f = vb::True;
+        undo->Execute();
+        for (vb::Bool16* f : {&AnnulerPossible, &AnnulerTextePossible, &AnnulerPinceauPossible, &AnnulerImagePossible})
+            EXPECT_EQ(*f, f == c.flag ? vb::False : vb::True) << c.mode << " " << c.sub;
+    }
+    DernierEtat = EtatCourant = DernierEtatTexte = EtatTexteCourant = 0;
+    DernierEtatImage = EtatImageCourant = DernierEtatPinceau = EtatPinceauCourant = 0;
+}

@@ -91,7 +91,9 @@ TEST_F(StartupCycleTest, SnapshotsLeftByACrashAreOfferedAtTheNextStart) {
     ASSERT_NE(window, nullptr);
     ASSERT_EQ(script.asked().size(), 1u);
     EXPECT_EQ(script.asked()[0].style, vb::vbYesNo);
-    EXPECT_EQ(fileCount(data("UndoRedo")), 0);
+    // The crashed run's snapshots are gone; the empty document is snapshot 1.
+    EXPECT_FALSE(QFileInfo::exists(data("UndoRedo/SAVDAT2.dat")));
+    EXPECT_NE(ReadTestFile(data("UndoRedo/SAVDAT1.dat")), QByteArray("s"));
     close(window);
 }
 

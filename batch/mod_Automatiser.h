@@ -1,0 +1,12 @@
+// The batch-processing wizard. Not built yet: only what the tool switch calls.
+#ifndef BATCH_MOD_AUTOMATISER_H
+#define BATCH_MOD_AUTOMATISER_H
+
+namespace mod_Automatiser {
+
+// Leaves the batch mode: its lists, pictures, panes and bars. Not built.
+void FermerAutomatisation();
+
+} // namespace mod_Automatiser
+
+#endif

@@ -1,0 +1,9 @@
+#include "brushes/mod_Pinceau.h"
+
+#include "platform/not_built.h"
+
+namespace mod_Pinceau {
+
+void InitialiserCalquePinceau() { QB_NOT_BUILT(); }
+
+} // namespace mod_Pinceau

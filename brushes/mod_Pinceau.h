@@ -1,0 +1,12 @@
+// Brush strokes of picture retouching. Not built yet.
+#ifndef BRUSHES_MOD_PINCEAU_H
+#define BRUSHES_MOD_PINCEAU_H
+
+namespace mod_Pinceau {
+
+// Recreates the stroke layer of the brushes over the working picture.
+void InitialiserCalquePinceau();
+
+} // namespace mod_Pinceau
+
+#endif

@@ -1,0 +1,15 @@
+// Tool captions and the text tools' editing state. Not built yet: only what the
+// tool switch calls.
+#ifndef BRUSHES_MOD_WARP_H
+#define BRUSHES_MOD_WARP_H
+
+namespace mod_Warp {
+
+// Refreshes the tool captions of the selection tool. Not built.
+void ActualiserLegendesOutils();
+// Prepares the text and table tools' editing state. Not built.
+void PreparerEditionTexte();
+
+} // namespace mod_Warp
+
+#endif

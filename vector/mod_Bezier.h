@@ -1,0 +1,21 @@
+// The Bezier pen. Not built yet: only what the canvas input and the tool
+// switch call.
+#ifndef VECTOR_MOD_BEZIER_H
+#define VECTOR_MOD_BEZIER_H
+
+namespace mod_Bezier {
+
+// Takes back the last node of the curve being drawn with the pen.
+void SupprimerDernierNoeud();
+
+// Stores the pen's pending pointer (mod_Declaration::SourisX, SourisY),
+// snapped to nodes or axes. Not built: stores the pointer as it is.
+void AjusterPositionCurseur(float& x, float& y);
+// Stores the pointer with the pen's angle snapping. Not built: as it is.
+void AimanterAngleCurseur(float& x, float& y);
+// Ends the pen construction and commits the path into its object. Not built.
+void TerminerConstruction();
+
+} // namespace mod_Bezier
+
+#endif

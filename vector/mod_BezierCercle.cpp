@@ -1,0 +1,16 @@
+#include "vector/mod_BezierCercle.h"
+
+#include "document/state_editing.h"
+#include "platform/not_built.h"
+
+namespace mod_BezierCercle {
+
+void AimanterAngleCurseur(float& x, float& y) {
+    mod_Declaration::SourisX = x;
+    mod_Declaration::SourisY = y;
+    QB_NOT_BUILT();
+}
+
+void TerminerConstructionArc() { QB_NOT_BUILT(); }
+
+} // namespace mod_BezierCercle

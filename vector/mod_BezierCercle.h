@@ -1,0 +1,16 @@
+// Arcs and circles of the pen. Not built yet: only what the canvas input and
+// the tool switch call.
+#ifndef VECTOR_MOD_BEZIERCERCLE_H
+#define VECTOR_MOD_BEZIERCERCLE_H
+
+namespace mod_BezierCercle {
+
+// Stores the arc tool's pointer (mod_Declaration::SourisX, SourisY) with its
+// angle snapping. Not built: stores the pointer as it is.
+void AimanterAngleCurseur(float& x, float& y);
+// Finishes the arc or circle under construction. Not built.
+void TerminerConstructionArc();
+
+} // namespace mod_BezierCercle
+
+#endif
