@@ -33,10 +33,15 @@ inline int32_t CalligraphieCourante = 0;
 inline int32_t CalqueCourant = 1;
 inline std::vector<vb::Bool16> EtatsCalques;
 inline std::vector<LigneCalque> ListeCalques;
-// A row drag, shared by the layers panel and the page list (whose rows are
+// The layers panel: vertical offset of its rows (minus the scroll value), the
+// first and last row of the span last measured, the top of the row last
+// highlighted, and the row drag, shared with the page list (whose rows are
 // its page slots): a drag is under way, the row pressed, the row under the
-// pointer, the dragged outline is shown, its height, and the pointer's
-// offset from the top of the pressed row.
+// pointer, the outline shown, the dragged span's height, the pointer's
+// offset from the span's top.
+inline int32_t DecalageCalques = 0;
+inline int32_t PremiereLigneSelection = 0, DerniereLigneSelection = 0;
+inline int32_t HautLigneSurlignee = 0;
 inline vb::Bool16 GlissementLignes = vb::False;
 inline int32_t LigneCliquee = 0;
 inline int32_t LigneCible = 0;
