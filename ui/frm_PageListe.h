@@ -5,6 +5,8 @@
 #ifndef UI_FRM_PAGELISTE_H
 #define UI_FRM_PAGELISTE_H
 
+#include "document/command_ids.h"
+
 #include <QImage>
 #include <QWidget>
 
@@ -22,12 +24,13 @@ public:
     explicit frm_PageListe(QWidget* parent = nullptr);
     ~frm_PageListe() override;
 
-    // Ids of the tool bar's buttons.
-    static constexpr int32_t IdAjouter = 1151;
-    static constexpr int32_t IdDupliquer = 1152;
-    static constexpr int32_t IdSupprimer = 1153;
-    static constexpr int32_t IdMonter = 1154;
-    static constexpr int32_t IdDescendre = 1155;
+    // Ids of the tool bar's buttons: the page commands' ids (up and down
+    // move the current page here).
+    static constexpr int32_t IdAjouter = command_ids::AddPage;
+    static constexpr int32_t IdDupliquer = command_ids::DuplicatePage;
+    static constexpr int32_t IdSupprimer = command_ids::DeletePage;
+    static constexpr int32_t IdMonter = command_ids::PreviousPage;
+    static constexpr int32_t IdDescendre = command_ids::NextPage;
 
     // The container, the strip's picture box inside it, the vertical scroll
     // bar, the tool bar.
