@@ -310,7 +310,6 @@ public:
     void CascadeCadre(float& X, float& Y);
     void CascadeVectorielle(float& X, float& Y);
     void MoveRegionRetouche(float& X, float& Y, int16_t Shift);
-    void EnregistrerPointTrait(float X, float Y);
     QFrame* picXY = nullptr;
     QLabel* lblX = nullptr;
     QLabel* lblY = nullptr;

@@ -134,12 +134,14 @@ bool MatriceRotation(int32_t poignee, const RectangleF& c, QPointF centre, float
                                          static_cast<float>(centre.y()));
         return true;
     }
+    // The skew factor is the edge's step over half the other side, taken
+    // directly: a frame flat along one side still skews along the other.
     using qb::MatrixOrder;
     switch (poignee) {
     case 5:
     case 7: {
         if (H == 0) return false;
-        const float k = poignee == 5 ? (W / H) * -2.0f * dx / W : 2.0f * dx / H;
+        const float k = (poignee == 5 ? -2.0f : 2.0f) * dx / H;
         if (!std::isfinite(k)) return false;
         qb::ShearMatrix(m, k, 0, MatrixOrder::Append);
         qb::TranslateMatrix(m, -(H / 2 + T) * k, 0, MatrixOrder::Append);
@@ -148,7 +150,7 @@ bool MatriceRotation(int32_t poignee, const RectangleF& c, QPointF centre, float
     case 6:
     case 8: {
         if (W == 0) return false;
-        const float k = poignee == 6 ? (H / W) * 2.0f * dy / H : -2.0f * dy / W;
+        const float k = (poignee == 6 ? 2.0f : -2.0f) * dy / W;
         if (!std::isfinite(k)) return false;
         qb::ShearMatrix(m, 0, k, MatrixOrder::Append);
         qb::TranslateMatrix(m, 0, -(W / 2 + L) * k, MatrixOrder::Append);

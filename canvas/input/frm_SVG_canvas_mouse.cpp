@@ -8,6 +8,7 @@
 #include "canvas/input/gradient_handles.h"
 #include "canvas/input/pointer_input.h"
 #include "canvas/input/state_input.h"
+#include "canvas/input/stroke_recording.h"
 #include "canvas/mod_Tracer.h"
 #include "canvas/state_canvas.h"
 #include "canvas/state_view.h"
@@ -317,7 +318,7 @@ void frm_SVG::MoveRegion(float& X, float& Y, int16_t Shift) {
 void frm_SVG::MoveRegionRetouche(float& X, float& Y, int16_t) {
     switch (D::SousModeOutil) {
     case RetouchePinceau:
-        EnregistrerPointTrait(X, Y);
+        stroke_recording::EnregistrerPoint(X, Y);
         QB_NOT_BUILT();
         return;
     case RetoucheFiltre:
@@ -336,22 +337,6 @@ void frm_SVG::MoveRegionRetouche(float& X, float& Y, int16_t) {
         if (D::SousModeOutil <= RetoucheMasqueFusion) QB_NOT_BUILT();
         return;
     }
-}
-
-// Each stroke keeps at most TailleMaxTrait points: past that the brush goes
-// on painting but nothing more is recorded, so a replay never reads points
-// that were not stored. The arrays grow as the stroke needs.
-void frm_SVG::EnregistrerPointTrait(float X, float Y) {
-    if (!Vrai(D::EnregistrementTrait)) return;
-    if (D::FinsTraits.empty()) D::FinsTraits.push_back(0);
-    const int32_t n = D::NombrePointsTrait;
-    if (n >= D::TailleMaxTrait) return;
-    const size_t i = static_cast<size_t>(D::FinsTraits.back()) + static_cast<size_t>(n) + 1;
-    if (D::PointsTraits.size() <= i) D::PointsTraits.resize(i + 1);
-    if (D::PressionsTraits.size() <= i) D::PressionsTraits.resize(i + 1);
-    D::PointsTraits[i] = QPointF((X - D::DecalageX) / D::Zoom, (Y - D::DecalageY) / D::Zoom);
-    D::PressionsTraits[i] = D::PressionStylet;
-    D::NombrePointsTrait = n + 1;
 }
 
 // ---------------------------------------------------------------------------
