@@ -16,6 +16,8 @@ PACKAGES=(
   libgtest-dev libgmock-dev googletest libbenchmark-dev
   # checking an installed copy: its desktop entry and .qbt file type
   desktop-file-utils shared-mime-info
+  # the benchmarks only: the pixel routines are timed beside OpenCV's
+  libopencv-dev
   # fonts metric-compatible with the Windows faces the program names
   fonts-liberation2 fonts-crosextra-carlito fonts-dejavu-core fontconfig
   # running the window headless for screenshots and window tests

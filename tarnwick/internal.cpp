@@ -116,18 +116,6 @@ namespace {
 constexpr float kOneThird = 1.0f / 3.0f;
 constexpr float kInverseGamma = 1.0f / 2.4f;
 
-float Linearise(int32_t byte) {
-    float c = float(byte / 255.0);
-    if (c <= 0.04045) return float(c / 12.92);
-    c = float((c + 0.055) / 1.055);
-    return float(std::pow(double(c), 2.4));
-}
-
-float LabF(float t) {
-    if (t > 0.008856) return float(std::pow(double(t), double(kOneThird)));
-    return float(7.787 * t + 0.13793103);
-}
-
 float LabFInverse(float f) {
     const float cube = f * f * f;
     if (cube > 0.008856) return cube;
@@ -143,17 +131,20 @@ int32_t GammaEncodedByte(float c) {
 
 } // namespace
 
+float Linearise(int32_t byte) {
+    float c = float(byte / 255.0);
+    if (c <= 0.04045) return float(c / 12.92);
+    c = float((c + 0.055) / 1.055);
+    return float(std::pow(double(c), 2.4));
+}
+
+float LabF(float t) {
+    if (t > 0.008856) return float(std::pow(double(t), double(kOneThird)));
+    return float(7.787 * t + 0.13793103);
+}
+
 void RGB2Lab(uint32_t colour, float& L, float& a, float& b) {
-    const float R = Linearise(RedOf(colour));
-    const float G = Linearise(GreenOf(colour));
-    const float B = Linearise(BlueOf(colour));
-    const float X = float((0.4124 * R + 0.3576 * G + 0.1805 * B) / 0.95047);
-    const float Y = float(0.2126 * R + 0.7152 * G + 0.0722 * B);
-    const float Z = float((0.0193 * R + 0.1192 * G + 0.9505 * B) / 1.08883);
-    const float fx = LabF(X), fy = LabF(Y), fz = LabF(Z);
-    L = float(116.0 * fy - 16.0);
-    a = float(500.0 * (fx - fy));
-    b = float(200.0 * (fy - fz));
+    LinearRGB2Lab(Linearise(RedOf(colour)), Linearise(GreenOf(colour)), Linearise(BlueOf(colour)), L, a, b);
 }
 
 uint32_t Lab2RGB(float L, float a, float b) {

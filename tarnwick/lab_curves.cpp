@@ -3,6 +3,7 @@
 // corrections that turn a tone line into a power law on L*.
 #include "tarnwick/tarnwick.h"
 #include "tarnwick/lab_internal.h"
+#include "tarnwick/tw_tables.h"
 
 #include <cmath>
 
@@ -113,13 +114,8 @@ TW_API int32_t FA_Courbes(uint8_t* destination, const uint8_t* source, const uin
     BuildChannelMap(curveTable, blueRows, masterRows, blue);
     BuildChannelMap(curveTable, greenRows, masterRows, green);
     BuildChannelMap(curveTable, redRows, masterRows, red);
-    ForSelected(selection, width, height, selectionOnly, [&](size_t pixel, int32_t) {
-        const uint8_t* in = source + pixel * 4;
-        uint8_t* out = destination + pixel * 4;
-        out[0] = blue[in[0]];
-        out[1] = green[in[1]];
-        out[2] = red[in[2]];
-    });
+    tw::ApplyChannelTables(destination, source, (selectionOnly & 0xFF) != 0 ? selection : nullptr, width, height,
+                           blue, green, red);
     return height;
 }
 

@@ -3,6 +3,7 @@
 // settings, and three ready tables.
 #include "tarnwick/tarnwick.h"
 #include "tarnwick/lab_internal.h"
+#include "tarnwick/tw_tables.h"
 
 #include <cmath>
 
@@ -131,24 +132,15 @@ TW_API int32_t FA_Niveau(uint8_t* destination, const uint8_t* source, const doub
         green[v] = master[green[v]];
         blue[v] = master[blue[v]];
     }
-    const size_t count = PixelCount(width, height);
-    for (size_t pixel = 0; pixel < count; ++pixel)
-        if (!Skipped(selection, pixel, selectionOnly))
-            ApplyTables(destination + pixel * 4, source + pixel * 4, blue, green, red);
+    tw::ApplyChannelTables(destination, source, (selectionOnly & 0xFF) != 0 ? selection : nullptr, width, height,
+                           blue, green, red);
     return height;
 }
 
 TW_API int32_t FA_NiveauPlus(uint8_t* destination, const uint8_t* source, const uint8_t* table, int32_t width,
                              int32_t height) {
     if (width <= 0 || height <= 0) return height;
-    const size_t count = PixelCount(width, height);
-    for (size_t pixel = 0; pixel < count; ++pixel) {
-        const uint8_t* in = source + pixel * 4;
-        uint8_t* out = destination + pixel * 4;
-        out[0] = table[in[0]];
-        out[1] = table[in[1]];
-        out[2] = table[in[2]];
-    }
+    tw::ApplyChannelTables(destination, source, nullptr, width, height, table, table, table);
     return height;
 }
 

@@ -3,6 +3,8 @@
 #include "tarnwick/tarnwick.h"
 #include "tarnwick/nb_internal.h"
 #include "tarnwick/tw_internal.h"
+#include "tarnwick/tw_parallel.h"
+#include "tarnwick/tw_simd.h"
 
 #include <algorithm>
 #include <cmath>
@@ -41,6 +43,110 @@ void CrossPass(uint8_t* destination, const uint8_t* source, int32_t width, int32
             const uint8_t* s = source + 4 * i + c;
             destination[4 * i + c] = channel(s[0], s[-row], s[row], s[-4], s[4]);
         }
+    });
+}
+
+// ---- One-step erosion and dilation -----------------------------------------
+
+// Byte arithmetic throughout (saturating differences), so that the loops
+// run on 32 bytes at a time.
+struct Erode {
+    // min(v, 2v - most), not below 0: v less the excess of the largest neighbour.
+    static TW_INLINE uint8_t apply(uint8_t v, uint8_t most) {
+        const uint8_t excess = most > v ? uint8_t(most - v) : uint8_t(0);
+        return v > excess ? uint8_t(v - excess) : uint8_t(0);
+    }
+};
+
+struct Dilate {
+    // v + max(0, most - v) / 2, at most `most`.
+    static TW_INLINE uint8_t apply(uint8_t v, uint8_t most) {
+        const uint8_t excess = most > v ? uint8_t(most - v) : uint8_t(0);
+        return uint8_t(v + (excess >> 1));
+    }
+};
+
+// Rows first .. last - 1 of the cross operation: every channel byte from the
+// largest of its four direct neighbours, into `bytes` (4 a pixel), then
+// written to the wanted pixels inside the one-pixel frame, alpha kept.
+template <typename Op>
+TW_INLINE void CrossBand(uint8_t* destination, const uint8_t* source, const uint8_t* selection, int32_t width,
+                         bool selectedOnly, int32_t first, int32_t last, uint8_t* __restrict bytes) {
+    const size_t stride = size_t(width) * 4;
+    const int32_t lanes = (width - 2) * 4;
+    for (int32_t y = first; y < last; ++y) {
+        const uint8_t* __restrict centre = source + size_t(y) * stride + 4;
+        const uint8_t* __restrict up = centre - stride;
+        const uint8_t* __restrict down = centre + stride;
+        const size_t at = size_t(y) * stride + 4;
+        if (!selectedOnly) {
+            // Straight into the destination, alpha kept.
+            uint8_t* __restrict d = destination + at;
+            for (int32_t i = 0; i < lanes; ++i) {
+                const uint8_t most = std::max(std::max(up[i], down[i]), std::max(centre[i - 4], centre[i + 4]));
+                const uint8_t alpha = (i & 3) == 3 ? 0xFF : 0;
+                d[i] = uint8_t((d[i] & alpha) | (Op::apply(centre[i], most) & ~alpha));
+            }
+            continue;
+        }
+        for (int32_t i = 0; i < lanes; ++i) {
+            const uint8_t most = std::max(std::max(up[i], down[i]), std::max(centre[i - 4], centre[i + 4]));
+            bytes[i] = Op::apply(centre[i], most);
+        }
+        tw::PixelWord* __restrict d = reinterpret_cast<tw::PixelWord*>(destination + at);
+        const tw::PixelWord* __restrict b = reinterpret_cast<const tw::PixelWord*>(bytes);
+        const int32_t n = width - 2;
+        if (selectedOnly) {
+            const tw::PixelWord* __restrict m = reinterpret_cast<const tw::PixelWord*>(selection + at);
+            for (int32_t x = 0; x < n; ++x) {
+                const uint32_t keep = (m[x] >> 24) != 0 ? 0xFF000000u : 0xFFFFFFFFu;
+                d[x] = (d[x] & keep) | (b[x] & ~keep);
+            }
+        } else {
+            for (int32_t x = 0; x < n; ++x) d[x] = (d[x] & 0xFF000000u) | (b[x] & 0x00FFFFFFu);
+        }
+    }
+}
+
+template <typename Op>
+TW_AVX2 void CrossBandAvx2(uint8_t* destination, const uint8_t* source, const uint8_t* selection, int32_t width,
+                           bool selectedOnly, int32_t first, int32_t last, uint8_t* bytes) {
+    CrossBand<Op>(destination, source, selection, width, selectedOnly, first, last, bytes);
+}
+
+template <typename Op>
+void CrossBandBase(uint8_t* destination, const uint8_t* source, const uint8_t* selection, int32_t width,
+                   bool selectedOnly, int32_t first, int32_t last, uint8_t* bytes) {
+    CrossBand<Op>(destination, source, selection, width, selectedOnly, first, last, bytes);
+}
+
+// The rows inside the one-pixel frame, in bands; progress by row number.
+template <typename Op>
+void CrossRows(uint8_t* destination, const uint8_t* source, const uint8_t* selection, int32_t width,
+               int32_t height, int32_t selectionOnly, int32_t* progress) {
+    const tw::Progress report(progress, height);
+    if (width < 3) {
+        // No pixel inside the frame, but the progress still runs through the rows.
+        for (int32_t y = 1; y <= height - 2; ++y) report.done(y);
+        return;
+    }
+    const bool selectedOnly = tw::nb::FlagSet(selectionOnly);
+    tw::Bands bands(1, height - 1, width);
+    const size_t perWorker = size_t(width) * 4;
+    tw::Scratch<uint8_t> bytes(perWorker * size_t(bands.workers()));
+    if (!bytes.ok()) {
+        // Without room for a row: pixel by pixel.
+        CrossPass(destination, source, width, height, tw::nb::PixelFilter(selection, selectionOnly), progress,
+                  [](int32_t v, int32_t up, int32_t down, int32_t left, int32_t right) {
+                      return Op::apply(uint8_t(v), uint8_t(std::max(std::max(up, down), std::max(left, right))));
+                  });
+        return;
+    }
+    const bool avx2 = tw::HasAvx2();
+    bands.progress(&report).run([&](int32_t first, int32_t last, int32_t worker) {
+        uint8_t* b = bytes.get() + perWorker * size_t(worker);
+        if (avx2) CrossBandAvx2<Op>(destination, source, selection, width, selectedOnly, first, last, b);
+        else CrossBandBase<Op>(destination, source, selection, width, selectedOnly, first, last, b);
     });
 }
 
@@ -147,21 +253,15 @@ TW_API int32_t FA_Seuil(uint8_t* destination, const uint8_t* source, const uint8
 
 TW_API int32_t FA_ErosionRGB(uint8_t* destination, const uint8_t* source, const uint8_t* selection,
                              int32_t width, int32_t height, int32_t selectionOnly, int32_t* progress) {
-    CrossPass(destination, source, width, height, tw::nb::PixelFilter(selection, selectionOnly), progress,
-              [](int32_t v, int32_t up, int32_t down, int32_t left, int32_t right) {
-                  const int32_t m = std::min({0, v - up, v - down, v - left, v - right});
-                  return uint8_t(std::max(v + m, 0));
-              });
+    // v + min(0, v - each neighbour), not below 0.
+    CrossRows<Erode>(destination, source, selection, width, height, selectionOnly, progress);
     return height;
 }
 
 TW_API int32_t FA_DilatationRGB(uint8_t* destination, const uint8_t* source, const uint8_t* selection,
                                 int32_t width, int32_t height, int32_t selectionOnly, int32_t* progress) {
-    CrossPass(destination, source, width, height, tw::nb::PixelFilter(selection, selectionOnly), progress,
-              [](int32_t v, int32_t up, int32_t down, int32_t left, int32_t right) {
-                  const int32_t m = std::max({0, up - v, down - v, left - v, right - v});
-                  return uint8_t(tw::Borner255(v + m / 2));
-              });
+    // v + max(0, each neighbour - v) / 2, which never exceeds 255.
+    CrossRows<Dilate>(destination, source, selection, width, height, selectionOnly, progress);
     return height;
 }
 

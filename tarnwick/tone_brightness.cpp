@@ -1,6 +1,7 @@
 // Brightness and contrast filters.
 #include "tarnwick/tarnwick.h"
 #include "tarnwick/tw_internal.h"
+#include "tarnwick/tw_tables.h"
 
 namespace {
 
@@ -10,15 +11,7 @@ using tw::TruncToInt32;
 // Applies a byte table to the blue, green and red bytes of every pixel.
 void ApplyByteTable(uint8_t* destination, const uint8_t* source, int32_t width, int32_t height,
                     const uint8_t (&table)[256]) {
-    if (width <= 0 || height <= 0) return;
-    const size_t count = size_t(width) * size_t(height);
-    for (size_t i = 0; i < count; ++i) {
-        const uint8_t* s = source + 4 * i;
-        uint8_t* d = destination + 4 * i;
-        d[0] = table[s[0]];
-        d[1] = table[s[1]];
-        d[2] = table[s[2]];
-    }
+    tw::ApplyChannelTables(destination, source, nullptr, width, height, table, table, table);
 }
 
 // Slope of the contrast: 50 keeps the picture as it is.

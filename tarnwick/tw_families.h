@@ -8,4 +8,5 @@
 #include "tarnwick/tw_neighbourhood.h" /* noise, edges, morphology, lens, vibrance, relief, mosaic */
 #include "tarnwick/tw_tracing.h"   /* contour tracing, smoothing, thresholds, cut-out masks */
 #include "tarnwick/tw_retouch.h"   /* fills, blend modes, retouch brushes, alpha, gradients */
+#include "tarnwick/tw_threads.h"   /* the worker threads of the routines that split their rows */
 #endif

@@ -30,6 +30,25 @@ uint32_t HSB2RGB(double hue, double saturation, double brightness);
 void RGB2HSL(uint32_t colour, double& hue, double& saturation, double& lightness);
 uint32_t HSL2RGB(double hue, double saturation, double lightness);
 void RGB2Lab(uint32_t colour, float& L, float& a, float& b);
+// The two steps of RGB2Lab, for callers that convert many colours: the linear
+// value of a channel byte (a table of 256 of them gives the same floats), and
+// CIELAB from the three linear values.
+float Linearise(int32_t byte);
+float LabF(float t);
+// X, Y and Z (relative to the white point) of three linear values.
+inline float LabX(float R, float G, float B) { return float((0.4124 * R + 0.3576 * G + 0.1805 * B) / 0.95047); }
+inline float LabY(float R, float G, float B) { return float(0.2126 * R + 0.7152 * G + 0.0722 * B); }
+inline float LabZ(float R, float G, float B) { return float((0.0193 * R + 0.1192 * G + 0.9505 * B) / 1.08883); }
+// L*, a*, b* from LabF of X, Y and Z.
+inline float LabL(float fy) { return float(116.0 * fy - 16.0); }
+inline float LabA(float fx, float fy) { return float(500.0 * (fx - fy)); }
+inline float LabB(float fy, float fz) { return float(200.0 * (fy - fz)); }
+inline void LinearRGB2Lab(float R, float G, float B, float& L, float& a, float& b) {
+    const float fx = LabF(LabX(R, G, B)), fy = LabF(LabY(R, G, B)), fz = LabF(LabZ(R, G, B));
+    L = LabL(fy);
+    a = LabA(fx, fy);
+    b = LabB(fy, fz);
+}
 uint32_t Lab2RGB(float L, float a, float b);
 
 bool BordSansNoir(const uint8_t* pixels, int32_t width, int32_t height);

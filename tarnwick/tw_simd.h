@@ -1,0 +1,28 @@
+// Run-time choice between a baseline and an AVX2 build of a hot loop. The
+// loop is written once as an always-inlined template; `TW_AVX2` marks the
+// copy compiled for AVX2, picked when the processor has it. No fused
+// multiply-add is enabled, so both copies give the same bits. Not exported.
+#ifndef TARNWICK_SIMD_H
+#define TARNWICK_SIMD_H
+
+#include <cstdint>
+
+#define TW_INLINE inline __attribute__((always_inline))
+#define TW_AVX2 __attribute__((target("avx2")))
+// The same for loops built on table lookups: the generic tuning emulates
+// vector gathers one element at a time, which costs more than it saves there.
+#define TW_AVX2_GATHER __attribute__((target("avx2,tune=haswell")))
+
+namespace tw {
+
+inline bool HasAvx2() {
+    static const bool has = __builtin_cpu_supports("avx2");
+    return has;
+}
+
+// A 32-bit pixel read or written through a byte pointer.
+typedef uint32_t __attribute__((may_alias, aligned(1))) PixelWord;
+
+} // namespace tw
+
+#endif
