@@ -352,10 +352,12 @@ void frm_SVG::DeplacementCanevas(int16_t Button, int16_t Shift, float X, float Y
         if (Vrai(D::PanMilieu) || Vrai(D::SelectionRectangleEnCours)) return;
         MoveRegion(X, Y, Shift);
         D::TraitCommence = vb::True;
-        D::SourisPixelX = Arrondi(X);
-        D::SourisPixelY = Arrondi(Y);
+        // The redraw's clip reaches back to the previous pointer position,
+        // which is stored only after it.
         if (!Vrai(D::AimantationActive) && !Vrai(D::DeplacementRepereV) && !Vrai(D::DeplacementRepereH))
             mod_Tracer::Redessiner(false);
+        D::SourisPixelX = Arrondi(X);
+        D::SourisPixelY = Arrondi(Y);
         return;
     }
     QB_NOT_BUILT();
