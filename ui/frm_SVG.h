@@ -303,13 +303,6 @@ public:
     QFrame* ShapeSelection = nullptr;
     QFrame* ShapeDrag = nullptr;
     QPointF PositionShapeDrag;
-    // Parts of the press and of the drag dispatcher.
-    void AppuiSelection(int16_t Shift, float X, float Y);
-    void AppuiRemplissage(int16_t Shift);
-    void AppuiTransparence();
-    void CascadeCadre(float& X, float& Y);
-    void CascadeVectorielle(float& X, float& Y);
-    void MoveRegionRetouche(float& X, float& Y, int16_t Shift);
     QFrame* picXY = nullptr;
     QLabel* lblX = nullptr;
     QLabel* lblY = nullptr;
@@ -407,6 +400,13 @@ protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
+    // Parts of the press and of the drag dispatcher.
+    void AppuiSelection(int16_t Shift, float X, float Y);
+    void AppuiRemplissage(int16_t Shift);
+    void AppuiTransparence();
+    void CascadeCadre(float& X, float& Y);
+    void CascadeVectorielle(float& X, float& Y);
+    void MoveRegionRetouche(float& X, float& Y, int16_t Shift);
     // Its closing timers show the notice and close the window.
     friend class frm_Controles;
     void InitialiserTimers();

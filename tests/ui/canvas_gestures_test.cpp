@@ -163,4 +163,83 @@ TEST_F(CanvasGesturesTest, APlainRightPressArmsNothing) {
     QTest::mouseRelease(window->picDraw, Qt::RightButton, Qt::NoModifier, QPoint(50, 60));
 }
 
+TEST_F(CanvasGesturesTest, TheDispatcherFollowsTheToolAndTheHandle) {
+    D::OptionsTransformation = {true, true};
+    D::ModeOutil = OutilRectangle;
+    Glisser(Ecran({100, 100}), Ecran({300, 200}));
+    const int k = D::ObjetCourant;
+    ASSERT_GT(k, 0);
+    D::ModeOutil = OutilSelection;
+    struct Cas {
+        int32_t poignee;      // TypePoignee
+        int16_t shift;        // modifier mask of the move
+        vb::Bool16 rotation;  // ModeRotationCadre
+        bool bouge;           // the outline's left side or width changes
+    };
+    const Cas cas[] = {
+        {PoigneeObjet, 2, vb::False, false},    // Ctrl alone: the press only toggled the selection
+        {PoigneeObjet, 0, vb::False, true},     // the body moves
+        {PoigneeContour, 0, vb::False, true},   // handle 6 resizes
+        {PoigneeContour, 0, vb::True, false},   // handle 6 skews vertically: the width stays
+    };
+    for (const Cas& c : cas) {
+        mod_Tracer::Redessiner(false);
+        const QRectF avant = D::Objets[size_t(k)].Chemin->GetBounds();
+        D::ObjetCourant = k;
+        D::TypePoignee = c.poignee;
+        D::PoigneeSurvolee = 6;
+        D::ModeRotationCadre = c.rotation;
+        // Guide drags are not consulted before a frame handle.
+        D::DeplacementRepereV = c.poignee == PoigneeContour ? vb::True : vb::False;
+        D::SourisPixelX = 300;
+        D::SourisPixelY = 150;
+        float x = 320, y = 160;
+        window->MoveRegion(x, y, c.shift);
+        D::DeplacementRepereV = vb::False;
+        const QRectF apres = D::Objets[size_t(k)].Chemin->GetBounds();
+        const bool change = std::fabs(apres.left() - avant.left()) > 0.5 || std::fabs(apres.width() - avant.width()) > 0.5;
+        EXPECT_EQ(change, c.bouge) << "kind " << c.poignee << " shift " << c.shift << " rotation " << c.rotation;
+    }
+}
+
+TEST_F(CanvasGesturesTest, AFillPressStartsANewGradientThatTheDragPulls) {
+    D::OptionsTransformation = {true, true};
+    D::ModeOutil = OutilRectangle;
+    Glisser(Ecran({100, 100}), Ecran({300, 200}));
+    const int k = D::ObjetCourant;
+    ASSERT_GT(k, 0);
+    D::Objets[size_t(k)].TypeRemplissage = 3;
+    D::ModeOutil = OutilRemplissage;
+    window->ChangeCommandBars(false, false);
+    const QPoint c = Ecran({150, 150});
+    QTest::mouseMove(window->picDraw, c);
+    QTest::mousePress(window->picDraw, Qt::LeftButton, Qt::NoModifier, c);
+    const ObjetDessin& o = D::Objets[size_t(k)];
+    for (const PointF& p : o.CadreRemplissage) {
+        EXPECT_NEAR(p.X, 150, 1);
+        EXPECT_NEAR(p.Y, 150, 1);
+    }
+    // Pulled straight down by 10 units: T lies 7 units to the right of C.
+    const QPoint a = Ecran({150, 160});
+    QTest::mouseMove(window->picDraw, a);
+    QTest::mouseRelease(window->picDraw, Qt::LeftButton, Qt::NoModifier, a);
+    EXPECT_NEAR(o.CadreRemplissage[0].Y - o.CadreRemplissage[1].Y, 10, 1);
+    EXPECT_NEAR(o.CadreRemplissage[2].X - o.CadreRemplissage[1].X, 7, 1);
+    EXPECT_NEAR(o.CadreRemplissage[2].Y, o.CadreRemplissage[1].Y, 0.01);
+}
+
+TEST_F(CanvasGesturesTest, ADoubleClickOnATextEntersTheTextTool) {
+    D::Objets.assign(2, ObjetDessin{});
+    D::Objets[1].TypeObjet = 6;
+    D::ObjetCourant = 1;
+    D::ModeOutil = OutilSelection;
+    window->picDraw_DblClick();
+    EXPECT_EQ(D::ModeOutil, OutilTexte);
+    D::Objets[1].TypeObjet = 1;
+    D::ModeOutil = OutilSelection;
+    window->picDraw_DblClick();
+    EXPECT_EQ(D::ModeOutil, OutilSelection);
+    D::Objets.clear();
+}
+
 } // namespace
