@@ -25,6 +25,7 @@
 #include "platform/gdip_path.h"
 #include "platform/not_built.h"
 #include "platform/vb_numbers.h"
+#include "ui/frm_Vignette.h"
 #include "ui/mod_Fill.h"
 #include "ui/state_dialogs.h"
 #include "ui/state_shell.h"
@@ -32,6 +33,7 @@
 
 #include <QFrame>
 #include <QLabel>
+#include <QLineEdit>
 #include <algorithm>
 #include <cmath>
 
@@ -90,6 +92,8 @@ void frm_SVG::picDraw_MouseDown(int16_t Button, int16_t Shift, float X, float Y)
         return;
     }
     if (D::Occupe || D::ActionEnCours || Vrai(D::Effet3DEnCours)) return;
+    // A layer rename in progress is abandoned.
+    if (frm_Vignette* couches = frm_Vignette::Instance(); couches && couches->txtTitre) couches->txtTitre->hide();
     // A plain right press opens the context menu at the release.
     if (Button == pointer_input::BoutonDroit && Shift == 0) return;
 
