@@ -12,6 +12,7 @@
 #include "canvas/mod_Tracer.h"
 #include "canvas/state_canvas.h"
 #include "canvas/state_view.h"
+#include "core/state_preferences.h"
 #include "core/state_resources.h"
 #include "core/state_startup.h"
 #include "document/mod_Creation.h"
@@ -28,6 +29,7 @@
 #include "ui/frm_Vignette.h"
 #include "ui/mod_Fill.h"
 #include "ui/state_dialogs.h"
+#include "ui/state_ribbon.h"
 #include "ui/state_shell.h"
 #include "vector/object_drag.h"
 
@@ -148,7 +150,7 @@ void frm_SVG::AppuiSelection(int16_t Shift, float X, float Y) {
         ShapeSelection->setGeometry(Arrondi(X), Arrondi(Y), 0, 0);
         ShapeSelection->show();
     }
-    if (t == PoigneeObjet && Vrai(D::Magnetisme) && D::ObjetCourant != 0 && Shift != 4 && Shift != 5 && Shift != 6) {
+    if (t == PoigneeObjet && Vrai(D::Option4017) && D::ObjetCourant != 0 && Shift != 4 && Shift != 5 && Shift != 6) {
         if (const std::optional<QRectF> b = BornesDeplacement()) {
             const float L = float(b->x()), T = float(b->y()), W = float(b->width()), H = float(b->height());
             PositionShapeDrag = QPointF(L * D::Zoom + D::DecalageX, T * D::Zoom + D::DecalageY);

@@ -12,6 +12,7 @@
 #include "platform/not_built.h"
 #include "ui/mod_Fill.h"
 #include "ui/state_dialogs.h"
+#include "ui/state_ribbon.h"
 
 #include <array>
 #include <cmath>

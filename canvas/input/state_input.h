@@ -34,13 +34,10 @@ inline float DecalageSaisieX = 0, DecalageSaisieY = 0;
 inline vb::Bool16 PanneauLTWHFerme = vb::False;
 // The focus reset through the blank window was done for the text tool.
 inline vb::Bool16 FocusRetabli = vb::False;
-// Guide magnetism of object moves (ribbon command 4017; kept with the
-// preferences).
-inline vb::Bool16 Magnetisme = vb::False;
-// Focus modes of the two gradients: a drag places the focus (the off-centre
-// point) instead of moving handles.
+// Focus mode of the fill gradient: a drag places the focus (the off-centre
+// point) instead of moving handles. The transparency gradient's is
+// DeplacerFoyerTransparence (ui/state_ribbon.h).
 inline vb::Bool16 DeplacerFoyerGradient = vb::False;
-inline vb::Bool16 DeplacerFoyerTransparence = vb::False;
 // Transparency gradient of a picture object: 1 linear, 2 radial.
 inline int32_t ModeTransparenceCourant = 0;
 // Gesture words of the press: a modifier was held at the press; the release

@@ -40,7 +40,7 @@ protected:
         D::SourisEnfoncee = vb::False;
         D::TypePoignee = 0;
         D::MultiSelection = vb::False;
-        D::Magnetisme = vb::False;
+        D::Option4017 = vb::False;
         D::OptionsTransformation = {};
     }
 

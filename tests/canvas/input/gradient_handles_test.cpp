@@ -10,6 +10,7 @@
 #include "document/state_transformation.h"
 #include "document/tool_modes.h"
 #include "platform/gdip_region.h"
+#include "ui/state_ribbon.h"
 
 #include <gtest/gtest.h>
 #include <memory>
