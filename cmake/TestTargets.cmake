@@ -35,6 +35,12 @@ if(TARGET tarnwick_tests AND EXISTS ${PROJECT_SOURCE_DIR}/tarnwick/internal.cpp)
   target_sources(tarnwick_tests PRIVATE ${PROJECT_SOURCE_DIR}/tarnwick/internal.cpp)
 endif()
 
+# The window tests drive the canvas with Qt Test's mouse events.
+if(TARGET qb_ui_tests)
+  find_package(Qt6 REQUIRED COMPONENTS Test)
+  target_link_libraries(qb_ui_tests PRIVATE Qt6::Test)
+endif()
+
 # The window tests start the built program itself (a second start must end at once).
 if(TARGET qb_ui_tests AND TARGET quillobant)
   add_dependencies(qb_ui_tests quillobant)

@@ -20,6 +20,10 @@ inline int32_t SelRunDebut = 0;       // run of the text caret (first of the sel
 // Fill-mask handles of picture mode (tool mode 18): points and hit regions.
 inline PointF PointMasqueRemplissage1, PointMasqueRemplissage2;
 inline RegionHandle RegionMasqueRemplissage1, RegionMasqueRemplissage2;
+// Intermediate points of the linear mask gradient in use (0 to 2) and their
+// positions on its axis (0 at the centre, 1 at the axis end).
+inline int32_t NbPointsMasque = 0;
+inline float PositionPointMasque1 = 0.5f, PositionPointMasque2 = 0.3f;
 // Transformation options besides OptionsTransformation (0 image, 1 contour):
 // text deformation and the envelope variant that lets tool modes 8 and 10 transform.
 inline vb::Bool16 DeformerTexte = vb::False;

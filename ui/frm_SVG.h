@@ -166,6 +166,20 @@ public:
     void IsInRepereRHMove(float& x, float& y);
     void IsInMagnetMove(float& x, float& y);
 
+    // ---- Canvas gestures (canvas/input/frm_SVG_canvas_mouse.cpp) -------------
+    // The press arms a gesture from the last hover answer (Button 1 left,
+    // 2 right, 4 middle; Shift the modifier mask; X, Y canvas pixels).
+    void picDraw_MouseDown(int16_t Button, int16_t Shift, float X, float Y);
+    void picDraw_DblClick();
+    void picDraw_Click();
+    // A press on the drag overlay ends the guide drag it was left for.
+    void picDrag_MouseDown();
+    // The drag dispatcher: one move of a held button, by tool mode.
+    void MoveRegion(float& X, float& Y, int16_t Shift);
+    // The pointer moves and the release, as far as the drags need them.
+    void DeplacementCanevas(int16_t Button, int16_t Shift, float X, float Y);
+    void RelachementCanevas(int16_t Button, int16_t Shift, float X, float Y);
+
     // ---- Docking panes and containers (frm_SVG_shell.cpp) ------------------
     // Shows pane NoPanel (1 to 7, creation order) as the active tab.
     void SelectPane(int32_t NoPanel);
@@ -403,6 +417,13 @@ protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
+    // Parts of the press and of the drag dispatcher.
+    void AppuiSelection(int16_t Shift, float X, float Y);
+    void AppuiRemplissage(int16_t Shift);
+    void AppuiTransparence();
+    void CascadeCadre(float& X, float& Y);
+    void CascadeVectorielle(float& X, float& Y);
+    void MoveRegionRetouche(float& X, float& Y, int16_t Shift);
     // Its closing timers show the notice and close the window.
     friend class frm_Controles;
     void InitialiserTimers();

@@ -375,10 +375,10 @@ void frm_SVG::picMarge_DblClick() {
 void frm_SVG::picDraw_GotFocus() { D::CanevasActif = vb::True; }
 void frm_SVG::picDraw_LostFocus() { D::CanevasActif = vb::False; }
 
-void frm_SVG::picDraw_MouseDown(QMouseEvent*) {
+void frm_SVG::picDraw_MouseDown(QMouseEvent* e) {
     D::CanevasActif = vb::True;
-    // Hit test, tools and drags come with the canvas input.
-    QB_NOT_BUILT();
+    const pointer_input::ArgumentsSouris a = pointer_input::DepuisSouris(*e);
+    picDraw_MouseDown(a.Button, a.Shift, a.X, a.Y);
 }
 
 void frm_SVG::picDraw_MouseMove(QMouseEvent* e) {
@@ -389,12 +389,14 @@ void frm_SVG::picDraw_MouseMove(QMouseEvent* e) {
         AppliquerMarqueur(ShapeHitY, marqueurs.ShapeHitY);
     }
     TracerPositionRegle();
-    // Hover, tools and drags come with the canvas input.
-    QB_NOT_BUILT();
+    DeplacementCanevas(a.Button, a.Shift, D::SourisX, D::SourisY);
 }
 
-void frm_SVG::picDraw_MouseUp(QMouseEvent*) { QB_NOT_BUILT(); }
-void frm_SVG::picDraw_DblClick(QMouseEvent*) { QB_NOT_BUILT(); }
+void frm_SVG::picDraw_MouseUp(QMouseEvent* e) {
+    const pointer_input::ArgumentsSouris a = pointer_input::DepuisSouris(*e);
+    RelachementCanevas(a.Button, a.Shift, a.X, a.Y);
+}
+void frm_SVG::picDraw_DblClick(QMouseEvent*) { picDraw_DblClick(); }
 
 // The canvas keyboard. Of the Ctrl letters (Ctrl alone, outside the picture
 // mode) the search and select-all keys are built; the rest of the keyboard

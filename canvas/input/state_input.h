@@ -7,8 +7,10 @@
 
 #include "platform/vb_numbers.h"
 
+#include <QPointF>
 #include <QSizeF>
 #include <cstdint>
+#include <vector>
 
 namespace mod_Declaration {
 
@@ -32,6 +34,31 @@ inline float DecalageSaisieX = 0, DecalageSaisieY = 0;
 inline vb::Bool16 PanneauLTWHFerme = vb::False;
 // The focus reset through the blank window was done for the text tool.
 inline vb::Bool16 FocusRetabli = vb::False;
+// Focus mode of the fill gradient: a drag places the focus (the off-centre
+// point) instead of moving handles. The transparency gradient's is
+// DeplacerFoyerTransparence (ui/state_ribbon.h).
+inline vb::Bool16 DeplacerFoyerGradient = vb::False;
+// Transparency gradient of a picture object: 1 linear, 2 radial.
+inline int32_t ModeTransparenceCourant = 0;
+// Gesture words of the press: a modifier was held at the press; the release
+// after a double-click only clears its flag; middle-button panning.
+inline vb::Bool16 ModificateurAuClic = vb::False;
+inline vb::Bool16 DoubleClicEnCours = vb::False;
+inline vb::Bool16 PanMilieu = vb::False;
+inline vb::Bool16 FocusCanevas = vb::False;
+inline vb::Bool16 ClicTexteTableau = vb::False;
+inline int32_t NombreFrappes = 0;
+// Stroke recording of the raster brush (document units): every recorded point
+// with its pen pressure, strokes one after another; per finished stroke the
+// index of its last point (element 0 the start, 0); the points of the stroke
+// under way. A stroke records at most TailleMaxTrait points.
+inline constexpr int32_t TailleMaxTrait = 10000;
+inline vb::Bool16 EnregistrementTrait = vb::False;
+inline std::vector<QPointF> PointsTraits;
+inline std::vector<float> PressionsTraits;
+inline std::vector<int32_t> FinsTraits{0};
+inline int32_t NombrePointsTrait = 0;
+inline float PressionStylet = 1;
 
 } // namespace mod_Declaration
 

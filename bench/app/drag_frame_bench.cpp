@@ -1,0 +1,131 @@
+// Dragging one object across a page of 1,000 other objects at 1920 x 1080:
+// the time per drag frame (one pointer move: the drag step, then the redraw
+// clipped around the dragged object), and the drag step alone for the share
+// the geometry takes of it.
+#include "app/bench_app.h"
+#include "app/mod_InitialisationDestruction.h"
+#include "canvas/mod_Tracer.h"
+#include "canvas/state_canvas.h"
+#include "core/state_resources.h"
+#include "document/ObjetDessin.h"
+#include "document/mod_Creation.h"
+#include "document/state_editing.h"
+#include "document/state_transformation.h"
+#include "document/tool_modes.h"
+#include "platform/gdip_path.h"
+#include "platform/gdip_region.h"
+#include "platform/vb_numbers.h"
+#include "ui/state_dialogs.h"
+#include "vector/object_drag.h"
+
+#include <benchmark/benchmark.h>
+#include <cmath>
+#include <random>
+
+namespace {
+
+namespace D = mod_Declaration;
+
+ObjetDessin Objet(int32_t k, std::mt19937& hasard) {
+    std::uniform_real_distribution<float> x(0, 1800), y(0, 1000), taille(10, 160);
+    const QRectF rect(x(hasard), y(hasard), taille(hasard), taille(hasard));
+    ObjetDessin objet;
+    objet.TypeObjet = 1;
+    objet.Rang = static_cast<int16_t>(k);
+    objet.Visible = vb::True;
+    objet.Ferme = vb::True;
+    objet.Gauche = static_cast<float>(rect.x());
+    objet.Haut = static_cast<float>(rect.y());
+    objet.Largeur = static_cast<float>(rect.width());
+    objet.Hauteur = static_cast<float>(rect.height());
+    auto chemin = std::make_shared<qb::GdipPath>();
+    if (k % 2 == 0)
+        chemin->AddEllipse(objet.Gauche, objet.Haut, objet.Largeur, objet.Hauteur);
+    else
+        chemin->AddRectangle(rect);
+    objet.Chemin = chemin;
+    objet.Region = std::make_shared<qb::GdipRegion>(rect);
+    objet.Brosse = std::make_shared<QBrush>(QColor::fromHsv(static_cast<int>(k * 37 % 360), 180, 220));
+    objet.AvecBordure = vb::ToBool16(k % 3 != 1);
+    objet.EpaisseurBordure = static_cast<float>(1 + k % 4);
+    objet.CouleurBordure = static_cast<int32_t>(0xFF202020);
+    return objet;
+}
+
+// A page of 1,000 objects and, on top, one rectangle made as the rectangle
+// tool makes it, grabbed by its body with the selection tool.
+void PreparerGlissement() {
+    bench::EnsureGuiApplication();
+    mod_InitialisationDestruction::CreerRessourcesGraphiques();
+    mod_Tracer::RedimensionnerCanvas(QSize(1920, 1080));
+    std::mt19937 hasard(12345);
+    D::Objets.assign(1, ObjetDessin{});
+    for (int32_t k = 1; k <= 1000; ++k) D::Objets.push_back(Objet(k, hasard));
+    D::Zoom = 1;
+    D::DecalageX = D::DecalageY = 0;
+    D::PageGauche = D::PageHaut = 20;
+    D::PageLargeur = 1800;
+    D::PageHauteur = 1000;
+    D::OptionsTransformation = {true, true};
+    D::ModeOutil = tool_modes::OutilRectangle;
+    mod_Creation::CreerRectangle(200, 400, 160, 120);
+    D::ModeOutil = tool_modes::OutilSelection;
+    D::TypePoignee = tool_modes::PoigneeObjet;
+    D::SourisEnfoncee = vb::True;
+    D::TraitCommence = vb::True;
+    D::SourisPixelX = 280;
+    D::SourisPixelY = 460;
+}
+
+void Finir() {
+    D::SourisEnfoncee = vb::False;
+    D::TraitCommence = vb::False;
+    D::TypePoignee = 0;
+    D::ObjetCourant = 0;
+    D::Objets.clear();
+    D::OptionsTransformation = {};
+    mod_Tracer::RedimensionnerCanvas(QSize());
+}
+
+// The pointer's next position: 4 pixels a frame, back and forth across the page.
+void Avancer(int64_t i, float& x, float& y) {
+    const int64_t aller = i % 600;
+    const float pas = aller < 300 ? 4.0f : -4.0f;
+    x = static_cast<float>(D::SourisPixelX) + pas;
+    y = static_cast<float>(D::SourisPixelY) + pas / 4;
+}
+
+void BM_ImageGlissementPage1000Objets(benchmark::State& state) {
+    PreparerGlissement();
+    int64_t i = 0;
+    for (auto _ : state) {
+        float x = 0, y = 0;
+        Avancer(i++, x, y);
+        D::SourisX = x;
+        D::SourisY = y;
+        object_drag::IsInBezierRegionsMove(x, y);
+        mod_Tracer::Redessiner(false);
+        D::SourisPixelX = static_cast<int32_t>(std::lround(x));
+        D::SourisPixelY = static_cast<int32_t>(std::lround(y));
+        benchmark::DoNotOptimize(D::GraphicsCanvas.Tampon().constBits());
+    }
+    state.counters["frames/s"] = benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
+    Finir();
+}
+BENCHMARK(BM_ImageGlissementPage1000Objets)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+void BM_PasGlissementSeul(benchmark::State& state) {
+    PreparerGlissement();
+    int64_t i = 0;
+    for (auto _ : state) {
+        float x = 0, y = 0;
+        Avancer(i++, x, y);
+        object_drag::IsInBezierRegionsMove(x, y);
+        D::SourisPixelX = static_cast<int32_t>(std::lround(x));
+        D::SourisPixelY = static_cast<int32_t>(std::lround(y));
+    }
+    Finir();
+}
+BENCHMARK(BM_PasGlissementSeul)->Unit(benchmark::kMicrosecond)->UseRealTime();
+
+} // namespace

@@ -1,0 +1,245 @@
+// The canvas driven with the mouse as the user drives it: a rectangle drawn
+// by dragging a box, moved by its body, resized by a corner, turned by a
+// corner in rotate mode, and each step undone in turn.
+#include "canvas/CanvasView.h"
+#include "canvas/input/state_input.h"
+#include "canvas/mod_Tracer.h"
+#include "canvas/state_canvas.h"
+#include "canvas/state_view.h"
+#include "core/state_resources.h"
+#include "document/mod_UndoRedo.h"
+#include "document/state_editing.h"
+#include "document/state_transformation.h"
+#include "document/state_undo.h"
+#include "document/tool_modes.h"
+#include "ui/state_dialogs.h"
+#include "platform/gdip_region.h"
+#include "support/window_fixture.h"
+
+#include <QTest>
+#include <cmath>
+#include <gtest/gtest.h>
+
+namespace {
+
+namespace D = mod_Declaration;
+using namespace tool_modes;
+
+// The frame of the one drawn object (document units).
+struct Cadre {
+    float L, T, W, H;
+};
+
+class CanvasGesturesTest : public StartedWindowTest {
+protected:
+    void ResetState() override {
+        StartedWindowTest::ResetState();
+        D::ModeOutil = 0;
+        D::ObjetCourant = 0;
+        D::ModeRotationCadre = vb::False;
+        D::SourisEnfoncee = vb::False;
+        D::TypePoignee = 0;
+        D::MultiSelection = vb::False;
+        D::Option4017 = vb::False;
+        D::OptionsTransformation = {};
+    }
+
+    // Canvas pixels of a document point.
+    static QPoint Ecran(QPointF p) {
+        return QPoint(int(std::lround(p.x() * D::Zoom + D::DecalageX)), int(std::lround(p.y() * D::Zoom + D::DecalageY)));
+    }
+    // A drag: hover to `de`, press, move in a few steps to `a`, release.
+    void Glisser(QPoint de, QPoint a) {
+        CanvasView* c = window->picDraw;
+        QTest::mouseMove(c, de);
+        QTest::mousePress(c, Qt::LeftButton, Qt::NoModifier, de);
+        for (int i = 1; i <= 4; ++i) QTest::mouseMove(c, de + (a - de) * i / 4);
+        QTest::mouseRelease(c, Qt::LeftButton, Qt::NoModifier, a);
+    }
+    static Cadre CadreObjet(int k) {
+        const ObjetDessin& o = D::Objets[size_t(k)];
+        return {o.Gauche, o.Haut, o.Largeur, o.Hauteur};
+    }
+    static int NombreObjets() {
+        int n = 0;
+        for (size_t i = 1; i < D::Objets.size(); ++i) n += D::Objets[i].Rang > 0 ? 1 : 0;
+        return n;
+    }
+    static QPoint CentrePoignee(int k) {
+        EXPECT_TRUE(D::RegionsPoignees[size_t(k)]) << "handle " << k;
+        if (!D::RegionsPoignees[size_t(k)]) return {};
+        return Ecran(D::RegionsPoignees[size_t(k)]->GetBounds().center());
+    }
+};
+
+void ExpectCadre(const Cadre& attendu, const Cadre& obtenu, float tolerance = 1.0f) {
+    EXPECT_NEAR(attendu.L, obtenu.L, tolerance);
+    EXPECT_NEAR(attendu.T, obtenu.T, tolerance);
+    EXPECT_NEAR(attendu.W, obtenu.W, tolerance);
+    EXPECT_NEAR(attendu.H, obtenu.H, tolerance);
+}
+
+TEST_F(CanvasGesturesTest, DrawMoveResizeTurnAndUndoEachStep) {
+    // Transformations reach the outline and the picture, as the ribbon's
+    // default options say.
+    D::OptionsTransformation = {true, true};
+    window->resize(1200, 900);
+    QCoreApplication::processEvents();
+    ASSERT_GT(D::Zoom, 0);
+
+    // Draw: a box dragged with the rectangle tool.
+    D::ModeOutil = OutilRectangle;
+    const int etat0 = D::EtatCourant;
+    Glisser(Ecran({100, 100}), Ecran({300, 200}));
+    ASSERT_EQ(NombreObjets(), 1);
+    const int k = D::ObjetCourant;
+    ASSERT_GT(k, 0);
+    const Cadre dessine = CadreObjet(k);
+    ExpectCadre({100, 100, 200, 100}, dessine, 2);
+    EXPECT_EQ(D::EtatCourant, etat0 + 1);
+
+    // Move: the body dragged with the selection tool.
+    D::ModeOutil = OutilSelection;
+    window->ChangeCommandBars(false, false);
+    Glisser(Ecran({200, 150}), Ecran({260, 190}));
+    EXPECT_EQ(D::ObjetCourant, k);
+    const Cadre deplace = CadreObjet(k);
+    ExpectCadre({dessine.L + 60, dessine.T + 40, dessine.W, dessine.H}, deplace, 2);
+    EXPECT_EQ(D::EtatCourant, etat0 + 2);
+
+    // Resize: the bottom-right handle pulled out; the top-left corner stays
+    // and the proportions are kept.
+    mod_Tracer::Redessiner(false);
+    Glisser(CentrePoignee(3), CentrePoignee(3) + Ecran({40, 20}) - Ecran({0, 0}));
+    const Cadre agrandi = CadreObjet(k);
+    EXPECT_NEAR(agrandi.L, deplace.L, 1);
+    EXPECT_NEAR(agrandi.T, deplace.T, 1);
+    EXPECT_GT(agrandi.W, deplace.W + 20);
+    EXPECT_NEAR(agrandi.W / agrandi.H, deplace.W / deplace.H, 0.05);
+    EXPECT_EQ(D::EtatCourant, etat0 + 3);
+
+    // Turn: in rotate mode the top-left corner carried a quarter turn about
+    // the centre; the turned box is as high as the box was wide.
+    D::ModeRotationCadre = vb::True;
+    mod_Tracer::Redessiner(false);
+    const QPointF centre(agrandi.L + agrandi.W / 2, agrandi.T + agrandi.H / 2);
+    const QPoint coin = CentrePoignee(1);
+    const QPointF v = QPointF(coin) - QPointF(Ecran(centre));
+    CanvasView* c = window->picDraw;
+    QTest::mouseMove(c, coin);
+    ASSERT_EQ(D::TypePoignee, PoigneeContour);
+    QTest::mousePress(c, Qt::LeftButton, Qt::NoModifier, coin);
+    for (int i = 1; i <= 9; ++i) {
+        // Clockwise on the screen, in ten-degree steps.
+        const double a = i * M_PI / 18;
+        const QPointF p(v.x() * std::cos(a) - v.y() * std::sin(a), v.x() * std::sin(a) + v.y() * std::cos(a));
+        QTest::mouseMove(c, (QPointF(Ecran(centre)) + p).toPoint());
+    }
+    QTest::mouseRelease(c, Qt::LeftButton, Qt::NoModifier, (QPointF(Ecran(centre)) + QPointF(-v.y(), v.x())).toPoint());
+    const Cadre tourne = CadreObjet(k);
+    EXPECT_NEAR(tourne.W, agrandi.H, 3);
+    EXPECT_NEAR(tourne.H, agrandi.W, 3);
+    EXPECT_NEAR(tourne.L + tourne.W / 2, centre.x(), 2);
+    EXPECT_NEAR(tourne.T + tourne.H / 2, centre.y(), 2);
+    EXPECT_EQ(D::EtatCourant, etat0 + 4);
+
+    // Undo, one step at a time.
+    mod_UndoRedo::Annuler();
+    ExpectCadre(agrandi, CadreObjet(k), 0.01f);
+    mod_UndoRedo::Annuler();
+    ExpectCadre(deplace, CadreObjet(k), 0.01f);
+    mod_UndoRedo::Annuler();
+    ExpectCadre(dessine, CadreObjet(k), 0.01f);
+    EXPECT_EQ(D::EtatCourant, etat0 + 1);
+    EXPECT_EQ(NombreObjets(), 1);
+}
+
+TEST_F(CanvasGesturesTest, APlainRightPressArmsNothing) {
+    D::ModeOutil = OutilSelection;
+    D::SourisPixelX = 7;
+    QTest::mousePress(window->picDraw, Qt::RightButton, Qt::NoModifier, QPoint(50, 60));
+    EXPECT_EQ(D::SourisEnfoncee, vb::False);
+    EXPECT_EQ(D::SourisPixelX, 7);
+    QTest::mouseRelease(window->picDraw, Qt::RightButton, Qt::NoModifier, QPoint(50, 60));
+}
+
+TEST_F(CanvasGesturesTest, TheDispatcherFollowsTheToolAndTheHandle) {
+    D::OptionsTransformation = {true, true};
+    D::ModeOutil = OutilRectangle;
+    Glisser(Ecran({100, 100}), Ecran({300, 200}));
+    const int k = D::ObjetCourant;
+    ASSERT_GT(k, 0);
+    D::ModeOutil = OutilSelection;
+    struct Cas {
+        int32_t poignee;      // TypePoignee
+        int16_t shift;        // modifier mask of the move
+        vb::Bool16 rotation;  // ModeRotationCadre
+        bool bouge;           // the outline's left side or width changes
+    };
+    const Cas cas[] = {
+        {PoigneeObjet, 2, vb::False, false},    // Ctrl alone: the press only toggled the selection
+        {PoigneeObjet, 0, vb::False, true},     // the body moves
+        {PoigneeContour, 0, vb::False, true},   // handle 6 resizes
+        {PoigneeContour, 0, vb::True, false},   // handle 6 skews vertically: the width stays
+    };
+    for (const Cas& c : cas) {
+        mod_Tracer::Redessiner(false);
+        const QRectF avant = D::Objets[size_t(k)].Chemin->GetBounds();
+        D::ObjetCourant = k;
+        D::TypePoignee = c.poignee;
+        D::PoigneeSurvolee = 6;
+        D::ModeRotationCadre = c.rotation;
+        // Guide drags are not consulted before a frame handle.
+        D::DeplacementRepereV = c.poignee == PoigneeContour ? vb::True : vb::False;
+        D::SourisPixelX = 300;
+        D::SourisPixelY = 150;
+        float x = 320, y = 160;
+        window->MoveRegion(x, y, c.shift);
+        D::DeplacementRepereV = vb::False;
+        const QRectF apres = D::Objets[size_t(k)].Chemin->GetBounds();
+        const bool change = std::fabs(apres.left() - avant.left()) > 0.5 || std::fabs(apres.width() - avant.width()) > 0.5;
+        EXPECT_EQ(change, c.bouge) << "kind " << c.poignee << " shift " << c.shift << " rotation " << c.rotation;
+    }
+}
+
+TEST_F(CanvasGesturesTest, AFillPressStartsANewGradientThatTheDragPulls) {
+    D::OptionsTransformation = {true, true};
+    D::ModeOutil = OutilRectangle;
+    Glisser(Ecran({100, 100}), Ecran({300, 200}));
+    const int k = D::ObjetCourant;
+    ASSERT_GT(k, 0);
+    D::Objets[size_t(k)].TypeRemplissage = 3;
+    D::ModeOutil = OutilRemplissage;
+    window->ChangeCommandBars(false, false);
+    const QPoint c = Ecran({150, 150});
+    QTest::mouseMove(window->picDraw, c);
+    QTest::mousePress(window->picDraw, Qt::LeftButton, Qt::NoModifier, c);
+    const ObjetDessin& o = D::Objets[size_t(k)];
+    for (const PointF& p : o.CadreRemplissage) {
+        EXPECT_NEAR(p.X, 150, 1);
+        EXPECT_NEAR(p.Y, 150, 1);
+    }
+    // Pulled straight down by 10 units: T lies 7 units to the right of C.
+    const QPoint a = Ecran({150, 160});
+    QTest::mouseMove(window->picDraw, a);
+    QTest::mouseRelease(window->picDraw, Qt::LeftButton, Qt::NoModifier, a);
+    EXPECT_NEAR(o.CadreRemplissage[0].Y - o.CadreRemplissage[1].Y, 10, 1);
+    EXPECT_NEAR(o.CadreRemplissage[2].X - o.CadreRemplissage[1].X, 7, 1);
+    EXPECT_NEAR(o.CadreRemplissage[2].Y, o.CadreRemplissage[1].Y, 0.01);
+}
+
+TEST_F(CanvasGesturesTest, ADoubleClickOnATextEntersTheTextTool) {
+    D::Objets.assign(2, ObjetDessin{});
+    D::Objets[1].TypeObjet = 6;
+    D::ObjetCourant = 1;
+    D::ModeOutil = OutilSelection;
+    window->picDraw_DblClick();
+    EXPECT_EQ(D::ModeOutil, OutilTexte);
+    D::Objets[1].TypeObjet = 1;
+    D::ModeOutil = OutilSelection;
+    window->picDraw_DblClick();
+    EXPECT_EQ(D::ModeOutil, OutilSelection);
+    D::Objets.clear();
+}
+
+} // namespace
