@@ -3,7 +3,7 @@
 // to the drag dispatcher MoveRegion, and the release ends the gesture.
 #include "ui/frm_SVG.h"
 
-#include "canvas/hit_tests.h"
+#include "canvas/input/hit_tests.h"
 #include "canvas/input/frame_drags.h"
 #include "canvas/input/gradient_handles.h"
 #include "canvas/input/pointer_input.h"
