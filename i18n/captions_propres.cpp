@@ -53,6 +53,8 @@ const std::vector<QString>& TextesFrancais() {
                        "tel qu'il est."),
         QStringLiteral("Pages modifiées : les étapes précédentes ne peuvent plus être annulées."),
         QStringLiteral("Le document n'a pas pu être récupéré : la sauvegarde est absente ou endommagée."),
+        QStringLiteral("Le nom de ce fichier de langue est trop long pour être enregistré (%1 caractères au plus) : "
+                       "renommez-le ou choisissez-en un autre."),
     };
     return textes;
 }

@@ -71,6 +71,22 @@ constexpr TextRow kLayoutGrid[] = {
     {"cmdReset", "", 403},
 };
 
+// The save question of the main window: the first option (the project's own
+// path) keeps its text.
+constexpr TextRow kSaveQuestion[] = {
+    {nullptr, "  ", 443},
+    {"Option2", "", 444},
+    {"cmdOK", "", 445},
+    {"cmdNon", "", 446},
+    {"cmdAnnuler", "", 447},
+};
+
+constexpr TextRow kLanguage[] = {
+    {nullptr, "  ", 608},
+    {"cmdAppliquer", "", 609},
+    {"cmdAnnuler", "", 610},
+};
+
 template <size_t N>
 constexpr WindowTable Table(std::string_view name, const TextRow (&rows)[N]) {
     return {name, rows, N};
@@ -79,10 +95,12 @@ constexpr WindowTable Table(std::string_view name, const TextRow (&rows)[N]) {
 // Names are compared exactly, case included; the order is the order in which
 // the windows are recognised.
 constexpr WindowTable kWindows[] = {
+    Table("frm_Rechercher", kObjectSearch),
+    Table("frm_Save", kSaveQuestion),
     Table("frm_DosDem", kFolderChooser),
+    Table("frm_Langue", kLanguage),
     Table("frm_DossierAuto", kFolderChooser),
     Table("frm_Preference", kPreferences),
-    Table("frm_Rechercher", kObjectSearch),
     Table("frm_Repere", kLayoutGrid),
 };
 
@@ -136,6 +154,21 @@ QString GetCaption159(int32_t n) { return CaptionAtOffset(n, 159); }
 QString GetCaption178(int32_t n) { return CaptionAtOffset(n, 178); }
 QString GetCaption555(int32_t n) { return CaptionAtOffset(n, 555); }
 QString GetCaption660(int32_t n) { return CaptionAtOffset(n, 660); }
+
+QStringList FenetresTraduites() {
+    QStringList names;
+    for (const WindowTable& t : kWindows) names << QString::fromLatin1(t.name.data(), qsizetype(t.name.size()));
+    return names;
+}
+
+std::vector<TexteFenetre> TextesFenetre(const QString& nom) {
+    std::vector<TexteFenetre> texts;
+    if (const WindowTable* table = FindTable(nom))
+        for (size_t i = 0; i < table->count; ++i)
+            texts.push_back({table->rows[i].control ? QString::fromLatin1(table->rows[i].control) : QString(),
+                             table->rows[i].caption});
+    return texts;
+}
 
 bool TraduireForm(QWidget& form) {
     const WindowTable* table = FindTable(form.objectName());

@@ -33,6 +33,9 @@ inline int32_t FormatEnregistrement = 0;
 // and the colour targets of table cells.
 inline int32_t ModeOutilPrecedent = 0;
 inline QString PanneauActif;
+// While set, help opens at its table of contents (see mod_Aide::AfficherAide):
+// from the end of the main window's load until the first command or tool switch.
+inline bool AideParSommaire = false;
 inline vb::Bool16 EchantillonFige = vb::False;
 inline vb::Bool16 RetoucheActive = vb::False;
 inline vb::Bool16 DossiersPinceauxExplores = vb::False;
