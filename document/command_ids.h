@@ -20,6 +20,11 @@ inline constexpr int32_t BringForward = 1402;
 inline constexpr int32_t SendBackward = 1403;
 inline constexpr int32_t SendToBack = 1404;
 
+// Help and interface language
+inline constexpr int32_t HelpContents = 1711; // help at its table of contents
+inline constexpr int32_t Language = 1712;     // the language dialog
+inline constexpr int32_t ShortcutsHelp = 1715; // help at the keyboard shortcuts
+
 // Guides and layout grid
 inline constexpr int32_t LayoutGrid = 1221; // the layout-grid dialog
 inline constexpr int32_t AddVerticalGuide = 1224;

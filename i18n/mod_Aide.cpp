@@ -91,9 +91,9 @@ void AfficherSommaireAide() { Ouvrir(QString()); }
 void AfficherAide() {
     namespace D = mod_Declaration;
     const Sujet sujet = SujetAide(D::PanneauActif, D::SousModeOutil, D::TypePinceau);
-    if (sujet.efface) D::AideParSommaire = false;
-    if (!sujet.page || D::AideParSommaire) {
-        D::AideParSommaire = false;
+    if (sujet.efface) D::AideSommaire = vb::False;
+    if (!sujet.page || D::AideSommaire) {
+        D::AideSommaire = vb::False;
         AfficherSommaireAide();
         return;
     }

@@ -30,7 +30,7 @@ Sujet SujetAide(const QString& contexte, int32_t sousModeOutil, int32_t typePinc
 void AfficherSommaireAide();
 
 // Opens help at the topic of mod_Declaration::PanneauActif; at the table of
-// contents when it has none, or while mod_Declaration::AideParSommaire holds
+// contents when it has none, or while mod_Declaration::AideSommaire holds
 // (which that opening clears).
 void AfficherAide();
 

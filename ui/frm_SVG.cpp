@@ -41,6 +41,7 @@
 #include "ui/frm_Rechercher.h"
 #include "ui/frm_Save.h"
 #include "ui/guide_commands.h"
+#include "ui/help_commands.h"
 #include "ui/layer_commands.h"
 #include "ui/rulers.h"
 #include "ui/state_containers.h"
@@ -215,6 +216,7 @@ bool frm_SVG::ExecuterChargement() {
     edit_commands::Enregistrer();
     layer_commands::Enregistrer();
     undo_commands::Enregistrer();
+    help_commands::Enregistrer();
     if (!mod_Declaration::PremierChargementFait) {
         mod_Declaration::PremierChargementFait = vb::True;
         PremierChargement();

@@ -33,9 +33,6 @@ inline int32_t FormatEnregistrement = 0;
 // and the colour targets of table cells.
 inline int32_t ModeOutilPrecedent = 0;
 inline QString PanneauActif;
-// While set, help opens at its table of contents (see mod_Aide::AfficherAide):
-// from the end of the main window's load until the first command or tool switch.
-inline bool AideParSommaire = false;
 inline vb::Bool16 EchantillonFige = vb::False;
 inline vb::Bool16 RetoucheActive = vb::False;
 inline vb::Bool16 DossiersPinceauxExplores = vb::False;
@@ -46,7 +43,8 @@ inline vb::Bool16 CouleurCelluleActive = vb::False, CouleurBordureCelluleActive 
 // Busy states that drop commands and defer the close.
 inline vb::Bool16 MasqueEnCours = vb::False;
 inline vb::Bool16 VignettesPDFEnCours = vb::False;
-// The help command opens the table of contents until the first command.
+// While set, help opens at its table of contents whatever the context (see
+// mod_Aide::AfficherAide): from start-up until the first command or tool switch.
 inline vb::Bool16 AideSommaire = vb::True;
 // Close requests: stopped the PDF thumbnail pass; waits for the thumbnail
 // loaders (photos, textures, motifs, masks, shapes, SVG, vector motifs, spare).
