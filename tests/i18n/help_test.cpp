@@ -5,6 +5,7 @@
 #include "ui/state_shell.h"
 
 #include <QFile>
+#include <QPushButton>
 #include <QTextBrowser>
 #include <gtest/gtest.h>
 
@@ -145,9 +146,12 @@ TEST_F(HelpTest, TheHelpWindowShowsEveryTopicFromTheShippedPages) {
         QFile page(mod_Aide::DossierAide() + file);
         ASSERT_TRUE(page.open(QIODevice::ReadOnly)) << file.toStdString();
         const QString html = QString::fromUtf8(page.readAll());
-        if (!anchor.isEmpty()) EXPECT_TRUE(html.contains("name=\"" + anchor + "\"")) << topic.toStdString();
-        if (file != QLatin1String(mod_Aide::PageSommaire))
+        if (!anchor.isEmpty()) {
+            EXPECT_TRUE(html.contains("name=\"" + anchor + "\"")) << topic.toStdString();
+        }
+        if (file != QLatin1String(mod_Aide::PageSommaire)) {
             EXPECT_TRUE(html.contains("href=\"index.htm\"")) << "a way back to the contents: " << file.toStdString();
+        }
 
         frm_Aide::Afficher(nullptr, mod_Aide::DossierAide(), topic);
         ASSERT_NE(frm_Aide::Instance(), nullptr);
@@ -160,8 +164,10 @@ TEST_F(HelpTest, TheContentsListEveryPageAndOpenFromTheWindow) {
     QFile index(mod_Aide::DossierAide() + mod_Aide::PageSommaire);
     ASSERT_TRUE(index.open(QIODevice::ReadOnly));
     const QString html = QString::fromUtf8(index.readAll());
-    for (const TopicCase& c : kTopics)
-        if (*c.topic) EXPECT_TRUE(html.contains(QString::fromLatin1(c.topic).section('#', 0, 0))) << c.topic;
+    for (const TopicCase& c : kTopics) {
+        if (*c.topic == '\0') continue;
+        EXPECT_TRUE(html.contains(QString::fromLatin1(c.topic).section('#', 0, 0))) << c.topic;
+    }
 
     D::PanneauActif = QStringLiteral("Rectangle");
     mod_Aide::AfficherAide();
