@@ -4,7 +4,9 @@
 #include "ui/state_dialogs.h"
 #include "ui/state_shell.h"
 
+#include <QApplication>
 #include <QFile>
+#include <QPixmap>
 #include <QPushButton>
 #include <QTextBrowser>
 #include <gtest/gtest.h>
@@ -177,6 +179,23 @@ TEST_F(HelpTest, TheContentsListEveryPageAndOpenFromTheWindow) {
     // A page that is missing shows the contents rather than nothing.
     frm_Aide::Afficher(nullptr, mod_Aide::DossierAide(), QStringLiteral("Absente.htm"));
     EXPECT_EQ(frm_Aide::Instance()->PageAffichee(), QStringLiteral("index.htm"));
+}
+
+// The rectangle tool's F1. With QB_HELP_SHOT set to a PNG path the window is
+// also saved there as shown (see the development notes of the README).
+TEST_F(HelpTest, TheRectangleToolOpensItsSectionOfTheCreationPage) {
+    D::PanneauActif = QStringLiteral("Rectangle");
+    mod_Aide::AfficherAide();
+    frm_Aide* window = frm_Aide::Instance();
+    ASSERT_NE(window, nullptr);
+    EXPECT_TRUE(window->isVisible());
+    EXPECT_EQ(window->PageAffichee(), QStringLiteral("Creation.htm#Creation_Rectangle"));
+    EXPECT_TRUE(window->txtPage->toPlainText().contains(QStringLiteral("Choisissez l'outil Rectangle")));
+    const QString shot = qEnvironmentVariable("QB_HELP_SHOT");
+    if (!shot.isEmpty()) {
+        for (int i = 0; i < 50; ++i) QApplication::processEvents();
+        EXPECT_TRUE(window->grab().save(shot));
+    }
 }
 
 } // namespace
