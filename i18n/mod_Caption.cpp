@@ -87,6 +87,32 @@ constexpr TextRow kLanguage[] = {
     {"cmdAnnuler", "", 610},
 };
 
+// The welcome window; control arrays are named "LH(1)" and so on.
+constexpr TextRow kWelcome[] = {
+    {nullptr, "", 643},
+    {"LH(1)", "", 645},
+    {"LH(2)", "", 646},
+    {"LH(3)", "", 647},
+    {"LH(4)", "", 648},
+    {"LB(1)", "", 651},
+    {"LB(2)", "", 653},
+    {"LB(3)", "", 654},
+    {"LB(4)", "", 655},
+    {"LB(5)", "", 656},
+    {"chkAffichage", "", 660},
+    {"cmdEscape", "", 747},
+    {"cmdTuto", "", 748},
+};
+
+// The question of how a picture opens over the one being edited.
+constexpr TextRow kOpenMode[] = {
+    {nullptr, "", 644},
+    {"lblTitre", "", 880},
+    {"optChoix(1)", "", 881},
+    {"optChoix(0)", "", 882},
+    {"cmdAnnuler", "", 80},
+};
+
 template <size_t N>
 constexpr WindowTable Table(std::string_view name, const TextRow (&rows)[N]) {
     return {name, rows, N};
@@ -102,6 +128,8 @@ constexpr WindowTable kWindows[] = {
     Table("frm_DossierAuto", kFolderChooser),
     Table("frm_Preference", kPreferences),
     Table("frm_Repere", kLayoutGrid),
+    Table("frm_Accueil", kWelcome),
+    Table("frm_ModeOuverture", kOpenMode),
 };
 
 const WindowTable* FindTable(const QString& name) {

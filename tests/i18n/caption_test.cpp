@@ -102,13 +102,18 @@ TEST_F(CaptionTest, TraduireFormSetsTheSettingsDialogs) {
         {"frm_DossierAuto", "  c605", {{"cmdOK", 606}, {"cmdAnnuler", 607}, {"cmdAjouter", 361}}},
         {"frm_Save", "  c443", {{"Option2", 444}, {"cmdOK", 445}, {"cmdNon", 446}, {"cmdAnnuler", 447}}},
         {"frm_Langue", "  c608", {{"cmdAppliquer", 609}, {"cmdAnnuler", 610}}},
+        {"frm_ModeOuverture", "c644", {{"lblTitre", 880}, {"cmdAnnuler", 80}}},
         {"frm_Preference",
          "  c611",
          {{"cnrDossier", 612}, {"lblProjets", 613}, {"lblPhotos", 614}, {"cmdAppliquer", 616}, {"cmdAnnuler", 617}}},
     };
     for (const Case& c : cases) {
         auto form = MakeForm(c.form, {"cmdOK", "cmdAnnuler", "cmdAjouter", "cmdAppliquer", "cmdNon", "Option2"},
-                             {"lblProjets", "lblPhotos"}, {"cnrDossier"});
+                             {"lblProjets", "lblPhotos", "lblTitre"}, {"cnrDossier"});
+        if (QLatin1String(c.form) == QLatin1String("frm_ModeOuverture")) {
+            for (const char* option : {"optChoix(0)", "optChoix(1)"})
+                (new QPushButton(QStringLiteral("design"), form.get()))->setObjectName(option);
+        }
         EXPECT_TRUE(mod_Caption::TraduireForm(*form)) << c.form;
         EXPECT_EQ(form->windowTitle(), c.title) << c.form;
         for (const auto& [control, caption] : c.controls)
