@@ -55,6 +55,8 @@ const std::vector<QString>& TextesFrancais() {
         QStringLiteral("Le document n'a pas pu être récupéré : la sauvegarde est absente ou endommagée."),
         QStringLiteral("Le nom de ce fichier de langue est trop long pour être enregistré (%1 caractères au plus) : "
                        "renommez-le ou choisissez-en un autre."),
+        QStringLiteral("Aide de Quillobant"),
+        QStringLiteral("Sommaire"),
     };
     return textes;
 }

@@ -28,7 +28,9 @@ inline constexpr int32_t UndoIllisible = 2062;          // an undo state could n
 inline constexpr int32_t BarrierePages = 2063;          // status text: pages changed, undo restarts
 inline constexpr int32_t RecuperationEchouee = 2064;    // the crash snapshot could not be read
 inline constexpr int32_t NomLangueTropLong = 2065;      // %1 characters at most
-inline constexpr int32_t Derniere = 2065;
+inline constexpr int32_t TitreAide = 2066;              // title of the help window
+inline constexpr int32_t SommaireAide = 2067;           // its button back to the table of contents
+inline constexpr int32_t Derniere = 2067;
 
 // A second block, from 2100, for the layers panel's messages.
 inline constexpr int32_t PremiereCalques = 2100;

@@ -1,5 +1,6 @@
 #include "ui/frm_Aide.h"
 
+#include "i18n/captions_propres.h"
 #include "i18n/mod_Aide.h"
 
 #include <QDir>
@@ -27,9 +28,9 @@ frm_Aide* frm_Aide::Instance() { return g_instance.data(); }
 frm_Aide::frm_Aide(QWidget* owner) : QWidget(owner, Qt::Window) {
     setObjectName(QStringLiteral("frm_Aide"));
     setAttribute(Qt::WA_DeleteOnClose);
-    setWindowTitle(QStringLiteral("Aide de Quillobant"));
+    setWindowTitle(captions_propres::Texte(captions_propres::TitreAide));
     g_instance = this;
-    cmdSommaire = new QPushButton(QStringLiteral("Sommaire"), this);
+    cmdSommaire = new QPushButton(captions_propres::Texte(captions_propres::SommaireAide), this);
     cmdSommaire->setObjectName(QStringLiteral("cmdSommaire"));
     txtPage = new QTextBrowser(this);
     txtPage->setObjectName(QStringLiteral("txtPage"));
