@@ -34,8 +34,9 @@ QString NomFichier(const QString& path);
 // The part up to and including the last '/'; empty when the path holds none.
 QString DossierFichier(const QString& path);
 
-// Opens or inserts one file by its extension (pictures, PDF, documents,
-// shapes, SVG, projects...); other extensions do nothing.
+// Opens or inserts one file by its extension, as the table of file endings
+// gives it (pictures, PDF, documents, shapes, SVG, projects...); other
+// extensions do nothing. Files named on the command line come here.
 void OuvrirFichierParExtension(const QString& path);
 
 // Turns the open document into an empty one-page project: objects, pages,
@@ -93,9 +94,11 @@ void ReconstruireObjet(int32_t index, const std::array<float, 4>& taille);
 // Recomputes the page rectangle and the rulers from the document size (not built).
 void AjusterCadrePage();
 
-// Document import (not built yet: each does nothing).
-// A picture file as a new picture object; a TIFF; a format read through the
-// imaging layer's other readers; the picture of the system clipboard.
+// Document import. A picture file as a new picture object fitted to the page
+// and made current (one undo step; the canvas redrawn unless the flag is
+// true); a TIFF; a format read through the imaging layer's other readers. A
+// file that gives no picture adds nothing and is named in a message.
+// Not built yet: the picture of the system clipboard and the text import.
 void InsererImage(const QString& path, bool SansRedessiner);
 void InsererImageTIFF(const QString& path, bool SansRedessiner);
 void InsererImageConvertie(const QString& path, bool ImageDeTravail);
@@ -104,6 +107,20 @@ void InsererImagePressePapier(const QImage& picture);
 // OpenDocument, 2 Word, 3 RTF; with DepuisPressePapier an empty frame made
 // current, for the clipboard's text.
 void ImporterDocument(const QString& path, int32_t mode, bool DepuisPressePapier);
+
+
+// Import through a file dialog (not built yet): an office document, a PDF, an SVG,
+// a layered picture, a custom shape.
+void ChoisirDocument();
+void ChoisirPDF();
+void ChoisirSVG();
+void ChoisirPSD();
+void ChoisirForme();
+// Parks the working picture in the app-data file Data/Box.dat; reloads it from there.
+void MemoriserImage();
+void RestaurerImageMemorisee();
+// Inserts the sample text LoremIpsum.txt of the app-data folder as a text object.
+void InsererLoremIpsum();
 
 } // namespace mod_Fichier
 

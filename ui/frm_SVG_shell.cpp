@@ -23,6 +23,7 @@
 #include "i18n/captions_propres.h"
 #include "i18n/mod_Caption.h"
 #include "i18n/mod_Commentaires.h"
+#include "io/mod_OuverturePhotoRetouche.h"
 #include "pdf/frm_VignettePDF.h"
 #include "pdf/mod_PDF.h"
 #include "pdf/mod_VignettePDF.h"
@@ -79,6 +80,8 @@ void frm_SVG::CreerBarresCommandes() {
     CommandBars->Execute_ = [this](qb::CommandBarControl& control) { CommandBars_Execute(control); };
     CommandBars->Update_ = [this](qb::CommandBarControl& control) { CommandBars_Update(control); };
     CommandBars->DropDown_ = [this](qb::CommandBarControl&) { CommandBars_Notify(); };
+    CommandBars->ControlSelected_ = [this](qb::CommandBarControl* control) { CommandBars_ControlSelected(control); };
+    CommandBars->PopupOpening_ = [this](qb::CommandBar& bar) { CommandBars_InitCommandsPopup(bar); };
     CommandBars->SwitchPaneClick_ = [this](int32_t id) { StatusBar_SwitchPaneClick(id); };
     // Pane 1 the general text, pane 2 the hint of the current tool.
     CommandBars->StatusBar().AddPane(0, 0);
@@ -597,8 +600,8 @@ void frm_SVG::ExeRecent(uint8_t n) {
     OperationTexte = 0;
     const recent_files::Ouverture ouverture = recent_files::OuvertureRecente(ext);
     if (ModeOutil == tool_modes::OutilRetouche) {
-        // The photo-retouch opener picks its reader by extension itself.
-        mod_Fichier::OuvrirFichierParExtension(entree);
+        // The picture mode's opener picks its reader by extension itself.
+        mod_OuverturePhotoRetouche::OuvrirFichier(entree);
     } else if (ouverture.ouvreur != recent_files::Ouvreur::Aucun &&
                !(PaginationEnEdition && ouverture.pagination == recent_files::Pagination::Rien)) {
         const int32_t mode = ouverture.modeCible;
