@@ -59,6 +59,11 @@ inline uint8_t AlignementCourant = 0;
 inline float TailleCourante = 0;
 inline vb::Bool16 GrasCourant = vb::False, ItaliqueCourant = vb::False, SouligneCourant = vb::False;
 inline int32_t SelPosDebut = 0, SelRunFin = 0, SelPosFin = 0;
+// The run whose fonts and brushes the text routines rebuild after an edit.
+inline int32_t RunCourant = 0;
+// Handle kind under the pointer at the last press on a table; PoigneeCellule
+// while a cell-text selection is dragged.
+inline int32_t PoigneeTableauEnfoncee = 0;
 inline std::array<vb::Bool16, 4> EtatGuillemets{};
 // Handle drags of rounded rectangles and ellipses: the nodes at the drag
 // start, the reference direction, the ellipse's bounds at the drag start.

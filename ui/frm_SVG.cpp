@@ -50,6 +50,7 @@
 #include "ui/frm_Ouverture.h"
 #include "ui/frm_Rechercher.h"
 #include "ui/frm_Save.h"
+#include "ui/command_rules.h"
 #include "ui/guide_commands.h"
 #include "ui/rulers.h"
 #include "ui/state_containers.h"
@@ -234,6 +235,8 @@ bool frm_SVG::ExecuterChargement() {
     help_commands::Enregistrer();
     undo_commands::Enregistrer();
     io_commands::Enregistrer();
+    // Last, so that the state rules of the table are the ones in force.
+    command_rules::Enregistrer();
     if (!mod_Declaration::PremierChargementFait) {
         mod_Declaration::PremierChargementFait = vb::True;
         PremierChargement();

@@ -345,14 +345,14 @@ TEST_F(MoreCommandRowsTest, ShapeRows) {
 TEST_F(MoreCommandRowsTest, CharacterAttributesInATextObject) {
     ModeOutil = 11;
     Texte({"abc"});
-    SelectionGras = vb::False;
+    GrasCourant = vb::False;
     Run(ids::Bold);
-    EXPECT_EQ(SelectionGras, vb::True);
+    EXPECT_EQ(GrasCourant, vb::True);
     EXPECT_EQ(OperationTexte, 0);
     EXPECT_EQ(FormatEnAttente, vb::True);
     EXPECT_EQ(journal, (Calls{"frm_SVG.FocusCanevas"}));
     Run(ids::Bold);
-    EXPECT_EQ(SelectionGras, vb::False);
+    EXPECT_EQ(GrasCourant, vb::False);
     EXPECT_EQ(FormatEnAttente, vb::True);
 
     // With a selection the attribute goes to the selected characters.
