@@ -128,7 +128,14 @@ TEST_F(LanguageDialogTest, CancelStoresNothing) {
 
 // The whole cycle: a French start, English chosen in the dialog, the program
 // closed and started again in English.
-class LanguageRestartTest : public StartedWindowTest {};
+class LanguageRestartTest : public StartedWindowTest {
+protected:
+    // The English run's own messages must not outlive this test.
+    void TearDown() override {
+        StartedWindowTest::TearDown();
+        captions_propres::Retenir({});
+    }
+};
 
 TEST_F(LanguageRestartTest, TheChosenLanguageShowsAfterTheNextStart) {
     ASSERT_EQ(D::Langue, 0);
