@@ -58,6 +58,10 @@ const std::vector<QString>& TextesFrancais() {
         QStringLiteral("La page %1 n'a pas pu être enregistrée (disque plein ou fichier inaccessible) : elle reste "
                        "affichée."),
         QStringLiteral("Supprimer la page %1 ?"),
+        QStringLiteral("Le nom de ce fichier de langue est trop long pour être enregistré (%1 caractères au plus) : "
+                       "renommez-le ou choisissez-en un autre."),
+        QStringLiteral("Aide de Quillobant"),
+        QStringLiteral("Sommaire"),
     };
     return textes;
 }

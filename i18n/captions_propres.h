@@ -30,7 +30,10 @@ inline constexpr int32_t RecuperationEchouee = 2064;    // the crash snapshot co
 inline constexpr int32_t PagesInchangees = 2065;       // a page operation failed, nothing changed
 inline constexpr int32_t PageNonQuittee = 2066;        // %1 page: could not be written, stays shown
 inline constexpr int32_t SupprimerPageQuestion = 2067; // %1 page
-inline constexpr int32_t Derniere = 2067;
+inline constexpr int32_t NomLangueTropLong = 2068;      // %1 characters at most
+inline constexpr int32_t TitreAide = 2069;              // title of the help window
+inline constexpr int32_t SommaireAide = 2070;           // its button back to the table of contents
+inline constexpr int32_t Derniere = 2070;
 
 // A second block, from 2100, for the layers panel's messages.
 inline constexpr int32_t PremiereCalques = 2100;

@@ -71,6 +71,48 @@ constexpr TextRow kLayoutGrid[] = {
     {"cmdReset", "", 403},
 };
 
+// The save question of the main window: the first option (the project's own
+// path) keeps its text.
+constexpr TextRow kSaveQuestion[] = {
+    {nullptr, "  ", 443},
+    {"Option2", "", 444},
+    {"cmdOK", "", 445},
+    {"cmdNon", "", 446},
+    {"cmdAnnuler", "", 447},
+};
+
+constexpr TextRow kLanguage[] = {
+    {nullptr, "  ", 608},
+    {"cmdAppliquer", "", 609},
+    {"cmdAnnuler", "", 610},
+};
+
+// The welcome window; control arrays are named "LH(1)" and so on.
+constexpr TextRow kWelcome[] = {
+    {nullptr, "", 643},
+    {"LH(1)", "", 645},
+    {"LH(2)", "", 646},
+    {"LH(3)", "", 647},
+    {"LH(4)", "", 648},
+    {"LB(1)", "", 651},
+    {"LB(2)", "", 653},
+    {"LB(3)", "", 654},
+    {"LB(4)", "", 655},
+    {"LB(5)", "", 656},
+    {"chkAffichage", "", 660},
+    {"cmdEscape", "", 747},
+    {"cmdTuto", "", 748},
+};
+
+// The question of how a picture opens over the one being edited.
+constexpr TextRow kOpenMode[] = {
+    {nullptr, "", 644},
+    {"lblTitre", "", 880},
+    {"optChoix(1)", "", 881},
+    {"optChoix(0)", "", 882},
+    {"cmdAnnuler", "", 80},
+};
+
 template <size_t N>
 constexpr WindowTable Table(std::string_view name, const TextRow (&rows)[N]) {
     return {name, rows, N};
@@ -79,11 +121,15 @@ constexpr WindowTable Table(std::string_view name, const TextRow (&rows)[N]) {
 // Names are compared exactly, case included; the order is the order in which
 // the windows are recognised.
 constexpr WindowTable kWindows[] = {
+    Table("frm_Rechercher", kObjectSearch),
+    Table("frm_Save", kSaveQuestion),
     Table("frm_DosDem", kFolderChooser),
+    Table("frm_Langue", kLanguage),
     Table("frm_DossierAuto", kFolderChooser),
     Table("frm_Preference", kPreferences),
-    Table("frm_Rechercher", kObjectSearch),
     Table("frm_Repere", kLayoutGrid),
+    Table("frm_Accueil", kWelcome),
+    Table("frm_ModeOuverture", kOpenMode),
 };
 
 const WindowTable* FindTable(const QString& name) {
@@ -136,6 +182,21 @@ QString GetCaption159(int32_t n) { return CaptionAtOffset(n, 159); }
 QString GetCaption178(int32_t n) { return CaptionAtOffset(n, 178); }
 QString GetCaption555(int32_t n) { return CaptionAtOffset(n, 555); }
 QString GetCaption660(int32_t n) { return CaptionAtOffset(n, 660); }
+
+QStringList FenetresTraduites() {
+    QStringList names;
+    for (const WindowTable& t : kWindows) names << QString::fromLatin1(t.name.data(), qsizetype(t.name.size()));
+    return names;
+}
+
+std::vector<TexteFenetre> TextesFenetre(const QString& nom) {
+    std::vector<TexteFenetre> texts;
+    if (const WindowTable* table = FindTable(nom))
+        for (size_t i = 0; i < table->count; ++i)
+            texts.push_back({table->rows[i].control ? QString::fromLatin1(table->rows[i].control) : QString(),
+                             table->rows[i].caption});
+    return texts;
+}
 
 bool TraduireForm(QWidget& form) {
     const WindowTable* table = FindTable(form.objectName());

@@ -4,8 +4,10 @@
 #define I18N_MOD_CAPTION_H
 
 #include <QString>
+#include <QStringList>
 #include <cstdint>
 #include <optional>
+#include <vector>
 
 class QWidget;
 
@@ -38,6 +40,16 @@ QString GetCaption660(int32_t n);
 // texts are set in a fixed order; the first caption missing from the table
 // stops the work (the texts set before it stay) and makes the result false.
 bool TraduireForm(QWidget& form);
+
+// The names of the windows TraduireForm gives texts to, in the order it
+// recognises them, and the texts of one of them: the control (empty for the
+// window's title) and the caption it takes.
+struct TexteFenetre {
+    QString controle;
+    int caption;
+};
+QStringList FenetresTraduites();
+std::vector<TexteFenetre> TextesFenetre(const QString& nom);
 
 } // namespace mod_Caption
 

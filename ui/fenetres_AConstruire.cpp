@@ -47,13 +47,6 @@ void AfficherEnfant(QWidget* owner) {
 }
 } // namespace frm_TraceDefColor
 
-namespace frm_Langue {
-void AfficherEnfant(QWidget* owner) {
-    Q_UNUSED(owner);
-    QB_NOT_BUILT_NAMED("frm_Langue::AfficherEnfant");
-}
-} // namespace frm_Langue
-
 namespace frm_About {
 void AfficherEnfant(QWidget* owner) {
     Q_UNUSED(owner);

@@ -13,7 +13,6 @@ namespace frm_Enregistrer { void AfficherEnfant(QWidget* owner); } // the image 
 namespace frm_ICC { void AfficherEnfant(QWidget* owner); }         // the display colour profile
 namespace frm_Alignement { void AfficherEnfant(QWidget* owner); }
 namespace frm_TraceDefColor { void AfficherEnfant(QWidget* owner); } // colours of the vectorisation
-namespace frm_Langue { void AfficherEnfant(QWidget* owner); }
 namespace frm_About { void AfficherEnfant(QWidget* owner); }
 namespace frm_Profile { void AfficherEnfant(QWidget* owner); } // the transparency profile editor
 // The special-character picker, placed at (x, y) in owner's coordinates

@@ -95,6 +95,7 @@ bool ObjetCourantEstImage() {
 frm_Accueil::frm_Accueil(QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint) {
     setObjectName(QStringLiteral("frm_Accueil"));
+    setWindowTitle(QStringLiteral("Accueil"));
     setModal(true);
     setMouseTracking(true);
     CreerControles();
@@ -117,11 +118,14 @@ void frm_Accueil::CreerControles() {
     CreerPanneaux();
     CreerApercus();
     CreerRecents();
-    chkAffichage = new QCheckBox(this);
+    chkAffichage = new QCheckBox(QStringLiteral("Ne plus afficher au démarrage"), this);
+    chkAffichage->setObjectName(QStringLiteral("chkAffichage"));
     chkAffichage->setGeometry(20, 525, 420, 24);
     cmdEscape = new QPushButton(QStringLiteral("Démarrer directement"), this);
+    cmdEscape->setObjectName(QStringLiteral("cmdEscape"));
     cmdEscape->setGeometry(720, 522, 160, 30);
     cmdTuto = new QPushButton(QStringLiteral("Vidéos tutorielles"), this);
+    cmdTuto->setObjectName(QStringLiteral("cmdTuto"));
     cmdTuto->setGeometry(550, 522, 160, 30);
     connect(chkAffichage, &QCheckBox::clicked, this, &frm_Accueil::chkAffichage_Click);
     connect(cmdEscape, &QPushButton::clicked, this, &frm_Accueil::cmdEscape_Click);
@@ -146,11 +150,13 @@ void frm_Accueil::CreerPanneaux() {
     for (int i = 1; i <= 4; ++i) {
         GH[size_t(i)] = new QLabel(this);
         LH[size_t(i)] = new QLabel(hauts[i], this);
+        LH[size_t(i)]->setObjectName(QStringLiteral("LH(%1)").arg(i));
         LH[size_t(i)]->setGeometry(kPanneauHaut.x() + 16, kPanneauHaut.y() + 10 + (i - 1) * 47, 388, 40);
     }
     for (int i = 1; i <= 5; ++i) {
         GB[size_t(i)] = new QLabel(this);
         LB[size_t(i)] = new QLabel(bas[i], this);
+        LB[size_t(i)]->setObjectName(QStringLiteral("LB(%1)").arg(i));
         LB[size_t(i)]->setGeometry(kPanneauBas.x() + 16, kPanneauBas.y() + 10 + (i - 1) * 41, 388, 36);
     }
     for (QLabel* l : LH)
@@ -237,14 +243,7 @@ void frm_Accueil::PreparerImages() {
 }
 
 void frm_Accueil::AppliquerCaptions() {
-    setWindowTitle(Caption(643, QStringLiteral("Accueil")));
-    const int hauts[] = {645, 646, 647, 648};
-    for (int i = 1; i <= 4; ++i) LH[size_t(i)]->setText(Caption(hauts[i - 1], LH[size_t(i)]->text()));
-    const int bas[] = {651, 653, 654, 655, 656};
-    for (int i = 1; i <= 5; ++i) LB[size_t(i)]->setText(Caption(bas[i - 1], LB[size_t(i)]->text()));
-    chkAffichage->setText(Caption(660, QStringLiteral("Ne plus afficher au démarrage")));
-    cmdEscape->setText(Caption(747, cmdEscape->text()));
-    cmdTuto->setText(Caption(748, cmdTuto->text()));
+    mod_Caption::TraduireForm(*this);
     // No tutorial page is set (there is no site unless a packager gives one).
     const bool tutoriels = mod_Bib::EstAdresseWeb(mod_Declaration::AdresseTutoriels);
     cmdTuto->setEnabled(tutoriels);

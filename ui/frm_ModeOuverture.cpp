@@ -13,12 +13,6 @@
 
 namespace {
 
-// A caption missing from the table leaves the design text.
-template <typename Control>
-void SetCaption(Control* control, int n) {
-    if (const auto texte = mod_Caption::TryCaption(n)) control->setText(*texte);
-}
-
 } // namespace
 
 frm_ModeOuverture::frm_ModeOuverture(QWidget* parent)
@@ -37,11 +31,15 @@ void frm_ModeOuverture::AfficherModal(QWidget* owner) {
 
 void frm_ModeOuverture::CreerControles() {
     lblTitre = new QLabel(QStringLiteral("Ouvrir une photo  :"), this);
+    lblTitre->setObjectName(QStringLiteral("lblTitre"));
     optChoix[1] = new QRadioButton(QStringLiteral("Conserver l'image existante"), this);
+    optChoix[1]->setObjectName(QStringLiteral("optChoix(1)"));
     optChoix[0] = new QRadioButton(QStringLiteral("Remplacer l'image existante"), this);
+    optChoix[0]->setObjectName(QStringLiteral("optChoix(0)"));
     optChoix[0]->setChecked(true); // the design selection
     cmdOK = new QPushButton(QStringLiteral("OK"), this);
     cmdAnnuler = new QPushButton(QStringLiteral("Annuler"), this);
+    cmdAnnuler->setObjectName(QStringLiteral("cmdAnnuler"));
     cmdOK->setDefault(true);
 
     auto* boutons = new QHBoxLayout;
@@ -64,11 +62,7 @@ void frm_ModeOuverture::CreerControles() {
 }
 
 void frm_ModeOuverture::Form_Load() {
-    setWindowTitle(mod_Caption::TryCaption(644).value_or(windowTitle()));
-    SetCaption(lblTitre, 880);
-    SetCaption(optChoix[1], 881);
-    SetCaption(optChoix[0], 882);
-    SetCaption(cmdAnnuler, 80);
+    mod_Caption::TraduireForm(*this);
     // Selecting raises the option's click, as a click of the user would.
     if (mod_Declaration::ModeOuverture == 0) {
         optChoix[0]->setChecked(true);

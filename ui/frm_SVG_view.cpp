@@ -19,6 +19,7 @@
 #include "document/state_editing.h"
 #include "document/state_transformation.h"
 #include "document/tool_modes.h"
+#include "i18n/mod_Aide.h"
 #include "platform/command_bars.h"
 #include "platform/not_built.h"
 #include "platform/vb_numbers.h"
@@ -403,6 +404,10 @@ void frm_SVG::picDraw_DblClick(QMouseEvent*) { picDraw_DblClick(); }
 // comes with the canvas input.
 void frm_SVG::picDraw_KeyDown(QKeyEvent* e) {
     const pointer_input::ArgumentsClavier touche = pointer_input::DepuisClavier(*e);
+    if (touche.KeyCode == 0x70) { // F1: help at the current tool's topic
+        mod_Aide::AfficherAide();
+        return;
+    }
     if (touche.Shift == pointer_input::MasqueAlt) {
         // Alt with Page Up, Up, Down, Page Down (virtual keys 0x21, 0x26,
         // 0x28, 0x22): to the front, forward, backward, to the back.

@@ -43,7 +43,8 @@ inline vb::Bool16 CouleurCelluleActive = vb::False, CouleurBordureCelluleActive 
 // Busy states that drop commands and defer the close.
 inline vb::Bool16 MasqueEnCours = vb::False;
 inline vb::Bool16 VignettesPDFEnCours = vb::False;
-// The help command opens the table of contents until the first command.
+// While set, help opens at its table of contents whatever the context (see
+// mod_Aide::AfficherAide): from start-up until the first command or tool switch.
 inline vb::Bool16 AideSommaire = vb::True;
 // Close requests: stopped the PDF thumbnail pass; waits for the thumbnail
 // loaders (photos, textures, motifs, masks, shapes, SVG, vector motifs, spare).

@@ -1,4 +1,5 @@
 #include "i18n/mod_Caption.h"
+#include "i18n/mod_Chargement.h"
 #include "i18n/state_captions.h"
 
 #include <QGroupBox>
@@ -99,13 +100,20 @@ TEST_F(CaptionTest, TraduireFormSetsTheSettingsDialogs) {
     const Case cases[] = {
         {"frm_DosDem", "  c605", {{"cmdOK", 606}, {"cmdAnnuler", 607}, {"cmdAjouter", 361}}},
         {"frm_DossierAuto", "  c605", {{"cmdOK", 606}, {"cmdAnnuler", 607}, {"cmdAjouter", 361}}},
+        {"frm_Save", "  c443", {{"Option2", 444}, {"cmdOK", 445}, {"cmdNon", 446}, {"cmdAnnuler", 447}}},
+        {"frm_Langue", "  c608", {{"cmdAppliquer", 609}, {"cmdAnnuler", 610}}},
+        {"frm_ModeOuverture", "c644", {{"lblTitre", 880}, {"cmdAnnuler", 80}}},
         {"frm_Preference",
          "  c611",
          {{"cnrDossier", 612}, {"lblProjets", 613}, {"lblPhotos", 614}, {"cmdAppliquer", 616}, {"cmdAnnuler", 617}}},
     };
     for (const Case& c : cases) {
-        auto form = MakeForm(c.form, {"cmdOK", "cmdAnnuler", "cmdAjouter", "cmdAppliquer"},
-                             {"lblProjets", "lblPhotos"}, {"cnrDossier"});
+        auto form = MakeForm(c.form, {"cmdOK", "cmdAnnuler", "cmdAjouter", "cmdAppliquer", "cmdNon", "Option2"},
+                             {"lblProjets", "lblPhotos", "lblTitre"}, {"cnrDossier"});
+        if (QLatin1String(c.form) == QLatin1String("frm_ModeOuverture")) {
+            for (const char* option : {"optChoix(0)", "optChoix(1)"})
+                (new QPushButton(QStringLiteral("design"), form.get()))->setObjectName(option);
+        }
         EXPECT_TRUE(mod_Caption::TraduireForm(*form)) << c.form;
         EXPECT_EQ(form->windowTitle(), c.title) << c.form;
         for (const auto& [control, caption] : c.controls)
@@ -132,6 +140,29 @@ TEST_F(CaptionTest, TraduireFormStopsAtTheFirstMissingCaption) {
     EXPECT_EQ(TextOf(*form, "cnrDossier"), QStringLiteral("c612"));
     for (const char* kept : {"lblProjets", "lblPhotos", "cmdAppliquer", "cmdAnnuler"})
         EXPECT_EQ(TextOf(*form, kept), QStringLiteral("design")) << kept;
+}
+
+// Every window given texts by name finds each of its captions, in each
+// shipped language, once the main window's load has renumbered the table.
+TEST_F(CaptionTest, EveryTranslatedWindowHasItsCaptionsInEveryLanguage) {
+    qputenv("QB_PROGRAM_FOLDER", QB_SOURCE_RESOURCES);
+    const QStringList windows = mod_Caption::FenetresTraduites();
+    ASSERT_FALSE(windows.isEmpty());
+    for (const char* language : {"Français", "English", "Spanish", "Deutsch"}) {
+        mod_Declaration::Captions =
+            mod_Chargement::CaptionsFromText(mod_Chargement::LireFichierLangue(QString::fromUtf8(language)));
+        ASSERT_TRUE(mod_Chargement::RenumberCaptionsAfterLoad()) << language;
+        for (const QString& window : windows) {
+            const auto texts = mod_Caption::TextesFenetre(window);
+            EXPECT_FALSE(texts.empty()) << window.toStdString();
+            for (const mod_Caption::TexteFenetre& t : texts)
+                EXPECT_FALSE(mod_Caption::CaptionOuVide(t.caption).trimmed().isEmpty())
+                    << language << " " << window.toStdString() << "." << t.controle.toStdString() << " caption "
+                    << t.caption;
+        }
+    }
+    // The table read last is the German one, not a French copy.
+    EXPECT_EQ(mod_Caption::CaptionOuVide(610), QStringLiteral("Abbrechen"));
 }
 
 } // namespace
