@@ -35,6 +35,11 @@ inline vb::Bool16 FusionChargee = vb::False;
 // A transparent layer made with a new workspace, and whether it is still empty.
 inline vb::Bool16 CalqueTransparentCree = vb::False;
 inline vb::Bool16 CalqueTransparentVide = vb::False;
+// A full redraw of canvas and working picture is due once the new transparent
+// layer's deferred timer fires.
+inline vb::Bool16 RedessinCalqueDiffere = vb::False;
+// A working picture has been parked in Box.dat (commands 2056 and 2057).
+inline vb::Bool16 ImageMemorisee = vb::False;
 
 } // namespace mod_Declaration
 
