@@ -150,6 +150,7 @@ TEST_F(InsertionTest, PagesGoAfterTheLastPageAndTheDocumentKeepsItsNameSettingsA
         Projet("ajout.qbt", {{mod_Pages::EmplacementVide(), Forme(1, 1, 1, "p1"), image},
                              {mod_Pages::EmplacementVide(), Forme(3, 1, 1, "p2")}});
     DocumentOuvert();
+    D::Objets.push_back(Forme(1, 3, 1, "pas encore dans son fichier"));
     // Temporary pictures 1 and 3 are taken: the file's two pictures (its own
     // and the every-page one, which is dropped) must not overwrite them.
     ASSERT_TRUE(WriteTestFile(D::CheminImageTemp + "1.png", "x"));
@@ -172,9 +173,10 @@ TEST_F(InsertionTest, PagesGoAfterTheLastPageAndTheDocumentKeepsItsNameSettingsA
     EXPECT_EQ(D::Pages[2].PixelsVignette[0], 1);
 
     BlocPage bloc;
+    // The page being edited went to its own file first.
     ASSERT_TRUE(mod_Pages::LireFichierPage(mod_Pages::CheminPage(1), bloc));
-    ASSERT_EQ(bloc.Objets.size(), 3u);
-    EXPECT_EQ(bloc.Objets[2].Nom, "b");
+    ASSERT_EQ(bloc.Objets.size(), 4u);
+    EXPECT_EQ(bloc.Objets[3].Nom, "pas encore dans son fichier");
     ASSERT_TRUE(mod_Pages::LireFichierPage(mod_Pages::CheminPage(3), bloc));
     ASSERT_EQ(bloc.Objets.size(), 2u);
     EXPECT_EQ(bloc.Objets[1].Nom, "p2");
