@@ -10,6 +10,7 @@
 #include "document/state_project.h"
 #include "document/state_retouche.h"
 #include "document/state_transformation.h"
+#include "document/tool_modes.h"
 #include "i18n/captions_propres.h"
 #include "i18n/mod_Caption.h"
 #include "platform/binary_io.h"
@@ -298,4 +299,42 @@ TEST_F(FichierDocument, TransparentLayerRefusedOutsideTheKnownFormats) {
         EXPECT_TRUE(QDir(home_.dataHome() + "/Quillobant/ProjetTemporaire").isEmpty());
     }
     D::IndexUnite = 0;
+}
+
+TEST_F(FichierDocument, OpenDialogsRememberTheFolderAndDoNothingWhenCancelled) {
+    D::DossierProjets = "/projets/";
+    D::DossierPhotos = "/photos/";
+    {
+        qb::DialogScript script;
+        script.answerFile(QString());
+        script.answerFile(QString());
+        mod_Fichier::ChoisirDocument();
+        mod_Fichier::ChoisirSVG();
+        ASSERT_EQ(script.asked().size(), 2u);
+        EXPECT_EQ(script.asked()[0].kind, qb::ScriptedDialog::Kind::OpenFile);
+        EXPECT_EQ(D::DossierProjets, "/projets/");
+        EXPECT_EQ(D::DossierPhotos, "/photos/");
+    }
+    {
+        // A document of an unknown kind: its folder is remembered, nothing imported.
+        qb::DialogScript script;
+        script.answerFile(home_.root() + "/lettre.xyz");
+        mod_Fichier::ChoisirDocument();
+        EXPECT_EQ(D::DossierProjets, home_.root() + "/");
+        EXPECT_EQ(D::Objets.size(), 1u);
+    }
+    {
+        // The 3D-effect handles without their option refuse with caption 560.
+        D::ModeOutil = tool_modes::OutilRetouche;
+        D::SousModeOutil = tool_modes::RetoucheEffet3D;
+        D::OptionImage7110 = vb::False;
+        qb::DialogScript script;
+        script.answerMessage(vb::vbOK);
+        mod_Fichier::ChoisirDocument();
+        ASSERT_EQ(script.asked().size(), 1u);
+        EXPECT_EQ(script.asked()[0].text, mod_Caption::CaptionOuVide(560));
+        D::OptionImage7110 = vb::True;
+        D::SousModeOutil = 0;
+        D::ModeOutil = 0;
+    }
 }
