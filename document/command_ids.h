@@ -14,6 +14,12 @@ inline constexpr int32_t Redo = 1102;
 inline constexpr int32_t SelectAll = 1106;
 inline constexpr int32_t Search = 1109; // text search while a text is edited, else object search
 
+// Stacking order: to the front, forward, backward, to the back
+inline constexpr int32_t BringToFront = 1401;
+inline constexpr int32_t BringForward = 1402;
+inline constexpr int32_t SendBackward = 1403;
+inline constexpr int32_t SendToBack = 1404;
+
 // Guides and layout grid
 inline constexpr int32_t LayoutGrid = 1221; // the layout-grid dialog
 inline constexpr int32_t AddVerticalGuide = 1224;

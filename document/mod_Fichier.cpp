@@ -669,7 +669,7 @@ void NouveauProjet(bool GarderReglages) {
     D::TableCalques = {std::vector<int32_t>(2, 0), std::vector<int32_t>(2, 0)};
     D::EtatsCalques = {vb::False, vb::True};
     D::ListeCalques.assign(2, LigneCalque{});
-    D::ListeCalques[1].EnTete = vb::True;
+    D::ListeCalques[1].EstCalque = vb::True;
     D::ListeCalques[1].Calque = 1;
     D::CalqueCourant = 1;
     D::ObjetCourant = 0;

@@ -95,7 +95,7 @@ void RetirerCalquesVides() {
         const size_t avant = D::EtatsCalques.size();
         if (k < D::TableCalques[0].size() && D::TableCalques[0][k] >= 1) {
             D::CalqueCourant = int32_t(k);
-            mod_Vignette::ConstruireListeCalques(false);
+            mod_Vignette::SupprimerCalqueVide(false);
         }
         if (D::EtatsCalques.size() >= avant) ++k;
     }
@@ -329,7 +329,7 @@ void ChargerPage(int32_t numero, bool redessiner) {
 
     mod_Vignette::ActualiserTableCalques(int32_t(D::EtatsCalques.size()) - 1, int32_t(D::ListeCalques.size()) - 1);
     mod_Vignette::ActualiserListeCalques();
-    mod_Vignette::DeselectionnerObjets();
+    mod_Vignette::ReinitialiserSelection();
 
     if (!redessiner) return;
     mod_Tracer::Redessiner(false);

@@ -33,6 +33,18 @@ inline int32_t CalligraphieCourante = 0;
 inline int32_t CalqueCourant = 1;
 inline std::vector<vb::Bool16> EtatsCalques;
 inline std::vector<LigneCalque> ListeCalques;
+// The layers panel: vertical offset of its rows (minus the scroll value), the
+// first and last row of the span last measured, the top of the row last
+// highlighted, and the row drag kept by the panel's mouse handlers (a drag is
+// under way, the row pressed, its outline shown, the dragged span's height,
+// the pointer's offset from the span's top).
+inline int32_t DecalageCalques = 0;
+inline int32_t PremiereLigneSelection = 0, DerniereLigneSelection = 0;
+inline int32_t HautLigneSurlignee = 0;
+inline vb::Bool16 GlissementLignes = vb::False;
+inline int32_t LigneCliquee = 0;
+inline vb::Bool16 ContourGlisseVisible = vb::False;
+inline float HauteurLignesGlissees = 0, DecalageSourisGlisse = 0;
 // Canvas pointer: at the press and of the previous event (whole canvas
 // pixels), current (canvas pixels); the button is held; handle kind dragged.
 inline int32_t SourisDepartX = 0, SourisDepartY = 0;

@@ -9,6 +9,27 @@ std::vector<QString>& Retenus() {
     return retenus;
 }
 
+std::vector<QString>& RetenusCalques() {
+    static std::vector<QString> retenus;
+    return retenus;
+}
+
+// Keeps the entries premiere..derniere of a caption table when it holds them all.
+void RetenirBloc(const std::vector<QString>& captions, int32_t premiere, int32_t derniere, size_t attendus,
+                 std::vector<QString>& retenus) {
+    std::vector<QString> lus;
+    for (int32_t n = premiere; n <= derniere && size_t(n) < captions.size(); ++n) lus.push_back(captions[size_t(n)]);
+    if (lus.size() == attendus) retenus = std::move(lus);
+    else retenus.clear();
+}
+
+QString TexteBloc(int32_t n, int32_t premiere, const std::vector<QString>& retenus,
+                  const std::vector<QString>& francais) {
+    const size_t k = size_t(n - premiere);
+    if (k < retenus.size() && !retenus[k].isEmpty()) return retenus[k];
+    return k < francais.size() ? francais[k] : QString();
+}
+
 } // namespace
 
 const std::vector<QString>& TextesFrancais() {
@@ -36,19 +57,24 @@ const std::vector<QString>& TextesFrancais() {
     return textes;
 }
 
+const std::vector<QString>& TextesFrancaisCalques() {
+    static const std::vector<QString> textes = {
+        QStringLiteral("La page compte déjà %1 calques : supprimez un calque vide avant d'en créer un autre."),
+    };
+    return textes;
+}
+
 void Retenir(const std::vector<QString>& captions) {
-    std::vector<QString> retenus;
-    for (int32_t n = Premiere; n <= Derniere && size_t(n) < captions.size(); ++n) retenus.push_back(captions[size_t(n)]);
     // A file made before these messages existed keeps the French texts.
-    if (retenus.size() == TextesFrancais().size()) Retenus() = std::move(retenus);
-    else Retenus().clear();
+    RetenirBloc(captions, Premiere, Derniere, TextesFrancais().size(), Retenus());
+    RetenirBloc(captions, PremiereCalques, DerniereCalques, TextesFrancaisCalques().size(), RetenusCalques());
 }
 
 QString Texte(int32_t n) {
-    if (n < Premiere || n > Derniere) return QString();
-    const size_t k = size_t(n - Premiere);
-    if (k < Retenus().size() && !Retenus()[k].isEmpty()) return Retenus()[k];
-    return k < TextesFrancais().size() ? TextesFrancais()[k] : QString();
+    if (n >= Premiere && n <= Derniere) return TexteBloc(n, Premiere, Retenus(), TextesFrancais());
+    if (n >= PremiereCalques && n <= DerniereCalques)
+        return TexteBloc(n, PremiereCalques, RetenusCalques(), TextesFrancaisCalques());
+    return QString();
 }
 
 } // namespace captions_propres

@@ -29,16 +29,24 @@ inline constexpr int32_t BarrierePages = 2063;          // status text: pages ch
 inline constexpr int32_t RecuperationEchouee = 2064;    // the crash snapshot could not be read
 inline constexpr int32_t Derniere = 2064;
 
+// A second block, from 2100, for the layers panel's messages.
+inline constexpr int32_t PremiereCalques = 2100;
+inline constexpr int32_t TropDeCalques = 2100;          // %1 the most layers a page holds
+inline constexpr int32_t DerniereCalques = 2100;
+
 // Keeps the own messages of a caption table just read from a language file
 // (its entries from Premiere on); a file without them leaves the French texts.
 void Retenir(const std::vector<QString>& captions);
 
-// Own message n in the interface language; in French while no language file
-// holding it has been loaded. Empty for a number that is no own message.
+// Own message n (of either block) in the interface language; in French while
+// no language file holding it has been loaded. Empty for a number that is no
+// own message.
 QString Texte(int32_t n);
 
-// The French texts, as the table gives them (for the check that both agree).
+// The French texts, as the table gives them (for the check that both agree):
+// of the first block, and of the layers block.
 const std::vector<QString>& TextesFrancais();
+const std::vector<QString>& TextesFrancaisCalques();
 
 } // namespace captions_propres
 

@@ -41,6 +41,7 @@
 #include "ui/frm_Rechercher.h"
 #include "ui/frm_Save.h"
 #include "ui/guide_commands.h"
+#include "ui/layer_commands.h"
 #include "ui/rulers.h"
 #include "ui/state_containers.h"
 #include "ui/state_shell.h"
@@ -212,6 +213,7 @@ bool frm_SVG::ExecuterChargement() {
     ConnecterServices();
     guide_commands::Enregistrer();
     edit_commands::Enregistrer();
+    layer_commands::Enregistrer();
     undo_commands::Enregistrer();
     if (!mod_Declaration::PremierChargementFait) {
         mod_Declaration::PremierChargementFait = vb::True;

@@ -32,6 +32,7 @@
 #include "platform/not_built.h"
 #include "platform/slider.h"
 #include "platform/vb_numbers.h"
+#include "ui/frm_Vignette.h"
 #include "ui/state_containers.h"
 #include "ui/state_dialogs.h"
 #include "ui/state_shell.h"
@@ -61,6 +62,7 @@ struct PaneDef {
 constexpr PaneDef kPanes[] = {{10106, 1660}, {10101, 625}, {10102, 626}, {10103, 627},
                               {10105, 628},  {10107, 1643}, {10104, 629}};
 constexpr int kPaneWidth = 330;
+constexpr int kPaneCalques = 10101; // the layers pane
 constexpr int kHintPane = 2;
 
 QString Caption(int n) { return mod_Caption::CaptionOuVide(n); }
@@ -105,7 +107,9 @@ void frm_SVG::DockingPaneManager_AttachPane(qb::DockingPane& Pane) {
         if (def.id != Pane.Id()) continue;
         // The side windows come with their own subsystems; until then the
         // pane shows an empty page of the right width.
-        if (!Pane.Window()) {
+        if (!Pane.Window() && def.id == kPaneCalques) {
+            Pane.Attach(new frm_Vignette);
+        } else if (!Pane.Window()) {
             auto* page = new QWidget;
             page->setObjectName(QStringLiteral("pane%1Window").arg(def.id));
             page->setMinimumWidth(kPaneWidth);

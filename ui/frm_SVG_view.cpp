@@ -25,6 +25,7 @@
 #include "ui/cScrollBars.h"
 #include "ui/mod_Format.h"
 #include "ui/mod_Repere.h"
+#include "ui/mod_Vignette.h"
 #include "ui/range_bar.h"
 #include "ui/rulers.h"
 #include "ui/scrolling.h"
@@ -349,6 +350,16 @@ void frm_SVG::picDraw_DblClick(QMouseEvent*) { QB_NOT_BUILT(); }
 // comes with the canvas input.
 void frm_SVG::picDraw_KeyDown(QKeyEvent* e) {
     const pointer_input::ArgumentsClavier touche = pointer_input::DepuisClavier(*e);
+    if (touche.Shift == pointer_input::MasqueAlt) {
+        // Alt with Page Up, Up, Down, Page Down (virtual keys 0x21, 0x26,
+        // 0x28, 0x22): to the front, forward, backward, to the back.
+        const int16_t touches[] = {0x21, 0x26, 0x28, 0x22};
+        for (int16_t direction = 0; direction < 4; ++direction) {
+            if (touche.KeyCode != touches[direction]) continue;
+            mod_Vignette::ChangerOrdreCalque(direction);
+            return;
+        }
+    }
     if (touche.Shift == pointer_input::MasqueCtrl && D::ModeOutil != OutilRetouche) {
         if (touche.KeyCode == 'F') {
             mod_CouperCopierColler::AfficherRechercher();

@@ -144,11 +144,13 @@ TEST_F(PagesTest, WritingDropsEveryUnusedLayer) {
     D::EtatsCalques = {vb::False, vb::True, vb::True, vb::True, vb::True};
     D::TableCalques = {std::vector<int32_t>{0, 2, 0, 4, 20000}, std::vector<int32_t>(5, 0)};
     ASSERT_TRUE(mod_Pages::EnregistrerPage(1, true));
-    EXPECT_EQ(D::EtatsCalques.size(), 3u);
+    // One layer is left, the object's, renumbered 1.
+    EXPECT_EQ(D::EtatsCalques.size(), 2u);
+    EXPECT_EQ(D::Objets[1].Calque, 1);
     EXPECT_EQ(D::CalqueCourant, 1);
     BlocPage bloc;
     ASSERT_TRUE(mod_Pages::LireFichierPage(mod_Pages::CheminPage(1), bloc));
-    EXPECT_EQ(bloc.EtatsCalques.size(), 3u);
+    EXPECT_EQ(bloc.EtatsCalques.size(), 2u);
 }
 
 TEST_F(PagesTest, PageOperationsRenameTheFiles) {
