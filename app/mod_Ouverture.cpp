@@ -517,6 +517,7 @@ void CopyDisplaySettings(const PreferencesFichier& p) {
     InterligneTexte = p.InterligneTexte;
     BalanceBlancsRaw = vb::True; // the camera's white balance is always used at start
     TailleMaxImage = p.TailleMaxImage;
+    Option4017 = p.OptionDessin4017;
     BarreEtatVisible = p.BarreEtatVisible;
     BarreOutilsVisible = p.BarreOutilsVisible;
     ReglesVisibles = p.ReglesVisibles;
@@ -613,6 +614,7 @@ void CopyWorkingVariables(PreferencesFichier& p) {
     p.InterligneTexte = InterligneTexte;
     p.BalanceBlancsRaw = BalanceBlancsRaw;
     p.TailleMaxImage = TailleMaxImage;
+    p.OptionDessin4017 = Option4017;
     p.Reserve7 = vb::True;
 }
 

@@ -6,4 +6,6 @@ namespace mod_Automatiser {
 
 void FermerAutomatisation() { QB_NOT_BUILT(); }
 
+void OuvrirAutomatiser() { QB_NOT_BUILT_NAMED("mod_Automatiser::OuvrirAutomatiser"); }
+
 } // namespace mod_Automatiser

@@ -7,6 +7,9 @@ namespace mod_Automatiser {
 // Leaves the batch mode: its lists, pictures, panes and bars. Not built.
 void FermerAutomatisation();
 
+// Opens the batch-processing panel. Not built.
+void OuvrirAutomatiser();
+
 } // namespace mod_Automatiser
 
 #endif

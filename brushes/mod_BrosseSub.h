@@ -9,6 +9,10 @@ namespace mod_BrosseSub {
 // Makes the placed motif follow the matrix.
 void TransformerMotif(const QTransform& matrice);
 
+
+// Draws the motif-brush preview.
+void DessinerBrosse();
+
 } // namespace mod_BrosseSub
 
 #endif

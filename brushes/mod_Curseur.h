@@ -7,6 +7,7 @@ namespace mod_Curseur {
 // Builds the brush tip from the current brush settings.
 void InitialiserCurseur();
 
+
 // Sets the canvas cursor of the current tool mode. Not built.
 void ChoisirCurseur();
 

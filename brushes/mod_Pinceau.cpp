@@ -6,4 +6,6 @@ namespace mod_Pinceau {
 
 void InitialiserCalquePinceau() { QB_NOT_BUILT(); }
 
+void ValiderPinceau() { QB_NOT_BUILT_NAMED("mod_Pinceau::ValiderPinceau"); }
+
 } // namespace mod_Pinceau

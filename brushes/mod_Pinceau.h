@@ -7,6 +7,9 @@ namespace mod_Pinceau {
 // Recreates the stroke layer of the brushes over the working picture.
 void InitialiserCalquePinceau();
 
+// Validates the pending stroke and takes its undo snapshot (not built yet).
+void ValiderPinceau();
+
 } // namespace mod_Pinceau
 
 #endif

@@ -58,6 +58,57 @@ void AfficherTexteEtat(const QString& texte) { SiFenetre(Services().AfficherText
 void RafraichirListeProjets() { SiFenetre(Services().RafraichirListeProjets); }
 void ResetTransformContourImage() { SiFenetre(Services().ResetTransformContourImage); }
 
+void SelectPane(int32_t n) { SiFenetre(Services().SelectPane, n); }
+void ModifierTitreDetourer() { SiFenetre(Services().ModifierTitreDetourer); }
+void ModifierTitreRemplissageMode() { SiFenetre(Services().ModifierTitreRemplissageMode); }
+void ModifierTitreRemplissageType() { SiFenetre(Services().ModifierTitreRemplissageType); }
+void AugmenterZoom() { SiFenetre(Services().AugmenterZoom); }
+void DiminuerZoom() { SiFenetre(Services().DiminuerZoom); }
+void ResetZoom() { SiFenetre(Services().ResetZoom); }
+QSize TailleCanevas() { return Services().TailleCanevas ? Services().TailleCanevas() : QSize(); }
+void ModifierAffichage() { SiFenetre(Services().ModifierAffichage); }
+void ModifierStyle() { SiFenetre(Services().ModifierStyle); }
+void Modifierbalance() { SiFenetre(Services().Modifierbalance); }
+void AfficherRegles(bool visibles) { SiFenetre(Services().AfficherRegles, visibles); }
+void AfficherBarre(int32_t numero, bool visible) { SiFenetre(Services().AfficherBarre, numero, visible); }
+void AfficherBarreEtat(bool visible) { SiFenetre(Services().AfficherBarreEtat, visible); }
+void DemarrerTimerCaret() { SiFenetre(Services().DemarrerTimerCaret); }
+void FocusCanevas() { SiFenetre(Services().FocusCanevas); }
+void Fermer() { SiFenetre(Services().Fermer); }
+void ModifierListIndexCommande(int32_t barre, int32_t id, int index1) {
+    SiFenetre(Services().ModifierListIndexCommande, barre, id, index1);
+}
+void MarquerListeRubanModifiee() { SiFenetre(Services().MarquerListeRubanModifiee); }
+
+namespace {
+// A member that later work builds: run when connected, else reported.
+template <class F, class... Args>
+void SiConstruit(const F& entree, const char* nom, Args&&... args) {
+    if (entree)
+        entree(std::forward<Args>(args)...);
+    else
+        Signaler(nom);
+}
+} // namespace
+
+void ModifierLissage() { SiConstruit(Services().ModifierLissage, "frm_SVG::ModifierLissage"); }
+void ReCalculCadres(int32_t index) { SiConstruit(Services().ReCalculCadres, "frm_SVG::ReCalculCadres", index); }
+void ReaffecterAttributsTableau() {
+    SiConstruit(Services().ReaffecterAttributsTableau, "frm_SVG::ReaffecterAttributsTableau");
+}
+void AccesRapide(int32_t n) { SiConstruit(Services().AccesRapide, "frm_SVG::AccesRapide", n); }
+void DeplierGroupePinceaux(int32_t groupe) {
+    SiConstruit(Services().DeplierGroupePinceaux, "frm_SVG::DeplierGroupePinceaux", groupe);
+}
+void ReglerOpaciteRemplissage(double position) {
+    SiConstruit(Services().ReglerOpaciteRemplissage, "frm_SVG::SliderRemplissageOpacite", position);
+}
+double BornerSeuilDetourage(double haut, double bas) {
+    if (Services().BornerSeuilDetourage) return Services().BornerSeuilDetourage(haut, bas);
+    Signaler("frm_SVG::SliderSeuil");
+    return bas;
+}
+
 void ActuCouleurs(bool picker) {
     Q_UNUSED(picker);
     QB_NOT_BUILT();

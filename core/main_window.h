@@ -13,6 +13,7 @@
 #define CORE_MAIN_WINDOW_H
 
 #include <QLineF>
+#include <QSize>
 #include <QString>
 #include <cstdint>
 #include <functional>
@@ -52,6 +53,48 @@ struct ServicesFenetre {
     Action RafraichirListeProjets;
     // Resets the picture transformation of the current outline.
     Action ResetTransformContourImage;
+    // Command rows: docking pane n activated; the titles of the cut-out and
+    // fill groups; zoom steps about (SourisX, SourisY) and the fitted view;
+    // the canvas box's size; display quality, text smoothing, visual style,
+    // camera white balance; rulers, command bar n and the status bar shown
+    // or hidden (with the layout recomputed); the caret's blink started; the
+    // keyboard focus given to the canvas; the window closed; the list index
+    // (from 1) of control id of bar barre.
+    std::function<void(int32_t)> SelectPane;
+    Action ModifierTitreDetourer;
+    Action ModifierTitreRemplissageMode;
+    Action ModifierTitreRemplissageType;
+    Action AugmenterZoom;
+    Action DiminuerZoom;
+    Action ResetZoom;
+    std::function<QSize()> TailleCanevas;
+    Action ModifierAffichage;
+    Action ModifierStyle;
+    Action Modifierbalance;
+    std::function<void(bool)> AfficherRegles;
+    std::function<void(int32_t, bool)> AfficherBarre;
+    std::function<void(bool)> AfficherBarreEtat;
+    Action DemarrerTimerCaret;
+    Action FocusCanevas;
+    Action Fermer;
+    std::function<void(int32_t barre, int32_t id, int index1)> ModifierListIndexCommande;
+    // A ribbon drop-down has just been read: the drop-down notification
+    // redraws the pixel view.
+    Action MarquerListeRubanModifiee;
+    // Members of the window that later work builds (reported as not built
+    // while unconnected): text smoothing applied to the canvas; the frame of
+    // object n recomputed; the current attributes refreshed from the caret's
+    // cell character; quick-access action n; group n of the brush pane's task
+    // panel expanded; the fill-opacity slider and its text box set; the
+    // cut-out threshold slider given its bounds (upper, lower), answering its
+    // position.
+    Action ModifierLissage;
+    std::function<void(int32_t)> ReCalculCadres;
+    Action ReaffecterAttributsTableau;
+    std::function<void(int32_t)> AccesRapide;
+    std::function<void(int32_t)> DeplierGroupePinceaux;
+    std::function<void(double)> ReglerOpaciteRemplissage;
+    std::function<double(double, double)> BornerSeuilDetourage;
     // Shows a text in the hint pane of the status bar.
     std::function<void(const QString&)> AfficherTexteEtat;
 
@@ -128,6 +171,25 @@ QProgressBar* BarreProgression();
 void ShowRectangleSave();
 void RafraichirListeProjets();
 void ResetTransformContourImage();
+void SelectPane(int32_t n);
+void ModifierTitreDetourer();
+void ModifierTitreRemplissageMode();
+void ModifierTitreRemplissageType();
+void AugmenterZoom();
+void DiminuerZoom();
+void ResetZoom();
+QSize TailleCanevas(); // empty while no window is there
+void ModifierAffichage();
+void ModifierStyle();
+void Modifierbalance();
+void AfficherRegles(bool visibles);
+void AfficherBarre(int32_t numero, bool visible);
+void AfficherBarreEtat(bool visible);
+void DemarrerTimerCaret();
+void FocusCanevas();
+void Fermer();
+void ModifierListIndexCommande(int32_t barre, int32_t id, int index1);
+void MarquerListeRubanModifiee();
 void AfficherTexteEtat(const QString& texte);
 // Recomputes the bounding frame of every object of the page from its outline
 // (a canvas service: reported as not built while no window connects it).
@@ -141,6 +203,15 @@ void ActuCouleurs(bool picker);
 // rotation dialog, still wait to be enabled again.
 bool AttenteCurseursPV();
 bool AttenteRotationPV();
+void ModifierLissage();
+void ReCalculCadres(int32_t index);
+void ReaffecterAttributsTableau();
+void AccesRapide(int32_t n);
+void DeplierGroupePinceaux(int32_t groupe);
+void ReglerOpaciteRemplissage(double position);
+// The slider's position after its bounds are set; without the slider, the
+// lower bound.
+double BornerSeuilDetourage(double haut, double bas);
 
 } // namespace main_window
 

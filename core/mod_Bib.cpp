@@ -58,6 +58,10 @@ void ChargerAdresses(const QString& fichier) {
     AdresseBibliotheque = page("clipart");
     AdresseFormes = page("shapes");
     AdresseBibliothequeSVG = page("svg");
+    AdresseDemonstration = page("demo");
+    AdresseNouveautes = page("news");
+    AdresseAccueil = page("home");
+    AdresseReseauSocial = page("social");
     // Shown inside a message: one line, nothing that would reshape the text.
     const QString support = text("support");
     AdresseSupport = support.contains(QLatin1Char('\n')) || support.contains(QLatin1Char('\r')) ? QString() : support;

@@ -50,6 +50,8 @@ inline int32_t RepereGouttiere = 0;
 inline vb::Bool16 RepereProportions = 0;
 inline int32_t InterligneTexte = 0;
 inline vb::Bool16 BalanceBlancsRaw = 0;
+// An option of the canvas mouse-down handling (command 4017).
+inline vb::Bool16 Option4017 = 0;
 inline int32_t TailleMaxImage = 0;
 inline QString DossierPhotos;
 inline QString DossierProjets;

@@ -59,6 +59,23 @@ void LibererApercuTransparence();
 // Shows the current object's fill kind in the ribbon's mode list.
 void ActualiserListeMode();
 
+// Sub-mode changes and preparations (not built yet, but the selection check).
+// Finishes the work of the previous picture sub-mode (a pending stroke is offered for
+// validation unless IsRemplacer) and prepares the current mod_Declaration::SousModeOutil.
+void Finir(bool IsRemplacer);
+// The selection check before picture mode: true at once with one object or
+// none selected. With several: when a picture is among them, says so (caption
+// 60) and answers false; otherwise asks whether to combine them (captions 60
+// and 65): Yes combines them into one object, rebuilds the layer list and
+// answers true, No answers false. Answering false it clears the busy flag.
+bool VerifierSelectionMultiple();
+// Resets the tint strip to hue 200 at full saturation and brightness.
+void ReinitialiserTeinte();
+// Prepares a raster edit for the brush family and brush in the state.
+void Preparer();
+// Prepares the working picture, tables and sliders of the filter in the state.
+void PreparerFiltre();
+
 } // namespace mod_PreparationFinir
 
 #endif

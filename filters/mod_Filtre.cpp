@@ -10,4 +10,6 @@ void CalculerEgaliseur() { QB_NOT_BUILT(); }
 void FlouterTampon() { QB_NOT_BUILT(); }
 void DefinirGammasFixes() { QB_NOT_BUILT(); }
 
+void AfficherChance() { QB_NOT_BUILT_NAMED("mod_Filtre::AfficherChance"); }
+
 } // namespace mod_Filtre

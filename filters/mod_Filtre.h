@@ -11,6 +11,9 @@ void CalculerEgaliseur();
 void FlouterTampon();
 void DefinirGammasFixes();
 
+// The automatic-correction chooser.
+void AfficherChance();
+
 } // namespace mod_Filtre
 
 #endif

@@ -9,6 +9,9 @@ namespace mod_Ombre {
 // Draws the shadow bitmap of object n and makes its shadow brush. Not built.
 void TracerOmbreForme(int32_t n);
 
+
+// Draws the shadow of kind mod_Declaration::TypeOmbre for the current shape.
+void TracerOmbre();
 // Ends the shadow editing state of the shadow tool. Not built.
 void EffacerModeOmbre();
 // Reads the current object's shadow settings into the shadow tool. Not built.

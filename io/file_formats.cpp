@@ -21,7 +21,6 @@ const std::vector<Ligne>& Table() {
             {"rtf", Format::RTF, Exception::Aucune},
             {"odt sxw", Format::OpenOffice, Exception::Aucune},
             {"doc docx", Format::Word, Exception::Aucune},
-            {"ocx", Format::Word, Exception::ListeRecenteSeulement},
             {"qbt", Format::Projet, Exception::Aucune},
             {"vxs", Format::Forme, Exception::Aucune},
             {"svg", Format::SVG, Exception::Aucune},
@@ -51,7 +50,7 @@ const Ligne* Trouver(const QString& extension) {
 
 Format FormatPourExtension(const QString& extension) {
     const Ligne* ligne = Trouver(extension);
-    return ligne && ligne->exception != Exception::ListeRecenteSeulement ? ligne->format : Format::Aucun;
+    return ligne ? ligne->format : Format::Aucun;
 }
 
 Format FormatRecent(const QString& extension) {

@@ -30,10 +30,6 @@ enum class Format {
 // An ending that one caller treats differently from the others.
 enum class Exception {
     Aucune,
-    // Known only to the recent-file list, which has always reopened such
-    // entries as Word documents; a pasted or inserted file of this ending is
-    // nothing, as it always was.
-    ListeRecenteSeulement,
     // A layered picture: pasted, inserted or reopened, its layers are
     // imported; filled into a picture object, its flattened composite is read
     // as a converted picture.

@@ -33,6 +33,13 @@ QString ActualiserTexteNumeroPage();
 // there are none. The redraw passes exporter false. Not built: draws nothing.
 void DessinerPage(CanvasGraphics& graphics, bool exporter);
 
+
+// Page numbering (not built yet): remove it, end its edit, edit it, save it to a file.
+void SupprimerPagination();
+void ValiderPagination();
+void EditerPagination();
+void EnregistrerPagination();
+
 } // namespace mod_Pagines
 
 #endif

@@ -12,6 +12,7 @@ namespace {
 struct Releve {
     std::mutex guard;
     std::map<std::string, int> reached;
+    std::vector<std::string>* journal = nullptr;
 };
 
 // Built on first use, never destroyed: a marker may be reached while the
@@ -26,7 +27,20 @@ Releve& LeReleve() {
 void NotBuiltReached(const char* function) {
     Releve& r = LeReleve();
     std::lock_guard lock(r.guard);
+    if (r.journal) r.journal->push_back(function);
     if (++r.reached[function] == 1) qDebug("not built yet: %s", function);
+}
+
+void SetNotBuiltJournal(std::vector<std::string>* journal) {
+    Releve& r = LeReleve();
+    std::lock_guard lock(r.guard);
+    r.journal = journal;
+}
+
+void JournalNotBuilt(const std::string& entry) {
+    Releve& r = LeReleve();
+    std::lock_guard lock(r.guard);
+    if (r.journal) r.journal->push_back(entry);
 }
 
 int NotBuiltCount(const char* function) {

@@ -29,6 +29,17 @@ void CouperSelectionCellule(int32_t n);
 void CollerCellule(int32_t n);
 void SelectionnerToutesCellules();
 
+
+// Cell attribute operations on the selected cells, or the selection of the current
+// cell (not built yet).
+void AppliquerTailleTexteCellules();
+void AppliquerPoliceCellules();
+void AppliquerGrasCellules();
+void AppliquerItaliqueCellules();
+void AppliquerSoulignementCellules();
+void AppliquerAlignementCellules();
+void AppliquerPositionVerticaleCellules();
+
 } // namespace mod_TableauTexte
 
 #endif

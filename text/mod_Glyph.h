@@ -7,6 +7,10 @@ namespace mod_Glyph {
 // Removes the last glyph typed.
 void EffacerDernierGlyph();
 
+
+// The glyph mode's hook for a changed attribute; ends the glyph line as one shape.
+void ChangerPoliceGlyph();
+void CombinerGlyphes();
 // Enters and leaves the glyph typing mode. Not built.
 void DebuterGlyphes();
 void TerminerGlyphes();

@@ -42,6 +42,16 @@ void CopierSelectionTexte(int32_t index);
 void CouperSelectionTexte(int32_t index);
 void SelectionnerToutTexte(int32_t index);
 
+
+// Text commands (not built yet): the replace window, line breaks removed, the text
+// saved as a file, the spelling window.
+void AfficherRemplacerTexte();
+void SupprimerRetoursLigne();
+void EnregistrerTexteSous();
+void AfficherCorrectionOrthographe();
+// Applies mod_Declaration::OperationTexte to the selected characters of object n.
+void AppliquerSelectionTexte(int32_t n);
+
 } // namespace mod_Texte
 
 #endif

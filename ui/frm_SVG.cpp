@@ -12,6 +12,15 @@
 #include "core/state_resources.h"
 #include "core/state_startup.h"
 #include "document/edit_commands.h"
+#include "document/file_commands.h"
+#include "document/object_commands.h"
+#include "filters/choice_commands.h"
+#include "text/text_commands.h"
+#include "ui/help_commands.h"
+#include "vector/shape_commands.h"
+#include "ui/display_commands.h"
+#include "ui/tool_commands.h"
+#include "ui/view_commands.h"
 #include "document/undo_commands.h"
 #include "document/mod_Pages.h"
 #include "document/mod_UndoRedo.h"
@@ -41,7 +50,6 @@
 #include "ui/frm_Rechercher.h"
 #include "ui/frm_Save.h"
 #include "ui/guide_commands.h"
-#include "ui/layer_commands.h"
 #include "ui/rulers.h"
 #include "ui/state_containers.h"
 #include "ui/state_shell.h"
@@ -52,6 +60,7 @@
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QDir>
+#include <QAbstractItemView>
 #include <QFontComboBox>
 #include <QFontDatabase>
 #include <QLabel>
@@ -213,7 +222,15 @@ bool frm_SVG::ExecuterChargement() {
     ConnecterServices();
     guide_commands::Enregistrer();
     edit_commands::Enregistrer();
-    layer_commands::Enregistrer();
+    file_commands::Enregistrer();
+    view_commands::Enregistrer();
+    tool_commands::Enregistrer();
+    display_commands::Enregistrer();
+    choice_commands::Enregistrer();
+    object_commands::Enregistrer();
+    shape_commands::Enregistrer();
+    text_commands::Enregistrer();
+    help_commands::Enregistrer();
     undo_commands::Enregistrer();
     if (!mod_Declaration::PremierChargementFait) {
         mod_Declaration::PremierChargementFait = vb::True;
@@ -262,6 +279,13 @@ void frm_SVG::CreerControles() {
     cnrTeinte->hide();
     FontCombo = new QFontComboBox(this);
     FontCombo->hide();
+    // A choice made by the user (not one the program sets) applies the family.
+    connect(FontCombo, QOverload<int>::of(&QComboBox::activated), this, [this] {
+        FontCombo_Change();
+        FontCombo_Click();
+    });
+    FontCombo->installEventFilter(this);
+    FontCombo->view()->installEventFilter(this);
     ComboPlugIns = new QComboBox(this);
     ComboPlugIns->hide();
     lblFin = new QLabel(picDraw);

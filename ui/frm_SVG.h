@@ -42,6 +42,7 @@ class QPushButton;
 
 namespace qb {
 class CommandBars;
+class CommandBar;
 class CommandBarControl;
 class DockingPane;
 class DockingPaneManager;
@@ -227,6 +228,18 @@ public:
     void CommandBars_ControlNotify();
     void CommandBars_Update(qb::CommandBarControl& Control);
     void CommandBars_Notify();
+    void CommandBars_ControlSelected(qb::CommandBarControl* Control);
+    void CommandBars_InitCommandsPopup(qb::CommandBar& CommandBar);
+    // The ribbon's font box: the family chosen applies to the text being
+    // edited; while the box has the focus or its list open the wheel does not zoom.
+    void FontCombo_Click();
+    void FontCombo_DropDown();
+    void FontCombo_GotFocus();
+    void FontCombo_LostFocus();
+    void FontCombo_CloseUp();
+    void FontCombo_Change();
+    // The button on the canvas that cycles the live histogram's style.
+    void Command1_Click();
     // Moves the window to the tool mode mod_Declaration::ModeOutil: leaves the
     // mode of the last switch, enters the new one, then brings bars, tabs,
     // panes, title, cursor and status bar in line (frm_SVG_tool_mode.cpp).

@@ -10,13 +10,17 @@
 #include "core/state_startup.h"
 #include "document/state_editing.h"
 #include "document/command_ids.h"
+#include "document/mod_CouperCopierColler_PressePapier.h"
 #include "document/tool_modes.h"
+#include "text/text_commands.h"
+#include "ui/state_ribbon.h"
 #include "i18n/mod_Commentaires.h"
 #include "platform/command_bars.h"
 #include "platform/vb_numbers.h"
 #include "ui/state_dialogs.h"
 #include "ui/state_shell.h"
 
+#include <QFontComboBox>
 #include <QLabel>
 
 using namespace tool_modes;
@@ -76,6 +80,40 @@ void frm_SVG::CommandBars_Notify() {
         mod_Tracer::RedessinerImage();
     }
     ListeRubanModifiee = false;
+}
+
+void frm_SVG::CommandBars_ControlSelected(qb::CommandBarControl* Control) {
+    if (Control) mod_Declaration::DernierControleBarre = Control->Id();
+}
+
+void frm_SVG::CommandBars_InitCommandsPopup(qb::CommandBar& CommandBar) {
+    Q_UNUSED(CommandBar);
+    // The paste commands of the edit pop-up follow the system clipboard.
+    if (mod_Declaration::DernierControleBarre == command_ids::EditMenu)
+        mod_Declaration::PressePapierSystemeVide = mod_CouperCopierColler::PressePapierVide() ? vb::True : vb::False;
+}
+
+void frm_SVG::FontCombo_Click() {
+    if (picDraw) picDraw->setFocus();
+}
+void frm_SVG::FontCombo_DropDown() { mod_Declaration::FocusListePolices = vb::True; }
+void frm_SVG::FontCombo_GotFocus() { mod_Declaration::FocusListePolices = vb::True; }
+void frm_SVG::FontCombo_LostFocus() { mod_Declaration::FocusListePolices = vb::False; }
+void frm_SVG::FontCombo_CloseUp() { mod_Declaration::FocusListePolices = vb::False; }
+
+void frm_SVG::FontCombo_Change() {
+    using namespace mod_Declaration;
+    PoliceCourante = FontCombo->currentText();
+    // The program selecting the caret's family only records it.
+    if (MajComboPoliceEnCours) return;
+    text_commands::AppliquerPoliceCourante();
+    FocusListePolices = vb::False;
+}
+
+void frm_SVG::Command1_Click() {
+    using namespace mod_Declaration;
+    StyleHistogramme = (StyleHistogramme + 1) % 5;
+    mod_Tracer::RedessinerImage();
 }
 
 void frm_SVG::SetRibbonToGraphic() {

@@ -79,6 +79,8 @@ void frm_SVG::CreerBarresCommandes() {
     CommandBars->Execute_ = [this](qb::CommandBarControl& control) { CommandBars_Execute(control); };
     CommandBars->Update_ = [this](qb::CommandBarControl& control) { CommandBars_Update(control); };
     CommandBars->DropDown_ = [this](qb::CommandBarControl&) { CommandBars_Notify(); };
+    CommandBars->ControlSelected_ = [this](qb::CommandBarControl* control) { CommandBars_ControlSelected(control); };
+    CommandBars->PopupOpening_ = [this](qb::CommandBar& bar) { CommandBars_InitCommandsPopup(bar); };
     CommandBars->SwitchPaneClick_ = [this](int32_t id) { StatusBar_SwitchPaneClick(id); };
     // Pane 1 the general text, pane 2 the hint of the current tool.
     CommandBars->StatusBar().AddPane(0, 0);

@@ -37,6 +37,9 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMouseEvent>
+#include <QAbstractItemView>
+#include <QFontComboBox>
+#include <QStatusBar>
 #include <QWidget>
 #include <algorithm>
 #include <cmath>
@@ -154,6 +157,40 @@ void frm_SVG::ConnecterServicesFenetre() {
     s.ShowRectangleSave = [this] { ShowRectangleSave(); };
     s.RafraichirListeProjets = [this] { lstProjet.Refresh(); };
     s.ResetTransformContourImage = [this] { ResetTransformContourImage(); };
+    s.SelectPane = [this](int32_t n) { SelectPane(n); };
+    s.ModifierTitreDetourer = [this] { ModifierTitreDetourer(); };
+    s.ModifierTitreRemplissageMode = [this] { ModifierTitreRemplissageMode(); };
+    s.ModifierTitreRemplissageType = [this] { ModifierTitreRemplissageType(); };
+    s.AugmenterZoom = [this] { AugmenterZoom(); };
+    s.DiminuerZoom = [this] { DiminuerZoom(); };
+    s.ResetZoom = [this] { ResetZoom(); };
+    s.TailleCanevas = [this] { return picDraw ? picDraw->size() : QSize(); };
+    s.ModifierAffichage = [this] { ModifierAffichage(); };
+    s.ModifierStyle = [this] { ModifierStyle(); };
+    s.Modifierbalance = [this] { Modifierbalance(); };
+    s.AfficherRegles = [this](bool visibles) {
+        CommandBars_Resize();
+        RulerH->setVisible(visibles);
+        RulerV->setVisible(visibles);
+        CommandBars->RecalcLayout();
+        DrawRuler();
+    };
+    s.AfficherBarre = [this](int32_t numero, bool visible) {
+        if (qb::CommandBar* bar = CommandBars->Bar(numero)) bar->SetVisible(visible);
+    };
+    s.AfficherBarreEtat = [this](bool visible) {
+        statusBar()->setVisible(visible);
+        CommandBars->RecalcLayout();
+    };
+    s.DemarrerTimerCaret = [this] { TimerCaret.start(); };
+    s.FocusCanevas = [this] {
+        if (picDraw) picDraw->setFocus();
+    };
+    s.Fermer = [this] { close(); };
+    s.ModifierListIndexCommande = [this](int32_t barre, int32_t id, int index1) {
+        if (qb::CommandBarControl* control = CommandBars->FindControl(barre, id)) control->SetListIndex(index1);
+    };
+    s.MarquerListeRubanModifiee = [this] { ListeRubanModifiee = true; };
     // The hint pane of the status bar (pane 2).
     s.AfficherTexteEtat = [this](const QString& texte) { CommandBars->StatusBar().SetPaneText(2, texte); };
 }
@@ -174,6 +211,17 @@ void frm_SVG::DeconnecterServicesFenetre() {
     s.ShowRectangleSave = nullptr;
     s.RafraichirListeProjets = nullptr;
     s.ResetTransformContourImage = nullptr;
+    s.SelectPane = nullptr;
+    s.ModifierTitreDetourer = s.ModifierTitreRemplissageMode = s.ModifierTitreRemplissageType = nullptr;
+    s.AugmenterZoom = s.DiminuerZoom = s.ResetZoom = nullptr;
+    s.TailleCanevas = nullptr;
+    s.ModifierAffichage = s.ModifierStyle = s.Modifierbalance = nullptr;
+    s.AfficherRegles = nullptr;
+    s.AfficherBarre = nullptr;
+    s.AfficherBarreEtat = nullptr;
+    s.DemarrerTimerCaret = s.FocusCanevas = s.Fermer = nullptr;
+    s.ModifierListIndexCommande = nullptr;
+    s.MarquerListeRubanModifiee = nullptr;
     s.AfficherTexteEtat = nullptr;
 }
 
@@ -395,6 +443,16 @@ bool frm_SVG::eventFilter(QObject* watched, QEvent* event) {
     if (EvenementConteneur(watched, event)) return false;
     if (watched == Client) {
         if (type == QEvent::Resize) CommandBars_Resize();
+        return false;
+    }
+    if (FontCombo && watched == FontCombo) {
+        if (type == QEvent::FocusIn) FontCombo_GotFocus();
+        else if (type == QEvent::FocusOut) FontCombo_LostFocus();
+        return false;
+    }
+    if (FontCombo && watched == FontCombo->view()) {
+        if (type == QEvent::Show) FontCombo_DropDown();
+        else if (type == QEvent::Hide) FontCombo_CloseUp();
         return false;
     }
     if (watched == picDraw) {

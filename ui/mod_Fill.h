@@ -16,6 +16,12 @@ void CreerBrushRemplissage(bool apercu);
 // opacity, to the selected unlocked objects. Not built: changes nothing.
 void AffecterCouleurRemplissage(uint32_t couleur, bool apercu);
 
+
+// Gives the selected objects the fill kind mod_Declaration::TypeRemplissageChoisi;
+// gives the current object the transparency gradient mod_Declaration::ModeTransparence.
+void AppliquerRemplissage();
+void AppliquerModeTransparence();
+
 } // namespace mod_Fill
 
 #endif

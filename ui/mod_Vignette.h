@@ -117,6 +117,7 @@ void InsererAuDessus(int32_t nouveau, int32_t reference);
 // the edges of the selection; refused with a message past NombreMaxCalques.
 void NouveauCalque();
 
+
 } // namespace mod_Vignette
 
 #endif

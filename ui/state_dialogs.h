@@ -36,6 +36,13 @@ inline QString AdresseTutoriels;
 inline QString AdresseBibliotheque;
 inline QString AdresseFormes;
 inline QString AdresseBibliothequeSVG;
+// The help menu's pages: the demonstration, the news, the maker's home page
+// and the product's page on a social network. The tutorial pages lie in the
+// folder that AdresseTutoriels names, as tuto<n>.html.
+inline QString AdresseDemonstration;
+inline QString AdresseNouveautes;
+inline QString AdresseAccueil;
+inline QString AdresseReseauSocial;
 
 } // namespace mod_Declaration
 

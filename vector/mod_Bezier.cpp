@@ -20,4 +20,9 @@ void AimanterAngleCurseur(float& x, float& y) {
 
 void TerminerConstruction() { QB_NOT_BUILT(); }
 
+void ExecuterCommandeBezier(int32_t KeyCode) {
+    (void)KeyCode;
+    QB_NOT_BUILT_NAMED("mod_Bezier::ExecuterCommandeBezier");
+}
+
 } // namespace mod_Bezier

@@ -3,11 +3,15 @@
 #ifndef VECTOR_MOD_BEZIER_H
 #define VECTOR_MOD_BEZIER_H
 
+#include <cstdint>
+
 namespace mod_Bezier {
 
 // Takes back the last node of the curve being drawn with the pen.
 void SupprimerDernierNoeud();
 
+// Runs the pen-construction command of a digit key code (48 to 51).
+void ExecuterCommandeBezier(int32_t KeyCode);
 // Stores the pen's pending pointer (mod_Declaration::SourisX, SourisY),
 // snapped to nodes or axes. Not built: stores the pointer as it is.
 void AjusterPositionCurseur(float& x, float& y);

@@ -10,6 +10,10 @@ namespace mod_Combine {
 // last object created the current one.
 void CombinerFormes();
 
+
+// Extracts the cut shape of the selection.
+void ExtraireFormeDecoupe();
+
 } // namespace mod_Combine
 
 #endif

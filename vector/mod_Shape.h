@@ -9,6 +9,9 @@ namespace mod_Shape {
 // Inserts the custom shape file as a new shape object. Not built: does nothing.
 void InsererForme(const QString& path);
 
+
+// Saves the selection as a custom shape (an empty name asks for one).
+void EnregistrerForme(const QString& nom, bool demander, bool vignette);
 // Prepares and frees the shape tool's chosen library shape. Not built.
 void PreparerOutilForme();
 void LibererOutilForme();

@@ -7,4 +7,8 @@ namespace mod_TransformationNonLineaire {
 void DebuterTNL() { QB_NOT_BUILT(); }
 void QuitterTNL() { QB_NOT_BUILT(); }
 
+void AppliquerTNL() { QB_NOT_BUILT_NAMED("mod_TransformationNonLineaire::AppliquerTNL"); }
+void TerminerTNL() { QB_NOT_BUILT_NAMED("mod_TransformationNonLineaire::TerminerTNL"); }
+void ReinitialiserTNL() { QB_NOT_BUILT_NAMED("mod_TransformationNonLineaire::ReinitialiserTNL"); }
+
 } // namespace mod_TransformationNonLineaire

@@ -10,6 +10,12 @@ void DebuterTNL();
 // Leaves envelope editing. Not built.
 void QuitterTNL();
 
+// Starts envelope editing of the selection; applies the envelope kind
+// mod_Declaration::TypeTNL again; restarts the editing with kind 0. Not built.
+void AppliquerTNL();
+void TerminerTNL();
+void ReinitialiserTNL();
+
 } // namespace mod_TransformationNonLineaire
 
 #endif

@@ -49,9 +49,9 @@ TEST(FileFormatsTest, EndingsGiveTheirFormat) {
         {"ai", Format::EPS, Format::EPS, false},
         {"", Format::Aucun, Format::Aucun, false},
         {"xyz", Format::Aucun, Format::Aucun, false},
-        // The visible exceptions: "ocx" is known to the recent list only, and
+        // "ocx" (a control library, not a document) is nothing anywhere, and
         // a layered picture is flattened when it fills a picture object.
-        {"ocx", Format::Aucun, Format::Word, false},
+        {"ocx", Format::Aucun, Format::Aucun, false},
         {"psd", Format::PSD, Format::PSD, true},
         {"PSD", Format::PSD, Format::PSD, true},
     };

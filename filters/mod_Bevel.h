@@ -1,0 +1,14 @@
+// Bevels (not built yet).
+#ifndef FILTERS_MOD_BEVEL_H
+#define FILTERS_MOD_BEVEL_H
+
+#include <cstdint>
+
+namespace mod_Bevel {
+
+// Builds the bevel of the current shape.
+void CreerBevel();
+
+} // namespace mod_Bevel
+
+#endif

@@ -1,0 +1,31 @@
+// Services of this module that later work builds: each does nothing.
+#include "text/mod_Texte.h"
+
+#include "platform/not_built.h"
+
+#include <QtGlobal>
+
+namespace mod_Texte {
+
+void AfficherRemplacerTexte() {
+    QB_NOT_BUILT_NAMED("mod_Texte::AfficherRemplacerTexte");
+}
+
+void SupprimerRetoursLigne() {
+    QB_NOT_BUILT_NAMED("mod_Texte::SupprimerRetoursLigne");
+}
+
+void EnregistrerTexteSous() {
+    QB_NOT_BUILT_NAMED("mod_Texte::EnregistrerTexteSous");
+}
+
+void AfficherCorrectionOrthographe() {
+    QB_NOT_BUILT_NAMED("mod_Texte::AfficherCorrectionOrthographe");
+}
+
+void AppliquerSelectionTexte(int32_t n) {
+    Q_UNUSED(n);
+    QB_NOT_BUILT_NAMED("mod_Texte::AppliquerSelectionTexte");
+}
+
+} // namespace mod_Texte

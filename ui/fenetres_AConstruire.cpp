@@ -1,0 +1,123 @@
+// Windows that later work builds: each reports that it is not built.
+#include "ui/fenetres_AConstruire.h"
+
+#include "platform/not_built.h"
+
+#include <QtGlobal>
+
+namespace frm_QRCode {
+void AfficherEnfant(QWidget* owner) {
+    Q_UNUSED(owner);
+    QB_NOT_BUILT_NAMED("frm_QRCode::AfficherEnfant");
+}
+} // namespace frm_QRCode
+
+namespace frm_Calendrier {
+void AfficherEnfant(QWidget* owner) {
+    Q_UNUSED(owner);
+    QB_NOT_BUILT_NAMED("frm_Calendrier::AfficherEnfant");
+}
+} // namespace frm_Calendrier
+
+namespace frm_Enregistrer {
+void AfficherEnfant(QWidget* owner) {
+    Q_UNUSED(owner);
+    QB_NOT_BUILT_NAMED("frm_Enregistrer::AfficherEnfant");
+}
+} // namespace frm_Enregistrer
+
+namespace frm_ICC {
+void AfficherEnfant(QWidget* owner) {
+    Q_UNUSED(owner);
+    QB_NOT_BUILT_NAMED("frm_ICC::AfficherEnfant");
+}
+} // namespace frm_ICC
+
+namespace frm_Alignement {
+void AfficherEnfant(QWidget* owner) {
+    Q_UNUSED(owner);
+    QB_NOT_BUILT_NAMED("frm_Alignement::AfficherEnfant");
+}
+} // namespace frm_Alignement
+
+namespace frm_TraceDefColor {
+void AfficherEnfant(QWidget* owner) {
+    Q_UNUSED(owner);
+    QB_NOT_BUILT_NAMED("frm_TraceDefColor::AfficherEnfant");
+}
+} // namespace frm_TraceDefColor
+
+namespace frm_Langue {
+void AfficherEnfant(QWidget* owner) {
+    Q_UNUSED(owner);
+    QB_NOT_BUILT_NAMED("frm_Langue::AfficherEnfant");
+}
+} // namespace frm_Langue
+
+namespace frm_About {
+void AfficherEnfant(QWidget* owner) {
+    Q_UNUSED(owner);
+    QB_NOT_BUILT_NAMED("frm_About::AfficherEnfant");
+}
+} // namespace frm_About
+
+namespace frm_Profile {
+void AfficherEnfant(QWidget* owner) {
+    Q_UNUSED(owner);
+    QB_NOT_BUILT_NAMED("frm_Profile::AfficherEnfant");
+}
+} // namespace frm_Profile
+
+namespace frm_CarSpe {
+void AfficherEnfant(QWidget* owner, int droite, int bas) {
+    Q_UNUSED(owner);
+    Q_UNUSED(droite);
+    Q_UNUSED(bas);
+    QB_NOT_BUILT_NAMED("frm_CarSpe::AfficherEnfant");
+}
+void Decharger() {
+    QB_NOT_BUILT_NAMED("frm_CarSpe::Decharger");
+}
+} // namespace frm_CarSpe
+
+namespace frm_Miroir {
+void AfficherModal(QWidget* owner) {
+    Q_UNUSED(owner);
+    QB_NOT_BUILT_NAMED("frm_Miroir::AfficherModal");
+}
+} // namespace frm_Miroir
+
+namespace frm_Pagination {
+void AfficherModal(QWidget* owner) {
+    Q_UNUSED(owner);
+    QB_NOT_BUILT_NAMED("frm_Pagination::AfficherModal");
+}
+} // namespace frm_Pagination
+
+namespace frm_TipRepere {
+void AfficherModal(QWidget* owner) {
+    Q_UNUSED(owner);
+    QB_NOT_BUILT_NAMED("frm_TipRepere::AfficherModal");
+}
+} // namespace frm_TipRepere
+
+namespace frm_TipCombinaison {
+void AfficherModal(QWidget* owner) {
+    Q_UNUSED(owner);
+    QB_NOT_BUILT_NAMED("frm_TipCombinaison::AfficherModal");
+}
+} // namespace frm_TipCombinaison
+
+namespace frm_ExifEdit {
+void AfficherModal(QWidget* owner) {
+    Q_UNUSED(owner);
+    QB_NOT_BUILT_NAMED("frm_ExifEdit::AfficherModal");
+}
+} // namespace frm_ExifEdit
+
+namespace frm_Curseur {
+void ReglerRayon(double position) {
+    Q_UNUSED(position);
+    QB_NOT_BUILT_NAMED("frm_Curseur::ReglerRayon");
+}
+} // namespace frm_Curseur

@@ -1,0 +1,36 @@
+// Windows that later work builds, as the command rows open them. Each shows
+// nothing yet: a modeless one is made a child of `owner` and shown, a modal
+// one is shown and waits.
+#ifndef UI_FENETRES_ACONSTRUIRE_H
+#define UI_FENETRES_ACONSTRUIRE_H
+
+class QWidget;
+
+// Modeless windows of the main window's work area.
+namespace frm_QRCode { void AfficherEnfant(QWidget* owner); }
+namespace frm_Calendrier { void AfficherEnfant(QWidget* owner); }
+namespace frm_Enregistrer { void AfficherEnfant(QWidget* owner); } // the image save panel
+namespace frm_ICC { void AfficherEnfant(QWidget* owner); }         // the display colour profile
+namespace frm_Alignement { void AfficherEnfant(QWidget* owner); }
+namespace frm_TraceDefColor { void AfficherEnfant(QWidget* owner); } // colours of the vectorisation
+namespace frm_Langue { void AfficherEnfant(QWidget* owner); }
+namespace frm_About { void AfficherEnfant(QWidget* owner); }
+namespace frm_Profile { void AfficherEnfant(QWidget* owner); } // the transparency profile editor
+// The special-character picker, placed at (x, y) in owner's coordinates
+// less its own size (the caller gives the lower-right corner to keep).
+namespace frm_CarSpe {
+void AfficherEnfant(QWidget* owner, int droite, int bas);
+void Decharger();
+} // namespace frm_CarSpe
+
+// Modal windows.
+namespace frm_Miroir { void AfficherModal(QWidget* owner); }    // mirrored facing pages
+namespace frm_Pagination { void AfficherModal(QWidget* owner); } // the page-numbering dialog
+namespace frm_TipRepere { void AfficherModal(QWidget* owner); }  // the guide tip
+namespace frm_TipCombinaison { void AfficherModal(QWidget* owner); }
+namespace frm_ExifEdit { void AfficherModal(QWidget* owner); } // the photo metadata editor
+
+// The brush-tip window's radius slider.
+namespace frm_Curseur { void ReglerRayon(double position); }
+
+#endif

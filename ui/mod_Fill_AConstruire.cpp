@@ -1,0 +1,18 @@
+// Services of this module that later work builds: each does nothing.
+#include "ui/mod_Fill.h"
+
+#include "platform/not_built.h"
+
+#include <QtGlobal>
+
+namespace mod_Fill {
+
+void AppliquerRemplissage() {
+    QB_NOT_BUILT_NAMED("mod_Fill::AppliquerRemplissage");
+}
+
+void AppliquerModeTransparence() {
+    QB_NOT_BUILT_NAMED("mod_Fill::AppliquerModeTransparence");
+}
+
+} // namespace mod_Fill

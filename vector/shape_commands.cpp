@@ -1,0 +1,212 @@
+#include "vector/shape_commands.h"
+
+#include "canvas/state_view.h"
+#include "core/command_rows.h"
+#include "core/main_window.h"
+#include "core/state_preferences.h"
+#include "core/state_resources.h"
+#include "document/busy_cursor.h"
+#include "document/command_ids.h"
+#include "document/mod_PreparationFinir.h"
+#include "document/mod_Remplissage.h"
+#include "document/object_kinds.h"
+#include "document/state_editing.h"
+#include "document/state_transformation.h"
+#include "document/tool_modes.h"
+#include "filters/mod_Bevel.h"
+#include "filters/mod_Filtre.h"
+#include "filters/mod_Ombre.h"
+#include "i18n/mod_Caption.h"
+#include "platform/command_bars.h"
+#include "platform/dialogs.h"
+#include "text/mod_OCR.h"
+#include "ui/fenetres_AConstruire.h"
+#include "ui/frm_LTWH.h"
+#include "ui/mod_Fill.h"
+#include "ui/mod_Vignette.h"
+#include "ui/state_ribbon.h"
+#include "vector/mod_Bezier.h"
+#include "vector/mod_Combine.h"
+#include "vector/mod_CombineExclusion.h"
+#include "vector/mod_CombineIntersection.h"
+#include "vector/mod_CombineUnion.h"
+#include "vector/mod_CombineUnionDisjoint.h"
+#include "vector/mod_Path.h"
+#include "vector/mod_TransformationNonLineaire.h"
+
+namespace shape_commands {
+
+using command_rows::BasculerRuban;
+using command_rows::EteindreCurseurTexte;
+using command_rows::Inverser;
+using command_rows::Ligne;
+using command_rows::Une;
+using commands::Issue;
+using qb::CommandBarControl;
+namespace ids = command_ids;
+namespace D = mod_Declaration;
+
+namespace {
+
+constexpr int32_t PanneauCalques = 2, PanneauAttributs = 3, PanneauPinceaux = 5;
+
+template <class F>
+commands::Gestionnaire Faire(F fn) {
+    return [fn](CommandBarControl&) {
+        fn();
+        return Issue::Sortie;
+    };
+}
+
+// The position panel's edits follow the selection when the panel is open.
+void RafraichirSpins() {
+    if (D::LTWHOuvert) frm_LTWH::SetSpin(true, 0);
+}
+
+// A combination runs under the busy cursor, then the canvas and the layers
+// panel are redrawn.
+commands::Gestionnaire Combinaison(void (*combiner)()) {
+    return Faire([combiner] {
+        busy_cursor::CurseurAttente();
+        combiner();
+        main_window::Redessiner(false);
+        mod_Vignette::ActualiserListeCalques();
+        mod_Vignette::DessinerCalques(0, 0, false, false);
+        busy_cursor::CurseurFleche();
+        RafraichirSpins();
+    });
+}
+
+commands::Gestionnaire AvecSpins(void (*action)()) {
+    return Faire([action] {
+        action();
+        RafraichirSpins();
+    });
+}
+
+// A way into picture mode: the selection check, the sub-mode, the ribbon
+// switch, then the row's own steps.
+commands::Gestionnaire EntreePixels(int32_t sous, void (*apres)()) {
+    return [sous, apres](CommandBarControl&) {
+        if (!mod_PreparationFinir::VerifierSelectionMultiple()) return Issue::ArretAnticipe;
+        D::SousModeOutil = sous;
+        D::ModeOutil = tool_modes::OutilRetouche;
+        BasculerRuban();
+        apres();
+        return Issue::Sortie;
+    };
+}
+
+Issue EntreeRemplissage(CommandBarControl&) {
+    if (!mod_PreparationFinir::VerifierSelectionMultiple()) return Issue::ArretAnticipe;
+    D::ModeRemplissage = 0;
+    main_window::ModifierTitreRemplissageMode();
+    D::TypeRemplissage = 1;
+    main_window::ModifierTitreRemplissageType();
+    // The opacity controls change while the brush sub-mode is current.
+    D::SousModeOutil = 1;
+    main_window::ReglerOpaciteRemplissage(0.0);
+    D::SousModeOutil = 2;
+    D::ModeOutil = tool_modes::OutilRetouche;
+    BasculerRuban();
+    main_window::SelectPane(PanneauPinceaux);
+    main_window::DeplierGroupePinceaux(4);
+    EteindreCurseurTexte();
+    mod_Remplissage::Remplir(true, false);
+    return Issue::Sortie;
+}
+
+void Biseau() {
+    main_window::SelectPane(PanneauCalques);
+    EteindreCurseurTexte();
+    D::MatriceSelectionActive = vb::True;
+    if (D::ObjetCourant >= 0 && size_t(D::ObjetCourant) < D::SelectionsMatricielles.size())
+        D::SelectionsMatricielles[size_t(D::ObjetCourant)].Active = vb::True;
+    D::SelectionPresente = vb::True;
+    mod_Bevel::CreerBevel();
+}
+
+void Vectoriser() {
+    const int32_t courant = D::ObjetCourant;
+    if (courant <= 0 || size_t(courant) >= D::Objets.size()) {
+        vb::MsgBox(mod_Caption::CaptionOuVide(221), vb::vbOKOnly);
+    } else if (D::Objets[size_t(courant)].TypeObjet != object_kinds::GenreImage) {
+        vb::MsgBox(mod_Caption::CaptionOuVide(220), vb::vbOKOnly);
+    } else {
+        frm_TraceDefColor::AfficherEnfant(main_window::Fenetre());
+    }
+}
+
+// Switching one combination mode on switches the two others off; the tip
+// comes with it unless the user asked not to see it again.
+commands::Gestionnaire ModeCombinaison(vb::Bool16& mode, vb::Bool16& autre1, vb::Bool16& autre2) {
+    return [&mode, &autre1, &autre2](CommandBarControl&) {
+        if (Inverser(mode)) {
+            autre1 = autre2 = vb::False;
+            if (!D::Preferences.TipCombinaisonMasque) frm_TipCombinaison::AfficherModal(main_window::Fenetre());
+        }
+        return Issue::Sortie;
+    };
+}
+
+} // namespace
+
+void Enregistrer() {
+    command_rows::EnregistrerLignes({
+        Une(ids::AlignmentPanel, Faire([] { frm_Alignement::AfficherEnfant(main_window::Fenetre()); })),
+        Ligne{ids::ShadowFirst, ids::ShadowLast,
+              [](CommandBarControl& control) {
+                  D::TypeOmbre = control.Id() - ids::ShadowFirst;
+                  mod_Ombre::TracerOmbre();
+                  return Issue::Sortie;
+              }},
+        Ligne{ids::FillKindFirst, ids::FillKindLast,
+              [](CommandBarControl& control) {
+                  D::TypeRemplissageChoisi = control.Id() - ids::FillKindFirst;
+                  mod_Fill::AppliquerRemplissage();
+                  return Issue::Sortie;
+              }},
+        Ligne{ids::TransparencyKindFirst, ids::TransparencyKindLast,
+              [](CommandBarControl& control) {
+                  D::ModeTransparence = control.Id() - ids::TransparencyKindFirst;
+                  mod_Fill::AppliquerModeTransparence();
+                  return Issue::Sortie;
+              }},
+        Une(ids::PixelBrush, EntreePixels(1, EteindreCurseurTexte)),
+        Une(ids::PixelBrushPane, EntreePixels(1,
+                                              [] {
+                                                  main_window::SelectPane(PanneauPinceaux);
+                                                  main_window::DeplierGroupePinceaux(1);
+                                                  EteindreCurseurTexte();
+                                              })),
+        Une(ids::PixelFill, EntreeRemplissage),
+        Une(ids::PixelBevel, EntreePixels(4, Biseau)),
+        Une(ids::AttributesPane, Faire([] { main_window::SelectPane(PanneauAttributs); })),
+        Une(ids::CombineUnion, Combinaison(mod_CombineUnion::Combiner)),
+        Une(ids::CombineIntersection, Combinaison(mod_CombineIntersection::Combiner)),
+        Une(ids::CombineExclusion, Combinaison(mod_CombineExclusion::Combiner)),
+        Une(ids::ExtractCutShape, Faire(mod_Combine::ExtraireFormeDecoupe)),
+        Une(ids::CombineSelection, Combinaison(mod_CombineUnionDisjoint::CombinerSelection)),
+        Une(ids::SplitPaths, AvecSpins([] { mod_CombineUnionDisjoint::SeparerChemins(false); })),
+        Une(ids::SplitPathsByFigure, AvecSpins([] { mod_CombineUnionDisjoint::SeparerChemins(true); })),
+        Une(ids::JoinPaths, AvecSpins(mod_CombineUnionDisjoint::JoindreChemins)),
+        Une(ids::SimplifyPath, Faire(mod_Path::SimplifierChemin)),
+        Une(ids::Envelope, Faire(mod_TransformationNonLineaire::AppliquerTNL)),
+        Une(ids::SimplifyAllPaths, Faire(mod_Path::SimplifierTousChemins)),
+        Une(ids::Vectorise, Faire(Vectoriser)),
+        Une(ids::AutoCorrection, Faire(mod_Filtre::AfficherChance)),
+        Une(ids::OCR, Faire(mod_OCR::LancerOCR)),
+        Une(ids::UnionMode, ModeCombinaison(D::ModeUnion, D::ModeIntersection, D::ModeExclusion)),
+        Une(ids::IntersectionMode, ModeCombinaison(D::ModeIntersection, D::ModeUnion, D::ModeExclusion)),
+        Une(ids::ExclusionMode, ModeCombinaison(D::ModeExclusion, D::ModeUnion, D::ModeIntersection)),
+        // The same codes as the digit keys 0 to 3 during pen construction.
+        Ligne{ids::BezierKindFirst, ids::BezierKindLast,
+              [](CommandBarControl& control) {
+                  mod_Bezier::ExecuterCommandeBezier('0' + control.Id() - ids::BezierKindFirst);
+                  return Issue::Sortie;
+              }},
+        Une(ids::BezierOption, Faire([] { Inverser(D::Option1535); })),
+    });
+}
+
+} // namespace shape_commands
