@@ -161,19 +161,6 @@ void InsererImagePressePapier(const QImage& picture);
 void ImporterDocument(const QString& path, int32_t mode, bool DepuisPressePapier);
 
 
-// Import through a file dialog (not built yet): an office document, a PDF, an SVG,
-// a layered picture, a custom shape.
-void ChoisirDocument();
-void ChoisirPDF();
-void ChoisirSVG();
-void ChoisirPSD();
-void ChoisirForme();
-// Parks the working picture in the app-data file Data/Box.dat; reloads it from there.
-void MemoriserImage();
-void RestaurerImageMemorisee();
-// Inserts the sample text LoremIpsum.txt of the app-data folder as a text object.
-void InsererLoremIpsum();
-
 } // namespace mod_Fichier
 
 #endif
