@@ -3,6 +3,9 @@
 #include "canvas/mod_Tracer.h"
 #include "canvas/state_canvas.h"
 
+#include <QDragEnterEvent>
+#include <QDropEvent>
+#include <QMimeData>
 #include <QPaintEvent>
 #include <QPainter>
 #include <QResizeEvent>
@@ -13,6 +16,7 @@ CanvasView::CanvasView(QWidget* parent) : QWidget(parent) {
     setAttribute(Qt::WA_OpaquePaintEvent);
     setMouseTracking(true);
     setFocusPolicy(Qt::StrongFocus);
+    setAcceptDrops(true);
     mod_Declaration::BoiteDessin = this;
 }
 
@@ -37,3 +41,26 @@ void CanvasView::mouseMoveEvent(QMouseEvent* event) { Q_EMIT MouseMove(event); }
 void CanvasView::mouseReleaseEvent(QMouseEvent* event) { Q_EMIT MouseUp(event); }
 void CanvasView::mouseDoubleClickEvent(QMouseEvent* event) { Q_EMIT DblClick(event); }
 void CanvasView::wheelEvent(QWheelEvent* event) { Q_EMIT Wheel(event); }
+
+namespace {
+
+QStringList FichiersLocaux(const QMimeData* data) {
+    QStringList chemins;
+    if (!data || !data->hasUrls()) return chemins;
+    for (const QUrl& url : data->urls())
+        if (url.isLocalFile()) chemins << url.toLocalFile();
+    return chemins;
+}
+
+} // namespace
+
+void CanvasView::dragEnterEvent(QDragEnterEvent* event) {
+    if (!FichiersLocaux(event->mimeData()).isEmpty()) event->acceptProposedAction();
+}
+
+void CanvasView::dropEvent(QDropEvent* event) {
+    const QStringList chemins = FichiersLocaux(event->mimeData());
+    if (chemins.isEmpty()) return;
+    event->acceptProposedAction();
+    Q_EMIT FilesDropped(chemins);
+}

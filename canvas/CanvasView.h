@@ -26,6 +26,8 @@ Q_SIGNALS:
     void DblClick(QMouseEvent* event);
     void Wheel(QWheelEvent* event);
     void Resized(QSize size);
+    // Files of the system dropped on the canvas (local paths, in their order).
+    void FilesDropped(const QStringList& paths);
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -35,6 +37,8 @@ protected:
     void mouseReleaseEvent(QMouseEvent* event) override;
     void mouseDoubleClickEvent(QMouseEvent* event) override;
     void wheelEvent(QWheelEvent* event) override;
+    void dragEnterEvent(QDragEnterEvent* event) override;
+    void dropEvent(QDropEvent* event) override;
 };
 
 #endif

@@ -18,6 +18,7 @@
 #include "document/page_objects.h"
 #include "document/tool_modes.h"
 #include "i18n/mod_Caption.h"
+#include "io/state_io.h"
 #include "pages/mod_Pagines.h"
 #include "platform/gdip_path.h"
 #include "platform/gdip_region.h"
@@ -51,7 +52,7 @@ QColor Argb(uint32_t argb) { return QColor::fromRgba(argb); }
 
 // Steps that end the request before anything is drawn; true = drop it.
 bool RequeteAbandonnee(bool capture) {
-    if (Vrai(D::FermetureQRCode) || Vrai(D::InterligneEnCours) || Vrai(D::RedessinSuspendu) ||
+    if (Vrai(D::ChargementEnCours) || Vrai(D::FermetureQRCode) || Vrai(D::InterligneEnCours) || Vrai(D::RedessinSuspendu) ||
         Vrai(D::DeplacementRepereV) || Vrai(D::DeplacementRepereH) || Vrai(D::AimantationActive) ||
         Vrai(D::DeplacementCadreObjet) ||
         Vrai(D::SelectionRectangleEnCours))

@@ -90,6 +90,11 @@ inline vb::Bool16 ApercuDesactive = vb::False;
 inline vb::Bool16 PasseFinaleFiltre = vb::False;
 inline vb::Bool16 RetablissementEnCours = vb::False;
 
+// Colour channel shown or filled (0 grey, 1 red, 2 green, 3 blue); display
+// colour profile in use (0 none).
+inline int32_t CanalCourant = 0;
+inline int32_t ProfilICCEcran = 0;
+
 } // namespace mod_Declaration
 
 #endif

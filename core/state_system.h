@@ -4,6 +4,8 @@
 #ifndef CORE_STATE_SYSTEM_H
 #define CORE_STATE_SYSTEM_H
 
+#include "platform/vb_numbers.h"
+
 #include <cstdint>
 
 namespace mod_Declaration {
@@ -16,6 +18,9 @@ namespace mod_Declaration {
 inline bool WindowsVistaOuPlus = false;
 inline bool SystemeFrancais = false;
 inline int32_t BudgetMemoire = 0;
+
+// A pen tablet is connected.
+inline vb::Bool16 TabletteConnectee = vb::False;
 
 } // namespace mod_Declaration
 

@@ -40,6 +40,10 @@ inline constexpr int32_t FilterTitle = 40010; // shows the current filter's name
 inline constexpr int32_t BrushMenu = 41100;
 inline constexpr int32_t CutOutMenu = 42000;
 
+// Opening files and pictures
+inline constexpr int32_t OpenPicture = 22000;    // first control of the "Chargement image" bar
+inline constexpr int32_t ScanPicture = 22001;    // its second control
+
 // The tab control of the picture ribbon, let through while a filter preview
 // freezes the canvas.
 inline constexpr int32_t PictureTab = 9604;

@@ -31,6 +31,13 @@
 #include "i18n/captions_propres.h"
 #include "filters/mod_Ombre.h"
 #include "i18n/mod_Caption.h"
+#include "io/file_formats.h"
+#include "io/mod_OuverturePhotoRetouche.h"
+#include "io/mod_PSD.h"
+#include "pdf/mod_EPS.h"
+#include "pdf/mod_PDF.h"
+#include "svg/mod_SVG.h"
+#include "vector/mod_Shape.h"
 #include "pages/mod_Pagines.h"
 #include "platform/dialogs.h"
 #include "platform/image_io.h"
@@ -509,8 +516,25 @@ QString NomFichier(const QString& path) { return path.mid(path.lastIndexOf(QLati
 QString DossierFichier(const QString& path) { return path.left(path.lastIndexOf(QLatin1Char('/')) + 1); }
 
 void OuvrirFichierParExtension(const QString& path) {
-    Q_UNUSED(path);
-    QB_NOT_BUILT();
+    using file_formats::Format;
+    busy_cursor::CurseurAttente();
+    switch (file_formats::FormatRecent(ExtensionFichier(path, false))) {
+    case Format::Aucun: break;
+    case Format::Image: InsererImage(path, false); break;
+    case Format::ImageTIFF: InsererImageTIFF(path, false); break;
+    case Format::PSD: mod_PSD::ImporterPSD(path); break;
+    case Format::ImageConvertie: InsererImageConvertie(path, false); break;
+    case Format::PDF: mod_PDF::OuvrirPDF(path); break;
+    case Format::Texte: ImporterDocument(path, 0, false); break;
+    case Format::RTF: ImporterDocument(path, 3, false); break;
+    case Format::OpenOffice: ImporterDocument(path, 1, false); break;
+    case Format::Word: ImporterDocument(path, 2, false); break;
+    case Format::Projet: OuvrirProjet(path, false); break;
+    case Format::Forme: mod_Shape::InsererForme(path); break;
+    case Format::SVG: mod_SVG::ImporterSVG(path); break;
+    case Format::EPS: mod_EPS::ImporterEPS(path); break;
+    }
+    busy_cursor::CurseurFleche();
 }
 
 void ViderHandlesObjet(int32_t index) {
@@ -1025,22 +1049,37 @@ bool ValiderEtEnregistrerProjetSous() {
 
 // ----- Document import (not built yet) -----
 
-void InsererImage(const QString& path, bool SansRedessiner) {
-    Q_UNUSED(path);
-    Q_UNUSED(SansRedessiner);
+namespace {
+
+// A picture file as a new picture object of the page; a tool other than the
+// selection tools is left first, and the insertion is one undo step.
+void InsererImageObjet(const QString& path, bool SansRedessiner, mod_OuverturePhotoRetouche::Route route) {
+    // The clip-art library's SVG twins and the copy of EXIF data into the
+    // stored picture come with the document import.
     QB_NOT_BUILT();
+    if (D::ModeOutil != 0 && D::ModeOutil != tool_modes::OutilSelectionSimple) {
+        D::ModeOutil = tool_modes::OutilSelectionSimple;
+        main_window::ChangeCommandBars(false, false);
+    }
+    if (mod_OuverturePhotoRetouche::AjouterNouvelleImage(path, route) < 0) return;
+    mod_Vignette::DessinerCalques(0, 0, false, false);
+    mod_UndoRedo::SauverEtat(true);
+    if (!SansRedessiner) mod_Tracer::Redessiner(false);
+    busy_cursor::CurseurFleche();
+}
+
+} // namespace
+
+void InsererImage(const QString& path, bool SansRedessiner) {
+    InsererImageObjet(path, SansRedessiner, mod_OuverturePhotoRetouche::Route::Commune);
 }
 
 void InsererImageTIFF(const QString& path, bool SansRedessiner) {
-    Q_UNUSED(path);
-    Q_UNUSED(SansRedessiner);
-    QB_NOT_BUILT();
+    InsererImageObjet(path, SansRedessiner, mod_OuverturePhotoRetouche::Route::TIFF);
 }
 
 void InsererImageConvertie(const QString& path, bool ImageDeTravail) {
-    Q_UNUSED(path);
-    Q_UNUSED(ImageDeTravail);
-    QB_NOT_BUILT();
+    InsererImageObjet(path, ImageDeTravail, mod_OuverturePhotoRetouche::Route::Convertie);
 }
 
 void InsererImagePressePapier(const QImage& picture) {

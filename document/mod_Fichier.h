@@ -37,8 +37,9 @@ QString NomFichier(const QString& path);
 // The part up to and including the last '/'; empty when the path holds none.
 QString DossierFichier(const QString& path);
 
-// Opens or inserts one file by its extension (pictures, PDF, documents,
-// shapes, SVG, projects...); other extensions do nothing.
+// Opens or inserts one file by its extension, as the table of file endings
+// gives it (pictures, PDF, documents, shapes, SVG, projects...); other
+// extensions do nothing. Files named on the command line come here.
 void OuvrirFichierParExtension(const QString& path);
 
 // Turns the open document into an empty one-page project: objects, pages,
@@ -148,9 +149,11 @@ void CreerCalqueTransparent();
 QSize TailleCalqueTransparent();
 QSize TailleTravailCalque(QSize complete);
 
-// Document import (not built yet: each does nothing).
-// A picture file as a new picture object; a TIFF; a format read through the
-// imaging layer's other readers; the picture of the system clipboard.
+// Document import. A picture file as a new picture object fitted to the page
+// and made current (one undo step; the canvas redrawn unless the flag is
+// true); a TIFF; a format read through the imaging layer's other readers. A
+// file that gives no picture adds nothing and is named in a message.
+// Not built yet: the picture of the system clipboard and the text import.
 void InsererImage(const QString& path, bool SansRedessiner);
 void InsererImageTIFF(const QString& path, bool SansRedessiner);
 void InsererImageConvertie(const QString& path, bool ImageDeTravail);

@@ -350,6 +350,10 @@ bool CommandePossible(bool retablir) {
     auto drapeau = [retablir](vb::Bool16 annuler, vb::Bool16 retablirPossible) {
         return (retablir ? retablirPossible : annuler) != vb::False;
     };
+    // The brush and picture stores are tested for the value True exactly.
+    auto drapeauVrai = [retablir](vb::Bool16 annuler, vb::Bool16 retablirPossible) {
+        return (retablir ? retablirPossible : annuler) == vb::True;
+    };
     switch (D::ModeOutil) {
     case OutilZoom:
     case OutilMainLevee:
@@ -362,9 +366,9 @@ bool CommandePossible(bool retablir) {
     case OutilTexte: return drapeau(D::AnnulerTextePossible, D::RetablirTextePossible);
     case OutilRetouche: {
         const int32_t s = D::SousModeOutil;
-        if (s == RetouchePinceau) return drapeau(D::AnnulerPinceauPossible, D::RetablirPinceauPossible);
+        if (s == RetouchePinceau) return drapeauVrai(D::AnnulerPinceauPossible, D::RetablirPinceauPossible);
         return s != RetoucheSelection && s != RetoucheDetourage && s != RetoucheEffet3D && s != RetoucheFusion &&
-               drapeau(D::AnnulerImagePossible, D::RetablirImagePossible) &&
+               drapeauVrai(D::AnnulerImagePossible, D::RetablirImagePossible) &&
                D::ApercuMotif == vb::False && D::MasquePresent == vb::False && D::FiltreMasqueOuvert == vb::False;
     }
     default: return drapeau(D::AnnulerPossible, D::RetablirPossible);

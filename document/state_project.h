@@ -39,6 +39,9 @@ inline vb::Bool16 OptionImage7110 = vb::True;
 inline vb::Bool16 ReductionFaite = vb::False;
 inline int32_t OngletSortie = 0;
 
+// The document has a page numbering.
+inline vb::Bool16 PaginationPresente = vb::False;
+
 } // namespace mod_Declaration
 
 #endif

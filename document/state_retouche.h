@@ -41,6 +41,30 @@ inline vb::Bool16 RedessinCalqueDiffere = vb::False;
 // A working picture has been parked in Box.dat (commands 2056 and 2057).
 inline vb::Bool16 ImageMemorisee = vb::False;
 
+// Raster brush engine: the brush is ready; mouse strokes are recorded, the
+// recorded strokes replayed; pixel edits are clipped to the current object.
+inline vb::Bool16 PinceauPret = vb::False;
+inline vb::Bool16 EnregistrementSouris = vb::False, RejeuTrace = vb::False;
+inline vb::Bool16 ClipContourObjet = vb::False;
+// A filter or blend result is shown and waits to be accepted or cancelled; a
+// picture is memorised; a pixel selection mask exists; the colour-balance gizmo.
+inline vb::Bool16 ResultatFiltreEnAttente = vb::False;
+inline vb::Bool16 ImageMemorisee = vb::False;
+inline vb::Bool16 SelectionPixelsActive = vb::False;
+inline vb::Bool16 GizmoBalance = vb::False;
+// Mask options: a mask picture is loaded, the texture repeats, the mask is
+// inverted, the picture is stretched; mode 0 to 2 of the selection brush.
+inline vb::Bool16 ImageMasqueChargee = vb::False;
+inline vb::Bool16 TextureRepetee = vb::False, MasqueInverse = vb::False, ImageEtiree = vb::False;
+inline int32_t ModePinceauSelection = 0;
+// Blend layer: type (0 none, 1 incrustation, 2 darken, 3 lighten, 4
+// recovery), the variant 0 or 1 of types 1 to 4, its options, and the blend
+// brush's mode 0 or 1 (PinceauFusion says whether that brush is on).
+inline int32_t TypeFusion = 0;
+inline int32_t FusionIncrustationLab = 0, FusionObscurcirLab = 0, FusionEclaircirLab = 0, FusionRecupFonce = 0;
+inline vb::Bool16 FusionOption1 = vb::False, FusionOption2 = vb::False, FusionOption3 = vb::False, FusionOption4 = vb::False;
+inline int32_t ModePinceauFusion = 0;
+
 } // namespace mod_Declaration
 
 #endif

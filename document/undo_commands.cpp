@@ -10,7 +10,6 @@
 namespace undo_commands {
 
 using commands::EnregistrerCommande;
-using commands::EnregistrerRegle;
 using commands::Issue;
 
 void Enregistrer() {
@@ -22,12 +21,8 @@ void Enregistrer() {
         mod_UndoRedo::Retablir();
         return Issue::Sortie;
     });
-    for (const int32_t id : {command_ids::Undo, command_ids::Redo}) {
-        EnregistrerRegle(id, [id](qb::CommandBarControl& control) {
-            control.SetEnabled(mod_UndoRedo::CommandePossible(id == command_ids::Redo));
-            control.SetVisible(mod_Declaration::ModeOutil != tool_modes::OutilPublication);
-        });
-    }
+    // Their state rule is a row of the command-state table (ui/command_rules),
+    // which reads mod_UndoRedo::CommandePossible.
 }
 
 } // namespace undo_commands

@@ -2,6 +2,8 @@
 
 #include "platform/not_built.h"
 
+#include <QString>
+
 #include <QTransform>
 
 namespace mod_Fusion {
@@ -17,5 +19,10 @@ void TerminerPinceauFusion() { QB_NOT_BUILT(); }
 void AfficherCalque() { QB_NOT_BUILT(); }
 void RafraichirFusion() { QB_NOT_BUILT(); }
 void DessinerFusion() { QB_NOT_BUILT(); }
+
+void OuvrirImageFusion(const QString& path) {
+    Q_UNUSED(path);
+    QB_NOT_BUILT();
+}
 
 } // namespace mod_Fusion

@@ -2,6 +2,7 @@
 #ifndef FILTERS_MOD_FUSION_H
 #define FILTERS_MOD_FUSION_H
 
+class QString;
 class QTransform;
 
 namespace mod_Fusion {
@@ -19,6 +20,9 @@ void TerminerPinceauFusion();
 void AfficherCalque();
 void RafraichirFusion();
 void DessinerFusion();
+
+// Makes the picture in the file the blend layer being edited.
+void OuvrirImageFusion(const QString& path);
 
 } // namespace mod_Fusion
 

@@ -2,6 +2,8 @@
 
 #include "platform/not_built.h"
 
+#include <QString>
+
 #include <QTransform>
 
 namespace mod_Mask {
@@ -14,5 +16,10 @@ void TransformerMasque(const QTransform& matrice) {
 void FermerEditionMasque() { QB_NOT_BUILT(); }
 void DessinerMasque() { QB_NOT_BUILT(); }
 void FermerFenetreFiltreMasque() { QB_NOT_BUILT(); }
+
+void OuvrirMasque(const QString& path) {
+    Q_UNUSED(path);
+    QB_NOT_BUILT();
+}
 
 } // namespace mod_Mask

@@ -2,6 +2,7 @@
 #ifndef FILTERS_MOD_MASK_H
 #define FILTERS_MOD_MASK_H
 
+class QString;
 class QTransform;
 
 namespace mod_Mask {
@@ -15,6 +16,9 @@ void FermerEditionMasque();
 // Not built: do nothing.
 void DessinerMasque();
 void FermerFenetreFiltreMasque();
+
+// Makes the picture in the file the mask being edited.
+void OuvrirMasque(const QString& path);
 
 } // namespace mod_Mask
 

@@ -1,14 +1,337 @@
-// Cutting away the transparent margin of a picture object (not built yet).
 #include "io/mod_RognerTransparence.h"
 
-#include "platform/not_built.h"
+#include "canvas/mod_Tracer.h"
+#include "canvas/state_view.h"
+#include "core/busy_flag.h"
+#include "core/main_window.h"
+#include "core/state_resources.h"
+#include "core/state_startup.h"
+#include "document/ObjetDessin.h"
+#include "document/busy_cursor.h"
+#include "document/mod_ApproximationBezier.h"
+#include "document/mod_CreerPathRegionBorder.h"
+#include "document/mod_UndoRedo.h"
+#include "document/object_kinds.h"
+#include "document/page_objects.h"
+#include "document/state_clipboard.h"
+#include "document/state_transformation.h"
+#include "io/state_io.h"
+#include "platform/gdip_matrix.h"
+#include "platform/gdip_path.h"
+#include "platform/image_io.h"
+#include "platform/vb_numbers.h"
+#include "tarnwick/tarnwick.h"
 
-#include <QtGlobal>
+#include <QCoreApplication>
+#include <QPainter>
+#include <QProgressBar>
+#include <QTransform>
+#include <algorithm>
+#include <cmath>
+#include <vector>
 
 namespace mod_RognerTransparence {
 
+namespace {
+
+namespace D = mod_Declaration;
+using busy_cursor::CurseurAttente;
+using busy_cursor::CurseurFleche;
+
+// A boundary of fewer edges gives no figure.
+constexpr int32_t EdgesMinimum = 11;
+
+// The work data of one run.
+struct Travail {
+    QImage copie;  // the working copy, ARGB32, w x h
+    QImage trace;  // the tracing canvas: black, the copy drawn over it, flood-filled
+    int32_t w = 0, h = 0;
+    int32_t positionX = 0, positionY = 0; // the frame's corner in picture space
+    int32_t affLargeur = 0, affHauteur = 0;
+    std::vector<AreteContour> bordures;
+    std::vector<IndexAretes> index;
+    int32_t nombre = 0;
+    qb::GdipPath chemin{qb::FillMode::Alternate};
+};
+
+// Fills the 4-connected area of pixels other than black around (x, y).
+// The pixels filled are added to `rempli` when it is given.
+void RemplirZone(QImage& canvas, int32_t x, int32_t y, QRgb couleur, std::vector<int32_t>* rempli = nullptr) {
+    const int32_t w = canvas.width(), h = canvas.height();
+    auto pixel = [&](int32_t px, int32_t py) -> QRgb& { return reinterpret_cast<QRgb*>(canvas.scanLine(py))[px]; };
+    auto bord = [&](int32_t px, int32_t py) { return (pixel(px, py) & 0xFFFFFFu) == 0 || pixel(px, py) == couleur; };
+    if (bord(x, y)) return;
+    std::vector<std::pair<int32_t, int32_t>> pile{{x, y}};
+    while (!pile.empty()) {
+        auto [px, py] = pile.back();
+        pile.pop_back();
+        if (bord(px, py)) continue;
+        int32_t g = px, d = px;
+        while (g > 0 && !bord(g - 1, py)) --g;
+        while (d + 1 < w && !bord(d + 1, py)) ++d;
+        for (int32_t i = g; i <= d; ++i) pixel(i, py) = couleur;
+        if (rempli)
+            for (int32_t i = g; i <= d; ++i) rempli->push_back(py * w + i);
+        for (int32_t ny : {py - 1, py + 1}) {
+            if (ny < 0 || ny >= h) continue;
+            bool dansSegment = false;
+            for (int32_t i = g; i <= d; ++i) {
+                const bool libre = !bord(i, ny);
+                if (libre && !dansSegment) pile.push_back({i, ny});
+                dansSegment = libre;
+            }
+        }
+    }
+}
+
+// Control points of a cardinal spline through the points, as a path's curve.
+void AjouterCourbe(qb::GdipPath& chemin, const std::vector<QPointF>& p, double tension) {
+    const size_t n = p.size();
+    if (n < 2) return;
+    const double k = tension / 3.0;
+    for (size_t i = 0; i + 1 < n; ++i) {
+        const QPointF avant = p[i == 0 ? 0 : i - 1], apres = p[std::min(i + 2, n - 1)];
+        chemin.AddBezier(p[i], p[i] + k * (p[i + 1] - avant), p[i + 1] - k * (apres - p[i]), p[i + 1]);
+    }
+}
+
+// The working copy and the picture-space frame; false when the picture
+// cannot be read.
+bool PreparerCopieTravail(const ObjetDessin& o, Travail& t) {
+    const QImage image = qb::ReadPicture(o.FichierImage);
+    if (image.isNull()) return false;
+    D::ImageLargeur = image.width();
+    D::ImageHauteur = image.height();
+    const QTransform matrice = o.Matrice ? *o.Matrice : QTransform();
+    bool inversible = false;
+    const QTransform inverse = matrice.inverted(&inversible);
+    if (!inversible) return false;
+    const QPointF p0 = inverse.map(QPointF(o.PointsCadre[0].X, o.PointsCadre[0].Y));
+    const QPointF p1 = inverse.map(QPointF(o.PointsCadre[1].X, o.PointsCadre[1].Y));
+    t.affLargeur = vb::CLng(p1.x() - p0.x());
+    t.affHauteur = vb::CLng(p1.y() - p0.y());
+    t.positionX = vb::CLng(p0.x());
+    t.positionY = vb::CLng(p0.y());
+    const QSize taille = TailleCopieTravail(image.width(), image.height());
+    t.w = taille.width();
+    t.h = taille.height();
+    if (t.w < 1 || t.h < 1 || t.affLargeur <= 0 || t.affHauteur <= 0) return false;
+    t.copie = QImage(t.w, t.h, QImage::Format_ARGB32);
+    if (t.copie.isNull()) return false;
+    t.copie.fill(0);
+    QPainter painter(&t.copie);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setRenderHint(QPainter::SmoothPixmapTransform);
+    painter.drawImage(QRectF(0, 0, t.w, t.h), image);
+    painter.end();
+    TRACE_NoirPlusUn(t.copie.bits(), t.w, t.h);
+    return true;
+}
+
+// Walks boundary k when its pixel has some blue on the canvas, and adds it
+// as a figure of the path when it is long enough.
+void Parcourir(Travail& t, int32_t k, float rx, float ry, std::vector<float>& points) {
+    const AreteContour& a = t.bordures[size_t(k)];
+    if (a.x < 0) return;
+    const QRgb p = reinterpret_cast<const QRgb*>(t.trace.constScanLine(a.y))[a.x];
+    if (qBlue(p) == 0) return;
+    const int32_t n = t.nombre;
+    const int32_t m = TRACE_Parcourir(t.bordures.data(), t.index.data(), points.data(), n + 1, k, rx, ry, 4 * t.w,
+                                      t.positionX, t.positionY);
+    if (m < EdgesMinimum || m > n) return;
+    points[size_t(m) * 2] = points[0];
+    points[size_t(m) * 2 + 1] = points[1];
+    if (TRACE_Adoucir2(points.data(), m) < 0) return;
+    std::vector<QPointF> courbe(static_cast<size_t>(m));
+    for (int32_t i = 0; i < m; ++i) courbe[size_t(i)] = QPointF(points[size_t(i) * 2], points[size_t(i) * 2 + 1]);
+    t.chemin.StartFigure();
+    AjouterCourbe(t.chemin, courbe, 0.5);
+    t.chemin.CloseFigure();
+}
+
+// The boundaries that the last blue fill admits, in the order of the edge
+// list. The first pass looks at every edge; after it, every edge whose pixel
+// had some blue has been walked, and colours change only by the fills, so a
+// later pass can only admit the edges of the pixels it has just filled.
+void ParcourirBordures(Travail& t, float rx, float ry, bool premiere, const std::vector<int32_t>& rempli) {
+    std::vector<float> points(size_t(t.nombre + 1) * 2, 0.0f); // one point per edge, and the closing copy
+    if (premiere) {
+        for (int32_t k = 0; k < t.nombre; ++k) Parcourir(t, k, rx, ry, points);
+        return;
+    }
+    std::vector<int32_t> candidats;
+    for (int32_t pixel : rempli) {
+        const int32_t x = pixel % t.w, y = pixel / t.w;
+        const IndexAretes& i = t.index[size_t(pixel)];
+        const int32_t cotes[4] = {i.top, i.right, i.bottom, i.left};
+        for (int32_t cote = 0; cote < 4; ++cote) {
+            const int32_t v = cotes[cote];
+            if (v < 0 || v % 9 != 0 || v / 9 >= t.nombre) continue;
+            const AreteContour& a = t.bordures[size_t(v / 9)];
+            if (a.x == x && a.y == y && a.side == cote) candidats.push_back(v / 9);
+        }
+    }
+    std::sort(candidats.begin(), candidats.end());
+    for (int32_t k : candidats) Parcourir(t, k, rx, ry, points);
+}
+
+// The edges, then the scan of the tracing canvas; false when there is no edge.
+bool TracerContours(Travail& t) {
+    CurseurAttente();
+    QProgressBar* barre = main_window::BarreProgression();
+    if (barre) {
+        barre->setValue(0);
+        barre->show();
+    }
+    D::Echappement = vb::False;
+    const float rx = float(t.w) / float(t.affLargeur), ry = float(t.h) / float(t.affHauteur);
+    // Room for every edge the picture can have: up to four per opaque pixel.
+    const int64_t capacite = CapaciteBordures(t.copie);
+    t.bordures.assign(size_t(std::max<int64_t>(capacite, 1)), AreteContour{});
+    t.index.assign(size_t(t.w) * size_t(t.h), IndexAretes{});
+    t.nombre = capacite > 0 ? TRACE_GetBordureTrans(t.copie.constBits(), t.bordures.data(), t.index.data(), t.w, t.h) : 0;
+    if (t.nombre <= 0 || t.nombre > capacite) {
+        t.nombre = 0;
+        if (barre) barre->hide();
+        CurseurFleche();
+        return false;
+    }
+    t.bordures.resize(size_t(t.nombre));
+    t.trace = QImage(t.w, t.h, QImage::Format_RGB32);
+    t.trace.fill(Qt::black);
+    {
+        QPainter painter(&t.trace);
+        painter.drawImage(0, 0, t.copie);
+    }
+    const float pas = 100.0f / float(t.h);
+    bool premiere = true;
+    std::vector<int32_t> rempli;
+    for (int32_t y = 2; y <= t.h - 3; ++y) {
+        for (int32_t x = 2; x <= t.w - 3; ++x) {
+            const QRgb p = reinterpret_cast<const QRgb*>(t.trace.constScanLine(y))[x];
+            if (qGreen(p) == 0) continue;
+            rempli.clear();
+            RemplirZone(t.trace, x, y, qRgb(0, 0, 255), &rempli);
+            ParcourirBordures(t, rx, ry, premiere, rempli);
+            premiere = false;
+            RemplirZone(t.trace, x, y, qRgb(0, 0, 0));
+        }
+        if (barre) barre->setValue(int(pas * float(y)));
+        // Escape on the canvas stops the scan after this row.
+        if (QCoreApplication::instance()) QCoreApplication::processEvents(QEventLoop::AllEvents);
+        if (D::Echappement != vb::False) break;
+    }
+    t.bordures.clear();
+    t.index.clear();
+    t.trace = QImage();
+    CurseurFleche();
+    if (barre) barre->hide();
+    return true;
+}
+
+// The current object's frame, reference points and matrices after its new nodes.
+void ReinitialiserCadre(ObjetDessin& o) {
+    if (o.Chemin) {
+        const QRectF bornes = o.Chemin->toQPainterPath().boundingRect();
+        o.Gauche = float(bornes.left());
+        o.Haut = float(bornes.top());
+        o.Largeur = float(bornes.width());
+        o.Hauteur = float(bornes.height());
+    }
+    const double L = vb::CLng(o.Gauche), T = vb::CLng(o.Haut), W = vb::CLng(o.Largeur), H = vb::CLng(o.Hauteur);
+    const PointF rayonH{float(L + W), float(T + H / 2)}, centre{float(L + W / 2), float(T + H / 2)},
+        rayonV{float(L + W / 2), float(T)};
+    o.CadreRemplissage = {rayonH, centre, rayonV};
+    o.CadreTransparence = {rayonH, centre, rayonV};
+    o.CentreRemplissage = centre;
+    o.CentreTransparence = centre;
+    // The stored texture matrix is the brush's own, which shows the picture
+    // where it was: whoever rebuilds the brush from it (a page read back,
+    // the objects of every page) draws the picture at the same place.
+    const QTransform texture = o.Brosse ? o.Brosse->transform() : QTransform();
+    o.MatriceTexture = std::make_shared<QTransform>(texture);
+    o.ElementsMatriceTexture = qb::MatrixElements(texture);
+    o.Matrice = std::make_shared<QTransform>();
+    o.ElementsMatrice = qb::MatrixElements(*o.Matrice);
+}
+
+// The traced figures fitted and made the object's nodes, in page space.
+// False, with the object unchanged, when no figure was traced.
+bool ConstruireNoeuds(int32_t index, const qb::GdipPath& chemin) {
+    ObjetDessin* o = page_objects::ObjetDeLaPage(index);
+    if (!o) return false;
+    const QTransform matrice = o->Matrice ? *o->Matrice : QTransform();
+    std::vector<NoeudChemin> noeuds;
+    const auto& tous = chemin.Points();
+    for (const qb::GdipPath::Figure& f : chemin.Figures()) {
+        if (f.last <= f.first) continue;
+        auto& points = mod_ApproximationBezier::PointsContour;
+        points.clear();
+        for (int32_t i = f.first; i <= f.last; ++i)
+            points.push_back(PointF{float(tous[size_t(i)].x()), float(tous[size_t(i)].y())});
+        mod_ApproximationBezier::ApproximerContour(70, 0.5);
+        const auto& segments = mod_ApproximationBezier::SegmentsContour;
+        const size_t q = segments.empty() ? 0 : segments.size() - 1;
+        for (size_t i = 0; i < q; ++i) {
+            NoeudChemin noeud;
+            mod_ApproximationBezier::CopierSegmentDansNoeud(segments[i], noeud);
+            for (PointF& p : noeud.Points) {
+                const QPointF m = matrice.map(QPointF(p.X, p.Y));
+                p = PointF{float(m.x()), float(m.y())};
+            }
+            noeud.DebutFigure = i == 0 ? vb::True : vb::False;
+            noeuds.push_back(std::move(noeud));
+        }
+    }
+    // No figure: the object keeps its outline rather than an empty one
+    // that would hide the picture.
+    if (noeuds.empty()) return false;
+    CurseurAttente();
+    o->Noeuds = std::move(noeuds);
+    D::DernierObjetCree = index;
+    mod_CreerPathRegionBorder::CreerPath(int16_t(index));
+    mod_CreerPathRegionBorder::CreerRegion();
+    ReinitialiserCadre(D::Objets[size_t(index)]);
+    CurseurFleche();
+    return true;
+}
+
+} // namespace
+
+QSize TailleCopieTravail(int32_t w, int32_t h) {
+    if (w <= 0 || h <= 0) return {};
+    float s = float(double(D::DiagonaleAffichage) / std::sqrt(double(w) * w + double(h) * h) * 0.8);
+    s = float(double(s) * 1.2);
+    return {vb::CLng(double(s) * w), vb::CLng(double(s) * h)};
+}
+
+int64_t CapaciteBordures(const QImage& copie) {
+    const int32_t w = copie.width(), h = copie.height();
+    auto transparent = [&](int32_t x, int32_t y) {
+        return x < 0 || y < 0 || x >= w || y >= h || qAlpha(reinterpret_cast<const QRgb*>(copie.constScanLine(y))[x]) == 0;
+    };
+    int64_t n = 0;
+    for (int32_t y = 0; y < h; ++y)
+        for (int32_t x = 0; x < w; ++x)
+            if (!transparent(x, y))
+                n += int(transparent(x, y - 1)) + int(transparent(x + 1, y)) + int(transparent(x, y + 1)) +
+                     int(transparent(x - 1, y));
+    return n;
+}
+
 void DetourerTransparence() {
-    QB_NOT_BUILT_NAMED("mod_RognerTransparence::DetourerTransparence");
+    const int32_t index = D::ObjetCourant;
+    ObjetDessin* o = page_objects::ObjetDeLaPage(index);
+    if (!o || o->TypeObjet < object_kinds::GenreImage) return;
+    // Commands wait while the scan lets Escape through.
+    busy_flag::OccupationSauvee occupation;
+    D::Occupe = true;
+    Travail t;
+    bool change = false;
+    if (PreparerCopieTravail(*o, t) && TracerContours(t)) change = ConstruireNoeuds(index, t.chemin);
+    if (QProgressBar* barre = main_window::BarreProgression()) barre->hide();
+    if (change) mod_UndoRedo::SauverEtat(true);
+    mod_Tracer::Redessiner(false);
 }
 
 } // namespace mod_RognerTransparence

@@ -11,6 +11,8 @@
 #include <Magick++.h>
 #include <libraw/libraw.h>
 
+#include <algorithm>
+#include <climits>
 #include <mutex>
 
 namespace qb {
@@ -37,9 +39,26 @@ QByteArray MagickCoder(const QString& extension) {
 
 QString LowerExtension(const QString& path) { return QFileInfo(path).suffix().toLower(); }
 
+// ImageMagick's own limits, so that a file claiming a huge picture or
+// thousands of layers is refused by the reader rather than allocated: the
+// pixel cap of a picture, memory that stays in memory (no pixel cache on
+// disk), a bounded number of layers.
 void InitialiserMagick() {
     static std::once_flag once;
-    std::call_once(once, [] { Magick::InitializeMagick(nullptr); });
+    std::call_once(once, [] {
+        Magick::InitializeMagick(nullptr);
+        Magick::ResourceLimits::area(MagickCore::MagickSizeType(kPixelsMaxDecodage));
+        Magick::ResourceLimits::width(MagickCore::MagickSizeType(1) << 17);
+        Magick::ResourceLimits::height(MagickCore::MagickSizeType(1) << 17);
+        Magick::ResourceLimits::memory(MagickCore::MagickSizeType(2) << 30);
+        Magick::ResourceLimits::map(MagickCore::MagickSizeType(1) << 30);
+        Magick::ResourceLimits::disk(0);
+        Magick::ResourceLimits::listLength(4096);
+    });
+}
+
+bool DansLaLimite(const QSize& size) {
+    return size.isValid() && !size.isEmpty() && qint64(size.width()) * size.height() <= kPixelsMaxDecodage;
 }
 
 // Qt's readers, by content (a picture file may carry another format's
@@ -49,6 +68,7 @@ void InitialiserMagick() {
 // Windows cursor's).
 bool OpenQtReader(QImageReader& reader, const QString& path) {
     reader.setDecideFormatFromContent(true);
+    reader.setAllocationLimit(int((kPixelsMaxDecodage * 4) >> 20) + 1);
     reader.setFileName(path);
     if (!reader.canRead()) return false;
     const QString extension = LowerExtension(path);
@@ -148,6 +168,10 @@ bool IsCameraRawExtension(const QString& extension) {
 QImage ReadPicture(const QString& path) {
     // Every reader below opens by name: a device or FIFO is refused first.
     if (!EstFichierOrdinaire(path, kTailleMaxImage)) return {};
+    // The size the header claims is checked before any pixel is decoded; a
+    // reader that cannot tell it is still bound by its own limits above.
+    const QSize claimed = ReadPictureSize(path);
+    if (claimed.isValid() && !DansLaLimite(claimed)) return {};
     const QString extension = LowerExtension(path);
     if (IsCameraRawExtension(extension)) {
         QImage raw = ReadRaw(path);
@@ -181,9 +205,84 @@ QSize ReadPictureSize(const QString& path) {
     return QSize(int(image.columns()), int(image.rows()));
 }
 
-bool WritePng(const QImage& picture, QFile& file) {
+bool ReadPictureLayers(const QString& path, std::vector<PictureLayer>& layers) {
+    layers.clear();
+    const QString extension = LowerExtension(path);
+    const QByteArray coder = extension == "psd" ? QByteArray("PSD")
+                             : (extension == "tif" || extension == "tiff") ? QByteArray("TIFF")
+                                                                             : QByteArray();
+    if (coder.isEmpty()) return false;
+    QByteArray bytes;
+    if (!LireFichierOrdinaire(path, kTailleMaxImage, bytes) || bytes.isEmpty()) return false;
+    InitialiserMagick();
+    std::vector<Magick::Image> frames;
+    try {
+        // The sizes first: every frame's header, without its pixels. The
+        // reader is named: the content never picks one.
+        Magick::Blob blob(bytes.constData(), size_t(bytes.size()));
+        auto options = [&](bool ping) {
+            auto o = std::make_unique<Magick::ReadOptions>();
+            o->quiet(true);
+            MagickCore::CopyMagickString(o->imageInfo()->magick, coder.constData(), MaxTextExtent);
+            o->imageInfo()->ping = ping ? MagickCore::MagickTrue : MagickCore::MagickFalse;
+            return o;
+        };
+        std::vector<Magick::Image> pinged;
+        Magick::readImages(&pinged, blob, *options(true));
+        qint64 total = 0;
+        for (const Magick::Image& f : pinged) {
+            const QSize size(int(std::min<size_t>(f.columns(), INT32_MAX)), int(std::min<size_t>(f.rows(), INT32_MAX)));
+            if (!DansLaLimite(size)) return false;
+            total += qint64(size.width()) * size.height();
+            if (total > kPixelsMaxDecodage) return false;
+        }
+        pinged.clear();
+        Magick::readImages(&frames, blob, *options(false));
+    } catch (const std::exception&) {
+        return false;
+    }
+    // A Photoshop document with layers gives its flattened composite first.
+    const size_t premier = coder == "PSD" && frames.size() > 1 ? 1 : 0;
+    qint64 total = 0;
+    for (size_t i = premier; i < frames.size(); ++i) total += qint64(frames[i].columns()) * qint64(frames[i].rows());
+    if (total > kPixelsMaxDecodage) return false;
+    for (size_t i = premier; i < frames.size(); ++i) {
+        Magick::Image& f = frames[i];
+        const int w = int(f.columns()), h = int(f.rows());
+        PictureLayer layer;
+        layer.picture = QImage(w, h, QImage::Format_ARGB32);
+        if (layer.picture.isNull()) {
+            layers.clear();
+            return false;
+        }
+        try {
+            f.write(0, 0, size_t(w), size_t(h), "BGRA", Magick::CharPixel, layer.picture.bits());
+            if (!f.matte())
+                for (int y = 0; y < h; ++y) {
+                    auto* row = reinterpret_cast<QRgb*>(layer.picture.scanLine(y));
+                    for (int x = 0; x < w; ++x) row[x] |= 0xFF000000u;
+                }
+            if (premier) {
+                const Magick::Geometry page = f.page();
+                layer.left = int(std::clamp<ssize_t>(page.xNegative() ? -page.xOff() : page.xOff(), -(1 << 20), 1 << 20));
+                layer.top = int(std::clamp<ssize_t>(page.yNegative() ? -page.yOff() : page.yOff(), -(1 << 20), 1 << 20));
+                layer.name = QString::fromStdString(f.label());
+                // The reader marks a hidden layer by not compositing it.
+                layer.visible = f.compose() != MagickCore::NoCompositeOp;
+            }
+        } catch (const std::exception&) {
+            layers.clear();
+            return false;
+        }
+        layers.push_back(std::move(layer));
+    }
+    return !layers.empty();
+}
+
+bool WritePng(const QImage& picture, QFile& file, bool rapide) {
     if (picture.isNull()) return false;
     QImageWriter writer(&file, "png");
+    if (rapide) writer.setQuality(50);
     return writer.write(picture) && file.flush();
 }
 

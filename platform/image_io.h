@@ -10,6 +10,7 @@
 #include <QString>
 #include <QStringList>
 #include <memory>
+#include <vector>
 
 class QFile;
 
@@ -22,8 +23,13 @@ const QStringList& CameraRawExtensions();
 // True for the extensions (any case, no dot) of camera raw files.
 bool IsCameraRawExtension(const QString& extension);
 
+// The largest picture read, in pixels: twice the largest pixel budget a
+// picture object keeps. A file whose header claims more is refused before
+// any pixel is decoded (a few bytes may claim a picture of gigabytes).
+constexpr qint64 kPixelsMaxDecodage = 200'000'000;
+
 // The picture in the file, as Format_ARGB32; a null image when no reader
-// takes it. A camera raw file is developed by LibRaw (camera white balance,
+// takes it or when its header claims more than kPixelsMaxDecodage pixels. A camera raw file is developed by LibRaw (camera white balance,
 // sRGB, 8 bits).
 QImage ReadPicture(const QString& path);
 
@@ -31,8 +37,27 @@ QImage ReadPicture(const QString& path);
 // invalid size when no reader recognises the file.
 QSize ReadPictureSize(const QString& path);
 
-// Writes the picture as PNG into an open file; false on failure.
-bool WritePng(const QImage& picture, QFile& file);
+// One layer of a layered picture: its name, its place in the picture and its
+// pixels (Format_ARGB32); hidden layers are listed with visible false.
+struct PictureLayer {
+    QString name;
+    int left = 0;
+    int top = 0;
+    bool visible = true;
+    QImage picture;
+};
+
+// The layers of a layered picture, bottom layer first: the layers of a
+// Photoshop document (a document without layers gives its one picture), the
+// pages of a TIFF. Read from memory through ImageMagick's PSD or TIFF reader,
+// by the ending alone. False (layers empty) when the file cannot be read, when
+// it holds no layer, or when any layer or the whole exceeds kPixelsMaxDecodage.
+bool ReadPictureLayers(const QString& path, std::vector<PictureLayer>& layers);
+
+// Writes the picture as PNG into an open file; false on failure. A quick
+// write compresses less (a quarter larger, twice as fast on a photograph):
+// for working copies that are written while the user waits.
+bool WritePng(const QImage& picture, QFile& file, bool rapide = false);
 
 // Creates, exclusively, the file stem + n + suffix with the smallest n from 1
 // whose file does not exist, and returns it open for writing with its name in

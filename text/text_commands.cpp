@@ -196,11 +196,11 @@ void AppliquerPoliceCourante() { AppliquerAttribut({3, mod_TableauTexte::Appliqu
 
 void Enregistrer() {
     command_rows::EnregistrerLignes({
-        Une(ids::Bold, Bascule(D::SelectionGras, {5, mod_TableauTexte::AppliquerGrasCellules, false, false, true})),
+        Une(ids::Bold, Bascule(D::GrasCourant, {5, mod_TableauTexte::AppliquerGrasCellules, false, false, true})),
         Une(ids::Italic,
-            Bascule(D::SelectionItalique, {6, mod_TableauTexte::AppliquerItaliqueCellules, false, false, true})),
+            Bascule(D::ItaliqueCourant, {6, mod_TableauTexte::AppliquerItaliqueCellules, false, false, true})),
         Une(ids::Underline,
-            Bascule(D::SelectionSouligne, {7, mod_TableauTexte::AppliquerSoulignementCellules, false, false, true})),
+            Bascule(D::SouligneCourant, {7, mod_TableauTexte::AppliquerSoulignementCellules, false, false, true})),
         Une(ids::FontSize, Taille),
         command_rows::Ligne{ids::AlignLeft, ids::AlignRight,
                             [](CommandBarControl& control) {

@@ -22,6 +22,7 @@
 #include "ui/tool_commands.h"
 #include "ui/view_commands.h"
 #include "document/undo_commands.h"
+#include "io/io_commands.h"
 #include "document/mod_Pages.h"
 #include "document/mod_UndoRedo.h"
 #include "document/mod_UndoRedoImage.h"
@@ -49,6 +50,7 @@
 #include "ui/frm_Ouverture.h"
 #include "ui/frm_Rechercher.h"
 #include "ui/frm_Save.h"
+#include "ui/command_rules.h"
 #include "ui/guide_commands.h"
 #include "ui/rulers.h"
 #include "ui/state_containers.h"
@@ -232,6 +234,9 @@ bool frm_SVG::ExecuterChargement() {
     text_commands::Enregistrer();
     help_commands::Enregistrer();
     undo_commands::Enregistrer();
+    io_commands::Enregistrer();
+    // Last, so that the state rules of the table are the ones in force.
+    command_rules::Enregistrer();
     if (!mod_Declaration::PremierChargementFait) {
         mod_Declaration::PremierChargementFait = vb::True;
         PremierChargement();

@@ -127,6 +127,10 @@ public:
     void picDraw_MouseUp(QMouseEvent* event);
     void picDraw_DblClick(QMouseEvent* event);
     void picDraw_Resize(QSize size);
+    // Files dropped on the canvas: in the picture mode the first one, when it
+    // is a common picture, goes to the picture mode's opener; otherwise each
+    // file opens by its ending (a layered picture after the tool is left).
+    void picDraw_OLEDragDrop(const QStringList& paths);
     void picDraw_GotFocus();
     void picDraw_LostFocus();
     // The canvas keyboard; only the search key (F) is built.

@@ -23,6 +23,7 @@
 #include "i18n/captions_propres.h"
 #include "i18n/mod_Caption.h"
 #include "i18n/mod_Commentaires.h"
+#include "io/mod_OuverturePhotoRetouche.h"
 #include "pdf/frm_VignettePDF.h"
 #include "pdf/mod_PDF.h"
 #include "pdf/mod_VignettePDF.h"
@@ -599,8 +600,8 @@ void frm_SVG::ExeRecent(uint8_t n) {
     OperationTexte = 0;
     const recent_files::Ouverture ouverture = recent_files::OuvertureRecente(ext);
     if (ModeOutil == tool_modes::OutilRetouche) {
-        // The photo-retouch opener picks its reader by extension itself.
-        mod_Fichier::OuvrirFichierParExtension(entree);
+        // The picture mode's opener picks its reader by extension itself.
+        mod_OuverturePhotoRetouche::OuvrirFichier(entree);
     } else if (ouverture.ouvreur != recent_files::Ouvreur::Aucun &&
                !(PaginationEnEdition && ouverture.pagination == recent_files::Pagination::Rien)) {
         const int32_t mode = ouverture.modeCible;

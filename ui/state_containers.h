@@ -33,6 +33,11 @@ inline int32_t TailleOmbre = 8, TransparenceOmbre = 60;
 inline vb::Bool16 Option3597 = vb::True, Option3595 = vb::False;
 inline vb::Bool16 Option25930 = vb::True;
 
+// The PDF viewer pane shows a PDF, and its page count (PagePDFCourante is the
+// page shown, counted from 1).
+inline vb::Bool16 VisionneusePDFOuverte = vb::False;
+inline int32_t NombrePagesPDF = 0;
+
 } // namespace mod_Declaration
 
 #endif

@@ -8,6 +8,8 @@
 
 #include <QString>
 #include <cstdint>
+#include <cstdint>
+
 
 
 namespace mod_Declaration {
@@ -29,11 +31,9 @@ inline int32_t ModeTransparence = 0;
 inline int32_t TypeOmbre = 0;
 // An option of the Bezier pen's construction.
 inline vb::Bool16 Option1535 = vb::False;
-// Current character attributes (bold, italic, underline, size in points) and
+// Current character size in points (bold, italic and underline are the
+// document state GrasCourant, ItaliqueCourant, SouligneCourant) and
 // an attribute chosen with nothing selected, which the next typed characters take.
-inline vb::Bool16 SelectionGras = vb::False;
-inline vb::Bool16 SelectionItalique = vb::False;
-inline vb::Bool16 SelectionSouligne = vb::False;
 inline float TaillePolice = 12.0F;
 inline vb::Bool16 FormatEnAttente = vb::False;
 // Vertical placement (0 to 2) of cell text; envelope kind (0 to 2).
@@ -74,6 +74,41 @@ inline vb::Bool16 DeplacerFoyerTransparence = vb::False;
 inline vb::Bool16 Option4105 = vb::False;
 // Tolerance (1 to 100) of the cut-out modes 1 and 2.
 inline int32_t ToleranceDetourage = 50;
+// Options and choices of ribbon commands, named after the command that
+// toggles or sets them where they have no better name; the state refresh
+// shows them as ticks and the subsystems read them directly.
+inline int32_t ChoixListe3103 = 0; // entry of the drop-down list of command 3103
+inline vb::Bool16 Option110 = vb::False;
+inline int32_t Choix3547 = 0, Choix5220 = 0;
+inline vb::Bool16 Choix6303 = vb::False;
+inline vb::Bool16 Option3001 = vb::False, Option3002 = vb::False;
+inline vb::Bool16 Option3105 = vb::False, Option3106 = vb::False, Option3107 = vb::False;
+inline vb::Bool16 Option3141 = vb::False, Option3145 = vb::False, Option3146 = vb::False, Option3147 = vb::False;
+inline vb::Bool16 Option3148 = vb::False, Option3149 = vb::False, Option3158 = vb::False;
+inline vb::Bool16 Option3170 = vb::False, Option3171 = vb::False, Option3210 = vb::False;
+inline vb::Bool16 Option3585 = vb::False, Option3593 = vb::False, Option3594 = vb::False;
+inline vb::Bool16 Option3601 = vb::False, Option3602 = vb::False, Option3603 = vb::False, Option3605 = vb::False;
+inline vb::Bool16 Option3612 = vb::False, Option3613 = vb::False, Option3661 = vb::False;
+inline vb::Bool16 Option3926 = vb::False;
+inline vb::Bool16 Option5007 = vb::False, Option6510 = vb::False;
+inline vb::Bool16 Option10760 = vb::False, Option10761 = vb::False, Option30315 = vb::False;
+inline vb::Bool16 OptionRemplissage9101 = vb::False;
+inline vb::Bool16 FormeOption9902 = vb::False, FormeOutilOption9904 = vb::False, FormeOption9905 = vb::False;
+// The shape library window is open.
+inline vb::Bool16 BibliothequeFormesOuverte = vb::False;
+// Border states of the selected table cells, one per border command, and
+// whether commands 10743 and 10746 apply; kept by the table pane.
+inline vb::Bool16 BordureTableau10742 = vb::False, BordureTableau10743 = vb::False, BordureTableau10744 = vb::False;
+inline vb::Bool16 BordureTableau10745 = vb::False, BordureTableau10746 = vb::False, BordureTableau10747 = vb::False;
+inline vb::Bool16 BordureTableau10743Actif = vb::False, BordureTableau10746Actif = vb::False;
+// Colour picking from the screen; the recent-colours strip is shown.
+inline vb::Bool16 PipetteActive = vb::False;
+inline vb::Bool16 CouleursRecentesVisibles = vb::False;
+// The live histogram overlay is shown.
+inline vb::Bool16 HistogrammeVisible = vb::False;
+// Publication view: its region option; page dimensions are given in pixels.
+inline vb::Bool16 OptionRegionPublication = vb::False;
+inline vb::Bool16 DimensionsEnPixels = vb::False;
 
 } // namespace mod_Declaration
 

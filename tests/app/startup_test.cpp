@@ -8,7 +8,9 @@
 #include "platform/vb_numbers.h"
 #include "support/temp_home.h"
 
+#include <QCoreApplication>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFileInfo>
 #include <gtest/gtest.h>
 
@@ -25,10 +27,18 @@ protected:
         ASSERT_TRUE(WriteTestFile(folder + "/a b.png", "x"));
         ASSERT_TRUE(WriteTestFile(folder + "/c d.qbt", "x"));
     }
+    // The files are opened for real: their refusals (they hold no picture
+    // and no project) are answered here, the deferred ones included.
+    void TearDown() override {
+        QElapsedTimer t;
+        t.start();
+        while (t.elapsed() < 100) QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+    }
     QString file(const char* name) const { return folder + "/" + name; }
     static QString quoted(const QString& path) { return "\"" + path + "\""; }
 
     TempHome home;
+    qb::DialogScript script;
     QString folder;
 };
 

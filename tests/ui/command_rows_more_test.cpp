@@ -274,7 +274,7 @@ TEST_F(MoreCommandRowsTest, ObjectRows) {
         ModeOutil = mode;
         Run(ids::CutTransparentMargin);
         EXPECT_EQ(ModeOutil, 0);
-        Calls attendu{"mod_RognerTransparence::DetourerTransparence", "frm_SVG.ChangeCommandBars"};
+        Calls attendu{"frm_SVG.ChangeCommandBars"}; // the outline itself is built
         if (mode == 5) attendu.insert(attendu.begin(), "frm_SVG.ChangeCommandBars");
         EXPECT_EQ(journal, Visible(attendu)) << mode;
         EXPECT_TRUE(busyAtEnd);
@@ -345,14 +345,14 @@ TEST_F(MoreCommandRowsTest, ShapeRows) {
 TEST_F(MoreCommandRowsTest, CharacterAttributesInATextObject) {
     ModeOutil = 11;
     Texte({"abc"});
-    SelectionGras = vb::False;
+    GrasCourant = vb::False;
     Run(ids::Bold);
-    EXPECT_EQ(SelectionGras, vb::True);
+    EXPECT_EQ(GrasCourant, vb::True);
     EXPECT_EQ(OperationTexte, 0);
     EXPECT_EQ(FormatEnAttente, vb::True);
     EXPECT_EQ(journal, (Calls{"frm_SVG.FocusCanevas"}));
     Run(ids::Bold);
-    EXPECT_EQ(SelectionGras, vb::False);
+    EXPECT_EQ(GrasCourant, vb::False);
     EXPECT_EQ(FormatEnAttente, vb::True);
 
     // With a selection the attribute goes to the selected characters.

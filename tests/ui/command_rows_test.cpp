@@ -356,9 +356,16 @@ TEST_F(CommandRowsTest, FileRows) {
     // left first and the file is inserted with an undo snapshot.
     SousModeOutil = 1;
     journal.clear();
-    Run(ids::OpenFile);
+    {
+        // The picture opener is built: it asks for a file (cancelled here) and
+        // reaches nothing unbuilt.
+        qb::DialogScript script;
+        script.answerFile(QString());
+        Run(ids::OpenFile);
+        EXPECT_EQ(script.asked().size(), 1U);
+    }
     EXPECT_EQ(ModeOutil, 18);
-    EXPECT_EQ(journal, Visible({"mod_OuverturePhotoRetouche::OuvrirFichier"}));
+    EXPECT_EQ(journal, Calls{});
 
     // An empty page has nothing to export.
     ModeOutil = 0;

@@ -11,6 +11,7 @@
 #include "platform/command_bars.h"
 #include "platform/vb_numbers.h"
 #include "ui/frm_Rechercher.h"
+#include "ui/command_rules.h"
 #include "ui/frm_SVG.h"
 #include "ui/state_dialogs.h"
 #include "ui/state_shell.h"
@@ -289,6 +290,7 @@ protected:
     void SetUp() override {
         EditCommandsTest::SetUp();
         undo_commands::Enregistrer();
+        command_rules::Enregistrer();
         undo = group->Add(qb::ControlType::Button, 1101, "Annuler");
         redo = group->Add(qb::ControlType::Button, 1102, "Rétablir");
     }
