@@ -38,8 +38,6 @@ inline vb::Bool16 CalqueTransparentVide = vb::False;
 // A full redraw of canvas and working picture is due once the new transparent
 // layer's deferred timer fires.
 inline vb::Bool16 RedessinCalqueDiffere = vb::False;
-// A working picture has been parked in Box.dat (commands 2056 and 2057).
-inline vb::Bool16 ImageMemorisee = vb::False;
 
 // Raster brush engine: the brush is ready; mouse strokes are recorded, the
 // recorded strokes replayed; pixel edits are clipped to the current object.
