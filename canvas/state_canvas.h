@@ -68,6 +68,16 @@ inline vb::Bool16 TraitCommence = vb::False;
 // shapes, counted from 1), and the Bezier tool's cut hint.
 inline int32_t IndexSurvol = 0;
 inline int32_t ObjetSurvole = 0;
+// The rest of the hover answer, each meaningful only with its handle kind
+// (TypePoignee): the node (from 0), the character region, the guide (from 1),
+// the table cell (from 0, row by row) and the table border pieces under the
+// pointer. The contour-frame handle is PoigneeSurvolee, below.
+inline int32_t NoeudSurvol = 0;
+inline int32_t CaractereSurvol = 0;
+inline int32_t RepereSurvol = 0;
+inline int32_t CelluleSurvol = 0;
+inline int32_t BordColonneSurvol = 0;
+inline int32_t BordLigneSurvol = 0;
 inline vb::Bool16 OmettreDernierObjet = vb::False;
 inline vb::Bool16 CadresTexteEnRouge = vb::False;
 inline vb::Bool16 SaisiePanneauPosition = vb::False;

@@ -265,7 +265,9 @@ struct ObjetDessin {
 struct EntreePage {
     int32_t LargeurVignette = 0;
     int32_t HauteurVignette = 0;
-    std::vector<uint8_t> PixelsVignette; // 32-bit pixels of the page thumbnail
+    // 16-bit RGB 5-5-5 pixels, rows top to bottom of 4 x width bytes (the
+    // pixels fill the first half): 4 x width x height + 1 bytes.
+    std::vector<uint8_t> PixelsVignette;
 };
 
 #endif

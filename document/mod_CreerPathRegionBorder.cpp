@@ -282,6 +282,7 @@ void CheminsBords(ObjetDessin& table, std::vector<PathHandle>& chemins, int coin
             const auto& coins = cellule ? table.Cellules[static_cast<size_t>(k)].Polygone : std::array<PointF, 4>{};
             chemins[static_cast<size_t>(k)].reset();
             chemins[static_cast<size_t>(k)] = CheminLigne(coins[coinA], coins[coinB], cellule);
+            chemins[static_cast<size_t>(k)]->PrepareOutline(LargeurDetection);
         }
     }
 }
@@ -321,7 +322,9 @@ void CreerBordure() {
             noeud.CheminSegment.reset();
             noeud.CheminSegment = std::make_shared<qb::GdipPath>(qb::FillMode::Winding);
             AjouterSegment(*noeud.CheminSegment, noeud);
+            noeud.CheminSegment->PrepareOutline(LargeurDetection);
         }
+        if (objet.TypeObjet == GenreTexte && objet.Chemin) objet.Chemin->PrepareOutline(LargeurDetection);
         if (objet.TypeObjet != GenreTableau) continue;
         CheminsBords(objet, objet.CheminsColonnes, 0, 3);
         CheminsBords(objet, objet.CheminsLignes, 0, 1);

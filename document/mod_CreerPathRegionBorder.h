@@ -38,9 +38,14 @@ void CreerRegion();
 // Rebuilds the tabs and indent markers of every text frame at the current
 // zoom (after a zoom change), nothing else.
 void CreerRegionsCadre();
+// Width, in document units, of the band around a line that the outline hit
+// tests accept (the detection pen): 4 units on each side.
+inline constexpr float LargeurDetection = 8.0f;
+
 // One path per node holding its segment alone, and for tables one path per
 // cell for its left edge and one for its top edge (into the elements that
-// the edge arrays have).
+// the edge arrays have). These paths, and the outline of each text frame,
+// are stroked with the detection width here, once, for the hover tests.
 void CreerBordure();
 // Nothing to reset: the border paths are rebuilt whole by CreerBordure.
 void ReinitialiserBordure();

@@ -6,6 +6,7 @@
 #include "core/state_preferences.h"
 #include "core/state_resources.h"
 #include "document/ObjetDessin.h"
+#include "document/busy_cursor.h"
 #include "document/mod_CouperCopierColler.h"
 #include "document/mod_CreerPathRegionBorder.h"
 #include "document/mod_Fichier.h"
@@ -182,26 +183,80 @@ void PageVideEnMemoire() {
     D::TableCalques = {std::vector<int32_t>(2, 0), std::vector<int32_t>(2, 0)};
 }
 
-void RenommerPage(int32_t de, int32_t vers) {
-    mod_FichierOperation::RenommerFichier(CheminPage(de), CheminPage(vers));
+std::function<bool(const QString&, const QString&)> g_essaiRenommage;
+bool g_lectureEndommagee = false;
+
+// Renames a file of the page store; an existing target is never replaced.
+bool Renommer(const QString& de, const QString& vers) {
+    if (g_essaiRenommage && !g_essaiRenommage(de, vers)) return false;
+    return mod_FichierOperation::RenommerFichier(de, vers);
 }
 
-void FinirDeplacement(int32_t source, int32_t cible, bool sourceCourante) {
-    D::PageCourante = cible;
-    EnregistrerVignettes();
+// The renames of one page operation, so that a failure can put every file
+// back where it was. A page that has no file has nothing to move.
+class Renommages {
+public:
+    bool Faire(const QString& de, const QString& vers) {
+        if (!QFileInfo::exists(de)) return true;
+        if (!Renommer(de, vers)) return false;
+        faits_.emplace_back(de, vers);
+        return true;
+    }
+    bool Pages(int32_t de, int32_t vers) { return Faire(CheminPage(de), CheminPage(vers)); }
+    // Puts the files back, last rename first; false when one could not be.
+    bool Annuler() {
+        bool tout = true;
+        for (auto it = faits_.rbegin(); it != faits_.rend(); ++it) tout = Renommer(it->second, it->first) && tout;
+        faits_.clear();
+        return tout;
+    }
+
+private:
+    std::vector<std::pair<QString, QString>> faits_;
+};
+
+// The parking name holds a page only within one operation: whatever an
+// interrupted run left there is not a page of this document.
+void LibererPageTemp() {
+    const QString temp = CheminPageTemp();
+    if (!temp.isEmpty() && QFileInfo::exists(temp)) QFile::remove(temp);
+}
+
+void SignalerEchec() { vb::MsgBox(captions_propres::Texte(captions_propres::PagesInchangees), vb::vbExclamation); }
+
+// The thumbnails file from the entries in memory, none rendered again.
+bool EcrireVignettes() {
+    qb::BinaryWriter out;
+    project_codecs::WriteListePages(out, D::NombrePages, D::Pages);
+    return EcrireOctets(CheminVignettes(), out.bytes());
+}
+
+// What a page operation may have to give back when it fails.
+struct EtatPages {
+    int32_t NombrePages = D::NombrePages;
+    int32_t PageCourante = D::PageCourante;
+    std::vector<EntreePage> Pages = D::Pages;
+    void Restaurer() const {
+        D::NombrePages = NombrePages;
+        D::PageCourante = PageCourante;
+        D::Pages = Pages;
+    }
+};
+
+void FinirDeplacement(bool sourceCourante) {
     TracerListePages(0, 0, false);
     D::TexteNumeroPage = mod_Pagines::ActualiserTexteNumeroPage();
     mod_Tracer::Redessiner(false);
     ActualiserNumeroPage();
     if (!sourceCourante) mod_UndoRedo::SauverEtat(false);
     mod_UndoRedo::BarrierePages();
-    (void)source;
 }
 
 // Starts a move: the source page is made the page in memory (its thumbnail
 // rendered when it already was). False when the move must not go on.
-bool PreparerDeplacement(int32_t source, bool& sourceCourante) {
+bool PreparerDeplacement(int32_t source, int32_t cible, bool& sourceCourante) {
     if (D::NombrePages <= 1) return false;
+    if (source < 1 || source > D::NombrePages || cible < 1 || cible > D::NombrePages) return false;
     if (!TerminerModeEdition(true)) {
         TracerListePages(0, 0, false);
         return false;
@@ -209,11 +264,48 @@ bool PreparerDeplacement(int32_t source, bool& sourceCourante) {
     sourceCourante = source == D::PageCourante;
     if (sourceCourante) {
         D::PageModifiee = vb::False;
-        CreerVignettePage();
-    } else {
-        ChangerPage(source, true, false);
+        CreerVignettePage(source);
+    } else if (!ChangerPage(source, true, false)) {
+        SignalerEchec();
+        return false;
     }
     return true;
+}
+
+// Moves page source to position cible: its file is parked under PageTemp.dat
+// while the pages between move by one, then takes the number cible. Every
+// file goes back when a rename or the thumbnails file fails.
+void Deplacer(int32_t source, int32_t cible) {
+    bool sourceCourante = false;
+    if (!PreparerDeplacement(source, cible, sourceCourante)) return;
+    const EtatPages avant;
+    LibererPageTemp();
+    Renommages renommages;
+    bool reussi = renommages.Faire(CheminPage(source), CheminPageTemp());
+    if (cible < source)
+        for (int32_t k = source; reussi && k >= cible + 1; --k) reussi = renommages.Pages(k - 1, k);
+    else
+        for (int32_t k = source + 1; reussi && k <= cible; ++k) reussi = renommages.Pages(k, k - 1);
+    reussi = reussi && renommages.Faire(CheminPageTemp(), CheminPage(cible));
+    if (reussi) {
+        if (D::Pages.size() < size_t(D::NombrePages) + 1) D::Pages.resize(size_t(D::NombrePages) + 1);
+        const EntreePage gardee = D::Pages[size_t(source)];
+        if (cible < source)
+            for (int32_t k = source; k > cible; --k) D::Pages[size_t(k)] = D::Pages[size_t(k - 1)];
+        else
+            for (int32_t k = source; k < cible; ++k) D::Pages[size_t(k)] = D::Pages[size_t(k + 1)];
+        D::Pages[size_t(cible)] = gardee;
+        D::PageCourante = cible;
+        reussi = EnregistrerVignettes();
+    }
+    if (!reussi) {
+        renommages.Annuler();
+        avant.Restaurer();
+        TracerListePages(0, 0, false);
+        SignalerEchec();
+        return;
+    }
+    FinirDeplacement(sourceCourante);
 }
 
 } // namespace
@@ -273,19 +365,20 @@ bool EnregistrerPage(int32_t numero, bool sansVignettes) {
     RetirerCalquesVides();
     // A damaged page file was shown as an empty page: as long as nothing was
     // put on it, its file is kept as it is rather than replaced by that
-    // empty page, so that what it still holds is not lost.
+    // empty page, so that what it still holds is not lost. Its thumbnail is
+    // kept too.
     BlocPage existant;
     const QString chemin = CheminPage(numero);
     if (D::Objets.size() <= 1 && QFileInfo::exists(chemin) && !LireFichierPage(chemin, existant)) {
-        if (!sansVignettes) EnregistrerVignettes();
+        if (!sansVignettes) EcrireVignettes();
         return true;
     }
     qb::BinaryWriter out;
     project_codecs::WriteBlocPage(out, D::EtatsCalques, D::TableCalques, D::Objets, OrdreTableCalques::ParCalque);
     // The file is replaced whole, so it never keeps the tail of a longer one.
-    const bool ecrit = EcrireOctets(CheminPage(numero), out.bytes());
+    if (!EcrireOctets(chemin, out.bytes())) return false;
     if (!sansVignettes) EnregistrerVignettes();
-    return ecrit;
+    return true;
 }
 
 void ChargerPage(int32_t numero, bool redessiner) {
@@ -295,6 +388,7 @@ void ChargerPage(int32_t numero, bool redessiner) {
     for (size_t i = 1; i < D::Objets.size(); ++i) mod_CouperCopierColler::DetruireObjet(D::Objets[i], vb::True);
 
     BlocPage bloc;
+    g_lectureEndommagee = false;
     if (LireFichierPage(CheminPage(numero), bloc)) {
         D::EtatsCalques = std::move(bloc.EtatsCalques);
         D::TableCalques = std::move(bloc.TableCalques);
@@ -303,8 +397,10 @@ void ChargerPage(int32_t numero, bool redessiner) {
         PageVideEnMemoire();
         // A page file that is there but cannot be read is damaged: the user
         // is told which page it is, and its file is kept (see EnregistrerPage).
-        if (QFileInfo::exists(CheminPage(numero)))
+        if (QFileInfo::exists(CheminPage(numero))) {
+            g_lectureEndommagee = true;
             vb::MsgBox(captions_propres::Texte(captions_propres::PageEndommagee).arg(numero), vb::vbExclamation);
+        }
     }
 
     const int32_t m = int32_t(D::Objets.size()) - 1;
@@ -338,21 +434,21 @@ void ChargerPage(int32_t numero, bool redessiner) {
     ChargerVignettes();
 }
 
-void CreerPageVide(int32_t numero) {
-    if (Bloque()) return;
+bool DerniereLectureEndommagee() { return g_lectureEndommagee; }
+
+bool CreerPageVide(int32_t numero) {
+    if (Bloque()) return true;
     BlocPage bloc;
     bloc.EtatsCalques = {vb::False, vb::True};
     bloc.TableCalques = {std::vector<int32_t>(2, 0), std::vector<int32_t>(2, 0)};
     bloc.Objets.assign(1, EmplacementVide());
-    EcrireFichierPage(CheminPage(numero), bloc);
+    return EcrireFichierPage(CheminPage(numero), bloc);
 }
 
-void EnregistrerVignettes() {
-    if (Bloque()) return;
-    CreerVignettePage();
-    qb::BinaryWriter out;
-    project_codecs::WriteListePages(out, D::NombrePages, D::Pages);
-    EcrireOctets(CheminVignettes(), out.bytes());
+bool EnregistrerVignettes() {
+    if (Bloque()) return true;
+    CreerVignettePage(D::PageCourante);
+    return EcrireVignettes();
 }
 
 void ChargerVignettes() {
@@ -369,9 +465,25 @@ void ChargerVignettes() {
 
 void AjouterPage() {
     if (Bloque() || !TerminerModeEdition(true)) return;
-    ++D::NombrePages;
-    CreerPageVide(D::NombrePages);
-    AllerPage(D::NombrePages, true, false);
+    const EtatPages avant;
+    const int32_t nouvelle = D::NombrePages + 1;
+    // The current page is written before anything changes, so that a full
+    // disk stops the operation while every page is still as it was.
+    if (!EnregistrerPage(D::PageCourante, true) || !CreerPageVide(nouvelle)) {
+        SignalerEchec();
+        return;
+    }
+    D::NombrePages = nouvelle;
+    if (D::Pages.size() < size_t(nouvelle) + 1) D::Pages.resize(size_t(nouvelle) + 1);
+    D::Pages[size_t(nouvelle)] = EntreePage{};
+    // The page count comes back from the thumbnails file when the new page is read.
+    if (!EnregistrerVignettes()) {
+        QFile::remove(CheminPage(nouvelle));
+        avant.Restaurer();
+        SignalerEchec();
+        return;
+    }
+    AllerPage(nouvelle, false, true);
     D::TexteNumeroPage = mod_Pagines::ActualiserTexteNumeroPage();
     mod_Tracer::Redessiner(false);
     mod_UndoRedo::BarrierePages();
@@ -379,15 +491,30 @@ void AjouterPage() {
 
 void DupliquerPage() {
     if (Bloque() || !TerminerModeEdition(true)) return;
+    const EtatPages avant;
     const int32_t courante = D::PageCourante;
-    ++D::NombrePages;
-    EnregistrerPage(courante, false);
-    QFile::remove(CheminPage(D::NombrePages));
-    QFile::copy(CheminPage(courante), CheminPage(D::NombrePages));
-    D::Pages.resize(size_t(D::NombrePages) + 1);
-    if (size_t(courante) < D::Pages.size()) D::Pages[size_t(D::NombrePages)] = D::Pages[size_t(courante)];
+    const int32_t nouvelle = D::NombrePages + 1;
+    // The copy is made from the page as it is in memory now, through the
+    // checked writer: a copy cut short by a full disk is never left behind.
+    QByteArray octets;
+    const bool ecrit = EnregistrerPage(courante, true);
+    if (!ecrit || !qb::LireFichierOrdinaire(CheminPage(courante), qb::kTailleMaxFichierPage, octets) ||
+        !EcrireOctets(CheminPage(nouvelle), octets)) {
+        SignalerEchec();
+        return;
+    }
+    D::NombrePages = nouvelle;
+    if (D::Pages.size() < size_t(nouvelle) + 1) D::Pages.resize(size_t(nouvelle) + 1);
+    CreerVignettePage(courante);
+    D::Pages[size_t(nouvelle)] = D::Pages[size_t(courante)];
+    if (!EcrireVignettes()) {
+        QFile::remove(CheminPage(nouvelle));
+        avant.Restaurer();
+        SignalerEchec();
+        return;
+    }
     D::PageModifiee = vb::False;
-    AllerPage(D::NombrePages, true, false);
+    AllerPage(nouvelle, false, true);
     D::TexteNumeroPage = mod_Pagines::ActualiserTexteNumeroPage();
     mod_Tracer::Redessiner(false);
     mod_UndoRedo::BarrierePages();
@@ -395,20 +522,40 @@ void DupliquerPage() {
 
 void SupprimerPage() {
     if (Bloque() || D::NombrePages < 2) return;
-    TerminerModeEdition(false);
     const int32_t courante = D::PageCourante;
-    QFile::remove(CheminPage(courante));
+    if (vb::MsgBox(captions_propres::Texte(captions_propres::SupprimerPageQuestion).arg(courante),
+                   vb::vbYesNo | vb::vbQuestion) != vb::vbYes)
+        return;
+    TerminerModeEdition(false);
+    const EtatPages avant;
+    // The deleted page's file is parked until every following page has taken
+    // its new number, so that a failure can put it back.
+    LibererPageTemp();
+    Renommages renommages;
+    bool reussi = renommages.Faire(CheminPage(courante), CheminPageTemp());
     if (courante == D::NombrePages) {
         D::PageCourante = courante - 1;
     } else {
-        for (int32_t k = courante + 1; k <= D::NombrePages; ++k) RenommerPage(k, k - 1);
+        for (int32_t k = courante + 1; reussi && k <= D::NombrePages; ++k) reussi = renommages.Pages(k, k - 1);
     }
-    if (D::Pages.size() < size_t(D::NombrePages) + 1) D::Pages.resize(size_t(D::NombrePages) + 1);
-    D::Pages.erase(D::Pages.begin() + courante);
-    --D::NombrePages;
-    D::Pages.resize(size_t(D::NombrePages) + 1);
+    if (reussi) {
+        if (D::Pages.size() < size_t(D::NombrePages) + 1) D::Pages.resize(size_t(D::NombrePages) + 1);
+        D::Pages.erase(D::Pages.begin() + courante);
+        --D::NombrePages;
+        D::Pages.resize(size_t(D::NombrePages) + 1);
+        // The objects in memory are still those of the deleted page: the
+        // thumbnails are written as they are, each page keeping its own.
+        reussi = EcrireVignettes();
+    }
+    if (!reussi) {
+        renommages.Annuler();
+        avant.Restaurer();
+        TracerListePages(0, 0, false);
+        SignalerEchec();
+        return;
+    }
+    LibererPageTemp();
     TracerListePages(0, 0, false);
-    EnregistrerVignettes();
     ChargerPage(D::PageCourante, true);
     ActualiserNumeroPage();
     mod_UndoRedo::SauverEtat(true);
@@ -419,57 +566,48 @@ void SupprimerPage() {
 
 void AllerPage(int32_t numero, bool ecrireCourante, bool sansQuestion) {
     if (Bloque() || !TerminerModeEdition(!sansQuestion)) return;
-    ChangerPage(numero, ecrireCourante, false);
+    busy_cursor::CurseurAttente();
+    if (!ChangerPage(numero, ecrireCourante, false)) {
+        busy_cursor::CurseurFleche();
+        vb::MsgBox(captions_propres::Texte(captions_propres::PageNonQuittee).arg(D::PageCourante), vb::vbExclamation);
+        return;
+    }
     ActualiserNumeroPage();
     D::PageModifiee = vb::True;
     mod_UndoRedo::SauverEtat(true);
     D::PageModifiee = vb::False;
+    busy_cursor::CurseurFleche();
     TracerListePages(0, 0, false);
     D::TexteNumeroPage = mod_Pagines::ActualiserTexteNumeroPage();
     mod_Tracer::Redessiner(false);
 }
 
-void ChangerPage(int32_t numero, bool ecrireCourante, bool inutilise) {
+bool ChangerPage(int32_t numero, bool ecrireCourante, bool inutilise) {
     (void)inutilise;
-    if (Bloque()) return;
+    if (Bloque()) return false;
     D::SelRunDebut = 0;
     D::SelPosDebut = 0;
     D::SelRunFin = 0;
     D::SelPosFin = 0;
     D::ObjetCourant = 0;
     D::CelluleCourante = 0;
-    if (ecrireCourante) EnregistrerPage(D::PageCourante, false);
+    // Leaving a page whose file could not be written would lose its changes:
+    // the page stays in memory instead.
+    if (ecrireCourante && (!EnregistrerPage(D::PageCourante, true) || !EnregistrerVignettes())) return false;
     D::PageModifiee = vb::False;
     ChargerPage(numero, true);
     D::PageCourante = numero;
+    return true;
 }
 
 void DeplacerPageAvant(int32_t source, int32_t cible) {
-    bool sourceCourante = false;
-    if (Bloque() || cible >= source || !PreparerDeplacement(source, sourceCourante)) return;
-    mod_FichierOperation::RenommerFichier(CheminPage(source), CheminPageTemp());
-    for (int32_t k = source; k >= cible + 1; --k) RenommerPage(k - 1, k);
-    mod_FichierOperation::RenommerFichier(CheminPageTemp(), CheminPage(cible));
-    if (D::Pages.size() > size_t(source)) {
-        const EntreePage gardee = D::Pages[size_t(source)];
-        for (int32_t k = source; k > cible; --k) D::Pages[size_t(k)] = D::Pages[size_t(k - 1)];
-        D::Pages[size_t(cible)] = gardee;
-    }
-    FinirDeplacement(source, cible, sourceCourante);
+    if (Bloque() || cible >= source) return;
+    Deplacer(source, cible);
 }
 
 void DeplacerPageApres(int32_t source, int32_t cible) {
-    bool sourceCourante = false;
-    if (Bloque() || cible <= source || !PreparerDeplacement(source, sourceCourante)) return;
-    mod_FichierOperation::RenommerFichier(CheminPage(source), CheminPageTemp());
-    for (int32_t k = source + 1; k <= cible; ++k) RenommerPage(k, k - 1);
-    mod_FichierOperation::RenommerFichier(CheminPageTemp(), CheminPage(cible));
-    if (D::Pages.size() > size_t(cible)) {
-        const EntreePage gardee = D::Pages[size_t(source)];
-        for (int32_t k = source; k < cible; ++k) D::Pages[size_t(k)] = D::Pages[size_t(k + 1)];
-        D::Pages[size_t(cible)] = gardee;
-    }
-    FinirDeplacement(source, cible, sourceCourante);
+    if (Bloque() || cible <= source) return;
+    Deplacer(source, cible);
 }
 
 void ActualiserNumeroPage() {
@@ -478,18 +616,13 @@ void ActualiserNumeroPage() {
 }
 
 float HautCasePage() {
-    const int32_t k = D::PageGlissee;
-    if (k < 1 || k > D::NombrePages) return float(D::NombrePages - 1) * 120.0f;
-    return float(k - 1) * 120.0f;
+    const int32_t k = D::LigneCliquee;
+    if (k < 1 || k > D::NombrePages) return float(D::NombrePages - 1) * float(HauteurCase);
+    return float(k - 1) * float(HauteurCase);
 }
 
-void TracerListePages(int32_t page, int32_t y, bool forcerDefilement) {
-    (void)page;
-    (void)y;
-    (void)forcerDefilement;
-    QB_NOT_BUILT();
+void EssaiRenommage(std::function<bool(const QString& de, const QString& vers)> essai) {
+    g_essaiRenommage = std::move(essai);
 }
-
-void CreerVignettePage() { QB_NOT_BUILT(); }
 
 } // namespace mod_Pages

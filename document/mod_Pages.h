@@ -11,8 +11,13 @@
 #include "document/ObjetDessin.h"
 #include "document/project_codecs.h"
 
+#include <QImage>
+#include <QRect>
 #include <QString>
 #include <cstdint>
+#include <functional>
+
+class QPainter;
 
 namespace mod_Pages {
 
@@ -38,35 +43,84 @@ bool EcrireFichierPage(const QString& chemin, const project_codecs::BlocPage& bl
 void ViderDossierPages();
 // Writes the current page (layer tables and Objets) as the file of page
 // `numero`, dropping the layers no object uses first; then, unless
-// sansVignettes, the thumbnails. False when the page file could not be written.
+// sansVignettes, the thumbnails. False when the page file could not be
+// written (the thumbnails are then left alone).
 bool EnregistrerPage(int32_t numero, bool sansVignettes);
 // Replaces the current page in memory by the content of page file `numero`
 // and rebuilds what a file does not hold. A missing or damaged file reads as
 // an empty page. PageCourante is left to the caller.
 void ChargerPage(int32_t numero, bool redessiner);
-// Writes the file of an empty page under that number (1,097 bytes).
-void CreerPageVide(int32_t numero);
-// Renders the current page's thumbnail and rewrites the thumbnails file.
-void EnregistrerVignettes();
+// Whether the last ChargerPage found a page file there that it could not
+// read (the page was shown empty and its file must not be replaced).
+bool DerniereLectureEndommagee();
+// Writes the file of an empty page under that number (1,097 bytes); false
+// when it could not be written.
+bool CreerPageVide(int32_t numero);
+// Renders the current page's thumbnail and rewrites the thumbnails file;
+// false when the file could not be written.
+bool EnregistrerVignettes();
 // Reads NombrePages and Pages back from the thumbnails file when it exists.
 void ChargerVignettes();
 
-// Page operations.
+// Page operations. Each changes the page store as a whole or not at all: a
+// rename, copy or write that fails puts back every file it had moved, leaves
+// the page count, the current page and the thumbnails as they were and says
+// so in one message. A change of the pages' structure (add, duplicate,
+// delete, move) restarts the undo history from the pages as they now are.
 void AjouterPage();
 void DupliquerPage();
+// Asks first.
 void SupprimerPage();
 void AllerPage(int32_t numero, bool ecrireCourante, bool sansQuestion);
-void ChangerPage(int32_t numero, bool ecrireCourante, bool inutilise);
+// The quiet change of page the moves use; false (and the page in memory
+// kept) when the current page could not be written first.
+bool ChangerPage(int32_t numero, bool ecrireCourante, bool inutilise);
 void DeplacerPageAvant(int32_t source, int32_t cible);
 void DeplacerPageApres(int32_t source, int32_t cible);
 // Shows "page n/k" in the status bar.
 void ActualiserNumeroPage();
-// Top of the 120-pixel slot of the page being dragged in the page list.
+// Top of the 120-pixel slot of the page being dragged in the page list
+// (mod_Declaration::LigneCliquee).
 float HautCasePage();
 
-// The page list pane and the page thumbnails (not built).
-void TracerListePages(int32_t page, int32_t y, bool forcerDefilement);
-void CreerVignettePage();
+// For tests: called before each rename in the page store with its two
+// paths; when it answers false, that rename fails. Empty: renames as usual.
+void EssaiRenommage(std::function<bool(const QString& de, const QString& vers)> essai);
+
+// ---- Page list pane ------------------------------------------------------
+
+// Height of one page slot of the list, in pixels.
+inline constexpr int32_t HauteurCase = 120;
+
+// Draws the whole list into the page list's surface (with the drop feedback
+// of a drag: pageCible the slot under the pointer, positionY the pointer's y
+// in the pane, 0 outside a drag) and presents it in the page list pane.
+void TracerListePages(int32_t pageCible, float positionY, bool forcerDefilement);
+// The page whose slot holds position y of the pane (scrolled by
+// DecalagePages); 0 with no pages or while the every-page objects are edited.
+int32_t TrouverPageSousSouris(float y);
+// (0, 0, width, height): 110 pixels on the longer side of the page rectangle.
+QRect CalculerTailleVignette();
+
+// ---- Page thumbnails -----------------------------------------------------
+
+// Makes entry n of Pages ready for a thumbnail: sized by CalculerTailleVignette,
+// pixels 16-bit RGB 5-5-5 in rows of 4 x width bytes, 4 x width x height + 1
+// bytes. The array grows to hold entry n and every page.
+void PreparerVignettePage(int32_t n);
+// Renders the objects in memory (the current page) into the thumbnail of page n.
+void CreerVignettePage(int32_t n);
+// Draws the laid-out text of text object `index` on the painter.
+void TracerMotsEnregistrer(QPainter& graphics, int32_t index);
+// The thumbnail of an entry as a picture (a copy); null when it has none.
+QImage ImageVignette(const EntreePage& entree);
+
+// ---- Page format ---------------------------------------------------------
+
+// After a change of page format: every page passes through memory once, so
+// that each page file is written again and each thumbnail rendered for the
+// new page rectangle. A page whose file could not be read is not written back.
+void AppliquerFormatPages();
 
 } // namespace mod_Pages
 

@@ -51,6 +51,12 @@ int32_t LigneDeCellule(int32_t cellule) {
     return table ? cellule / table->NbColonnes : 0;
 }
 
+void DessinerTableauExport(QPainter& graphics, int32_t n) {
+    (void)graphics;
+    (void)n;
+    QB_NOT_BUILT();
+}
+
 void PreparerCurseursTableau() { QB_NOT_BUILT(); }
 void ReinitialiserSelectionTableau() { QB_NOT_BUILT(); }
 

@@ -6,6 +6,7 @@
 #include <cstdint>
 
 struct ObjetDessin;
+class QPainter;
 
 namespace mod_Tableau {
 
@@ -19,6 +20,9 @@ void ReinitialiserCellules(ObjetDessin& objet);
 // 0 when the number is no cell of that table.
 int32_t ColonneDeCellule(int32_t cellule);
 int32_t LigneDeCellule(int32_t cellule);
+// Draws the cell fills and the grid of table n on a painter other than the
+// canvas (a page thumbnail). Not built: draws nothing.
+void DessinerTableauExport(QPainter& graphics, int32_t n);
 
 // Table editing's cursors and its cell selection, reset when the table
 // tool is entered. Not built.

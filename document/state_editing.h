@@ -35,14 +35,16 @@ inline std::vector<vb::Bool16> EtatsCalques;
 inline std::vector<LigneCalque> ListeCalques;
 // The layers panel: vertical offset of its rows (minus the scroll value), the
 // first and last row of the span last measured, the top of the row last
-// highlighted, and the row drag kept by the panel's mouse handlers (a drag is
-// under way, the row pressed, its outline shown, the dragged span's height,
-// the pointer's offset from the span's top).
+// highlighted, and the row drag, shared with the page list (whose rows are
+// its page slots): a drag is under way, the row pressed, the row under the
+// pointer, the outline shown, the dragged span's height, the pointer's
+// offset from the span's top.
 inline int32_t DecalageCalques = 0;
 inline int32_t PremiereLigneSelection = 0, DerniereLigneSelection = 0;
 inline int32_t HautLigneSurlignee = 0;
 inline vb::Bool16 GlissementLignes = vb::False;
 inline int32_t LigneCliquee = 0;
+inline int32_t LigneCible = 0;
 inline vb::Bool16 ContourGlisseVisible = vb::False;
 inline float HauteurLignesGlissees = 0, DecalageSourisGlisse = 0;
 // Canvas pointer: at the press and of the previous event (whole canvas
@@ -59,6 +61,11 @@ inline uint8_t AlignementCourant = 0;
 inline float TailleCourante = 0;
 inline vb::Bool16 GrasCourant = vb::False, ItaliqueCourant = vb::False, SouligneCourant = vb::False;
 inline int32_t SelPosDebut = 0, SelRunFin = 0, SelPosFin = 0;
+// The run whose fonts and brushes the text routines rebuild after an edit.
+inline int32_t RunCourant = 0;
+// Handle kind under the pointer at the last press on a table; PoigneeCellule
+// while a cell-text selection is dragged.
+inline int32_t PoigneeTableauEnfoncee = 0;
 inline std::array<vb::Bool16, 4> EtatGuillemets{};
 // Handle drags of rounded rectangles and ellipses: the nodes at the drag
 // start, the reference direction, the ellipse's bounds at the drag start.

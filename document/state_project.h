@@ -22,10 +22,16 @@ inline QString NomProjet;
 inline ::ReglagesDocument ReglagesDocument;
 inline ValeursReserveesProjet ValeursReservees;
 // The current page changed since its thumbnail was made; the page-number
-// text of the current page; the page dragged in the page list.
+// text of the current page.
 inline vb::Bool16 PageModifiee = vb::False;
 inline QString TexteNumeroPage;
-inline int32_t PageGlissee = 0;
+// The page list pane: vertical offset of its slots (minus the scroll value,
+// 0 or negative); the left button went down on a slot and its release is
+// awaited; a release is being handled (the pane's mouse and scroll handlers
+// do nothing meanwhile).
+inline int32_t DecalagePages = 0;
+inline vb::Bool16 PageListeAppui = vb::False;
+inline vb::Bool16 PageListeOccupee = vb::False;
 // Working picture of pixel editing: reference diagonal, resolution level
 // (0 to 6) and the full size of the working image.
 inline int32_t DiagonaleTravail = 1280;

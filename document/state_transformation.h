@@ -6,6 +6,7 @@
 
 #include "document/FormeSelection.h"
 #include "document/ObjetDessin.h"
+#include "document/PoigneeTNL.h"
 #include "platform/vb_numbers.h"
 
 #include <cstdint>
@@ -25,6 +26,10 @@ inline vb::Bool16 DeformerTexte = vb::False;
 inline int32_t GenreEnveloppe = 0;
 inline vb::Bool16 TransformationEnveloppe = vb::False;
 inline vb::Bool16 MiseAEchelleTexte = vb::False; // a text is transformed as a whole
+// Envelope tool (tool mode 16): the five handles of the arc envelope (kind
+// 2 of TypeTNL) and whether the pointer is over one of those tested.
+inline PoigneeTNL PoigneeTNLAngle1, PoigneeTNLAngle2, PoigneeTNLHaut, PoigneeTNLAxe, PoigneeTNLCentre;
+inline vb::Bool16 SurvolPoigneeTNL = vb::False;
 // Mask filter and blend layer state read by the picture-mode routing.
 inline vb::Bool16 FiltreMasqueOuvert = vb::False;
 inline vb::Bool16 MasqueVisible = vb::False;

@@ -53,6 +53,11 @@ const std::vector<QString>& TextesFrancais() {
                        "tel qu'il est."),
         QStringLiteral("Pages modifiées : les étapes précédentes ne peuvent plus être annulées."),
         QStringLiteral("Le document n'a pas pu être récupéré : la sauvegarde est absente ou endommagée."),
+        QStringLiteral("Les pages n'ont pas pu être modifiées (disque plein ou fichier inaccessible) : elles restent "
+                       "telles qu'elles étaient."),
+        QStringLiteral("La page %1 n'a pas pu être enregistrée (disque plein ou fichier inaccessible) : elle reste "
+                       "affichée."),
+        QStringLiteral("Supprimer la page %1 ?"),
     };
     return textes;
 }

@@ -27,7 +27,10 @@ inline constexpr int32_t UndoNonEnregistre = 2061;      // an undo state could n
 inline constexpr int32_t UndoIllisible = 2062;          // an undo state could not be read back
 inline constexpr int32_t BarrierePages = 2063;          // status text: pages changed, undo restarts
 inline constexpr int32_t RecuperationEchouee = 2064;    // the crash snapshot could not be read
-inline constexpr int32_t Derniere = 2064;
+inline constexpr int32_t PagesInchangees = 2065;       // a page operation failed, nothing changed
+inline constexpr int32_t PageNonQuittee = 2066;        // %1 page: could not be written, stays shown
+inline constexpr int32_t SupprimerPageQuestion = 2067; // %1 page
+inline constexpr int32_t Derniere = 2067;
 
 // A second block, from 2100, for the layers panel's messages.
 inline constexpr int32_t PremiereCalques = 2100;

@@ -1,6 +1,7 @@
 #include "platform/gdip_path.h"
 
 #include <QPainterPathStroker>
+#include <QPolygonF>
 #include <algorithm>
 #include <cmath>
 
@@ -42,17 +43,43 @@ void FlattenCubic(std::vector<QPointF>& out, QPointF p0, QPointF p1, QPointF p2,
     FlattenCubic(out, m, e, c, p3, flatness, depth + 1);
 }
 
+// The two ends of a path that is one straight piece: a line, or a cubic whose
+// control points lie on the chord between its ends (as the nodes of
+// straight-sided shapes are made). Such a piece strokes to a rectangle.
+bool StraightPiece(const std::vector<QPointF>& points, const std::vector<uint8_t>& types, QPointF& a, QPointF& b) {
+    auto kind = [&](size_t i) { return types[i] & PathPointTypePathTypeMask; };
+    if (types.empty() || (types.back() & PathPointTypeCloseSubpath)) return false;
+    const bool line = points.size() == 2 && kind(1) == PathPointTypeLine;
+    const bool cubic = points.size() == 4 && kind(1) == PathPointTypeBezier && kind(2) == PathPointTypeBezier &&
+                       kind(3) == PathPointTypeBezier;
+    if (!line && !cubic) return false;
+    a = points.front();
+    b = points.back();
+    const double dx = b.x() - a.x(), dy = b.y() - a.y(), length2 = dx * dx + dy * dy;
+    if (length2 == 0) return false;
+    if (line) return true;
+    for (size_t i = 1; i <= 2; ++i) {
+        const double px = points[i].x() - a.x(), py = points[i].y() - a.y();
+        const double along = (px * dx + py * dy) / length2;
+        const double across = (px * dy - py * dx) / std::sqrt(length2);
+        if (along < 0 || along > 1 || std::fabs(across) > 1e-4) return false;
+    }
+    return true;
+}
+
 } // namespace
 
 void GdipPath::Reset() {
     points_.clear();
     types_.clear();
     newFigure_ = true;
+    Changed();
 }
 
 void GdipPath::AppendPoint(QPointF point, uint8_t type) {
     points_.push_back(SinglePoint(point.x(), point.y()));
     types_.push_back(type);
+    Changed();
 }
 
 void GdipPath::AddFirstPoint(QPointF point) {
@@ -68,6 +95,7 @@ void GdipPath::AddFirstPoint(QPointF point) {
 void GdipPath::CloseFigure() {
     if (!points_.empty() && !newFigure_) types_.back() |= PathPointTypeCloseSubpath;
     newFigure_ = true;
+    Changed();
 }
 
 void GdipPath::SetMarker() {
@@ -177,6 +205,7 @@ void GdipPath::Transform(const QTransform& matrix) {
         const QPointF q = matrix.map(p);
         p = SinglePoint(q.x(), q.y());
     }
+    Changed();
 }
 
 QRectF GdipPath::GetBounds() const {
@@ -227,12 +256,33 @@ bool GdipPath::IsVisible(QPointF point) const {
     return toQPainterPath().contains(point);
 }
 
-bool GdipPath::IsOutlineVisible(QPointF point, float penWidth) const {
+void GdipPath::PrepareOutline(float penWidth) const {
+    if (penWidth == outlineWidth_) return;
+    QPointF a, b;
+    if (StraightPiece(points_, types_, a, b)) {
+        // The stroke of a straight piece with flat caps: its band.
+        const double half = std::max(penWidth, 0.001f) / 2.0;
+        const double dx = b.x() - a.x(), dy = b.y() - a.y(), length = std::hypot(dx, dy);
+        const QPointF n(-dy / length * half, dx / length * half);
+        outline_ = QPainterPath();
+        outline_.setFillRule(Qt::WindingFill);
+        outline_.addPolygon(QPolygonF({a + n, b + n, b - n, a - n, a + n}));
+        outline_.controlPointRect();
+        outlineWidth_ = penWidth;
+        return;
+    }
     QPainterPathStroker stroker;
     stroker.setWidth(std::max(penWidth, 0.001f));
     stroker.setCapStyle(Qt::FlatCap);
     stroker.setJoinStyle(Qt::MiterJoin);
-    return stroker.createStroke(toQPainterPath()).contains(point);
+    outline_ = stroker.createStroke(toQPainterPath());
+    outline_.controlPointRect(); // computed now: the tests reject on it first
+    outlineWidth_ = penWidth;
+}
+
+bool GdipPath::IsOutlineVisible(QPointF point, float penWidth) const {
+    PrepareOutline(penWidth);
+    return outline_.contains(point);
 }
 
 QPainterPath GdipPath::toQPainterPath() const {

@@ -3,6 +3,11 @@
 // program counts and addresses the points of its paths (a full circle is 13
 // points, a rounded rectangle 25), so QPainterPath alone does not fit; paths
 // convert to QPainterPath for painting and for hit tests.
+//
+// A path keeps the stroke of its last outline test: the hover tests run on
+// every pointer move, so stroking is done once (PrepareOutline, when the
+// geometry is rebuilt) and not at each test. Any change of the path drops it.
+// Like a GDI+ path, one path is not tested from two threads at once.
 #ifndef PLATFORM_GDIP_PATH_H
 #define PLATFORM_GDIP_PATH_H
 
@@ -40,7 +45,10 @@ public:
     explicit GdipPath(FillMode mode = FillMode::Alternate) : fillMode_(mode) {}
 
     FillMode fillMode() const { return fillMode_; }
-    void SetFillMode(FillMode mode) { fillMode_ = mode; }
+    void SetFillMode(FillMode mode) {
+        fillMode_ = mode;
+        Changed();
+    }
 
     // The next point added starts a new figure; the current one stays open.
     void StartFigure() { newFigure_ = true; }
@@ -82,21 +90,34 @@ public:
     bool IsVisible(QPointF point) const;
     // Outline hit test: the point lies on the stroke of the given pen width.
     bool IsOutlineVisible(QPointF point, float penWidth) const;
+    // Strokes the outline for that pen width ahead of the outline tests.
+    void PrepareOutline(float penWidth) const;
 
     QPainterPath toQPainterPath() const;
     static GdipPath fromQPainterPath(const QPainterPath& path);
 
-    bool operator==(const GdipPath&) const = default;
+    // Same points, types and fill mode (the kept stroke does not count).
+    bool operator==(const GdipPath& other) const {
+        return points_ == other.points_ && types_ == other.types_ && fillMode_ == other.fillMode_ &&
+               newFigure_ == other.newFigure_;
+    }
 
 private:
     void AddFirstPoint(QPointF point);
     void AppendPoint(QPointF point, uint8_t type);
     void AddArcSegments(QRectF rect, double startAngle, double sweepAngle);
+    void Changed() {
+        outlineWidth_ = -1;
+        outline_ = QPainterPath();
+    }
 
     std::vector<QPointF> points_;
     std::vector<uint8_t> types_;
     FillMode fillMode_ = FillMode::Alternate;
     bool newFigure_ = true;
+    // The stroke of the last outline test and its pen width (-1: none).
+    mutable float outlineWidth_ = -1;
+    mutable QPainterPath outline_;
 };
 
 } // namespace qb

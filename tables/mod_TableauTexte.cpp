@@ -9,6 +9,12 @@ void DessinerTexteCellules(int32_t n) {
     QB_NOT_BUILT();
 }
 
+void DessinerTexteTableauExport(QPainter& graphics, int32_t n) {
+    (void)graphics;
+    (void)n;
+    QB_NOT_BUILT();
+}
+
 void AppliquerFormatCaracteres(int32_t n, int32_t r, bool attributsSeuls) {
     (void)n;
     (void)r;

@@ -4,11 +4,16 @@
 
 #include <cstdint>
 
+class QPainter;
+
 namespace mod_TableauTexte {
 
 // Draws the laid-out text of every cell of table n on the canvas, under the
 // table's matrix. Not built: draws nothing.
 void DessinerTexteCellules(int32_t n);
+// Draws the text of every cell of table n on a painter other than the
+// canvas (a page thumbnail). Not built: draws nothing.
+void DessinerTexteTableauExport(QPainter& graphics, int32_t n);
 
 // Builds the font, brush and string format of character r of the current
 // cell of table n. Not built: does nothing.

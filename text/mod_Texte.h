@@ -19,6 +19,11 @@ void DessinerTexte(int32_t n);
 // Builds the per-character regions of text object n (or of the cells of
 // table n). Not built: leaves them empty.
 void CalculerRegionsCaracteres(int32_t n);
+// The run of text object n that holds character k (the last run whose first
+// character, RunTexte::Debut, is not above k), with k's offset in that run;
+// 0 with the offset unchanged when no run qualifies. Not built: the run
+// starts are only as right as the layout that sets them.
+int32_t TrouverRunCaractere(int32_t n, int32_t k, int32_t& decalage);
 // Lays the text of object `index` out again in its frame (recomputing the
 // frame from the outline first when asked) and rebuilds its character regions.
 // Not built: changes nothing.

@@ -33,6 +33,7 @@
 #include "platform/not_built.h"
 #include "platform/slider.h"
 #include "platform/vb_numbers.h"
+#include "ui/frm_PageListe.h"
 #include "ui/frm_Vignette.h"
 #include "ui/state_containers.h"
 #include "ui/state_dialogs.h"
@@ -106,6 +107,11 @@ void frm_SVG::CreerVoletsAncrage() {
 }
 
 void frm_SVG::DockingPaneManager_AttachPane(qb::DockingPane& Pane) {
+    constexpr int32_t kPanePages = 10106;
+    if (Pane.Id() == kPanePages && !Pane.Window()) {
+        Pane.Attach(new frm_PageListe);
+        return;
+    }
     for (const PaneDef& def : kPanes) {
         if (def.id != Pane.Id()) continue;
         // The side windows come with their own subsystems; until then the

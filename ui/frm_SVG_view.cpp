@@ -15,6 +15,7 @@
 #include "document/mod_CouperCopierColler_PressePapier.h"
 #include "document/object_kinds.h"
 #include "document/mod_CreerPathRegionBorder.h"
+#include "document/mod_Pages.h"
 #include "document/state_editing.h"
 #include "document/state_transformation.h"
 #include "document/tool_modes.h"
@@ -238,6 +239,7 @@ void frm_SVG::ConnecterServices() {
     s.SetTitreFeuille = [] {
         if (frm_SVG* window = frm_SVG::Instance()) window->SetTitreFeuille();
     };
+    s.AppliquerFormatPages = [] { mod_Pages::AppliquerFormatPages(); };
     s.MontrerLineDrag = [](QLineF ligne) {
         if (frm_SVG* window = frm_SVG::Instance()) MontrerLigne(window->LineDrag, ligne);
     };

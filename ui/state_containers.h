@@ -25,6 +25,11 @@ inline vb::Bool16 AutomatiserAffiche = vb::False;
 // Vector brush: its kind (above 1 a shaped brush) and its envelope (0 none).
 inline int32_t TypePinceauVectoriel = 0;
 inline int32_t EnveloppePinceauVectoriel = 0;
+// Picture of a picture brush (0 none); the vector brush's guide path exists
+// (used as a Boolean) and is shown for editing.
+inline int32_t ImagePinceau = 0;
+inline int32_t GuidePinceauVectoriel = 0;
+inline vb::Bool16 GuideEnEdition = vb::False;
 // Slope of the light/dark filter; shadow effect size and transparency.
 inline int32_t PenteClairFonce = 0;
 inline int32_t TailleOmbre = 8, TransparenceOmbre = 60;

@@ -4,6 +4,8 @@
 #ifndef UI_STATE_DIALOGS_H
 #define UI_STATE_DIALOGS_H
 
+#include "platform/vb_numbers.h"
+
 #include <QString>
 #include <array>
 #include <cstdint>
@@ -26,6 +28,8 @@ inline float TeinteCourante = 0;
 // Filter chosen for picture mode: family 0 to 7 and the filter within it.
 inline int32_t FamilleFiltre = 0;
 inline int32_t FiltreCourant = 0;
+// The filter is applied through a mask.
+inline vb::Bool16 FiltreParMasque = vb::False;
 // The two check options 4022 and 4023 of the transformation group (index 0 and 1).
 inline std::array<bool, 2> OptionsTransformation{};
 inline bool ModeHorizon = false; // the transformation straightens the horizon

@@ -62,7 +62,7 @@ inline vb::Bool16 MatriceSelectionActive = vb::False;
 // open paths marked, the propagation of node moves; a vector brush is chosen.
 inline vb::Bool16 TangentesLiees = vb::False;
 inline vb::Bool16 AfficherTangentes = vb::True;
-inline vb::Bool16 DetectionChemins = vb::False;
+inline vb::Bool16 DetectionChemins = vb::True; // on at start-up
 inline vb::Bool16 AimantationAngle = vb::False;
 inline vb::Bool16 Option3912 = vb::False;
 inline vb::Bool16 AfficherPoigneesFlot = vb::False;

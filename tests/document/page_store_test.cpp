@@ -160,6 +160,8 @@ TEST_F(PagesTest, PageOperationsRenameTheFiles) {
     ASSERT_EQ(D::Objets.size(), 2u);
     EXPECT_EQ(D::Objets[1].Nom, "2");
 
+    qb::DialogScript script;
+    for (int i = 0; i < 8; ++i) script.answerMessage(vb::vbYes);
     mod_Pages::SupprimerPage();
     EXPECT_EQ(D::NombrePages, 3);
     EXPECT_EQ(NomsDesPages(), (QStringList{"1", "3", "4"}));
@@ -225,7 +227,7 @@ TEST_F(PagesTest, NothingHappensWhileEveryPageObjectsAreEdited) {
 TEST_F(PagesTest, TopOfTheDraggedPageSlot) {
     D::NombrePages = 4;
     for (auto [page, haut] : {std::pair{1, 0.0f}, {3, 240.0f}, {0, 360.0f}, {9, 360.0f}}) {
-        D::PageGlissee = page;
+        D::LigneCliquee = page;
         EXPECT_EQ(mod_Pages::HautCasePage(), haut) << page;
     }
 }

@@ -6,6 +6,7 @@
 
 #include <QImage>
 #include <QPainter>
+#include <QPainterPathStroker>
 
 #include <cmath>
 #include <functional>
@@ -124,6 +125,58 @@ TEST(GdipPath, FillAndOutlineHitsAgreeWithTheShape) {
     EXPECT_FALSE(open.IsOutlineVisible({50, 50}, 2));
     EXPECT_TRUE(open.IsOutlineVisible({100, 50}, 2));
     EXPECT_TRUE(open.IsVisible({90, 10})); // the fill closes it implicitly
+}
+
+// The stroke kept for the outline tests follows every change of the path
+// and of the pen width, and a copy answers like its source.
+TEST(GdipPath, KeptOutlineFollowsChanges) {
+    GdipPath line;
+    line.AddLine(0, 0, 100, 0);
+    line.PrepareOutline(8);
+    EXPECT_TRUE(line.IsOutlineVisible({50, 3}, 8));
+    EXPECT_FALSE(line.IsOutlineVisible({50, 3}, 4)); // another width strokes again
+    EXPECT_TRUE(line.IsOutlineVisible({50, 3}, 8));
+    const GdipPath copy = line;
+    line.Transform(QTransform::fromTranslate(0, 50));
+    EXPECT_FALSE(line.IsOutlineVisible({50, 3}, 8));
+    EXPECT_TRUE(line.IsOutlineVisible({50, 53}, 8));
+    EXPECT_TRUE(copy.IsOutlineVisible({50, 3}, 8));
+    EXPECT_FALSE(copy == line);
+    line.AddLine(100, 50, 100, 150); // a point added
+    EXPECT_TRUE(line.IsOutlineVisible({102, 120}, 8));
+    line.CloseFigure(); // the closing side
+    EXPECT_TRUE(line.IsOutlineVisible({50, 100}, 8));
+    line.Reset();
+    EXPECT_FALSE(line.IsOutlineVisible({50, 53}, 8));
+    GdipPath same;
+    same.AddLine(0, 0, 100, 0);
+    EXPECT_TRUE(same == copy); // the kept stroke plays no part in equality
+}
+
+// A straight piece (a line, or a cubic with its controls on the chord) is
+// stroked to its band directly; the band agrees with the general stroke, flat
+// caps included. A cubic whose controls pass its ends keeps the general stroke.
+TEST(GdipPath, StraightPiecesStrokeLikeAnyPath) {
+    GdipPath line, straight, overshoot;
+    line.AddLine(3, 7, 83, 51);
+    straight.AddBezier({3, 7}, {23, 18}, {63, 40}, {83, 51});
+    overshoot.AddBezier({3, 7}, {-37, -15}, {123, 73}, {83, 51});
+    for (const GdipPath* path : {&line, &straight, &overshoot}) {
+        QPainterPathStroker stroker;
+        stroker.setWidth(8);
+        stroker.setCapStyle(Qt::FlatCap);
+        stroker.setJoinStyle(Qt::MiterJoin);
+        const QPainterPath reference = stroker.createStroke(path->toQPainterPath());
+        int inside = 0;
+        for (int x = -20; x <= 110; ++x) {
+            for (int y = -20; y <= 80; ++y) {
+                const QPointF p(x + 0.37, y + 0.61);
+                ASSERT_EQ(path->IsOutlineVisible(p, 8), reference.contains(p)) << x << ", " << y;
+                inside += reference.contains(p);
+            }
+        }
+        EXPECT_GT(inside, 500);
+    }
 }
 
 // Path points are kept at single precision however they are added or moved:
