@@ -931,9 +931,12 @@ void InsererProjet(QString& Chemin) {
         D::NombrePages = N + k;
         D::Pages.resize(size_t(N + k) + 1);
         for (int32_t i = 1; i <= k && size_t(i) < contenu.Pages.size(); ++i)
-            D::Pages[size_t(N + i)] = std::move(contenu.Pages[size_t(i)]);
+            D::Pages[size_t(N + i)] = contenu.Pages[size_t(i)];
         mod_Pages::AllerPage(N + 1, true, false);
         mod_Pages::ActualiserNumeroPage();
+        // The file's thumbnails, also over one the page change drew again.
+        for (int32_t i = 1; i <= k && size_t(i) < contenu.Pages.size() && size_t(N + i) < D::Pages.size(); ++i)
+            D::Pages[size_t(N + i)] = contenu.Pages[size_t(i)];
         for (Repere& g : D::GuidesRegleV) g.Chemin.reset();
         for (Repere& g : D::GuidesRegleH) g.Chemin.reset();
         mod_Repere::CreerCheminsReperes();

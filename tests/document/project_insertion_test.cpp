@@ -170,7 +170,7 @@ TEST_F(InsertionTest, PagesGoAfterTheLastPageAndTheDocumentKeepsItsNameSettingsA
     EXPECT_EQ(QImage(D::Objets[2].FichierImage).size(), QSize(3, 2));
     EXPECT_FALSE(QFile::exists(D::CheminImageTemp + "4.png")); // the every-page picture was not kept
     ASSERT_GE(D::Pages.size(), 4u);
-    EXPECT_EQ(D::Pages[2].PixelsVignette[0], 1);
+    EXPECT_EQ(D::Pages[3].PixelsVignette[0], 2); // the file's thumbnail of its page 2
 
     BlocPage bloc;
     // The page being edited went to its own file first.
