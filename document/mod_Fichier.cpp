@@ -424,6 +424,66 @@ bool DemanderRemplacement(QString& chemin) {
     return true;
 }
 
+// Writes pages 2 .. k of an inserted file (their pictures to temporary
+// files) and then its page 1, already prepared, as page files N + 1 ..
+// N + k. On a failure the files written are removed and false is returned
+// (with one message): the document then has no page it cannot read.
+bool AjouterPagesInserees(const QByteArray& octets, project_codecs::ContenuProjet& contenu, int32_t N) {
+    const int32_t k = int32_t(contenu.PagesProjet.size());
+    auto echec = [N](int32_t page) {
+        for (int32_t p = N + 1; p <= page; ++p) QFile::remove(mod_Pages::CheminPage(p));
+        vb::MsgBox(captions_propres::Texte(captions_propres::DossierPagesInutilisable).arg(page), vb::vbExclamation);
+        return false;
+    };
+    for (int32_t p = 2; p <= k; ++p) {
+        BarreProgression::Avancer((p * 100 - 100) / k);
+        project_codecs::PageProjet& page = contenu.PagesProjet[size_t(p - 1)];
+        EcrireImagesPage(octets, page, false, nullptr);
+        std::swap(D::Objets, page.Bloc.Objets);
+        const int32_t calques = mod_Vignette::CompacterNumerosCalques();
+        std::swap(D::Objets, page.Bloc.Objets);
+        AjusterCalques(page.Bloc.EtatsCalques, page.Bloc.TableCalques, calques);
+        if (!mod_Pages::EcrireFichierPage(mod_Pages::CheminPage(N + p), page.Bloc)) return echec(N + p);
+        page.Bloc = BlocPage{};
+    }
+    if (!mod_Pages::EcrireFichierPage(mod_Pages::CheminPage(N + 1), contenu.PagesProjet[0].Bloc)) return echec(N + k);
+    return true;
+}
+
+// Merges the one page of an inserted file into the current page: its layers
+// after the page's layers, its objects after the page's objects.
+void InsererDansPage(BlocPage& bloc, const std::vector<std::array<float, 4>>& tailles, int32_t Lc, int32_t Oc) {
+    const int32_t nL = int32_t(bloc.EtatsCalques.size()) - 1;
+    const int32_t m = int32_t(bloc.Objets.size()) - 1;
+    D::EtatsCalques.resize(size_t(Lc + nL) + 1, vb::False);
+    for (auto& colonne : D::TableCalques) colonne.resize(size_t(Lc + nL) + 1, 0);
+    for (int32_t l = 1; l <= nL; ++l) {
+        D::EtatsCalques[size_t(Lc + l)] = bloc.EtatsCalques[size_t(l)];
+        for (size_t c = 0; c < 2; ++c)
+            if (size_t(l) < bloc.TableCalques[c].size()) D::TableCalques[c][size_t(Lc + l)] = bloc.TableCalques[c][size_t(l)];
+    }
+    D::Objets.resize(size_t(Oc + m) + 1);
+    ViderHandlesObjet(0);
+    for (int32_t i = 1; i <= m; ++i) {
+        const int32_t j = Oc + i;
+        D::Objets[size_t(j)] = std::move(bloc.Objets[size_t(i)]);
+        D::Objets[size_t(j)].Calque = int16_t(D::Objets[size_t(j)].Calque + Lc);
+        D::Objets[size_t(j)].Rang = int16_t(D::Objets[size_t(j)].Rang + Oc);
+        ReconstruireObjet(j, size_t(i) < tailles.size() ? tailles[size_t(i)] : std::array<float, 4>{});
+    }
+    for (Repere& g : D::GuidesRegleV) g.Chemin.reset();
+    for (Repere& g : D::GuidesRegleH) g.Chemin.reset();
+    mod_Repere::CreerCheminsReperes();
+    mod_CreerPathRegionBorder::CreerRegion();
+    D::MultiSelection = vb::False;
+    D::ObjetCourant = 0;
+    mod_Tracer::Redessiner(false);
+    mod_Vignette::ActualiserListeCalques();
+    mod_Vignette::DessinerCalques(0, 0, false, false);
+    mod_Pages::EnregistrerPage(D::PageCourante, false);
+    mod_UndoRedo::SauverEtat(true);
+}
+
 bool DocumentVide() { return D::Objets.size() <= 1 && D::NombrePages == 1; }
 
 // The path of the project to open, asked for when empty; false when cancelled.
@@ -768,8 +828,120 @@ void OuvrirProjet(QString& Chemin, bool ConserverNom) {
 }
 
 void InsererProjet(QString& Chemin) {
-    Q_UNUSED(Chemin);
-    QB_NOT_BUILT();
+    if (D::ModeOutil == OutilRetouche && D::SousModeOutil == RetoucheEffet3D && D::OptionImage7110 == vb::False) {
+        vb::MsgBox(Caption(560));
+        return;
+    }
+    // Occupe for the length of an insertion, cleared on every way out.
+    busy_flag::OccupationSauvee occupation(busy_flag::OccupationSauvee::Sortie::Libre);
+    main_window::ResetTransformContourImage();
+    const int32_t calquesAvant = int32_t(D::EtatsCalques.size()) - 1;
+    const int32_t objetsAvant = int32_t(D::Objets.size()) - 1;
+    if (Chemin.isEmpty()) {
+        if (!ChoisirProjet(Chemin)) return;
+    } else if (!mod_Api::FichierExiste(Chemin)) {
+        vb::MsgBox(Caption(198));
+        return;
+    }
+
+    // The whole file is read and checked before anything of the open
+    // document changes.
+    QString raison;
+    const std::unique_ptr<QFile> ouvert = qb::OuvrirFichierOrdinaire(Chemin, qb::kTailleMaxProjet, &raison);
+    if (!ouvert) {
+        vb::MsgBox(Caption(199) + QStringLiteral("\r\n") + raison);
+        return;
+    }
+    const qint64 taille = ouvert->size();
+    const uchar* carte = taille > 0 ? ouvert->map(0, taille) : nullptr;
+    const QByteArray octets = carte ? QByteArray::fromRawData(reinterpret_cast<const char*>(carte), taille)
+                                    : ouvert->readAll();
+    project_codecs::ContenuProjet contenu;
+    const project_codecs::LectureProjet lecture = project_codecs::LireProjet(octets, contenu);
+    if (lecture == project_codecs::LectureProjet::VersionRefusee) {
+        vb::MsgBox(Caption(199) + QStringLiteral("\r\nV ") + QString::number(contenu.Version) + QStringLiteral("/") +
+                   QString::number(project_codecs::VersionFormat));
+        return;
+    }
+    // A file without pages has nothing to insert: it is refused like a damaged one.
+    if (lecture == project_codecs::LectureProjet::Endommagee || contenu.PagesProjet.empty()) {
+        vb::MsgBox(Caption(199) + QStringLiteral("\r\n") + NomFichier(Chemin));
+        return;
+    }
+    const int32_t k = int32_t(contenu.PagesProjet.size());
+    const int32_t N = D::NombrePages;
+    const bool fusion = objetsAvant >= 1 && k == 1 && vb::MsgBox(Caption(52), vb::vbYesNo) == vb::vbNo;
+    if (!fusion) {
+        for (int32_t p = 1; p <= k; ++p) {
+            if (!PageInscriptible(N + p)) {
+                vb::MsgBox(captions_propres::Texte(captions_propres::DossierPagesInutilisable).arg(N + p),
+                           vb::vbExclamation);
+                return;
+            }
+        }
+    }
+
+    BarreProgression progression;
+    CurseurAttente curseur;
+    if (D::ModeOutil != OutilSelection) {
+        D::ModeOutil = OutilSelection;
+        main_window::ChangeCommandBars(false, false);
+    }
+
+    // Page 1 of the file: its pictures to temporary files; the every-page
+    // objects (and their pictures) stay out of the document.
+    project_codecs::PageProjet& premiere = contenu.PagesProjet[0];
+    std::vector<std::array<float, 4>> tailles(premiere.Bloc.Objets.size(), std::array<float, 4>{});
+    {
+        size_t j = 0;
+        for (size_t i = 1; i < premiere.Bloc.Objets.size(); ++i) {
+            ObjetDessin& objet = premiere.Bloc.Objets[i];
+            if (!project_codecs::PorteImage(objet, true) || j >= premiere.Images.size()) continue;
+            const project_codecs::ImageProjet& image = premiere.Images[j++];
+            BarreProgression::Avancer(int(i * 100 / premiere.Bloc.Objets.size() / size_t(k)));
+            if (objet.TypeObjet != object_kinds::GenreImage) continue;
+            tailles[i] = {0, 0, float(image.Largeur), float(image.Hauteur)};
+            objet.FichierImage = EcrireImageTemporaire(octets, image);
+        }
+        size_t fin = 1;
+        while (fin < premiere.Bloc.Objets.size() && premiere.Bloc.Objets[fin].TypeObjet <= 99) ++fin;
+        premiere.Bloc.Objets.resize(fin);
+        tailles.resize(fin);
+        std::swap(D::Objets, premiere.Bloc.Objets);
+        const int32_t calques = mod_Vignette::CompacterNumerosCalques();
+        std::swap(D::Objets, premiere.Bloc.Objets);
+        AjusterCalques(premiere.Bloc.EtatsCalques, premiere.Bloc.TableCalques, calques);
+    }
+
+    // The recent files name the inserted file. The document keeps its own
+    // name: an unnamed one stays unnamed, so that a later save never
+    // overwrites the file that was inserted.
+    recent_files::Actualiser(Chemin);
+    D::NomProjet = NomFichier(D::CheminProjet);
+    SetTitreFeuille();
+    // The settings stay those of the open document (a save fills the record
+    // from them again); the document keeps its own guides.
+    D::ReglagesDocument = contenu.Reglages;
+    D::ValeursReservees = contenu.Reserves;
+
+    if (fusion) {
+        InsererDansPage(premiere.Bloc, tailles, calquesAvant, objetsAvant);
+    } else {
+        if (!AjouterPagesInserees(octets, contenu, N)) return;
+        D::NombrePages = N + k;
+        D::Pages.resize(size_t(N + k) + 1);
+        for (int32_t i = 1; i <= k && size_t(i) < contenu.Pages.size(); ++i)
+            D::Pages[size_t(N + i)] = contenu.Pages[size_t(i)];
+        mod_Pages::AllerPage(N + 1, true, false);
+        mod_Pages::ActualiserNumeroPage();
+        // The file's thumbnails, also over one the page change drew again.
+        for (int32_t i = 1; i <= k && size_t(i) < contenu.Pages.size() && size_t(N + i) < D::Pages.size(); ++i)
+            D::Pages[size_t(N + i)] = contenu.Pages[size_t(i)];
+        for (Repere& g : D::GuidesRegleV) g.Chemin.reset();
+        for (Repere& g : D::GuidesRegleH) g.Chemin.reset();
+        mod_Repere::CreerCheminsReperes();
+    }
+    D::ModeOutil = OutilSelection;
 }
 
 QStringList ImagesIntrouvables() {
@@ -877,7 +1049,6 @@ bool ValiderEtEnregistrerProjetSous() {
     return EnregistrerProjetSous();
 }
 
-void AjusterCadrePage() { QB_NOT_BUILT(); }
 
 // ----- Document import (not built yet) -----
 

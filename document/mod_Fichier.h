@@ -15,6 +15,9 @@
 #include <cstdint>
 
 class QImage;
+class QUrl;
+#include <QRect>
+#include <QSize>
 #include <array>
 #include <cstdint>
 
@@ -53,7 +56,13 @@ void ForcerRedessin();
 // checked whole first: a refused file leaves the open document as it was.
 void OuvrirProjet(QString& Chemin, bool ConserverNom);
 void OuvrirProjet(const QString& Chemin, bool ConserverNom);
-// Adds the pages of a project file after the document's pages (not built).
+// Adds a project file to the open document: its pages after the last page,
+// or, for a one-page file inserted into a page that holds objects and when
+// the user answers No, its objects and layers merged into the current page.
+// An empty Chemin first asks for the file (and on return holds the path
+// used). The file is read and checked whole first: a refused file changes
+// nothing. The document keeps its name, settings, guides and every-page
+// objects; the inserted file heads the recent files.
 void InsererProjet(QString& Chemin);
 
 // Saves the document to its project file; hands over to save as when it has
@@ -91,8 +100,54 @@ void ViderHandlesObjet(int32_t index);
 // (whose pixel size is taille[2] x taille[3]) and its brush.
 void ReconstruireObjet(int32_t index, const std::array<float, 4>& taille);
 
-// Recomputes the page rectangle and the rulers from the document size (not built).
+// After an open: a zero document size becomes 2048 x 1536 pixels (category
+// 4, pixel format 5); then the page rectangle, the format indicator and the
+// rulers from the document size.
 void AjusterCadrePage();
+
+// Estimated size in bytes of a compressed picture of that size at a quality
+// (percent); EstimerPoids the same for a size already in bytes. The two take
+// the quality 75 on different sides of their boundary.
+float EstimerPoidsImage(float largeur, float hauteur, float qualite);
+float EstimerPoids(float taille, float qualite);
+// True when the path ends in "bmp" (any case) and the bitmap's header
+// declares a colour table or 8 bits per pixel or fewer; false for a file that
+// cannot be read.
+bool BMPAvecPalette(const QString& chemin);
+// The "mailto:" link of an address ("@" alone gives a bare "mailto:"), and
+// its opening in the user's mail program.
+QUrl LienMailto(const QString& adresse);
+void OuvrirMailto(const QString& adresse);
+// Open dialogs behind the import commands; each does nothing when cancelled.
+void ChoisirDocument();
+void ChoisirForme();
+void ChoisirPSD();
+void ChoisirPDF();
+void ChoisirSVG();
+// Parks the working picture in Box.dat of the app-data Data folder (a raw
+// dump that records its size), and reloads the working picture from it; a
+// parked picture of another size is refused with a message.
+void MemoriserImage();
+void RestaurerImageMemorisee();
+QString CheminBox();
+
+// The sample text LoremIpsum.txt of the app-data folder as a new text object
+// (nothing when the file is missing), and any text file (Windows-1252) as a
+// text object framed by the page, made current, laid out and undoable.
+void InsererLoremIpsum();
+void InsererFichierTexte(const QString& chemin);
+// The frame of such a text object: the page rectangle centred on the
+// reference canvas, halves rounded to even, an edge of 0 moved to 1.
+QRect CadreTexteFichier();
+
+// Makes an empty transparent picture object covering the page and makes it
+// current, so that pixel editing has a layer to paint on. RetoucheActive
+// tells whether it was made.
+void CreerCalqueTransparent();
+// The full pixel size of such a layer from the page format, and the working
+// size it is reduced to.
+QSize TailleCalqueTransparent();
+QSize TailleTravailCalque(QSize complete);
 
 // Document import. A picture file as a new picture object fitted to the page
 // and made current (one undo step; the canvas redrawn unless the flag is
@@ -108,19 +163,6 @@ void InsererImagePressePapier(const QImage& picture);
 // current, for the clipboard's text.
 void ImporterDocument(const QString& path, int32_t mode, bool DepuisPressePapier);
 
-
-// Import through a file dialog (not built yet): an office document, a PDF, an SVG,
-// a layered picture, a custom shape.
-void ChoisirDocument();
-void ChoisirPDF();
-void ChoisirSVG();
-void ChoisirPSD();
-void ChoisirForme();
-// Parks the working picture in the app-data file Data/Box.dat; reloads it from there.
-void MemoriserImage();
-void RestaurerImageMemorisee();
-// Inserts the sample text LoremIpsum.txt of the app-data folder as a text object.
-void InsererLoremIpsum();
 
 } // namespace mod_Fichier
 

@@ -12,6 +12,7 @@
 #include "brushes/mod_Copie.h"
 #include "brushes/mod_Pinceau.h"
 #include "canvas/mod_Tracer.h"
+#include "document/mod_Fichier.h"
 #include "document/mod_PreparationFinir.h"
 #include "document/mod_UndoRedoImage.h"
 #include "document/state_retouche.h"
@@ -33,7 +34,8 @@ using namespace tool_modes;
 
 namespace {
 
-QString CheminBox() { return D::DossierDonnees + QStringLiteral("/Quillobant/Data/Box.dat"); }
+// The parked picture: the file mod_Fichier::MemoriserImage writes.
+QString CheminBox() { return mod_Fichier::CheminBox(); }
 QString CheminBase() { return undo_files::Chemin(D::DossierUndoImage, 0); }
 QString CheminImageCourante() {
     return D::DossierDonneesUtilisateur + QStringLiteral("/Quillobant/CurImage/CurImage.dat");

@@ -35,6 +35,9 @@ inline vb::Bool16 FusionChargee = vb::False;
 // A transparent layer made with a new workspace, and whether it is still empty.
 inline vb::Bool16 CalqueTransparentCree = vb::False;
 inline vb::Bool16 CalqueTransparentVide = vb::False;
+// A full redraw of canvas and working picture is due once the new transparent
+// layer's deferred timer fires.
+inline vb::Bool16 RedessinCalqueDiffere = vb::False;
 
 // Raster brush engine: the brush is ready; mouse strokes are recorded, the
 // recorded strokes replayed; pixel edits are clipped to the current object.

@@ -1,7 +1,8 @@
 // Saving and opening a project of 20 pages holding a 24-megapixel picture:
 // the whole save (page store, picture decoding, file), the whole open
-// (reading, temporary PNG pictures, page store, rebuild) and the reading and
-// checking of the file alone. Throughput is the project file's size per second.
+// (reading, temporary PNG pictures, page store, rebuild), the insertion of
+// the file into an empty document, and the reading and checking of the file
+// alone. Throughput is the project file's size per second.
 #include "app/bench_app.h"
 #include "core/state_preferences.h"
 #include "core/state_resources.h"
@@ -127,6 +128,22 @@ void BM_OuvrirProjet(benchmark::State& state) {
     state.SetBytesProcessed(state.iterations() * projet.taille());
 }
 BENCHMARK(BM_OuvrirProjet)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+// The same file inserted after the one page of an empty document.
+void BM_InsererProjet(benchmark::State& state) {
+    Projet& projet = LeProjet();
+    qb::DialogScript script; // no window can open
+    for (auto _ : state) {
+        state.PauseTiming();
+        mod_Fichier::NouveauProjet(false);
+        state.ResumeTiming();
+        QString chemin = projet.chemin();
+        mod_Fichier::InsererProjet(chemin);
+    }
+    if (D::NombrePages != NombrePages + 1) state.SkipWithError("the project was not inserted");
+    state.SetBytesProcessed(state.iterations() * projet.taille());
+}
+BENCHMARK(BM_InsererProjet)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 void BM_LireProjet(benchmark::State& state) {
     Projet& projet = LeProjet();

@@ -384,9 +384,16 @@ TEST_F(CommandRowsTest, FileRows) {
     // Imports leave the tool mode and redraw first.
     ModeOutil = 11;
     journal.clear();
-    Run(ids::ImportPDF);
+    {
+        // The PDF's open dialog comes last (cancelled here).
+        qb::DialogScript script;
+        script.answerFile(QString());
+        Run(ids::ImportPDF);
+        ASSERT_EQ(script.asked().size(), 1U);
+        EXPECT_EQ(script.asked()[0].kind, qb::ScriptedDialog::Kind::OpenFile);
+    }
     EXPECT_EQ(modeAuBasculement, 0);
-    EXPECT_EQ(journal, Visible({"frm_SVG.ChangeCommandBars", "frm_SVG.Redessiner", "mod_Fichier::ChoisirPDF"}));
+    EXPECT_EQ(journal, Visible({"frm_SVG.ChangeCommandBars", "frm_SVG.Redessiner"}));
 
     // Page setup during a numbering edit asks first; No stops the command.
     PaginationEnEdition = vb::True;
