@@ -23,6 +23,15 @@ inline Ligne Une(int32_t id, commands::Gestionnaire action) { return {id, id, st
 
 void EnregistrerLignes(std::initializer_list<Ligne> lignes);
 
+// The action of a row that runs fn and takes the common exit.
+template <class F>
+commands::Gestionnaire Faire(F fn) {
+    return [fn](qb::CommandBarControl&) {
+        fn();
+        return commands::Issue::Sortie;
+    };
+}
+
 // The ribbon switch for the current mod_Declaration::ModeOutil (both flags
 // false). The switch clears the busy flag when it ends; the rest of the row
 // keeps running under the flag it had.

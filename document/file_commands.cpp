@@ -25,6 +25,7 @@
 
 namespace file_commands {
 
+using command_rows::Faire;
 using command_rows::Ligne;
 using command_rows::QuitterModeOutil;
 using command_rows::Une;
@@ -103,15 +104,6 @@ void MontrerAstucesANouveau() {
           &p.TipRepereMasque, &p.TipReduireMasque, &p.TipAutomatiserMasque, &p.TipBalanceMasque,
           &p.TipCorrecteurMasque, &p.InfoFiltreMaskVue, &p.InfoPanneauxVue, &p.TipMasqueMasque})
         *drapeau = vb::False;
-}
-
-// A row that runs fn and takes the common exit.
-template <class F>
-commands::Gestionnaire Faire(F fn) {
-    return [fn](CommandBarControl&) {
-        fn();
-        return Issue::Sortie;
-    };
 }
 
 // Leave the tool mode, redraw, then run an import.

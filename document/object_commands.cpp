@@ -21,6 +21,7 @@
 
 namespace object_commands {
 
+using command_rows::Faire;
 using command_rows::BasculerRuban;
 using command_rows::Inverser;
 using command_rows::Une;
@@ -32,14 +33,6 @@ namespace D = mod_Declaration;
 namespace {
 
 constexpr int32_t BarreTransformation = 4; // holds the picture and outline options
-
-template <class F>
-commands::Gestionnaire Faire(F fn) {
-    return [fn](CommandBarControl&) {
-        fn();
-        return Issue::Sortie;
-    };
-}
 
 // Crop: object selection, with drags moving the outline over a fixed picture.
 void Recadrer() {

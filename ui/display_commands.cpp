@@ -26,6 +26,7 @@
 namespace display_commands {
 
 using command_rows::Inverser;
+using command_rows::Faire;
 using command_rows::Ligne;
 using command_rows::Une;
 using commands::Issue;
@@ -37,14 +38,6 @@ namespace {
 
 // The transformation group's bar, where the picture and outline options live.
 constexpr int32_t BarreTransformation = 4;
-
-template <class F>
-commands::Gestionnaire Faire(F fn) {
-    return [fn](CommandBarControl&) {
-        fn();
-        return Issue::Sortie;
-    };
-}
 
 commands::Gestionnaire Basculer(vb::Bool16& option) {
     return [&option](CommandBarControl&) {

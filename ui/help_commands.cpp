@@ -24,6 +24,7 @@
 
 namespace help_commands {
 
+using command_rows::Faire;
 using command_rows::Ligne;
 using command_rows::Une;
 using commands::Issue;
@@ -32,14 +33,6 @@ namespace ids = command_ids;
 namespace D = mod_Declaration;
 
 namespace {
-
-template <class F>
-commands::Gestionnaire Faire(F fn) {
-    return [fn](CommandBarControl&) {
-        fn();
-        return Issue::Sortie;
-    };
-}
 
 // Pixels of a length in twips on this screen.
 int Pixels(int twips) { return int(float(twips) / (15.0F * D::EchelleEcran)); }

@@ -23,6 +23,7 @@ namespace tool_commands {
 
 using command_rows::BasculerRuban;
 using command_rows::EteindreCurseurTexte;
+using command_rows::Faire;
 using command_rows::Ligne;
 using command_rows::Une;
 using commands::Issue;
@@ -83,14 +84,6 @@ commands::Gestionnaire Comparaison(vb::Bool16& vue) {
         }
         D::TraitEnAttente = vb::False;
         mod_Tracer::RedessinerImage();
-        return Issue::Sortie;
-    };
-}
-
-template <class F>
-commands::Gestionnaire Faire(F fn) {
-    return [fn](CommandBarControl&) {
-        fn();
         return Issue::Sortie;
     };
 }

@@ -14,6 +14,7 @@
 namespace view_commands {
 
 using command_rows::Inverser;
+using command_rows::Faire;
 using command_rows::Ligne;
 using command_rows::Une;
 using commands::Issue;
@@ -25,14 +26,6 @@ namespace {
 
 // The command bar of the user's tool bar.
 constexpr int32_t BarreOutils = 7;
-
-template <class F>
-commands::Gestionnaire Faire(F fn) {
-    return [fn](CommandBarControl&) {
-        fn();
-        return Issue::Sortie;
-    };
-}
 
 // A range of ids setting a level (id - first) before the call that applies it.
 Ligne Niveau(int32_t premier, int32_t dernier, int32_t& niveau, void (*appliquer)()) {

@@ -39,6 +39,7 @@ namespace shape_commands {
 using command_rows::BasculerRuban;
 using command_rows::EteindreCurseurTexte;
 using command_rows::Inverser;
+using command_rows::Faire;
 using command_rows::Ligne;
 using command_rows::Une;
 using commands::Issue;
@@ -49,14 +50,6 @@ namespace D = mod_Declaration;
 namespace {
 
 constexpr int32_t PanneauCalques = 2, PanneauAttributs = 3, PanneauPinceaux = 5;
-
-template <class F>
-commands::Gestionnaire Faire(F fn) {
-    return [fn](CommandBarControl&) {
-        fn();
-        return Issue::Sortie;
-    };
-}
 
 // The position panel's edits follow the selection when the panel is open.
 void RafraichirSpins() {
