@@ -107,6 +107,8 @@ MatrixHandle Matrice(const std::array<float, 6>& e) {
     return std::make_shared<QTransform>(e[0], e[1], e[2], e[3], e[4], e[5]);
 }
 
+} // namespace
+
 // The picture's texture brush, mapped onto the object's frame.
 void ReconstruireImage(int32_t i) {
     ObjetDessin& objet = D::Objets[size_t(i)];
@@ -122,16 +124,20 @@ void ReconstruireImage(int32_t i) {
     D::ImagePositionX = vb::CLng(a.x());
     D::ImagePositionY = vb::CLng(a.y());
     mod_Texture::CreerTextureObjet(i, objet.FichierImage, false, false);
-    if (!objet.Brosse || D::ImageLargeur == 0 || D::ImageHauteur == 0) return;
+    // The object is looked up again: building the texture may grow the array.
+    ObjetDessin& apres = D::Objets[size_t(i)];
+    if (!apres.Brosse || D::ImageLargeur == 0 || D::ImageHauteur == 0) return;
     const QTransform texture = QTransform::fromScale(double(D::ImageAffLargeur) / D::ImageLargeur,
                                                      double(D::ImageAffHauteur) / D::ImageHauteur) *
                                QTransform::fromTranslate(D::ImagePositionX, D::ImagePositionY) *
-                               (objet.Matrice ? *objet.Matrice : QTransform());
-    objet.MatriceTexture = std::make_shared<QTransform>(texture);
-    objet.ElementsMatriceTexture = {float(texture.m11()), float(texture.m12()), float(texture.m21()),
+                               (apres.Matrice ? *apres.Matrice : QTransform());
+    apres.MatriceTexture = std::make_shared<QTransform>(texture);
+    apres.ElementsMatriceTexture = {float(texture.m11()), float(texture.m12()), float(texture.m21()),
                                     float(texture.m22()), float(texture.dx()),  float(texture.dy())};
-    objet.Brosse->setTransform(texture);
+    apres.Brosse->setTransform(texture);
 }
+
+namespace {
 
 void ReconstruireTexte(int32_t i) {
     D::OperationTexte = 8;

@@ -122,6 +122,10 @@ QImage ImageVignette(const EntreePage& entree);
 // new page rectangle. A page whose file could not be read is not written back.
 void AppliquerFormatPages();
 
+// Rebuilds the texture brush of picture object i, mapped onto the frame
+// stored with the object (after a page file or an undo snapshot is read).
+void ReconstruireImage(int32_t i);
+
 } // namespace mod_Pages
 
 #endif

@@ -98,33 +98,6 @@ void SignalerEchecEcriture() {
     vb::MsgBox(captions_propres::Texte(captions_propres::UndoNonEnregistre), vb::vbExclamation);
 }
 
-// The picture's texture brush, mapped onto the frame stored with the object.
-void ReconstruireImage(int32_t i) {
-    ObjetDessin& objet = D::Objets[size_t(i)];
-    D::ObjetCourant = i;
-    D::sImage = QImage();
-    bool inversible = false;
-    const QTransform inverse = objet.Matrice ? objet.Matrice->inverted(&inversible) : QTransform();
-    D::MatriceInverse = std::make_shared<QTransform>(inverse);
-    const QPointF a = inverse.map(QPointF(objet.PointsCadre[0].X, objet.PointsCadre[0].Y));
-    const QPointF b = inverse.map(QPointF(objet.PointsCadre[1].X, objet.PointsCadre[1].Y));
-    D::ImageAffLargeur = vb::CLng(b.x() - a.x());
-    D::ImageAffHauteur = vb::CLng(b.y() - a.y());
-    D::ImagePositionX = vb::CLng(a.x());
-    D::ImagePositionY = vb::CLng(a.y());
-    mod_Texture::CreerTextureObjet(i, objet.FichierImage, false, false);
-    ObjetDessin& apres = D::Objets[size_t(i)];
-    if (!apres.Brosse || D::ImageLargeur == 0 || D::ImageHauteur == 0) return;
-    const QTransform texture = QTransform::fromScale(double(D::ImageAffLargeur) / D::ImageLargeur,
-                                                     double(D::ImageAffHauteur) / D::ImageHauteur) *
-                               QTransform::fromTranslate(D::ImagePositionX, D::ImagePositionY) *
-                               (apres.Matrice ? *apres.Matrice : QTransform());
-    apres.MatriceTexture = std::make_shared<QTransform>(texture);
-    apres.ElementsMatriceTexture = {float(texture.m11()), float(texture.m12()), float(texture.m21()),
-                                    float(texture.m22()), float(texture.dx()),  float(texture.dy())};
-    apres.Brosse->setTransform(texture);
-}
-
 void ReconstruireTableau(int32_t i, bool recuperation) {
     D::OperationTexte = 8;
     const size_t cellules = D::Objets[size_t(i)].Cellules.size();
@@ -154,7 +127,7 @@ void ReconstruireObjet(int32_t i, bool recuperation) {
     mod_CreerPathRegionBorder::CreerPath(int16_t(i));
     if (D::Objets[size_t(i)].ModeOmbre != 0) mod_Ombre::TracerOmbreForme(i);
     switch (D::Objets[size_t(i)].TypeObjet) {
-    case GenreImage: ReconstruireImage(i); break;
+    case GenreImage: mod_Pages::ReconstruireImage(i); break;
     case GenreTableau: ReconstruireTableau(i, recuperation); break;
     case GenreTexte: {
         const size_t runs = D::Objets[size_t(i)].Runs.size();
