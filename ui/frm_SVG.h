@@ -133,8 +133,20 @@ public:
     void picDraw_OLEDragDrop(const QStringList& paths);
     void picDraw_GotFocus();
     void picDraw_LostFocus();
-    // The canvas keyboard; only the search key (F) is built.
+    // The canvas keyboard. Key-down's entry sequence and the plain keys
+    // (ui/frm_SVG_view.cpp) hand the keys with modifiers, the arrows and
+    // the typing to the routines below (canvas/input/frm_SVG_canvas_keys.cpp).
     void picDraw_KeyDown(QKeyEvent* event);
+    // Key-up: the arrow release and the single-letter commands.
+    void picDraw_KeyUp(int16_t& KeyCode, int16_t& Shift);
+    // The keys with Ctrl, Ctrl+Shift, Ctrl+Alt or Alt (Shift is the whole mask).
+    void ToucheModificateur(int16_t& KeyCode, int16_t Shift);
+    // Plain and Shift arrows: nudging by mode.
+    void ToucheFleche(int16_t KeyCode, int16_t Shift);
+    // Typing into the current text object, table cell or glyph line.
+    void ToucheTexte(int16_t& KeyCode, int16_t& Shift);
+    void ToucheCellule(int16_t& KeyCode, int16_t& Shift);
+    void ToucheGlyphe(int16_t& KeyCode, int16_t& Shift);
     // The floating preview box: dragged by its grab point with any button,
     // hidden by a double click.
     void picPreview_MouseDown(QMouseEvent* event);
