@@ -33,6 +33,7 @@
 #include "ui/state_shell.h"
 #include "canvas/drag/vector_drag.h"
 #include "vector/mod_PinceauPV_Forme.h"
+#include "vector/mod_SelectionVectorielle.h"
 
 #include <QFrame>
 #include <QLabel>
@@ -117,6 +118,10 @@ void frm_SVG::picDraw_MouseDown(int16_t Button, int16_t Shift, float X, float Y)
     switch (D::ModeOutil) {
     case OutilSelection: AppuiSelection(Shift, X, Y); break;
     case OutilChemin:
+        hit_tests::CourbeSelectedDown(X, Y, false);
+        // A segment grabbed: the bend keeps the grab's distances to the handles.
+        if (D::TypePoignee == PoigneeSegment) mod_SelectionVectorielle::MesurerPoignees(X, Y);
+        break;
     case OutilSelectionSimple: hit_tests::CourbeSelectedDown(X, Y, false); break;
     case OutilZoom: break;
     case OutilRectangle:

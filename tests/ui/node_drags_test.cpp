@@ -107,9 +107,7 @@ TEST_F(NodeDragsTest, ACornerDraggedAndASideBentAreUndoneInTurn) {
     Survoler(milieu);
     ASSERT_EQ(D::TypePoignee, PoigneeSegment);
     ASSERT_EQ(D::NoeudSurvol, 2);
-    Appuyer(milieu);
-    // The grab is measured at the press (idempotent if the press did it).
-    mod_SelectionVectorielle::MesurerPoignees(float(milieu.x()), float(milieu.y()));
+    Appuyer(milieu); // the press measures the grab
     const QPoint fin = Ecran((bd + bg) / 2 + QPointF(0, 40));
     Finir(milieu, fin);
     const std::vector<NoeudChemin> plie = Noeuds(k);
