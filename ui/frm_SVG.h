@@ -26,6 +26,7 @@
 #include <QStringList>
 #include <QTimer>
 #include <array>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -256,6 +257,9 @@ public:
     // The caption of the ribbon control with that id along its menu path;
     // "" for an id outside the path table or when a control is missing.
     QString GetMenuCaption(int32_t id) const;
+    // Tests answer the context menu through this chooser instead of the
+    // user (it may trigger one of the menu's actions).
+    std::function<void(QMenu&)> ChoixMenu;
     // The same, telling whether the control was found (an id outside the
     // path table counts as found, with "").
     QString LibelleMenu(int32_t id, bool& trouve) const;

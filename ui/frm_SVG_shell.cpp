@@ -321,7 +321,12 @@ void frm_SVG::AfficherMenu() {
             CommandBars->UpdateBar(barre);
             QMenu popup(this);
             RemplirMenu(barre, popup);
-            popup.exec(QCursor::pos());
+            // Under a dialog script the menu is answered by the test's
+            // chooser, or closes unanswered: a test never waits on it.
+            if (ChoixMenu)
+                ChoixMenu(popup);
+            else if (!qb::DialogScript::current())
+                popup.exec(QCursor::pos());
         }
     }
     mod_Declaration::MenuContextuelOuvert = vb::False;
