@@ -8,6 +8,7 @@
 #include "core/state_worker.h"
 #include "document/Repere.h"
 #include "document/mod_Creation.h"
+#include "document/mod_UndoRedo.h"
 #include "document/object_kinds.h"
 #include "document/state_editing.h"
 #include "document/state_retouche.h"
@@ -190,7 +191,11 @@ TEST_F(CanvasInputTest, MenuCaptionsFollowTheirPath) {
 TEST_F(CanvasInputTest, ARightClickOpensTheMenuAndAnEntryRunsItsCommand) {
     window->resize(1000, 800);
     QCoreApplication::processEvents();
+    // A drawn rectangle, with an undo step behind it (undo is an entry that
+    // is then enabled).
+    mod_UndoRedo::SauverEtat(true);
     mod_Creation::CreerRectangle(50, 50, 200, 100);
+    mod_UndoRedo::SauverEtat(true);
     D::ModeOutil = OutilSelection;
     window->ChangeCommandBars(false, false);
     std::vector<int32_t> executees;
@@ -214,7 +219,7 @@ TEST_F(CanvasInputTest, ARightClickOpensTheMenuAndAnEntryRunsItsCommand) {
     QTest::mouseMove(window->picDraw, sur);
     QTest::mousePress(window->picDraw, Qt::RightButton, Qt::NoModifier, sur);
     QTest::mouseRelease(window->picDraw, Qt::RightButton, Qt::NoModifier, sur);
-    ASSERT_FALSE(libelleChoisi.isEmpty()) << "no menu was shown";
+    ASSERT_FALSE(libelleChoisi.isEmpty()) << "no enabled entry was shown";
     ASSERT_EQ(executees.size(), 1u);
     idChoisi = executees.front();
     EXPECT_EQ(window->GetMenuCaption(idChoisi), libelleChoisi);
