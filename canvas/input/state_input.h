@@ -5,6 +5,7 @@
 #ifndef CANVAS_INPUT_STATE_INPUT_H
 #define CANVAS_INPUT_STATE_INPUT_H
 
+#include "document/ObjetDessin.h"
 #include "platform/vb_numbers.h"
 
 #include <QPointF>
@@ -59,6 +60,40 @@ inline std::vector<float> PressionsTraits;
 inline std::vector<int32_t> FinsTraits{0};
 inline int32_t NombrePointsTrait = 0;
 inline float PressionStylet = 1;
+// Ctrl alone was held at the last key-down on the canvas (cleared at key-up);
+// the modifiers of the last pointer move (whole mask: Ctrl alone, Alt alone,
+// Shift alone).
+inline vb::Bool16 CtrlEnfonce = vb::False;
+inline vb::Bool16 CtrlSouris = vb::False, AltSouris = vb::False, ShiftSouris = vb::False;
+// Drags from the move and cut tabs of a text frame; a text selection is dragged.
+inline vb::Bool16 TexteDeplacerEnCours = vb::False, TexteCouperEnCours = vb::False;
+inline vb::Bool16 SelectionTexteEnCours = vb::False;
+// Brush-cursor gestures armed by a press with a modifier in picture mode:
+// diameter, hardness, tip roundness, tip angle, rotation of the correction brush.
+inline vb::Bool16 ChangementDiametre = vb::False, ChangementDurete = vb::False, ChangementEllipse = vb::False;
+inline vb::Bool16 ChangementRotation = vb::False, RotationCorrecteur = vb::False;
+// The colour sampler of the filter preview, or the blend layer's centre
+// marker, is dragged.
+inline vb::Bool16 ReglageFiltreEnCours = vb::False, DeplacementFusionEnCours = vb::False;
+// The eyedropper follows the pointer while a button is held.
+inline vb::Bool16 PipetteTrace = vb::False;
+// Where the last left release was (canvas pixels), for a paste placed there.
+inline float PositionCollerX = 0, PositionCollerY = 0;
+inline vb::Bool16 CollerALaPosition = vb::False;
+// Appearances left before the shape hint stops (shown while below 2).
+inline int32_t CompteurAstuceForme = 0;
+// A rounded rectangle or an ellipse is being reshaped through temporary nodes.
+inline vb::Bool16 EditionRectangleArrondi = vb::False, EditionEllipse = vb::False;
+// The pen's construction is redrawn whole after a pan.
+inline vb::Bool16 RedessinBezierComplet = vb::False;
+// Nodes standing for a rounded rectangle or an ellipse being reshaped.
+inline std::vector<NoeudChemin> NoeudsTemporaires;
+// The view is being moved (a pan redraws the pen's construction quickly).
+inline vb::Bool16 VueEnMouvement = vb::False;
+// The canvas context menu is being built or shown.
+inline vb::Bool16 MenuContextuelOuvert = vb::False;
+// The tool of the painter's mixing palette: knife, brush or eyedropper.
+inline vb::Bool16 OutilPaletteCouteau = vb::False, OutilPalettePinceau = vb::True, OutilPalettePipette = vb::False;
 
 } // namespace mod_Declaration
 
