@@ -18,7 +18,8 @@ inline bool SansThread = false;
 // read by work on the worker. ArretFiltre: a running filter or seam-carving
 // pass stops once it is non-zero; the pixel engine reads it as one byte by
 // address (AdresseArretFiltre). Echap: the contour walks of shape
-// combination end once it is set.
+// combination and the long passes of the user-interface thread that let
+// events through (the outline of a picture's opaque area) end once it is set.
 inline std::atomic<uint8_t> ArretFiltre{0};
 inline std::atomic<bool> Echap{false};
 static_assert(sizeof(std::atomic<uint8_t>) == 1 && std::atomic<uint8_t>::is_always_lock_free,
