@@ -87,10 +87,11 @@ void Etendre(Tranche& t, int32_t rang, bool& premiere) {
 }
 
 // Draws a picture at (0, 0) in canvas pixels inside the clip.
-void Poser(CanvasGraphics& g, const QImage& image, QPainter::CompositionMode mode) {
+void Poser(CanvasGraphics& g, const QImage& image, QPainter::CompositionMode mode, bool sansClip = false) {
     QPainter* p = g.Painter();
     if (!p || image.isNull()) return;
     p->save();
+    if (sansClip) p->setClipping(false);
     p->resetTransform();
     p->setCompositionMode(mode);
     p->drawImage(QPointF(0, 0), image);
@@ -143,6 +144,8 @@ void CopierDessous(CanvasGraphics& g) {
 }
 
 void PoserDessus(CanvasGraphics& g) { Poser(g, LesCouches().dessus, QPainter::CompositionMode_SourceOver); }
+
+void Remettre(CanvasGraphics& g, const QImage& image) { Poser(g, image, QPainter::CompositionMode_Source, true); }
 
 void Oublier() {
     Couches& c = LesCouches();

@@ -49,6 +49,9 @@ void Garder(const Tranche& tranche, QImage dessous, QImage dessus);
 // world transform, which they leave as they find it.
 void CopierDessous(CanvasGraphics& g);
 void PoserDessus(CanvasGraphics& g);
+// Copies a picture of the buffer's size over the whole buffer, whatever the
+// clip and the world transform (which it leaves as they are).
+void Remettre(CanvasGraphics& g, const QImage& image);
 // Drops the layers.
 void Oublier();
 // The layers are held (for tests).

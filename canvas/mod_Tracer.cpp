@@ -265,6 +265,9 @@ void DessinerSurvol();
 
 void RendreCouchesGlissement(const backdrop_cache::Tranche& tranche) {
     auto& g = D::GraphicsCanvas;
+    // The layers are rendered in the back buffer; outside the drag's clip the
+    // frame keeps the pixels it had, so they are put back afterwards.
+    const QImage avant = g.Tampon().copy();
     const int32_t etat = g.Save();
     g.ResetTransform();
     g.ResetClip();
@@ -283,6 +286,7 @@ void RendreCouchesGlissement(const backdrop_cache::Tranche& tranche) {
         DessinerObjetsEntre(false, tranche.dernier + 1, std::numeric_limits<int32_t>::max());
         dessus = g.Tampon().copy();
     }
+    backdrop_cache::Remettre(g, avant);
     g.Restore(etat);
     backdrop_cache::Garder(tranche, std::move(dessous), std::move(dessus));
 }
