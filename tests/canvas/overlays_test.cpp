@@ -7,6 +7,7 @@
 #include "canvas/flow_handles.h"
 #include "canvas/gradient_overlay.h"
 #include "canvas/guides_overlay.h"
+#include "canvas/input/state_input.h"
 #include "canvas/node_handles.h"
 #include "canvas/state_view.h"
 #include "core/state_preferences.h"
@@ -294,6 +295,46 @@ TEST_F(BackdropCacheTest, TheEditingBackdropLeavesOutOnlyTheEditedTextOrTable) {
     mod_Tracer::ConstruireCacheEdition();
     EXPECT_EQ(Cache(5, 5), 0xFF787878u);
     EXPECT_EQ(QColor(Cache(480, 100)), QColor(Qt::white));
+}
+
+} // namespace
+
+namespace {
+
+class ShapeDragTest : public CanvasTest {
+protected:
+    void TearDown() override {
+        D::NombreFrappes = 0;
+        D::CompteurAideForme = 0;
+        D::SourisDepartX = D::SourisDepartY = 0;
+        CanvasTest::TearDown();
+    }
+};
+
+TEST_F(ShapeDragTest, TheOutlineIsDrawnOverTheCachedViewUntilAKeyIsPressed) {
+    QImage vue(200, 150, QImage::Format_ARGB32_Premultiplied);
+    vue.fill(QColor(200, 230, 255));
+    D::VueEnCache = vue;
+    D::ModeOutil = OutilRectangle;
+    D::SourisEnfoncee = vb::True;
+    D::CompteurAideForme = 10; // no hint in the way
+    D::SourisDepartX = 20;
+    D::SourisDepartY = 20;
+    D::SourisX = 120.5f;
+    D::SourisY = 100.5f;
+    D::GraphicsCanvas.Clear(Qt::black);
+    mod_Tracer::DessinerFormeEnCours();
+    const QImage presentee = mod_Tracer::ImagePresentee();
+    ASSERT_FALSE(presentee.isNull());
+    EXPECT_EQ(QColor(presentee.pixel(70, 60)), QColor(200, 230, 255)) << "the cached view under the outline";
+    const QColor bord(presentee.pixel(70, 20));
+    EXPECT_GT(bord.red(), 220);
+    EXPECT_LT(bord.blue(), 200) << "the orange outline on the drag rectangle's top edge";
+    // A key pressed since the mouse-down: no outline, the canvas still presented.
+    D::NombreFrappes = 1;
+    D::GraphicsCanvas.Clear(Qt::black);
+    mod_Tracer::DessinerFormeEnCours();
+    EXPECT_EQ(QColor(mod_Tracer::ImagePresentee().pixel(70, 20)), QColor(Qt::black));
 }
 
 } // namespace
