@@ -135,7 +135,7 @@ void BM_ImageGlissementMilieuPile(benchmark::State& state) {
         Avancer(i++, x, y);
         D::SourisX = x;
         D::SourisY = y;
-        object_drag::IsInBezierRegionsMove(x, y);
+        vector_drag::IsInBezierRegionsMove(x, y);
         mod_Tracer::Redessiner(false);
         D::SourisPixelX = static_cast<int32_t>(std::lround(x));
         D::SourisPixelY = static_cast<int32_t>(std::lround(y));
