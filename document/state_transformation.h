@@ -34,6 +34,12 @@ inline vb::Bool16 MiseAEchelleTexte = vb::False; // a text is transformed as a w
 // 2 of TypeTNL) and whether the pointer is over one of those tested.
 inline PoigneeTNL PoigneeTNLAngle1, PoigneeTNLAngle2, PoigneeTNLHaut, PoigneeTNLAxe, PoigneeTNLCentre;
 inline vb::Bool16 SurvolPoigneeTNL = vb::False;
+// The arc envelope's handle regions exist; its centre, the size difference
+// of its two arcs and the angle (radians) of a dragged angle handle.
+inline vb::Bool16 PoigneesTNLConstruites = vb::False;
+inline float CentreEnveloppeX = 0, CentreEnveloppeY = 0;
+inline float EcartArcs = 200;
+inline float AngleDeplacementArc = 0;
 // Mask filter and blend layer state read by the picture-mode routing.
 inline vb::Bool16 FiltreMasqueOuvert = vb::False;
 inline vb::Bool16 MasqueVisible = vb::False;

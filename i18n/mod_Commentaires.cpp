@@ -5,5 +5,6 @@
 namespace mod_Commentaires {
 
 void AfficherCommentaire(int32_t /*code*/) { QB_NOT_BUILT(); }
+void AfficherTailleForme() { QB_NOT_BUILT(); }
 
 } // namespace mod_Commentaires

@@ -8,6 +8,8 @@ namespace mod_Commentaires {
 
 // Shows the hint chosen by code (0: the hint of the current tool).
 void AfficherCommentaire(int32_t code);
+// Shows the size of the shape being dragged out in the status bar.
+void AfficherTailleForme();
 
 } // namespace mod_Commentaires
 

@@ -234,6 +234,7 @@ void frm_SVG::ConnecterServices() {
     s.Redessiner = [](bool capture) { mod_Tracer::Redessiner(capture); };
     s.RedessinerImage = [] { mod_Tracer::RedessinerImage(); };
     s.RedessinerBezier = [] { mod_Tracer::RedessinerBezier(); };
+    s.ConstruireCache = [] { mod_Tracer::ConstruireCacheEdition(); };
     s.CreerRegion = [] { mod_CreerPathRegionBorder::CreerRegion(); };
     s.CreerRegionsCadre = [] { mod_CreerPathRegionBorder::CreerRegionsCadre(); };
     s.CalculerRegionsCaracteres = [] { mod_Texte::CalculerRegionsCaracteres(D::ObjetCourant); };
