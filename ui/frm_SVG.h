@@ -492,7 +492,6 @@ private:
     void GlissementCanevas(float& X, float& Y, int16_t Shift);
     void SurvolCanevas(int16_t Shift, float& X, float& Y);
     void RedessinMouvement();
-    void DessinerFormeEnCours();
     void RetourVisuel(int16_t Shift);
     void RetourVisuelRetouche(int16_t Shift);
     void PanoramiqueMilieu(float X, float Y);

@@ -561,10 +561,6 @@ void frm_SVG::RedessinMouvement() {
     mod_Tracer::Redessiner(false);
 }
 
-// The outline of the shape being drawn, with its size label: drawn by the
-// canvas overlays (mod_Tracer::DessinerFormeEnCours).
-void frm_SVG::DessinerFormeEnCours() { QB_NOT_BUILT(); }
-
 // The live feedback of the tool mode after the hover test or drag step.
 void frm_SVG::RetourVisuel(int16_t Shift) {
     const bool enfoncee = Vrai(D::SourisEnfoncee);
@@ -579,7 +575,7 @@ void frm_SVG::RetourVisuel(int16_t Shift) {
     case OutilEtoile:
     case OutilForme:
         mod_Curseur::ChoisirCurseur();
-        if (enfoncee) DessinerFormeEnCours();
+        if (enfoncee) mod_Tracer::DessinerFormeEnCours();
         break;
     case OutilMainLevee:
         mod_Curseur::ChoisirCurseur();
@@ -601,7 +597,7 @@ void frm_SVG::RetourVisuel(int16_t Shift) {
             t == PoigneeCadreTexte4 || Vrai(D::SelectionTexteEnCours))
             RedessinMouvement();
         else
-            DessinerFormeEnCours();
+            mod_Tracer::DessinerFormeEnCours();
         break;
     }
     case OutilTableau: {
@@ -609,7 +605,7 @@ void frm_SVG::RetourVisuel(int16_t Shift) {
         if (t == PoigneeSegment || t == PoigneeCellule || t == PoigneeLargeur || t == PoigneeHauteur)
             RedessinMouvement();
         else
-            DessinerFormeEnCours();
+            mod_Tracer::DessinerFormeEnCours();
         break;
     }
     case OutilRemplissage:
