@@ -10,11 +10,18 @@
 
 #include <QString>
 #include <cstdint>
+#include <functional>
+#include <span>
 
 class QWidget;
 
 namespace qb {
 class CommandBars;
+class CommandBar;
+} // namespace qb
+
+namespace ConstructionBarres {
+class Constructeur;
 }
 
 namespace mod_Chargement {
@@ -80,6 +87,12 @@ TaillesBarreCouleurs CalculerTaillesBarreCouleurs(const Ecran& ecran);
 struct FenetresHebergees {
     QWidget* cnrLabelColor = nullptr;
     QWidget* cnrColor = nullptr;
+    // The windows that the tool-options bar hosts, by the name of their
+    // owner's member ("frm_Controles.cnrEtoile1", "frm_SVG.picGradient"):
+    // null for a window that is not there, whose control stays empty.
+    std::function<QWidget*(const char* nom)> fenetre{};
+    // Makes outline colour n the current one (the build makes colour 0 so).
+    std::function<void(int n)> couleurDetour{};
 };
 
 // The whole sequence, from the counter at CompteurRuban; returns the counter
@@ -96,6 +109,27 @@ void ConstruireBarreHaut(qb::CommandBars& barres, int32_t& compteur, bool echell
 // Bar 4 and its first groups: PDF viewer, undo and redo, combination modes,
 // pen modes and the filter-in-mask switch.
 void ConstruireBarreOptions(qb::CommandBars& barres, int32_t& compteur);
+// Bar 4's later groups, after its first ones, from CompteurGroupesSelection
+// to CompteurBarreDessin: one step per family of tools, each appending to
+// barre (which may be missing: the captions are counted all the same).
+void ConstruireGroupesOptions(qb::CommandBars& barres, qb::CommandBar* barre, int32_t& compteur,
+                              const FenetresHebergees& fenetres, const Ecran& ecran);
+// The steps in build order, each with the counter at its start and end.
+struct EtapeGroupes {
+    const char* nom;
+    void (*construire)(ConstructionBarres::Constructeur& b, qb::CommandBar* barre);
+    int32_t debut;
+    int32_t fin;
+};
+std::span<const EtapeGroupes> EtapesGroupesOptions();
+// The hosted windows of the tool-options bar: control id and the member of
+// its owner that it shows, in build order (an id shows one window; 6501 and
+// 6503 name the 15-twips variant second).
+struct FenetreHebergee {
+    int32_t id;
+    const char* fenetre;
+};
+std::span<const FenetreHebergee> FenetresGroupesOptions();
 // Bars 5, 6 and 7: drawing tools, retouch tools, colours.
 void ConstruireBarreDessin(qb::CommandBars& barres, int32_t& compteur);
 void ConstruireBarreRetouche(qb::CommandBars& barres, int32_t& compteur);

@@ -4,19 +4,11 @@
 
 #include "i18n/mod_Chargement_AConstruire.h"
 #include "platform/command_bars.h"
-#include "platform/not_built.h"
 #include "ui/commandbars/ConstructionBarres.h"
 
 namespace mod_Chargement {
 
 namespace {
-
-// The tool-options bar's groups after its first ones come with later work;
-// their captions are counted so that the bars after them keep theirs.
-void GroupesOptionsAVenir(int32_t& compteur) {
-    QB_NOT_BUILT();
-    compteur = CompteurBarreDessin;
-}
 
 // An empty bar at the top that the mode switch keeps hidden.
 qb::CommandBar* BarreCachee(qb::CommandBars& barres, const QString& nom) {
@@ -34,8 +26,11 @@ int32_t ConstruireBarres(qb::CommandBars& barres, const FenetresHebergees& fenet
     ConstruireRuban(barres, compteur);
     CreerBarreMenu(barres, compteur);
     ConstruireBarreHaut(barres, compteur, echelle15);
+    const int avantOptions = barres.Count();
     ConstruireBarreOptions(barres, compteur);
-    GroupesOptionsAVenir(compteur);
+    // The bar is missing when its name's caption is: its groups' captions are still counted.
+    qb::CommandBar* options = barres.Count() > avantOptions ? barres.Bar(barres.Count()) : nullptr;
+    ConstruireGroupesOptions(barres, options, compteur, fenetres, ecran);
     ConstruireBarreDessin(barres, compteur);
     ConstruireBarreRetouche(barres, compteur);
     ConstruireBarreCouleurs(barres, compteur, fenetres, ecran);
