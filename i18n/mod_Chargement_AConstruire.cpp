@@ -43,11 +43,6 @@ void CreerBarrePagination(qb::CommandBars& Barres) {
     BarreVide(Barres, QStringLiteral("Pagination"));
 }
 
-void CreerBarreEtat(int32_t& Index) {
-    QB_NOT_BUILT();
-    Index += 3;
-}
-
 void CreerMenuPinceaux(qb::CommandBar&) { QB_NOT_BUILT(); }
 void CreerMenuFiltres(qb::CommandBar&) { QB_NOT_BUILT(); }
 void CreerMenuDetourage(qb::CommandBar&) { QB_NOT_BUILT(); }

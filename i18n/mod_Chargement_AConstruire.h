@@ -26,8 +26,6 @@ void CreerBarreChargementImage(qb::CommandBars& Barres, int32_t& Index);
 void CreerBarreCommandes(qb::CommandBars& Barres, int32_t& Index);
 // Bar 13 (fixed captions only).
 void CreerBarrePagination(qb::CommandBars& Barres);
-// The status bar's panes; Index moves by 3.
-void CreerBarreEtat(int32_t& Index);
 // The choosers added to the top bar (fixed captions only).
 void CreerMenuPinceaux(qb::CommandBar& Barre);
 void CreerMenuFiltres(qb::CommandBar& Barre);

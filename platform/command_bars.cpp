@@ -6,6 +6,7 @@
 #include <QComboBox>
 #include <QFileInfo>
 #include <QFrame>
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QMainWindow>
 #include <QMenu>
@@ -397,8 +398,46 @@ int StatusBarPanes::AddPane(int32_t id, int width) {
     auto* label = new QLabel(owner_.Host().statusBar());
     if (width > 0) label->setMinimumWidth(width);
     owner_.Host().statusBar()->addWidget(label, width > 0 ? 0 : 1);
-    panes_.push_back({id, label, {}});
+    panes_.push_back({id, label, {}, label, {}, true});
     return int(panes_.size());
+}
+
+int StatusBarPanes::AddSwitchPane(int32_t id) {
+    auto* holder = new QWidget(owner_.Host().statusBar());
+    auto* layout = new QHBoxLayout(holder);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    owner_.Host().statusBar()->addWidget(holder, 0);
+    panes_.push_back({id, nullptr, {}, holder, {}, true});
+    return int(panes_.size());
+}
+
+QString StatusBarPanes::SwitchButtonText(int32_t id) const {
+    for (const auto& [switchId, button] : switches_)
+        if (switchId == id && button) return button->text();
+    return {};
+}
+
+QString StatusBarPanes::PaneCaption(int index1) const {
+    return index1 >= 1 && index1 <= PaneCount() ? panes_[size_t(index1 - 1)].caption : QString();
+}
+
+void StatusBarPanes::SetPaneCaption(int index1, const QString& caption) {
+    if (index1 < 1 || index1 > PaneCount()) return;
+    Pane& pane = panes_[size_t(index1 - 1)];
+    pane.caption = caption;
+    if (pane.widget) pane.widget->setToolTip(caption);
+}
+
+bool StatusBarPanes::PaneVisible(int index1) const {
+    return index1 >= 1 && index1 <= PaneCount() && panes_[size_t(index1 - 1)].visible;
+}
+
+void StatusBarPanes::SetPaneVisible(int index1, bool visible) {
+    if (index1 < 1 || index1 > PaneCount()) return;
+    Pane& pane = panes_[size_t(index1 - 1)];
+    pane.visible = visible;
+    if (pane.widget) pane.widget->setVisible(visible);
 }
 
 QString StatusBarPanes::PaneText(int index1) const {
@@ -419,10 +458,14 @@ int StatusBarPanes::FindPane(int32_t id) const {
 }
 
 void StatusBarPanes::AddSwitchButton(int32_t id, const QString& text) {
-    auto* button = new QToolButton(owner_.Host().statusBar());
+    QWidget* pane = nullptr;
+    for (auto it = panes_.rbegin(); it != panes_.rend() && !pane; ++it)
+        if (!it->label && it->widget) pane = it->widget;
+    auto* button = new QToolButton(pane ? pane : owner_.Host().statusBar());
     button->setText(text);
     button->setAutoRaise(true);
-    owner_.Host().statusBar()->addPermanentWidget(button);
+    if (pane) pane->layout()->addWidget(button);
+    else owner_.Host().statusBar()->addPermanentWidget(button);
     QObject::connect(button, &QToolButton::clicked, button, [this, id] { ClickSwitchButton(id); });
     switches_.emplace_back(id, button);
 }

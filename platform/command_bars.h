@@ -228,9 +228,18 @@ public:
     QString PaneText(int index1) const;
     void SetPaneText(int index1, const QString& text);
     int FindPane(int32_t id) const; // position from 1, 0 when absent
-    // A button that raises the switch event with its id (51 previous page, 52 next page).
+    // A pane that holds the switch buttons added after it.
+    int AddSwitchPane(int32_t id);
+    // A button that raises the switch event with its id (51 previous page,
+    // 52 next page), in the last switch pane (else at the bar's end).
     void AddSwitchButton(int32_t id, const QString& text);
     void ClickSwitchButton(int32_t id);
+    QString SwitchButtonText(int32_t id) const;
+    // A pane's label (shown as its tooltip) and whether it is shown.
+    QString PaneCaption(int index1) const;
+    void SetPaneCaption(int index1, const QString& caption);
+    bool PaneVisible(int index1) const;
+    void SetPaneVisible(int index1, bool visible);
 
 private:
     friend class CommandBars;
@@ -239,6 +248,9 @@ private:
         int32_t id;
         QPointer<QLabel> label;
         QString text;
+        QPointer<QWidget> widget;
+        QString caption;
+        bool visible = true;
     };
     std::vector<Pane> panes_;
     std::vector<std::pair<int32_t, QPointer<QToolButton>>> switches_;

@@ -130,6 +130,11 @@ struct FenetreHebergee {
     const char* fenetre;
 };
 std::span<const FenetreHebergee> FenetresGroupesOptions();
+// The status bar's panes (ids below), last of the build; Index moves by 3.
+void CreerBarreEtat(qb::CommandBars& barres, int32_t& Index);
+inline constexpr int32_t PaneCommutateurs = 50; // previous and next page (switches 51, 52)
+inline constexpr int32_t PaneNumeroPage = 1;    // "Page 1/1"
+inline constexpr int32_t PaneMessages = 2;      // hints and messages
 // Bars 5, 6 and 7: drawing tools, retouch tools, colours.
 void ConstruireBarreDessin(qb::CommandBars& barres, int32_t& compteur);
 void ConstruireBarreRetouche(qb::CommandBars& barres, int32_t& compteur);

@@ -47,7 +47,7 @@ int32_t ConstruireBarres(qb::CommandBars& barres, const FenetresHebergees& fenet
     const int nombre = barres.Count();
     for (int numero = 1; numero <= nombre; ++numero)
         if (qb::CommandBar* barre = barres.Bar(numero)) barre->SetCloseable(false);
-    CreerBarreEtat(compteur);
+    CreerBarreEtat(barres, compteur);
     // The finished bars are laid out, their controls' states brought up to date.
     if (barres.HasRibbon()) barres.RecalcLayout();
     barres.SetOption(24, 1);
