@@ -14,28 +14,10 @@ void BarreVide(qb::CommandBars& barres, const QString& nom) {
 
 } // namespace
 
-void CreerBarreMenu(qb::CommandBars& Barres, int32_t& Index) {
-    QB_NOT_BUILT();
-    BarreVide(Barres, QString());
-    Index += 72;
-}
-
 void CreerBarrePublication(int32_t& Index, qb::CommandBars& Barres) {
     QB_NOT_BUILT();
     BarreVide(Barres, QStringLiteral("Standard Tabbed Toolbar"));
     Index += 29;
-}
-
-void CreerBarreChargementImage(qb::CommandBars& Barres, int32_t& Index) {
-    QB_NOT_BUILT();
-    BarreVide(Barres, QString());
-    Index += 17;
-}
-
-void CreerBarreCommandes(qb::CommandBars& Barres, int32_t& Index) {
-    QB_NOT_BUILT();
-    BarreVide(Barres, QString());
-    Index += 43;
 }
 
 void CreerBarrePagination(qb::CommandBars& Barres) {

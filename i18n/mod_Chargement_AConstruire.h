@@ -16,14 +16,8 @@ class CommandBar;
 
 namespace mod_Chargement {
 
-// Bar 2; Index from 972 to 1044.
-void CreerBarreMenu(qb::CommandBars& Barres, int32_t& Index);
 // Bar 8 with its print tab; Index from 1463 to 1492.
 void CreerBarrePublication(int32_t& Index, qb::CommandBars& Barres);
-// Bar 10; Index from 1492 to 1509.
-void CreerBarreChargementImage(qb::CommandBars& Barres, int32_t& Index);
-// Bar 12; Index from 1509 to 1552.
-void CreerBarreCommandes(qb::CommandBars& Barres, int32_t& Index);
 // Bar 13 (fixed captions only).
 void CreerBarrePagination(qb::CommandBars& Barres);
 // The choosers added to the top bar (fixed captions only).

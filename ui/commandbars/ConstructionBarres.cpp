@@ -95,6 +95,7 @@ void Constructeur::Regler(qb::CommandBarControl& control, const Ligne& ligne) {
     if (ligne.reglages & Masque) control.SetVisible(false);
     if (ligne.reglages & Desactive) control.SetEnabled(false);
     if (ligne.reglages & Coche) control.SetChecked(true);
+    if (ligne.reglages & ADroite) control.SetSetting(ProprieteDrapeaux, 1);
 }
 
 qb::CommandBarControl* Constructeur::AjouterLignes(qb::CommandBar* barre, std::span<const Ligne> lignes) {

@@ -85,7 +85,11 @@ enum Reglage : uint16_t {
     // No control: the row's caption becomes the tooltip of the window the
     // row names (left as it was when the caption is missing).
     InfoBulle = 64,
+    // Packed with the other right-aligned controls at the bar's right end
+    // (the control's flags, ProprieteDrapeaux, take 1).
+    ADroite = 128,
 };
+inline constexpr int ProprieteDrapeaux = 2000;
 
 // The list of a combo box, filled in this order: its text, the fill
 // service, its items (a missing caption leaves its item out, the counter

@@ -130,6 +130,12 @@ struct FenetreHebergee {
     const char* fenetre;
 };
 std::span<const FenetreHebergee> FenetresGroupesOptions();
+// Bar 2, the main menu bar; Index from 972 to 1044.
+void CreerBarreMenu(qb::CommandBars& Barres, int32_t& Index);
+// Bar 10, the picture-loading bar (hidden); Index from 1492 to 1509.
+void CreerBarreChargementImage(qb::CommandBars& Barres, int32_t& Index);
+// Bar 12, the hidden command bar; Index from 1509 to 1552.
+void CreerBarreCommandes(qb::CommandBars& Barres, int32_t& Index);
 // The status bar's panes (ids below), last of the build; Index moves by 3.
 void CreerBarreEtat(qb::CommandBars& barres, int32_t& Index);
 inline constexpr int32_t PaneCommutateurs = 50; // previous and next page (switches 51, 52)
