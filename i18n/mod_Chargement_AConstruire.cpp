@@ -20,13 +20,4 @@ void CreerBarrePublication(int32_t& Index, qb::CommandBars& Barres) {
     Index += 29;
 }
 
-void CreerBarrePagination(qb::CommandBars& Barres) {
-    QB_NOT_BUILT();
-    BarreVide(Barres, QStringLiteral("Pagination"));
-}
-
-void CreerMenuPinceaux(qb::CommandBar&) { QB_NOT_BUILT(); }
-void CreerMenuFiltres(qb::CommandBar&) { QB_NOT_BUILT(); }
-void CreerMenuDetourage(qb::CommandBar&) { QB_NOT_BUILT(); }
-
 } // namespace mod_Chargement

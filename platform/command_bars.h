@@ -151,6 +151,7 @@ public:
     CommandBar& operator=(const CommandBar&) = delete;
 
     Kind BarKind() const { return kind_; }
+    CommandBars& Owner() const { return owner_; }
     QString Title() const { return title_; }
     void SetTitle(const QString& title);
     bool Visible() const { return visible_; }

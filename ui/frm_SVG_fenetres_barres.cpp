@@ -104,6 +104,8 @@ constexpr Membre kMembres[] = {
     {3111, "frm_SVG.cnrWarperTB", nullptr},
     {42141, "frm_Controles.cnrNiveauFusion", [](frm_SVG& f) -> QWidget* { return f.Controles ? f.Controles->SpinNiveauFusion : nullptr; }},
     {42251, "frm_Controles.cnrNiveauPinceauFusion", [](frm_SVG& f) -> QWidget* { return f.Controles ? f.Controles->SpinNiveauPinceauFusion : nullptr; }},
+    {1165, "frm_Controles.cnrFondDeb", nullptr},
+    {1167, "frm_Controles.cnrPagineDeb", nullptr},
     {0, "frm_SVG.cmdFermerEditMask", [](frm_SVG& f) -> QWidget* { return f.cmdFermerEditMask; }},
 };
 

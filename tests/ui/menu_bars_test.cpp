@@ -1,6 +1,7 @@
 // The main menu bar, the picture-loading bar and the hidden command bar:
 // their controls, captions and the caption counter from step to step.
 #include "i18n/state_captions.h"
+#include "ui/state_shell.h"
 #include "platform/command_bars.h"
 #include "ui/commandbars/ConstructionBarres.h"
 #include "ui/commandbars/mod_Chargement_Barres.h"
@@ -79,6 +80,61 @@ TEST_F(MenuBarsTest, ThePictureLoadingAndHiddenCommandBars) {
     EXPECT_EQ(commandes->FindControl(1510)->Caption(), N(1534));
     EXPECT_EQ(commandes->Control(49)->Id(), 106);
     EXPECT_EQ(commandes->Control(49)->Caption(), N(1551));
+}
+
+TEST_F(MenuBarsTest, TheChoosersReadByPositionAndThePaginationBar) {
+    qb::CommandBar* haut = bars.Add(QStringLiteral("top"), 0);
+    mod_Declaration::ModeDetourage = 0;
+    CreerMenuPinceaux(*haut);
+    CreerMenuFiltres(*haut);
+    CreerMenuDetourage(*haut);
+    ASSERT_EQ(haut->Count(), 4);
+    qb::CommandBarControl* pinceaux = haut->Control(1);
+    EXPECT_EQ(pinceaux->Caption(), N(362) + " > " + N(1264) + " > " + N(1275));
+    EXPECT_EQ(pinceaux->ToolTip(), QStringLiteral("Pinceaux et outils de curseur"));
+    qb::CommandBar* familles = pinceaux->PopupBar();
+    ASSERT_EQ(familles->Count(), 12);
+    EXPECT_EQ(familles->Control(9)->Caption(), N(887)) << "family 8";
+    EXPECT_TRUE(familles->Control(10)->BeginGroup());
+    EXPECT_EQ(familles->Control(1)->PopupBar()->Control(7)->Id(), 41026);
+
+    EXPECT_EQ(haut->Control(2)->Caption(), N(1703) + " > " + N(1335));
+    qb::CommandBarControl* filtres = haut->Control(3);
+    EXPECT_EQ(filtres->Caption(), N(363) + " > " + N(1326) + " > " + N(1335));
+    EXPECT_EQ(filtres->ToolTip(), N(363));
+    qb::CommandBar* famille0 = filtres->PopupBar()->Control(1)->PopupBar();
+    EXPECT_EQ(famille0->Control(11)->Id(), 40030);
+    EXPECT_TRUE(famille0->Control(11)->Visible());
+    qb::CommandBar* famille7 = filtres->PopupBar()->Control(8)->PopupBar();
+    EXPECT_EQ(famille7->Control(6)->Id(), 40067);
+    EXPECT_EQ(famille7->Control(6)->Caption(), N(1755));
+
+    EXPECT_EQ(haut->Control(4)->Caption(), N(1237) + " > " + N(1240));
+    EXPECT_EQ(mod_Declaration::ModeDetourage, 2);
+
+    // A missing caption ends a chooser there: no later entry takes its place,
+    // and the cut-out mode stays as it was.
+    mod_Declaration::Captions.resize(1291);
+    mod_Declaration::ModeDetourage = 0;
+    qb::CommandBar* court = bars.Add(QStringLiteral("short"), 0);
+    CreerMenuPinceaux(*court);
+    mod_Declaration::Captions.resize(1240);
+    CreerMenuDetourage(*court);
+    ASSERT_EQ(court->Count(), 1) << "no cut-out menu without caption 1240";
+    qb::CommandBar* f = court->Control(1)->PopupBar();
+    EXPECT_EQ(f->Count(), 3) << "families 0 and 1, and family 2 without its entries";
+    EXPECT_EQ(f->Control(3)->PopupBar()->Count(), 0);
+    EXPECT_EQ(mod_Declaration::ModeDetourage, 0);
+
+    mod_Declaration::Captions.resize(2051);
+    for (int n = 1240; n <= 2050; ++n) mod_Declaration::Captions[size_t(n)] = N(n);
+    CreerBarrePagination(bars, {});
+    qb::CommandBar* pagination = bars.Bar(bars.Count());
+    EXPECT_EQ(pagination->Title(), QStringLiteral("Pagination"));
+    EXPECT_FALSE(pagination->Visible());
+    ASSERT_EQ(pagination->Count(), 11);
+    EXPECT_EQ(pagination->Control(1)->Caption(), N(2039));
+    EXPECT_EQ(pagination->Control(11)->Id(), 1167);
 }
 
 } // namespace

@@ -102,11 +102,16 @@ qb::CommandBarControl* Constructeur::AjouterLignes(qb::CommandBar* barre, std::s
     qb::CommandBarControl* dernier = nullptr;
     qb::CommandBarControl* reference = nullptr;
     for (const Ligne& ligne : lignes) {
+        if (arrete_) break;
         const std::optional<QString> legende = Prendre(ligne.legende);
         if (SansControle(ligne)) {
             if ((ligne.reglages & InfoBulle) && legende)
                 if (QWidget* fenetre = Fenetre(ligne.fenetre)) fenetre->setToolTip(*legende);
             continue;
+        }
+        if (arret_ && !legende) {
+            arrete_ = true;
+            break;
         }
         dernier = Ajouter(barre, ligne.type, ligne.id, legende);
         if (!(ligne.reglages & GardeReference)) reference = dernier;

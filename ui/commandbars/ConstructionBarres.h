@@ -150,6 +150,10 @@ public:
     void Sauter(int32_t n) { compteur_ += n; }
     // Sets the counter to a fixed value.
     void PlacerCompteur(int32_t valeur) { compteur_ = valeur; }
+    // Builders whose menus are read by position stop at the first control
+    // whose caption is missing, so that no later entry takes its place.
+    void ArreterAuPremierManque() { arret_ = true; }
+    bool Arrete() const { return arrete_; }
 
     // The caption a source gives (nothing when the table lacks it). A caption
     // taken at the counter moves it, whether or not the caption exists.
@@ -176,6 +180,7 @@ private:
     qb::CommandBars& barres_;
     int32_t& compteur_;
     Contexte contexte_;
+    bool arret_ = false, arrete_ = false;
 };
 
 } // namespace ConstructionBarres

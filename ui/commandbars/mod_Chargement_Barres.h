@@ -136,6 +136,13 @@ void CreerBarreMenu(qb::CommandBars& Barres, int32_t& Index);
 void CreerBarreChargementImage(qb::CommandBars& Barres, int32_t& Index);
 // Bar 12, the hidden command bar; Index from 1509 to 1552.
 void CreerBarreCommandes(qb::CommandBars& Barres, int32_t& Index);
+// The brush, filter and cut-out choosers, appended to the top bar (fixed
+// captions; a missing caption ends the chooser there).
+void CreerMenuPinceaux(qb::CommandBar& Barre);
+void CreerMenuFiltres(qb::CommandBar& Barre);
+void CreerMenuDetourage(qb::CommandBar& Barre);
+// Bar 13, "Pagination", hidden until pagination editing starts.
+void CreerBarrePagination(qb::CommandBars& Barres, const FenetresHebergees& fenetres);
 // The status bar's panes (ids below), last of the build; Index moves by 3.
 void CreerBarreEtat(qb::CommandBars& barres, int32_t& Index);
 inline constexpr int32_t PaneCommutateurs = 50; // previous and next page (switches 51, 52)

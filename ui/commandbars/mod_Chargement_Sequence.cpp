@@ -41,7 +41,7 @@ int32_t ConstruireBarres(qb::CommandBars& barres, const FenetresHebergees& fenet
     b.Ajouter(BarreCachee(barres, QStringLiteral("Retouche sans image")), qb::ControlType::Label, 0,
               QStringLiteral(" "));
     CreerBarreCommandes(barres, compteur);
-    CreerBarrePagination(barres);
+    CreerBarrePagination(barres, fenetres);
 
     // The user does not close the bars: the mode switch shows and hides them.
     const int nombre = barres.Count();
