@@ -10,11 +10,13 @@
 #include <QLabel>
 #include <QMainWindow>
 #include <QMenu>
+#include <QSignalBlocker>
 #include <QStackedWidget>
 #include <QStatusBar>
 #include <QTabBar>
 #include <QToolBar>
 #include <QToolButton>
+#include <algorithm>
 
 namespace qb {
 
@@ -255,9 +257,14 @@ QWidget* CommandBarControl::Widget(QWidget* parent) {
     return widget_;
 }
 
+void CommandBarControl::SetCategory(const QString& category) {
+    category_ = category;
+    SyncWidget();
+}
+
 void CommandBarControl::SyncWidget() {
     if (!widget_) return;
-    widget_->setVisible(visible_);
+    widget_->setVisible(visible_ && parent_.ShowsCategory(category_));
     widget_->setEnabled(enabled_);
     widget_->setToolTip(toolTip_);
     // A button without a picture keeps room for its text.
@@ -316,6 +323,49 @@ CommandBarControl* CommandBar::Add(ControlType type, int32_t id, const QString& 
     CommandBarControl* control = controls_.back().get();
     if (layout_) layout_->addWidget(control->Widget(widget_));
     return control;
+}
+
+void CommandBar::InsertTab(int position, const QString& caption) {
+    position = std::clamp(position, 0, TabCount());
+    tabs_.insert(position, caption);
+    if (toolBar_ && !tabStrip_) {
+        auto* strip = new QTabBar(toolBar_);
+        strip->setObjectName(QStringLiteral("barTabs"));
+        strip->setDrawBase(false);
+        const QList<QAction*> actions = toolBar_->actions();
+        toolBar_->insertWidget(actions.isEmpty() ? nullptr : actions.first(), strip);
+        QObject::connect(strip, &QTabBar::currentChanged, strip, [this](int index) {
+            if (index >= 0 && index != selectedTab_) SelectTab(index);
+        });
+        tabStrip_ = strip;
+    }
+    if (tabStrip_) {
+        const QSignalBlocker block(tabStrip_);
+        tabStrip_->insertTab(position, caption);
+    }
+    if (selectedTab_ < 0) selectedTab_ = 0;
+    else if (position <= selectedTab_) ++selectedTab_;
+    if (tabStrip_) {
+        const QSignalBlocker block(tabStrip_);
+        tabStrip_->setCurrentIndex(selectedTab_);
+    }
+    for (const auto& control : controls_) control->SyncWidget();
+}
+
+void CommandBar::SelectTab(int position) {
+    if (position < 0 || position >= TabCount()) return;
+    selectedTab_ = position;
+    if (tabStrip_ && tabStrip_->currentIndex() != position) {
+        const QSignalBlocker block(tabStrip_);
+        tabStrip_->setCurrentIndex(position);
+    }
+    for (const auto& control : controls_) control->SyncWidget();
+    if (SelectedChanged_) SelectedChanged_(position);
+}
+
+bool CommandBar::ShowsCategory(const QString& category) const {
+    if (tabs_.isEmpty()) return true;
+    return selectedTab_ >= 0 && category == tabs_.value(selectedTab_);
 }
 
 CommandBarControl* CommandBar::Control(int index1) const {

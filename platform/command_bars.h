@@ -103,6 +103,10 @@ public:
     bool DropDownListStyle() const { return dropDownList_; }
     void SetDropDownListStyle(bool listOnly);
 
+    // On a tool bar with tabs, the caption of the tab that shows the control.
+    QString Category() const { return category_; }
+    void SetCategory(const QString& category);
+
     // Kind 7: the window of the program that the control shows.
     QWidget* HostedWindow() const { return hosted_; }
     void SetHostedWindow(QWidget* window);
@@ -125,7 +129,7 @@ private:
     CommandBar& parent_;
     ControlType type_;
     int32_t id_;
-    QString caption_, toolTip_, text_;
+    QString caption_, toolTip_, text_, category_;
     bool visible_ = true, enabled_ = true, checked_ = false, beginGroup_ = false, dropDownList_ = true;
     int style_ = 0;
     float width_ = 0, height_ = 0;
@@ -139,6 +143,7 @@ private:
     QPointer<QToolButton> button_;
     QPointer<QLabel> label_;
     friend class CommandBars;
+    friend class CommandBar;
 };
 
 // A bar of controls: a tool bar, a ribbon group, or the pop-up of a control.
@@ -171,6 +176,18 @@ public:
 
     CommandBarControl* Add(ControlType type, int32_t id, const QString& caption);
     int Count() const { return int(controls_.size()); }
+
+    // Tabs of a tool bar: each shows the controls whose category is its
+    // caption. Positions count from 0; the first tab inserted is selected.
+    void InsertTab(int position, const QString& caption);
+    int TabCount() const { return int(tabs_.size()); }
+    QString TabCaption(int position) const { return tabs_.value(position); }
+    int SelectedTab() const { return selectedTab_; }
+    void SelectTab(int position);
+    // Whether a control of this category shows under the selected tab.
+    bool ShowsCategory(const QString& category) const;
+    // Raised with the new position when the user or SelectTab changes the tab.
+    std::function<void(int)> SelectedChanged_;
     CommandBarControl* Control(int index1) const; // 1-based
     // The first control with this id on this bar or its pop-ups.
     CommandBarControl* FindControl(int32_t id) const;
@@ -188,6 +205,9 @@ private:
     bool visible_ = true, closeable_ = true;
     int position_ = 0, dockingFlags_ = 0;
     std::vector<std::unique_ptr<CommandBarControl>> controls_;
+    QStringList tabs_;
+    int selectedTab_ = -1;
+    QPointer<QTabBar> tabStrip_;
     QPointer<QWidget> widget_;
     QPointer<QToolBar> toolBar_;
     QBoxLayout* layout_ = nullptr;

@@ -193,6 +193,9 @@ bool frm_SVG::ExecuterChargement() {
     mod_Chargement::FenetresHebergees hebergees{cnrLabelColor, cnrColor};
     hebergees.fenetre = [this](const char* nom) { return fenetres_barres::Fenetre(*this, nom); };
     mod_Chargement::ConstruireBarres(*CommandBars, hebergees, mod_Chargement::EcranCourant());
+    // The publication tab bar (bar 8) docks the panel of the chosen tab.
+    if (qb::CommandBar* onglets = CommandBars->Bar(8))
+        onglets->SelectedChanged_ = [this](int index) { TabToolBar_SelectedChanged(index); };
     CreerVoletsAncrage();
     // The panes come up as the user left them: shown, or collapsed as a whole.
     ModifierPaneVisible();

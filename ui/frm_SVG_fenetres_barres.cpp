@@ -106,6 +106,16 @@ constexpr Membre kMembres[] = {
     {42251, "frm_Controles.cnrNiveauPinceauFusion", [](frm_SVG& f) -> QWidget* { return f.Controles ? f.Controles->SpinNiveauPinceauFusion : nullptr; }},
     {1165, "frm_Controles.cnrFondDeb", nullptr},
     {1167, "frm_Controles.cnrPagineDeb", nullptr},
+    {25203, "frm_Controles.cnrWidth", nullptr},
+    {25204, "frm_Controles.cnrHeight", nullptr},
+    {0, "frm_SVG.cmdFermerInfo", nullptr},
+    {0, "frm_SVG.cmdFermerInfoFiltreMask", nullptr},
+    {0, "frm_SVG.imgBorderColor(1)", nullptr},
+    {0, "frm_SVG.imgBorderColor15(1)", nullptr},
+    {0, "frm_SVG.lblBordureInfo", nullptr},
+    {0, "frm_SVG.cmdCalque", [](frm_SVG& f) -> QWidget* { return f.cmdCalque; }},
+    {0, "frm_SVG.cmdFermerEditFusion", [](frm_SVG& f) -> QWidget* { return f.cmdFermerEditFusion; }},
+    {0, "frm_SVG.lblCalque", [](frm_SVG& f) -> QWidget* { return f.lblCalque; }},
     {0, "frm_SVG.cmdFermerEditMask", [](frm_SVG& f) -> QWidget* { return f.cmdFermerEditMask; }},
 };
 

@@ -137,4 +137,61 @@ TEST_F(MenuBarsTest, TheChoosersReadByPositionAndThePaginationBar) {
     EXPECT_EQ(pagination->Control(11)->Id(), 1167);
 }
 
+TEST_F(MenuBarsTest, ThePublicationTabBarShowsEachTabsControls) {
+    for (const bool variante15 : {true, false}) {
+        QMainWindow host;
+        qb::CommandBars on(host);
+        Ecran ecran;
+        ecran.variante15 = variante15;
+        ecran.twipsParPixelX = variante15 ? 15 : 12;
+        int32_t compteur = CompteurBarrePublication;
+        CreerBarrePublication(compteur, on, {}, ecran);
+        EXPECT_EQ(compteur, CompteurPublication2);
+        qb::CommandBar* barre = on.Bar(1);
+        EXPECT_EQ(barre->Title(), QStringLiteral("Standard Tabbed Toolbar"));
+        EXPECT_FALSE(barre->Visible());
+        ASSERT_EQ(barre->TabCount(), 6);
+        const int onglets[] = {1467, 1646, 1466, 1465, 1464, 1463};
+        for (int i = 0; i < 6; ++i) EXPECT_EQ(barre->TabCaption(i), N(onglets[i])) << i;
+
+        // Each control carries its tab's caption; 1012 stands on the first five tabs.
+        int formats = 0;
+        for (int i = 1; i <= barre->Count(); ++i) {
+            qb::CommandBarControl* c = barre->Control(i);
+            if (c->Id() == 1012 && c->Category() != N(1477)) {
+                ++formats;
+                EXPECT_EQ(c->Caption(), N(1471));
+            }
+        }
+        EXPECT_EQ(formats, 5);
+        EXPECT_EQ(barre->FindControl(25200)->Caption(), N(1472));
+        EXPECT_EQ(barre->FindControl(25200)->Category(), N(1467));
+        EXPECT_EQ(barre->FindControl(25370)->Caption(), N(1476));
+        EXPECT_EQ(barre->FindControl(25370)->Setting(ConstructionBarres::ProprieteDrapeaux), 1);
+        qb::CommandBarControl* dpi = barre->FindControl(25701);
+        EXPECT_EQ(dpi->Text(), QStringLiteral("72 dpi"));
+        EXPECT_EQ(dpi->ListCount(), 5);
+        EXPECT_EQ(dpi->Width(), variante15 ? 70 : 82);
+
+        // The print tab: its category is caption 1477, the same text as the tab's.
+        qb::CommandBarControl* imprimer = barre->FindControl(25910);
+        EXPECT_EQ(imprimer->Category(), N(1477));
+        EXPECT_EQ(imprimer->Caption(), N(1478));
+        EXPECT_EQ(barre->FindControl(25930)->Caption(), N(1491));
+        EXPECT_EQ(barre->FindControl(259925)->Caption(), N(1483));
+        qb::CommandBarControl* zoom = barre->FindControl(25913);
+        EXPECT_EQ(zoom->Text(), QStringLiteral("100%"));
+        EXPECT_EQ(zoom->Width(), variante15 ? 50 : 60);
+
+        // Choosing a tab shows its controls only and tells the window.
+        int choisi = -1;
+        barre->SelectedChanged_ = [&](int i) { choisi = i; };
+        EXPECT_TRUE(barre->ShowsCategory(N(1467)));
+        barre->SelectTab(4);
+        EXPECT_EQ(choisi, 4);
+        EXPECT_TRUE(barre->ShowsCategory(N(1464)));
+        EXPECT_FALSE(barre->ShowsCategory(N(1467)));
+    }
+}
+
 } // namespace

@@ -151,7 +151,9 @@ TEST_F(MainWindowTest, ACloseWhileA3DJobRunsGoesThroughOnceTheJobEnds) {
 // The tab shown on screen in the panes' group.
 QString ShownTab(QMainWindow& window) {
     for (QTabBar* bar : window.findChildren<QTabBar*>())
-        if (bar->objectName() != "ribbonTabs" && bar->count() > 0) return bar->tabText(bar->currentIndex());
+        // The docked panes' tabs, not the ribbon's nor a tool bar's.
+        if (bar->objectName() != "ribbonTabs" && bar->objectName() != "barTabs" && bar->count() > 0)
+            return bar->tabText(bar->currentIndex());
     return {};
 }
 

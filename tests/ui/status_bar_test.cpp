@@ -9,6 +9,7 @@
 #include "ui/commandbars/mod_Chargement_Barres.h"
 #include "ui/frm_SVG.h"
 
+#include <QLabel>
 #include <QMainWindow>
 #include <QStatusBar>
 #include <gtest/gtest.h>
@@ -81,6 +82,9 @@ TEST_F(StartedStatusBarTest, PanesAndDockingPanesShowTheirCaptions) {
     EXPECT_EQ(etat.PaneCaption(2), FileCaption(1554));
     EXPECT_EQ(etat.PaneText(2), FileCaption(1470) + " 1/1");
     EXPECT_EQ(etat.PaneText(2), QStringLiteral("Page 1/1"));
+
+    // The print tab's builder titles the blend-layer controls of the window.
+    EXPECT_EQ(window->lblCalque->text(), FileCaption(1623));
 
     qb::DockingPaneManager& panes = *window->DockingPaneManager;
     const int captions[] = {1660, 625, 626, 627, 628, 1643, 629};

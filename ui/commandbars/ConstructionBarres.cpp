@@ -2,6 +2,8 @@
 
 #include "i18n/mod_Caption.h"
 
+#include <QAbstractButton>
+#include <QLabel>
 #include <QWidget>
 
 namespace ConstructionBarres {
@@ -23,7 +25,7 @@ std::optional<QString> Composer(const Legende& legende, std::optional<QString> t
 bool SansControle(const Ligne& ligne) {
     using Source = Legende::Source;
     return ligne.legende.source == Source::Saut || ligne.legende.source == Source::Placer ||
-           (ligne.reglages & InfoBulle);
+           (ligne.reglages & (InfoBulle | TexteFenetre));
 }
 
 } // namespace
@@ -105,8 +107,12 @@ qb::CommandBarControl* Constructeur::AjouterLignes(qb::CommandBar* barre, std::s
         if (arrete_) break;
         const std::optional<QString> legende = Prendre(ligne.legende);
         if (SansControle(ligne)) {
-            if ((ligne.reglages & InfoBulle) && legende)
-                if (QWidget* fenetre = Fenetre(ligne.fenetre)) fenetre->setToolTip(*legende);
+            QWidget* fenetre = legende ? Fenetre(ligne.fenetre) : nullptr;
+            if (fenetre && (ligne.reglages & InfoBulle)) fenetre->setToolTip(*legende);
+            if (auto* bouton = qobject_cast<QAbstractButton*>(fenetre); bouton && (ligne.reglages & TexteFenetre))
+                bouton->setText(*legende);
+            if (auto* etiquette = qobject_cast<QLabel*>(fenetre); etiquette && (ligne.reglages & TexteFenetre))
+                etiquette->setText(*legende);
             continue;
         }
         if (arret_ && !legende) {

@@ -88,6 +88,9 @@ enum Reglage : uint16_t {
     // Packed with the other right-aligned controls at the bar's right end
     // (the control's flags, ProprieteDrapeaux, take 1).
     ADroite = 128,
+    // No control: the row's caption becomes the text of the button or label
+    // the row names (left as it was when the caption is missing).
+    TexteFenetre = 256,
 };
 inline constexpr int ProprieteDrapeaux = 2000;
 

@@ -130,6 +130,13 @@ struct FenetreHebergee {
     const char* fenetre;
 };
 std::span<const FenetreHebergee> FenetresGroupesOptions();
+// Bar 8, the publication tab bar with its print tab (hidden); Index from
+// 1463 to 1492. The print tab's builder also titles a few of the main
+// window's own controls.
+void CreerBarrePublication(int32_t& Index, qb::CommandBars& Barres, const FenetresHebergees& fenetres,
+                           const Ecran& ecran);
+void CreerOngletImpression(int32_t& Index, qb::CommandBar& TabToolBar, const FenetresHebergees& fenetres,
+                           const Ecran& ecran);
 // Bar 2, the main menu bar; Index from 972 to 1044.
 void CreerBarreMenu(qb::CommandBars& Barres, int32_t& Index);
 // Bar 10, the picture-loading bar (hidden); Index from 1492 to 1509.

@@ -2,7 +2,6 @@
 // that the mode switch and other code use, and the steps that end the build.
 #include "ui/commandbars/mod_Chargement_Barres.h"
 
-#include "i18n/mod_Chargement_AConstruire.h"
 #include "platform/command_bars.h"
 #include "ui/commandbars/ConstructionBarres.h"
 
@@ -34,7 +33,7 @@ int32_t ConstruireBarres(qb::CommandBars& barres, const FenetresHebergees& fenet
     ConstruireBarreDessin(barres, compteur);
     ConstruireBarreRetouche(barres, compteur);
     ConstruireBarreCouleurs(barres, compteur, fenetres, ecran);
-    CreerBarrePublication(compteur, barres);
+    CreerBarrePublication(compteur, barres, fenetres, ecran);
     BarreCachee(barres, QStringLiteral("Publication 2"));
     CreerBarreChargementImage(barres, compteur);
     ConstructionBarres::Constructeur b(barres, compteur);
