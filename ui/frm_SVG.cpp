@@ -46,6 +46,7 @@
 #include "platform/spin_edit.h"
 #include "platform/vb_numbers.h"
 #include "ui/cScrollBars.h"
+#include "ui/fenetres_barres.h"
 #include "ui/frm_Controles.h"
 #include "ui/frm_Ouverture.h"
 #include "ui/frm_Rechercher.h"
@@ -189,7 +190,12 @@ bool frm_SVG::ExecuterChargement() {
     InitialiserGlobales(PoliceCalibriTrouvee);
     AvancerSplash();
     if (!mod_Chargement::ChargerLangue(LireNomLangue())) return false;
-    mod_Chargement::ConstruireBarres(*CommandBars, {cnrLabelColor, cnrColor}, mod_Chargement::EcranCourant());
+    mod_Chargement::FenetresHebergees hebergees{cnrLabelColor, cnrColor};
+    hebergees.fenetre = [this](const char* nom) { return fenetres_barres::Fenetre(*this, nom); };
+    mod_Chargement::ConstruireBarres(*CommandBars, hebergees, mod_Chargement::EcranCourant());
+    // The publication tab bar (bar 8) docks the panel of the chosen tab.
+    if (qb::CommandBar* onglets = CommandBars->Bar(8))
+        onglets->SelectedChanged_ = [this](int index) { TabToolBar_SelectedChanged(index); };
     CreerVoletsAncrage();
     // The panes come up as the user left them: shown, or collapsed as a whole.
     ModifierPaneVisible();

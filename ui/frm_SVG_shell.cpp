@@ -90,11 +90,7 @@ void frm_SVG::CreerBarresCommandes() {
     CommandBars->ControlSelected_ = [this](qb::CommandBarControl* control) { CommandBars_ControlSelected(control); };
     CommandBars->PopupOpening_ = [this](qb::CommandBar& bar) { CommandBars_InitCommandsPopup(bar); };
     CommandBars->SwitchPaneClick_ = [this](int32_t id) { StatusBar_SwitchPaneClick(id); };
-    // Pane 1 the general text, pane 2 the hint of the current tool.
-    CommandBars->StatusBar().AddPane(0, 0);
-    CommandBars->StatusBar().AddPane(1, 0);
-    CommandBars->StatusBar().AddSwitchButton(51, QStringLiteral("<"));
-    CommandBars->StatusBar().AddSwitchButton(52, QStringLiteral(">"));
+    // The status bar's panes are built with the bars, while the window loads.
     DockingPaneManager = std::make_unique<qb::DockingPaneManager>(*this);
     DockingPaneManager->AttachPane_ = [this](qb::DockingPane& pane) { DockingPaneManager_AttachPane(pane); };
     DockingPaneManager->Action_ = [this](int action, qb::DockingPane& pane, bool& cancel) {
@@ -670,7 +666,8 @@ void frm_SVG::UpdateStatusBar(float x, float y, float percent, bool clear) {
     Q_UNUSED(x);
     Q_UNUSED(y);
     Q_UNUSED(percent);
-    if (clear) CommandBars->StatusBar().SetPaneText(kHintPane, QString());
+    qb::StatusBarPanes& etat = CommandBars->StatusBar();
+    if (clear) etat.SetPaneText(etat.FindPane(kHintPane), QString());
     else mod_Commentaires::AfficherCommentaire(0);
 }
 

@@ -195,7 +195,11 @@ void frm_SVG::ConnecterServicesFenetre() {
     };
     s.MarquerListeRubanModifiee = [this] { ListeRubanModifiee = true; };
     // The hint pane of the status bar (pane 2).
-    s.AfficherTexteEtat = [this](const QString& texte) { CommandBars->StatusBar().SetPaneText(2, texte); };
+    // The message pane, id 2.
+    s.AfficherTexteEtat = [this](const QString& texte) {
+        qb::StatusBarPanes& etat = CommandBars->StatusBar();
+        etat.SetPaneText(etat.FindPane(2), texte);
+    };
 }
 
 void frm_SVG::DeconnecterServicesFenetre() {

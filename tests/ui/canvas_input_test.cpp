@@ -179,10 +179,13 @@ TEST_F(CanvasInputTest, MenuCaptionsFollowTheirPath) {
     EXPECT_EQ(context_menus::CheminCaption(10722 - 1), (std::vector<int32_t>{10700, 10720, 10721}));
     EXPECT_TRUE(context_menus::CheminCaption(1114).empty());
     EXPECT_EQ(window->GetMenuCaption(1114), "");
-    // A control found along its path gives its caption.
-    qb::CommandBar* barre = window->CommandBars->Add("test");
-    qb::CommandBarControl* parent = barre->Add(qb::ControlType::Popup, 101, "Edition");
-    parent->PopupBar()->Add(qb::ControlType::Button, 1113, "Remplacer");
+    // A control found along its path (the menu bar's Edit menu) gives its caption.
+    qb::CommandBarControl* edition = window->CommandBars->FindControl(101);
+    ASSERT_NE(edition, nullptr);
+    ASSERT_NE(edition->PopupBar(), nullptr);
+    qb::CommandBarControl* remplacer = edition->PopupBar()->FindControl(1113);
+    ASSERT_NE(remplacer, nullptr);
+    remplacer->SetCaption("Remplacer");
     EXPECT_EQ(window->GetMenuCaption(1113), "Remplacer");
 }
 
@@ -205,11 +208,13 @@ TEST_F(CanvasInputTest, ARightClickOpensTheMenuAndAnEntryRunsItsCommand) {
         if (precedent) precedent(c);
     };
     QString libelleChoisi;
+    bool choisi = false;
     int32_t idChoisi = 0;
     window->ChoixMenu = [&](QMenu& menu) {
         for (QAction* a : menu.actions()) {
             if (a->isSeparator() || a->menu() || !a->isEnabled()) continue;
             libelleChoisi = a->text();
+            choisi = true;
             EXPECT_TRUE(vb::IsTrue(D::MenuContextuelOuvert));
             a->trigger();
             break;
@@ -219,7 +224,8 @@ TEST_F(CanvasInputTest, ARightClickOpensTheMenuAndAnEntryRunsItsCommand) {
     QTest::mouseMove(window->picDraw, sur);
     QTest::mousePress(window->picDraw, Qt::RightButton, Qt::NoModifier, sur);
     QTest::mouseRelease(window->picDraw, Qt::RightButton, Qt::NoModifier, sur);
-    ASSERT_FALSE(libelleChoisi.isEmpty()) << "no enabled entry was shown";
+    // Entries take the menu bar's captions, which the language file may leave empty.
+    ASSERT_TRUE(choisi) << "no enabled entry was shown";
     ASSERT_EQ(executees.size(), 1u);
     idChoisi = executees.front();
     EXPECT_EQ(window->GetMenuCaption(idChoisi), libelleChoisi);
