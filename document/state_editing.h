@@ -74,6 +74,10 @@ inline std::vector<PointsNoeud> NoeudsOrigine;
 inline float AngleRectangleArrondi = 0;
 inline RectangleF CadreEllipseOrigine;
 
+// The text layout's table of laid-out characters of the text being edited,
+// one entry per character of the whole text.
+inline std::vector<vb::Bool16> TableCaracteresLigne;
+
 } // namespace mod_Declaration
 
 #endif

@@ -1,41 +1,123 @@
-// The main window's part that takes files dropped on the canvas.
+// The main window's part that takes what is dropped on the canvas and on the
+// blend-layer box.
 #include "ui/frm_SVG.h"
 
+#include "canvas/mod_Tracer.h"
 #include "core/state_resources.h"
 #include "core/state_startup.h"
 #include "document/mod_Fichier.h"
+#include "document/mod_UndoRedo.h"
 #include "document/state_clipboard.h"
+#include "document/state_editing.h"
+#include "document/state_transformation.h"
 #include "document/tool_modes.h"
+#include "filters/mod_Fusion.h"
 #include "i18n/mod_Caption.h"
 #include "io/file_formats.h"
 #include "io/mod_OuverturePhotoRetouche.h"
-#include "io/mod_PSD.h"
 #include "platform/dialogs.h"
+#include "text/mod_Texte.h"
+#include "ui/frm_LTWH.h"
+#include "ui/mod_Vignette.h"
+
+#include <QFileInfo>
+#include <QMimeData>
+#include <QUrl>
+
+namespace D = mod_Declaration;
+using file_formats::Format;
+
+namespace {
+
+file_formats::Format FormatDe(const QString& path) {
+    return file_formats::FormatPourExtension(mod_Fichier::ExtensionFichier(path, false));
+}
+
+// A dropped local file, made absolute; empty for anything else.
+QString CheminLocal(const QUrl& url) {
+    if (!url.isLocalFile()) return QString();
+    return QFileInfo(url.toLocalFile()).absoluteFilePath();
+}
+
+bool AdresseWeb(const QUrl& url) {
+    const QString scheme = url.scheme().toLower();
+    return scheme == QLatin1String("http") || scheme == QLatin1String("https");
+}
+
+void RafraichirLTWH() {
+    if (D::LTWHOuvert) frm_LTWH::SetSpin(true, 0);
+}
+
+} // namespace
 
 void frm_SVG::picDraw_OLEDragDrop(const QStringList& paths) {
-    using namespace mod_Declaration;
-    if (paths.isEmpty() || Occupe) return;
-    if (ModeOutil == tool_modes::OutilRetouche && SousModeOutil == tool_modes::RetoucheEffet3D &&
-        Effet3DParAngles == vb::False) {
-        vb::MsgBox(mod_Caption::CaptionOuVide(560), vb::vbOKOnly);
-        return;
-    }
-    if (ModeOutil == tool_modes::OutilRetouche) {
-        const QString& premier = paths.front();
-        if (file_formats::FormatPourExtension(mod_Fichier::ExtensionFichier(premier, false)) ==
-            file_formats::Format::Image)
-            mod_OuverturePhotoRetouche::OuvrirFichier(premier);
-        return;
-    }
-    for (const QString& path : paths) {
-        if (file_formats::FormatPourExtension(mod_Fichier::ExtensionFichier(path, false)) == file_formats::Format::PSD) {
-            if (ModeOutil != 0) {
-                ModeOutil = 0;
-                ChangeCommandBars(false, false);
-            }
-            mod_PSD::ImporterPSD(path);
-        } else {
-            mod_Fichier::OuvrirFichierParExtension(path);
+    QList<QUrl> urls;
+    for (const QString& path : paths) urls << QUrl::fromLocalFile(path);
+    QMimeData data;
+    data.setUrls(urls);
+    picDraw_OLEDragDrop(data);
+}
+
+void frm_SVG::picDraw_OLEDragDrop(const QMimeData& Data) {
+    const QList<QUrl> urls = Data.hasUrls() ? Data.urls() : QList<QUrl>();
+    if (urls.isEmpty() || D::Occupe) return;
+    if (D::ModeOutil == tool_modes::OutilRetouche) {
+        if (D::SousModeOutil == tool_modes::RetoucheEffet3D && D::Effet3DParAngles == vb::False) {
+            vb::MsgBox(mod_Caption::CaptionOuVide(560), vb::vbOKOnly);
+            return;
         }
+        // In the picture mode only the first file counts, and only a plain picture.
+        const QString premier = CheminLocal(urls.front());
+        if (!premier.isEmpty() && FormatDe(premier) == Format::Image) mod_OuverturePhotoRetouche::OuvrirFichier(premier);
+        return;
     }
+    D::Occupe = vb::True;
+    auto versMode = [this](int32_t mode) {
+        // Pictures keep the two selection modes; everything else goes to
+        // the selection mode.
+        if (D::ModeOutil == mode) return;
+        if (mode == tool_modes::OutilSelectionSimple && D::ModeOutil == tool_modes::OutilSelection) return;
+        D::ModeOutil = mode;
+        ChangeCommandBars(false, false);
+    };
+    for (const QUrl& url : urls) {
+        D::OperationTexte = 0;
+        if (AdresseWeb(url)) {
+            // A web address becomes text in a new text frame; the clipboard
+            // is left as the user had it.
+            versMode(tool_modes::OutilSelection);
+            mod_Fichier::ImporterDocument(QString(), 0, true);
+            mod_Texte::InsererTexteBrut(D::ObjetCourant, url.toString());
+            RafraichirLTWH();
+            mod_Tracer::Redessiner(false);
+        } else if (const QString path = CheminLocal(url); !path.isEmpty()) {
+            const Format format = FormatDe(path);
+            switch (format) {
+            case Format::Aucun: break;
+            case Format::Image:
+            case Format::ImageTIFF:
+            case Format::ImageConvertie: versMode(tool_modes::OutilSelectionSimple); break;
+            default: versMode(tool_modes::OutilSelection); break;
+            }
+            if (format != Format::Aucun) {
+                mod_Fichier::OuvrirFichierParExtension(path);
+                if (format != Format::PDF) RafraichirLTWH();
+            }
+        }
+        mod_Vignette::ActualiserListeCalques();
+    }
+    mod_Vignette::DessinerCalques(0, 0, false, false);
+    mod_UndoRedo::SauverEtat(true);
+    D::Occupe = vb::False;
+}
+
+void frm_SVG::picCalque_OLEDragDrop(const QMimeData& Data) {
+    const QList<QUrl> urls = Data.hasUrls() ? Data.urls() : QList<QUrl>();
+    if (!urls.isEmpty()) {
+        const QString premier = CheminLocal(urls.front());
+        const QString extension = mod_Fichier::ExtensionFichier(premier, false).toLower();
+        static const QStringList acceptees = {"bmp", "gif", "png", "jpg", "ico", "tif"};
+        if (!premier.isEmpty() && acceptees.contains(extension)) mod_Fusion::DeposerImageCalque(premier);
+    }
+    if (picDraw) picDraw->setFocus();
 }

@@ -26,6 +26,8 @@ inline vb::Bool16 FormeDeformable = vb::False;
 inline QSizeF TailleFormeOutil;
 // The pen's last node was released: the next segment follows the pointer.
 inline vb::Bool16 NoeudRelache = vb::False;
+// The pen is building an arc (cleared with NoeudRelache at key-up).
+inline vb::Bool16 EtatArc = vb::False;
 // Pointer minus the moved frame's top-left corner (canvas pixels) plus one,
 // taken at the press that starts a magnetised move.
 inline float DecalageSaisieX = 0, DecalageSaisieY = 0;
@@ -59,6 +61,25 @@ inline std::vector<float> PressionsTraits;
 inline std::vector<int32_t> FinsTraits{0};
 inline int32_t NombrePointsTrait = 0;
 inline float PressionStylet = 1;
+
+// Canvas keyboard. Ctrl alone was held at the last key-down (cleared at
+// key-up). The typing rules of text objects and cells: a dead key waits for
+// its vowel; the last characters typed were o (or O), then e, for the
+// automatic ligature; the guillemet key opens or closes by what came before
+// (a word under way, a paragraph start, a deletion).
+inline vb::Bool16 CtrlEnfonce = vb::False;
+inline vb::Bool16 AccentCirconflexe = vb::False, AccentTrema = vb::False;
+inline vb::Bool16 LigatureO = vb::False, LigatureOMajuscule = vb::False;
+inline vb::Bool16 LigatureOe = vb::False, LigatureOeMajuscule = vb::False;
+inline vb::Bool16 MotEnCours = vb::False, DebutParagraphe = vb::False, ApresEffacement = vb::False;
+// The pen tablet's maximum normal pressure (1024 without a tablet).
+inline int32_t PressionMax = 1024;
+// The full-screen viewer is open (the pane keys do nothing meanwhile).
+inline vb::Bool16 PleinEcran = vb::False;
+// Key-up: the mask each key went down with (by virtual-key code), and whether
+// the release being handled is one of the keyboard's auto-repeat.
+inline int16_t MasqueEnfoncement[256] = {};
+inline bool RelachementRepete = false;
 
 } // namespace mod_Declaration
 
