@@ -86,6 +86,11 @@ void frm_SVG::PopupControl_ItemClick(qb::PopupItem& item) {
 void frm_SVG::ConnecterServicesRapides() {
     ServicesFenetre& s = main_window::Services();
     s.AccesRapide = [this](int32_t n) { AccesRapide(n); };
+    s.ShowPopUp = [this] { ShowPopUp(); };
 }
 
-void frm_SVG::DeconnecterServicesRapides() { main_window::Services().AccesRapide = nullptr; }
+void frm_SVG::DeconnecterServicesRapides() {
+    ServicesFenetre& s = main_window::Services();
+    s.AccesRapide = nullptr;
+    s.ShowPopUp = nullptr;
+}

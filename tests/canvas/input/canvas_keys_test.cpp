@@ -11,6 +11,7 @@
 #include "document/state_editing.h"
 #include "document/state_transformation.h"
 #include "document/tool_modes.h"
+#include "platform/dialogs.h"
 #include "platform/not_built.h"
 #include "ui/quick_commands.h"
 #include "canvas/state_canvas.h"
@@ -301,6 +302,80 @@ TEST_F(KeyUpTest, ShiftInTheBlendSubModeLeavesTheFlags) {
     EXPECT_TRUE(RelachementAvantPanneaux(0));
     EXPECT_FALSE(D::CtrlEnfonce);
     D::SousModeOutil = 0;
+}
+
+
+// ---- Modifier tables --------------------------------------------------------
+
+class ModifierTableTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+#ifdef QB_RELEASE
+        GTEST_SKIP() << "the calls are observed through the not-built journal";
+#endif
+        main_window::Services() = ServicesFenetre{};
+        ServicesFenetre& s = main_window::Services();
+        s.ChangeCommandBars = [this](bool, bool) { journal.push_back("ChangeCommandBars " + std::to_string(D::ModeOutil)); };
+        s.Fermer = [this] { journal.push_back("Fermer"); };
+        s.ArreterTimerCaret = [this] { journal.push_back("ArreterTimerCaret"); };
+        D::ObjetCourant = 0;
+        D::MultiSelection = vb::False;
+        qb::SetNotBuiltJournal(&journal);
+    }
+    void TearDown() override {
+        qb::SetNotBuiltJournal(nullptr);
+        main_window::Services() = ServicesFenetre{};
+        D::ModeOutil = 0;
+        D::ObjetCourant = 0;
+        D::Objets.clear();
+    }
+    // The calls one key makes in a mode.
+    std::vector<std::string> Appels(int32_t mode, int16_t key, int16_t masque) {
+        D::ModeOutil = mode;
+        journal.clear();
+        ToucheModificateur(key, masque);
+        return journal;
+    }
+    std::vector<std::string> journal;
+    qb::DialogScript script;
+};
+
+TEST_F(ModifierTableTest, UndoAndRedoByMode) {
+    using V = std::vector<std::string>;
+    EXPECT_EQ(Appels(tool_modes::OutilBezier, 'Z', 2), V{"SupprimerDernierNoeud"}) << "the pen takes back its last node";
+    EXPECT_EQ(Appels(tool_modes::OutilBezier, 'Y', 2), V{}) << "and has no redo";
+    EXPECT_EQ(Appels(tool_modes::OutilTransformation, 'Z', 2), V{});
+    EXPECT_EQ(Appels(tool_modes::OutilGlyphe, 'Z', 2), V{});
+}
+
+TEST_F(ModifierTableTest, CtrlSInTheShapeModeSavesAShape) {
+    EXPECT_EQ(Appels(tool_modes::OutilForme, 'S', 2), std::vector<std::string>{"mod_Shape::EnregistrerForme"});
+    EXPECT_EQ(Appels(tool_modes::OutilTransformation, 'S', 2), std::vector<std::string>{});
+}
+
+TEST_F(ModifierTableTest, CtrlEnterAndCtrlRGoToThePictureMode) {
+    using V = std::vector<std::string>;
+    EXPECT_EQ(Appels(tool_modes::OutilSelection, VK_RETURN, 2), (V{"ChangeCommandBars 18", "ArreterTimerCaret"}))
+        << "Ctrl+Enter enters the picture mode even without a current object";
+    EXPECT_EQ(Appels(tool_modes::OutilRetouche, VK_RETURN, 2), V{"ChangeCommandBars 0"}) << "and leaves it";
+    EXPECT_EQ(Appels(tool_modes::OutilSelection, 'R', 2), V{}) << "Ctrl+R needs a current object";
+    D::ObjetCourant = 1;
+    EXPECT_EQ(Appels(tool_modes::OutilSelection, 'R', 2), (V{"ChangeCommandBars 18", "ArreterTimerCaret"}));
+}
+
+TEST_F(ModifierTableTest, CombinationsAndAltKeys) {
+    using V = std::vector<std::string>;
+    EXPECT_EQ(Appels(tool_modes::OutilSelection, 'E', 6), V{}) << "an exclusion needs two selected shapes";
+    const V combiner = Appels(tool_modes::OutilSelection, 'G', 6);
+    EXPECT_FALSE(combiner.empty());
+    EXPECT_EQ(combiner.front(), "mod_CombineUnionDisjoint::CombinerSelection");
+    EXPECT_EQ(Appels(tool_modes::OutilRetouche, 'G', 6), V{}) << "nothing with Ctrl+Alt in the picture mode";
+    EXPECT_EQ(Appels(tool_modes::OutilSelection, 'Q', 4), V{"Fermer"});
+    EXPECT_EQ(Appels(tool_modes::OutilRetouche, 'I', 3), V{}) << "nothing with Ctrl+Shift in the picture mode";
+    script.answerFile(QString()); // the insert-file dialog, cancelled
+    EXPECT_EQ(Appels(tool_modes::OutilTransformation, 'I', 3).front(), "ChangeCommandBars 0")
+        << "Ctrl+Shift+I leaves the envelope mode first";
+    EXPECT_EQ(script.unexpected(), 0);
 }
 
 } // namespace
