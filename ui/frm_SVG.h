@@ -140,6 +140,11 @@ public:
     void picDraw_OLEDragDrop(const QMimeData& Data);
     // The blend-layer box: the first file, when a plain picture or a TIFF.
     void picCalque_OLEDragDrop(const QMimeData& Data);
+    // Drags from inside the program (the photo browser, the library panes,
+    // the fill swatch): the source's name, the drop point in canvas pixels;
+    // the item's path is in mod_Declaration::FichierCourant.
+    void picDraw_DragDrop(const QString& Source, float x, float y);
+    void picCalque_DragDrop(const QString& Source);
     void picDraw_GotFocus();
     void picDraw_LostFocus();
     // The canvas keyboard. Key-down's entry sequence and the plain keys

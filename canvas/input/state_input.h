@@ -8,6 +8,7 @@
 #include "platform/vb_numbers.h"
 
 #include <QPointF>
+#include <QString>
 #include <QSizeF>
 #include <cstdint>
 #include <vector>
@@ -24,6 +25,8 @@ inline vb::Bool16 GarderProportionsForme = vb::False;
 inline vb::Bool16 FormeDeformable = vb::False;
 // Width and height of the library shape chosen for the shape tool.
 inline QSizeF TailleFormeOutil;
+// The custom shape file the shape tool draws.
+inline QString FichierFormeOutil;
 // The pen's last node was released: the next segment follows the pointer.
 inline vb::Bool16 NoeudRelache = vb::False;
 // The pen is building an arc (cleared with NoeudRelache at key-up).

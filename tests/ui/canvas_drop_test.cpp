@@ -4,6 +4,9 @@
 #include "core/state_startup.h"
 #include "document/state_undo.h"
 #include "document/tool_modes.h"
+#include "document/state_editing.h"
+#include "io/state_io.h"
+#include "ui/state_ribbon.h"
 #include "platform/not_built.h"
 #include "platform/popup_control.h"
 #include "support/picture_fixtures.h"
@@ -108,6 +111,42 @@ TEST_F(CanvasDropTest, ThePopUpIsRebuiltAtEachCall) {
     EXPECT_TRUE(popup.isVisible());
     window->PopupControl_ItemClick(*popup.Items()[2]);
     EXPECT_FALSE(popup.isVisible());
+}
+
+
+TEST_F(CanvasDropTest, InternalDropsByMode) {
+#ifdef QB_RELEASE
+    GTEST_SKIP() << "the calls are observed through the not-built journal";
+#endif
+    std::vector<std::string> journal;
+    qb::SetNotBuiltJournal(&journal);
+    D::FichierCourant = Fichier("photo.jpg");
+    // The freehand tool ignores the drop entirely.
+    D::ModeOutil = tool_modes::OutilMainLevee;
+    window->picDraw_DragDrop("pbxDrop", 5, 5);
+    EXPECT_TRUE(journal.empty());
+
+    // A photo dropped on the current shape fills it and names it after the file.
+    D::ModeOutil = tool_modes::OutilSelection;
+    ObjetDessin forme;
+    forme.TypeObjet = 1;
+    D::Objets.resize(1);
+    D::Objets.push_back(forme);
+    D::ObjetCourant = 1;
+    D::TypePoignee = tool_modes::PoigneeObjet;
+    journal.clear();
+    window->picDraw_DragDrop("pbxDrop", 5, 5);
+    EXPECT_NE(std::find(journal.begin(), journal.end(), "mod_Creation::RemplirObjetImage"), journal.end());
+    EXPECT_EQ(D::Objets[1].Nom, "photo.jpg");
+
+    // Dropping the fill colour on empty canvas paints nothing.
+    D::GlisserCouleurRemplissage = vb::True;
+    journal.clear();
+    window->picDraw_DragDrop("pbxDrop", -500, -500);
+    qb::SetNotBuiltJournal(nullptr);
+    EXPECT_EQ(D::ObjetCourant, 0);
+    EXPECT_EQ(std::find(journal.begin(), journal.end(), "AffecterCouleurRemplissage"), journal.end());
+    EXPECT_FALSE(D::GlisserCouleurRemplissage);
 }
 
 } // namespace

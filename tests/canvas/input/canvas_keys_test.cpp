@@ -185,6 +185,41 @@ TEST_F(TypingTest, AltGrCharactersAreTypedFromTheLayoutText) {
     EXPECT_EQ(Texte(), QString(QChar(0x20AC)));
 }
 
+TEST_F(TypingTest, CaretAndDeletionKeysGoToTheirRoutines) {
+#ifdef QB_RELEASE
+    GTEST_SKIP() << "the calls are observed through the not-built journal";
+#endif
+    std::vector<std::string> journal;
+    qb::SetNotBuiltJournal(&journal);
+    struct Cas {
+        Touche touche;
+        bool cellule;
+        std::vector<std::string> appels;
+    };
+    const Cas cas[] = {
+        {{Qt::Key_Home, QString()}, false, {"mod_Texte::DeplacerInsertionDebut"}},
+        {{Qt::Key_Right, QString(), Qt::ShiftModifier}, false, {"mod_Texte::DeplacerInsertionDroite"}},
+        {{Qt::Key_Backspace, "\b"}, false, {"mod_Texte::SupprimerCaractereAvant"}},
+        {{Qt::Key_Delete, QString()}, false, {}},
+        {{Qt::Key_Up, QString()}, true, {"mod_TableauTexte::DeplacerInsertionHaut"}},
+        {{Qt::Key_Tab, "\t"}, true, {"mod_TableauTexte::RecalculerTexteTableau"}},
+    };
+    for (const Cas& c : cas) {
+        D::ObjetCourant = c.cellule ? 2 : 1;
+        D::CaretDeplace = vb::False;
+        journal.clear();
+        Taper(c.touche, c.cellule);
+        EXPECT_EQ(journal, c.appels) << c.touche.key;
+        EXPECT_TRUE(D::CaretDeplace) << c.touche.key;
+    }
+    qb::SetNotBuiltJournal(nullptr);
+    D::ObjetCourant = 1;
+    D::LigatureO = D::AccentTrema = vb::True;
+    Taper({Qt::Key_Backspace, "\b"});
+    EXPECT_TRUE(D::ApresEffacement);
+    EXPECT_FALSE(D::LigatureO || D::AccentTrema) << "Backspace drops the pending accent and ligature";
+}
+
 TEST(TypingRulesTest, Composition) {
     EXPECT_EQ(typing_rules::Composer("o", true, true), QString(QChar(0xF4))) << "the circumflex goes first";
     EXPECT_EQ(typing_rules::Composer("i", false, true), QString(QChar(0xEF)));
