@@ -87,10 +87,12 @@ void frm_SVG::ConnecterServicesRapides() {
     ServicesFenetre& s = main_window::Services();
     s.AccesRapide = [this](int32_t n) { AccesRapide(n); };
     s.ShowPopUp = [this] { ShowPopUp(); };
+    s.ModifierLissage = [] { quick_commands::ModifierLissage(); };
 }
 
 void frm_SVG::DeconnecterServicesRapides() {
     ServicesFenetre& s = main_window::Services();
     s.AccesRapide = nullptr;
     s.ShowPopUp = nullptr;
+    s.ModifierLissage = nullptr;
 }

@@ -1,5 +1,6 @@
 #include "ui/quick_commands.h"
 
+#include "canvas/mod_Tracer.h"
 #include "core/main_window.h"
 #include "core/state_preferences.h"
 #include "core/state_resources.h"
@@ -132,6 +133,13 @@ void AjouterBevel() {
     if (n > 0 && size_t(n) < D::SelectionsMatricielles.size()) D::SelectionsMatricielles[size_t(n)].Active = vb::True;
     D::EffetSurSelection = vb::True;
     mod_Bevel::CreerBevel();
+}
+
+void ModifierLissage() {
+    const bool lisse = D::LissageTexte != vb::False;
+    D::SurfaceCanvas.TexteCaleSurGrille = !lisse;
+    D::SurfaceCanvas.ContrasteTexte = lisse ? 0 : 4;
+    mod_Tracer::Redessiner(false);
 }
 
 void SuppimerReperes() {

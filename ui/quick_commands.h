@@ -18,6 +18,9 @@ void AjouterPinceau();
 void AjouterBevel();
 // No layout guides (nothing is redrawn).
 void SuppimerReperes();
+// The canvas's text rendering follows LissageTexte: smooth (not fitted to the
+// pixel grid, contrast 0) or grid-fitted with contrast 4; then a redraw.
+void ModifierLissage();
 
 } // namespace quick_commands
 

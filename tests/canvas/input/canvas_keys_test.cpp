@@ -275,6 +275,19 @@ TEST_F(QuickAccessTest, OneToThreeChooseTheFirstFilters) {
     EXPECT_EQ(D::FiltreCourant, 2);
 }
 
+TEST_F(QuickAccessTest, TextSmoothingSetsTheContrast) {
+    const vb::Bool16 avant = D::LissageTexte;
+    D::LissageTexte = vb::True;
+    quick_commands::ModifierLissage();
+    EXPECT_EQ(D::SurfaceCanvas.ContrasteTexte, 0);
+    EXPECT_FALSE(D::SurfaceCanvas.TexteCaleSurGrille);
+    D::LissageTexte = vb::False;
+    quick_commands::ModifierLissage();
+    EXPECT_EQ(D::SurfaceCanvas.ContrasteTexte, 4);
+    EXPECT_TRUE(D::SurfaceCanvas.TexteCaleSurGrille);
+    D::LissageTexte = avant;
+}
+
 // ---- Key-up letters ---------------------------------------------------------
 
 class KeyUpTest : public ::testing::Test {
