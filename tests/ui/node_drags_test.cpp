@@ -12,7 +12,6 @@
 #include "support/window_fixture.h"
 #include "ui/state_dialogs.h"
 #include "ui/state_ribbon.h"
-#include "vector/mod_SelectionVectorielle.h"
 
 #include <QTest>
 #include <cmath>
