@@ -54,6 +54,9 @@ inline vb::Bool16 MotifActif = vb::False;
 inline std::vector<FormeSelection> SelectionsMatricielles;
 inline int32_t LimiteSelectionsMatricielles = 0;
 inline int32_t NombreSelectionsMatricielles = 0;
+// The matrix selection is in force, and the next effect applies to it only.
+inline vb::Bool16 SelectionMatricielleActive = vb::False;
+inline vb::Bool16 EffetSurSelection = vb::False;
 inline vb::Bool16 PremierGroupeSelections = vb::False;
 // Selection, position panel and page rectangle (document pixels).
 inline vb::Bool16 MultiSelection = vb::False;

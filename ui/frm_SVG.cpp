@@ -213,6 +213,7 @@ bool frm_SVG::ExecuterChargement() {
     AvancerSplash();
     CreerBarresDefilement();
     ConnecterTablette();
+    ConnecterServicesRapides();
     AvancerSplash();
     QImage teinte(kTailleBandeTeinte, QImage::Format_ARGB32);
     teinte.fill(Qt::white);
@@ -519,6 +520,7 @@ void frm_SVG::Form_Unload() {
     ViderDossierProjetTemporaire();
     DechargerAutresFenetres();
     DeconnecterTablette();
+    DeconnecterServicesRapides();
     LibererRessourcesPartagees();
     LibererCanevas();
 }
@@ -541,6 +543,7 @@ void frm_SVG::DechargerForm() {
     ViderDossierProjetTemporaire();
     DechargerAutresFenetres();
     DeconnecterTablette();
+    DeconnecterServicesRapides();
     LibererRessourcesPartagees();
     hide();
     LibererCanevas();
@@ -566,6 +569,4 @@ void frm_SVG::LibererRessourcesPartagees() { mod_InitialisationDestruction::Detr
 // ---------------------------------------------------------------------------
 
 void frm_SVG::CreerDossierPlugIns() { QB_NOT_BUILT(); }
-void frm_SVG::ConnecterTablette() { QB_NOT_BUILT(); }
-void frm_SVG::DeconnecterTablette() { QB_NOT_BUILT(); }
 void frm_SVG::FermerBasesVignettes() { QB_NOT_BUILT(); }

@@ -44,6 +44,7 @@ class QKeyEvent;
 class QMenu;
 class QCursor;
 class QEvent;
+class QMimeData;
 class QProgressBar;
 class QPushButton;
 
@@ -54,6 +55,8 @@ class CommandBarControl;
 class DockingPane;
 class DockingPaneManager;
 class Slider;
+class PopupControl;
+struct PopupItem;
 } // namespace qb
 
 namespace context_menus {
@@ -142,6 +145,17 @@ public:
     // is a common picture, goes to the picture mode's opener; otherwise each
     // file opens by its ending (a layered picture after the tool is left).
     void picDraw_OLEDragDrop(const QStringList& paths);
+    // What the system dropped: local files (each by its ending, made
+    // absolute, in their order) and web addresses (by their scheme: each
+    // becomes text in a new text frame). One undo snapshot at the end.
+    void picDraw_OLEDragDrop(const QMimeData& Data);
+    // The blend-layer box: the first file, when a plain picture or a TIFF.
+    void picCalque_OLEDragDrop(const QMimeData& Data);
+    // Drags from inside the program (the photo browser, the library panes,
+    // the fill swatch): the source's name, the drop point in canvas pixels;
+    // the item's path is in mod_Declaration::FichierCourant.
+    void picDraw_DragDrop(const QString& Source, float x, float y);
+    void picCalque_DragDrop(const QString& Source);
     void picDraw_GotFocus();
     void picDraw_LostFocus();
     // The canvas keyboard. Key-down's entry sequence and the plain keys
@@ -321,6 +335,27 @@ public:
     void ChangeCommandBars(bool SansRuban, bool SansQuestion);
     // Selects the ribbon's first tab when it is not selected.
     void SetRibbonToGraphic();
+
+    // ---- Quick commands and the notification pop-up (ui/frm_SVG_quick.cpp)
+    // Quick access 1 to 15 (ui/quick_commands.h; 8 the eyedropper, 9 the
+    // palette window are the window's).
+    void AccesRapide(int32_t numero);
+    // Starts the eyedropper: the fill colour is saved for a cancel.
+    void cmdPicker_Click();
+    void AjouterMotif();
+    void AjouterPinceau();
+    void AjouterBevel();
+    // The photo browser pane, when selected, is hidden and selected again.
+    void ResetKeyDown();
+    void SuppimerReperes();
+    // The pop-up that suggests optimising the project; a click on its text
+    // closes it and opens the tip window.
+    void ShowPopUp();
+    void PopupControl_ItemClick(qb::PopupItem& item);
+    qb::PopupControl* PopupControl = nullptr;
+    // The quick commands as the modules below the windows reach them.
+    void ConnecterServicesRapides();
+    void DeconnecterServicesRapides();
 
     // ---- Picture <-> Base64 (frm_SVG_base64.cpp) --------------------------
     void Image2Base64(const QString& path, QString& text);

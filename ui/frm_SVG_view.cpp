@@ -114,7 +114,7 @@ void frm_SVG::CreerVue() {
     connect(picDraw, &CanvasView::MouseUp, this, [this](QMouseEvent* e) { picDraw_MouseUp(e); });
     connect(picDraw, &CanvasView::DblClick, this, [this](QMouseEvent* e) { picDraw_DblClick(e); });
     connect(picDraw, &CanvasView::Resized, this, [this](QSize size) { picDraw_Resize(size); });
-    connect(picDraw, &CanvasView::FilesDropped, this, [this](const QStringList& paths) { picDraw_OLEDragDrop(paths); });
+    connect(picDraw, &CanvasView::FilesDropped, this, [this](const QMimeData& data) { picDraw_OLEDragDrop(data); });
     // The wheel reaches the view through the application-wide interceptor
     // (Ctrl: zoom) and the scroll bars (scroll); CanvasView::Wheel needs no handler.
     for (QObject* watched : {static_cast<QObject*>(Client), static_cast<QObject*>(picDraw),

@@ -9,6 +9,7 @@
 #include "platform/vb_numbers.h"
 
 #include <QPointF>
+#include <QString>
 #include <QSizeF>
 #include <cstdint>
 #include <vector>
@@ -25,8 +26,12 @@ inline vb::Bool16 GarderProportionsForme = vb::False;
 inline vb::Bool16 FormeDeformable = vb::False;
 // Width and height of the library shape chosen for the shape tool.
 inline QSizeF TailleFormeOutil;
+// The custom shape file the shape tool draws.
+inline QString FichierFormeOutil;
 // The pen's last node was released: the next segment follows the pointer.
 inline vb::Bool16 NoeudRelache = vb::False;
+// The pen is building an arc (cleared with NoeudRelache at key-up).
+inline vb::Bool16 EtatArc = vb::False;
 // Pointer minus the moved frame's top-left corner (canvas pixels) plus one,
 // taken at the press that starts a magnetised move.
 inline float DecalageSaisieX = 0, DecalageSaisieY = 0;
@@ -94,6 +99,23 @@ inline vb::Bool16 VueEnMouvement = vb::False;
 inline vb::Bool16 MenuContextuelOuvert = vb::False;
 // The tool of the painter's mixing palette: knife, brush or eyedropper.
 inline vb::Bool16 OutilPaletteCouteau = vb::False, OutilPalettePinceau = vb::True, OutilPalettePipette = vb::False;
+
+// Canvas keyboard (CtrlEnfonce is above). The typing rules of text objects and cells: a dead key waits for
+// its vowel; the last characters typed were o (or O), then e, for the
+// automatic ligature; the guillemet key opens or closes by what came before
+// (a word under way, a paragraph start, a deletion).
+inline vb::Bool16 AccentCirconflexe = vb::False, AccentTrema = vb::False;
+inline vb::Bool16 LigatureO = vb::False, LigatureOMajuscule = vb::False;
+inline vb::Bool16 LigatureOe = vb::False, LigatureOeMajuscule = vb::False;
+inline vb::Bool16 MotEnCours = vb::False, DebutParagraphe = vb::False, ApresEffacement = vb::False;
+// The pen tablet's maximum normal pressure (1024 without a tablet).
+inline int32_t PressionMax = 1024;
+// The full-screen viewer is open (the pane keys do nothing meanwhile).
+inline vb::Bool16 PleinEcran = vb::False;
+// Key-up: the mask each key went down with (by virtual-key code), and whether
+// the release being handled is one of the keyboard's auto-repeat.
+inline int16_t MasqueEnfoncement[256] = {};
+inline bool RelachementRepete = false;
 
 } // namespace mod_Declaration
 
