@@ -25,4 +25,5 @@ void OuvrirImageFusion(const QString& path) {
     QB_NOT_BUILT();
 }
 
+void AppliquerFusion() { QB_NOT_BUILT(); }
 } // namespace mod_Fusion

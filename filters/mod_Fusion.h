@@ -24,6 +24,9 @@ void DessinerFusion();
 // Makes the picture in the file the blend layer being edited.
 void OuvrirImageFusion(const QString& path);
 
+// Blends the layer into the working picture with the variant NiveauFusion;
+// clears ActionEnCours at its end. Not built.
+void AppliquerFusion();
 } // namespace mod_Fusion
 
 #endif

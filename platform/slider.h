@@ -1,7 +1,8 @@
 // A slider of real values: bounds and position are doubles (the position
 // steps in hundredths). The change event is raised whenever the position
 // changes, by the user or by the program; the release event when the user
-// lets go of the thumb.
+// lets go of the thumb; press, release, double-click and pointer-move events
+// for owners that act on them.
 #ifndef PLATFORM_SLIDER_H
 #define PLATFORM_SLIDER_H
 
@@ -25,9 +26,18 @@ public:
 
     std::function<void()> PositionChange_;
     std::function<void()> PositionChangeFinished_;
+    // The user pressed the thumb or the track, let go (after
+    // PositionChangeFinished_), double-clicked, moved the pointer over it.
+    std::function<void()> MouseDown_;
+    std::function<void()> MouseUp_;
+    std::function<void()> DblClick_;
+    std::function<void()> MouseMove_;
 
     // The slider inside (for tests that drag it).
     QSlider* Inner() const { return slider_; }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     int ToSteps(double value) const;

@@ -57,6 +57,8 @@ void AfficherCorrectionOrthographe();
 // Applies mod_Declaration::OperationTexte to the selected characters of object n.
 void AppliquerSelectionTexte(int32_t n);
 
+// Lays out and redraws the current text object (a worker job). Not built.
+void RedessinerTexte();
 } // namespace mod_Texte
 
 #endif

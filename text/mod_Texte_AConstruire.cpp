@@ -28,4 +28,6 @@ void AppliquerSelectionTexte(int32_t n) {
     QB_NOT_BUILT_NAMED("mod_Texte::AppliquerSelectionTexte");
 }
 
+void RedessinerTexte() { QB_NOT_BUILT(); }
+
 } // namespace mod_Texte

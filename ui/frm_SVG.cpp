@@ -395,13 +395,13 @@ void frm_SVG::IniSpinsControles() {
 // ---------------------------------------------------------------------------
 
 void frm_SVG::MTC_ThreadCallUs(int32_t Reason, int32_t Message) {
-    // No job of the window runs on the worker yet: the redraw, filter, 3D,
-    // blend and vector-brush jobs come with their subsystems. The callers set
+    // The filter preview jobs of the ribbon's sliders run in the holder; the
+    // redraw, 3D, blend and vector-brush jobs come with their subsystems. The callers set
     // ActionEnCours before posting (the gutter slider's redraw, the range
     // bar's light/dark job); a finished job gives it back, so this one does
     // too, on the user-interface thread, or every command would be dropped.
-    Q_UNUSED(Reason);
     Q_UNUSED(Message);
+    if (MTC && frm_Controles::TravailApercu(Reason, *MTC)) return;
     QB_NOT_BUILT();
     QMetaObject::invokeMethod(this, [] { mod_Declaration::ActionEnCours = false; }, Qt::QueuedConnection);
 }

@@ -7,6 +7,8 @@ namespace mod_PinceauPV_Forme {
 // Drops the vector-brush stroke under construction (the last object).
 void AnnulerObjetPV();
 
+// Rebuilds the vector-brush stroke with the current thickness (a worker job).
+void RecalculerPV();
 } // namespace mod_PinceauPV_Forme
 
 #endif
