@@ -11,7 +11,7 @@ SpinEdit::SpinEdit(QWidget* parent) : QSpinBox(parent) {
         if (Change_) Change_();
     });
     // An emptied text changes no value; its owner still hears of it.
-    connect(this, &QSpinBox::textChanged, this, [this](const QString&) {
+    connect(lineEdit(), &QLineEdit::textChanged, this, [this](const QString&) {
         if (Text().isEmpty() && Change_) Change_();
     });
 }
