@@ -428,6 +428,60 @@ TEST_F(ControlesParametresTest, SpinArrowsStepWithinTheirRange) {
     EXPECT_EQ(PeintureSize.load(), 9);
 }
 
+// A star spin edit changed by the user reshapes the current star, unless
+// the button is held on the canvas or the current object is no star.
+TEST_F(ControlesParametresTest, StarSpinEditsWriteTheCurrentStar) {
+    Objets.assign(2, ObjetDessin{});
+    Objets[1].TypeObjet = 4;
+    ObjetCourant = 1;
+    C().spinEtoileEdit[1]->SetValue(50);
+    EXPECT_FLOAT_EQ(Objets[1].TorsionEtoile, float(50 * 3.14159265358979 / 100));
+    C().spinEtoileEdit[2]->SetValue(-20);
+    EXPECT_EQ(Objets[1].CourbureEtoile, -20);
+    C().spinEtoileEdit[0]->SetValue(9);
+    EXPECT_EQ(Objets[1].NbBranches, 9);
+    EXPECT_EQ(BranchesEtoile, 9);
+    SourisEnfoncee = vb::True;
+    C().spinEtoileEdit[0]->SetValue(12);
+    SourisEnfoncee = vb::False;
+    EXPECT_EQ(Objets[1].NbBranches, 9);
+    Objets[1].TypeObjet = 6;
+    C().spinEtoileEdit[2]->SetValue(5);
+    EXPECT_EQ(Objets[1].CourbureEtoile, -20);
+    // Text written by the drawing code reshapes nothing.
+    Objets[1].TypeObjet = 4;
+    frm_Controles::spinEtoile3 = "7";
+    EXPECT_EQ(Objets[1].CourbureEtoile, -20);
+    ObjetCourant = 0;
+    Objets.assign(1, ObjetDessin{});
+    frm_Controles::spinEtoile3 = "0";
+}
+
+// A blend-level change starts one blend pass, none while a job runs; Enter
+// in the contour edit runs the filter.
+TEST_F(ControlesParametresTest, BlendLevelAndContourEnter) {
+#ifdef QB_RELEASE
+    GTEST_SKIP() << "the not-built marker is silent in optimised builds";
+#endif
+    std::vector<std::string> journal;
+    qb::SetNotBuiltJournal(&journal);
+    C().SpinNiveauFusion->SetText(QStringLiteral("3"));
+    EXPECT_EQ(NiveauFusion.load(), 3);
+    EXPECT_FALSE(ActionEnCours);
+    ActionEnCours = true;
+    C().SpinNiveauFusion->SetText(QStringLiteral("7"));
+    EXPECT_EQ(C().SpinNiveauFusion->Text(), "4");
+    EXPECT_EQ(NiveauFusion.load(), 4);
+    ActionEnCours = false;
+    EXPECT_EQ(std::count(journal.begin(), journal.end(), "AppliquerFusion"), 1);
+    int key = 13;
+    C().SpinContourFiltre_KeyPress(key);
+    key = 'a';
+    C().SpinContourFiltre_KeyPress(key);
+    EXPECT_EQ(std::count(journal.begin(), journal.end(), "AppliquerFiltre"), 1);
+    qb::SetNotBuiltJournal(nullptr);
+}
+
 TEST_F(ControlesParametresTest, PaginationStartsStayOnThePagesOfTheDocument) {
     Objets.assign(3, ObjetDessin{});
     IndexPagination = 2;
