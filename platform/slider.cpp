@@ -2,6 +2,7 @@
 
 #include <QEvent>
 #include <QHBoxLayout>
+#include <QWheelEvent>
 #include <QSlider>
 #include <algorithm>
 #include <cmath>
@@ -50,6 +51,13 @@ bool Slider::eventFilter(QObject* watched, QEvent* event) {
             break;
         case QEvent::MouseMove:
             if (MouseMove_) MouseMove_();
+            break;
+        case QEvent::Wheel:
+            if (pasMolette_ != 0 && isEnabled()) {
+                const int crans = static_cast<QWheelEvent*>(event)->angleDelta().y() / 120;
+                if (crans != 0) SetPosition(position_ + crans * pasMolette_);
+                return true;
+            }
             break;
         default:
             break;

@@ -33,6 +33,10 @@ public:
     std::function<void()> DblClick_;
     std::function<void()> MouseMove_;
 
+    // One notch of the mouse wheel moves the position by this much (negative:
+    // the wheel turns the other way); 0 keeps the inner slider's own step.
+    void SetPasMolette(double pas) { pasMolette_ = pas; }
+
     // The slider inside (for tests that drag it).
     QSlider* Inner() const { return slider_; }
 
@@ -45,6 +49,7 @@ private:
     QSlider* slider_;
     double min_ = 0, max_ = 100, position_ = 0;
     bool syncing_ = false;
+    double pasMolette_ = 0;
 };
 
 } // namespace qb

@@ -317,6 +317,7 @@ void frm_Controles::CreerSlidersFiltres() {
         slider->MouseUp_ = [membre] { Filtre_OnMouseUp(*membre); };
     }
     SliderVibrance->DblClick_ = [this] { SliderVibrance_OnDblClick(); };
+    for (qb::Slider* s : {SliderLentille, SliderStretch, SliderNiveauEqualiser}) s->SetPasMolette(-1);
 }
 
 // Back to neutral, previewed at once even when the slider is not held.
@@ -398,6 +399,9 @@ void frm_Controles::CreerSlidersOutils() {
         this->*o.slider = slider;
         if (o.boite) this->*o.boite = CreerBoite(cnr, o.nomBoite, o.texte);
     }
+    for (qb::Slider* s : {SliderCorrecteurAngle, SliderCorrecteurOpacite, SliderCorrecteurSeuil, SliderLineSpace,
+                          SliderOpacite})
+        s->SetPasMolette(-1);
     auto pos = [](qb::Slider* s) { return s->Position(); };
 
     // Correction brush: tip angle, opacity, threshold.

@@ -8,6 +8,7 @@
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QSlider>
+#include <QWheelEvent>
 #include <gtest/gtest.h>
 #include <string>
 #include <vector>
@@ -43,6 +44,19 @@ TEST(HolderSliderTest, PressReleaseDoubleClickAndMoveReachTheOwner) {
     events.clear();
     Souris(inner, QEvent::MouseButtonDblClick, Qt::LeftButton);
     EXPECT_NE(std::find(events.begin(), events.end(), "dblclick"), events.end());
+}
+
+TEST(HolderSliderTest, AWheelNotchStepsByTheGivenAmount) {
+    qb::Slider slider;
+    slider.SetRange(0, 100);
+    slider.SetPosition(50);
+    for (const auto& [pas, attendu] : {std::pair{1.0, 51.0}, std::pair{-1.0, 50.0}}) {
+        slider.SetPasMolette(pas);
+        QWheelEvent e(QPointF(5, 5), QPointF(5, 5), QPoint(), QPoint(0, 120), Qt::NoButton, Qt::NoModifier,
+                      Qt::NoScrollPhase, false);
+        QCoreApplication::sendEvent(slider.Inner(), &e);
+        EXPECT_DOUBLE_EQ(slider.Position(), attendu) << pas;
+    }
 }
 
 TEST(HolderSpinEditTest, TextAndArrowsLeftToTheOwner) {
