@@ -184,6 +184,10 @@ bool frm_SVG::ExecuterChargement() {
     mod_Declaration::PagePDFCourante = 0;
     mod_Declaration::PagesPDFSelection.assign(1, vb::False);
     IniControles();
+    // The line-spacing slider shows the remembered spacing without acting on it.
+    mod_Declaration::SynchroEnCours = vb::True;
+    Controles->SliderLineSpace->SetPosition(mod_Declaration::InterligneTexte);
+    mod_Declaration::SynchroEnCours = vb::False;
     AvancerSplash();
     // Qt's painting needs no start-up of its own.
     InitialiserGlobales(PoliceCalibriTrouvee);

@@ -39,7 +39,7 @@ protected:
         StartedWindowTest::ResetState();
         ReglageEnCours = RetablissementEnCours = PasseFinaleFiltre = vb::False;
         TypePinceau = 0;
-        SynchroEnCours = vb::False;
+        SynchroEnCours = InterligneEnCours = vb::False;
         frm_Controles::spinEtoile1 = "6";
         for (int32_t code : {0, 4, 50, 51, 60, 61, 70, 80}) filter_preview::DefinirPasse(code, nullptr);
     }
@@ -566,6 +566,8 @@ TEST_F(ControlesParametresTest, HolderTimers) {
 // The margin slider is set at load without storing or previewing anything.
 TEST_F(ControlesParametresTest, TheLoadSetsTheMarginSliderQuietly) {
     EXPECT_DOUBLE_EQ(C().SliderMargeClairFonce->Position(), 125);
+    EXPECT_DOUBLE_EQ(C().SliderLineSpace->Position(), InterligneTexte);
+    EXPECT_FALSE(InterligneEnCours);
     EXPECT_FALSE(C().ChargementEnCours);
     EXPECT_EQ(C().cnrClair->objectName(), "cnrClair");
     EXPECT_EQ(C().SliderClair->parentWidget(), C().cnrClair);
