@@ -1,17 +1,21 @@
+// The hidden holder: making its controls and containers, its load, the star
+// edits' shared text and the timers of the main window's deferred steps.
+// Sliders: frm_Controles_sliders.cpp; spin edits: frm_Controles_spins.cpp.
 #include "ui/frm_Controles.h"
-#include "ui/frm_Controles_holder.h"
 
 #include "canvas/mod_Tracer.h"
 #include "canvas/state_canvas.h"
-#include "document/state_transformation.h"
+#include "canvas/state_view.h"
 #include "core/main_window.h"
+#include "core/state_startup.h"
+#include "document/state_transformation.h"
 #include "pdf/frm_VignettePDF.h"
 #include "pdf/mod_PDF.h"
-#include "canvas/state_view.h"
 #include "platform/not_built.h"
 #include "platform/slider.h"
 #include "platform/spin_edit.h"
 #include "platform/vb_numbers.h"
+#include "ui/frm_Controles_holder.h"
 #include "ui/frm_SVG.h"
 #include "ui/state_containers.h"
 #include "ui/state_ribbon.h"
@@ -169,6 +173,14 @@ void frm_Controles::Form_Load() {
     ChargementEnCours = true;
     SliderMargeClairFonce->SetPosition(125);
     ChargementEnCours = false;
+    // At 96 dpi the ribbon rows are lower: the sliders sit one pixel higher
+    // in their containers.
+    if (!mod_Declaration::VarianteRuban15) return;
+    for (qb::Slider* slider : findChildren<qb::Slider*>()) {
+        QWidget* cnr = slider->parentWidget();
+        if (slider->property("Tag").toString() == QLatin1String("1") && cnr && cnr->layout())
+            cnr->layout()->setContentsMargins(0, 0, 0, 2);
+    }
 }
 
 void frm_Controles::InitialiserTimers() {

@@ -572,6 +572,7 @@ TEST_F(ControlesParametresTest, TheLoadSetsTheMarginSliderQuietly) {
     EXPECT_EQ(C().cnrClair->objectName(), "cnrClair");
     EXPECT_EQ(C().SliderClair->parentWidget(), C().cnrClair);
     EXPECT_EQ(C().txtClair->parentWidget(), C().cnrClair);
+    EXPECT_EQ(C().cnrClair->layout()->contentsMargins().bottom(), VarianteRuban15 ? 2 : 0);
 }
 
 } // namespace
