@@ -22,6 +22,7 @@
 #include "ui/state_dialogs.h"
 #include "ui/state_ribbon.h"
 
+#include <QLayout>
 #include <QLineEdit>
 #include <QLocale>
 #include <atomic>
