@@ -78,6 +78,9 @@ inline RectangleF CadreEllipseOrigine;
 inline int32_t BranchesEtoile = 6;
 inline int32_t IndexPagination = 0;
 inline float ReglageLargeurHauteur = 0;
+// Segment bend: distances (document units) from the point where the segment
+// was grabbed to its start and end anchors, measured at the press.
+inline float DistanceSaisieDebut = 0, DistanceSaisieFin = 0;
 
 } // namespace mod_Declaration
 

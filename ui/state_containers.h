@@ -31,6 +31,8 @@ inline int32_t EnveloppePinceauVectoriel = 0;
 inline int32_t ImagePinceau = 0;
 inline int32_t GuidePinceauVectoriel = 0;
 inline vb::Bool16 GuideEnEdition = vb::False;
+// The vector brush chosen in the ribbon's brush picker (0 none).
+inline int32_t PinceauPVChoisi = 0;
 // Slope of the light/dark filter; shadow effect size and transparency.
 inline std::atomic<int32_t> PenteClairFonce{0}; // read by the light/dark pass on the worker
 // Shadow size and transparency, read by the shadow job on the worker.

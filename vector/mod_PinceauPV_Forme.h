@@ -6,6 +6,9 @@ namespace mod_PinceauPV_Forme {
 
 // Drops the vector-brush stroke under construction (the last object).
 void AnnulerObjetPV();
+// Reads the guide's points again after a drag edited them and recomputes the
+// vector brush along it. Not built.
+void ActualiserGuidePV();
 
 // Rebuilds the vector-brush stroke with the current thickness (a worker job).
 void RecalculerPV();
