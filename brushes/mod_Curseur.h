@@ -17,6 +17,10 @@ void AppliquerCurseurDessin(const std::optional<QCursor>& icone);
 // Sets the canvas cursor of the current tool mode. Not built.
 void ChoisirCurseur();
 
+// The edges of the brush cursor and its picture, from the brush settings
+// and the tip sliders. Not built.
+void CalculerBordsCurseur();
+void CreerBitmapCurseur();
 } // namespace mod_Curseur
 
 #endif

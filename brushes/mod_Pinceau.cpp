@@ -8,4 +8,5 @@ void InitialiserCalquePinceau() { QB_NOT_BUILT(); }
 
 void ValiderPinceau() { QB_NOT_BUILT_NAMED("mod_Pinceau::ValiderPinceau"); }
 
+void TerminerPinceau() { QB_NOT_BUILT(); }
 } // namespace mod_Pinceau

@@ -10,6 +10,8 @@ void InitialiserCalquePinceau();
 // Validates the pending stroke and takes its undo snapshot (not built yet).
 void ValiderPinceau();
 
+// Ends the brush work of the correction tip (not built yet).
+void TerminerPinceau();
 } // namespace mod_Pinceau
 
 #endif

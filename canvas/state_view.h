@@ -96,6 +96,18 @@ inline vb::Bool16 RetablissementEnCours = vb::False;
 // colour profile in use (0 none).
 inline int32_t CanalCourant = 0;
 inline int32_t ProfilICCEcran = 0;
+// The program copies a value into a control (the control's handler does
+// nothing further); page width over height of the publication (0 until
+// measured).
+inline vb::Bool16 SynchroEnCours = vb::False;
+inline float RapportLargeurHauteur = 0;
+// Notices drawn on the canvas for 1.5 s after a transparent layer was made
+// and after an effect was finished; a wheel step over the PDF viewer was just
+// taken; left edge of the sliding PDF thumbnail strip.
+inline vb::Bool16 AvisCalqueTransparent = vb::False;
+inline vb::Bool16 AvisEffetTermine = vb::False;
+inline vb::Bool16 DefilementVisionneuse = vb::False;
+inline int32_t DecalageBandeauPDF = 0;
 
 } // namespace mod_Declaration
 

@@ -73,6 +73,11 @@ inline vb::Bool16 RectangleArrondiMemorise = vb::False;
 inline std::vector<PointsNoeud> NoeudsOrigine;
 inline float AngleRectangleArrondi = 0;
 inline RectangleF CadreEllipseOrigine;
+// Branch count of new stars; index of the page-number object (0 none); the
+// Bezier pen's width-on-height setting (-90 to 90).
+inline int32_t BranchesEtoile = 6;
+inline int32_t IndexPagination = 0;
+inline float ReglageLargeurHauteur = 0;
 // Segment bend: distances (document units) from the point where the segment
 // was grabbed to its start and end anchors, measured at the press.
 inline float DistanceSaisieDebut = 0, DistanceSaisieFin = 0;

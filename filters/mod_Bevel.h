@@ -9,6 +9,8 @@ namespace mod_Bevel {
 // Builds the bevel of the current shape.
 void CreerBevel();
 
+// Applies the bevel of TailleBevel, ForceBevel and AngleBevel to the current shape.
+void AppliquerBevel();
 } // namespace mod_Bevel
 
 #endif

@@ -11,6 +11,17 @@ void CalculerEgaliseur();
 void FlouterTampon();
 void DefinirGammasFixes();
 
+// The filter passes the ribbon's sliders start (each reads the parameters of
+// filters/state_filters.h): the dispatcher of the current filter, blur,
+// light/dark correction, equaliser, detail, histogram stretch, lens. Not built.
+void AppliquerFiltre();
+void AppliquerFlou();
+void AppliquerClairFonce();
+void AppliquerEgaliseur();
+void AppliquerDetail();
+void AppliquerEtirement();
+void AppliquerLentille();
+
 // The automatic-correction chooser.
 void AfficherChance();
 

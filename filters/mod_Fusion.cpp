@@ -30,4 +30,5 @@ void DeposerImageCalque(const QString& path) {
     QB_NOT_BUILT();
 }
 
+void AppliquerFusion() { QB_NOT_BUILT(); }
 } // namespace mod_Fusion

@@ -26,6 +26,9 @@ void OuvrirImageFusion(const QString& path);
 // Loads a dropped picture (plain pictures and TIFF only) as the blend layer.
 void DeposerImageCalque(const QString& path);
 
+// Blends the layer into the working picture with the variant NiveauFusion;
+// clears ActionEnCours at its end. Not built.
+void AppliquerFusion();
 } // namespace mod_Fusion
 
 #endif

@@ -1,6 +1,8 @@
 #include "platform/slider.h"
 
+#include <QEvent>
 #include <QHBoxLayout>
+#include <QWheelEvent>
 #include <QSlider>
 #include <algorithm>
 #include <cmath>
@@ -26,6 +28,42 @@ Slider::Slider(QWidget* parent, Qt::Orientation orientation) : QWidget(parent), 
     connect(slider_, &QSlider::sliderReleased, this, [this] {
         if (PositionChangeFinished_) PositionChangeFinished_();
     });
+    slider_->installEventFilter(this);
+}
+
+// Press and release come from the mouse events themselves, so that a click on
+// the track (which moves the thumb without dragging it) is a press too.
+bool Slider::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == slider_) {
+        switch (event->type()) {
+        case QEvent::MouseButtonPress:
+            if (MouseDown_) MouseDown_();
+            break;
+        case QEvent::MouseButtonRelease:
+            if (MouseUp_) {
+                const bool handled = QWidget::eventFilter(watched, event);
+                QMetaObject::invokeMethod(this, [this] { if (MouseUp_) MouseUp_(); }, Qt::QueuedConnection);
+                return handled;
+            }
+            break;
+        case QEvent::MouseButtonDblClick:
+            if (DblClick_) DblClick_();
+            break;
+        case QEvent::MouseMove:
+            if (MouseMove_) MouseMove_();
+            break;
+        case QEvent::Wheel:
+            if (pasMolette_ != 0 && isEnabled()) {
+                const int crans = static_cast<QWheelEvent*>(event)->angleDelta().y() / 120;
+                if (crans != 0) SetPosition(position_ + crans * pasMolette_);
+                return true;
+            }
+            break;
+        default:
+            break;
+        }
+    }
+    return QWidget::eventFilter(watched, event);
 }
 
 int Slider::ToSteps(double value) const { return int(std::lround((value - min_) * kSteps)); }

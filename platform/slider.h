@@ -1,7 +1,8 @@
 // A slider of real values: bounds and position are doubles (the position
 // steps in hundredths). The change event is raised whenever the position
 // changes, by the user or by the program; the release event when the user
-// lets go of the thumb.
+// lets go of the thumb; press, release, double-click and pointer-move events
+// for owners that act on them.
 #ifndef PLATFORM_SLIDER_H
 #define PLATFORM_SLIDER_H
 
@@ -25,9 +26,22 @@ public:
 
     std::function<void()> PositionChange_;
     std::function<void()> PositionChangeFinished_;
+    // The user pressed the thumb or the track, let go (after
+    // PositionChangeFinished_), double-clicked, moved the pointer over it.
+    std::function<void()> MouseDown_;
+    std::function<void()> MouseUp_;
+    std::function<void()> DblClick_;
+    std::function<void()> MouseMove_;
+
+    // One notch of the mouse wheel moves the position by this much (negative:
+    // the wheel turns the other way); 0 keeps the inner slider's own step.
+    void SetPasMolette(double pas) { pasMolette_ = pas; }
 
     // The slider inside (for tests that drag it).
     QSlider* Inner() const { return slider_; }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     int ToSteps(double value) const;
@@ -35,6 +49,7 @@ private:
     QSlider* slider_;
     double min_ = 0, max_ = 100, position_ = 0;
     bool syncing_ = false;
+    double pasMolette_ = 0;
 };
 
 } // namespace qb

@@ -1,5 +1,8 @@
 #include "platform/spin_edit.h"
 
+#include <QKeyEvent>
+#include <QLineEdit>
+
 namespace qb {
 
 SpinEdit::SpinEdit(QWidget* parent) : QSpinBox(parent) {
@@ -7,12 +10,71 @@ SpinEdit::SpinEdit(QWidget* parent) : QSpinBox(parent) {
     connect(this, &QSpinBox::valueChanged, this, [this](int) {
         if (Change_) Change_();
     });
+    // An emptied text changes no value; its owner still hears of it.
+    connect(lineEdit(), &QLineEdit::textChanged, this, [this](const QString&) {
+        if (Text().isEmpty() && Change_) Change_();
+    });
+}
+
+QString SpinEdit::Text() const { return lineEdit()->text().trimmed(); }
+
+void SpinEdit::SetText(const QString& text) {
+    bool ok = false;
+    const int v = text.trimmed().toInt(&ok);
+    if (ok && v >= minimum() && v <= maximum()) {
+        if (v != value()) {
+            setValue(v);
+            return;
+        }
+        lineEdit()->setText(text.trimmed());
+        return;
+    }
+    lineEdit()->setText(text.trimmed());
 }
 
 void SpinEdit::stepBy(int steps) {
+    if (pasManuel_) {
+        if (SpinDemande_ && steps != 0) SpinDemande_(steps > 0 ? 0 : 1);
+        return;
+    }
     const int before = value();
     QSpinBox::stepBy(steps);
     if (value() != before && Spin_) Spin_(steps > 0 ? 1 : -1);
 }
+
+QAbstractSpinBox::StepEnabled SpinEdit::stepEnabled() const {
+    if (pasManuel_) return StepUpEnabled | StepDownEnabled;
+    return QSpinBox::stepEnabled();
+}
+
+void SpinEdit::keyPressEvent(QKeyEvent* event) {
+    if (KeyPress_ && !event->text().isEmpty()) {
+        int key = event->text().at(0).unicode();
+        if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) key = 13;
+        KeyPress_(key);
+        if (key == 0) return;
+    } else if (KeyPress_ && (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter)) {
+        int key = 13;
+        KeyPress_(key);
+        if (key == 0) return;
+    }
+    QSpinBox::keyPressEvent(event);
+}
+
+SpinEditReel::SpinEditReel(QWidget* parent) : QDoubleSpinBox(parent) {
+    setRange(-1000000, 1000000);
+    setDecimals(3);
+    connect(this, &QDoubleSpinBox::valueChanged, this, [this](double) {
+        if (Change_) Change_();
+    });
+}
+
+QString SpinEditReel::Text() const { return lineEdit()->text().trimmed(); }
+
+void SpinEditReel::stepBy(int steps) {
+    if (SpinDemande_ && steps != 0) SpinDemande_(steps > 0 ? 0 : 1);
+}
+
+QAbstractSpinBox::StepEnabled SpinEditReel::stepEnabled() const { return StepUpEnabled | StepDownEnabled; }
 
 } // namespace qb

@@ -1,9 +1,15 @@
 // A numeric spin edit of whole numbers. The change event is raised whenever
-// the value changes (typing, spinning or the program); the spin event in
-// addition when the up or down button or arrow key moved it.
+// the value changes (typing, spinning or the program), and also when the
+// text is emptied; the spin event in addition when the up or down button or
+// arrow key moved it.
+//
+// A spin edit may instead leave the stepping to its owner (SetPasManuel):
+// its arrows then only raise SpinDemande_ with the direction (0 up, 1 down)
+// and the owner writes the stepped text itself.
 #ifndef PLATFORM_SPIN_EDIT_H
 #define PLATFORM_SPIN_EDIT_H
 
+#include <QDoubleSpinBox>
 #include <QSpinBox>
 #include <functional>
 
@@ -17,9 +23,46 @@ public:
     void SetValue(int v) { setValue(v); }
     void stepBy(int steps) override;
 
+    // The text shown (without prefix or suffix); may be empty.
+    QString Text() const;
+    // Writes the text; a whole number in range becomes the value. Raises the
+    // change event when the value moves or the text becomes empty.
+    void SetText(const QString& text);
+
+    void SetPasManuel(bool manuel) { pasManuel_ = manuel; }
+
     std::function<void()> Change_;
     // +1 up, -1 down.
     std::function<void(int)> Spin_;
+    // With SetPasManuel(true): the arrow pressed, 0 up and 1 down.
+    std::function<void(int)> SpinDemande_;
+    // A key typed; the handler may change the code (0 drops the key).
+    std::function<void(int&)> KeyPress_;
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
+    StepEnabled stepEnabled() const override;
+
+private:
+    bool pasManuel_ = false;
+};
+
+// The same over real values (the publication page size).
+class SpinEditReel : public QDoubleSpinBox {
+public:
+    explicit SpinEditReel(QWidget* parent = nullptr);
+
+    double Value() const { return value(); }
+    void SetValue(double v) { setValue(v); }
+    QString Text() const;
+    void stepBy(int steps) override;
+
+    std::function<void()> Change_;
+    // The arrow pressed, 0 up and 1 down; the owner steps the value.
+    std::function<void(int)> SpinDemande_;
+
+protected:
+    StepEnabled stepEnabled() const override;
 };
 
 } // namespace qb

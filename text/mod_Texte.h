@@ -91,6 +91,8 @@ void InsererChaine(int32_t n, const QString& s);
 // Appends an empty run to object n and gives its index.
 int32_t AjouterRun(int32_t n);
 
+// Lays out and redraws the current text object (a worker job). Not built.
+void RedessinerTexte();
 } // namespace mod_Texte
 
 #endif

@@ -116,5 +116,6 @@ void InsererTexteBrut(int32_t index, const QString& texte) {
     Q_UNUSED(texte);
     QB_NOT_BUILT_NAMED("mod_Texte::InsererTexteBrut(texte)");
 }
+void RedessinerTexte() { QB_NOT_BUILT(); }
 
 } // namespace mod_Texte

@@ -1,6 +1,13 @@
 // The hidden holder of the ribbon's parameter controls: the sliders and
-// spin edits the ribbon rows host, and the short timers that finish work
-// after the current event. Made once with the main window, which owns it.
+// spin edits the ribbon rows host (each in a container of its own, the
+// container being what the ribbon shows), their value boxes, and the short
+// timers that finish work after the current event. Made once with the main
+// window, which owns it.
+//
+// Sliders: qb::Slider (real positions; the change event fires for code
+// writes too, which the resets rely on). Spin edits: qb::SpinEdit, read and
+// written as text; their arrows do not step by themselves, the holder's
+// handlers step them.
 #ifndef UI_FRM_CONTROLES_H
 #define UI_FRM_CONTROLES_H
 
@@ -8,9 +15,17 @@
 #include <QTimer>
 #include <QWidget>
 
+#include <cstdint>
+#include <functional>
+
+class MTConnector;
+class QLineEdit;
+class QPushButton;
+
 namespace qb {
 class Slider;
 class SpinEdit;
+class SpinEditReel;
 } // namespace qb
 
 class frm_Controles : public QWidget {
@@ -33,6 +48,8 @@ public:
 
         // The spin edit that shows the text (null detaches).
         void Attacher(qb::SpinEdit* spin);
+        // Raised after the user changed the value in the spin edit.
+        std::function<void()> ApresChange_;
         bool Montre(const qb::SpinEdit* spin) const { return spin_ == spin; }
 
     private:
@@ -57,14 +74,75 @@ public:
     static inline TexteSpin spinEtoile2{"0"};
     static inline TexteSpin spinEtoile3{"0"};
 
-    // Sliders (positions are reals).
-    qb::Slider* SliderLineSpace = nullptr;
-    qb::Slider* SliderBevelSize = nullptr;
-    qb::Slider* SliderBevelForce = nullptr;
-    qb::Slider* SliderBevelAngle = nullptr;
+    // True only while the load sets the first slider position.
+    bool ChargementEnCours = false;
 
-    // Spin edits (whole numbers).
-    qb::SpinEdit* spinFreeHand1 = nullptr;
+    // ---- Filter preview sliders (each in cnr<Name> with its value box) ----
+    qb::Slider* SliderClair = nullptr;           // 0..80, box txtClair
+    qb::Slider* SliderFonce = nullptr;           // 0..90, box txtFonce
+    qb::Slider* SliderMargeClairFonce = nullptr; // 6..250, not placed on the ribbon
+    qb::Slider* SliderDetailCF = nullptr;        // 0..100
+    qb::Slider* SliderPenteClairFonce = nullptr; // -50..50
+    qb::Slider* SliderVibranceCF = nullptr;      // -50..50, box txtVibranceCF
+    qb::Slider* SliderSeuillage = nullptr;       // 0..255, box txtSeuillage
+    qb::Slider* SliderNiveauEqualiser = nullptr; // 0..100, box txtNiveauEqualiser
+    qb::Slider* SliderStretch = nullptr;         // 0..100, box txtStretch
+    qb::Slider* SliderLentille = nullptr;        // 0..100, box txtLentille
+    qb::Slider* SliderFlou = nullptr;            // 3..100, box txtFlou
+    qb::Slider* SliderDetail = nullptr;          // 0..200, box txtDetail
+    qb::Slider* SliderRock = nullptr;            // 0..8
+    qb::Slider* SliderEmboss = nullptr;          // -300..300
+    qb::Slider* SliderMosaic = nullptr;          // 0..200
+    qb::Slider* SliderVibrance = nullptr;        // -255..255, box txtVibrance
+
+    // ---- Tool and object sliders ----
+    qb::Slider* SliderCorrecteurAngle = nullptr;   // 0..360, box txtCorrecteurAngle
+    qb::Slider* SliderCorrecteurOpacite = nullptr; // 1..255, box txtCorrecteurOpacite
+    qb::Slider* SliderCorrecteurSeuil = nullptr;   // 0..40, box txtCorrecteurSeuil
+    qb::Slider* SliderPeigne = nullptr;            // 1..100
+    qb::Slider* SliderTransparence = nullptr;      // 0..255, box txtTransparence
+    qb::Slider* SliderOpacite = nullptr;           // 0..10, box txtOpacite
+    qb::Slider* SliderLineSpace = nullptr;         // 0..400, box txtLineSpace
+    qb::Slider* SliderCalliEpaisseur = nullptr;    // 1..200, box txtCalliEpaisseur
+    qb::Slider* SliderWonH = nullptr;              // -90..90, box txtWonH
+    qb::Slider* SliderBevelSize = nullptr;         // 1..200
+    qb::Slider* SliderBevelForce = nullptr;        // 1..10
+    qb::Slider* SliderBevelAngle = nullptr;        // -180..180
+    qb::Slider* SliderOmbreSize = nullptr;         // 2..40, box txtOmbreSize
+    qb::Slider* SliderOmbreTrans = nullptr;        // 0..255, box txtOmbreTrans
+
+    // ---- Value boxes beside the sliders (display only) ----
+    QLineEdit* txtClair = nullptr;
+    QLineEdit* txtFonce = nullptr;
+    QLineEdit* txtVibranceCF = nullptr;
+    QLineEdit* txtSeuillage = nullptr;
+    QLineEdit* txtNiveauEqualiser = nullptr;
+    QLineEdit* txtStretch = nullptr;
+    QLineEdit* txtLentille = nullptr;
+    QLineEdit* txtFlou = nullptr;
+    QLineEdit* txtDetail = nullptr;
+    QLineEdit* txtVibrance = nullptr;
+    QLineEdit* txtCorrecteurAngle = nullptr;
+    QLineEdit* txtCorrecteurOpacite = nullptr;
+    QLineEdit* txtCorrecteurSeuil = nullptr;
+    QLineEdit* txtLineSpace = nullptr;
+    QLineEdit* txtTransparence = nullptr;
+    QLineEdit* txtOpacite = nullptr;
+    QLineEdit* txtCalliEpaisseur = nullptr;
+    QLineEdit* txtWonH = nullptr;
+    QLineEdit* txtOmbreSize = nullptr;
+    QLineEdit* txtOmbreTrans = nullptr;
+
+    // ---- Spin edits ----
+    // Tool spin edits.
+    qb::SpinEdit* spinCalliAngle = nullptr;  // 0..90
+    qb::SpinEdit* spinCalliTraine = nullptr; // 1..20
+    qb::SpinEdit* spinFreeHand1 = nullptr;   // 1..20
+    qb::SpinEdit* spinFreeHand2 = nullptr;   // 1..10
+    qb::SpinEdit* spinFondDeb = nullptr;     // 1..10
+    qb::SpinEdit* SpinPagineDeb = nullptr;   // 1..page count (arrows to 10)
+    qb::SpinEdit* spinEtoileEdit[3] = {};    // spinEtoile1..3 above
+    // Filter and paint spin edits.
     qb::SpinEdit* SpinRayonFiltre = nullptr;
     qb::SpinEdit* SpinSenseFiltre = nullptr;
     qb::SpinEdit* SpinRayonNoise = nullptr;
@@ -72,32 +150,131 @@ public:
     qb::SpinEdit* SpinNiveauNet = nullptr;
     qb::SpinEdit* SpinRayonFlouHP = nullptr;
     qb::SpinEdit* SpinRayonFlouHPG = nullptr;
+    qb::SpinEdit* SpinNiveauHP = nullptr;
     qb::SpinEdit* SpinNiveauFusion = nullptr;
     qb::SpinEdit* SpinNiveauPinceauFusion = nullptr;
-    qb::SpinEdit* SpinContourFiltre = nullptr;
     qb::SpinEdit* spinRayonDepous = nullptr;
     qb::SpinEdit* spinSenseDepous = nullptr;
+    qb::SpinEdit* SpinContourFiltre = nullptr;
     qb::SpinEdit* spinPeintureSize = nullptr;
     qb::SpinEdit* spinPeintureDoux = nullptr;
-    qb::SpinEdit* spinCalliAngle = nullptr;
-    qb::SpinEdit* spinCalliTraine = nullptr;
-    qb::SpinEdit* SpinNiveauHP = nullptr;
-    qb::SpinEdit* spinEtoileEdit[3] = {};
+    // Publication page size (real values) on the tab tool bar.
+    qb::SpinEditReel* spinWidth = nullptr;
+    qb::SpinEditReel* spinHeight = nullptr;
 
-    QTimer TimerTextScale;
-    QTimer TimerEndVignettePDF;
-    QTimer TimerLabelFin;
-    QTimer TimerLoadVignettes;
+    // ---- Containers the ribbon hosts (ribbon control id in the comment) ----
+    QWidget* cnrEtoile1 = nullptr;             // 5101
+    QWidget* cnrEtoile2 = nullptr;             // 5103
+    QWidget* cnrEtoile3 = nullptr;             // 5105
+    QWidget* cnrFreeHand1 = nullptr;           // 6101
+    QWidget* cnrFreeHand2 = nullptr;           // 6103
+    QWidget* cnrCalliAngle = nullptr;          // 6201
+    QWidget* cnrCalliTraine = nullptr;         // 6401
+    QWidget* cnrFondDeb = nullptr;             // 1165
+    QWidget* cnrPagineDeb = nullptr;           // 1167
+    QWidget* cnrContourFiltre = nullptr;       // 3555
+    QWidget* cnrRayonFiltre = nullptr;         // 3551
+    QWidget* cnrSenseFiltre = nullptr;         // 3553
+    QWidget* cnrRayonNoise = nullptr;          // 3557
+    QWidget* cnrSenseNoise = nullptr;          // 3559
+    QWidget* cnrNiveauNet = nullptr;           // 3591
+    QWidget* cnrRayonDepous = nullptr;         // 3581
+    QWidget* cnrSenseDepous = nullptr;         // 3583
+    QWidget* cnrNiveauHP = nullptr;            // 3588
+    QWidget* cnrRayonFlouHP = nullptr;         // 3596
+    QWidget* cnrRayonFlouHPG = nullptr;        // 3598
+    QWidget* cnrNiveauFusion = nullptr;        // 42141
+    QWidget* cnrNiveauPinceauFusion = nullptr; // 42251
+    QWidget* cnrPeintureSize = nullptr;        // 3566
+    QWidget* cnrPeintureDoux = nullptr;        // 3568
+    QWidget* cnrWidth = nullptr;               // 25203 (tab tool bar)
+    QWidget* cnrHeight = nullptr;              // 25204 (tab tool bar)
+    QWidget* cnrFiltre = nullptr;              // 3501 (SliderFlou)
+    QWidget* cnrClair = nullptr;               // 3531
+    QWidget* cnrFonce = nullptr;               // 3531
+    QWidget* cnrMargeClairFonce = nullptr;     // not placed
+    QWidget* cnrPenteClairFonce = nullptr;     // 3535
+    QWidget* cnrNiveauEqualiser = nullptr;     // 3537
+    QWidget* cnrStretch = nullptr;             // 3539
+    QWidget* cnrLentille = nullptr;            // 3541
+    QWidget* cnrVibranceCF = nullptr;          // 3543
+    QWidget* cnrDetail = nullptr;              // 3546
+    QWidget* cnrDetailCF = nullptr;            // 3586
+    QWidget* cnrVibrance = nullptr;            // 3599
+    QWidget* cnrSeuillage = nullptr;           // 3561
+    QWidget* cnrRock = nullptr;                // 3562
+    QWidget* cnrEmboss = nullptr;              // 3563
+    QWidget* cnrMosaic = nullptr;              // 3564
+    QWidget* cnrPeigne = nullptr;              // 3615
+    QWidget* cnrOmbreSize = nullptr;           // 311
+    QWidget* cnrOmbreTrans = nullptr;          // 313
+    QWidget* cnrBevelSize = nullptr;           // 5002
+    QWidget* cnrBevelAngle = nullptr;          // 5004
+    QWidget* cnrBevelForce = nullptr;          // 5006
+    QWidget* cnrCorrecteurSeuil = nullptr;     // 41201
+    QWidget* cnrCorrecteurAngle = nullptr;     // 41203
+    QWidget* cnrCorrecteurOpacite = nullptr;   // 41205
+    QWidget* cnrTransparence = nullptr;        // 41055
+    QWidget* cnrOpacite = nullptr;             // 41057
+    QWidget* cnrCalliEpaisseur = nullptr;      // 6301
+    QWidget* cnrWonH = nullptr;                // 40068
+    QWidget* cnrLineSpace = nullptr;           // 1621
 
+    // Lent to the shape library to end shape editing on the canvas.
+    QPushButton* cmdFermerEdition = nullptr;
+    void cmdFermerEdition_Click();
+
+    // ---- Timers (all stopped when the holder is made) ----
+    QTimer TimerEnabled;              // 1 ms: the filter sliders usable again
+    QTimer TimerEnabledPV;            // 100 ms: SliderCalliEpaisseur usable again
+    QTimer TimerCalqueTrans;          // 1500 ms, set by its callers: ends a canvas notice
+    QTimer TimerTextScale;            // 1000 ms
+    QTimer TimerEndVignettePDF;       // 1 ms
+    QTimer TimerVignettePDF;          // 1 ms: slides the thumbnail strip in
+    QTimer TimerScrollingImageViewer; // 1 ms
+    QTimer TimerImageViewer;          // 100 ms
+    QTimer TimerPicDrawFocus;         // 100 ms
+    QTimer TimerLabelFin;             // 1500 ms
+    QTimer TimerLoadVignettes;        // 1 ms
+
+    void TimerEnabled_Timer();
+    void TimerEnabledPV_Timer();
+    void TimerCalqueTrans_Timer();
     void TimerTextScale_Timer();
     void TimerEndVignettePDF_Timer();
+    void TimerVignettePDF_Timer();
+    void TimerScrollingImageViewer_Timer();
+    void TimerImageViewer_Timer();
+    void TimerPicDrawFocus_Timer();
     void TimerLabelFin_Timer();
     void TimerLoadVignettes_Timer();
 
+    // ---- Handlers with a behaviour of their own (the others are tables) ----
+    void SliderVibrance_OnDblClick();
+    void SliderLineSpace_OnPositionChange();
+    void SliderTransparence_OnMouseUp();
+    void SliderOpacite_OnMouseUp();
+    void SliderWonH_OnDblClick();
+    void SpinContourFiltre_KeyPress(int& KeyAscii);
+    void spinWidth_Change();
+    void spinHeight_Change();
+    void spinWidth_Spin(int direction);
+    void spinHeight_Spin(int direction);
+    // spinEtoile1_Change to spinEtoile3_Change (i = 0 to 2).
+    void spinEtoile_Change(int i);
+
+    // The main window's worker table hands the filter preview jobs here (on
+    // the worker thread). False for a code that is not one of them.
+    static bool TravailApercu(int32_t Reason, MTConnector& mtc);
+
 private:
     void CreerControles();
+    void CreerSlidersFiltres();
+    void CreerSlidersOutils();
+    void CreerSpins();
     void CreerEtoiles();
     void InitialiserTimers();
+    void Form_Load();
 };
 
 #endif

@@ -185,6 +185,10 @@ bool frm_SVG::ExecuterChargement() {
     mod_Declaration::PagePDFCourante = 0;
     mod_Declaration::PagesPDFSelection.assign(1, vb::False);
     IniControles();
+    // The line-spacing slider shows the remembered spacing without acting on it.
+    mod_Declaration::SynchroEnCours = vb::True;
+    Controles->SliderLineSpace->SetPosition(mod_Declaration::InterligneTexte);
+    mod_Declaration::SynchroEnCours = vb::False;
     AvancerSplash();
     // Qt's painting needs no start-up of its own.
     InitialiserGlobales(PoliceCalibriTrouvee);
@@ -402,13 +406,13 @@ void frm_SVG::IniSpinsControles() {
 // ---------------------------------------------------------------------------
 
 void frm_SVG::MTC_ThreadCallUs(int32_t Reason, int32_t Message) {
-    // No job of the window runs on the worker yet: the redraw, filter, 3D,
-    // blend and vector-brush jobs come with their subsystems. The callers set
+    // The filter preview jobs of the ribbon's sliders run in the holder; the
+    // redraw, 3D, blend and vector-brush jobs come with their subsystems. The callers set
     // ActionEnCours before posting (the gutter slider's redraw, the range
     // bar's light/dark job); a finished job gives it back, so this one does
     // too, on the user-interface thread, or every command would be dropped.
-    Q_UNUSED(Reason);
     Q_UNUSED(Message);
+    if (MTC && frm_Controles::TravailApercu(Reason, *MTC)) return;
     QB_NOT_BUILT();
     QMetaObject::invokeMethod(this, [] { mod_Declaration::ActionEnCours = false; }, Qt::QueuedConnection);
 }

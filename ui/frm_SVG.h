@@ -376,6 +376,7 @@ public:
     void TimerQRCode_Timer();
     void TimerLineSpace_Timer();
     void TimerOmbre_Timer();
+    void TimerFiltre_Timer();
     void TimerProgression_Timer();
     void TimerCaret_Timer();
     void TimerSave_Timer();
@@ -482,6 +483,7 @@ public:
     QTimer TimerQRCode;
     QTimer TimerLineSpace;
     QTimer TimerOmbre;
+    QTimer TimerFiltre; // 100 ms: the final filter pass after a preview slider is released
     QTimer TimerProgression;
     QTimer TimerCaret;
     QTimer TimerSave;

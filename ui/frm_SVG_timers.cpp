@@ -12,6 +12,7 @@
 #include "document/mod_Pages.h"
 #include "document/state_editing.h"
 #include "document/tool_modes.h"
+#include "filters/mod_AccepterAnnulerAffecter.h"
 #include "i18n/mod_Caption.h"
 #include "platform/dialogs.h"
 #include "platform/docking_panes.h"
@@ -53,6 +54,7 @@ void frm_SVG::InitialiserTimers() {
         {&frm_SVG::TimerQRCode, 1, &frm_SVG::TimerQRCode_Timer},
         {&frm_SVG::TimerLineSpace, 500, &frm_SVG::TimerLineSpace_Timer},
         {&frm_SVG::TimerOmbre, 100, &frm_SVG::TimerOmbre_Timer},
+        {&frm_SVG::TimerFiltre, 100, &frm_SVG::TimerFiltre_Timer},
         {&frm_SVG::TimerProgression, 10, &frm_SVG::TimerProgression_Timer},
         {&frm_SVG::TimerCaret, 400, &frm_SVG::TimerCaret_Timer},
         {&frm_SVG::TimerSave, 1, &frm_SVG::TimerSave_Timer},
@@ -167,6 +169,15 @@ void frm_SVG::TimerLineSpace_Timer() {
 
 void frm_SVG::TimerOmbre_Timer() {
     if (!mod_Declaration::ActionEnCours) TimerOmbre.stop();
+}
+
+// The final filter pass waits for the preview job under way, then runs on
+// the whole picture.
+void frm_SVG::TimerFiltre_Timer() {
+    if (mod_Declaration::ActionEnCours) return;
+    TimerFiltre.stop();
+    mod_Declaration::ApercuRapide = vb::False;
+    mod_AccepterAnnulerAffecter::Accepter();
 }
 
 void frm_SVG::TimerProgression_Timer() {

@@ -349,7 +349,7 @@ void frm_SVG::RulerH_MouseUp(QMouseEvent*) { rulers::RulerH_MouseUp(picDraw->map
 namespace {
 range_bar::ContexteBarre Barre(frm_SVG& w) {
     range_bar::ContexteBarre b;
-    // The final filter pass's timer comes with the filter preview.
+    b.TimerFiltre = &w.TimerFiltre;
     b.MTC = w.MTC.get();
     b.picDraw = w.picDraw;
     b.Largeur = float(w.picMarge->width());

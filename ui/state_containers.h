@@ -6,6 +6,7 @@
 
 #include "platform/vb_numbers.h"
 
+#include <atomic>
 #include <cstdint>
 #include <vector>
 
@@ -33,8 +34,9 @@ inline vb::Bool16 GuideEnEdition = vb::False;
 // The vector brush chosen in the ribbon's brush picker (0 none).
 inline int32_t PinceauPVChoisi = 0;
 // Slope of the light/dark filter; shadow effect size and transparency.
-inline int32_t PenteClairFonce = 0;
-inline int32_t TailleOmbre = 8, TransparenceOmbre = 60;
+inline std::atomic<int32_t> PenteClairFonce{0}; // read by the light/dark pass on the worker
+// Shadow size and transparency, read by the shadow job on the worker.
+inline std::atomic<int32_t> TailleOmbre{8}, TransparenceOmbre{60};
 // High-pass filter: shift the result after filtering (command 3597), option
 // flag passed to the filter (command 3595); print option of command 25930.
 inline vb::Bool16 Option3597 = vb::True, Option3595 = vb::False;

@@ -6,6 +6,7 @@ namespace mod_PinceauPV_Forme {
 
 void AnnulerObjetPV() { QB_NOT_BUILT(); }
 
+void RecalculerPV() { QB_NOT_BUILT(); }
 void ActualiserGuidePV() { QB_NOT_BUILT(); }
 
 } // namespace mod_PinceauPV_Forme

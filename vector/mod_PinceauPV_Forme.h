@@ -10,6 +10,8 @@ void AnnulerObjetPV();
 // vector brush along it. Not built.
 void ActualiserGuidePV();
 
+// Rebuilds the vector-brush stroke with the current thickness (a worker job).
+void RecalculerPV();
 } // namespace mod_PinceauPV_Forme
 
 #endif

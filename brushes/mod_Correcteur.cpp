@@ -1,0 +1,11 @@
+#include "brushes/mod_Correcteur.h"
+
+#include "platform/not_built.h"
+
+namespace mod_Correcteur {
+
+void DebuterRotation() { QB_NOT_BUILT(); }
+void TerminerRotation() { QB_NOT_BUILT(); }
+void DessinerApercuCorrecteur() { QB_NOT_BUILT(); }
+
+} // namespace mod_Correcteur

@@ -1,0 +1,9 @@
+#include "filters/mod_AccepterAnnulerAffecter.h"
+
+#include "platform/not_built.h"
+
+namespace mod_AccepterAnnulerAffecter {
+
+void Accepter() { QB_NOT_BUILT(); }
+
+} // namespace mod_AccepterAnnulerAffecter

@@ -1,0 +1,59 @@
+// Parameters of the picture filters, set by the ribbon's sliders and spin
+// edits on the user-interface thread and read by the filter passes, which
+// may run on the worker: every one is an atomic, so a pass reads whole
+// values and can tell whether they moved since it read them.
+#ifndef FILTERS_STATE_FILTERS_H
+#define FILTERS_STATE_FILTERS_H
+
+#include <atomic>
+#include <cstdint>
+
+namespace mod_Declaration {
+
+// Light/dark correction: lightening, darkening, detail, vibrance (the slope
+// is PenteClairFonce of ui/state_containers.h).
+inline std::atomic<int32_t> NiveauClair{0};
+inline std::atomic<int32_t> NiveauFonce{0};
+inline std::atomic<int32_t> DetailClairFonce{50};
+inline std::atomic<int32_t> VibranceClairFonce{0};
+// One slider each: threshold, equaliser, histogram stretch, lens, blur (0
+// below 4), detail, Rock, emboss, mosaic tile size, vibrance.
+inline std::atomic<int32_t> NiveauSeuillage{0};
+inline std::atomic<int32_t> NiveauEgaliseur{0};
+inline std::atomic<int32_t> NiveauEtirement{0};
+inline std::atomic<int32_t> NiveauLentille{0};
+inline std::atomic<int16_t> NiveauFlou{0};
+inline std::atomic<int32_t> NiveauDetail{0};
+inline std::atomic<int32_t> NiveauRock{0};
+inline std::atomic<int32_t> NiveauEmboss{0};
+inline std::atomic<int32_t> TailleMosaique{0};
+inline std::atomic<int32_t> NiveauVibrance{0};
+
+// Spin-edit parameters: flat-area filter, noise reduction, sharpening,
+// high-pass (box-blur radius, Gaussian setting, level), blend-layer variant
+// (1 to 4) and blend-brush level, dust removal (kernel 1 to 3, sensitivity
+// 0 to 255), contour threshold (255 minus the spin edit), painting effect.
+inline std::atomic<int32_t> RayonFiltre{1};
+inline std::atomic<int32_t> SenseFiltre{10};
+inline std::atomic<int32_t> RayonNoise{3};
+inline std::atomic<int32_t> SenseNoise{40};
+inline std::atomic<int32_t> NiveauNet{30};
+inline std::atomic<int32_t> RayonFlouHP{4};
+inline std::atomic<int32_t> RayonFlouHPG{6};
+inline std::atomic<int32_t> NiveauHP{5};
+inline std::atomic<int32_t> NiveauFusion{1};
+inline std::atomic<int32_t> NiveauPinceauFusion{128};
+inline std::atomic<int32_t> RayonDepous{1};
+inline std::atomic<int32_t> SenseDepous{1};
+inline std::atomic<int32_t> SeuilContour{155};
+inline std::atomic<int32_t> PeintureSize{4};
+inline std::atomic<int32_t> PeintureDoux{40};
+
+// Bevel of shapes: size, strength, light angle in degrees.
+inline std::atomic<int32_t> TailleBevel{1};
+inline std::atomic<int32_t> ForceBevel{1};
+inline std::atomic<int32_t> AngleBevel{0};
+
+} // namespace mod_Declaration
+
+#endif
