@@ -416,11 +416,13 @@ class StartedGroupsTest : public StartedWindowTest {};
 TEST_F(StartedGroupsTest, TheBarHostsTheHoldersEditsAndTheWindowsStrips) {
     qb::CommandBars& bars = *window->CommandBars;
     ASSERT_NE(window->Controles, nullptr);
-    EXPECT_EQ(bars.FindControl(BarreOptions, 5101)->HostedWindow(), static_cast<QWidget*>(window->Controles->spinEtoileEdit[0]));
-    EXPECT_EQ(bars.FindControl(BarreOptions, 6101)->HostedWindow(), static_cast<QWidget*>(window->Controles->spinFreeHand1));
+    // The holder's frames, each with its edit or slider inside.
+    EXPECT_EQ(bars.FindControl(BarreOptions, 5101)->HostedWindow(), window->Controles->cnrEtoile1);
+    EXPECT_EQ(window->Controles->spinEtoileEdit[0]->parentWidget(), window->Controles->cnrEtoile1);
+    EXPECT_EQ(bars.FindControl(BarreOptions, 6101)->HostedWindow(), window->Controles->cnrFreeHand1);
     EXPECT_EQ(bars.FindControl(BarreOptions, 1610)->HostedWindow(), static_cast<QWidget*>(window->FontCombo));
     EXPECT_EQ(bars.FindControl(BarreOptions, 9121)->HostedWindow(), static_cast<QWidget*>(window->picGradient));
-    EXPECT_EQ(bars.FindControl(BarreOptions, 5004)->HostedWindow(), static_cast<QWidget*>(window->Controles->SliderBevelAngle));
+    EXPECT_EQ(bars.FindControl(BarreOptions, 5004)->HostedWindow(), window->Controles->cnrBevelAngle);
     EXPECT_EQ(bars.FindControl(BarreOptions, 1611)->ListCount(), 22);
     // Every row of the table that reaches its window finds one.
     for (const fenetres_barres::Membre& m : fenetres_barres::Membres()) {
