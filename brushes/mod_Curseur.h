@@ -17,6 +17,10 @@ void AppliquerCurseurDessin(const std::optional<QCursor>& icone);
 // Sets the canvas cursor of the current tool mode. Not built.
 void ChoisirCurseur();
 
+// Services later work builds; each does nothing yet.
+// Rebuilds the brush tip.
+void CreerBitmapCurseur();
+
 } // namespace mod_Curseur
 
 #endif

@@ -10,6 +10,12 @@ void InitialiserCalquePinceau();
 // Validates the pending stroke and takes its undo snapshot (not built yet).
 void ValiderPinceau();
 
+// Services later work builds; each does nothing yet.
+// Applies the raster brush at the pointer (the motif preview of the brush sub-mode).
+void AppliquerPinceau();
+// Sizes the tip buffer to the tip diameter.
+void DimensionnerCurseur();
+
 } // namespace mod_Pinceau
 
 #endif

@@ -63,6 +63,15 @@ inline int32_t FusionIncrustationLab = 0, FusionObscurcirLab = 0, FusionEclairci
 inline vb::Bool16 FusionOption1 = vb::False, FusionOption2 = vb::False, FusionOption3 = vb::False, FusionOption4 = vb::False;
 inline int32_t ModePinceauFusion = 0;
 
+// Choices of picture-editing commands: the warp kernel (command 3112); a
+// recorded mouse stroke is there to replay; variant 0 or 1 of the
+// colour-distance cut-out (3417, the command's tick as a number); the bevel
+// style (list 5007).
+inline int32_t ModeWarp = 0;
+inline vb::Bool16 TraceEnregistre = vb::False;
+inline int32_t OptionSelection3417 = 0;
+inline int32_t StyleBevel = 0;
+
 } // namespace mod_Declaration
 
 #endif

@@ -9,6 +9,10 @@ namespace mod_Bevel {
 // Builds the bevel of the current shape.
 void CreerBevel();
 
+// Services later work builds; each does nothing yet.
+// Renders the bevel of the current shape with the bevel sliders.
+void AppliquerBevel();
+
 } // namespace mod_Bevel
 
 #endif

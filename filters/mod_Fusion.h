@@ -24,6 +24,23 @@ void DessinerFusion();
 // Makes the picture in the file the blend layer being edited.
 void OuvrirImageFusion(const QString& path);
 
+// Services later work builds; each does nothing yet.
+// The blend-layer texture scale doubled, halved.
+void AgrandirTextureCalque();
+void ReduireTextureCalque();
+// The blend layer made again from its picture.
+void RecreerCalque();
+// Loads the blend-layer picture.
+void ChargerImageCalque(bool avecTexture);
+// Runs the blend of TypeFusion; clears ActionEnCours when it ends.
+void AppliquerFusion();
+// The blended picture becomes the untouched copy, with an undo point.
+void AccepterFusion();
+// Asks for the blend-layer picture; a neutral grey layer; closes the layer.
+void ChoisirImageCalque();
+void CreerCalqueNeutre();
+void FermerCalque();
+
 } // namespace mod_Fusion
 
 #endif

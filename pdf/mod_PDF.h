@@ -25,6 +25,14 @@ void ImporterPDFImage();
 void ExtraireTextePDF();
 void ImporterPDFVectoriel();
 
+// Services later work builds; each does nothing yet.
+// Closes the PDF viewer, pages, viewer mode, DOCX export.
+void FermerVisionneusePDF();
+void AfficherPremierePage();
+void AfficherDernierePage();
+void ReglerModeVisionneuse();
+void ExporterPDFEnDOCX();
+
 } // namespace mod_PDF
 
 #endif

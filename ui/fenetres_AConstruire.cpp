@@ -114,3 +114,26 @@ void ReglerRayon(double position) {
     QB_NOT_BUILT_NAMED("frm_Curseur::ReglerRayon");
 }
 } // namespace frm_Curseur
+
+namespace frm_Enregistrer {
+void SetPreview() { QB_NOT_BUILT_NAMED("frm_Enregistrer::SetPreview"); }
+} // namespace frm_Enregistrer
+
+namespace frm_Attributs {
+void ReglerGroupe(int groupe, bool ouvert) {
+    Q_UNUSED(groupe);
+    Q_UNUSED(ouvert);
+    QB_NOT_BUILT_NAMED("frm_Attributs::ReglerGroupe");
+}
+} // namespace frm_Attributs
+
+namespace frm_TipPicColor {
+void Decharger() { QB_NOT_BUILT_NAMED("frm_TipPicColor::Decharger"); }
+} // namespace frm_TipPicColor
+
+namespace fMaintenance {
+void AfficherModal(QWidget* owner) {
+    Q_UNUSED(owner);
+    QB_NOT_BUILT_NAMED("fMaintenance::AfficherModal");
+}
+} // namespace fMaintenance

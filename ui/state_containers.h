@@ -6,7 +6,10 @@
 
 #include "platform/vb_numbers.h"
 
+#include <QPainterPath>
+#include <array>
 #include <cstdint>
+#include <optional>
 #include <vector>
 
 namespace mod_Declaration {
@@ -42,6 +45,12 @@ inline vb::Bool16 Option25930 = vb::True;
 // page shown, counted from 1).
 inline vb::Bool16 VisionneusePDFOuverte = vb::False;
 inline int32_t NombrePagesPDF = 0;
+
+// Text-import settings of each imported PDF page (20 bytes a page, element 0
+// unused); the shape brush's current shape or outline (none while no shape
+// brush is pending).
+inline std::vector<std::array<uint8_t, 20>> ReglagesTextePDF(1);
+inline std::optional<QPainterPath> CheminPinceauVectoriel;
 
 } // namespace mod_Declaration
 

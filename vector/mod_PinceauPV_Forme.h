@@ -7,6 +7,11 @@ namespace mod_PinceauPV_Forme {
 // Drops the vector-brush stroke under construction (the last object).
 void AnnulerObjetPV();
 
+// Services later work builds; each does nothing yet.
+// Loads the vector-brush shape; recomputes the brush along the guide stroke.
+void ChargerFormePV();
+void RecalculerPV();
+
 } // namespace mod_PinceauPV_Forme
 
 #endif

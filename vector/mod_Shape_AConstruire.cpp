@@ -3,6 +3,8 @@
 
 #include "platform/not_built.h"
 
+#include <QString>
+
 #include <QtGlobal>
 
 namespace mod_Shape {
@@ -12,6 +14,11 @@ void EnregistrerForme(const QString& nom, bool demander, bool vignette) {
     Q_UNUSED(demander);
     Q_UNUSED(vignette);
     QB_NOT_BUILT_NAMED("mod_Shape::EnregistrerForme");
+}
+
+void ChargerFormeOutil(const QString& path) {
+    Q_UNUSED(path);
+    QB_NOT_BUILT_NAMED("mod_Shape::ChargerFormeOutil");
 }
 
 } // namespace mod_Shape

@@ -1,0 +1,18 @@
+#include "filters/mod_Balance.h"
+
+#include "platform/not_built.h"
+
+#include <QtGlobal>
+
+namespace mod_Balance {
+
+void AppliquerBalance(int32_t n) {
+    Q_UNUSED(n);
+    QB_NOT_BUILT_NAMED("mod_Balance::AppliquerBalance");
+}
+
+void SupprimerBalance() {
+    QB_NOT_BUILT_NAMED("mod_Balance::SupprimerBalance");
+}
+
+} // namespace mod_Balance
