@@ -517,6 +517,14 @@ TEST_F(SecondHalfRowsTest, FilterPreviewBlendAndMask) {
     };
     RUN_CASES(cases);
 
+    // The control 3570 disables stays so until the filter job ends.
+    SousModeOutil = 3;
+    Run(3570);
+    EXPECT_FALSE(control->Enabled());
+    SousModeOutil = 4;
+    Run(3570);
+    EXPECT_TRUE(control->Enabled());
+
     // 3652 passes the list index itself.
     journal.clear();
     Run(3652, qb::ControlType::ComboBox, 4);
