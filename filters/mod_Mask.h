@@ -34,7 +34,7 @@ void LibererMasque();
 void ChargerDataMask();
 // Builds or frees the motif texture brush by fill type.
 void PreparerBrosseMotif();
-// Closes, edits, saves the mask; the current picture as the mask.
+// Closes, edits or saves the mask; makes the current picture the mask.
 void FermerMasque();
 void EditerMasque();
 void EnregistrerMasque();

@@ -26,7 +26,8 @@ void ExtraireTextePDF();
 void ImporterPDFVectoriel();
 
 // Services later work builds; each does nothing yet.
-// Closes the PDF viewer, pages, viewer mode, DOCX export.
+// Closes the viewer; shows its first or last page; switches its display
+// mode; exports the PDF to a DOCX document.
 void FermerVisionneusePDF();
 void AfficherPremierePage();
 void AfficherDernierePage();

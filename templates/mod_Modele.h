@@ -10,7 +10,8 @@ namespace mod_Modele {
 void AfficherModeles();
 
 // Services later work builds; each does nothing yet.
-// Saves the document as a template; the page under construction; downloads templates.
+// Saves the document as a template; shows the page under construction;
+// downloads templates.
 void EnregistrerCommeModele();
 void AfficherEnConstruction();
 void TelechargerModeles();

@@ -248,8 +248,8 @@ struct Case {
     int listIndex = 0;
 };
 
-void RunCases(SecondHalfRowsTest& t, const std::vector<Case>& cases,
-              const std::function<commands::Issue(int32_t, qb::ControlType, int)>& run, Calls& journal) {
+void RunCases(const std::vector<Case>& cases, const std::function<commands::Issue(int32_t, qb::ControlType, int)>& run,
+              Calls& journal) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         if (c.avant) c.avant();
@@ -258,11 +258,10 @@ void RunCases(SecondHalfRowsTest& t, const std::vector<Case>& cases,
         EXPECT_EQ(journal, Visible(c.calls));
         if (c.verifier) c.verifier();
     }
-    (void)t;
 }
 
 #define RUN_CASES(cases) \
-    RunCases(*this, cases, [this](int32_t id, qb::ControlType type, int index) { return Run(id, type, index); }, journal)
+    RunCases(cases, [this](int32_t id, qb::ControlType type, int index) { return Run(id, type, index); }, journal)
 
 TEST_F(SecondHalfRowsTest, BrushAndStrokeOptions) {
     const std::vector<Case> cases = {
