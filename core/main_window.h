@@ -170,6 +170,8 @@ struct ServicesFenetre {
     // shows the dragged guide (canvas pixels) and the snapping markers.
     Action SetPicDrag;
     Action UnSetPicDrag;
+    // The rubber band placed between the press and the pointer.
+    Action SetDragSelection;
     std::function<void(QLineF)> MontrerLineDrag;
     Action CacherLineDrag;
     Action CacherMarqueursAimant;

@@ -6,10 +6,8 @@
 
 #include "platform/vb_numbers.h"
 
-#include <QPainterPath>
 #include <array>
 #include <cstdint>
-#include <optional>
 #include <vector>
 
 namespace mod_Declaration {
@@ -33,6 +31,8 @@ inline int32_t EnveloppePinceauVectoriel = 0;
 inline int32_t ImagePinceau = 0;
 inline int32_t GuidePinceauVectoriel = 0;
 inline vb::Bool16 GuideEnEdition = vb::False;
+// The vector brush chosen in the ribbon's brush picker (0 none).
+inline int32_t PinceauPVChoisi = 0;
 // Slope of the light/dark filter; shadow effect size and transparency.
 inline int32_t PenteClairFonce = 0;
 inline int32_t TailleOmbre = 8, TransparenceOmbre = 60;
@@ -47,10 +47,8 @@ inline vb::Bool16 VisionneusePDFOuverte = vb::False;
 inline int32_t NombrePagesPDF = 0;
 
 // Text-import settings of each imported PDF page (20 bytes a page, element 0
-// unused); the shape brush's current shape or outline (none while no shape
-// brush is pending).
+// unused).
 inline std::vector<std::array<uint8_t, 20>> ReglagesTextePDF(1);
-inline std::optional<QPainterPath> CheminPinceauVectoriel;
 
 } // namespace mod_Declaration
 

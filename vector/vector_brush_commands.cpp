@@ -1,6 +1,7 @@
 #include "vector/vector_brush_commands.h"
 
 #include "canvas/mod_Tracer.h"
+#include "canvas/state_canvas.h"
 #include "core/command_rows.h"
 #include "core/main_window.h"
 #include "core/state_resources.h"
@@ -50,7 +51,7 @@ Issue QuitterAttente(CommandBarControl&) {
     if (D::ModeEnveloppe == 0) return Issue::Sortie;
     // The pending result of the brush is let go; a motif brush keeps none.
     if (D::Choix5220 == PinceauForme)
-        D::CheminPinceauVectoriel.reset();
+        D::CheminFormePV.reset();
     else if (D::Choix5220 == PinceauSVG)
         mod_PinceauPV_SVG::ViderFormesEtCopiePinceau();
     mod_Tracer::Redessiner(true);
@@ -63,7 +64,7 @@ Issue MettreEnAttente(CommandBarControl&) {
     if (D::ModeEnveloppe == 0 || D::ObjetCourant == 0) return Issue::Sortie;
     switch (D::Choix5220) {
     case PinceauForme:
-        if (!D::CheminPinceauVectoriel) mod_PinceauPV_Forme::ChargerFormePV();
+        if (!D::CheminFormePV) mod_PinceauPV_Forme::ChargerFormePV();
         mod_PinceauPV_Forme::RecalculerPV();
         break;
     case PinceauSVG: mod_PinceauPV_SVG::RafraichirPinceauPV(); break;

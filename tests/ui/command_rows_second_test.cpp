@@ -139,7 +139,7 @@ protected:
         Garder(CanalCourant, RecreationMasque, SelectionPixelsActive, IndexCouleurDetourage, PenDetourage);
         Garder(CouleursDetourage, GizmoBalance, StyleBevel, TypeFusion, FusionIncrustationLab, FusionOption4);
         Garder(PinceauFusion, ModePinceauFusion, ModeEnveloppe, Choix5220, Choix6303, DernierObjetCree);
-        Garder(CheminPinceauVectoriel, RatioTrace, PointGradientCourant, TypeRemplissageChoisi, HistogrammeVisible);
+        Garder(CheminFormePV, RatioTrace, PointGradientCourant, TypeRemplissageChoisi, HistogrammeVisible);
         Garder(StyleHistogramme, QualiteComposition, SurfaceCanvas.CompositionHauteQualite, Option25930, IndexDPI);
         Garder(SourcePublication, OptionRegionPublication, OptionImage7110, RetourPublicationImage);
         Garder(PanneauAvantPublication, FiltreMasqueOuvert, ResultatFiltreEnAttente, FermetureMasqueFiltre);
@@ -558,7 +558,7 @@ TEST_F(SecondHalfRowsTest, VectorBrushTablesAndRibbonOptions) {
         {"6304 with a shape brush never loaded loads it first", 6304,
          [] {
              Choix5220 = 0;
-             CheminPinceauVectoriel.reset();
+             CheminFormePV.reset();
          },
          {"mod_PinceauPV_Forme::ChargerFormePV", "mod_PinceauPV_Forme::RecalculerPV"},
          [] { EXPECT_EQ(Choix6303, vb::True); }},

@@ -37,7 +37,9 @@ TEST_F(DoneNoticeTest, ASecondShowingOnlyRaisesAndTheNoticeGoesOnItsFirstTime) {
     frm_Done::Afficher();
     EXPECT_EQ(frm_Done::Instance(), notice);
     EXPECT_EQ(notice->Label1->text(), "#624");
-    EXPECT_LE(notice->Timer1.remainingTime(), frm_Done::DureeMs - 250); // not restarted
+    // Not restarted: a restart would leave about the whole time (the timer is
+    // coarse, so its remaining time is only known to a few percent).
+    EXPECT_LT(notice->Timer1.remainingTime(), frm_Done::DureeMs - 100);
     EXPECT_TRUE(QTest::qWaitFor([] { return frm_Done::Instance() == nullptr; }, 3000));
 }
 
