@@ -156,6 +156,10 @@ void LibererSurface(SurfaceDessin& surface);
 // trimmed: "English.txt   " gives "English".
 QString LireNomLangue();
 
+// Services later work builds; each does nothing yet.
+// Places the rotation-centre handle region (40 by 60) at the centre of the canvas.
+void InitialiserCentreRotation();
+
 } // namespace mod_InitialisationDestruction
 
 #endif

@@ -15,6 +15,20 @@ void DessinerBrosse();
 // Clips the working picture's drawing to the pixel selection.
 void DefinirClipSelection();
 
+// Services later work builds; each does nothing yet.
+// The brush bitmap filled again from the current brush (the motif preview is off).
+void RemplirBitmapBrosse();
+// The motif texture scaled by 2, by 0.5, flipped, scaled by 1.005 or 0.995, turned by 90 degrees.
+void AgrandirMotif();
+void ReduireMotif();
+void RetournerMotifHorizontal();
+void RetournerMotifVertical();
+void AgrandirMotifFin();
+void ReduireMotifFin();
+void PivoterMotif();
+// Builds the motif brush from the motif picture.
+void CreerBrosseMotif(bool apercu);
+
 } // namespace mod_BrosseSub
 
 #endif

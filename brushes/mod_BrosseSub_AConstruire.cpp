@@ -15,4 +15,41 @@ void DefinirClipSelection() {
     QB_NOT_BUILT_NAMED("mod_BrosseSub::DefinirClipSelection");
 }
 
+void RemplirBitmapBrosse() {
+    QB_NOT_BUILT_NAMED("mod_BrosseSub::RemplirBitmapBrosse");
+}
+
+void AgrandirMotif() {
+    QB_NOT_BUILT_NAMED("mod_BrosseSub::AgrandirMotif");
+}
+
+void ReduireMotif() {
+    QB_NOT_BUILT_NAMED("mod_BrosseSub::ReduireMotif");
+}
+
+void RetournerMotifHorizontal() {
+    QB_NOT_BUILT_NAMED("mod_BrosseSub::RetournerMotifHorizontal");
+}
+
+void RetournerMotifVertical() {
+    QB_NOT_BUILT_NAMED("mod_BrosseSub::RetournerMotifVertical");
+}
+
+void AgrandirMotifFin() {
+    QB_NOT_BUILT_NAMED("mod_BrosseSub::AgrandirMotifFin");
+}
+
+void ReduireMotifFin() {
+    QB_NOT_BUILT_NAMED("mod_BrosseSub::ReduireMotifFin");
+}
+
+void PivoterMotif() {
+    QB_NOT_BUILT_NAMED("mod_BrosseSub::PivoterMotif");
+}
+
+void CreerBrosseMotif(bool apercu) {
+    Q_UNUSED(apercu);
+    QB_NOT_BUILT_NAMED("mod_BrosseSub::CreerBrosseMotif");
+}
+
 } // namespace mod_BrosseSub

@@ -14,5 +14,4 @@ void AppliquerCurseurDessin(const std::optional<QCursor>& icone) {
 void ChoisirCurseur() { QB_NOT_BUILT(); }
 
 void CalculerBordsCurseur() { QB_NOT_BUILT(); }
-void CreerBitmapCurseur() { QB_NOT_BUILT(); }
 } // namespace mod_Curseur

@@ -21,6 +21,7 @@ void ChoisirCurseur();
 // and the tip sliders. Not built.
 void CalculerBordsCurseur();
 void CreerBitmapCurseur();
+
 } // namespace mod_Curseur
 
 #endif

@@ -12,6 +12,12 @@ void ValiderPinceau();
 
 // Ends the brush work of the correction tip (not built yet).
 void TerminerPinceau();
+// Services later work builds; each does nothing yet.
+// Applies the raster brush at the pointer (the motif preview of the brush sub-mode).
+void AppliquerPinceau();
+// Sizes the tip buffer to the tip diameter.
+void DimensionnerCurseur();
+
 } // namespace mod_Pinceau
 
 #endif

@@ -10,6 +10,10 @@ void ActualiserLegendesOutils();
 // Prepares the text and table tools' editing state. Not built.
 void PreparerEditionTexte();
 
+// Services later work builds; each does nothing yet.
+// Prepares the warp of a picture object.
+void InitialiserWarp();
+
 } // namespace mod_Warp
 
 #endif

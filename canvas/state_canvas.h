@@ -108,14 +108,12 @@ inline std::array<QPoint, 4> Coins3D{};
 inline vb::Bool16 ModeCadre3D = vb::False;
 inline vb::Bool16 Rendu3DEnCours = vb::False;
 // Tool state the overlays read. Shape tools: Shift held at the last mouse
-// move, the library shape's outline (its size is TailleFormeOutil), whether
-// it turns with the drag direction (command 9902) or never turns (9905), the
-// shape hint's counter (10 once a shape is made). The star's branch count is
-// the text of frm_Controles::spinEtoile1.
+// move, the library shape's outline (its size is TailleFormeOutil; whether it
+// turns with the drag direction is FormeOption9902 and FormeOption9905 of
+// ui/state_ribbon.h), the shape hint's counter (10 once a shape is made).
+// The star's branch count is the text of frm_Controles::spinEtoile1.
 inline vb::Bool16 ToucheMajuscule = vb::False;
 inline PathHandle CheminFormeOutil;
-inline vb::Bool16 OrienterForme = vb::False;
-inline vb::Bool16 FormeFixe = vb::False;
 inline int32_t CompteurAideForme = 0;
 // Calligraphy: nib angle (radians), the nib turns with the stroke direction,
 // the Y of the stroke's last point (document units), the two edge point

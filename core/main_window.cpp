@@ -127,4 +127,28 @@ bool AttenteRotationPV() {
     return false;
 }
 
+
+bool OngletSelectionne(int32_t onglet) {
+    return Services().OngletSelectionne ? Services().OngletSelectionne(onglet) : false;
+}
+void GelerAffichage(bool geler) { SiFenetre(Services().GelerAffichage, geler); }
+void RedessinAutomatiqueCanevas(bool actif) {
+    SiConstruit(Services().RedessinAutomatiqueCanevas, "frm_SVG::picDraw.AutoRedraw", actif);
+}
+void EffacerCanevas() { SiConstruit(Services().EffacerCanevas, "frm_SVG::picDraw.Cls"); }
+void RecalculerBarres() { SiFenetre(Services().RecalculerBarres); }
+void ModifierPaneVisible() { SiFenetre(Services().ModifierPaneVisible); }
+void ResetKeyDown() { SiConstruit(Services().ResetKeyDown, "frm_SVG::ResetKeyDown"); }
+void ActiverPane(int32_t n) { SiConstruit(Services().ActiverPane, "frm_SVG::DockingPaneManager.ActivatePane", n); }
+void CacherInfoPanneaux() { SiFenetre(Services().CacherInfoPanneaux); }
+void CacherInfoFiltreMasque() { SiFenetre(Services().CacherInfoFiltreMasque); }
+void DemarrerTimerFiltre() { SiConstruit(Services().DemarrerTimerFiltre, "frm_SVG::TimerFiltre"); }
+void ActuColorSelectionVisible() {
+    SiConstruit(Services().ActuColorSelectionVisible, "frm_SVG::ActuColorSelectionVisible");
+}
+void cmdPicker_Click() { SiConstruit(Services().cmdPicker_Click, "frm_SVG::cmdPicker_Click"); }
+void ModifierTexteCommande(int32_t barre, int32_t id, const QString& texte) {
+    SiFenetre(Services().ModifierTexteCommande, barre, id, texte);
+}
+
 } // namespace main_window

@@ -99,6 +99,31 @@ struct ServicesFenetre {
     // Shows a text in the hint pane of the status bar.
     std::function<void(const QString&)> AfficherTexteEtat;
 
+    // The ribbon's tab switch, the panes, the print preview bar and a few
+    // controls the command rows reach: whether ribbon tab n (0 to 3) is
+    // selected; the window's painting frozen (true) or released; the canvas
+    // keeping its drawing (auto-redraw) or not; the canvas cleared; the
+    // command bars' layout recomputed; every pane shown or hidden after
+    // PanneauxVisibles; the key-down state reset; docking pane n activated
+    // directly (without what SelectPane does first); the panes' and the
+    // mask filter's information boxes hidden; the filter timer started; the
+    // colour strips shown after CouleursRecentesVisibles; the eyedropper
+    // started; the text of control id of bar barre.
+    std::function<bool(int32_t)> OngletSelectionne;
+    std::function<void(bool)> GelerAffichage;
+    std::function<void(bool)> RedessinAutomatiqueCanevas;
+    Action EffacerCanevas;
+    Action RecalculerBarres;
+    Action ModifierPaneVisible;
+    Action ResetKeyDown;
+    std::function<void(int32_t)> ActiverPane;
+    Action CacherInfoPanneaux;
+    Action CacherInfoFiltreMasque;
+    Action DemarrerTimerFiltre;
+    Action ActuColorSelectionVisible;
+    Action cmdPicker_Click;
+    std::function<void(int32_t barre, int32_t id, const QString&)> ModifierTexteCommande;
+
     // ---- Services connected when the main window loads ----------------------
     // Canvas redraw pipeline: redraw everything (true also keeps a copy of
     // the composed canvas for the quick redraws).
@@ -216,6 +241,25 @@ void ReglerOpaciteRemplissage(double position);
 // The slider's position after its bounds are set; without the slider, the
 // lower bound.
 double BornerSeuilDetourage(double haut, double bas);
+
+
+// The tab switch, panes and controls of the command rows (see ServicesFenetre).
+// Without a window: no tab is selected, and the window's own members do
+// nothing; the members later work builds are reported as not built.
+bool OngletSelectionne(int32_t onglet);
+void GelerAffichage(bool geler);
+void RedessinAutomatiqueCanevas(bool actif);
+void EffacerCanevas();
+void RecalculerBarres();
+void ModifierPaneVisible();
+void ResetKeyDown();
+void ActiverPane(int32_t n);
+void CacherInfoPanneaux();
+void CacherInfoFiltreMasque();
+void DemarrerTimerFiltre();
+void ActuColorSelectionVisible();
+void cmdPicker_Click();
+void ModifierTexteCommande(int32_t barre, int32_t id, const QString& texte);
 
 } // namespace main_window
 

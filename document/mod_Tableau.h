@@ -29,6 +29,33 @@ void DessinerTableauExport(QPainter& graphics, int32_t n);
 void PreparerCurseursTableau();
 void ReinitialiserSelectionTableau();
 
+// Services later work builds; each does nothing yet.
+// Table operations on the current table and cell.
+void AjouterColonneGauche();
+void AjouterColonneDroite();
+void SupprimerColonne();
+void RepartirColonnes(bool toutes);
+void RedimensionnerLargeurTableau(float facteur);
+void AjouterLigneHaut();
+void AjouterLigneBas();
+void SupprimerLigne();
+void RepartirLignes(bool toutes);
+void RedimensionnerHauteurTableau(float facteur);
+void CommandeTransparenceCellules();
+void AfficherPaletteCellule();
+// Selects pane 3 and opens the second table group of the attributes pane.
+void AfficherPanneauTableau();
+void AfficherPanneauTableau1();
+void AfficherPanneauTableau2();
+void AfficherPanneauTableau3();
+// Border button 0 to 5 toggled and clicked; button 6 to 8 clicked.
+void BasculerBordure(int32_t bouton);
+void CliquerBordure(int32_t bouton);
+void FusionnerCellules(bool flag);
+void DefusionnerCellules();
+// Copies the current table settings into the attributes pane.
+void ActualiserPanneauTableau();
+
 } // namespace mod_Tableau
 
 #endif

@@ -101,6 +101,15 @@ inline vb::Bool16 ComparaisonSeamCarving = vb::False, VueMasque = vb::False;
 // family 7 are adjusted on the canvas).
 inline int32_t TypeFiltre = 0;
 
+// Choices of picture-editing commands: the warp kernel (command 3112); a
+// recorded mouse stroke is there to replay; variant 0 or 1 of the
+// colour-distance cut-out (3417, the command's tick as a number); the bevel
+// style (list 5007).
+inline int32_t ModeWarp = 0;
+inline vb::Bool16 TraceEnregistre = vb::False;
+inline int32_t OptionSelection3417 = 0;
+inline int32_t StyleBevel = 0;
+
 } // namespace mod_Declaration
 
 #endif

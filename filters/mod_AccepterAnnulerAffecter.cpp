@@ -2,8 +2,24 @@
 
 #include "platform/not_built.h"
 
+#include <QtGlobal>
+
 namespace mod_AccepterAnnulerAffecter {
 
-void Accepter() { QB_NOT_BUILT(); }
+void Accepter() {
+    QB_NOT_BUILT_NAMED("mod_AccepterAnnulerAffecter::Accepter");
+}
+
+void Annuler() {
+    QB_NOT_BUILT_NAMED("mod_AccepterAnnulerAffecter::Annuler");
+}
+
+void Affecter() {
+    QB_NOT_BUILT_NAMED("mod_AccepterAnnulerAffecter::Affecter");
+}
+
+void ReinitialiserCoins3D() {
+    QB_NOT_BUILT_NAMED("mod_AccepterAnnulerAffecter::ReinitialiserCoins3D");
+}
 
 } // namespace mod_AccepterAnnulerAffecter

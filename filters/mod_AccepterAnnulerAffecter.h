@@ -1,12 +1,19 @@
-// Accepting, cancelling and applying a previewed filter. Not built yet:
-// what the filter timer calls.
+// Accepting or cancelling a previewed effect. Not built yet: each service does nothing.
 #ifndef FILTERS_MOD_ACCEPTERANNULERAFFECTER_H
 #define FILTERS_MOD_ACCEPTERANNULERAFFECTER_H
 
+#include <cstdint>
+
 namespace mod_AccepterAnnulerAffecter {
 
-// Runs the final pass of the current filter on the whole picture.
+// Applies the previewed filter for good and takes the picture undo snapshot.
 void Accepter();
+// Cancels the preview: sliders back to neutral, the working picture restored.
+void Annuler();
+// Empty operation kept for its callers.
+void Affecter();
+// The 3D effect corners back to the picture rectangle, angles to 0, redraw.
+void ReinitialiserCoins3D();
 
 } // namespace mod_AccepterAnnulerAffecter
 

@@ -4,8 +4,17 @@
 
 #include "platform/not_built.h"
 
+#include <QtGlobal>
+
 namespace mod_Balance {
 
 void RemplirListeBalance() { QB_NOT_BUILT_NAMED("mod_Balance::RemplirListeBalance"); }
+
+void AppliquerBalance(int32_t n) {
+    Q_UNUSED(n);
+    QB_NOT_BUILT_NAMED("mod_Balance::AppliquerBalance");
+}
+
+void SupprimerBalance() { QB_NOT_BUILT_NAMED("mod_Balance::SupprimerBalance"); }
 
 } // namespace mod_Balance

@@ -11,5 +11,4 @@ void CreerBevel() {
     QB_NOT_BUILT_NAMED("mod_Bevel::CreerBevel");
 }
 
-void AppliquerBevel() { QB_NOT_BUILT(); }
 } // namespace mod_Bevel

@@ -11,6 +11,7 @@ void CreerBevel();
 
 // Applies the bevel of TailleBevel, ForceBevel and AngleBevel to the current shape.
 void AppliquerBevel();
+
 } // namespace mod_Bevel
 
 #endif

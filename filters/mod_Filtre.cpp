@@ -10,7 +10,6 @@ void CalculerEgaliseur() { QB_NOT_BUILT(); }
 void FlouterTampon() { QB_NOT_BUILT(); }
 void DefinirGammasFixes() { QB_NOT_BUILT(); }
 
-void AppliquerFiltre() { QB_NOT_BUILT(); }
 void AppliquerFlou() { QB_NOT_BUILT(); }
 void AppliquerClairFonce() { QB_NOT_BUILT(); }
 void AppliquerEgaliseur() { QB_NOT_BUILT(); }

@@ -25,6 +25,18 @@ void AppliquerLentille();
 // The automatic-correction chooser.
 void AfficherChance();
 
+// Services later work builds; each does nothing yet.
+// Runs the current filter (directly or on the worker) with the progress bar.
+void AppliquerFiltre();
+// Black-and-white outline filter of the working picture, then its preview.
+void AppliquerDetourNB();
+// Refreshes the filter preview (the channel view shown at once, else through the filter timer).
+void RafraichirApercuFiltre(bool SansCanal);
+// Draws the preview (or the untouched picture) with the filter gizmo.
+void DessinerApercuFiltre(bool flag1, bool flag2);
+// The filter-drag cursor while on-canvas adjustment is on, else the normal one.
+void DefinirCurseurFiltre();
+
 } // namespace mod_Filtre
 
 #endif

@@ -30,5 +30,4 @@ void DeposerImageCalque(const QString& path) {
     QB_NOT_BUILT();
 }
 
-void AppliquerFusion() { QB_NOT_BUILT(); }
 } // namespace mod_Fusion

@@ -29,6 +29,21 @@ void DeposerImageCalque(const QString& path);
 // Blends the layer into the working picture with the variant NiveauFusion;
 // clears ActionEnCours at its end. Not built.
 void AppliquerFusion();
+// Services later work builds; each does nothing yet.
+// The blend-layer texture scale doubled, halved.
+void AgrandirTextureCalque();
+void ReduireTextureCalque();
+// The blend layer made again from its picture.
+void RecreerCalque();
+// Loads the blend-layer picture.
+void ChargerImageCalque(bool avecTexture);
+// The blended picture becomes the untouched copy, with an undo point.
+void AccepterFusion();
+// Asks for the blend-layer picture; a neutral grey layer; closes the layer.
+void ChoisirImageCalque();
+void CreerCalqueNeutre();
+void FermerCalque();
+
 } // namespace mod_Fusion
 
 #endif

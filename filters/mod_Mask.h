@@ -20,6 +20,26 @@ void FermerFenetreFiltreMasque();
 // Makes the picture in the file the mask being edited.
 void OuvrirMasque(const QString& path);
 
+// Services later work builds; each does nothing yet.
+// The mask bitmap made again from the mask picture (inverted, tiled as the options say).
+void RecreerMasque();
+// The mask texture scale doubled, halved.
+void AgrandirTextureMasque();
+void ReduireTextureMasque();
+// Loads the chosen mask picture scaled to the picture.
+void ChargerImageMasque(bool avecTexture);
+// Frees the mask brush by mask mode (fill modes 3 and 4 keep it).
+void LibererMasque();
+// Restores the mask bitmap from its data file.
+void ChargerDataMask();
+// Builds or frees the motif texture brush by fill type.
+void PreparerBrosseMotif();
+// Closes, edits or saves the mask; makes the current picture the mask.
+void FermerMasque();
+void EditerMasque();
+void EnregistrerMasque();
+void ChargerImageCourante();
+
 } // namespace mod_Mask
 
 #endif

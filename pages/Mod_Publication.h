@@ -1,12 +1,17 @@
-// The publication page. Not built yet: what the page-size spin edits call.
+// The publication view. Not built yet: each service does nothing.
 #ifndef PAGES_MOD_PUBLICATION_H
 #define PAGES_MOD_PUBLICATION_H
 
+#include <cstdint>
+
 namespace Mod_Publication {
 
-// Converts the page width and height to pixels at the chosen resolution and
-// shows them with the estimated file size.
+// Recomputes the page-view region for SourcePublication and redraws.
+void CalculerRegionPage(bool garderOption);
+// Recomputes the pixel sizes of the output.
 void ConvertirDimensionsPixels();
+// Refreshes the publication view.
+void ActualiserPublication();
 
 } // namespace Mod_Publication
 

@@ -1,4 +1,3 @@
-// Services of this module that later work builds: each does nothing.
 #include "pages/mod_Imprimer.h"
 
 #include "platform/not_built.h"

@@ -2,21 +2,22 @@
 
 #include "platform/not_built.h"
 
+#include <QtGlobal>
+
 namespace print_preview {
 
-int32_t PageAffichee() {
-    QB_NOT_BUILT();
-    return 0;
+ControleImpression& VSPrinter() {
+    static ControleImpression controle;
+    return controle;
 }
 
-int32_t NombrePages() {
-    QB_NOT_BUILT();
-    return 0;
-}
+int32_t PageAffichee() { return VSPrinter().Page; }
+int32_t NombrePages() { return VSPrinter().NombrePages; }
+int32_t ModeZoom() { return VSPrinter().ModeAffichage; }
 
-int32_t ModeZoom() {
-    QB_NOT_BUILT();
-    return 0;
+void Imprimer(bool dialogue) {
+    Q_UNUSED(dialogue);
+    QB_NOT_BUILT_NAMED("VSPrinter::PrintDoc");
 }
 
 } // namespace print_preview

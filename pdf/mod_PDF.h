@@ -25,6 +25,15 @@ void ImporterPDFImage();
 void ExtraireTextePDF();
 void ImporterPDFVectoriel();
 
+// Services later work builds; each does nothing yet.
+// Closes the viewer; shows its first or last page; switches its display
+// mode; exports the PDF to a DOCX document.
+void FermerVisionneusePDF();
+void AfficherPremierePage();
+void AfficherDernierePage();
+void ReglerModeVisionneuse();
+void ExporterPDFEnDOCX();
+
 } // namespace mod_PDF
 
 #endif

@@ -9,6 +9,13 @@ namespace mod_Modele {
 // child window of the main window, without waiting.
 void AfficherModeles();
 
+// Services later work builds; each does nothing yet.
+// Saves the document as a template; shows the page under construction;
+// downloads templates.
+void EnregistrerCommeModele();
+void AfficherEnConstruction();
+void TelechargerModeles();
+
 } // namespace mod_Modele
 
 #endif

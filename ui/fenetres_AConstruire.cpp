@@ -122,13 +122,6 @@ void ActiverOptionsPression(bool actives) {
 }
 } // namespace frm_Brush
 
-namespace frm_Palette {
-void AfficherEnfant(QWidget* owner) {
-    Q_UNUSED(owner);
-    QB_NOT_BUILT_NAMED("frm_Palette::AfficherEnfant");
-}
-} // namespace frm_Palette
-
 namespace frm_TipPicColor {
 void AfficherEnfant(QWidget* owner) {
     Q_UNUSED(owner);
@@ -142,3 +135,25 @@ void AfficherModal(QWidget* owner) {
     QB_NOT_BUILT_NAMED("frm_TipReduire::AfficherModal");
 }
 } // namespace frm_TipReduire
+namespace frm_Enregistrer {
+void SetPreview() { QB_NOT_BUILT_NAMED("frm_Enregistrer::SetPreview"); }
+} // namespace frm_Enregistrer
+
+namespace frm_Attributs {
+void ReglerGroupe(int groupe, bool ouvert) {
+    Q_UNUSED(groupe);
+    Q_UNUSED(ouvert);
+    QB_NOT_BUILT_NAMED("frm_Attributs::ReglerGroupe");
+}
+} // namespace frm_Attributs
+
+namespace frm_TipPicColor {
+void Decharger() { QB_NOT_BUILT_NAMED("frm_TipPicColor::Decharger"); }
+} // namespace frm_TipPicColor
+
+namespace fMaintenance {
+void AfficherModal(QWidget* owner) {
+    Q_UNUSED(owner);
+    QB_NOT_BUILT_NAMED("fMaintenance::AfficherModal");
+}
+} // namespace fMaintenance

@@ -9,7 +9,11 @@ class QWidget;
 // Modeless windows of the main window's work area.
 namespace frm_QRCode { void AfficherEnfant(QWidget* owner); }
 namespace frm_Calendrier { void AfficherEnfant(QWidget* owner); }
-namespace frm_Enregistrer { void AfficherEnfant(QWidget* owner); } // the image save panel
+// The image save panel; SetPreview refreshes its preview.
+namespace frm_Enregistrer {
+void AfficherEnfant(QWidget* owner);
+void SetPreview();
+} // namespace frm_Enregistrer
 namespace frm_ICC { void AfficherEnfant(QWidget* owner); }         // the display colour profile
 namespace frm_Alignement { void AfficherEnfant(QWidget* owner); }
 namespace frm_TraceDefColor { void AfficherEnfant(QWidget* owner); } // colours of the vectorisation
@@ -29,10 +33,8 @@ namespace frm_TipRepere { void AfficherModal(QWidget* owner); }  // the guide ti
 namespace frm_TipCombinaison { void AfficherModal(QWidget* owner); }
 namespace frm_ExifEdit { void AfficherModal(QWidget* owner); } // the photo metadata editor
 
-// The painter's mixing palette, shown in the main window's work area, and the
-// banner that explains the eyedropper (its unload restores a colour nobody
-// picked).
-namespace frm_Palette { void AfficherEnfant(QWidget* owner); }
+// The banner that explains the eyedropper (its unload restores a colour
+// nobody picked).
 namespace frm_TipPicColor { void AfficherEnfant(QWidget* owner); }
 // The tip that suggests optimising the project.
 namespace frm_TipReduire { void AfficherModal(QWidget* owner); }
@@ -40,6 +42,12 @@ namespace frm_TipReduire { void AfficherModal(QWidget* owner); }
 // The brush pane's four "Pression" options, enabled or disabled (the pane is
 // loaded for it).
 namespace frm_Brush { void ActiverOptionsPression(bool actives); }
+// The attributes pane: group n of its task panel opened or closed.
+namespace frm_Attributs { void ReglerGroupe(int groupe, bool ouvert); }
+// The eyedropper's tip window unloaded.
+namespace frm_TipPicColor { void Decharger(); }
+// Photo-browser maintenance (modal).
+namespace fMaintenance { void AfficherModal(QWidget* owner); }
 
 // The brush-tip window's radius slider.
 namespace frm_Curseur { void ReglerRayon(double position); }

@@ -11,6 +11,7 @@
 #include "document/state_transformation.h"
 #include "pdf/frm_VignettePDF.h"
 #include "pdf/mod_PDF.h"
+#include "pdf/pdf_commands.h"
 #include "platform/not_built.h"
 #include "platform/slider.h"
 #include "platform/spin_edit.h"
@@ -230,29 +231,10 @@ void frm_Controles::TimerTextScale_Timer() {
     mod_Tracer::Redessiner(false);
 }
 
-// Runs the first PDF action asked while the thumbnail pass ran, or only
-// forgets a close request, once the pass has ended.
+// Replays the PDF actions asked while the thumbnail pass ran, one a tick,
+// once the pass has ended; stops when none is left.
 void frm_Controles::TimerEndVignettePDF_Timer() {
-    using namespace mod_Declaration;
-    if (VignettesPDFEnCours) return;
-    if (FermerPDFEnAttente) {
-        FermerPDFEnAttente = vb::False;
-        PagePDFCourante = 0;
-        PagesPDFSelection.assign(1, vb::False);
-        QB_NOT_BUILT(); // mod_PDF.FermerVisionneusePDF with the viewer's page list
-    } else if (ImporterTextePDFEnAttente) {
-        ImporterTextePDFEnAttente = vb::False;
-        mod_PDF::ImporterPDFTexte(false);
-    } else if (ImporterVecteursPDFEnAttente) {
-        ImporterVecteursPDFEnAttente = vb::False;
-        mod_PDF::ImporterPDFVectoriel();
-    } else if (ImporterImagePDFEnAttente) {
-        ImporterImagePDFEnAttente = vb::False;
-        mod_PDF::ImporterPDFImage();
-    } else {
-        FermetureApresVignettesPDF = vb::False;
-    }
-    TimerEndVignettePDF.stop();
+    if (!pdf_commands::ReprendreCommandeEnAttente()) TimerEndVignettePDF.stop();
 }
 
 void frm_Controles::TimerLabelFin_Timer() {

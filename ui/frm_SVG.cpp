@@ -23,6 +23,15 @@
 #include "ui/view_commands.h"
 #include "document/undo_commands.h"
 #include "io/io_commands.h"
+#include "brushes/brush_commands.h"
+#include "filters/filter_commands.h"
+#include "pages/print_commands.h"
+#include "pdf/pdf_commands.h"
+#include "tables/table_commands.h"
+#include "ui/pane_commands.h"
+#include "ui/ribbon_commands.h"
+#include "vector/cutout_commands.h"
+#include "vector/vector_brush_commands.h"
 #include "document/mod_Pages.h"
 #include "document/mod_UndoRedo.h"
 #include "document/mod_UndoRedoImage.h"
@@ -246,6 +255,15 @@ bool frm_SVG::ExecuterChargement() {
     help_commands::Enregistrer();
     undo_commands::Enregistrer();
     io_commands::Enregistrer();
+    brush_commands::Enregistrer();
+    cutout_commands::Enregistrer();
+    filter_commands::Enregistrer();
+    vector_brush_commands::Enregistrer();
+    table_commands::Enregistrer();
+    print_commands::Enregistrer();
+    pane_commands::Enregistrer();
+    ribbon_commands::Enregistrer();
+    pdf_commands::Enregistrer();
     // Last, so that the state rules of the table are the ones in force.
     command_rules::Enregistrer();
     if (!mod_Declaration::PremierChargementFait) {

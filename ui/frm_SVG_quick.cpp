@@ -1,6 +1,7 @@
 // The main window's quick commands and its notification pop-up.
 #include "ui/frm_SVG.h"
 
+#include "brushes/fenetres_Pinceaux_AConstruire.h"
 #include "core/main_window.h"
 #include "core/state_resources.h"
 #include "document/tool_modes.h"

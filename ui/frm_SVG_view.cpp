@@ -194,11 +194,27 @@ void frm_SVG::ConnecterServicesFenetre() {
         if (qb::CommandBarControl* control = CommandBars->FindControl(barre, id)) control->SetListIndex(index1);
     };
     s.MarquerListeRubanModifiee = [this] { ListeRubanModifiee = true; };
-    // The hint pane of the status bar (pane 2).
     // The message pane, id 2.
     s.AfficherTexteEtat = [this](const QString& texte) {
         qb::StatusBarPanes& etat = CommandBars->StatusBar();
         etat.SetPaneText(etat.FindPane(2), texte);
+    };
+    // The tab switch, panes and controls of the command rows.
+    s.OngletSelectionne = [this](int32_t onglet) {
+        const qb::RibbonTab* tab = CommandBars->Tab(onglet);
+        return tab && tab->Selected();
+    };
+    s.GelerAffichage = [this](bool geler) { setUpdatesEnabled(!geler); };
+    s.RecalculerBarres = [this] { CommandBars->RecalcLayout(); };
+    s.ModifierPaneVisible = [this] { ModifierPaneVisible(); };
+    s.CacherInfoPanneaux = [this] {
+        if (cnrInfo) cnrInfo->hide();
+    };
+    s.CacherInfoFiltreMasque = [this] {
+        if (cnrInfoFiltreMask) cnrInfoFiltreMask->hide();
+    };
+    s.ModifierTexteCommande = [this](int32_t barre, int32_t id, const QString& texte) {
+        if (qb::CommandBarControl* control = CommandBars->FindControl(barre, id)) control->SetText(texte);
     };
 }
 
@@ -230,6 +246,10 @@ void frm_SVG::DeconnecterServicesFenetre() {
     s.ModifierListIndexCommande = nullptr;
     s.MarquerListeRubanModifiee = nullptr;
     s.AfficherTexteEtat = nullptr;
+    s.OngletSelectionne = nullptr;
+    s.GelerAffichage = nullptr;
+    s.RecalculerBarres = s.ModifierPaneVisible = s.CacherInfoPanneaux = s.CacherInfoFiltreMasque = nullptr;
+    s.ModifierTexteCommande = nullptr;
 }
 
 // What the view modules ask of the canvas and of this window.

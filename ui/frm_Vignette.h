@@ -19,6 +19,9 @@ class frm_Vignette : public QWidget {
 public:
     // The pane while it exists, else null.
     static frm_Vignette* Instance();
+    // Flattens the curves selected in the layers pane into point lists for
+    // the replay of mouse strokes. Not built yet.
+    static void Courbe2DataMouse();
 
     explicit frm_Vignette(QWidget* parent = nullptr);
     ~frm_Vignette() override;

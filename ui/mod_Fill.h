@@ -22,6 +22,11 @@ void AffecterCouleurRemplissage(uint32_t couleur, bool apercu);
 void AppliquerRemplissage();
 void AppliquerModeTransparence();
 
+// Services later work builds; each does nothing yet.
+// Adds (at most 5 intermediate) or removes a stop of the current gradient.
+void AjouterPointGradient();
+void SupprimerPointGradient();
+
 } // namespace mod_Fill
 
 #endif

@@ -15,4 +15,12 @@ void AppliquerModeTransparence() {
     QB_NOT_BUILT_NAMED("mod_Fill::AppliquerModeTransparence");
 }
 
+void AjouterPointGradient() {
+    QB_NOT_BUILT_NAMED("mod_Fill::AjouterPointGradient");
+}
+
+void SupprimerPointGradient() {
+    QB_NOT_BUILT_NAMED("mod_Fill::SupprimerPointGradient");
+}
+
 } // namespace mod_Fill

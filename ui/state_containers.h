@@ -7,6 +7,7 @@
 #include "platform/vb_numbers.h"
 
 #include <atomic>
+#include <array>
 #include <cstdint>
 #include <vector>
 
@@ -46,6 +47,10 @@ inline vb::Bool16 Option25930 = vb::True;
 // page shown, counted from 1).
 inline vb::Bool16 VisionneusePDFOuverte = vb::False;
 inline int32_t NombrePagesPDF = 0;
+
+// Text-import settings of each imported PDF page (20 bytes a page, element 0
+// unused).
+inline std::vector<std::array<uint8_t, 20>> ReglagesTextePDF(1);
 
 } // namespace mod_Declaration
 

@@ -116,6 +116,20 @@ inline vb::Bool16 HistogrammeVisible = vb::False;
 inline vb::Bool16 OptionRegionPublication = vb::False;
 inline vb::Bool16 DimensionsEnPixels = vb::False;
 
+// Proportion choice of list 5211 (from 1 the rectangle, ellipse and custom
+// shape tools draw constrained); the gradient stop being edited (0 to 6);
+// the shape file of the shape tool.
+inline int32_t RatioTrace = 0;
+inline uint8_t PointGradientCourant = 0;
+inline QString FichierFormeCourant;
+// Ribbon tab switch: the mode when the tab changed; the pane active when the
+// publication view was entered; the mask-filter panel is being closed by
+// the switch; the publication tab sent the user back to drawing mode.
+inline int32_t ModeOutilAvantOnglet = 0;
+inline int32_t PanneauAvantPublication = 0;
+inline vb::Bool16 FermetureMasqueFiltre = vb::False;
+inline vb::Bool16 RetourPublicationImage = vb::False;
+
 } // namespace mod_Declaration
 
 #endif

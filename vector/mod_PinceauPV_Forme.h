@@ -12,6 +12,10 @@ void ActualiserGuidePV();
 
 // Rebuilds the vector-brush stroke with the current thickness (a worker job).
 void RecalculerPV();
+// Services later work builds; each does nothing yet.
+// Loads the vector-brush shape.
+void ChargerFormePV();
+
 } // namespace mod_PinceauPV_Forme
 
 #endif

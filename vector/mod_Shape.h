@@ -18,6 +18,10 @@ void EnregistrerForme(const QString& nom, bool demander, bool vignette);
 void PreparerOutilForme();
 void LibererOutilForme();
 
+// Services later work builds; each does nothing yet.
+// Loads the shape file of the shape tool.
+void ChargerFormeOutil(const QString& path);
+
 } // namespace mod_Shape
 
 #endif

@@ -3,6 +3,8 @@
 
 #include "platform/not_built.h"
 
+#include <QString>
+
 #include <QtGlobal>
 
 namespace mod_Shape {

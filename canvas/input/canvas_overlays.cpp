@@ -12,6 +12,7 @@
 #include "i18n/mod_Commentaires.h"
 #include "platform/gdip_path.h"
 #include "ui/frm_Controles.h"
+#include "ui/state_ribbon.h"
 
 #include <QTransform>
 #include <cmath>
@@ -157,7 +158,7 @@ void DessinerFigure(int32_t mode, const QRectF& r) {
     if (mode == OutilForme && D::CheminFormeOutil) {
         const double angle =
             canvas_overlays::AngleFormeOutil(D::SourisDepartX, D::SourisDepartY, D::SourisX, D::SourisY,
-                                             Vrai(D::ToucheMajuscule), Vrai(D::OrienterForme), Vrai(D::FormeFixe));
+                                             Vrai(D::ToucheMajuscule), Vrai(D::FormeOption9902), Vrai(D::FormeOption9905));
         if (const auto forme =
                 canvas_overlays::FormeOutilPlacee(D::CheminFormeOutil->toQPainterPath(), D::TailleFormeOutil, angle, r)) {
             g.DrawPath(stylo, UniteStylo::Pixel, *forme);

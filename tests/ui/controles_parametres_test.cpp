@@ -474,12 +474,12 @@ TEST_F(ControlesParametresTest, BlendLevelAndContourEnter) {
     EXPECT_EQ(C().SpinNiveauFusion->Text(), "4");
     EXPECT_EQ(NiveauFusion.load(), 4);
     ActionEnCours = false;
-    EXPECT_EQ(std::count(journal.begin(), journal.end(), "AppliquerFusion"), 1);
+    EXPECT_EQ(std::count(journal.begin(), journal.end(), "mod_Fusion::AppliquerFusion"), 1);
     int key = 13;
     C().SpinContourFiltre_KeyPress(key);
     key = 'a';
     C().SpinContourFiltre_KeyPress(key);
-    EXPECT_EQ(std::count(journal.begin(), journal.end(), "AppliquerFiltre"), 1);
+    EXPECT_EQ(std::count(journal.begin(), journal.end(), "mod_Filtre::AppliquerFiltre"), 1);
     qb::SetNotBuiltJournal(nullptr);
 }
 
@@ -512,11 +512,11 @@ TEST_F(ControlesParametresTest, PageWidthAndHeightKeepTheRatio) {
     qb::SetNotBuiltJournal(&journal);
     C().spinWidth->SetValue(300);
     EXPECT_DOUBLE_EQ(C().spinHeight->Value(), 200);
-    EXPECT_EQ(std::count(journal.begin(), journal.end(), "ConvertirDimensionsPixels"), 2);
+    EXPECT_EQ(std::count(journal.begin(), journal.end(), "Mod_Publication::ConvertirDimensionsPixels"), 2);
     journal.clear();
     C().spinHeight->SetValue(210);
     EXPECT_DOUBLE_EQ(C().spinWidth->Value(), 315);
-    EXPECT_EQ(std::count(journal.begin(), journal.end(), "ConvertirDimensionsPixels"), 1);
+    EXPECT_EQ(std::count(journal.begin(), journal.end(), "Mod_Publication::ConvertirDimensionsPixels"), 1);
     qb::SetNotBuiltJournal(nullptr);
     EXPECT_FALSE(MiseAJourEnCours);
     RapportLargeurHauteur = 0;

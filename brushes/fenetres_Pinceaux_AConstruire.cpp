@@ -1,0 +1,46 @@
+// Windows of the brushes that later work builds: each reports that it is not built.
+#include "brushes/fenetres_Pinceaux_AConstruire.h"
+
+#include "platform/not_built.h"
+
+#include <QtGlobal>
+
+namespace frm_Brush {
+void ResetDynamicPinceau() { QB_NOT_BUILT_NAMED("frm_Brush::ResetDynamicPinceau"); }
+void ReplierGroupe(int32_t groupe) {
+    Q_UNUSED(groupe);
+    QB_NOT_BUILT_NAMED("frm_Brush::ReplierGroupe");
+}
+void OuvrirDossierMask() { QB_NOT_BUILT_NAMED("frm_Brush::OuvrirDossierMask"); }
+} // namespace frm_Brush
+
+namespace frm_Palette {
+bool Visible() { return false; }
+void AfficherEnfant(QWidget* owner) {
+    Q_UNUSED(owner);
+    QB_NOT_BUILT_NAMED("frm_Palette::AfficherEnfant");
+}
+void Decharger() { QB_NOT_BUILT_NAMED("frm_Palette::Decharger"); }
+} // namespace frm_Palette
+
+namespace frm_Pression {
+void AfficherEnfant(QWidget* owner) {
+    Q_UNUSED(owner);
+    QB_NOT_BUILT_NAMED("frm_Pression::AfficherEnfant");
+}
+void Decharger() { QB_NOT_BUILT_NAMED("frm_Pression::Decharger"); }
+} // namespace frm_Pression
+
+namespace frm_TipPlay {
+void AfficherModal(QWidget* owner) {
+    Q_UNUSED(owner);
+    QB_NOT_BUILT_NAMED("frm_TipPlay::AfficherModal");
+}
+} // namespace frm_TipPlay
+
+namespace frm_SaveBrush {
+void AfficherModal(QWidget* owner) {
+    Q_UNUSED(owner);
+    QB_NOT_BUILT_NAMED("frm_SaveBrush::AfficherModal");
+}
+} // namespace frm_SaveBrush

@@ -1,0 +1,33 @@
+// Windows of the brushes that later work builds, as the command rows open
+// them. Each shows nothing yet: a modeless one is made a child of `owner`
+// and shown, a modal one is shown and waits.
+#ifndef BRUSHES_FENETRES_PINCEAUX_ACONSTRUIRE_H
+#define BRUSHES_FENETRES_PINCEAUX_ACONSTRUIRE_H
+
+#include <cstdint>
+
+class QWidget;
+
+// The brush pane: its dynamics reset, group n of its task panel collapsed
+// (main_window::DeplierGroupePinceaux expands one), the mask folder opened.
+namespace frm_Brush {
+void ResetDynamicPinceau();
+void ReplierGroupe(int32_t groupe);
+void OuvrirDossierMask();
+} // namespace frm_Brush
+
+// The painter's palette and the pressure profile editor (modeless children
+// of the main window), the replay tip (modal), the brush-preset save (modal).
+namespace frm_Palette {
+bool Visible();
+void AfficherEnfant(QWidget* owner);
+void Decharger();
+} // namespace frm_Palette
+namespace frm_Pression {
+void AfficherEnfant(QWidget* owner);
+void Decharger();
+} // namespace frm_Pression
+namespace frm_TipPlay { void AfficherModal(QWidget* owner); }
+namespace frm_SaveBrush { void AfficherModal(QWidget* owner); }
+
+#endif

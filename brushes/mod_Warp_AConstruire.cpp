@@ -1,0 +1,15 @@
+// Services of this module that later work builds: each does nothing.
+#include "brushes/mod_Warp.h"
+
+#include "platform/not_built.h"
+
+#include <QString>
+#include <QtGlobal>
+
+namespace mod_Warp {
+
+void InitialiserWarp() {
+    QB_NOT_BUILT_NAMED("mod_Warp::InitialiserWarp");
+}
+
+} // namespace mod_Warp

@@ -1,0 +1,21 @@
+// Windows of the filters that later work builds: each reports that it is not built.
+#include "filters/fenetres_Filtres_AConstruire.h"
+
+#include "platform/not_built.h"
+
+#include <QtGlobal>
+
+namespace frm_MaskFiltre {
+void AfficherEnfant(QWidget* owner) {
+    Q_UNUSED(owner);
+    QB_NOT_BUILT_NAMED("frm_MaskFiltre::AfficherEnfant");
+}
+void Decharger() { QB_NOT_BUILT_NAMED("frm_MaskFiltre::Decharger"); }
+} // namespace frm_MaskFiltre
+
+namespace frm_SaveBalance {
+void AfficherModal(QWidget* owner) {
+    Q_UNUSED(owner);
+    QB_NOT_BUILT_NAMED("frm_SaveBalance::AfficherModal");
+}
+} // namespace frm_SaveBalance

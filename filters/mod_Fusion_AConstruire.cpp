@@ -1,0 +1,48 @@
+// Services of this module that later work builds: each does nothing.
+#include "filters/mod_Fusion.h"
+
+#include "platform/not_built.h"
+
+#include <QString>
+#include <QtGlobal>
+
+namespace mod_Fusion {
+
+void AgrandirTextureCalque() {
+    QB_NOT_BUILT_NAMED("mod_Fusion::AgrandirTextureCalque");
+}
+
+void ReduireTextureCalque() {
+    QB_NOT_BUILT_NAMED("mod_Fusion::ReduireTextureCalque");
+}
+
+void RecreerCalque() {
+    QB_NOT_BUILT_NAMED("mod_Fusion::RecreerCalque");
+}
+
+void ChargerImageCalque(bool avecTexture) {
+    Q_UNUSED(avecTexture);
+    QB_NOT_BUILT_NAMED("mod_Fusion::ChargerImageCalque");
+}
+
+void AppliquerFusion() {
+    QB_NOT_BUILT_NAMED("mod_Fusion::AppliquerFusion");
+}
+
+void AccepterFusion() {
+    QB_NOT_BUILT_NAMED("mod_Fusion::AccepterFusion");
+}
+
+void ChoisirImageCalque() {
+    QB_NOT_BUILT_NAMED("mod_Fusion::ChoisirImageCalque");
+}
+
+void CreerCalqueNeutre() {
+    QB_NOT_BUILT_NAMED("mod_Fusion::CreerCalqueNeutre");
+}
+
+void FermerCalque() {
+    QB_NOT_BUILT_NAMED("mod_Fusion::FermerCalque");
+}
+
+} // namespace mod_Fusion

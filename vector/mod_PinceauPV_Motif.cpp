@@ -1,0 +1,13 @@
+#include "vector/mod_PinceauPV_Motif.h"
+
+#include "platform/not_built.h"
+
+#include <QtGlobal>
+
+namespace mod_PinceauPV_Motif {
+
+void TracerMotifsSurTrait() {
+    QB_NOT_BUILT_NAMED("mod_PinceauPV_Motif::TracerMotifsSurTrait");
+}
+
+} // namespace mod_PinceauPV_Motif

@@ -1,0 +1,14 @@
+// The picture-motif vector brush. Not built yet: each service does nothing.
+#ifndef VECTOR_MOD_PINCEAUPV_MOTIF_H
+#define VECTOR_MOD_PINCEAUPV_MOTIF_H
+
+#include <cstdint>
+
+namespace mod_PinceauPV_Motif {
+
+// Stamps the picture motif along the stroke.
+void TracerMotifsSurTrait();
+
+} // namespace mod_PinceauPV_Motif
+
+#endif

@@ -1,0 +1,16 @@
+// The SVG vector brush. Not built yet: each service does nothing.
+#ifndef VECTOR_MOD_PINCEAUPV_SVG_H
+#define VECTOR_MOD_PINCEAUPV_SVG_H
+
+#include <cstdint>
+
+namespace mod_PinceauPV_SVG {
+
+// Re-stamps the SVG brush along the stroke (loading it when none is loaded).
+void RafraichirPinceauPV();
+// Empties the brush shapes and their transformed copies.
+void ViderFormesEtCopiePinceau();
+
+} // namespace mod_PinceauPV_SVG
+
+#endif

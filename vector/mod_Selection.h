@@ -1,0 +1,14 @@
+// Ending a pixel selection. Not built yet: each service does nothing.
+#ifndef VECTOR_MOD_SELECTION_H
+#define VECTOR_MOD_SELECTION_H
+
+#include <cstdint>
+
+namespace mod_Selection {
+
+// Ends the current selection for the selection mode and tool and sets the selection clip.
+void TerminerSelection();
+
+} // namespace mod_Selection
+
+#endif
