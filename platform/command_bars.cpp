@@ -578,7 +578,7 @@ void CommandBars::AddRibbonBar(const QString& caption) {
     QObject::connect(tabBar, &QTabBar::currentChanged, pages, [this, pages](int index) {
         pages->setCurrentIndex(index);
         if (index >= 0 && index < TabCount()) RecalcLayout();
-        if (SelectedTabChanged_) SelectedTabChanged_(index);
+        if (SelectedTabChanged_ && !tabByProgram_) SelectedTabChanged_(index);
     });
     ribbon_ = frame;
     tabBar_ = tabBar;
@@ -645,7 +645,10 @@ RibbonTab* CommandBars::Tab(int position) const {
 int CommandBars::SelectedTab() const { return tabBar_ ? tabBar_->currentIndex() : -1; }
 
 void CommandBars::SelectTab(int position) {
-    if (tabBar_ && position >= 0 && position < TabCount()) tabBar_->setCurrentIndex(position);
+    if (!tabBar_ || position < 0 || position >= TabCount()) return;
+    tabByProgram_ = true;
+    tabBar_->setCurrentIndex(position);
+    tabByProgram_ = false;
 }
 
 CommandBar* CommandBars::Add(const QString& name, int position) {

@@ -377,7 +377,7 @@ public:
     std::function<void(QRect&)> ResizeClient_;
     // StatusBar switch buttons.
     std::function<void(int32_t)> SwitchPaneClick_;
-    // Ribbon tab change.
+    // Ribbon tab change by the user (a SelectTab of the program raises nothing).
     std::function<void(int)> SelectedTabChanged_;
 
     QMainWindow& Host() const { return host_; }
@@ -393,6 +393,7 @@ private:
     QMainWindow& host_;
     QPointer<QWidget> ribbon_;
     QPointer<QTabBar> tabBar_;
+    bool tabByProgram_ = false;
     QPointer<QWidget> tabPages_;
     QPointer<QToolButton> fileButton_;
     std::vector<std::unique_ptr<RibbonTab>> tabs_;

@@ -311,6 +311,9 @@ public:
 
     // ---- Command dispatch (frm_SVG_commands.cpp) --------------------------
     void CommandBars_Execute(qb::CommandBarControl& Control);
+    // The user chose another ribbon tab: the tab control's command switches
+    // the mode to the tab's.
+    void CommandBars_SelectedTabChanged();
     void CommandBars_ControlNotify();
     void CommandBars_Update(qb::CommandBarControl& Control);
     void CommandBars_Notify();

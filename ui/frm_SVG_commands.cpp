@@ -60,6 +60,12 @@ void frm_SVG::CommandBars_Execute(qb::CommandBarControl& Control) {
     AideSommaire = vb::False;
 }
 
+void frm_SVG::CommandBars_SelectedTabChanged() {
+    qb::CommandBar onglets(*CommandBars, qb::CommandBar::Kind::Popup, QStringLiteral("Onglets"));
+    if (qb::CommandBarControl* control = onglets.Add(qb::ControlType::Button, command_ids::PictureTab, QString()))
+        CommandBars_Execute(*control);
+}
+
 void frm_SVG::CommandBars_ControlNotify() {}
 
 void frm_SVG::CommandBars_Update(qb::CommandBarControl& Control) {

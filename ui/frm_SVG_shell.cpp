@@ -90,6 +90,7 @@ void frm_SVG::CreerBarresCommandes() {
     CommandBars->ControlSelected_ = [this](qb::CommandBarControl* control) { CommandBars_ControlSelected(control); };
     CommandBars->PopupOpening_ = [this](qb::CommandBar& bar) { CommandBars_InitCommandsPopup(bar); };
     CommandBars->SwitchPaneClick_ = [this](int32_t id) { StatusBar_SwitchPaneClick(id); };
+    CommandBars->SelectedTabChanged_ = [this](int) { CommandBars_SelectedTabChanged(); };
     // The status bar's panes are built with the bars, while the window loads.
     DockingPaneManager = std::make_unique<qb::DockingPaneManager>(*this);
     DockingPaneManager->AttachPane_ = [this](qb::DockingPane& pane) { DockingPaneManager_AttachPane(pane); };

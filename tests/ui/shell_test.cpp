@@ -194,6 +194,22 @@ TEST_F(MainWindowTest, TheRibbonRecentListShowsEntryOneOnTop) {
     EXPECT_EQ(list.Item(2), QString("/home/u/a.qbt"));
 }
 
+// A tab the user chooses switches the mode; a tab the program selects (as
+// the mode switch itself does) runs no command.
+TEST_F(MainWindowTest, TheRibbonTabTheUserChoosesSwitchesTheMode) {
+    auto* onglets = window->findChild<QTabBar*>(QStringLiteral("ribbonTabs"));
+    ASSERT_NE(onglets, nullptr);
+    ASSERT_GT(onglets->count(), 3);
+    ASSERT_EQ(ModeOutil, 0);
+    onglets->setCurrentIndex(3); // the publication tab, as a click leaves it
+    EXPECT_EQ(ModeOutil, 19);
+    window->CommandBars->SelectTab(0);
+    EXPECT_EQ(ModeOutil, 19);
+    onglets->setCurrentIndex(3);
+    onglets->setCurrentIndex(0);
+    EXPECT_EQ(ModeOutil, 0);
+}
+
 TEST_F(MainWindowTest, OutputTabs) {
     FormatEnregistrement = 0;
     DemarrageTermine = false;
