@@ -2,6 +2,7 @@
 #include "canvas/mod_Tracer.h"
 
 #include "canvas/CanvasGraphics.h"
+#include "canvas/band_composition.h"
 #include "canvas/state_canvas.h"
 #include "canvas/state_view.h"
 #include "core/mGDIPlus.h"
@@ -274,7 +275,7 @@ void Redessiner(bool capture) {
     auto verrou = VerrouCanvas();
     auto& g = D::GraphicsCanvas;
     if (!g.EstPret()) return;
-    g.Composer([capture] { ComposerVue(capture); });
+    band_composition::Composer(g, [capture] { ComposerVue(capture); });
     if (capture)
         CapturerVue();
     else

@@ -40,6 +40,8 @@
 #include "vector/mod_Shape.h"
 #include "pages/mod_Pagines.h"
 #include "platform/dialogs.h"
+#include "platform/fast_png.h"
+#include "platform/held_pictures.h"
 #include "platform/image_io.h"
 #include "platform/not_built.h"
 #include "platform/read_file.h"
@@ -302,10 +304,15 @@ QString EcrireImageTemporaire(const QByteArray& octets, const project_codecs::Im
     QString nom;
     std::unique_ptr<QFile> fichier = qb::CreateNumberedFile(D::CheminImageTemp, QStringLiteral(".png"), nom);
     if (!fichier) return QString();
-    if (!qb::WritePng(vue, *fichier)) {
+    // A scratch file read back at once: written uncompressed, at the speed of
+    // a copy, and its pixels held so that neither the page's textures nor the
+    // next save decode it again.
+    if (!qb::WriteStoredPng(vue, *fichier)) {
         fichier->remove();
         return QString();
     }
+    fichier->close();
+    qb::HoldPicture(nom, vue.copy());
     return nom;
 }
 
@@ -720,6 +727,8 @@ void NouveauProjet(bool GarderReglages) {
     for (QImage* image : {&D::curImage, &D::curImageRoot, &D::AncCurImageRoot, &D::sImage, &D::sImageRoot,
                           &D::VueEnCache, &D::mImagePartielle})
         *image = QImage();
+    // The pixels held for the pictures of the document just closed.
+    qb::ReleaseAllPictures();
     mod_DetourageSelection::LibererMasque();
 
     if (!D::DossierDonnees.isEmpty()) {
