@@ -5,6 +5,7 @@
 #include <QPaintDevice>
 #include <QPaintEngine>
 #include <QPainter>
+#include <QPainterPathStroker>
 #include <QPolygonF>
 #include <QSemaphore>
 #include <QThread>
@@ -17,13 +18,14 @@
 #include <mutex>
 #include <cstring>
 #include <vector>
-#include <chrono>
-#include <cstdio>
 
 namespace band_composition {
 namespace {
 
 std::atomic<int> nombreDemande{0};
+// Set while this thread records a composition: one started from inside it
+// draws straight into the recording, in its place.
+thread_local bool enregistrementEnCours = false;
 std::atomic<int> dernierNombre{0};
 
 // Below this many rows a band costs more in repeated set-up than it saves.
@@ -49,7 +51,7 @@ struct EtatPeintre {
     }
 };
 
-enum class Genre { Chemin, Remplissage, Rectangles, RemplissageRect, Lignes, Ellipse, Polygone };
+enum class Genre { Chemin, Remplissage, Contour, Rectangles, RemplissageRect, Lignes, Ellipse, Polygone };
 
 struct Appel {
     Genre genre = Genre::Chemin;
@@ -66,6 +68,9 @@ struct Appel {
     // threads at once.
     int premiereBande = 0;
     int derniereBande = 0;
+    int etatStylo = -1; // for a stroke outlined beforehand: the state it was drawn in
+    // Its pixels do not depend on a clip cutting it (see DessinerBande).
+    bool coupable = false;
     std::vector<QPainterPath> copies;
 };
 
@@ -247,7 +252,6 @@ struct Partage {
     int hauteur = 0;
     int hauteurBande = 0;
     int nombreBandes = 0;
-    std::atomic<int> suivante{0};
     std::vector<QImage>* prives = nullptr; // one per band, each used by one thread at a time
 };
 
@@ -280,16 +284,18 @@ void DessinerBande(const Partage& s, int bande) {
     const int haut = bande * s.hauteurBande;
     const int hauteur = std::min(s.hauteurBande, s.hauteur - haut);
     if (hauteur <= 0) return;
-    // The band is drawn on a picture of the buffer's size of its own, without
-    // a clip: every call that reaches the band's rows is drawn there whole,
-    // exactly as a single painter draws it on the buffer (a clip would change
-    // how thin and dashed strokes are stepped), then the band's rows alone go
-    // to the buffer.
+    // The band is drawn on a picture of the buffer's size of its own, then
+    // only the band's rows go to the buffer. Fills and wide strokes are cut
+    // to the band's rows; the raster engine steps thin strokes (one pixel or
+    // less) and lines from where a clip cuts them, which can move a pixel, so
+    // those are drawn whole, exactly as a single painter draws them.
     QImage& prive = (*s.prives)[size_t(bande)];
     const qsizetype octetsLigne = qsizetype(s.largeur) * 4;
     for (int y = haut; y < haut + hauteur; ++y)
         std::memcpy(prive.scanLine(y), s.pixels + qsizetype(y) * s.octetsParLigne, size_t(octetsLigne));
     QPainter p(&prive);
+    p.setClipRect(QRect(0, haut, s.largeur, hauteur));
+    bool coupe = true;
     int etat = -1;
     for (const Appel& a : s.appels) {
         if (bande < a.premiereBande || bande > a.derniereBande) continue;
@@ -297,9 +303,14 @@ void DessinerBande(const Partage& s, int bande) {
             etat = a.etat;
             AppliquerEtat(p, s.etats[size_t(etat)]);
         }
+        if (a.coupable != coupe) {
+            coupe = a.coupable;
+            p.setClipping(coupe);
+        }
         switch (a.genre) {
         case Genre::Chemin: p.drawPath(a.copies[size_t(bande - a.premiereBande)]); break;
-        case Genre::Remplissage: p.fillPath(a.copies[size_t(bande - a.premiereBande)], p.brush()); break;
+        case Genre::Remplissage:
+        case Genre::Contour: p.fillPath(a.copies[size_t(bande - a.premiereBande)], p.brush()); break;
         case Genre::Rectangles: p.drawRects(a.rects.data(), int(a.rects.size())); break;
         case Genre::RemplissageRect:
             for (const QRectF& r : a.rects) p.fillRect(r, p.brush());
@@ -321,6 +332,37 @@ void DessinerBande(const Partage& s, int bande) {
         std::memcpy(s.pixels + qsizetype(y) * s.octetsParLigne, prive.constScanLine(y), size_t(octetsLigne));
 }
 
+// Fills, and strokes of paths wider than a pixel (outlined, then filled).
+bool Coupable(const Appel& a, const EtatPeintre& e) {
+    if (a.genre == Genre::Remplissage || a.genre == Genre::RemplissageRect || a.genre == Genre::Contour) return true;
+    if (a.genre != Genre::Chemin || e.stylo.style() == Qt::NoPen) return false;
+    const QTransform& t = e.transformation;
+    const double echelle = e.stylo.isCosmetic() ? 1.0 : std::sqrt(std::abs(t.determinant()));
+    const double minEchelle = e.stylo.isCosmetic()
+                                  ? 1.0
+                                  : std::min(std::hypot(t.m11(), t.m12()), std::hypot(t.m21(), t.m22()));
+    return e.stylo.widthF() * std::min(echelle, minEchelle) > 1.5;
+}
+
+// A stroke the raster engine would outline in device pixels and then fill:
+// a solid cosmetic pen wider than a pixel (thinner ones are stepped
+// directly), with no brush to fill the path first. Only inside the device:
+// once the engine has drawn a dashed stroke its outliner skips what lies
+// beyond the device's edges, which a stroke across them would show.
+bool ContourPrealable(const Appel& a, const EtatPeintre& e, const QRectF& appareil) {
+    return a.genre == Genre::Chemin && appareil.contains(a.bornes) && e.brosse.style() == Qt::NoBrush && e.stylo.style() == Qt::SolidLine &&
+           e.stylo.isCosmetic() && e.stylo.widthF() > 1.0 && e.stylo.brush().style() == Qt::SolidPattern &&
+           e.transformation.type() < QTransform::TxProject;
+}
+
+// The outline the raster engine fills for that stroke: the path taken to
+// device pixels, outlined with the pen's width, joins, caps and miter limit.
+QPainterPath Contour(const QPainterPath& chemin, const EtatPeintre& e) {
+    QPainterPathStroker contour(e.stylo);
+    contour.setCurveThreshold(0.25);
+    return contour.createStroke(e.transformation.map(chemin));
+}
+
 // A copy of the path that shares nothing with it.
 QPainterPath Detachee(const QPainterPath& chemin) {
     QPainterPath copie = chemin;
@@ -337,38 +379,37 @@ int NombreBandes(int hauteur) {
     return std::clamp(hauteur / kHauteurMinBande, 1, demande);
 }
 
-// Draws every band on the threads of Qt's global pool, which take the next
-// band until none is left; all have finished before this returns. The bands
-// are drawn on pool threads only, as CanvasGraphics::Composer draws a frame:
-// Qt's raster engine shares out large fills to the pool from any other thread,
-// and a gradient cut into other pieces can round a pixel otherwise. A caller
-// that is itself a pool thread draws along (waiting alone could wait for
-// threads that all wait too).
-void DessinerBandes(Partage& s) {
+// Runs travail(0) to travail(nombre - 1) on the threads of Qt's global pool,
+// each taking the next index until none is left; all have finished before
+// this returns. Bands are drawn on pool threads only, as CanvasGraphics::
+// Composer draws a frame: Qt's raster engine shares out large fills to the
+// pool from any other thread, and a gradient cut into other pieces can round
+// a pixel otherwise. A caller that is itself a pool thread works along
+// (waiting alone could wait for threads that all wait too).
+void SurLePool(int nombre, const std::function<void(int)>& travail) {
+    if (nombre <= 0) return;
     QThreadPool* pool = QThreadPool::globalInstance();
-    auto travail = [&s] {
-        for (int b = s.suivante.fetch_add(1); b < s.nombreBandes; b = s.suivante.fetch_add(1)) DessinerBande(s, b);
+    const auto suivante = std::make_shared<std::atomic<int>>(0);
+    auto boucle = [&travail, suivante, nombre] {
+        for (int k = suivante->fetch_add(1); k < nombre; k = suivante->fetch_add(1)) travail(k);
     };
     const bool dansLePool = !pool || pool->contains(QThread::currentThread());
-    const int aides = std::min(s.nombreBandes, std::max(1, QThread::idealThreadCount())) - (dansLePool ? 1 : 0);
+    const int aides = std::min(nombre, std::max(1, QThread::idealThreadCount())) - (dansLePool ? 1 : 0);
     const auto fini = std::make_shared<QSemaphore>();
     int lancees = 0;
     for (int k = 0; pool && k < aides; ++k) {
+        auto tache = [boucle, fini] {
+            boucle();
+            fini->release();
+        };
         if (dansLePool) {
-            if (!pool->tryStart([travail, fini] {
-                    travail();
-                    fini->release();
-                }))
-                break;
+            if (!pool->tryStart(tache)) break;
         } else {
-            pool->start([travail, fini] {
-                travail();
-                fini->release();
-            });
+            pool->start(tache);
         }
         ++lancees;
     }
-    if (dansLePool || lancees == 0) travail();
+    if (dansLePool || lancees == 0) boucle();
     fini->acquire(lancees);
 }
 
@@ -398,6 +439,10 @@ int DernierNombreBandes() { return dernierNombre.load(); }
 
 void Composer(CanvasGraphics& canvas, const std::function<void()>& dessin) {
     auto verrou = canvas.Verrouiller();
+    if (enregistrementEnCours) {
+        dessin();
+        return;
+    }
     QPainter* p = canvas.Painter();
     const QSize taille = canvas.Taille();
     const int bandes = NombreBandes(taille.height());
@@ -407,7 +452,6 @@ void Composer(CanvasGraphics& canvas, const std::function<void()>& dessin) {
         return;
     }
 
-    const auto t0 = std::chrono::steady_clock::now();
     // Record: the canvas painter draws into the recorder for the length of the composition.
     const QPainter::RenderHints rendu = p->renderHints();
     Enregistreur moteur(taille);
@@ -417,11 +461,13 @@ void Composer(CanvasGraphics& canvas, const std::function<void()>& dessin) {
     if (p->begin(&appareil)) {
         p->setRenderHints(rendu, true);
         ReappliquerEtat(canvas);
+        enregistrementEnCours = true;
         try {
             dessin();
         } catch (...) {
             erreur = std::current_exception();
         }
+        enregistrementEnCours = false;
     } else {
         moteur.Refuser();
     }
@@ -445,24 +491,45 @@ void Composer(CanvasGraphics& canvas, const std::function<void()>& dessin) {
     s.hauteur = tampon.height();
     s.nombreBandes = bandes;
     s.hauteurBande = (s.hauteur + bandes - 1) / bandes;
-    for (Appel& a : s.appels) {
+    std::vector<size_t> contours;
+    std::vector<int> etatContour(s.etats.size(), -1);
+    for (size_t i = 0; i < s.appels.size(); ++i) {
+        Appel& a = s.appels[i];
         a.premiereBande = PremiereBande(a.bornes, s.hauteurBande, bandes);
         a.derniereBande = DerniereBande(a.bornes, s.hauteurBande, bandes);
+        if (ContourPrealable(a, s.etats[size_t(a.etat)], QRectF(0, 0, s.largeur, s.hauteur))) {
+            // Stroked once below, then filled on each band like any fill.
+            int& e = etatContour[size_t(a.etat)];
+            if (e < 0) {
+                EtatPeintre remplissage = s.etats[size_t(a.etat)];
+                remplissage.brosse = remplissage.stylo.brush();
+                remplissage.stylo = QPen(Qt::NoPen);
+                remplissage.transformation = QTransform();
+                (void)remplissage.transformation.type();
+                e = int(s.etats.size());
+                s.etats.push_back(std::move(remplissage));
+            }
+            a.genre = Genre::Contour;
+            a.etatStylo = a.etat;
+            a.etat = e;
+            a.chemin = Detachee(a.chemin);
+            contours.push_back(i);
+        }
+        a.coupable = Coupable(a, s.etats[size_t(a.etat)]);
         if (a.genre != Genre::Chemin && a.genre != Genre::Remplissage) continue;
         for (int b = a.premiereBande; b <= a.derniereBande; ++b) a.copies.push_back(Detachee(a.chemin));
     }
-    const auto t1 = std::chrono::steady_clock::now();
+    SurLePool(int(contours.size()), [&s, &contours](int k) {
+        Appel& a = s.appels[contours[size_t(k)]];
+        const QPainterPath contour = Contour(a.chemin, s.etats[size_t(a.etatStylo)]);
+        for (int b = a.premiereBande; b <= a.derniereBande; ++b) a.copies.push_back(Detachee(contour));
+    });
     std::lock_guard garde(verrouPrives);
     if (tamponsPrives.size() != size_t(bandes)) tamponsPrives.resize(size_t(bandes));
     for (QImage& prive : tamponsPrives)
         if (prive.size() != tampon.size() || prive.format() != tampon.format()) prive = QImage(tampon.size(), tampon.format());
     s.prives = &tamponsPrives;
-    DessinerBandes(s);
-    const auto t2 = std::chrono::steady_clock::now();
-    if (qEnvironmentVariableIsSet("QB_BAND_TRACE"))
-        std::fprintf(stderr, "rec %.2f ms, bands %.2f ms, %zu calls %zu states %d bands\n",
-                     std::chrono::duration<double, std::milli>(t1 - t0).count(),
-                     std::chrono::duration<double, std::milli>(t2 - t1).count(), s.appels.size(), s.etats.size(), bandes);
+    SurLePool(s.nombreBandes, [&s](int bande) { DessinerBande(s, bande); });
     dernierNombre.store(bandes);
 }
 
