@@ -64,7 +64,9 @@
 #include <QPainter>
 #include <QProgressBar>
 #include <QTransform>
+#include <atomic>
 #include <cmath>
+#include <thread>
 
 using namespace tool_modes;
 
@@ -307,12 +309,13 @@ QString EcrireImageTemporaire(const QByteArray& octets, const project_codecs::Im
     // A scratch file read back at once: written uncompressed, at the speed of
     // a copy, and its pixels held so that neither the page's textures nor the
     // next save decode it again.
-    if (!qb::WriteStoredPng(vue, *fichier)) {
+    QImage copie;
+    if (!qb::WriteStoredPng(vue, *fichier, &copie)) {
         fichier->remove();
         return QString();
     }
     fichier->close();
-    qb::HoldPicture(nom, vue.copy());
+    qb::HoldPicture(nom, copie);
     return nom;
 }
 
@@ -378,10 +381,26 @@ int32_t RemplacerDocument(const QByteArray& octets, project_codecs::ContenuProje
         const int32_t calques = mod_Vignette::CompacterNumerosCalques();
         std::swap(D::Objets, page.Bloc.Objets);
         AjusterCalques(page.Bloc.EtatsCalques, page.Bloc.TableCalques, calques);
-        if (!mod_Pages::EcrireFichierPage(mod_Pages::CheminPage(int32_t(p) + 1), page.Bloc) && pageEchouee == 0)
-            pageEchouee = int32_t(p) + 1;
-        page.Bloc = BlocPage{};
     }
+    // The page files are independent files, each synced to the disk: they
+    // are written side by side, so that the syncs overlap.
+    std::vector<QString> chemins(contenu.PagesProjet.size());
+    for (size_t p = 1; p < contenu.PagesProjet.size(); ++p) chemins[p] = mod_Pages::CheminPage(int32_t(p) + 1);
+    std::vector<char> ecrites(contenu.PagesProjet.size(), 1);
+    std::atomic<size_t> suivante{1};
+    auto ecrire = [&] {
+        for (size_t p = suivante++; p < contenu.PagesProjet.size(); p = suivante++) {
+            ecrites[p] = mod_Pages::EcrireFichierPage(chemins[p], contenu.PagesProjet[p].Bloc) ? 1 : 0;
+            contenu.PagesProjet[p].Bloc = BlocPage{};
+        }
+    };
+    std::vector<std::thread> aides;
+    const size_t nombreAides = std::min<size_t>(7, contenu.PagesProjet.size() > 2 ? contenu.PagesProjet.size() - 2 : 0);
+    for (size_t k = 0; k < nombreAides; ++k) aides.emplace_back(ecrire);
+    ecrire();
+    for (std::thread& t : aides) t.join();
+    for (size_t p = 1; p < contenu.PagesProjet.size() && pageEchouee == 0; ++p)
+        if (!ecrites[p]) pageEchouee = int32_t(p) + 1;
 
     CopierReglagesVersTravail(D::ReglagesDocument);
     AjusterCadrePage();

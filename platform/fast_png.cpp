@@ -5,6 +5,7 @@
 #include <cstring>
 #include <thread>
 #include <vector>
+#include <fcntl.h>
 #include <zlib.h>
 
 namespace qb {
@@ -17,6 +18,22 @@ void Grand32(uchar* p, quint32 v) {
     p[1] = uchar(v >> 16);
     p[2] = uchar(v >> 8);
     p[3] = uchar(v);
+}
+
+// One pixel of an ARGB32 row as R G B A. The row may sit at any address (a
+// picture read in place from a project file): bytes are read one by one.
+inline void Rgba(const uchar* pixel, uchar* sortie) {
+#if Q_BYTE_ORDER == Q_LITTLE_ENDIAN
+    sortie[0] = pixel[2];
+    sortie[1] = pixel[1];
+    sortie[2] = pixel[0];
+    sortie[3] = pixel[3];
+#else
+    sortie[0] = pixel[1];
+    sortie[1] = pixel[2];
+    sortie[2] = pixel[3];
+    sortie[3] = pixel[0];
+#endif
 }
 
 // The bytes of the filtered rows (filter byte 0, then R G B A per pixel) from
@@ -33,23 +50,20 @@ void OctetsBruts(const QImage& image, qint64 debut, qint64 fin, uchar* sortie) {
             ++i;
             x = 1;
         }
-        const auto* pixels = reinterpret_cast<const QRgb*>(image.constScanLine(y));
+        const uchar* pixels = image.constScanLine(y);
         // Whole pixels while they fit, then the bytes of a pixel cut by the range.
         while (i < jusqua) {
             const qint64 octet = x - 1;
-            const QRgb p = pixels[octet / 4];
             const int k = int(octet % 4);
             if (k == 0 && i + 4 <= jusqua) {
-                sortie[0] = uchar(qRed(p));
-                sortie[1] = uchar(qGreen(p));
-                sortie[2] = uchar(qBlue(p));
-                sortie[3] = uchar(qAlpha(p));
+                Rgba(pixels + octet, sortie);
                 sortie += 4;
                 i += 4;
                 x += 4;
                 continue;
             }
-            const uchar canaux[4] = {uchar(qRed(p)), uchar(qGreen(p)), uchar(qBlue(p)), uchar(qAlpha(p))};
+            uchar canaux[4];
+            Rgba(pixels + (octet - k), canaux);
             *sortie++ = canaux[k];
             ++i;
             ++x;
@@ -65,17 +79,23 @@ struct Morceau {
 
 } // namespace
 
-QByteArray EncodeStoredPng(const QImage& source) {
-    if (source.isNull()) return {};
-    const QImage image = source.format() == QImage::Format_ARGB32 ? source : source.convertToFormat(QImage::Format_ARGB32);
-    const qint64 brut = qint64(image.height()) * (1 + qint64(image.width()) * 4);
-    const qint64 blocs = std::max<qint64>(1, (brut + kBloc - 1) / kBloc);
-    const qint64 flux = 2 + blocs * 5 + brut + 4; // zlib header, blocks, Adler-32
-    if (flux > 0x7fffffffLL - 64) return {};
+namespace {
+
+// Bytes of the PNG of an ARGB32 picture; 0 when it cannot be one file.
+qint64 TaillePng(const QImage& image, qint64& brut, qint64& blocs, qint64& flux) {
+    brut = qint64(image.height()) * (1 + qint64(image.width()) * 4);
+    blocs = std::max<qint64>(1, (brut + kBloc - 1) / kBloc);
+    flux = 2 + blocs * 5 + brut + 4; // zlib header, blocks, Adler-32
+    if (flux > 0x7fffffffLL - 64) return 0;
+    return 8 + 25 + (12 + flux) + 12;
+}
+
+// Writes the PNG into d (TaillePng bytes); `copie`, when given (same size,
+// ARGB32), receives the pixels on the same threads.
+void Encoder(const QImage& image, uchar* d, QImage* copie) {
+    qint64 brut = 0, blocs = 0, flux = 0;
+    TaillePng(image, brut, blocs, flux);
     static const uchar signature[8] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1a, '\n'};
-    const qint64 total = 8 + 25 + (12 + flux) + 12;
-    QByteArray png(total, Qt::Uninitialized);
-    auto* d = reinterpret_cast<uchar*>(png.data());
     std::memcpy(d, signature, 8);
     uchar* ihdr = d + 8;
     Grand32(ihdr, 13);
@@ -93,15 +113,19 @@ QByteArray EncodeStoredPng(const QImage& source) {
     z[0] = 0x78;
     z[1] = 0x01;
 
-    // The blocks are shared among threads; each works out the checksums of
-    // its own part, joined in order afterwards.
+    // The blocks (and the rows of the copy) are shared among threads; each
+    // works out the checksums of its own part, joined in order afterwards.
     const int fils = int(std::clamp<qint64>(brut / (8 << 20), 1, std::max(1, QThread::idealThreadCount())));
     std::vector<Morceau> morceaux(static_cast<size_t>(fils));
     for (int f = 0; f < fils; ++f) {
         morceaux[size_t(f)].premierBloc = blocs * f / fils;
         morceaux[size_t(f)].finBloc = blocs * (f + 1) / fils;
     }
-    auto travail = [&](Morceau& m) {
+    const qsizetype ligneCopie = qsizetype(image.width()) * 4;
+    uchar* bitsCopie = copie ? copie->bits() : nullptr;
+    const qsizetype pasCopie = copie ? copie->bytesPerLine() : 0;
+    auto travail = [&](int f) {
+        Morceau& m = morceaux[size_t(f)];
         m.adler = adler32(0, nullptr, 0);
         m.crc = crc32(0, nullptr, 0);
         for (qint64 b = m.premierBloc; b < m.finBloc; ++b) {
@@ -119,10 +143,13 @@ QByteArray EncodeStoredPng(const QImage& source) {
             m.brut += longueur;
             m.sortie += longueur + 5;
         }
+        if (bitsCopie)
+            for (int y = image.height() * f / fils; y < image.height() * (f + 1) / fils; ++y)
+                std::memcpy(bitsCopie + qsizetype(y) * pasCopie, image.constScanLine(y), size_t(ligneCopie));
     };
     std::vector<std::thread> aides;
-    for (int f = 1; f < fils; ++f) aides.emplace_back(travail, std::ref(morceaux[size_t(f)]));
-    travail(morceaux[0]);
+    for (int f = 1; f < fils; ++f) aides.emplace_back(travail, f);
+    travail(0);
     for (std::thread& t : aides) t.join();
 
     uLong adler = adler32(0, nullptr, 0);
@@ -139,12 +166,50 @@ QByteArray EncodeStoredPng(const QImage& source) {
     Grand32(iend, 0);
     std::memcpy(iend + 4, "IEND", 4);
     Grand32(iend + 8, quint32(crc32(crc32(0, nullptr, 0), iend + 4, 4)));
+}
+
+QImage EnArgb(const QImage& source) {
+    return source.format() == QImage::Format_ARGB32 ? source : source.convertToFormat(QImage::Format_ARGB32);
+}
+
+} // namespace
+
+QByteArray EncodeStoredPng(const QImage& source) {
+    if (source.isNull()) return {};
+    const QImage image = EnArgb(source);
+    qint64 brut = 0, blocs = 0, flux = 0;
+    const qint64 total = TaillePng(image, brut, blocs, flux);
+    if (total == 0) return {};
+    QByteArray png(total, Qt::Uninitialized);
+    Encoder(image, reinterpret_cast<uchar*>(png.data()), nullptr);
     return png;
 }
 
-bool WriteStoredPng(const QImage& picture, QFile& file) {
-    const QByteArray png = EncodeStoredPng(picture);
-    return !png.isEmpty() && file.write(png) == png.size() && file.flush();
+bool WriteStoredPng(const QImage& source, QFile& file, QImage* copie) {
+    if (source.isNull()) return false;
+    const QImage image = EnArgb(source);
+    qint64 brut = 0, blocs = 0, flux = 0;
+    const qint64 total = TaillePng(image, brut, blocs, flux);
+    if (total == 0) return false;
+    if (copie) {
+        *copie = QImage(image.size(), QImage::Format_ARGB32);
+        if (copie->isNull()) copie = nullptr;
+    }
+    // Written in place through a mapping of the file, its blocks reserved
+    // first: a full disk fails here, not as a fault while writing the pages.
+    const qint64 debut = file.pos();
+    const int fd = file.handle();
+    if (fd >= 0 && file.flush() && ::posix_fallocate(fd, debut, total) == 0) {
+        if (uchar* carte = file.map(debut, total)) {
+            Encoder(image, carte, copie);
+            const bool ok = file.unmap(carte);
+            return ok && file.seek(debut + total);
+        }
+    }
+    // Elsewhere (no reservation or no mapping): through one buffer.
+    QByteArray png(total, Qt::Uninitialized);
+    Encoder(image, reinterpret_cast<uchar*>(png.data()), copie);
+    return file.write(png) == png.size() && file.flush();
 }
 
 } // namespace qb

@@ -15,8 +15,10 @@ namespace qb {
 // picture or one too large for a single file of that kind.
 QByteArray EncodeStoredPng(const QImage& picture);
 
-// Writes it into an open file; false on failure.
-bool WriteStoredPng(const QImage& picture, QFile& file);
+// Writes it into a file open for writing, from its current position; false
+// on failure (a full disk included). `copie`, when given, also receives a
+// copy of the pixels (Format_ARGB32), made on the same threads.
+bool WriteStoredPng(const QImage& picture, QFile& file, QImage* copie = nullptr);
 
 } // namespace qb
 

@@ -183,23 +183,3 @@ TEST_F(BandCompositionTest, CanvasPainterIsBackOnTheBufferAfterwards) {
 }
 
 } // namespace
-namespace {
-TEST_F(BandCompositionTest, DISABLED_Diagnostic) {
-    Page(120, 12345);
-    auto tous = D::Objets;
-    for (size_t k = 1; k < tous.size(); ++k) {
-        D::Objets.assign(1, ObjetDessin{});
-        ObjetDessin o = tous[k];
-        o.Rang = 1;
-        D::Objets.push_back(o);
-        const QImage a = Image(1), b = Image(0);
-        int n = 0;
-        for (int y = 0; y < a.height(); ++y)
-            for (int x = 0; x < a.width(); ++x) n += a.pixel(x, y) != b.pixel(x, y);
-        if (n)
-            std::printf("k=%zu diff=%d ellipse=%d border=%d w=%.1f style=%d brush=%d grad=%d shadow=%d\n", k, n,
-                        int(k % 2 == 0), int(vb::IsTrue(o.AvecBordure)), o.EpaisseurBordure, o.StyleTableau,
-                        int(bool(o.Brosse)), int(o.Brosse && o.Brosse->gradient()), o.ModeOmbre);
-    }
-}
-} // namespace

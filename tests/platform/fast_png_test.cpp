@@ -9,6 +9,7 @@
 #include <QImageReader>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
+#include <cstring>
 #include <random>
 #include <thread>
 
@@ -54,6 +55,17 @@ TEST(FastPngTest, OtherFormatsAreWrittenAsTheirArgbPixels) {
     QBuffer tampon(&png);
     EXPECT_TRUE(QImageReader(&tampon, "png").read().convertToFormat(QImage::Format_ARGB32) ==
                 image.convertToFormat(QImage::Format_ARGB32));
+}
+
+// A picture read in place from a project file sits at any address.
+TEST(FastPngTest, PixelsAtAnOddAddress) {
+    const QImage image = Bruit(33, 9, 4);
+    QByteArray octets(1 + image.sizeInBytes(), '\0');
+    std::memcpy(octets.data() + 1, image.constBits(), size_t(image.sizeInBytes()));
+    const QImage vue(reinterpret_cast<const uchar*>(octets.constData() + 1), 33, 9, 33 * 4, QImage::Format_ARGB32);
+    QByteArray png = qb::EncodeStoredPng(vue);
+    QBuffer tampon(&png);
+    EXPECT_TRUE(QImageReader(&tampon, "png").read().convertToFormat(QImage::Format_ARGB32) == image);
 }
 
 class HeldPicturesTest : public ::testing::Test {
