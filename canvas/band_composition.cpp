@@ -28,8 +28,8 @@ std::atomic<int> nombreDemande{0};
 thread_local bool enregistrementEnCours = false;
 std::atomic<int> dernierNombre{0};
 
-// Below this many rows a band costs more in repeated set-up than it saves.
-constexpr int kHauteurMinBande = 24;
+// Below this many pixels a side a tile costs more in repeated set-up than it saves.
+constexpr int kCoteMinTuile = 48;
 
 // ---- The recorder ---------------------------------------------------------------------
 
@@ -53,6 +53,10 @@ struct EtatPeintre {
 
 enum class Genre { Chemin, Remplissage, Contour, Rectangles, RemplissageRect, Lignes, Ellipse, Polygone };
 
+// How far a call can be clipped to a tile: not at all, to the tile's rows
+// only, or to the tile.
+enum class Coupe { Aucune, Lignes, Tuile };
+
 struct Appel {
     Genre genre = Genre::Chemin;
     int etat = 0;
@@ -63,15 +67,9 @@ struct Appel {
     QRectF ellipse;
     QPolygonF polygone;
     QPaintEngine::PolygonDrawMode modePolygone = QPaintEngine::OddEvenMode;
-    // One detached copy of the path per band the call touches, from the
-    // first one: a path's lazily built caches are not to be filled by two
-    // threads at once.
-    int premiereBande = 0;
-    int derniereBande = 0;
     int etatStylo = -1; // for a stroke outlined beforehand: the state it was drawn in
-    // Its pixels do not depend on a clip cutting it (see DessinerBande).
-    bool coupable = false;
-    std::vector<QPainterPath> copies;
+    // The clip that cannot change its pixels (see DessinerTuile).
+    Coupe coupe = Coupe::Aucune;
 };
 
 // Stands for the back buffer while the composition is recorded: same size,
@@ -240,7 +238,7 @@ private:
 
 QPaintEngine* Appareil::paintEngine() const { return moteur_; }
 
-// ---- Playing the calls on a band ------------------------------------------------------
+// ---- Playing the calls on a tile ------------------------------------------------------
 
 struct Partage {
     std::vector<EtatPeintre> etats;
@@ -250,22 +248,8 @@ struct Partage {
     QImage::Format format = QImage::Format_ARGB32_Premultiplied;
     int largeur = 0;
     int hauteur = 0;
-    int hauteurBande = 0;
-    int nombreBandes = 0;
-    std::vector<QImage>* prives = nullptr; // one per band, each used by one thread at a time
+    std::vector<QRect> tuiles;
 };
-
-// The bands' pictures, kept from frame to frame while the size stays; one
-// banded composition at a time uses them.
-std::mutex verrouPrives;
-std::vector<QImage> tamponsPrives;
-
-int PremiereBande(const QRectF& bornes, int hauteurBande, int nombre) {
-    return std::clamp(int(std::floor(bornes.top() / hauteurBande)), 0, nombre - 1);
-}
-int DerniereBande(const QRectF& bornes, int hauteurBande, int nombre) {
-    return std::clamp(int(std::floor(bornes.bottom() / hauteurBande)), 0, nombre - 1);
-}
 
 void AppliquerEtat(QPainter& p, const EtatPeintre& e) {
     p.setRenderHints(QPainter::RenderHints::fromInt(0xffff), false);
@@ -280,68 +264,108 @@ void AppliquerEtat(QPainter& p, const EtatPeintre& e) {
     p.setWorldTransform(e.transformation);
 }
 
-void DessinerBande(const Partage& s, int bande) {
-    const int haut = bande * s.hauteurBande;
-    const int hauteur = std::min(s.hauteurBande, s.hauteur - haut);
-    if (hauteur <= 0) return;
-    // The band is drawn on a picture of the buffer's size of its own, then
-    // only the band's rows go to the buffer. Fills and wide strokes are cut
-    // to the band's rows; the raster engine steps thin strokes (one pixel or
-    // less) and lines from where a clip cuts them, which can move a pixel, so
-    // those are drawn whole, exactly as a single painter draws them.
-    QImage& prive = (*s.prives)[size_t(bande)];
-    const qsizetype octetsLigne = qsizetype(s.largeur) * 4;
-    for (int y = haut; y < haut + hauteur; ++y)
-        std::memcpy(prive.scanLine(y), s.pixels + qsizetype(y) * s.octetsParLigne, size_t(octetsLigne));
-    QPainter p(&prive);
-    p.setClipRect(QRect(0, haut, s.largeur, hauteur));
-    bool coupe = true;
-    int etat = -1;
-    for (const Appel& a : s.appels) {
-        if (bande < a.premiereBande || bande > a.derniereBande) continue;
-        if (a.etat != etat) {
-            etat = a.etat;
-            AppliquerEtat(p, s.etats[size_t(etat)]);
-        }
-        if (a.coupable != coupe) {
-            coupe = a.coupable;
-            p.setClipping(coupe);
-        }
-        switch (a.genre) {
-        case Genre::Chemin: p.drawPath(a.copies[size_t(bande - a.premiereBande)]); break;
-        case Genre::Remplissage:
-        case Genre::Contour: p.fillPath(a.copies[size_t(bande - a.premiereBande)], p.brush()); break;
-        case Genre::Rectangles: p.drawRects(a.rects.data(), int(a.rects.size())); break;
-        case Genre::RemplissageRect:
-            for (const QRectF& r : a.rects) p.fillRect(r, p.brush());
-            break;
-        case Genre::Lignes: p.drawLines(a.lignes.data(), int(a.lignes.size())); break;
-        case Genre::Ellipse: p.drawEllipse(a.ellipse); break;
-        case Genre::Polygone:
-            switch (a.modePolygone) {
-            case QPaintEngine::OddEvenMode: p.drawPolygon(a.polygone, Qt::OddEvenFill); break;
-            case QPaintEngine::WindingMode: p.drawPolygon(a.polygone, Qt::WindingFill); break;
-            case QPaintEngine::ConvexMode: p.drawConvexPolygon(a.polygone); break;
-            case QPaintEngine::PolylineMode: p.drawPolyline(a.polygone); break;
-            }
-            break;
-        }
+// A copy of the path that shares nothing with it: a path's lazily built
+// caches are not to be filled by two threads at once. Making it only reads
+// the shared path.
+QPainterPath Detachee(const QPainterPath& chemin) {
+    QPainterPath copie = chemin;
+    if (copie.elementCount() > 0) {
+        const QPainterPath::Element e = copie.elementAt(0);
+        copie.setElementPositionAt(0, e.x, e.y);
     }
-    p.end();
-    for (int y = haut; y < haut + hauteur; ++y)
-        std::memcpy(s.pixels + qsizetype(y) * s.octetsParLigne, prive.constScanLine(y), size_t(octetsLigne));
+    return copie;
 }
 
-// Fills, and strokes of paths wider than a pixel (outlined, then filled).
-bool Coupable(const Appel& a, const EtatPeintre& e) {
-    if (a.genre == Genre::Remplissage || a.genre == Genre::RemplissageRect || a.genre == Genre::Contour) return true;
-    if (a.genre != Genre::Chemin || e.stylo.style() == Qt::NoPen) return false;
+bool Touche(const QRectF& bornes, const QRect& tuile) {
+    return bornes.right() >= tuile.left() && bornes.left() <= tuile.right() + 1 && bornes.bottom() >= tuile.top() &&
+           bornes.top() <= tuile.bottom() + 1;
+}
+
+// The picture a pool thread draws its tiles on, as large as the buffer.
+thread_local QImage tamponDuFil;
+
+void DessinerTuile(const Partage& s, int numero) {
+    const QRect tuile = s.tuiles[size_t(numero)];
+    // The tile is drawn on a picture of the buffer's size of the thread's
+    // own, then only the tile's pixels go to the buffer. Solid fills and wide
+    // strokes are cut to the tile. A gradient or a texture is stepped along
+    // each row from where its span starts, so those are cut to the tile's
+    // rows only. The raster engine steps thin strokes (one pixel or less) and
+    // lines from where a clip cuts them, so those are drawn whole. Every
+    // pixel of the tile comes out as a single painter draws it.
+    QImage& prive = tamponDuFil;
+    if (prive.width() != s.largeur || prive.height() != s.hauteur || prive.format() != s.format)
+        prive = QImage(s.largeur, s.hauteur, s.format);
+    const size_t octets = size_t(tuile.width()) * 4;
+    const qsizetype gauche = qsizetype(tuile.left()) * 4;
+    for (int y = tuile.top(); y <= tuile.bottom(); ++y)
+        std::memcpy(prive.scanLine(y) + gauche, s.pixels + qsizetype(y) * s.octetsParLigne + gauche, octets);
+    {
+        QPainter p(&prive);
+        const QRect lignes(0, tuile.top(), s.largeur, tuile.height());
+        p.setClipRect(tuile);
+        Coupe coupe = Coupe::Tuile;
+        int etat = -1;
+        for (const Appel& a : s.appels) {
+            if (!Touche(a.bornes, tuile)) continue;
+            if (a.etat != etat) {
+                etat = a.etat;
+                AppliquerEtat(p, s.etats[size_t(etat)]);
+            }
+            if (a.coupe != coupe) {
+                coupe = a.coupe;
+                if (coupe == Coupe::Aucune) {
+                    p.setClipping(false);
+                } else {
+                    // Given in device pixels, whatever the call's transform.
+                    const QTransform transformation = p.worldTransform();
+                    p.resetTransform();
+                    p.setClipRect(coupe == Coupe::Tuile ? tuile : lignes);
+                    p.setWorldTransform(transformation);
+                }
+            }
+            switch (a.genre) {
+            case Genre::Chemin: p.drawPath(Detachee(a.chemin)); break;
+            case Genre::Remplissage:
+            case Genre::Contour: p.fillPath(Detachee(a.chemin), p.brush()); break;
+            case Genre::Rectangles: p.drawRects(a.rects.data(), int(a.rects.size())); break;
+            case Genre::RemplissageRect:
+                for (const QRectF& r : a.rects) p.fillRect(r, p.brush());
+                break;
+            case Genre::Lignes: p.drawLines(a.lignes.data(), int(a.lignes.size())); break;
+            case Genre::Ellipse: p.drawEllipse(a.ellipse); break;
+            case Genre::Polygone:
+                switch (a.modePolygone) {
+                case QPaintEngine::OddEvenMode: p.drawPolygon(a.polygone, Qt::OddEvenFill); break;
+                case QPaintEngine::WindingMode: p.drawPolygon(a.polygone, Qt::WindingFill); break;
+                case QPaintEngine::ConvexMode: p.drawConvexPolygon(a.polygone); break;
+                case QPaintEngine::PolylineMode: p.drawPolyline(a.polygone); break;
+                }
+                break;
+            }
+        }
+    }
+    for (int y = tuile.top(); y <= tuile.bottom(); ++y)
+        std::memcpy(s.pixels + qsizetype(y) * s.octetsParLigne + gauche, prive.constScanLine(y) + gauche, octets);
+}
+
+// Fills, and strokes of paths wider than a pixel (outlined, then filled):
+// to the tile when what they fill with is one colour, else to its rows.
+Coupe CoupeDe(const Appel& a, const EtatPeintre& e) {
+    auto selon = [](const QBrush& b) {
+        return b.style() == Qt::SolidPattern || b.style() == Qt::NoBrush ? Coupe::Tuile : Coupe::Lignes;
+    };
+    if (a.genre == Genre::Remplissage || a.genre == Genre::RemplissageRect || a.genre == Genre::Contour)
+        return selon(e.brosse);
+    if (a.genre != Genre::Chemin || e.stylo.style() == Qt::NoPen) return Coupe::Aucune;
     const QTransform& t = e.transformation;
     const double echelle = e.stylo.isCosmetic() ? 1.0 : std::sqrt(std::abs(t.determinant()));
     const double minEchelle = e.stylo.isCosmetic()
                                   ? 1.0
                                   : std::min(std::hypot(t.m11(), t.m12()), std::hypot(t.m21(), t.m22()));
-    return e.stylo.widthF() * std::min(echelle, minEchelle) > 1.5;
+    if (e.stylo.widthF() * std::min(echelle, minEchelle) <= 1.5) return Coupe::Aucune;
+    const Coupe trait = selon(e.stylo.brush());
+    return e.brosse.style() == Qt::NoBrush ? trait : std::min(trait, selon(e.brosse));
 }
 
 // A stroke the raster engine would outline in device pixels and then fill:
@@ -350,9 +374,9 @@ bool Coupable(const Appel& a, const EtatPeintre& e) {
 // once the engine has drawn a dashed stroke its outliner skips what lies
 // beyond the device's edges, which a stroke across them would show.
 bool ContourPrealable(const Appel& a, const EtatPeintre& e, const QRectF& appareil) {
-    return a.genre == Genre::Chemin && appareil.contains(a.bornes) && e.brosse.style() == Qt::NoBrush && e.stylo.style() == Qt::SolidLine &&
-           e.stylo.isCosmetic() && e.stylo.widthF() > 1.0 && e.stylo.brush().style() == Qt::SolidPattern &&
-           e.transformation.type() < QTransform::TxProject;
+    return a.genre == Genre::Chemin && appareil.contains(a.bornes) && e.brosse.style() == Qt::NoBrush &&
+           e.stylo.style() == Qt::SolidLine && e.stylo.isCosmetic() && e.stylo.widthF() > 1.0 &&
+           e.stylo.brush().style() == Qt::SolidPattern && e.transformation.type() < QTransform::TxProject;
 }
 
 // The outline the raster engine fills for that stroke: the path taken to
@@ -363,25 +387,30 @@ QPainterPath Contour(const QPainterPath& chemin, const EtatPeintre& e) {
     return contour.createStroke(e.transformation.map(chemin));
 }
 
-// A copy of the path that shares nothing with it.
-QPainterPath Detachee(const QPainterPath& chemin) {
-    QPainterPath copie = chemin;
-    if (copie.elementCount() > 0) {
-        const QPainterPath::Element e = copie.elementAt(0);
-        copie.setElementPositionAt(0, e.x, e.y);
-    }
-    return copie;
+// The tiles of a frame: about `nombre` of them, as near square as the frame
+// allows, so that few shapes reach over two of them.
+std::vector<QRect> Tuiles(QSize taille, int nombre) {
+    const int colonnes = std::clamp(int(std::lround(std::sqrt(double(nombre) * taille.width() / taille.height()))), 1,
+                                    std::max(1, taille.width() / kCoteMinTuile));
+    const int lignes = std::clamp(nombre / colonnes, 1, std::max(1, taille.height() / kCoteMinTuile));
+    std::vector<QRect> tuiles;
+    for (int l = 0; l < lignes; ++l)
+        for (int c = 0; c < colonnes; ++c) {
+            const int x0 = taille.width() * c / colonnes, x1 = taille.width() * (c + 1) / colonnes;
+            const int y0 = taille.height() * l / lignes, y1 = taille.height() * (l + 1) / lignes;
+            tuiles.emplace_back(x0, y0, x1 - x0, y1 - y0);
+        }
+    return tuiles;
 }
 
-int NombreBandes(int hauteur) {
-    int demande = nombreDemande.load();
-    if (demande <= 0) demande = std::clamp(QThread::idealThreadCount(), 1, 16);
-    return std::clamp(hauteur / kHauteurMinBande, 1, demande);
+int NombreTuiles() {
+    const int demande = nombreDemande.load();
+    return demande > 0 ? demande : std::clamp(QThread::idealThreadCount(), 1, 16);
 }
 
 // Runs travail(0) to travail(nombre - 1) on the threads of Qt's global pool,
 // each taking the next index until none is left; all have finished before
-// this returns. Bands are drawn on pool threads only, as CanvasGraphics::
+// this returns. Tiles are drawn on pool threads only, as CanvasGraphics::
 // Composer draws a frame: Qt's raster engine shares out large fills to the
 // pool from any other thread, and a gradient cut into other pieces can round
 // a pixel otherwise. A caller that is itself a pool thread works along
@@ -433,9 +462,9 @@ void RemettreSurTampon(CanvasGraphics& canvas, QPainter& p, QPainter::RenderHint
 
 } // namespace
 
-void DefinirNombreBandes(int nombre) { nombreDemande.store(std::max(0, nombre)); }
+void DefinirNombreTuiles(int nombre) { nombreDemande.store(std::max(0, nombre)); }
 
-int DernierNombreBandes() { return dernierNombre.load(); }
+int DernierNombreTuiles() { return dernierNombre.load(); }
 
 void Composer(CanvasGraphics& canvas, const std::function<void()>& dessin) {
     auto verrou = canvas.Verrouiller();
@@ -445,8 +474,8 @@ void Composer(CanvasGraphics& canvas, const std::function<void()>& dessin) {
     }
     QPainter* p = canvas.Painter();
     const QSize taille = canvas.Taille();
-    const int bandes = NombreBandes(taille.height());
-    if (!p || bandes <= 1 || canvas.Tampon().format() != QImage::Format_ARGB32_Premultiplied) {
+    const std::vector<QRect> tuiles = taille.isEmpty() ? std::vector<QRect>() : Tuiles(taille, NombreTuiles());
+    if (!p || tuiles.size() <= 1 || canvas.Tampon().format() != QImage::Format_ARGB32_Premultiplied) {
         dernierNombre.store(0);
         canvas.Composer(dessin);
         return;
@@ -479,7 +508,7 @@ void Composer(CanvasGraphics& canvas, const std::function<void()>& dessin) {
         return;
     }
 
-    // Play: every band at once, on the buffer's own rows.
+    // Play: every tile at once, each written to its own part of the buffer.
     Partage s;
     s.etats = std::move(moteur.Etats());
     s.appels = std::move(moteur.Appels());
@@ -489,16 +518,14 @@ void Composer(CanvasGraphics& canvas, const std::function<void()>& dessin) {
     s.format = tampon.format();
     s.largeur = tampon.width();
     s.hauteur = tampon.height();
-    s.nombreBandes = bandes;
-    s.hauteurBande = (s.hauteur + bandes - 1) / bandes;
+    s.tuiles = tuiles;
     std::vector<size_t> contours;
     std::vector<int> etatContour(s.etats.size(), -1);
+    const QRectF appareilEntier(0, 0, s.largeur, s.hauteur);
     for (size_t i = 0; i < s.appels.size(); ++i) {
         Appel& a = s.appels[i];
-        a.premiereBande = PremiereBande(a.bornes, s.hauteurBande, bandes);
-        a.derniereBande = DerniereBande(a.bornes, s.hauteurBande, bandes);
-        if (ContourPrealable(a, s.etats[size_t(a.etat)], QRectF(0, 0, s.largeur, s.hauteur))) {
-            // Stroked once below, then filled on each band like any fill.
+        if (ContourPrealable(a, s.etats[size_t(a.etat)], appareilEntier)) {
+            // Outlined once below, then filled on each tile like any fill.
             int& e = etatContour[size_t(a.etat)];
             if (e < 0) {
                 EtatPeintre remplissage = s.etats[size_t(a.etat)];
@@ -512,25 +539,16 @@ void Composer(CanvasGraphics& canvas, const std::function<void()>& dessin) {
             a.genre = Genre::Contour;
             a.etatStylo = a.etat;
             a.etat = e;
-            a.chemin = Detachee(a.chemin);
             contours.push_back(i);
         }
-        a.coupable = Coupable(a, s.etats[size_t(a.etat)]);
-        if (a.genre != Genre::Chemin && a.genre != Genre::Remplissage) continue;
-        for (int b = a.premiereBande; b <= a.derniereBande; ++b) a.copies.push_back(Detachee(a.chemin));
+        a.coupe = CoupeDe(a, s.etats[size_t(a.etat)]);
     }
     SurLePool(int(contours.size()), [&s, &contours](int k) {
         Appel& a = s.appels[contours[size_t(k)]];
-        const QPainterPath contour = Contour(a.chemin, s.etats[size_t(a.etatStylo)]);
-        for (int b = a.premiereBande; b <= a.derniereBande; ++b) a.copies.push_back(Detachee(contour));
+        a.chemin = Contour(Detachee(a.chemin), s.etats[size_t(a.etatStylo)]);
     });
-    std::lock_guard garde(verrouPrives);
-    if (tamponsPrives.size() != size_t(bandes)) tamponsPrives.resize(size_t(bandes));
-    for (QImage& prive : tamponsPrives)
-        if (prive.size() != tampon.size() || prive.format() != tampon.format()) prive = QImage(tampon.size(), tampon.format());
-    s.prives = &tamponsPrives;
-    SurLePool(s.nombreBandes, [&s](int bande) { DessinerBande(s, bande); });
-    dernierNombre.store(bandes);
+    SurLePool(int(s.tuiles.size()), [&s](int tuile) { DessinerTuile(s, tuile); });
+    dernierNombre.store(int(s.tuiles.size()));
 }
 
 } // namespace band_composition

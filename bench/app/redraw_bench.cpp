@@ -1,7 +1,7 @@
 // A full canvas redraw of a page of 1,000 mixed objects (filled and bordered
 // rectangles, ellipses, dashed outlines, gradients, drop shadows) at 1920 x 1080.
 // The time per iteration is the time per composed and presented frame, with
-// at most the given number of bands (1: one painter). Beside it, in the same
+// about the given number of tiles (1: one painter). Beside it, in the same
 // run, the anchor: the same scene as an SVG document drawn by QtSvg into a
 // picture of the same size.
 #include "app/bench_app.h"
@@ -91,7 +91,7 @@ void PreparerPage(int32_t nombre) {
 
 void BM_RedessinerPage1000Objets(benchmark::State& state) {
     PreparerPage(1000);
-    band_composition::DefinirNombreBandes(static_cast<int>(state.range(0)));
+    band_composition::DefinirNombreTuiles(static_cast<int>(state.range(0)));
     for (auto _ : state) {
         mod_Tracer::Redessiner(false);
         benchmark::DoNotOptimize(D::GraphicsCanvas.Tampon().constBits());

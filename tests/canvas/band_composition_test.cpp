@@ -1,5 +1,5 @@
-// A full redraw drawn in bands gives the very pixels of the same redraw drawn
-// by one painter, and frames the bands cannot take are drawn the ordinary way.
+// A full redraw drawn in tiles gives the very pixels of the same redraw drawn
+// by one painter, and frames the tiles cannot take are drawn the ordinary way.
 #include "canvas/band_composition.h"
 #include "canvas/mod_Tracer.h"
 #include "canvas/state_canvas.h"
@@ -21,7 +21,7 @@ namespace {
 
 // Mixed shapes over the whole canvas: filled and bordered rectangles and
 // ellipses, every dash style, borders 1 to 4 wide, translucent fills,
-// gradients and drop shadows, many of them across the edges of bands.
+// gradients and drop shadows, many of them across the edges of tiles.
 ObjetDessin Melange(int32_t k, std::mt19937& hasard, QSizeF taille) {
     std::uniform_real_distribution<float> x(-40, float(taille.width())), y(-40, float(taille.height())),
         cote(3, 220);
@@ -77,7 +77,7 @@ protected:
         mod_Tracer::RedimensionnerCanvas(QSize(960, 540));
     }
     void TearDown() override {
-        band_composition::DefinirNombreBandes(0);
+        band_composition::DefinirNombreTuiles(0);
         D::ChangementVue = vb::False;
         CanvasTest::TearDown();
     }
@@ -92,9 +92,9 @@ protected:
         D::PageHauteur = 500;
     }
 
-    // The frame drawn with at most `bandes` bands.
-    static QImage Image(int bandes) {
-        band_composition::DefinirNombreBandes(bandes);
+    // The frame drawn in about `tuiles` tiles.
+    static QImage Image(int tuiles) {
+        band_composition::DefinirNombreTuiles(tuiles);
         mod_Tracer::Redessiner(false);
         return D::GraphicsCanvas.Tampon().copy();
     }
@@ -103,15 +103,15 @@ protected:
 struct Vue {
     const char* nom;
     double zoom, decalageX, decalageY;
-    int bandes;
+    int tuiles;
 };
 
-TEST_F(BandCompositionTest, SamePixelsAsOnePainterAtEveryZoomAndBandCount) {
+TEST_F(BandCompositionTest, SamePixelsAsOnePainterAtEveryZoomAndTileCount) {
     const Vue vues[] = {
         {"zoom 1", 1.0, 0, 0, 0},
-        {"zoom 1, 7 bands", 1.0, 0, 0, 7},
+        {"zoom 1, 7 tiles", 1.0, 0, 0, 7},
         {"zoom 1.37, fractional offsets", 1.37, -13.25, 7.5, 0},
-        {"zoom 0.41, 22 bands", 0.41, 31.7, -3.3, 22},
+        {"zoom 0.41, 22 tiles", 0.41, 31.7, -3.3, 22},
         {"zoom 3, offset off the page", 3.0, -400.5, -250.25, 0},
     };
     Page(400, 12345);
@@ -121,15 +121,15 @@ TEST_F(BandCompositionTest, SamePixelsAsOnePainterAtEveryZoomAndBandCount) {
         D::DecalageX = v.decalageX;
         D::DecalageY = v.decalageY;
         const QImage unPeintre = Image(1);
-        ASSERT_EQ(band_composition::DernierNombreBandes(), 0);
-        const QImage bandes = Image(v.bandes);
-        ASSERT_GT(band_composition::DernierNombreBandes(), 1);
-        ASSERT_EQ(bandes.size(), unPeintre.size());
+        ASSERT_EQ(band_composition::DernierNombreTuiles(), 0);
+        const QImage tuiles = Image(v.tuiles);
+        ASSERT_GT(band_composition::DernierNombreTuiles(), 1);
+        ASSERT_EQ(tuiles.size(), unPeintre.size());
         int differents = 0;
-        for (int y = 0; y < bandes.height(); ++y)
-            for (int x = 0; x < bandes.width(); ++x)
-                if (bandes.pixel(x, y) != unPeintre.pixel(x, y) && ++differents <= 5)
-                    ADD_FAILURE() << "pixel " << x << "," << y << ": " << std::hex << bandes.pixel(x, y) << " vs "
+        for (int y = 0; y < tuiles.height(); ++y)
+            for (int x = 0; x < tuiles.width(); ++x)
+                if (tuiles.pixel(x, y) != unPeintre.pixel(x, y) && ++differents <= 5)
+                    ADD_FAILURE() << "pixel " << x << "," << y << ": " << std::hex << tuiles.pixel(x, y) << " vs "
                                   << unPeintre.pixel(x, y);
         EXPECT_EQ(differents, 0);
     }
@@ -162,17 +162,17 @@ TEST_F(BandCompositionTest, FrameWithPicturesOrTextIsDrawnByOnePainter) {
         const QImage unPeintre = g.Tampon().copy();
         g.Clear(Qt::black);
         band_composition::Composer(g, dessin);
-        EXPECT_EQ(band_composition::DernierNombreBandes(), 0);
+        EXPECT_EQ(band_composition::DernierNombreTuiles(), 0);
         EXPECT_TRUE(g.Tampon() == unPeintre);
     }
 }
 
-// A second frame after a banded one: the canvas painter is back on the
+// A second frame after a tiled one: the canvas painter is back on the
 // buffer with the canvas's transform and clip, so ordinary drawing goes on.
 TEST_F(BandCompositionTest, CanvasPainterIsBackOnTheBufferAfterwards) {
     Page(30, 7);
     Image(0);
-    ASSERT_GT(band_composition::DernierNombreBandes(), 1);
+    ASSERT_GT(band_composition::DernierNombreTuiles(), 1);
     auto& g = D::GraphicsCanvas;
     ASSERT_TRUE(g.EstPret());
     EXPECT_EQ(g.Painter()->device(), &g.Tampon());
