@@ -6,6 +6,7 @@
 #include <QPaintEngine>
 #include <QPainter>
 #include <QPainterPathStroker>
+#include <QHash>
 #include <QPolygonF>
 #include <QSemaphore>
 #include <QThread>
@@ -16,6 +17,7 @@
 #include <exception>
 #include <memory>
 #include <mutex>
+#include <unordered_map>
 #include <cstring>
 #include <vector>
 
@@ -251,17 +253,21 @@ struct Partage {
     std::vector<QRect> tuiles;
 };
 
-void AppliquerEtat(QPainter& p, const EtatPeintre& e) {
-    p.setRenderHints(QPainter::RenderHints::fromInt(0xffff), false);
-    p.setRenderHints(e.rendu, true);
-    p.setCompositionMode(e.mode);
-    p.setOpacity(e.opacite);
-    p.setBackgroundMode(e.modeFond);
-    p.setBackground(e.fond);
-    p.setPen(e.stylo);
-    p.setBrush(e.brosse);
-    p.setBrushOrigin(e.origineBrosse);
-    p.setWorldTransform(e.transformation);
+// Gives the painter the state, changing only what differs from `avant` (the
+// state last given, null for none).
+void AppliquerEtat(QPainter& p, const EtatPeintre& e, const EtatPeintre* avant) {
+    if (!avant || avant->rendu != e.rendu) {
+        p.setRenderHints(QPainter::RenderHints::fromInt(0xffff), false);
+        p.setRenderHints(e.rendu, true);
+    }
+    if (!avant || avant->mode != e.mode) p.setCompositionMode(e.mode);
+    if (!avant || avant->opacite != e.opacite) p.setOpacity(e.opacite);
+    if (!avant || avant->modeFond != e.modeFond) p.setBackgroundMode(e.modeFond);
+    if (!avant || avant->fond != e.fond) p.setBackground(e.fond);
+    if (!avant || avant->stylo != e.stylo) p.setPen(e.stylo);
+    if (!avant || avant->brosse != e.brosse) p.setBrush(e.brosse);
+    if (!avant || avant->origineBrosse != e.origineBrosse) p.setBrushOrigin(e.origineBrosse);
+    if (!avant || avant->transformation != e.transformation) p.setWorldTransform(e.transformation);
 }
 
 // A copy of the path that shares nothing with it: a path's lazily built
@@ -309,8 +315,8 @@ void DessinerTuile(const Partage& s, int numero) {
         for (const Appel& a : s.appels) {
             if (!Touche(a.bornes, tuile)) continue;
             if (a.etat != etat) {
+                AppliquerEtat(p, s.etats[size_t(a.etat)], etat < 0 ? nullptr : &s.etats[size_t(etat)]);
                 etat = a.etat;
-                AppliquerEtat(p, s.etats[size_t(etat)]);
             }
             if (a.coupe != coupe) {
                 coupe = a.coupe;
@@ -386,6 +392,56 @@ QPainterPath Contour(const QPainterPath& chemin, const EtatPeintre& e) {
     contour.setCurveThreshold(0.25);
     return contour.createStroke(e.transformation.map(chemin));
 }
+
+// ---- Outlines kept from frame to frame -------------------------------------------------
+
+// An outline depends only on the path, the transform and the pen's geometry.
+struct CleContour {
+    QPainterPath chemin;
+    QTransform transformation;
+    qreal largeur = 0, limiteOnglet = 0;
+    Qt::PenJoinStyle jointure = Qt::MiterJoin;
+    Qt::PenCapStyle bout = Qt::FlatCap;
+};
+
+CleContour CleDe(const QPainterPath& chemin, const EtatPeintre& e) {
+    return {chemin, e.transformation, e.stylo.widthF(), e.stylo.miterLimit(), e.stylo.joinStyle(), e.stylo.capStyle()};
+}
+
+// Bit for bit: a path a hair apart is outlined a hair apart.
+bool MemeChemin(const QPainterPath& a, const QPainterPath& b) {
+    if (a.elementCount() != b.elementCount() || a.fillRule() != b.fillRule()) return false;
+    for (int i = 0; i < a.elementCount(); ++i) {
+        const QPainterPath::Element x = a.elementAt(i), y = b.elementAt(i);
+        if (x.type != y.type || x.x != y.x || x.y != y.y) return false;
+    }
+    return true;
+}
+
+bool MemeCle(const CleContour& a, const CleContour& b) {
+    return a.largeur == b.largeur && a.limiteOnglet == b.limiteOnglet && a.jointure == b.jointure && a.bout == b.bout &&
+           a.transformation == b.transformation && MemeChemin(a.chemin, b.chemin);
+}
+
+size_t Empreinte(const CleContour& c) {
+    size_t h = qHash(c.largeur) ^ (qHash(c.transformation.m11()) << 1) ^ (qHash(c.transformation.dx()) << 2) ^
+               (qHash(c.transformation.dy()) << 3) ^ size_t(c.jointure) ^ (size_t(c.bout) << 8);
+    for (int i = 0; i < c.chemin.elementCount(); ++i) {
+        const QPainterPath::Element e = c.chemin.elementAt(i);
+        h = h * 1000003u ^ qHash(e.x) ^ (qHash(e.y) << 1) ^ size_t(e.type);
+    }
+    return h;
+}
+
+struct EntreeContour {
+    CleContour cle;
+    QPainterPath contour;
+};
+
+// The outlines of the last frame; a frame keeps those it used again and
+// adds its new ones. Used under the lock, by one composition at a time.
+std::mutex verrouContours;
+std::unordered_multimap<size_t, EntreeContour> contoursGardes;
 
 // The tiles of a frame: about `nombre` of them, as near square as the frame
 // allows, so that few shapes reach over two of them.
@@ -543,10 +599,37 @@ void Composer(CanvasGraphics& canvas, const std::function<void()>& dessin) {
         }
         a.coupe = CoupeDe(a, s.etats[size_t(a.etat)]);
     }
-    SurLePool(int(contours.size()), [&s, &contours](int k) {
-        Appel& a = s.appels[contours[size_t(k)]];
-        a.chemin = Contour(Detachee(a.chemin), s.etats[size_t(a.etatStylo)]);
-    });
+    {
+        // Outlines of the last frame serve again; the others are made on the
+        // pool, then kept for the next frame.
+        std::lock_guard garde(verrouContours);
+        std::unordered_multimap<size_t, EntreeContour> gardes;
+        std::vector<size_t> aFaire;
+        std::vector<std::pair<size_t, CleContour>> nouvelles;
+        for (size_t i : contours) {
+            Appel& a = s.appels[i];
+            CleContour cle = CleDe(a.chemin, s.etats[size_t(a.etatStylo)]);
+            const size_t h = Empreinte(cle);
+            bool trouve = false;
+            for (auto [it, fin] = contoursGardes.equal_range(h); it != fin && !trouve; ++it)
+                if (MemeCle(it->second.cle, cle)) {
+                    a.chemin = it->second.contour;
+                    gardes.emplace(h, it->second);
+                    trouve = true;
+                }
+            if (!trouve) {
+                aFaire.push_back(i);
+                nouvelles.emplace_back(h, std::move(cle));
+            }
+        }
+        SurLePool(int(aFaire.size()), [&s, &aFaire](int k) {
+            Appel& a = s.appels[aFaire[size_t(k)]];
+            a.chemin = Contour(Detachee(a.chemin), s.etats[size_t(a.etatStylo)]);
+        });
+        for (size_t k = 0; k < aFaire.size(); ++k)
+            gardes.emplace(nouvelles[k].first, EntreeContour{std::move(nouvelles[k].second), s.appels[aFaire[k]].chemin});
+        contoursGardes = std::move(gardes);
+    }
     SurLePool(int(s.tuiles.size()), [&s](int tuile) { DessinerTuile(s, tuile); });
     dernierNombre.store(int(s.tuiles.size()));
 }

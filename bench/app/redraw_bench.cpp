@@ -20,6 +20,7 @@
 #include <QGuiApplication>
 #include <QLinearGradient>
 #include <benchmark/benchmark.h>
+#include <ctime>
 #include <random>
 #ifdef QB_BENCH_QTSVG
 #include <QPainter>
@@ -71,6 +72,12 @@ ObjetDessin ObjetMelange(int32_t k, std::mt19937& hasard) {
     return objet;
 }
 
+double CpuProcessusMs() {
+    timespec t{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
+    return static_cast<double>(t.tv_sec) * 1e3 + static_cast<double>(t.tv_nsec) / 1e6;
+}
+
 void PreparerPage(int32_t nombre) {
     bench::EnsureGuiApplication();
     mod_InitialisationDestruction::CreerRessourcesGraphiques();
@@ -92,11 +99,15 @@ void PreparerPage(int32_t nombre) {
 void BM_RedessinerPage1000Objets(benchmark::State& state) {
     PreparerPage(1000);
     band_composition::DefinirNombreTuiles(static_cast<int>(state.range(0)));
+    const double cpuAvant = CpuProcessusMs();
     for (auto _ : state) {
         mod_Tracer::Redessiner(false);
         benchmark::DoNotOptimize(D::GraphicsCanvas.Tampon().constBits());
     }
     state.counters["frames/s"] = benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
+    // The work of a frame on every thread: what the frame costs the machine
+    // whatever else runs on it.
+    state.counters["cpu_ms/frame"] = (CpuProcessusMs() - cpuAvant) / static_cast<double>(state.iterations());
     D::Objets.clear();
     mod_Tracer::RedimensionnerCanvas(QSize());
 }
@@ -164,6 +175,7 @@ void BM_RedessinerPage1000ObjetsQtSvg(benchmark::State& state) {
     QSvgRenderer rendu(PageSvg());
     if (!rendu.isValid()) state.SkipWithError("the SVG page did not load");
     QImage image(1920, 1080, QImage::Format_ARGB32_Premultiplied);
+    const double cpuAvant = CpuProcessusMs();
     for (auto _ : state) {
         QPainter peintre(&image);
         peintre.setRenderHint(QPainter::Antialiasing);
@@ -172,6 +184,7 @@ void BM_RedessinerPage1000ObjetsQtSvg(benchmark::State& state) {
         benchmark::DoNotOptimize(image.constBits());
     }
     state.counters["frames/s"] = benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
+    state.counters["cpu_ms/frame"] = (CpuProcessusMs() - cpuAvant) / static_cast<double>(state.iterations());
     D::Objets.clear();
     mod_Tracer::RedimensionnerCanvas(QSize());
 }
