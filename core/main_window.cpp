@@ -97,6 +97,7 @@ void ReaffecterAttributsTableau() {
     SiConstruit(Services().ReaffecterAttributsTableau, "frm_SVG::ReaffecterAttributsTableau");
 }
 void AccesRapide(int32_t n) { SiConstruit(Services().AccesRapide, "frm_SVG::AccesRapide", n); }
+void ShowPopUp() { Appeler(Services().ShowPopUp, "frm_SVG::ShowPopUp"); }
 void DeplierGroupePinceaux(int32_t groupe) {
     SiConstruit(Services().DeplierGroupePinceaux, "frm_SVG::DeplierGroupePinceaux", groupe);
 }

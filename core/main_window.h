@@ -87,7 +87,7 @@ struct ServicesFenetre {
     // cell character; quick-access action n; group n of the brush pane's task
     // panel expanded; the fill-opacity slider and its text box set; the
     // cut-out threshold slider given its bounds (upper, lower), answering its
-    // position.
+    // position; the notification pop-up that suggests optimising the project.
     Action ModifierLissage;
     std::function<void(int32_t)> ReCalculCadres;
     Action ReaffecterAttributsTableau;
@@ -95,6 +95,7 @@ struct ServicesFenetre {
     std::function<void(int32_t)> DeplierGroupePinceaux;
     std::function<void(double)> ReglerOpaciteRemplissage;
     std::function<double(double, double)> BornerSeuilDetourage;
+    Action ShowPopUp;
     // Shows a text in the hint pane of the status bar.
     std::function<void(const QString&)> AfficherTexteEtat;
 
@@ -144,6 +145,8 @@ struct ServicesFenetre {
     // shows the dragged guide (canvas pixels) and the snapping markers.
     Action SetPicDrag;
     Action UnSetPicDrag;
+    // The rubber band placed between the press and the pointer.
+    Action SetDragSelection;
     std::function<void(QLineF)> MontrerLineDrag;
     Action CacherLineDrag;
     Action CacherMarqueursAimant;
@@ -207,6 +210,7 @@ void ModifierLissage();
 void ReCalculCadres(int32_t index);
 void ReaffecterAttributsTableau();
 void AccesRapide(int32_t n);
+void ShowPopUp();
 void DeplierGroupePinceaux(int32_t groupe);
 void ReglerOpaciteRemplissage(double position);
 // The slider's position after its bounds are set; without the slider, the

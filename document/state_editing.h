@@ -73,6 +73,9 @@ inline vb::Bool16 RectangleArrondiMemorise = vb::False;
 inline std::vector<PointsNoeud> NoeudsOrigine;
 inline float AngleRectangleArrondi = 0;
 inline RectangleF CadreEllipseOrigine;
+// Segment bend: distances (document units) from the point where the segment
+// was grabbed to its start and end anchors, measured at the press.
+inline float DistanceSaisieDebut = 0, DistanceSaisieFin = 0;
 
 } // namespace mod_Declaration
 

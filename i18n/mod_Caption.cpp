@@ -105,6 +105,10 @@ constexpr TextRow kWelcome[] = {
 };
 
 // The question of how a picture opens over the one being edited.
+constexpr TextRow kDone[] = {
+    {"Label1", "", 624},
+};
+
 constexpr TextRow kOpenMode[] = {
     {nullptr, "", 644},
     {"lblTitre", "", 880},
@@ -127,6 +131,7 @@ constexpr WindowTable kWindows[] = {
     Table("frm_Langue", kLanguage),
     Table("frm_DossierAuto", kFolderChooser),
     Table("frm_Preference", kPreferences),
+    Table("frm_Done", kDone),
     Table("frm_Repere", kLayoutGrid),
     Table("frm_Accueil", kWelcome),
     Table("frm_ModeOuverture", kOpenMode),

@@ -8,6 +8,7 @@
 #include "document/page_objects.h"
 #include "document/state_clipboard.h"
 #include "document/state_project.h"
+#include "i18n/mod_Aide.h"
 #include "i18n/mod_Caption.h"
 #include "io/mod_OuverturePhotoRetouche.h"
 #include "io/mod_ReduireImage.h"
@@ -19,11 +20,13 @@
 #include "platform/slider.h"
 #include "platform/vb_numbers.h"
 #include "ui/modal_form.h"
+#include "ui/state_shell.h"
 #include "ui/mod_Vignette.h"
 #include "vector/mod_Texture.h"
 
 #include <QFile>
 #include <QFrame>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QPainter>
 #include <QPixmap>
@@ -126,6 +129,7 @@ void frm_Reduire::CreerControles() {
     connect(cmdOptimiser, &QPushButton::clicked, this, [this] { cmdOptimiser_Click(); });
     connect(cmdAnnuler, &QPushButton::clicked, this, [this] { cmdAnnuler_Click(); });
     connect(cmdModifierPage, &QPushButton::clicked, this, [this] { cmdModifierPage_Click(); });
+    connect(cmdHelp, &QPushButton::clicked, this, [this] { cmdHelp_Click(); });
     connect(optOui, &QRadioButton::clicked, this, [this] { optOui_Click(); });
     connect(optNon, &QRadioButton::clicked, this, [this] { optNon_Click(); });
     SliderReduc->PositionChange_ = [this] { SliderReduc_OnPositionChange(); };
@@ -344,4 +348,27 @@ bool frm_Reduire::AppliquerReduction() {
     busy_cursor::CurseurFleche();
     D::ReductionFaite = vb::True;
     return true;
+}
+
+void frm_Reduire::cmdHelp_Click() {
+    mod_Declaration::PanneauActif = QStringLiteral("frm_Reduire");
+    mod_Aide::AfficherAide();
+}
+
+void frm_Reduire::Form_KeyDown(int& KeyCode) {
+    if (KeyCode != Qt::Key_F1) return;
+    KeyCode = 0;
+    cmdHelp_Click();
+}
+
+// F1 reaches the window from itself and from the controls that do not take
+// the key for their own use.
+void frm_Reduire::keyPressEvent(QKeyEvent* event) {
+    int touche = event->key();
+    Form_KeyDown(touche);
+    if (touche == 0) {
+        event->accept();
+        return;
+    }
+    QDialog::keyPressEvent(event);
 }

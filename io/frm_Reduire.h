@@ -46,6 +46,9 @@ public:
     void cmdOptimiser_Click();
     void cmdAnnuler_Click();
     void cmdModifierPage_Click();
+    // Help on the wizard: the help button and F1.
+    void cmdHelp_Click();
+    void Form_KeyDown(int& KeyCode);
     void optOui_Click();
     void optNon_Click();
     void SliderReduc_OnPositionChange();
@@ -70,6 +73,9 @@ public:
     QPushButton *cmdPrecedent = nullptr, *cmdSuivant = nullptr, *cmdOptimiser = nullptr, *cmdAnnuler = nullptr;
     QPushButton *cmdHelp = nullptr, *cmdModifierPage = nullptr, *cmdAvance = nullptr, *cmdReduire = nullptr;
     qb::Slider* SliderReduc = nullptr;
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
 
 private:
     void CreerControles();

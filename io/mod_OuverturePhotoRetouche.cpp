@@ -288,7 +288,7 @@ int32_t AjouterLue(const QString& source, const ImageLue& lue) {
         return -1;
     }
     AjouterRecent(source);
-    ++D::CompteurImages;
+    CompterImageInseree();
     return n;
 }
 
@@ -408,6 +408,11 @@ void RecalculerCadre(ObjetDessin& o) {
 } // namespace
 
 // ---- Helpers ----
+
+void CompterImageInseree() {
+    ++D::CompteurImages;
+    if (D::CompteurImages > 2 && D::Preferences.TipReduireMasque == vb::False) main_window::ShowPopUp();
+}
 
 QString StockerPng(const QImage& picture) {
     return picture.isNull() ? QString() : Stocker([&](QFile& f) { return qb::WritePng(picture, f, true); });

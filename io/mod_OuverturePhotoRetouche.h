@@ -54,6 +54,11 @@ int32_t AjouterNouvelleImage(const QString& path, Route route);
 int32_t CreerObjetImage(const QImage& picture, const QString& fichier, const QString& nom, const QString& source,
                         bool calque);
 
+// Counts one more picture inserted into the project; from the third on,
+// unless the user asked not to see it again, the pop-up suggesting to
+// optimise the project is shown.
+void CompterImageInseree();
+
 // Stores the picture as PNG in the next free numbered temporary picture; its
 // path, or empty (nothing left behind) when it cannot be written.
 QString StockerPng(const QImage& picture);

@@ -14,6 +14,7 @@
 #include "document/state_transformation.h"
 #include "io/mod_OuverturePhotoRetouche.h"
 #include "io/state_io.h"
+#include "pdf/frm_Done.h"
 #include "platform/gdip_matrix.h"
 #include "platform/image_io.h"
 #include "ui/mod_Vignette.h"
@@ -49,7 +50,7 @@ int32_t CreerObjet(const QImage& picture, const QString& fichier, const QString&
     D::ModeOutil = 0;
     CurseurFleche();
     AjouterRecent(cheminCalques);
-    ++D::CompteurImages;
+    mod_OuverturePhotoRetouche::CompterImageInseree();
     return n;
 }
 
@@ -106,6 +107,7 @@ void ImporterPSD(const QString& path) {
         const int32_t n = CreerObjet(c.picture, fichier, c.name, path);
         if (n >= 0) PlacerObjetCalque(n, c.left, c.top, s);
     }
+    frm_Done::Afficher();
     CurseurFleche();
 }
 

@@ -249,6 +249,7 @@ void frm_SVG::ConnecterServices() {
     };
     s.SetPicDrag = [this] { SetPicDrag(); };
     s.UnSetPicDrag = [this] { UnSetPicDrag(); };
+    s.SetDragSelection = [this] { SetDragSelection(); };
     s.ReCalculAllCadres = [this] { ReCalculAllCadres(); };
     s.CacherMarqueursAimant = [] {
         if (frm_SVG* window = frm_SVG::Instance()) {

@@ -30,6 +30,8 @@ inline int32_t EnveloppePinceauVectoriel = 0;
 inline int32_t ImagePinceau = 0;
 inline int32_t GuidePinceauVectoriel = 0;
 inline vb::Bool16 GuideEnEdition = vb::False;
+// The vector brush chosen in the ribbon's brush picker (0 none).
+inline int32_t PinceauPVChoisi = 0;
 // Slope of the light/dark filter; shadow effect size and transparency.
 inline int32_t PenteClairFonce = 0;
 inline int32_t TailleOmbre = 8, TransparenceOmbre = 60;

@@ -20,6 +20,13 @@ void AimanterAngleCurseur(float& x, float& y);
 // Ends the pen construction and commits the path into its object. Not built.
 void TerminerConstruction();
 
+// Node propagation (mod_Bezier_Propagation.cpp): spreads the move (dX, dY)
+// of the anchor of node `noeud` that the drag of handle kind TypePoignee
+// grabbed (1 a start anchor, 4 the end anchor of the last node) over the
+// object's nodes. Moves points only; the caller keeps the hit regions on
+// them. Not built: moves the grabbed anchor alone, keeping its joint joined.
+void PropagerDeplacementNoeud(int16_t index, int16_t noeud, float dX, float dY);
+
 } // namespace mod_Bezier
 
 #endif

@@ -6,4 +6,6 @@ namespace mod_PinceauPV_Forme {
 
 void AnnulerObjetPV() { QB_NOT_BUILT(); }
 
+void ActualiserGuidePV() { QB_NOT_BUILT(); }
+
 } // namespace mod_PinceauPV_Forme

@@ -9,6 +9,13 @@ namespace mod_SelectionVectorielle {
 // multi-selection.
 void DeselectionnerTout();
 
+// The press on the curve of a segment (mod_SelectionVectorielle_Saisie.cpp):
+// keeps the distances (document units) from the pressed point (x, y, canvas
+// pixels) to the anchors of node NoeudSurvol of object IndexSurvol, in
+// DistanceSaisieDebut and DistanceSaisieFin, for the bend that follows. An
+// object or node outside the page leaves them as they were.
+void MesurerPoignees(float x, float y);
+
 } // namespace mod_SelectionVectorielle
 
 #endif

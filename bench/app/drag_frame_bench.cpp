@@ -16,7 +16,7 @@
 #include "platform/gdip_region.h"
 #include "platform/vb_numbers.h"
 #include "ui/state_dialogs.h"
-#include "vector/object_drag.h"
+#include "canvas/drag/vector_drag.h"
 
 #include <benchmark/benchmark.h>
 #include <cmath>
@@ -71,6 +71,7 @@ void PreparerGlissement() {
     mod_Creation::CreerRectangle(200, 400, 160, 120);
     D::ModeOutil = tool_modes::OutilSelection;
     D::TypePoignee = tool_modes::PoigneeObjet;
+    D::IndexSurvol = D::ObjetCourant;
     D::SourisEnfoncee = vb::True;
     D::TraitCommence = vb::True;
     D::SourisPixelX = 280;
@@ -103,7 +104,7 @@ void BM_ImageGlissementPage1000Objets(benchmark::State& state) {
         Avancer(i++, x, y);
         D::SourisX = x;
         D::SourisY = y;
-        object_drag::IsInBezierRegionsMove(x, y);
+        vector_drag::IsInBezierRegionsMove(x, y);
         mod_Tracer::Redessiner(false);
         D::SourisPixelX = static_cast<int32_t>(std::lround(x));
         D::SourisPixelY = static_cast<int32_t>(std::lround(y));
@@ -120,7 +121,9 @@ void BM_PasGlissementSeul(benchmark::State& state) {
     for (auto _ : state) {
         float x = 0, y = 0;
         Avancer(i++, x, y);
-        object_drag::IsInBezierRegionsMove(x, y);
+        D::SourisX = x;
+        D::SourisY = y;
+        vector_drag::IsInBezierRegionsMove(x, y);
         D::SourisPixelX = static_cast<int32_t>(std::lround(x));
         D::SourisPixelY = static_cast<int32_t>(std::lround(y));
     }

@@ -31,7 +31,9 @@
 #include "ui/state_dialogs.h"
 #include "ui/state_ribbon.h"
 #include "ui/state_shell.h"
-#include "vector/object_drag.h"
+#include "canvas/drag/vector_drag.h"
+#include "vector/mod_PinceauPV_Forme.h"
+#include "vector/mod_SelectionVectorielle.h"
 
 #include <QFrame>
 #include <QLabel>
@@ -116,6 +118,10 @@ void frm_SVG::picDraw_MouseDown(int16_t Button, int16_t Shift, float X, float Y)
     switch (D::ModeOutil) {
     case OutilSelection: AppuiSelection(Shift, X, Y); break;
     case OutilChemin:
+        hit_tests::CourbeSelectedDown(X, Y, false);
+        // A segment grabbed: the bend keeps the grab's distances to the handles.
+        if (D::TypePoignee == PoigneeSegment) mod_SelectionVectorielle::MesurerPoignees(X, Y);
+        break;
     case OutilSelectionSimple: hit_tests::CourbeSelectedDown(X, Y, false); break;
     case OutilZoom: break;
     case OutilRectangle:
@@ -283,9 +289,9 @@ void frm_SVG::CascadeVectorielle(float& X, float& Y) {
         IsInRepereRHMove(X, Y);
     } else if (Vrai(D::AimantationActive)) {
         IsInMagnetMove(X, Y);
-        object_drag::IsInBezierRegionsMove(X, Y);
+        vector_drag::IsInBezierRegionsMove(X, Y);
     } else {
-        object_drag::IsInBezierRegionsMove(X, Y);
+        vector_drag::IsInBezierRegionsMove(X, Y);
     }
 }
 
@@ -307,6 +313,18 @@ void frm_SVG::MoveRegion(float& X, float& Y, int16_t Shift) {
         if (Shift != pointer_input::MasqueAlt) gradient_handles::IsInFillRegionMove(X, Y);
         return;
     case OutilTransparence: gradient_handles::IsInTransparenceRegionMove(X, Y); return;
+    case OutilMainLevee:
+    case OutilBezier:
+        // The vector brush's guide is edited as a path, alone; the brush
+        // then follows it. Strokes and pen nodes drag with their tools.
+        if (hit_tests::PinceauVectorielActif()) {
+            D::MultiSelection = vb::False;
+            CascadeVectorielle(X, Y);
+            mod_PinceauPV_Forme::ActualiserGuidePV();
+        } else {
+            QB_NOT_BUILT();
+        }
+        return;
     case OutilRetouche:
         if (!Vrai(D::RetoucheActive)) return;
         MoveRegionRetouche(X, Y, Shift);
@@ -330,8 +348,15 @@ void frm_SVG::MoveRegionRetouche(float& X, float& Y, int16_t) {
     case RetoucheFiltre:
     case RetoucheMasque:
     case RetoucheMasqueFusion:
-        if (Vrai(D::FiltreParMasque) && !(Vrai(D::EditionMasque) && Vrai(D::MasqueVisible)) &&
-            (D::TypeMasque == 3 || D::TypeMasque == 4)) {
+        if (Vrai(D::FiltreParMasque) && Vrai(D::EditionMasque) && Vrai(D::MasqueVisible)) {
+            // The edited mask moves with the body drag, in its frame.
+            if (D::TypePoignee == PoigneeContour)
+                CascadeCadre(X, Y);
+            else if (!D::MaskImage.isNull())
+                vector_drag::IsInBezierRegionsMove(X, Y);
+            return;
+        }
+        if (Vrai(D::FiltreParMasque) && (D::TypeMasque == 3 || D::TypeMasque == 4)) {
             gradient_handles::IsInFillMaskRegionMove(X, Y);
             return;
         }

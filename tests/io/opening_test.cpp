@@ -11,6 +11,7 @@
 #include "document/tool_modes.h"
 #include "io/mod_OuverturePhotoRetouche.h"
 #include "io/mod_PSD.h"
+#include "pdf/frm_Done.h"
 #include "io/state_io.h"
 #include "platform/dialogs.h"
 #include "platform/gdip_matrix.h"
@@ -27,6 +28,7 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QLabel>
 #include <QImageWriter>
 #include <QTransform>
 
@@ -420,6 +422,9 @@ TEST_F(OpeningTest, LayersBecomeObjectsPlacedAndScaledOntoThePage) {
     EXPECT_EQ(d::Objets[2].Nom, "Carre");
     EXPECT_EQ(d::ObjetCourant, 2);
     EXPECT_EQ(d::CompteurImages, 2);
+    ASSERT_NE(frm_Done::Instance(), nullptr); // the notice that the insertion ended
+    EXPECT_EQ(frm_Done::Instance()->Label1->text(), "#624");
+    frm_Done::Instance()->close();
     EXPECT_EQ(d::FichiersRecents[0], psd);
     EXPECT_EQ(FichiersTemp().size(), 2u);
     // s = 800 / 200 = 4: the square lands at (560 + 400, 40 + 200), 200 x 160.
@@ -429,6 +434,27 @@ TEST_F(OpeningTest, LayersBecomeObjectsPlacedAndScaledOntoThePage) {
     EXPECT_NEAR(p[0].Points[0].Y, 240, 1e-3);
     EXPECT_NEAR(p[1].Points[3].X, 1160, 1e-3);
     EXPECT_NEAR(p[1].Points[3].Y, 400, 1e-3);
+}
+
+TEST_F(OpeningTest, FromTheThirdPictureOnThePopUpSuggestsOptimising) {
+    struct Cas {
+        int32_t avant;
+        vb::Bool16 masque;
+        int attendus;
+    };
+    const Cas cas[] = {{0, vb::False, 0}, {1, vb::False, 0}, {2, vb::False, 1}, {7, vb::False, 1}, {2, vb::True, 0}};
+    int popups = 0;
+    main_window::Services().ShowPopUp = [&] { ++popups; };
+    const vb::Bool16 masqueAvant = d::Preferences.TipReduireMasque;
+    for (const Cas& c : cas) {
+        popups = 0;
+        d::CompteurImages = c.avant;
+        d::Preferences.TipReduireMasque = c.masque;
+        op::CompterImageInseree();
+        EXPECT_EQ(d::CompteurImages, c.avant + 1);
+        EXPECT_EQ(popups, c.attendus) << c.avant << " " << c.masque;
+    }
+    d::Preferences.TipReduireMasque = masqueAvant;
 }
 
 TEST(LayerScaleTest, AnEmptyExtentGivesScaleOne) {

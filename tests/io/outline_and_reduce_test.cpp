@@ -7,6 +7,8 @@
 #include "canvas/state_view.h"
 #include "document/state_project.h"
 #include "document/state_transformation.h"
+#include "i18n/mod_Aide.h"
+#include "ui/state_shell.h"
 #include "io/frm_Reduire.h"
 #include "io/mod_OuverturePhotoRetouche.h"
 #include "io/mod_ReduireImage.h"
@@ -298,6 +300,25 @@ TEST_F(PictureObjectTest, AnUnreadablePictureIsRefusedAndTheObjectKeepsItsFile) 
     EXPECT_EQ(d::Objets[size_t(n)], avant);
     EXPECT_EQ(Messages(), QStringList{"#199PNG."});
     EXPECT_EQ(QDir(dossier).entryList(QDir::Files).size(), 0);
+}
+
+TEST_F(PictureObjectTest, HelpOpensTheWizardsTopicFromTheButtonAndF1) {
+    Objet(QImage(40, 30, QImage::Format_RGB32));
+    frm_Reduire::AfficherModal(nullptr, [](frm_Reduire& f) {
+        d::PanneauActif.clear();
+        f.cmdHelp->click();
+        EXPECT_EQ(d::PanneauActif, "frm_Reduire");
+        EXPECT_EQ(mod_Aide::DerniereAide(), "Creation_dune_selection.htm");
+
+        d::PanneauActif.clear();
+        int touche = Qt::Key_F1;
+        f.Form_KeyDown(touche);
+        EXPECT_EQ(touche, 0); // the key is consumed
+        EXPECT_EQ(d::PanneauActif, "frm_Reduire");
+        int autre = Qt::Key_F2;
+        f.Form_KeyDown(autre);
+        EXPECT_EQ(autre, Qt::Key_F2);
+    });
 }
 
 TEST_F(PictureObjectTest, TheOpenerNeedsAPictureObject) {

@@ -186,6 +186,7 @@ TEST_F(CanvasGesturesTest, TheDispatcherFollowsTheToolAndTheHandle) {
         mod_Tracer::Redessiner(false);
         const QRectF avant = D::Objets[size_t(k)].Chemin->GetBounds();
         D::ObjetCourant = k;
+        D::IndexSurvol = k; // the hover answer the press acts on
         D::TypePoignee = c.poignee;
         D::PoigneeSurvolee = 6;
         D::ModeRotationCadre = c.rotation;

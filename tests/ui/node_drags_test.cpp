@@ -1,0 +1,133 @@
+// The path tool on the real canvas: a corner of a rectangle dragged by its
+// anchor handle, then its bottom side bent by its middle, and both undone.
+#include "canvas/CanvasView.h"
+#include "canvas/mod_Tracer.h"
+#include "canvas/state_canvas.h"
+#include "core/state_resources.h"
+#include "document/mod_UndoRedo.h"
+#include "document/state_editing.h"
+#include "document/state_transformation.h"
+#include "document/state_undo.h"
+#include "document/tool_modes.h"
+#include "support/window_fixture.h"
+#include "ui/state_dialogs.h"
+#include "ui/state_ribbon.h"
+
+#include <QTest>
+#include <cmath>
+#include <gtest/gtest.h>
+
+namespace {
+
+namespace D = mod_Declaration;
+using namespace tool_modes;
+
+class NodeDragsTest : public StartedWindowTest {
+protected:
+    void ResetState() override {
+        StartedWindowTest::ResetState();
+        D::ModeOutil = 0;
+        D::ObjetCourant = 0;
+        D::SourisEnfoncee = vb::False;
+        D::TypePoignee = 0;
+        D::MultiSelection = vb::False;
+        D::Option4017 = vb::False;
+        D::OptionsTransformation = {};
+        D::AfficherTangentes = vb::True;
+        D::DistanceSaisieDebut = D::DistanceSaisieFin = 0;
+    }
+
+    static QPoint Ecran(QPointF p) {
+        return QPoint(int(std::lround(p.x() * D::Zoom + D::DecalageX)), int(std::lround(p.y() * D::Zoom + D::DecalageY)));
+    }
+    void Survoler(QPoint p) { QTest::mouseMove(window->picDraw, p); }
+    void Appuyer(QPoint p) { QTest::mousePress(window->picDraw, Qt::LeftButton, Qt::NoModifier, p); }
+    void Finir(QPoint de, QPoint a) {
+        for (int i = 1; i <= 4; ++i) QTest::mouseMove(window->picDraw, de + (a - de) * i / 4);
+        QTest::mouseRelease(window->picDraw, Qt::LeftButton, Qt::NoModifier, a);
+    }
+    static std::vector<NoeudChemin> Noeuds(int k) { return D::Objets[size_t(k)].Noeuds; }
+};
+
+void ExpectPoint(QPointF attendu, const PointF& obtenu, double tolerance) {
+    EXPECT_NEAR(obtenu.X, attendu.x(), tolerance);
+    EXPECT_NEAR(obtenu.Y, attendu.y(), tolerance);
+}
+
+void ExpectMemesPoints(const std::vector<NoeudChemin>& attendu, const std::vector<NoeudChemin>& obtenu) {
+    ASSERT_EQ(attendu.size(), obtenu.size());
+    for (size_t k = 0; k < attendu.size(); ++k)
+        for (size_t s = 0; s < 4; ++s) ExpectPoint({attendu[k].Points[s].X, attendu[k].Points[s].Y}, obtenu[k].Points[s], 0.01);
+}
+
+TEST_F(NodeDragsTest, ACornerDraggedAndASideBentAreUndoneInTurn) {
+    window->resize(1200, 900);
+    QCoreApplication::processEvents();
+    ASSERT_GT(D::Zoom, 0);
+
+    // A rectangle drawn with its tool: four straight sides from the top-left
+    // corner clockwise, their control points on their anchors.
+    D::ModeOutil = OutilRectangle;
+    Survoler(Ecran({100, 100}));
+    Appuyer(Ecran({100, 100}));
+    Finir(Ecran({100, 100}), Ecran({300, 200}));
+    const int k = D::ObjetCourant;
+    ASSERT_GT(k, 0);
+    const std::vector<NoeudChemin> dessine = Noeuds(k);
+    ASSERT_EQ(dessine.size(), 4u);
+    const int etat0 = D::EtatCourant;
+
+    // The path tool, control points hidden so that the corner offers its anchor.
+    D::ModeOutil = OutilChemin;
+    window->ChangeCommandBars(false, false);
+    D::ObjetCourant = k;
+    D::AfficherTangentes = vb::False;
+    mod_Tracer::Redessiner(false);
+
+    auto Q = [](const PointF& p) { return QPointF(p.X, p.Y); };
+    const QPointF hd = Q(dessine[1].Points[0]), bd = Q(dessine[2].Points[0]), bg = Q(dessine[3].Points[0]);
+    const QPoint coin = Ecran(hd);
+    Survoler(coin);
+    ASSERT_EQ(D::TypePoignee, PoigneePointDebut);
+    ASSERT_EQ(D::NoeudSurvol, 1);
+    Appuyer(coin);
+    Finir(coin, Ecran(hd + QPointF(40, 30)));
+    const std::vector<NoeudChemin> deplace = Noeuds(k);
+    ExpectPoint(hd + QPointF(40, 30), deplace[1].Points[0], 1);
+    ExpectPoint(hd + QPointF(40, 30), deplace[0].Points[3], 1);
+    ExpectPoint(bd, deplace[1].Points[3], 0.01);
+    EXPECT_EQ(D::EtatCourant, etat0 + 1);
+
+    // The bottom side grabbed at its middle and pulled down 40 units: both its
+    // control points move by 1.4 times that, its anchors stay.
+    D::ObjetCourant = k;
+    mod_Tracer::Redessiner(false);
+    const QPoint milieu = Ecran((bd + bg) / 2);
+    Survoler(milieu);
+    ASSERT_EQ(D::TypePoignee, PoigneeSegment);
+    ASSERT_EQ(D::NoeudSurvol, 2);
+    Appuyer(milieu); // the press measures the grab
+    const QPoint fin = Ecran((bd + bg) / 2 + QPointF(0, 40));
+    Finir(milieu, fin);
+    const std::vector<NoeudChemin> plie = Noeuds(k);
+    // The weights add up to 2.8 and are about 1.4 each near the middle (the
+    // press lands on a whole pixel).
+    const double pas = (fin.y() - milieu.y()) / double(D::Zoom);
+    const double d1 = plie[2].Points[1].Y - bd.y(), d2 = plie[2].Points[2].Y - bg.y();
+    EXPECT_NEAR(d1 + d2, 2.8 * pas, 0.01);
+    EXPECT_NEAR(d1, 1.4 * pas, 0.1 * pas);
+    EXPECT_NEAR(d2, 1.4 * pas, 0.1 * pas);
+    EXPECT_NEAR(plie[2].Points[1].X, bd.x(), 0.01);
+    EXPECT_NEAR(plie[2].Points[2].X, bg.x(), 0.01);
+    ExpectPoint(bd, plie[2].Points[0], 0.01);
+    ExpectPoint(bg, plie[2].Points[3], 0.01);
+    EXPECT_EQ(D::EtatCourant, etat0 + 2);
+
+    mod_UndoRedo::Annuler();
+    ExpectMemesPoints(deplace, Noeuds(k));
+    mod_UndoRedo::Annuler();
+    ExpectMemesPoints(dessine, Noeuds(k));
+    EXPECT_EQ(D::EtatCourant, etat0);
+}
+
+} // namespace
