@@ -466,11 +466,13 @@ int NombreTuiles() {
 
 // Runs travail(0) to travail(nombre - 1) on the threads of Qt's global pool,
 // each taking the next index until none is left; all have finished before
-// this returns. Tiles are drawn on pool threads only, as CanvasGraphics::
-// Composer draws a frame: Qt's raster engine shares out large fills to the
-// pool from any other thread, and a gradient cut into other pieces can round
-// a pixel otherwise. A caller that is itself a pool thread works along
-// (waiting alone could wait for threads that all wait too).
+// this returns. Only threads free at once are taken: a redraw never waits
+// behind other work queued on the pool. Tiles are drawn on pool threads
+// only, as CanvasGraphics::Composer draws a frame: Qt's raster engine shares
+// out large fills to the pool from any other thread, and a gradient cut into
+// other pieces can round a pixel otherwise. A caller that is itself a pool
+// thread works along; one that is not draws everything itself only when no
+// pool thread is free, as CanvasGraphics::Composer then does.
 void SurLePool(int nombre, const std::function<void(int)>& travail) {
     if (nombre <= 0) return;
     QThreadPool* pool = QThreadPool::globalInstance();
@@ -483,15 +485,11 @@ void SurLePool(int nombre, const std::function<void(int)>& travail) {
     const auto fini = std::make_shared<QSemaphore>();
     int lancees = 0;
     for (int k = 0; pool && k < aides; ++k) {
-        auto tache = [boucle, fini] {
-            boucle();
-            fini->release();
-        };
-        if (dansLePool) {
-            if (!pool->tryStart(tache)) break;
-        } else {
-            pool->start(tache);
-        }
+        if (!pool->tryStart([boucle, fini] {
+                boucle();
+                fini->release();
+            }))
+            break;
         ++lancees;
     }
     if (dansLePool || lancees == 0) boucle();
