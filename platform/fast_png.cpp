@@ -2,6 +2,7 @@
 
 #include <QThread>
 #include <algorithm>
+#include <atomic>
 #include <cstring>
 #include <thread>
 #include <vector>
@@ -113,18 +114,21 @@ void Encoder(const QImage& image, uchar* d, QImage* copie) {
     z[0] = 0x78;
     z[1] = 0x01;
 
-    // The blocks (and the rows of the copy) are shared among threads; each
-    // works out the checksums of its own part, joined in order afterwards.
+    // The blocks (and the rows of the copy) are cut into more parts than
+    // threads, which take the next part until none is left (a thread that
+    // runs late leaves its share to the others); each part's checksums are
+    // worked out alone and joined in order afterwards.
     const int fils = int(std::clamp<qint64>(brut / (8 << 20), 1, std::max(1, QThread::idealThreadCount())));
-    std::vector<Morceau> morceaux(static_cast<size_t>(fils));
-    for (int f = 0; f < fils; ++f) {
-        morceaux[size_t(f)].premierBloc = blocs * f / fils;
-        morceaux[size_t(f)].finBloc = blocs * (f + 1) / fils;
+    const int parts = int(std::clamp<qint64>(brut / (1 << 20), 1, qint64(fils) * 4));
+    std::vector<Morceau> morceaux(static_cast<size_t>(parts));
+    for (int f = 0; f < parts; ++f) {
+        morceaux[size_t(f)].premierBloc = blocs * f / parts;
+        morceaux[size_t(f)].finBloc = blocs * (f + 1) / parts;
     }
     const qsizetype ligneCopie = qsizetype(image.width()) * 4;
     uchar* bitsCopie = copie ? copie->bits() : nullptr;
     const qsizetype pasCopie = copie ? copie->bytesPerLine() : 0;
-    auto travail = [&](int f) {
+    auto partie = [&](int f) {
         Morceau& m = morceaux[size_t(f)];
         m.adler = adler32(0, nullptr, 0);
         m.crc = crc32(0, nullptr, 0);
@@ -144,12 +148,16 @@ void Encoder(const QImage& image, uchar* d, QImage* copie) {
             m.sortie += longueur + 5;
         }
         if (bitsCopie)
-            for (int y = image.height() * f / fils; y < image.height() * (f + 1) / fils; ++y)
+            for (int y = image.height() * f / parts; y < image.height() * (f + 1) / parts; ++y)
                 std::memcpy(bitsCopie + qsizetype(y) * pasCopie, image.constScanLine(y), size_t(ligneCopie));
     };
+    std::atomic<int> suivante{0};
+    auto travail = [&] {
+        for (int f = suivante++; f < parts; f = suivante++) partie(f);
+    };
     std::vector<std::thread> aides;
-    for (int f = 1; f < fils; ++f) aides.emplace_back(travail, f);
-    travail(0);
+    for (int f = 1; f < fils; ++f) aides.emplace_back(travail);
+    travail();
     for (std::thread& t : aides) t.join();
 
     uLong adler = adler32(0, nullptr, 0);
