@@ -18,3 +18,8 @@ void fMain::InsererDeVignette(const QString& chemin) {
     Q_UNUSED(chemin);
     QB_NOT_BUILT();
 }
+
+void fMain::InsererPhoto(bool remplacer) {
+    Q_UNUSED(remplacer);
+    QB_NOT_BUILT_NAMED("fMain::InsererPhoto");
+}

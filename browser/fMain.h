@@ -14,6 +14,9 @@ public:
     static void RafraichirFolderView();
     // Inserts a picture file as a new picture object. Not built: does nothing.
     static void InsererDeVignette(const QString& chemin);
+    // Inserts the item selected in the visible library or photo pane. Not
+    // built: does nothing.
+    static void InsererPhoto(bool remplacer);
 };
 
 #endif

@@ -12,6 +12,8 @@ void TransformerMotif(const QTransform& matrice);
 
 // Draws the motif-brush preview.
 void DessinerBrosse();
+// Clips the working picture's drawing to the pixel selection.
+void DefinirClipSelection();
 
 } // namespace mod_BrosseSub
 

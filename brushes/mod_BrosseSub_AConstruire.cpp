@@ -11,4 +11,8 @@ void DessinerBrosse() {
     QB_NOT_BUILT_NAMED("mod_BrosseSub::DessinerBrosse");
 }
 
+void DefinirClipSelection() {
+    QB_NOT_BUILT_NAMED("mod_BrosseSub::DefinirClipSelection");
+}
+
 } // namespace mod_BrosseSub

@@ -44,23 +44,24 @@ void CanvasView::wheelEvent(QWheelEvent* event) { Q_EMIT Wheel(event); }
 
 namespace {
 
-QStringList FichiersLocaux(const QMimeData* data) {
-    QStringList chemins;
-    if (!data || !data->hasUrls()) return chemins;
-    for (const QUrl& url : data->urls())
-        if (url.isLocalFile()) chemins << url.toLocalFile();
-    return chemins;
+QList<QUrl> ElementsDeposes(const QMimeData* data) {
+    QList<QUrl> elements;
+    if (!data || !data->hasUrls()) return elements;
+    for (const QUrl& url : data->urls()) {
+        const QString scheme = url.scheme().toLower();
+        if (url.isLocalFile() || scheme == QLatin1String("http") || scheme == QLatin1String("https")) elements << url;
+    }
+    return elements;
 }
 
 } // namespace
 
 void CanvasView::dragEnterEvent(QDragEnterEvent* event) {
-    if (!FichiersLocaux(event->mimeData()).isEmpty()) event->acceptProposedAction();
+    if (!ElementsDeposes(event->mimeData()).isEmpty()) event->acceptProposedAction();
 }
 
 void CanvasView::dropEvent(QDropEvent* event) {
-    const QStringList chemins = FichiersLocaux(event->mimeData());
-    if (chemins.isEmpty()) return;
+    if (ElementsDeposes(event->mimeData()).isEmpty()) return;
     event->acceptProposedAction();
-    Q_EMIT FilesDropped(chemins);
+    Q_EMIT FilesDropped(*event->mimeData());
 }

@@ -11,6 +11,7 @@
 
 class QMouseEvent;
 class QWheelEvent;
+class QMimeData;
 
 class CanvasView : public QWidget {
     Q_OBJECT
@@ -26,8 +27,9 @@ Q_SIGNALS:
     void DblClick(QMouseEvent* event);
     void Wheel(QWheelEvent* event);
     void Resized(QSize size);
-    // Files of the system dropped on the canvas (local paths, in their order).
-    void FilesDropped(const QStringList& paths);
+    // What the system dropped on the canvas, when it holds local files or
+    // web (http, https) addresses.
+    void FilesDropped(const QMimeData& data);
 
 protected:
     void paintEvent(QPaintEvent* event) override;

@@ -2,6 +2,7 @@
 #include "canvas/mod_Tracer.h"
 
 #include "canvas/CanvasGraphics.h"
+#include "canvas/backdrop_cache.h"
 #include "canvas/band_composition.h"
 #include "canvas/state_canvas.h"
 #include "canvas/state_view.h"
@@ -28,6 +29,7 @@
 #include <QPen>
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 using namespace tool_modes;
 
@@ -38,6 +40,10 @@ namespace mod_Tracer {
 namespace {
 
 bool Vrai(int32_t drapeau) { return vb::IsTrue(drapeau); }
+
+// The composition under way captures the view (set by ComposerVue on the
+// thread that composes, under the canvas lock).
+bool CaptureVue = false;
 
 ObjetDessin* Objet(int32_t k) { return page_objects::ObjetAt(k); }
 
@@ -245,11 +251,76 @@ bool PasseObjetsSansCapture() {
     return (m >= OutilRectangle && m <= OutilSelectionSimple) || m == OutilTexte || m == OutilTableau;
 }
 
+void AppliquerVue() {
+    D::GraphicsCanvas.ScaleTransform(D::Zoom, D::Zoom, MatrixOrder::Append);
+    D::GraphicsCanvas.TranslateTransform(D::DecalageX, D::DecalageY, MatrixOrder::Append);
+}
+
+void DessinerObjetsEntre(bool capture, int32_t rangMin, int32_t rangMax);
+void DessinerSurvol();
+
+// ---- Drag frames over the backdrop cache -------------------------------------------------
+// What lies under and over the dragged objects stays still during a drag:
+// it is rendered once into the two layers of the backdrop cache, and every
+// frame copies them inside the drag's clip around the objects that move.
+
+void RendreCouchesGlissement(const backdrop_cache::Tranche& tranche) {
+    auto& g = D::GraphicsCanvas;
+    // The layers are rendered in the back buffer; outside the drag's clip the
+    // frame keeps the pixels it had, so they are put back afterwards.
+    const QImage avant = g.Tampon().copy();
+    const int32_t etat = g.Save();
+    g.ResetTransform();
+    g.ResetClip();
+    EffacerFond();
+    AppliquerVue();
+    DessinerFondImageOuPage();
+    DessinerOmbreEtCadrePage();
+    mod_Pagines::DessinerPage(g, false);
+    DessinerObjetsEntre(false, std::numeric_limits<int32_t>::min(), tranche.premier - 1);
+    QImage dessous = g.Tampon().copy();
+    QImage dessus;
+    const bool audessus = std::any_of(D::Objets.begin(), D::Objets.end(),
+                                      [&](const ObjetDessin& o) { return o.Rang > tranche.dernier; });
+    if (audessus) {
+        g.Clear(Qt::transparent);
+        DessinerObjetsEntre(false, tranche.dernier + 1, std::numeric_limits<int32_t>::max());
+        dessus = g.Tampon().copy();
+    }
+    backdrop_cache::Remettre(g, avant);
+    g.Restore(etat);
+    backdrop_cache::Garder(tranche, std::move(dessous), std::move(dessus));
+}
+
+// A drag frame over the cached layers; false when the frame is no drag.
+bool ComposerGlissement(bool capture) {
+    const backdrop_cache::Tranche tranche = capture ? backdrop_cache::Tranche{} : backdrop_cache::TrancheGlissee();
+    if (tranche.Vide()) {
+        backdrop_cache::Oublier();
+        return false;
+    }
+    auto& g = D::GraphicsCanvas;
+    if (!backdrop_cache::AJour(tranche)) RendreCouchesGlissement(tranche);
+    backdrop_cache::CopierDessous(g);
+    AppliquerVue();
+    DessinerObjetsEntre(false, tranche.premier, tranche.dernier);
+    backdrop_cache::PoserDessus(g);
+    DessinerSurvol();
+    DessinerSurcouchesOutil();
+    DessinerGrillePage();
+    DessinerGuides();
+    g.ResetTransform();
+    DessinerMessageFinEffet();
+    return true;
+}
+
 // Everything drawn into the back buffer by a redraw, backdrop to messages.
 void ComposerVue(bool capture) {
+    CaptureVue = capture;
     auto& g = D::GraphicsCanvas;
     g.ResetTransform();
     DefinirZoneRedessin();
+    if (ComposerGlissement(capture)) return;
     EffacerFond();
     g.ScaleTransform(D::Zoom, D::Zoom, MatrixOrder::Append);
     g.TranslateTransform(D::DecalageX, D::DecalageY, MatrixOrder::Append);
@@ -275,7 +346,13 @@ void Redessiner(bool capture) {
     auto verrou = VerrouCanvas();
     auto& g = D::GraphicsCanvas;
     if (!g.EstPret()) return;
-    band_composition::Composer(g, [capture] { ComposerVue(capture); });
+    // A drag frame reads the back buffer while it composes (the backdrop
+    // layers): one painter draws it. Every other frame is drawn in tiles.
+    const auto composition = [capture] { ComposerVue(capture); };
+    if (!capture && !backdrop_cache::TrancheGlissee().Vide())
+        g.Composer(composition);
+    else
+        band_composition::Composer(g, composition);
     if (capture)
         CapturerVue();
     else
@@ -461,14 +538,16 @@ void DessinerUnObjet(int32_t k, const ObjetDessin& objet, const PasseObjets& pas
 }
 
 void DessinerSurvol() {
+    // A captured view is kept and copied under later frames: an outline in it
+    // would stay on screen after the pointer has left the object.
+    if (CaptureVue) return;
     const ObjetDessin* survole = D::ObjetSurvole != 0 ? Objet(D::ObjetSurvole) : nullptr;
     if (!survole || Vrai(survole->Selectionne) || !survole->Chemin) return;
     D::GraphicsCanvas.DrawPath(D::PenRougeFonce1, UniteStylo::Pixel, CheminDe(*survole));
 }
 
-} // namespace
-
-void DessinerObjets(bool capture) {
+// The object pass over the objects whose rank lies in [rangMin, rangMax].
+void DessinerObjetsEntre(bool capture, int32_t rangMin, int32_t rangMax) {
     PasseObjets passe;
     passe.capture = capture;
     passe.dernier = static_cast<int32_t>(D::Objets.size()) - 1;
@@ -476,6 +555,7 @@ void DessinerObjets(bool capture) {
         D::ModeOutil == OutilMainLevee || D::ModeOutil == OutilCalligraphie || D::ModeOutil == OutilBezier;
     for (int32_t k : OrdreDessin()) {
         const ObjetDessin& objet = D::Objets[static_cast<size_t>(k)];
+        if (objet.Rang < rangMin || objet.Rang > rangMax) continue;
         if (capture && k == D::ObjetCourant && !modePinceau) continue;
         if (capture && Vrai(D::CaptureBezier) && D::ModeOutil == OutilBezier && k == passe.dernier &&
             Vrai(D::ConstructionEnCours))
@@ -487,6 +567,12 @@ void DessinerObjets(bool capture) {
         }
         DessinerUnObjet(k, objet, passe);
     }
+}
+
+} // namespace
+
+void DessinerObjets(bool capture) {
+    DessinerObjetsEntre(capture, std::numeric_limits<int32_t>::min(), std::numeric_limits<int32_t>::max());
     DessinerSurvol();
 }
 

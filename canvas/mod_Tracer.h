@@ -19,12 +19,15 @@
 #define CANVAS_MOD_TRACER_H
 
 #include <QImage>
+#include <QString>
 #include <QPainter>
 #include <QRect>
 #include <QSize>
 #include <cstdint>
 #include <mutex>
 #include <vector>
+
+class CanvasGraphics;
 
 namespace mod_Tracer {
 
@@ -87,22 +90,48 @@ void RedessinerApercuImage(); // cut-out preview of picture editing
 void RedessinerBezier();
 void RedessinerTexteEdite();
 void RedessinerTableauEdite();
-void DessinerPoigneesTNL();
 void DessinerGrillePage();
-void DessinerGuides();
 void DessinerInfoPagination();
-void DessinerRectangleElastique();
-void DessinerPoigneesNoeuds();
-void DessinerMarqueursConstruction();
-void DessinerPoigneesFlot();
 void DessinerPoigneeCadre();
-void DessinerPoigneesDegrade();
-void DessinerPoigneesTransparence();
 void DessinerEditionTexte();
 void DessinerEditionCellule();
 void DessinerSelectionTexte();
 void DessinerSelectionCellules();
 void ConstruireCacheEdition();
+
+// ---- Tool overlays (document units, under the caller's view transform) ----
+// None presents the back buffer, but DessinerFormeEnCours, which composes the
+// whole mouse-move frame of the shape tools over the cached view itself.
+
+// The shape being dragged out (modes 3 to 7, 11, 12) over the cached view,
+// the shape hint, presentation and the size readout.
+void DessinerFormeEnCours();
+// The rubber band of a selection drag.
+void DessinerRectangleElastique();
+// The line from the end of the freehand stroke to the pointer.
+void DessinerLigneElastique();
+// The calligraphy nib at the pointer, joined to the stroke.
+void DessinerPlumeElastique();
+// Node handles of the current object and the hover highlight.
+void DessinerPoigneesNoeuds();
+// The point of a path under the pointer while a path is drawn.
+void DessinerMarqueursConstruction();
+// The two text-flow handles of the current text object, and during a drag
+// from one of them those of every text object.
+void DessinerPoigneesFlot();
+// Handles of the fill gradient (mode 13) and the transparency gradient (mode 14).
+void DessinerPoigneesDegrade();
+void DessinerPoigneesTransparence();
+// Node handles of the two envelope guides and the arc handles (mode 16).
+void DessinerPoigneesTNL();
+// Layout guides (rows, columns, gutters, frame) on the given graphics.
+void DessinerReperes(CanvasGraphics& g);
+// Guides pulled from the rulers, across the whole visible canvas.
+void DessinerGuides();
+// The document size label of page-numbering editing (canvas pixels).
+void DessinerTailleDocument();
+// Its text: caption 166, a line break, then the size, unit, paper and resolution.
+QString ComposerTexteTaille();
 
 } // namespace mod_Tracer
 

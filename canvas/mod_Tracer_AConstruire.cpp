@@ -11,21 +11,10 @@ void RedessinerApercuImage() { QB_NOT_BUILT(); }
 void RedessinerBezier() { QB_NOT_BUILT(); }
 void RedessinerTexteEdite() { QB_NOT_BUILT(); }
 void RedessinerTableauEdite() { QB_NOT_BUILT(); }
-void DessinerPoigneesTNL() { QB_NOT_BUILT(); }
-void DessinerGrillePage() { QB_NOT_BUILT(); }
-void DessinerGuides() { QB_NOT_BUILT(); }
-void DessinerInfoPagination() { QB_NOT_BUILT(); }
-void DessinerRectangleElastique() { QB_NOT_BUILT(); }
-void DessinerPoigneesNoeuds() { QB_NOT_BUILT(); }
-void DessinerMarqueursConstruction() { QB_NOT_BUILT(); }
-void DessinerPoigneesFlot() { QB_NOT_BUILT(); }
 void DessinerPoigneeCadre() { QB_NOT_BUILT(); }
-void DessinerPoigneesDegrade() { QB_NOT_BUILT(); }
-void DessinerPoigneesTransparence() { QB_NOT_BUILT(); }
 void DessinerEditionTexte() { QB_NOT_BUILT(); }
 void DessinerEditionCellule() { QB_NOT_BUILT(); }
 void DessinerSelectionTexte() { QB_NOT_BUILT(); }
 void DessinerSelectionCellules() { QB_NOT_BUILT(); }
-void ConstruireCacheEdition() { QB_NOT_BUILT(); }
 
 } // namespace mod_Tracer

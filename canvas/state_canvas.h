@@ -107,6 +107,28 @@ inline vb::Bool16 LimiterAuContour = vb::False;
 inline std::array<QPoint, 4> Coins3D{};
 inline vb::Bool16 ModeCadre3D = vb::False;
 inline vb::Bool16 Rendu3DEnCours = vb::False;
+// Tool state the overlays read. Shape tools: Shift held at the last mouse
+// move, the library shape's outline (its size is TailleFormeOutil), whether
+// it turns with the drag direction (command 9902) or never turns (9905), the
+// shape hint's counter (10 once a shape is made). The star's branch count is
+// the text of frm_Controles::spinEtoile1.
+inline vb::Bool16 ToucheMajuscule = vb::False;
+inline PathHandle CheminFormeOutil;
+inline vb::Bool16 OrienterForme = vb::False;
+inline vb::Bool16 FormeFixe = vb::False;
+inline int32_t CompteurAideForme = 0;
+// Calligraphy: nib angle (radians), the nib turns with the stroke direction,
+// the Y of the stroke's last point (document units), the two edge point
+// lists and the index of their last point.
+inline double AnglePlume = 0;
+inline vb::Bool16 PlumeOrientee = vb::False;
+inline float DernierPointY = 0;
+inline std::vector<PointF> PointsTrace, PointsTrace2;
+inline int32_t IndexPointTrace = 0;
+// A text-flow handle of the current text object is dragged: its start
+// handle (kind 16) or its end handle (kind 17).
+inline vb::Bool16 GlisserFlotDebut = vb::False;
+inline vb::Bool16 GlisserFlotFin = vb::False;
 
 } // namespace mod_Declaration
 

@@ -199,7 +199,26 @@ bool ChargerPixels(std::vector<uint8_t>& bytes, const QString& path, int32_t& wi
 
 // --- Keys, mouse and windows ---------------------------------------------
 
+namespace {
+// The last key-down the adapter noted: its code and the layout's text.
+struct ToucheNotee {
+    bool notee = false;
+    int32_t code = 0;
+    QString texte;
+};
+ToucheNotee& DerniereTouche() {
+    static ToucheNotee touche;
+    return touche;
+}
+} // namespace
+
+void NoterToucheClavier(int32_t virtualKey, const QString& texte) {
+    DerniereTouche() = {true, virtualKey, texte};
+}
+
 QString ConvertirToucheEnCaractere(int32_t virtualKey) {
+    const ToucheNotee& notee = DerniereTouche();
+    if (notee.notee && notee.code == virtualKey) return notee.texte;
     const Qt::KeyboardModifiers modifiers = QGuiApplication::queryKeyboardModifiers();
     return LayoutFreeCharacter(virtualKey, modifiers.testFlag(Qt::ShiftModifier),
                                modifiers.testFlag(Qt::ControlModifier));

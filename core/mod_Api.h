@@ -68,7 +68,12 @@ bool ChargerPixels(std::vector<uint8_t>& bytes, const QString& path, int32_t& wi
 
 // The character that the virtual key types with the current Shift state, or
 // an empty text for keys whose character depends on the keyboard layout.
+// A key whose key-down was noted gives the text the keyboard layout gave it
+// (dead keys and AltGr included).
 QString ConvertirToucheEnCaractere(int32_t virtualKey);
+// Notes the text the layout gave the key being pressed; the keyboard adapter
+// calls it at every key-down, before the handlers run.
+void NoterToucheClavier(int32_t virtualKey, const QString& texte);
 // True when the given widget is the one directly under the mouse pointer (a
 // child widget under the pointer gives false).
 bool SourisSurFenetre(const QWidget* window);

@@ -891,4 +891,9 @@ void CreerObjetScanner(vb::Bool16 sansRedessiner) {
     CurseurFleche();
 }
 
+void RemplirObjetImage(const QString& path) {
+    Q_UNUSED(path);
+    QB_NOT_BUILT_NAMED("mod_Creation::RemplirObjetImage");
+}
+
 } // namespace mod_Creation

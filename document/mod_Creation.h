@@ -35,6 +35,9 @@ void CreerEtoile(float x, float y, float w, float h);
 // start; nothing when w or h is 0.
 void CreerTexte(int32_t x, int32_t y, int32_t w, int32_t h);
 
+// Gives object index (its current object) the picture file as its fill. Not built.
+void RemplirObjetImage(const QString& path);
+
 } // namespace mod_Creation
 
 // Pictures: filling the current object with a picture file, converting an

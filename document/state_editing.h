@@ -77,6 +77,10 @@ inline RectangleF CadreEllipseOrigine;
 // was grabbed to its start and end anchors, measured at the press.
 inline float DistanceSaisieDebut = 0, DistanceSaisieFin = 0;
 
+// The text layout's table of laid-out characters of the text being edited,
+// one entry per character of the whole text.
+inline std::vector<vb::Bool16> TableCaracteresLigne;
+
 } // namespace mod_Declaration
 
 #endif

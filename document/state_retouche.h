@@ -8,9 +8,12 @@
 
 #include <QBrush>
 #include <QImage>
+#include <QPoint>
+#include <QPointF>
 #include <QTransform>
 #include <array>
 #include <cstdint>
+#include <vector>
 
 namespace mod_Declaration {
 
@@ -62,6 +65,41 @@ inline int32_t TypeFusion = 0;
 inline int32_t FusionIncrustationLab = 0, FusionObscurcirLab = 0, FusionEclaircirLab = 0, FusionRecupFonce = 0;
 inline vb::Bool16 FusionOption1 = vb::False, FusionOption2 = vb::False, FusionOption3 = vb::False, FusionOption4 = vb::False;
 inline int32_t ModePinceauFusion = 0;
+// The canvas input of picture editing. Brush kind of the brush sub-mode (1
+// texture brush, 5 clone tool, 6 warp brush, 8 correction brush, 0 by
+// TypePinceau); the texture frame is shown; strokes follow a drawn curve.
+inline int32_t ModePinceau = 0;
+inline vb::Bool16 CadreTextureVisible = vb::False;
+inline vb::Bool16 PinceauSurCourbe = vb::False;
+// Pattern painting: fill type and fill mode.
+inline int32_t TypeRemplissageImage = 0, ModeRemplissageImage = 0;
+// Clone tool: the source point (canvas pixels), the offset from it (0, 0 no
+// source), the offset fixed by the first stroke, a new source, a source
+// chosen in this edit.
+inline float SourceCloneX = 0, SourceCloneY = 0;
+inline QPointF DecalageClone;
+inline vb::Bool16 DecalageCloneFixe = vb::False, SourceCloneNouvelle = vb::False, SourceCloneChoisie = vb::False;
+// Pattern fill point (canvas pixels).
+inline QPoint PointRemplissage;
+// 3D effect: angle mode, the four corners (picture coordinates) and angles,
+// the corner pressed and the angles at the press.
+inline vb::Bool16 RotationEffet3D = vb::False;
+inline std::array<QPointF, 4> CoinsEffet3D{};
+inline std::array<float, 4> AnglesEffet3D{}, AnglesEffet3DDepart{};
+inline uint8_t CoinEffet3D = 0;
+// Cut-out selection: first step of the selection brush, the border buffer,
+// combination (0 a new selection replaces the old one).
+inline vb::Bool16 PremierPasSelection = vb::False;
+inline std::vector<uint8_t> DataBorder;
+inline int32_t ModeCombinaisonSelection = 0;
+// The brush cursor changed (the next move redraws with its cache rebuilt); a
+// brush stroke just ended; the seam-carving comparison is shown; the mask
+// view of blend-layer editing is shown.
+inline vb::Bool16 CurseurBrosseModifie = vb::False, TraitPinceauTermine = vb::False;
+inline vb::Bool16 ComparaisonSeamCarving = vb::False, VueMasque = vb::False;
+// Kind of the filter within its family (the colour-balance kinds 6 and 7 of
+// family 7 are adjusted on the canvas).
+inline int32_t TypeFiltre = 0;
 
 } // namespace mod_Declaration
 

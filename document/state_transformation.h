@@ -34,6 +34,12 @@ inline vb::Bool16 MiseAEchelleTexte = vb::False; // a text is transformed as a w
 // 2 of TypeTNL) and whether the pointer is over one of those tested.
 inline PoigneeTNL PoigneeTNLAngle1, PoigneeTNLAngle2, PoigneeTNLHaut, PoigneeTNLAxe, PoigneeTNLCentre;
 inline vb::Bool16 SurvolPoigneeTNL = vb::False;
+// The arc envelope's handle regions exist; its centre, the size difference
+// of its two arcs and the angle (radians) of a dragged angle handle.
+inline vb::Bool16 PoigneesTNLConstruites = vb::False;
+inline float CentreEnveloppeX = 0, CentreEnveloppeY = 0;
+inline float EcartArcs = 200;
+inline float AngleDeplacementArc = 0;
 // Mask filter and blend layer state read by the picture-mode routing.
 inline vb::Bool16 FiltreMasqueOuvert = vb::False;
 inline vb::Bool16 MasqueVisible = vb::False;
@@ -48,6 +54,9 @@ inline vb::Bool16 MotifActif = vb::False;
 inline std::vector<FormeSelection> SelectionsMatricielles;
 inline int32_t LimiteSelectionsMatricielles = 0;
 inline int32_t NombreSelectionsMatricielles = 0;
+// The matrix selection is in force, and the next effect applies to it only.
+inline vb::Bool16 SelectionMatricielleActive = vb::False;
+inline vb::Bool16 EffetSurSelection = vb::False;
 inline vb::Bool16 PremierGroupeSelections = vb::False;
 // Selection, position panel and page rectangle (document pixels).
 inline vb::Bool16 MultiSelection = vb::False;

@@ -25,4 +25,9 @@ void OuvrirImageFusion(const QString& path) {
     QB_NOT_BUILT();
 }
 
+void DeposerImageCalque(const QString& path) {
+    Q_UNUSED(path);
+    QB_NOT_BUILT();
+}
+
 } // namespace mod_Fusion

@@ -23,6 +23,8 @@ void DessinerFusion();
 
 // Makes the picture in the file the blend layer being edited.
 void OuvrirImageFusion(const QString& path);
+// Loads a dropped picture (plain pictures and TIFF only) as the blend layer.
+void DeposerImageCalque(const QString& path);
 
 } // namespace mod_Fusion
 

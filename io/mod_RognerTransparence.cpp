@@ -6,6 +6,7 @@
 #include "core/main_window.h"
 #include "core/state_resources.h"
 #include "core/state_startup.h"
+#include "core/state_worker.h"
 #include "document/ObjetDessin.h"
 #include "document/busy_cursor.h"
 #include "document/mod_ApproximationBezier.h"
@@ -183,7 +184,7 @@ bool TracerContours(Travail& t) {
         barre->setValue(0);
         barre->show();
     }
-    D::Echappement = vb::False;
+    D::Echap.store(false);
     const float rx = float(t.w) / float(t.affLargeur), ry = float(t.h) / float(t.affHauteur);
     // Room for every edge the picture can have: up to four per opaque pixel.
     const int64_t capacite = CapaciteBordures(t.copie);
@@ -219,7 +220,7 @@ bool TracerContours(Travail& t) {
         if (barre) barre->setValue(int(pas * float(y)));
         // Escape on the canvas stops the scan after this row.
         if (QCoreApplication::instance()) QCoreApplication::processEvents(QEventLoop::AllEvents);
-        if (D::Echappement != vb::False) break;
+        if (D::Echap.load()) break;
     }
     t.bordures.clear();
     t.index.clear();

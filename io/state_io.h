@@ -22,8 +22,6 @@ inline int32_t CompteurImages = 0;
 // The reduce-image wizard is loaded (the page setup refreshes its labels
 // when it closes meanwhile).
 inline vb::Bool16 ReductionOuverte = vb::False;
-// Escape was pressed during a long pass on the canvas.
-inline vb::Bool16 Echappement = vb::False;
 
 } // namespace mod_Declaration
 

@@ -6,14 +6,17 @@
 #include <QComboBox>
 #include <QFileInfo>
 #include <QFrame>
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QMainWindow>
 #include <QMenu>
+#include <QSignalBlocker>
 #include <QStackedWidget>
 #include <QStatusBar>
 #include <QTabBar>
 #include <QToolBar>
 #include <QToolButton>
+#include <algorithm>
 
 namespace qb {
 
@@ -254,9 +257,14 @@ QWidget* CommandBarControl::Widget(QWidget* parent) {
     return widget_;
 }
 
+void CommandBarControl::SetCategory(const QString& category) {
+    category_ = category;
+    SyncWidget();
+}
+
 void CommandBarControl::SyncWidget() {
     if (!widget_) return;
-    widget_->setVisible(visible_);
+    widget_->setVisible(visible_ && parent_.ShowsCategory(category_));
     widget_->setEnabled(enabled_);
     widget_->setToolTip(toolTip_);
     // A button without a picture keeps room for its text.
@@ -315,6 +323,49 @@ CommandBarControl* CommandBar::Add(ControlType type, int32_t id, const QString& 
     CommandBarControl* control = controls_.back().get();
     if (layout_) layout_->addWidget(control->Widget(widget_));
     return control;
+}
+
+void CommandBar::InsertTab(int position, const QString& caption) {
+    position = std::clamp(position, 0, TabCount());
+    tabs_.insert(position, caption);
+    if (toolBar_ && !tabStrip_) {
+        auto* strip = new QTabBar(toolBar_);
+        strip->setObjectName(QStringLiteral("barTabs"));
+        strip->setDrawBase(false);
+        const QList<QAction*> actions = toolBar_->actions();
+        toolBar_->insertWidget(actions.isEmpty() ? nullptr : actions.first(), strip);
+        QObject::connect(strip, &QTabBar::currentChanged, strip, [this](int index) {
+            if (index >= 0 && index != selectedTab_) SelectTab(index);
+        });
+        tabStrip_ = strip;
+    }
+    if (tabStrip_) {
+        const QSignalBlocker block(tabStrip_);
+        tabStrip_->insertTab(position, caption);
+    }
+    if (selectedTab_ < 0) selectedTab_ = 0;
+    else if (position <= selectedTab_) ++selectedTab_;
+    if (tabStrip_) {
+        const QSignalBlocker block(tabStrip_);
+        tabStrip_->setCurrentIndex(selectedTab_);
+    }
+    for (const auto& control : controls_) control->SyncWidget();
+}
+
+void CommandBar::SelectTab(int position) {
+    if (position < 0 || position >= TabCount()) return;
+    selectedTab_ = position;
+    if (tabStrip_ && tabStrip_->currentIndex() != position) {
+        const QSignalBlocker block(tabStrip_);
+        tabStrip_->setCurrentIndex(position);
+    }
+    for (const auto& control : controls_) control->SyncWidget();
+    if (SelectedChanged_) SelectedChanged_(position);
+}
+
+bool CommandBar::ShowsCategory(const QString& category) const {
+    if (tabs_.isEmpty()) return true;
+    return selectedTab_ >= 0 && category == tabs_.value(selectedTab_);
 }
 
 CommandBarControl* CommandBar::Control(int index1) const {
@@ -397,8 +448,46 @@ int StatusBarPanes::AddPane(int32_t id, int width) {
     auto* label = new QLabel(owner_.Host().statusBar());
     if (width > 0) label->setMinimumWidth(width);
     owner_.Host().statusBar()->addWidget(label, width > 0 ? 0 : 1);
-    panes_.push_back({id, label, {}});
+    panes_.push_back({id, label, {}, label, {}, true});
     return int(panes_.size());
+}
+
+int StatusBarPanes::AddSwitchPane(int32_t id) {
+    auto* holder = new QWidget(owner_.Host().statusBar());
+    auto* layout = new QHBoxLayout(holder);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    owner_.Host().statusBar()->addWidget(holder, 0);
+    panes_.push_back({id, nullptr, {}, holder, {}, true});
+    return int(panes_.size());
+}
+
+QString StatusBarPanes::SwitchButtonText(int32_t id) const {
+    for (const auto& [switchId, button] : switches_)
+        if (switchId == id && button) return button->text();
+    return {};
+}
+
+QString StatusBarPanes::PaneCaption(int index1) const {
+    return index1 >= 1 && index1 <= PaneCount() ? panes_[size_t(index1 - 1)].caption : QString();
+}
+
+void StatusBarPanes::SetPaneCaption(int index1, const QString& caption) {
+    if (index1 < 1 || index1 > PaneCount()) return;
+    Pane& pane = panes_[size_t(index1 - 1)];
+    pane.caption = caption;
+    if (pane.widget) pane.widget->setToolTip(caption);
+}
+
+bool StatusBarPanes::PaneVisible(int index1) const {
+    return index1 >= 1 && index1 <= PaneCount() && panes_[size_t(index1 - 1)].visible;
+}
+
+void StatusBarPanes::SetPaneVisible(int index1, bool visible) {
+    if (index1 < 1 || index1 > PaneCount()) return;
+    Pane& pane = panes_[size_t(index1 - 1)];
+    pane.visible = visible;
+    if (pane.widget) pane.widget->setVisible(visible);
 }
 
 QString StatusBarPanes::PaneText(int index1) const {
@@ -419,10 +508,14 @@ int StatusBarPanes::FindPane(int32_t id) const {
 }
 
 void StatusBarPanes::AddSwitchButton(int32_t id, const QString& text) {
-    auto* button = new QToolButton(owner_.Host().statusBar());
+    QWidget* pane = nullptr;
+    for (auto it = panes_.rbegin(); it != panes_.rend() && !pane; ++it)
+        if (!it->label && it->widget) pane = it->widget;
+    auto* button = new QToolButton(pane ? pane : owner_.Host().statusBar());
     button->setText(text);
     button->setAutoRaise(true);
-    owner_.Host().statusBar()->addPermanentWidget(button);
+    if (pane) pane->layout()->addWidget(button);
+    else owner_.Host().statusBar()->addPermanentWidget(button);
     QObject::connect(button, &QToolButton::clicked, button, [this, id] { ClickSwitchButton(id); });
     switches_.emplace_back(id, button);
 }

@@ -103,6 +103,10 @@ public:
     bool DropDownListStyle() const { return dropDownList_; }
     void SetDropDownListStyle(bool listOnly);
 
+    // On a tool bar with tabs, the caption of the tab that shows the control.
+    QString Category() const { return category_; }
+    void SetCategory(const QString& category);
+
     // Kind 7: the window of the program that the control shows.
     QWidget* HostedWindow() const { return hosted_; }
     void SetHostedWindow(QWidget* window);
@@ -125,7 +129,7 @@ private:
     CommandBar& parent_;
     ControlType type_;
     int32_t id_;
-    QString caption_, toolTip_, text_;
+    QString caption_, toolTip_, text_, category_;
     bool visible_ = true, enabled_ = true, checked_ = false, beginGroup_ = false, dropDownList_ = true;
     int style_ = 0;
     float width_ = 0, height_ = 0;
@@ -139,6 +143,7 @@ private:
     QPointer<QToolButton> button_;
     QPointer<QLabel> label_;
     friend class CommandBars;
+    friend class CommandBar;
 };
 
 // A bar of controls: a tool bar, a ribbon group, or the pop-up of a control.
@@ -151,6 +156,7 @@ public:
     CommandBar& operator=(const CommandBar&) = delete;
 
     Kind BarKind() const { return kind_; }
+    CommandBars& Owner() const { return owner_; }
     QString Title() const { return title_; }
     void SetTitle(const QString& title);
     bool Visible() const { return visible_; }
@@ -170,6 +176,18 @@ public:
 
     CommandBarControl* Add(ControlType type, int32_t id, const QString& caption);
     int Count() const { return int(controls_.size()); }
+
+    // Tabs of a tool bar: each shows the controls whose category is its
+    // caption. Positions count from 0; the first tab inserted is selected.
+    void InsertTab(int position, const QString& caption);
+    int TabCount() const { return int(tabs_.size()); }
+    QString TabCaption(int position) const { return tabs_.value(position); }
+    int SelectedTab() const { return selectedTab_; }
+    void SelectTab(int position);
+    // Whether a control of this category shows under the selected tab.
+    bool ShowsCategory(const QString& category) const;
+    // Raised with the new position when the user or SelectTab changes the tab.
+    std::function<void(int)> SelectedChanged_;
     CommandBarControl* Control(int index1) const; // 1-based
     // The first control with this id on this bar or its pop-ups.
     CommandBarControl* FindControl(int32_t id) const;
@@ -187,6 +205,9 @@ private:
     bool visible_ = true, closeable_ = true;
     int position_ = 0, dockingFlags_ = 0;
     std::vector<std::unique_ptr<CommandBarControl>> controls_;
+    QStringList tabs_;
+    int selectedTab_ = -1;
+    QPointer<QTabBar> tabStrip_;
     QPointer<QWidget> widget_;
     QPointer<QToolBar> toolBar_;
     QBoxLayout* layout_ = nullptr;
@@ -228,9 +249,18 @@ public:
     QString PaneText(int index1) const;
     void SetPaneText(int index1, const QString& text);
     int FindPane(int32_t id) const; // position from 1, 0 when absent
-    // A button that raises the switch event with its id (51 previous page, 52 next page).
+    // A pane that holds the switch buttons added after it.
+    int AddSwitchPane(int32_t id);
+    // A button that raises the switch event with its id (51 previous page,
+    // 52 next page), in the last switch pane (else at the bar's end).
     void AddSwitchButton(int32_t id, const QString& text);
     void ClickSwitchButton(int32_t id);
+    QString SwitchButtonText(int32_t id) const;
+    // A pane's label (shown as its tooltip) and whether it is shown.
+    QString PaneCaption(int index1) const;
+    void SetPaneCaption(int index1, const QString& caption);
+    bool PaneVisible(int index1) const;
+    void SetPaneVisible(int index1, bool visible);
 
 private:
     friend class CommandBars;
@@ -239,6 +269,9 @@ private:
         int32_t id;
         QPointer<QLabel> label;
         QString text;
+        QPointer<QWidget> widget;
+        QString caption;
+        bool visible = true;
     };
     std::vector<Pane> panes_;
     std::vector<std::pair<int32_t, QPointer<QToolButton>>> switches_;

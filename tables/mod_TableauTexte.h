@@ -3,6 +3,7 @@
 #define TABLES_MOD_TABLEAUTEXTE_H
 
 #include <cstdint>
+#include <QString>
 
 class QPainter;
 
@@ -44,6 +45,30 @@ void AppliquerItaliqueCellules();
 void AppliquerSoulignementCellules();
 void AppliquerAlignementCellules();
 void AppliquerPositionVerticaleCellules();
+
+// Editing at the caret of the current cell of table n, as mod_Texte does for
+// a text object. Not built yet, but InsererChaine (run text only, as
+// mod_Texte::InsererChaineParagraphe).
+void DeplacerInsertionDroite(int32_t n);
+void DeplacerInsertionGauche(int32_t n);
+void DeplacerInsertionHaut(int32_t n);
+void DeplacerInsertionBas(int32_t n);
+void DeplacerInsertionDebut(int32_t n);
+void DeplacerInsertionFin(int32_t n);
+void DeplacerInsertionMotDroite(int32_t n);
+void DeplacerInsertionMotGauche(int32_t n);
+void EtendreSelectionMotDroite(int32_t n);
+void EtendreSelectionMotGauche(int32_t n);
+void SupprimerCaractereAvant(int32_t n, QString& supprime);
+void SupprimerSelectionTexte(int32_t n, QString& supprime);
+void InsererChaine(int32_t n, const QString& s, bool ligature);
+void RemplacerSelectionTexte(int32_t n, const QString& s);
+// Applies the pending format at the caret of the cell.
+void EditerTexteCellule(int32_t n);
+// Appends an empty run to the current cell and gives its index.
+int32_t AjouterRunCellule(int32_t n);
+// Lays the whole table out again after its text changed.
+void RecalculerTexteTableau();
 
 } // namespace mod_TableauTexte
 

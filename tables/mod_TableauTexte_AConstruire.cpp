@@ -1,7 +1,10 @@
 // Services of this module that later work builds: each does nothing.
 #include "tables/mod_TableauTexte.h"
 
+#include "core/state_resources.h"
+#include "document/state_editing.h"
 #include "platform/not_built.h"
+#include "text/run_insertion.h"
 
 #include <QtGlobal>
 
@@ -33,6 +36,99 @@ void AppliquerAlignementCellules() {
 
 void AppliquerPositionVerticaleCellules() {
     QB_NOT_BUILT_NAMED("mod_TableauTexte::AppliquerPositionVerticaleCellules");
+}
+
+
+void DeplacerInsertionDroite(int32_t n) {
+    Q_UNUSED(n);
+    QB_NOT_BUILT_NAMED("mod_TableauTexte::DeplacerInsertionDroite");
+}
+
+void DeplacerInsertionGauche(int32_t n) {
+    Q_UNUSED(n);
+    QB_NOT_BUILT_NAMED("mod_TableauTexte::DeplacerInsertionGauche");
+}
+
+void DeplacerInsertionHaut(int32_t n) {
+    Q_UNUSED(n);
+    QB_NOT_BUILT_NAMED("mod_TableauTexte::DeplacerInsertionHaut");
+}
+
+void DeplacerInsertionBas(int32_t n) {
+    Q_UNUSED(n);
+    QB_NOT_BUILT_NAMED("mod_TableauTexte::DeplacerInsertionBas");
+}
+
+void DeplacerInsertionDebut(int32_t n) {
+    Q_UNUSED(n);
+    QB_NOT_BUILT_NAMED("mod_TableauTexte::DeplacerInsertionDebut");
+}
+
+void DeplacerInsertionFin(int32_t n) {
+    Q_UNUSED(n);
+    QB_NOT_BUILT_NAMED("mod_TableauTexte::DeplacerInsertionFin");
+}
+
+void DeplacerInsertionMotDroite(int32_t n) {
+    Q_UNUSED(n);
+    QB_NOT_BUILT_NAMED("mod_TableauTexte::DeplacerInsertionMotDroite");
+}
+
+void DeplacerInsertionMotGauche(int32_t n) {
+    Q_UNUSED(n);
+    QB_NOT_BUILT_NAMED("mod_TableauTexte::DeplacerInsertionMotGauche");
+}
+
+void EtendreSelectionMotDroite(int32_t n) {
+    Q_UNUSED(n);
+    QB_NOT_BUILT_NAMED("mod_TableauTexte::EtendreSelectionMotDroite");
+}
+
+void EtendreSelectionMotGauche(int32_t n) {
+    Q_UNUSED(n);
+    QB_NOT_BUILT_NAMED("mod_TableauTexte::EtendreSelectionMotGauche");
+}
+
+void SupprimerCaractereAvant(int32_t n, QString& supprime) {
+    Q_UNUSED(n);
+    Q_UNUSED(supprime);
+    QB_NOT_BUILT_NAMED("mod_TableauTexte::SupprimerCaractereAvant");
+}
+
+void SupprimerSelectionTexte(int32_t n, QString& supprime) {
+    Q_UNUSED(n);
+    Q_UNUSED(supprime);
+    QB_NOT_BUILT_NAMED("mod_TableauTexte::SupprimerSelectionTexte");
+}
+
+void RemplacerSelectionTexte(int32_t n, const QString& s) {
+    Q_UNUSED(n);
+    Q_UNUSED(s);
+    QB_NOT_BUILT_NAMED("mod_TableauTexte::RemplacerSelectionTexte");
+}
+
+void EditerTexteCellule(int32_t n) {
+    Q_UNUSED(n);
+    QB_NOT_BUILT_NAMED("mod_TableauTexte::EditerTexteCellule");
+}
+
+int32_t AjouterRunCellule(int32_t n) {
+    Q_UNUSED(n);
+    QB_NOT_BUILT_NAMED("mod_TableauTexte::AjouterRunCellule");
+    return 0;
+}
+
+void RecalculerTexteTableau() {
+    QB_NOT_BUILT_NAMED("mod_TableauTexte::RecalculerTexteTableau");
+}
+
+void InsererChaine(int32_t n, const QString& s, bool ligature) {
+    QB_NOT_BUILT_NAMED("mod_TableauTexte::InsererChaine");
+    using namespace mod_Declaration;
+    if (n < 1 || size_t(n) >= Objets.size()) return;
+    std::vector<CelluleTableau>& cellules = Objets[size_t(n)].Cellules;
+    if (CelluleCourante < 0 || size_t(CelluleCourante) >= cellules.size()) return;
+    run_insertion::InsererAuCaret(cellules[size_t(CelluleCourante)].Caracteres, s, ligature);
 }
 
 } // namespace mod_TableauTexte

@@ -15,4 +15,18 @@ void CombinerGlyphes() {
     QB_NOT_BUILT_NAMED("mod_Glyph::CombinerGlyphes");
 }
 
+
+void AjouterEspaceGlyph() {
+    QB_NOT_BUILT_NAMED("mod_Glyph::AjouterEspaceGlyph");
+}
+
+void PasserLigneGlyph() {
+    QB_NOT_BUILT_NAMED("mod_Glyph::PasserLigneGlyph");
+}
+
+void CreerGlyph(const QString& s) {
+    Q_UNUSED(s);
+    QB_NOT_BUILT_NAMED("mod_Glyph::CreerGlyph");
+}
+
 } // namespace mod_Glyph

@@ -4,6 +4,7 @@
 #define TEXT_MOD_TEXTE_H
 
 #include <cstdint>
+#include <QString>
 
 namespace mod_Texte {
 
@@ -35,6 +36,8 @@ void CollerTexte(int32_t index, bool sansMiseEnPage);
 // Inserts the clipboard's plain text into text object `index`. Not built:
 // changes nothing.
 void InsererTexteBrut(int32_t index);
+// Inserts the given plain text the same way (a dropped web address).
+void InsererTexteBrut(int32_t index, const QString& texte);
 
 // Recomputes where each run of text object n starts, and lays its lines out
 // again in its frame. Not built: change nothing.
@@ -56,6 +59,37 @@ void EnregistrerTexteSous();
 void AfficherCorrectionOrthographe();
 // Applies mod_Declaration::OperationTexte to the selected characters of object n.
 void AppliquerSelectionTexte(int32_t n);
+
+// Editing at the caret of text object n (the caret and anchor are
+// SelRunDebut/SelPosDebut and SelRunFin/SelPosFin). Not built yet, but
+// InsererChaineParagraphe: the caret moves by one character, by one word
+// (space and the paragraph mark separate words), to the start or after the
+// end of the whole text; the selection grows by one word.
+void DeplacerInsertionDroite(int32_t n);
+void DeplacerInsertionGauche(int32_t n);
+void DeplacerInsertionHaut(int32_t n);
+void DeplacerInsertionBas(int32_t n);
+void DeplacerInsertionDebut(int32_t n);
+void DeplacerInsertionFin(int32_t n);
+void DeplacerInsertionMotDroite(int32_t n);
+void DeplacerInsertionMotGauche(int32_t n);
+void EtendreSelectionMotDroite(int32_t n);
+void EtendreSelectionMotGauche(int32_t n);
+// Deletes the character before the caret, or the selection; the text taken
+// away is given back in supprime.
+void SupprimerCaractereAvant(int32_t n, QString& supprime);
+void SupprimerSelectionTexte(int32_t n, QString& supprime);
+// Inserts s at the caret of an empty selection and moves the caret on by one
+// character. With ligature, the two characters before the caret (o and e)
+// become one ligature, oe when LigatureOe is set, else OE, and the four
+// ligature flags are cleared; at a caret offset below 2 nothing is replaced.
+// Only the run's text is changed for now: the layout and the text undo
+// snapshot come with the text subsystem.
+void InsererChaineParagraphe(int32_t n, const QString& s, bool ligature);
+// Replaces the selection by s; the caret ends one character after its start.
+void InsererChaine(int32_t n, const QString& s);
+// Appends an empty run to object n and gives its index.
+int32_t AjouterRun(int32_t n);
 
 } // namespace mod_Texte
 

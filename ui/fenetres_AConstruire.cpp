@@ -114,3 +114,31 @@ void ReglerRayon(double position) {
     QB_NOT_BUILT_NAMED("frm_Curseur::ReglerRayon");
 }
 } // namespace frm_Curseur
+
+namespace frm_Brush {
+void ActiverOptionsPression(bool actives) {
+    Q_UNUSED(actives);
+    QB_NOT_BUILT_NAMED("frm_Brush::ActiverOptionsPression");
+}
+} // namespace frm_Brush
+
+namespace frm_Palette {
+void AfficherEnfant(QWidget* owner) {
+    Q_UNUSED(owner);
+    QB_NOT_BUILT_NAMED("frm_Palette::AfficherEnfant");
+}
+} // namespace frm_Palette
+
+namespace frm_TipPicColor {
+void AfficherEnfant(QWidget* owner) {
+    Q_UNUSED(owner);
+    QB_NOT_BUILT_NAMED("frm_TipPicColor::AfficherEnfant");
+}
+} // namespace frm_TipPicColor
+
+namespace frm_TipReduire {
+void AfficherModal(QWidget* owner) {
+    Q_UNUSED(owner);
+    QB_NOT_BUILT_NAMED("frm_TipReduire::AfficherModal");
+}
+} // namespace frm_TipReduire

@@ -29,6 +29,18 @@ namespace frm_TipRepere { void AfficherModal(QWidget* owner); }  // the guide ti
 namespace frm_TipCombinaison { void AfficherModal(QWidget* owner); }
 namespace frm_ExifEdit { void AfficherModal(QWidget* owner); } // the photo metadata editor
 
+// The painter's mixing palette, shown in the main window's work area, and the
+// banner that explains the eyedropper (its unload restores a colour nobody
+// picked).
+namespace frm_Palette { void AfficherEnfant(QWidget* owner); }
+namespace frm_TipPicColor { void AfficherEnfant(QWidget* owner); }
+// The tip that suggests optimising the project.
+namespace frm_TipReduire { void AfficherModal(QWidget* owner); }
+
+// The brush pane's four "Pression" options, enabled or disabled (the pane is
+// loaded for it).
+namespace frm_Brush { void ActiverOptionsPression(bool actives); }
+
 // The brush-tip window's radius slider.
 namespace frm_Curseur { void ReglerRayon(double position); }
 

@@ -46,6 +46,7 @@
 #include "platform/spin_edit.h"
 #include "platform/vb_numbers.h"
 #include "ui/cScrollBars.h"
+#include "ui/fenetres_barres.h"
 #include "ui/frm_Controles.h"
 #include "ui/frm_Ouverture.h"
 #include "ui/frm_Rechercher.h"
@@ -189,7 +190,12 @@ bool frm_SVG::ExecuterChargement() {
     InitialiserGlobales(PoliceCalibriTrouvee);
     AvancerSplash();
     if (!mod_Chargement::ChargerLangue(LireNomLangue())) return false;
-    mod_Chargement::ConstruireBarres(*CommandBars, {cnrLabelColor, cnrColor}, mod_Chargement::EcranCourant());
+    mod_Chargement::FenetresHebergees hebergees{cnrLabelColor, cnrColor};
+    hebergees.fenetre = [this](const char* nom) { return fenetres_barres::Fenetre(*this, nom); };
+    mod_Chargement::ConstruireBarres(*CommandBars, hebergees, mod_Chargement::EcranCourant());
+    // The publication tab bar (bar 8) docks the panel of the chosen tab.
+    if (qb::CommandBar* onglets = CommandBars->Bar(8))
+        onglets->SelectedChanged_ = [this](int index) { TabToolBar_SelectedChanged(index); };
     CreerVoletsAncrage();
     // The panes come up as the user left them: shown, or collapsed as a whole.
     ModifierPaneVisible();
@@ -207,6 +213,7 @@ bool frm_SVG::ExecuterChargement() {
     AvancerSplash();
     CreerBarresDefilement();
     ConnecterTablette();
+    ConnecterServicesRapides();
     AvancerSplash();
     QImage teinte(kTailleBandeTeinte, QImage::Format_ARGB32);
     teinte.fill(Qt::white);
@@ -513,6 +520,7 @@ void frm_SVG::Form_Unload() {
     ViderDossierProjetTemporaire();
     DechargerAutresFenetres();
     DeconnecterTablette();
+    DeconnecterServicesRapides();
     LibererRessourcesPartagees();
     LibererCanevas();
 }
@@ -535,6 +543,7 @@ void frm_SVG::DechargerForm() {
     ViderDossierProjetTemporaire();
     DechargerAutresFenetres();
     DeconnecterTablette();
+    DeconnecterServicesRapides();
     LibererRessourcesPartagees();
     hide();
     LibererCanevas();
@@ -560,6 +569,4 @@ void frm_SVG::LibererRessourcesPartagees() { mod_InitialisationDestruction::Detr
 // ---------------------------------------------------------------------------
 
 void frm_SVG::CreerDossierPlugIns() { QB_NOT_BUILT(); }
-void frm_SVG::ConnecterTablette() { QB_NOT_BUILT(); }
-void frm_SVG::DeconnecterTablette() { QB_NOT_BUILT(); }
 void frm_SVG::FermerBasesVignettes() { QB_NOT_BUILT(); }

@@ -22,10 +22,14 @@
 
 #include <QMainWindow>
 #include <QPointF>
+#include <QRectF>
 #include <QStringList>
 #include <QTimer>
 #include <array>
+#include <functional>
 #include <memory>
+#include <optional>
+#include <vector>
 
 class Regle;
 class cScrollBars;
@@ -37,6 +41,10 @@ class QFontComboBox;
 class QFrame;
 class QLabel;
 class QKeyEvent;
+class QMenu;
+class QCursor;
+class QEvent;
+class QMimeData;
 class QProgressBar;
 class QPushButton;
 
@@ -47,7 +55,13 @@ class CommandBarControl;
 class DockingPane;
 class DockingPaneManager;
 class Slider;
+class PopupControl;
+struct PopupItem;
 } // namespace qb
+
+namespace context_menus {
+struct Entree;
+}
 
 namespace mod_Wheel {
 class IntercepteurMolette;
@@ -131,12 +145,36 @@ public:
     // is a common picture, goes to the picture mode's opener; otherwise each
     // file opens by its ending (a layered picture after the tool is left).
     void picDraw_OLEDragDrop(const QStringList& paths);
+    // What the system dropped: local files (each by its ending, made
+    // absolute, in their order) and web addresses (by their scheme: each
+    // becomes text in a new text frame). One undo snapshot at the end.
+    void picDraw_OLEDragDrop(const QMimeData& Data);
+    // The blend-layer box: the first file, when a plain picture or a TIFF.
+    void picCalque_OLEDragDrop(const QMimeData& Data);
+    // Drags from inside the program (the photo browser, the library panes,
+    // the fill swatch): the source's name, the drop point in canvas pixels;
+    // the item's path is in mod_Declaration::FichierCourant.
+    void picDraw_DragDrop(const QString& Source, float x, float y);
+    void picCalque_DragDrop(const QString& Source);
     void picDraw_GotFocus();
     void picDraw_LostFocus();
     // The canvas keyboard. Key-down's entry sequence and the plain keys
-    // (ui/frm_SVG_view.cpp) hand the keys with modifiers, the arrows and
-    // the typing to the routines below (canvas/input/frm_SVG_canvas_keys.cpp).
+    // (canvas/input/frm_SVG_canvas_keydown.cpp) hand the keys with modifiers,
+    // the arrows and the typing to the routines below
+    // (canvas/input/frm_SVG_canvas_keys.cpp). KeyCode: virtual-key code;
+    // Shift: the modifier mask (both may be changed).
     void picDraw_KeyDown(QKeyEvent* event);
+    void picDraw_KeyDown(int16_t& KeyCode, int16_t& Shift);
+    void picDraw_KeyUp(QKeyEvent* event);
+    void picDraw_KeyPress(int16_t& KeyAscii);
+    // The focus is about to leave the canvas: kept while Tab is down.
+    void picDraw_Validate(bool& Cancel, bool TabEnfoncee);
+    // The colour strip's keys: pages with Page Up and Page Down, colours and
+    // the mixing palette's tool at key-up.
+    void picColor_KeyDown(int16_t KeyCode, int16_t Shift);
+    void picColor_KeyUp(int16_t KeyCode, int16_t Shift);
+    // Swaps the fill and background colours.
+    void PermuterCouleurs();
     // Key-up: the arrow release and the single-letter commands.
     void picDraw_KeyUp(int16_t& KeyCode, int16_t& Shift);
     // The keys with Ctrl, Ctrl+Shift, Ctrl+Alt or Alt (Shift is the whole mask).
@@ -188,9 +226,18 @@ public:
     void picDrag_MouseDown();
     // The drag dispatcher: one move of a held button, by tool mode.
     void MoveRegion(float& X, float& Y, int16_t Shift);
-    // The pointer moves and the release, as far as the drags need them.
-    void DeplacementCanevas(int16_t Button, int16_t Shift, float X, float Y);
-    void RelachementCanevas(int16_t Button, int16_t Shift, float X, float Y);
+    // A pointer move (hover test or drag step, then the tool's feedback) and
+    // the release (the gesture's end, then the common tail).
+    void picDraw_MouseMove(int16_t Button, int16_t Shift, float X, float Y);
+    void picDraw_MouseUp(int16_t Button, int16_t Shift, float X, float Y);
+    // A text frame is made by a release of the text tool only for a box
+    // larger than 15 pixels on both axes (canvas pixels).
+    static bool CadreTexteACreer(int32_t departX, int32_t departY, float x, float y);
+    // The new position of a dragged guide released at x, y (document pixels,
+    // halves to even).
+    static int32_t PositionRepereRelache(bool vertical, float X, float Y);
+    // The 3D-effect corner nearest p; of equal distances the lowest index.
+    static uint8_t CoinLePlusProche(const std::array<QPointF, 4>& coins, QPointF p);
 
     // ---- Docking panes and containers (frm_SVG_shell.cpp) ------------------
     // Shows pane NoPanel (1 to 7, creation order) as the active tab.
@@ -219,8 +266,17 @@ public:
     void cmdCalqueOpen_Click();
     void cmdFermerEditFusion_Click();
     void cmdFermerEditMask_Click();
-    // The canvas context menu; it comes with the context menus of command dispatch.
+    // The canvas context menu of the tool mode and the current object.
     void AfficherMenu();
+    // The caption of the ribbon control with that id along its menu path;
+    // "" for an id outside the path table or when a control is missing.
+    QString GetMenuCaption(int32_t id) const;
+    // Tests answer the context menu through this chooser instead of the
+    // user (it may trigger one of the menu's actions).
+    std::function<void(QMenu&)> ChoixMenu;
+    // The same, telling whether the control was found (an id outside the
+    // path table counts as found, with "").
+    QString LibelleMenu(int32_t id, bool& trouve) const;
     // Layout of the docked containers when they change size.
     void cnrAutomatiser_Resize();
     void cnrCalque_Resize();
@@ -279,6 +335,27 @@ public:
     void ChangeCommandBars(bool SansRuban, bool SansQuestion);
     // Selects the ribbon's first tab when it is not selected.
     void SetRibbonToGraphic();
+
+    // ---- Quick commands and the notification pop-up (ui/frm_SVG_quick.cpp)
+    // Quick access 1 to 15 (ui/quick_commands.h; 8 the eyedropper, 9 the
+    // palette window are the window's).
+    void AccesRapide(int32_t numero);
+    // Starts the eyedropper: the fill colour is saved for a cancel.
+    void cmdPicker_Click();
+    void AjouterMotif();
+    void AjouterPinceau();
+    void AjouterBevel();
+    // The photo browser pane, when selected, is hidden and selected again.
+    void ResetKeyDown();
+    void SuppimerReperes();
+    // The pop-up that suggests optimising the project; a click on its text
+    // closes it and opens the tip window.
+    void ShowPopUp();
+    void PopupControl_ItemClick(qb::PopupItem& item);
+    qb::PopupControl* PopupControl = nullptr;
+    // The quick commands as the modules below the windows reach them.
+    void ConnecterServicesRapides();
+    void DeconnecterServicesRapides();
 
     // ---- Picture <-> Base64 (frm_SVG_base64.cpp) --------------------------
     void Image2Base64(const QString& path, QString& text);
@@ -436,6 +513,41 @@ private:
     void CascadeCadre(float& X, float& Y);
     void CascadeVectorielle(float& X, float& Y);
     void MoveRegionRetouche(float& X, float& Y, int16_t Shift);
+    // The context menu's pop-up bar and the menu that shows it.
+    void AjouterEntreesMenu(qb::CommandBar& barre, const std::vector<context_menus::Entree>& entrees);
+    void RemplirMenu(qb::CommandBar& barre, QMenu& menu);
+    // Parts of the canvas keyboard.
+    void ToucheGenerale(int16_t KeyCode, int16_t Shift);
+    void ToucheMainLevee(int16_t KeyCode);
+    void BasculerRotationCadre();
+    bool ToucheCanevas(QEvent* event);
+    // Parts of the move.
+    void ContraindrePointeur(int16_t Shift, float X, float Y);
+    void PoserCurseur(const QCursor& curseur);
+    void GlissementCanevas(float& X, float& Y, int16_t Shift);
+    void SurvolCanevas(int16_t Shift, float& X, float& Y);
+    void RedessinMouvement();
+    void RetourVisuel(int16_t Shift);
+    void RetourVisuelRetouche(int16_t Shift);
+    void PanoramiqueMilieu(float X, float Y);
+    // Parts of the release.
+    enum class FinMode { Suite, Queue, Arret };
+    static std::optional<QRectF> BoiteGlissee();
+    void FinPanoramique();
+    bool FinOngletsTexte();
+    FinMode FinOutil(int16_t Button, int16_t Shift, float X, float Y);
+    FinMode FinTexte();
+    void RelacherTexte();
+    FinMode FinRetouche(int16_t Button, int16_t Shift, float X, float Y);
+    void ChoisirSourceClone(float X, float Y);
+    void PostTraitementRelachement(float X, float Y);
+    void QueueRelachement();
+    // Parts of the press in picture editing.
+    bool AppuiRetouche(int16_t Shift, float X, float Y);
+    bool AppuiPinceau(int16_t Shift, float X, float Y);
+    void AppuiGesteCurseur(int16_t Shift);
+    void AppuiMasque(int16_t Shift);
+    void FixerDecalageClone(float X, float Y);
     // Its closing timers show the notice and close the window.
     friend class frm_Controles;
     void InitialiserTimers();

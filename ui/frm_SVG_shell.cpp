@@ -10,7 +10,10 @@
 #include "core/state_preferences.h"
 #include "core/state_resources.h"
 #include "core/state_startup.h"
+#include "canvas/input/state_input.h"
 #include "document/ObjetDessin.h"
+#include "document/mod_CouperCopierColler_PressePapier.h"
+#include "document/state_clipboard.h"
 #include "document/mod_Fichier.h"
 #include "document/recent_files.h"
 #include "document/state_editing.h"
@@ -34,12 +37,15 @@
 #include "platform/slider.h"
 #include "platform/vb_numbers.h"
 #include "ui/frm_PageListe.h"
+#include "ui/context_menus.h"
 #include "ui/frm_Vignette.h"
 #include "ui/state_containers.h"
 #include "ui/state_dialogs.h"
 #include "ui/state_shell.h"
 
 #include <QCheckBox>
+#include <QCursor>
+#include <QMenu>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMouseEvent>
@@ -84,11 +90,7 @@ void frm_SVG::CreerBarresCommandes() {
     CommandBars->ControlSelected_ = [this](qb::CommandBarControl* control) { CommandBars_ControlSelected(control); };
     CommandBars->PopupOpening_ = [this](qb::CommandBar& bar) { CommandBars_InitCommandsPopup(bar); };
     CommandBars->SwitchPaneClick_ = [this](int32_t id) { StatusBar_SwitchPaneClick(id); };
-    // Pane 1 the general text, pane 2 the hint of the current tool.
-    CommandBars->StatusBar().AddPane(0, 0);
-    CommandBars->StatusBar().AddPane(1, 0);
-    CommandBars->StatusBar().AddSwitchButton(51, QStringLiteral("<"));
-    CommandBars->StatusBar().AddSwitchButton(52, QStringLiteral(">"));
+    // The status bar's panes are built with the bars, while the window loads.
     DockingPaneManager = std::make_unique<qb::DockingPaneManager>(*this);
     DockingPaneManager->AttachPane_ = [this](qb::DockingPane& pane) { DockingPaneManager_AttachPane(pane); };
     DockingPaneManager->Action_ = [this](int action, qb::DockingPane& pane, bool& cancel) {
@@ -286,7 +288,93 @@ void frm_SVG::cmdCalque_MouseUp() { mod_Fusion::EditerFusion(); }
 void frm_SVG::cmdCalqueOpen_Click() { AfficherMenu(); }
 void frm_SVG::cmdFermerEditFusion_Click() { mod_Fusion::FermerEditionFusion(); }
 void frm_SVG::cmdFermerEditMask_Click() { mod_Mask::FermerEditionMasque(); }
-void frm_SVG::AfficherMenu() { QB_NOT_BUILT(); }
+// The canvas context menu: a pop-up bar of ribbon commands built anew at
+// every opening; an entry chosen raises the command bars' execute event with
+// its id, as the ribbon does, while the menu is still flagged open.
+void frm_SVG::AfficherMenu() {
+    if (!mod_Declaration::DemarrageTermine || mod_Declaration::Occupe) return;
+    if ((mod_Declaration::ModeOutil == tool_modes::OutilMainLevee || mod_Declaration::ModeOutil == tool_modes::OutilBezier) &&
+        mod_Declaration::GuidePinceauVectoriel != 0)
+        return;
+    mod_Declaration::MenuContextuelOuvert = vb::True;
+    mod_Declaration::PressePapierEstVide = mod_CouperCopierColler::PressePapierVide() ? vb::True : vb::False;
+    const std::optional<context_menus::Menu> menu = context_menus::Construire([this](int32_t id) {
+        bool trouve = false;
+        QString caption = LibelleMenu(id, trouve);
+        return trouve ? std::optional<QString>(caption) : std::nullopt;
+    });
+    if (menu && CommandBars) {
+        qb::CommandBar barre(*CommandBars, qb::CommandBar::Kind::Popup, QStringLiteral("Popup"));
+        if (menu->FenetrePinceau) {
+            // The brush window (frm_CurseurMenu, with the working layer
+            // redrawn by mod_DetourageSelection::RafraichirCalque) is hosted
+            // by one entry of id 100.
+            QB_NOT_BUILT();
+        } else {
+            AjouterEntreesMenu(barre, menu->Entrees);
+        }
+        if (barre.Count() > 0) {
+            CommandBars->UpdateBar(barre);
+            QMenu popup(this);
+            RemplirMenu(barre, popup);
+            // Under a dialog script the menu is answered by the test's
+            // chooser, or closes unanswered: a test never waits on it.
+            if (ChoixMenu)
+                ChoixMenu(popup);
+            else if (!qb::DialogScript::current())
+                popup.exec(QCursor::pos());
+        }
+    }
+    mod_Declaration::MenuContextuelOuvert = vb::False;
+}
+
+void frm_SVG::AjouterEntreesMenu(qb::CommandBar& barre, const std::vector<context_menus::Entree>& entrees) {
+    for (const context_menus::Entree& e : entrees) {
+        const qb::ControlType type = e.Type == 4 ? qb::ControlType::Popup : qb::ControlType::Button;
+        qb::CommandBarControl* c = barre.Add(type, e.Id, e.Caption);
+        if (!c) continue;
+        c->SetBeginGroup(e.DebutGroupe);
+        if (c->PopupBar()) AjouterEntreesMenu(*c->PopupBar(), e.Enfants);
+    }
+}
+
+void frm_SVG::RemplirMenu(qb::CommandBar& barre, QMenu& menu) {
+    for (int i = 1; i <= barre.Count(); ++i) {
+        qb::CommandBarControl* c = barre.Control(i);
+        if (!c || !c->Visible()) continue;
+        if (c->BeginGroup() && !menu.isEmpty()) menu.addSeparator();
+        if (qb::CommandBar* sous = c->PopupBar()) {
+            QMenu* sousMenu = menu.addMenu(c->Caption());
+            sousMenu->setEnabled(c->Enabled());
+            RemplirMenu(*sous, *sousMenu);
+            continue;
+        }
+        QAction* action = menu.addAction(CommandBars->IconFor(c->Id()), c->Caption());
+        action->setEnabled(c->Enabled());
+        action->setCheckable(c->Checked());
+        action->setChecked(c->Checked());
+        connect(action, &QAction::triggered, this, [c] { c->Execute(); });
+    }
+}
+
+QString frm_SVG::LibelleMenu(int32_t id, bool& trouve) const {
+    trouve = true;
+    const std::vector<int32_t> chemin = context_menus::CheminCaption(id);
+    if (chemin.empty()) return QString();
+    trouve = false;
+    if (!CommandBars) return QString();
+    qb::CommandBarControl* c = CommandBars->FindControl(chemin.front());
+    for (size_t i = 1; c && i < chemin.size(); ++i)
+        c = c->PopupBar() ? c->PopupBar()->FindControl(chemin[i]) : nullptr;
+    if (!c) return QString();
+    trouve = true;
+    return c->Caption();
+}
+
+QString frm_SVG::GetMenuCaption(int32_t id) const {
+    bool trouve = false;
+    return LibelleMenu(id, trouve);
+}
 
 // Sizes of the docked containers' pieces, in pixels.
 namespace {
@@ -578,7 +666,8 @@ void frm_SVG::UpdateStatusBar(float x, float y, float percent, bool clear) {
     Q_UNUSED(x);
     Q_UNUSED(y);
     Q_UNUSED(percent);
-    if (clear) CommandBars->StatusBar().SetPaneText(kHintPane, QString());
+    qb::StatusBarPanes& etat = CommandBars->StatusBar();
+    if (clear) etat.SetPaneText(etat.FindPane(kHintPane), QString());
     else mod_Commentaires::AfficherCommentaire(0);
 }
 

@@ -114,7 +114,7 @@ void frm_SVG::CreerVue() {
     connect(picDraw, &CanvasView::MouseUp, this, [this](QMouseEvent* e) { picDraw_MouseUp(e); });
     connect(picDraw, &CanvasView::DblClick, this, [this](QMouseEvent* e) { picDraw_DblClick(e); });
     connect(picDraw, &CanvasView::Resized, this, [this](QSize size) { picDraw_Resize(size); });
-    connect(picDraw, &CanvasView::FilesDropped, this, [this](const QStringList& paths) { picDraw_OLEDragDrop(paths); });
+    connect(picDraw, &CanvasView::FilesDropped, this, [this](const QMimeData& data) { picDraw_OLEDragDrop(data); });
     // The wheel reaches the view through the application-wide interceptor
     // (Ctrl: zoom) and the scroll bars (scroll); CanvasView::Wheel needs no handler.
     for (QObject* watched : {static_cast<QObject*>(Client), static_cast<QObject*>(picDraw),
@@ -195,7 +195,11 @@ void frm_SVG::ConnecterServicesFenetre() {
     };
     s.MarquerListeRubanModifiee = [this] { ListeRubanModifiee = true; };
     // The hint pane of the status bar (pane 2).
-    s.AfficherTexteEtat = [this](const QString& texte) { CommandBars->StatusBar().SetPaneText(2, texte); };
+    // The message pane, id 2.
+    s.AfficherTexteEtat = [this](const QString& texte) {
+        qb::StatusBarPanes& etat = CommandBars->StatusBar();
+        etat.SetPaneText(etat.FindPane(2), texte);
+    };
 }
 
 void frm_SVG::DeconnecterServicesFenetre() {
@@ -234,6 +238,7 @@ void frm_SVG::ConnecterServices() {
     s.Redessiner = [](bool capture) { mod_Tracer::Redessiner(capture); };
     s.RedessinerImage = [] { mod_Tracer::RedessinerImage(); };
     s.RedessinerBezier = [] { mod_Tracer::RedessinerBezier(); };
+    s.ConstruireCache = [] { mod_Tracer::ConstruireCacheEdition(); };
     s.CreerRegion = [] { mod_CreerPathRegionBorder::CreerRegion(); };
     s.CreerRegionsCadre = [] { mod_CreerPathRegionBorder::CreerRegionsCadre(); };
     s.CalculerRegionsCaracteres = [] { mod_Texte::CalculerRegionsCaracteres(D::ObjetCourant); };
@@ -374,9 +379,6 @@ void frm_SVG::picMarge_DblClick() {
 // Canvas input
 // ---------------------------------------------------------------------------
 
-void frm_SVG::picDraw_GotFocus() { D::CanevasActif = vb::True; }
-void frm_SVG::picDraw_LostFocus() { D::CanevasActif = vb::False; }
-
 void frm_SVG::picDraw_MouseDown(QMouseEvent* e) {
     D::CanevasActif = vb::True;
     const pointer_input::ArgumentsSouris a = pointer_input::DepuisSouris(*e);
@@ -385,52 +387,23 @@ void frm_SVG::picDraw_MouseDown(QMouseEvent* e) {
 
 void frm_SVG::picDraw_MouseMove(QMouseEvent* e) {
     const pointer_input::ArgumentsSouris a = pointer_input::DepuisSouris(*e);
+    picDraw_MouseMove(a.Button, a.Shift, a.X, a.Y);
+}
+
+// The constraint step of a move: SourisX, SourisY and the snapping markers.
+void frm_SVG::ContraindrePointeur(int16_t Shift, float X, float Y) {
     mod_Repere::MarqueursAimantation marqueurs;
-    if (pointer_constraints::ContraindrePointeur(a.Shift, a.X, a.Y, marqueurs, picDraw->width(), picDraw->height())) {
+    if (pointer_constraints::ContraindrePointeur(Shift, X, Y, marqueurs, picDraw->width(), picDraw->height())) {
         AppliquerMarqueur(ShapeHitX, marqueurs.ShapeHitX);
         AppliquerMarqueur(ShapeHitY, marqueurs.ShapeHitY);
     }
-    TracerPositionRegle();
-    DeplacementCanevas(a.Button, a.Shift, D::SourisX, D::SourisY);
 }
 
 void frm_SVG::picDraw_MouseUp(QMouseEvent* e) {
     const pointer_input::ArgumentsSouris a = pointer_input::DepuisSouris(*e);
-    RelachementCanevas(a.Button, a.Shift, a.X, a.Y);
+    picDraw_MouseUp(a.Button, a.Shift, a.X, a.Y);
 }
 void frm_SVG::picDraw_DblClick(QMouseEvent*) { picDraw_DblClick(); }
-
-// The canvas keyboard. Of the Ctrl letters (Ctrl alone, outside the picture
-// mode) the search and select-all keys are built; the rest of the keyboard
-// comes with the canvas input.
-void frm_SVG::picDraw_KeyDown(QKeyEvent* e) {
-    const pointer_input::ArgumentsClavier touche = pointer_input::DepuisClavier(*e);
-    if (touche.KeyCode == 0x70) { // F1: help at the current tool's topic
-        mod_Aide::AfficherAide();
-        return;
-    }
-    if (touche.Shift == pointer_input::MasqueAlt) {
-        // Alt with Page Up, Up, Down, Page Down (virtual keys 0x21, 0x26,
-        // 0x28, 0x22): to the front, forward, backward, to the back.
-        const int16_t touches[] = {0x21, 0x26, 0x28, 0x22};
-        for (int16_t direction = 0; direction < 4; ++direction) {
-            if (touche.KeyCode != touches[direction]) continue;
-            mod_Vignette::ChangerOrdreCalque(direction);
-            return;
-        }
-    }
-    if (touche.Shift == pointer_input::MasqueCtrl && D::ModeOutil != OutilRetouche) {
-        if (touche.KeyCode == 'F') {
-            mod_CouperCopierColler::AfficherRechercher();
-            return;
-        }
-        if (touche.KeyCode == 'A') {
-            mod_CouperCopierColler::SelectionnerTout();
-            return;
-        }
-    }
-    QB_NOT_BUILT();
-}
 
 // ---------------------------------------------------------------------------
 // Floating preview box
@@ -469,7 +442,7 @@ bool frm_SVG::eventFilter(QObject* watched, QEvent* event) {
     if (watched == picDraw) {
         if (type == QEvent::FocusIn) picDraw_GotFocus();
         else if (type == QEvent::FocusOut) picDraw_LostFocus();
-        else if (type == QEvent::KeyPress) picDraw_KeyDown(static_cast<QKeyEvent*>(event));
+        else if (type == QEvent::KeyPress || type == QEvent::KeyRelease) return ToucheCanevas(event);
         return false;
     }
     const bool regleV = watched == RulerV, regleH = watched == RulerH, marge = watched == picMarge;

@@ -103,6 +103,12 @@ inline vb::Bool16 BordureTableau10745 = vb::False, BordureTableau10746 = vb::Fal
 inline vb::Bool16 BordureTableau10743Actif = vb::False, BordureTableau10746Actif = vb::False;
 // Colour picking from the screen; the recent-colours strip is shown.
 inline vb::Bool16 PipetteActive = vb::False;
+// The fill colour when the eyedropper started (its components and the fill
+// swatch's colour), put back when it ends without a colour picked.
+inline int32_t RougePipetteSauve = 0, VertPipetteSauve = 0, BleuPipetteSauve = 0;
+inline uint32_t CouleurPipetteSauvee = 0;
+// The fill colour is being dragged from its swatch (Ctrl held at the press).
+inline vb::Bool16 GlisserCouleurRemplissage = vb::False;
 inline vb::Bool16 CouleursRecentesVisibles = vb::False;
 // The live histogram overlay is shown.
 inline vb::Bool16 HistogrammeVisible = vb::False;

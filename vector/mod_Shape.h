@@ -8,6 +8,8 @@ namespace mod_Shape {
 
 // Inserts the custom shape file as a new shape object. Not built: does nothing.
 void InsererForme(const QString& path);
+// Loads the custom shape file as the shape the shape tool draws. Not built.
+void ChargerFormeOutil(const QString& path);
 
 
 // Saves the selection as a custom shape (an empty name asks for one).

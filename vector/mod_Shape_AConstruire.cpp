@@ -14,4 +14,9 @@ void EnregistrerForme(const QString& nom, bool demander, bool vignette) {
     QB_NOT_BUILT_NAMED("mod_Shape::EnregistrerForme");
 }
 
+void ChargerFormeOutil(const QString& path) {
+    Q_UNUSED(path);
+    QB_NOT_BUILT_NAMED("mod_Shape::ChargerFormeOutil");
+}
+
 } // namespace mod_Shape

@@ -1,7 +1,10 @@
 // Dragging one object across a page of 1,000 other objects at 1920 x 1080:
 // the time per drag frame (one pointer move: the drag step, then the redraw
 // clipped around the dragged object), and the drag step alone for the share
-// the geometry takes of it.
+// the geometry takes of it. Drag frames draw over the backdrop cache: the
+// first frame of a drag renders the still layers, the later ones copy them;
+// the dragged object is on top of the stack, or in its middle (500 objects
+// over it), and the first frame is measured on its own.
 #include "app/bench_app.h"
 #include "app/mod_InitialisationDestruction.h"
 #include "canvas/mod_Tracer.h"
@@ -114,6 +117,49 @@ void BM_ImageGlissementPage1000Objets(benchmark::State& state) {
     Finir();
 }
 BENCHMARK(BM_ImageGlissementPage1000Objets)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// The dragged object moved to the middle of the stack: 500 objects lie over it.
+void PlacerAuMilieu() {
+    const size_t glisse = D::Objets.size() - 1;
+    for (size_t k = 1; k < glisse; ++k)
+        if (D::Objets[k].Rang >= 500) ++D::Objets[k].Rang;
+    D::Objets[glisse].Rang = 500;
+}
+
+void BM_ImageGlissementMilieuPile(benchmark::State& state) {
+    PreparerGlissement();
+    PlacerAuMilieu();
+    int64_t i = 0;
+    for (auto _ : state) {
+        float x = 0, y = 0;
+        Avancer(i++, x, y);
+        D::SourisX = x;
+        D::SourisY = y;
+        vector_drag::IsInBezierRegionsMove(x, y);
+        mod_Tracer::Redessiner(false);
+        D::SourisPixelX = static_cast<int32_t>(std::lround(x));
+        D::SourisPixelY = static_cast<int32_t>(std::lround(y));
+        benchmark::DoNotOptimize(D::GraphicsCanvas.Tampon().constBits());
+    }
+    Finir();
+}
+BENCHMARK(BM_ImageGlissementMilieuPile)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// The first frame of a drag, which renders the still layers.
+void BM_PremiereImageGlissement(benchmark::State& state) {
+    PreparerGlissement();
+    PlacerAuMilieu();
+    int64_t i = 0;
+    for (auto _ : state) {
+        D::SourisDepartX = static_cast<int32_t>(i++ % 2); // a new drag each time
+        D::SourisX = static_cast<float>(D::SourisPixelX) + 1;
+        mod_Tracer::Redessiner(false);
+        benchmark::DoNotOptimize(D::GraphicsCanvas.Tampon().constBits());
+    }
+    D::SourisDepartX = 0;
+    Finir();
+}
+BENCHMARK(BM_PremiereImageGlissement)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 void BM_PasGlissementSeul(benchmark::State& state) {
     PreparerGlissement();

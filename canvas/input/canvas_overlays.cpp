@@ -1,7 +1,20 @@
 #include "canvas/input/canvas_overlays.h"
 
+#include "canvas/input/state_input.h"
+#include "canvas/mod_Tracer.h"
+#include "canvas/state_canvas.h"
+#include "core/mGDIPlus.h"
 #include "core/state_resources.h"
+#include "document/mod_Matrice.h"
+#include "document/state_editing.h"
 #include "document/tool_modes.h"
+#include "i18n/mod_Caption.h"
+#include "i18n/mod_Commentaires.h"
+#include "platform/gdip_path.h"
+#include "ui/frm_Controles.h"
+
+#include <QTransform>
+#include <cmath>
 
 namespace D = mod_Declaration;
 using namespace tool_modes;
@@ -43,4 +56,193 @@ Repeinte ChoisirRepeinte() {
     }
 }
 
+std::optional<QRectF> RectangleGlisseDocument(int32_t departX, int32_t departY, float x, float y) {
+    const auto r = RectangleElastique(departX, departY, x, y);
+    if (!r) return std::nullopt;
+    return QRectF((r->x() - D::DecalageX) / D::Zoom, (r->y() - D::DecalageY) / D::Zoom, r->width() / D::Zoom,
+                  r->height() / D::Zoom);
+}
+
+double AngleFormeOutil(int32_t departX, int32_t departY, float x, float y, bool majuscule, bool orienter, bool fixe) {
+    if (!orienter || fixe) return 0;
+    const double dx = x - departX, dy = y - departY;
+    if (dx == 0 || dy == 0) return 0;
+    const bool vertical = std::abs(dy) >= std::abs(dx);
+    const bool droite = dx > 0, dessous = dy > 0;
+    if (majuscule) {
+        if (droite) return dessous ? M_PI / 4 : -M_PI / 4;
+        return dessous ? 3 * M_PI / 4 : -3 * M_PI / 4;
+    }
+    if (vertical) return dessous ? M_PI / 2 : -M_PI / 2;
+    return droite ? 0 : M_PI;
+}
+
+std::optional<QPainterPath> FormeOutilPlacee(const QPainterPath& forme, QSizeF taille, double angle,
+                                             const QRectF& cible) {
+    QTransform rotation;
+    mod_Matrice::TournerMatricePoint(rotation, static_cast<float>(angle), static_cast<float>(taille.width() / 2 - 0.52),
+                                     static_cast<float>(taille.height() / 2 - 0.52));
+    const QPainterPath tournee = rotation.map(forme);
+    const QRectF b = tournee.boundingRect();
+    if (b.width() < 1 || b.height() < 1) return std::nullopt;
+    QTransform placement;
+    placement.translate(cible.x(), cible.y());
+    placement.scale(cible.width() / b.width(), cible.height() / b.height());
+    placement.translate(-b.x(), -b.y());
+    return placement.map(tournee);
+}
+
+std::vector<QPointF> SommetsEtoile(int32_t departX, int32_t departY, float x, float y, int32_t branches) {
+    const double dx = x - departX, dy = y - departY;
+    const QPointF c((departX - D::DecalageX) / D::Zoom, (departY - D::DecalageY) / D::Zoom);
+    double a0 = mGDIPlus::CalculerAngle(dx, dy);
+    if (y < departY) a0 += M_PI;
+    // The travel in canvas pixels is kept as a length in document units, as
+    // the star the mouse-up makes.
+    const double r0 = std::sqrt(dx * dx + dy * dy), r1 = r0 / 2;
+    std::vector<QPointF> sommets;
+    if (branches < 1) return sommets;
+    for (int32_t i = 0; i < 2 * branches; ++i) {
+        const double a = a0 + i * M_PI / branches;
+        const double r = i % 2 == 0 ? r0 : r1;
+        sommets.emplace_back(c.x() + r * std::sin(a), c.y() + r * std::cos(a));
+    }
+    return sommets;
+}
+
+int32_t SensPlume(float sourisY) {
+    // The stroke's last point is kept in document units: compare the pointer
+    // in the same units, or the nib flips at the wrong height once the view
+    // is zoomed or scrolled.
+    const double y = (sourisY - D::DecalageY) / D::Zoom;
+    return vb::IsTrue(D::PlumeOrientee) && !(y < D::DernierPointY) ? -1 : 1;
+}
+
+std::pair<QPointF, QPointF> ExtremitesPlume(QPointF pointeur, double anglePlume, int32_t s) {
+    const double h = 0.5;
+    const double a1 = M_PI / 2 + anglePlume - s * M_PI / 2, a2 = M_PI / 2 + anglePlume + s * M_PI / 2;
+    return {pointeur + QPointF(h * std::sin(a1), h * std::cos(a1)), pointeur + QPointF(h * std::sin(a2), h * std::cos(a2))};
+}
+
 } // namespace canvas_overlays
+
+namespace mod_Tracer {
+namespace {
+
+bool Vrai(int32_t drapeau) { return vb::IsTrue(drapeau); }
+
+QPointF PointeurDocument() {
+    return QPointF((D::SourisX - D::DecalageX) / D::Zoom, (D::SourisY - D::DecalageY) / D::Zoom);
+}
+
+std::optional<QRectF> RectangleGlisse() {
+    return canvas_overlays::RectangleGlisseDocument(D::SourisDepartX, D::SourisDepartY, D::SourisX, D::SourisY);
+}
+
+int32_t BranchesEtoile() {
+    bool ok = false;
+    const int32_t n = frm_Controles::spinEtoile1.trimmed().toInt(&ok);
+    return ok ? n : 0;
+}
+
+void DessinerFigure(int32_t mode, const QRectF& r) {
+    auto& g = D::GraphicsCanvas;
+    const QPen& stylo = D::PenOrange1;
+    if (mode == OutilCercle) {
+        QPainterPath ellipse;
+        ellipse.addEllipse(r);
+        g.DrawPath(stylo, UniteStylo::Pixel, ellipse);
+        return;
+    }
+    if (mode == OutilForme && D::CheminFormeOutil) {
+        const double angle =
+            canvas_overlays::AngleFormeOutil(D::SourisDepartX, D::SourisDepartY, D::SourisX, D::SourisY,
+                                             Vrai(D::ToucheMajuscule), Vrai(D::OrienterForme), Vrai(D::FormeFixe));
+        if (const auto forme =
+                canvas_overlays::FormeOutilPlacee(D::CheminFormeOutil->toQPainterPath(), D::TailleFormeOutil, angle, r)) {
+            g.DrawPath(stylo, UniteStylo::Pixel, *forme);
+            return;
+        }
+    }
+    if (mode == OutilEtoile) {
+        if (BranchesEtoile() < 2) frm_Controles::spinEtoile1 = QStringLiteral("6");
+        const auto s = canvas_overlays::SommetsEtoile(D::SourisDepartX, D::SourisDepartY, D::SourisX, D::SourisY,
+                                                       BranchesEtoile());
+        for (size_t i = 0; i < s.size(); ++i) g.DrawLine(stylo, UniteStylo::Pixel, s[i], s[(i + 1) % s.size()]);
+        return;
+    }
+    g.DrawRectangle(stylo, UniteStylo::Pixel, r);
+}
+
+const ObjetDessin* DernierCree() {
+    const int32_t k = D::DernierObjetCree;
+    if (k < 0 || k >= static_cast<int32_t>(D::Objets.size())) return nullptr;
+    return &D::Objets[static_cast<size_t>(k)];
+}
+
+QPen StyloTrait(const ObjetDessin& objet, QRgb couleur) {
+    return QPen(QBrush(QColor::fromRgba(couleur)), objet.EpaisseurBordure * D::Zoom, Qt::SolidLine, Qt::FlatCap,
+                Qt::MiterJoin);
+}
+
+} // namespace
+
+void DessinerRectangleElastique() {
+    if (const auto r = RectangleGlisse()) D::GraphicsCanvas.DrawRectangle(D::PenOrange1, UniteStylo::Pixel, *r);
+}
+
+void DessinerFormeEnCours() {
+    auto verrou = VerrouCanvas();
+    auto& g = D::GraphicsCanvas;
+    if (!g.EstPret()) return;
+    const int32_t mode = D::ModeOutil;
+    const bool modeForme = (mode >= OutilRectangle && mode <= OutilSelectionSimple) || mode == OutilTexte ||
+                           mode == OutilTableau;
+    bool dessiner = modeForme || (mode == OutilSelection && D::ObjetCourant == 0);
+    dessiner = dessiner && Vrai(D::SourisEnfoncee) && !Vrai(D::SourisSurCouleurs) && D::NombreFrappes == 0 &&
+               !Vrai(D::ClicTexteTableau);
+    // The cached views cover the whole canvas and already hold the zoom and
+    // offsets: drawn at (0, 0), with no clip and no transform.
+    g.ResetClip();
+    g.ResetTransform();
+    if (dessiner) g.DrawImagePixels(mode == OutilTexte ? D::CacheFondEdition : D::VueEnCache, QPointF(0, 0));
+    g.ScaleTransform(D::Zoom, D::Zoom, qb::MatrixOrder::Append);
+    g.TranslateTransform(D::DecalageX, D::DecalageY, qb::MatrixOrder::Append);
+    if (dessiner)
+        if (const auto r = RectangleGlisse()) DessinerFigure(mode, *r);
+    if (!Vrai(D::ToucheMajuscule) && (mode == OutilRectangle || mode == OutilCercle || mode == OutilForme) &&
+        D::CompteurAideForme < 2 && D::PoliceArial8) {
+        const QPointF p = PointeurDocument();
+        g.DrawString(mod_Caption::CaptionOuVide(1088), *D::PoliceArial8, D::BrushNoir,
+                     QRectF(p.x() + 10, p.y() + 10, 400, 20));
+    }
+    g.ResetTransform();
+    AfficherTampon();
+    if (mode != OutilTexte && mode != OutilTableau) mod_Commentaires::AfficherTailleForme();
+}
+
+void DessinerLigneElastique() {
+    const ObjetDessin* objet = DernierCree();
+    if (!objet || objet->Noeuds.empty() || objet->Noeuds.front().Points[3].X == 0) return;
+    D::GraphicsCanvas.DrawLine(StyloTrait(*objet, 0xFFFF0000), UniteStylo::Pixel,
+                               QPointF(objet->Noeuds.back().Points[3].X, objet->Noeuds.back().Points[3].Y),
+                               PointeurDocument());
+}
+
+void DessinerPlumeElastique() {
+    const ObjetDessin* objet = DernierCree();
+    if (!objet || !Vrai(D::SourisEnfoncee) || objet->Noeuds.empty()) return;
+    if (vb::CLng(objet->Noeuds.front().Points[3].X) == 0) return;
+    const QPointF m = PointeurDocument();
+    const auto [e1, e2] = canvas_overlays::ExtremitesPlume(m, D::AnglePlume, canvas_overlays::SensPlume(D::SourisY));
+    auto& g = D::GraphicsCanvas;
+    const QPen stylo = StyloTrait(*objet, 0xFFFF9600);
+    g.DrawLine(stylo, UniteStylo::Pixel, e1, e2);
+    const int32_t k = D::IndexPointTrace;
+    if (k >= 0 && k < static_cast<int32_t>(D::PointsTrace.size()))
+        g.DrawLine(stylo, UniteStylo::Pixel, QPointF(D::PointsTrace[size_t(k)].X, D::PointsTrace[size_t(k)].Y), e1);
+    if (k >= 0 && k < static_cast<int32_t>(D::PointsTrace2.size()))
+        g.DrawLine(stylo, UniteStylo::Pixel, e2, QPointF(D::PointsTrace2[size_t(k)].X, D::PointsTrace2[size_t(k)].Y));
+}
+
+} // namespace mod_Tracer

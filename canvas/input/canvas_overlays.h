@@ -1,14 +1,20 @@
 // The canvas's overlays, as plain values the main window applies to its
 // controls: the rubber band of a selection drag, the layout of the canvas's
-// own children, and which view a repaint of the canvas draws.
+// own children, and which view a repaint of the canvas draws; and the
+// geometry of the shape being dragged out, which mod_Tracer's shape
+// overlays (DessinerFormeEnCours, DessinerRectangleElastique,
+// DessinerLigneElastique, DessinerPlumeElastique) draw.
 #ifndef CANVAS_INPUT_CANVAS_OVERLAYS_H
 #define CANVAS_INPUT_CANVAS_OVERLAYS_H
 
 #include <QRect>
+#include <QPainterPath>
 #include <QRectF>
 #include <QSize>
 #include <cstdint>
 #include <optional>
+#include <utility>
+#include <vector>
 
 namespace canvas_overlays {
 
@@ -37,6 +43,34 @@ enum class Repeinte {
     VueRetouche,    // brush, filter and blend-layer views of picture editing
 };
 Repeinte ChoisirRepeinte();
+
+// The rectangle spanned by the drag start and the pointer (canvas pixels), in
+// document units; none when the pointer is level with the start on an axis.
+std::optional<QRectF> RectangleGlisseDocument(int32_t departX, int32_t departY, float x, float y);
+
+// Turn of the library shape for a drag from the start to the pointer
+// (canvas pixels): a quarter or half turn by the quadrant and the dominant
+// direction, an eighth with Shift; 0 when level or when the shape must not turn.
+double AngleFormeOutil(int32_t departX, int32_t departY, float x, float y, bool majuscule, bool orienter, bool fixe);
+
+// The library shape turned by the angle and fitted into the drag rectangle
+// (document units); none when the turned shape is under one unit wide or high.
+std::optional<QPainterPath> FormeOutilPlacee(const QPainterPath& forme, QSizeF taille, double angle,
+                                             const QRectF& cible);
+
+// The 2n vertices of the star dragged from the start to the pointer (canvas
+// pixels): the centre is the start in document units, the outer radius the
+// pointer's travel in canvas pixels, the inner radius half of it.
+std::vector<QPointF> SommetsEtoile(int32_t departX, int32_t departY, float x, float y, int32_t branches);
+
+// Orientation of the calligraphy nib: -1 when the nib turns with the stroke
+// and the pointer (canvas Y, converted to document units) is not above the
+// stroke's last point (DernierPointY, document units); otherwise 1.
+int32_t SensPlume(float sourisY);
+
+// The ends of the calligraphy nib at the pointer (document units), by the
+// nib angle and the orientation s (1 or -1).
+std::pair<QPointF, QPointF> ExtremitesPlume(QPointF pointeur, double anglePlume, int32_t s);
 
 } // namespace canvas_overlays
 

@@ -26,7 +26,20 @@
 #include "platform/gdip_path.h"
 #include "platform/not_built.h"
 #include "platform/vb_numbers.h"
+#include "brushes/mod_BrosseSub.h"
+#include "brushes/mod_Curseur.h"
+#include "document/mod_CreerPathRegionBorder.h"
+#include "document/state_project.h"
+#include "document/state_retouche.h"
+#include "filters/mod_Fusion.h"
+#include "i18n/mod_Caption.h"
+#include "platform/dialogs.h"
+#include "text/mod_Texte.h"
+#include "ui/cScrollBars.h"
+#include "ui/frm_LTWH.h"
 #include "ui/frm_Vignette.h"
+#include "ui/mod_Repere.h"
+#include "ui/mod_Vignette.h"
 #include "ui/mod_Fill.h"
 #include "ui/state_dialogs.h"
 #include "ui/state_ribbon.h"
@@ -35,6 +48,7 @@
 #include "vector/mod_PinceauPV_Forme.h"
 #include "vector/mod_SelectionVectorielle.h"
 
+#include <QCursor>
 #include <QFrame>
 #include <QLabel>
 #include <QLineEdit>
@@ -131,7 +145,9 @@ void frm_SVG::picDraw_MouseDown(int16_t Button, int16_t Shift, float X, float Y)
     case OutilRemplissage: AppuiRemplissage(Shift); return;
     case OutilTransparence: AppuiTransparence(); return;
     case OutilOmbre: break;
-    case OutilRetouche: QB_NOT_BUILT(); return;
+    case OutilRetouche:
+        if (AppuiRetouche(Shift, X, Y)) mod_Tracer::Redessiner(false);
+        return;
     default:
         // Strokes, the pen, texts, tables and envelopes start with their tools.
         if (D::ModeOutil > OutilRetouche) return;
@@ -371,99 +387,992 @@ void frm_SVG::MoveRegionRetouche(float& X, float& Y, int16_t) {
 }
 
 // ---------------------------------------------------------------------------
-// Moves and release, as far as the drags above need them
+// Moves
 // ---------------------------------------------------------------------------
 
-// A move: with the button held, one drag step, the pointer words and a
-// redraw; without, the hover test of the tool. X, Y: the pointer after the
-// constraint step (SourisX, SourisY). The rubber bands, the shape outlines
-// and the other tools' hover tests come with the full handler.
-void frm_SVG::DeplacementCanevas(int16_t Button, int16_t Shift, float X, float Y) {
-    if (Vrai(D::SourisEnfoncee) && Button != 0) {
-        if (Vrai(D::PanMilieu) || Vrai(D::SelectionRectangleEnCours)) return;
-        MoveRegion(X, Y, Shift);
-        D::TraitCommence = vb::True;
-        // The redraw's clip reaches back to the previous pointer position,
-        // which is stored only after it.
-        if (!Vrai(D::AimantationActive) && !Vrai(D::DeplacementRepereV) && !Vrai(D::DeplacementRepereH))
-            mod_Tracer::Redessiner(false);
-        D::SourisPixelX = Arrondi(X);
-        D::SourisPixelY = Arrondi(Y);
+void frm_SVG::PoserCurseur(const QCursor& curseur) {
+    if (picDraw) picDraw->setCursor(curseur);
+}
+
+// A pointer move over the canvas, with or without a held button: hover test
+// or drag step, then the tool's live feedback. X, Y: canvas pixels.
+void frm_SVG::picDraw_MouseMove(int16_t Button, int16_t Shift, float X, float Y) {
+    if (Vrai(D::CurseurBrosseModifie)) {
+        D::CurseurBrosseModifie = vb::False;
+        mod_Tracer::Redessiner(true);
+        mod_Tracer::RedessinerImage();
+        // mod_BrosseSub::RedessinerCacheCanevas rebuilds the brush's canvas cache.
+        QB_NOT_BUILT();
+    }
+    if (Decharge() || !D::OuvertureTerminee) return;
+    const int32_t mode = D::ModeOutil;
+    const bool enfoncee = Vrai(D::SourisEnfoncee);
+    if (!enfoncee) D::TraitPinceauTermine = vb::False;
+    D::CtrlSouris = Shift == pointer_input::MasqueCtrl ? vb::True : vb::False;
+    D::ComparaisonSeamCarving = vb::False;
+    const bool vueComparee = D::SousModeOutil != RetouchePinceau && D::SousModeOutil != RetoucheMotif &&
+                             D::SousModeOutil != RetoucheBiseau;
+    for (vb::Bool16* vue : {&D::VueSauvegardeRetouche, &D::VueAvantRetouche}) {
+        if (!Vrai(*vue) || !vueComparee) continue;
+        *vue = vb::False;
+        mod_Tracer::RedessinerImage();
+    }
+    const bool filtreClairFonce = mode == OutilRetouche && D::SousModeOutil == RetoucheFiltre &&
+                                  D::FamilleFiltre == 0 && D::FiltreCourant == 6;
+    if (Vrai(D::ApercuSuspendu) && filtreClairFonce) {
+        D::ApercuSuspendu = vb::False;
+        mod_Tracer::RedessinerImage();
+    }
+    if (D::ActionEnCours || Vrai(D::Effet3DEnCours) || Vrai(D::InterligneEnCours)) return;
+    if (mode == OutilGlyphe) {
+        D::SourisX = X;
+        D::SourisY = Y;
+        mod_Curseur::ChoisirCurseur();
         return;
     }
-    QB_NOT_BUILT();
+    if ((Shift == 0 && Vrai(D::PinceauSurCourbe) && enfoncee) || D::Occupe) return;
+    if (Vrai(D::ApercuSuspendu)) {
+        // Moving onto the canvas switches the suspended preview of the curves
+        // or levels dialog back on: their Preview box comes with those dialogs.
+        QB_NOT_BUILT();
+        D::ApercuSuspendu = vb::False;
+    }
+    // The light/dark bar and the gradient editor strip drop their marker
+    // highlights once the pointer is back on the canvas: they come with
+    // their editors (mod_ClairFonce::DessinerBarreClairFonce, mod_Couleur::TracerGradientEditeur).
+    if (Button == pointer_input::BoutonDroit && Shift == 0) return;
+    if (mode == OutilSelection && (Shift == 5 || Shift == 6)) return;
+    if (Vrai(D::TexteDeplacerEnCours) || Vrai(D::TexteCouperEnCours))
+        hit_tests::AppliquerCurseur(hit_tests::WhatRegionOverTexteDraging(X, Y));
+    if (Vrai(D::SelectionTexteEnCours)) hit_tests::WhatRegionOverTexteDeplacer(X, Y);
+    if (Button == pointer_input::BoutonMilieu && Vrai(D::PanMilieu) && mode != OutilPublication) {
+        if (!(mode == OutilRetouche && D::ObjetCourant == 0)) PanoramiqueMilieu(X, Y);
+        return;
+    }
+    if (Shift == 5 && !enfoncee) return;
+    D::AltSouris = Shift == pointer_input::MasqueAlt ? vb::True : vb::False;
+    D::ShiftSouris = Shift == pointer_input::MasqueShift ? vb::True : vb::False;
+    if (Vrai(D::PanneauEnMouvement)) return;
+    if (Vrai(D::PipetteTrace) || Vrai(D::PipetteActive)) {
+        // frm_SVG::PrendreCouleurPipette takes the colour under the pointer.
+        QB_NOT_BUILT();
+        return;
+    }
+    // The drag steps and hover tests take the constrained pointer.
+    ContraindrePointeur(Shift, X, Y);
+    X = D::SourisX;
+    Y = D::SourisY;
+    if (Shift == pointer_input::MasqueCtrl && enfoncee && mode == OutilRetouche && D::SousModeOutil == RetoucheFiltre &&
+        ((D::FamilleFiltre == 0 && D::FiltreCourant == 1) ||
+         (D::FamilleFiltre == 0 && (D::FiltreCourant == 3 || D::FiltreCourant == 4) && Vrai(D::ReglageFiltreSouris)) ||
+         (D::FamilleFiltre == 7 && (D::TypeFiltre == 6 || D::TypeFiltre == 7))))
+        MoveRegion(X, Y, Shift);
+    if (Vrai(D::ChangementDiametre) || Vrai(D::ChangementDurete) || Vrai(D::ChangementEllipse) ||
+        Vrai(D::ChangementRotation) || Vrai(D::RotationCorrecteur)) {
+        // The brush-cursor gestures draw with the brushes: mod_Curseur::DessinerChangementDiametre,
+        // DessinerChangementDurete, mod_PinceauAngle::DeplacerEllipseCurseur,
+        // DeplacerRotationCurseur, mod_Correcteur::DessinerCurseurCorrecteur.
+        QB_NOT_BUILT();
+        return;
+    }
+    TracerPositionRegle();
+    const bool ctrlPermis = (Shift == pointer_input::MasqueCtrl && mode == OutilSelection) || mode == OutilCercle ||
+                            mode == OutilEtoile || mode == OutilRectangle || mode == OutilForme ||
+                            (mode == OutilRetouche && D::SousModeOutil == RetouchePinceau);
+    if (Shift == pointer_input::MasqueCtrl && !ctrlPermis) return;
+    const bool survol = Shift == 4 || Shift == 5 || !enfoncee ||
+                        (mode == OutilRetouche && D::SousModeOutil == RetoucheSelection) || mode == OutilTableau ||
+                        (Shift == pointer_input::MasqueCtrl && mode == OutilSelection);
+    if (!survol)
+        GlissementCanevas(X, Y, Shift);
+    else
+        SurvolCanevas(Shift, X, Y);
+    RetourVisuel(Shift);
+    D::SourisPixelX = Arrondi(X);
+    D::SourisPixelY = Arrondi(Y);
+}
+
+// A plain drag step. The rubber band only moves its overlay mark; every
+// other drag goes to the dispatcher.
+void frm_SVG::GlissementCanevas(float& X, float& Y, int16_t Shift) {
+    D::TraitCommence = vb::True;
+    if (Vrai(D::SelectionRectangleEnCours)) {
+        SetDragSelection();
+        return;
+    }
+    MoveRegion(X, Y, Shift);
+}
+
+// The hover test of the tool (or the drag step of the rows that drag with
+// the hover test); the first matching row runs.
+void frm_SVG::SurvolCanevas(int16_t Shift, float& X, float& Y) {
+    using hit_tests::AppliquerCurseur;
+    const int32_t mode = D::ModeOutil, sous = D::SousModeOutil;
+    const bool enfoncee = Vrai(D::SourisEnfoncee);
+    const bool retouche = mode == OutilRetouche;
+    const bool masques = Vrai(D::FiltreParMasque) && Vrai(D::EditionMasque) && Vrai(D::MasqueVisible);
+    if (hit_tests::PinceauVectorielActif() && (mode == OutilMainLevee || mode == OutilBezier)) {
+        AppliquerCurseur(hit_tests::WhatRegionOverPV(X, Y, Shift));
+    } else if ((mode == OutilMainLevee || mode == OutilBezier) && !enfoncee) {
+        AppliquerCurseur(hit_tests::WhatRegionOverConstruction(X, Y, Shift));
+    } else if (mode == OutilTableau) {
+        AppliquerCurseur(hit_tests::WhatRegionOverTableau(X, Y, Shift));
+        if (enfoncee) MoveRegion(X, Y, Shift);
+    } else if (Shift != 4 && Shift != 5 && enfoncee) {
+        D::TraitCommence = vb::True;
+        MoveRegion(X, Y, Shift);
+    } else if (retouche && (sous == RetoucheFusion || sous == RetoucheSelection)) {
+        AppliquerCurseur(hit_tests::WhatRegionOver(X, Y, Shift));
+    } else if (mode == OutilTexte) {
+        AppliquerCurseur(hit_tests::WhatRegionOverTexte(X, Y, Shift));
+    } else if (mode == OutilChemin || mode == OutilSelection || mode == OutilSelectionSimple ||
+               (retouche && sous == RetoucheEffet3D)) {
+        AppliquerCurseur(hit_tests::WhatRegionOver(X, Y, Shift));
+    } else if (mode == OutilTransformation) {
+        AppliquerCurseur(hit_tests::WhatRegionOverTNL(X, Y));
+    } else if (mode == OutilRemplissage && Shift != pointer_input::MasqueAlt) {
+        AppliquerCurseur(gradient_handles::WhatRegionOverFill(X, Y) ? hit_tests::Curseur::Poignee
+                                                                    : hit_tests::Curseur::Fleche);
+    } else if (Vrai(D::FiltreParMasque) && (D::TypeMasque == 3 || D::TypeMasque == 4) && !Vrai(D::EditionMasque)) {
+        gradient_handles::WhatRegionOverFill(X, Y);
+    } else if (mode == OutilTransparence) {
+        gradient_handles::WhatRegionOverTransparence(X, Y);
+        AppliquerCurseur(hit_tests::Curseur::Fleche);
+    } else if (retouche && ((sous == RetouchePinceau && D::ModePinceau == 1 && Vrai(D::CadreTextureVisible)) ||
+                            (sous == RetoucheMotif && D::TypeRemplissageImage == 1 && Vrai(D::CadreTextureVisible)) ||
+                            (sous == RetoucheMotif && D::ModeRemplissageImage > 2 && Vrai(D::EditionMasque) &&
+                             Vrai(D::MasqueVisible)) ||
+                            ((sous == RetoucheFiltre || sous == RetoucheMasque || sous == RetoucheMasqueFusion) &&
+                             masques))) {
+        AppliquerCurseur(hit_tests::WhatRegionOverTexture(X, Y));
+    } else if (retouche && sous == RetoucheFiltre && D::FamilleFiltre == 0 &&
+               (D::FiltreCourant == 0 || D::FiltreCourant == 1 || D::FiltreCourant == 3 || D::FiltreCourant == 4 ||
+                D::FiltreCourant == 5)) {
+        AppliquerCurseur(hit_tests::WhatRegionOverUP(X, Y));
+    }
+}
+
+// The redraw of a move; the drags that freeze the canvas move only their
+// overlay marks.
+void frm_SVG::RedessinMouvement() {
+    if (Vrai(D::AimantationActive) || Vrai(D::DeplacementRepereV) || Vrai(D::DeplacementRepereH) ||
+        Vrai(D::SelectionRectangleEnCours))
+        return;
+    mod_Tracer::Redessiner(false);
+}
+
+// The live feedback of the tool mode after the hover test or drag step.
+void frm_SVG::RetourVisuel(int16_t Shift) {
+    const bool enfoncee = Vrai(D::SourisEnfoncee);
     switch (D::ModeOutil) {
     case OutilSelection:
     case OutilChemin:
-    case OutilSelectionSimple: hit_tests::AppliquerCurseur(hit_tests::WhatRegionOver(X, Y, Shift)); break;
-    case OutilRemplissage:
-        if (Shift == pointer_input::MasqueAlt) break;
-        hit_tests::AppliquerCurseur(gradient_handles::WhatRegionOverFill(X, Y) ? hit_tests::Curseur::Poignee
-                                                                                : hit_tests::Curseur::Fleche);
+    case OutilZoom:
+    case OutilSelectionSimple:
+    case OutilTransformation: RedessinMouvement(); break;
+    case OutilRectangle:
+    case OutilCercle:
+    case OutilEtoile:
+    case OutilForme:
+        mod_Curseur::ChoisirCurseur();
+        if (enfoncee) mod_Tracer::DessinerFormeEnCours();
         break;
-    case OutilTransparence:
-        gradient_handles::WhatRegionOverTransparence(X, Y);
-        hit_tests::AppliquerCurseur(hit_tests::Curseur::Fleche);
+    case OutilMainLevee:
+        mod_Curseur::ChoisirCurseur();
+        if (!enfoncee) RedessinMouvement();
+        break;
+    case OutilCalligraphie:
+        mod_Curseur::ChoisirCurseur();
+        if (!enfoncee && !Vrai(D::ModificateurAuClic)) RedessinMouvement();
+        break;
+    case OutilBezier:
+        mod_Curseur::ChoisirCurseur();
+        RedessinMouvement();
+        break;
+    case OutilTexte: {
+        const int32_t t = D::TypePoignee;
+        const ObjetDessin* survole = page_objects::ObjetDeLaPage(D::IndexSurvol);
+        if ((survole && survole->TypeObjet == object_kinds::GenreTexte && t == PoigneeObjet) ||
+            t == PoigneeCaractere || t == PoigneeCadreTexte || t == PoigneeLargeur || t == PoigneeHauteur ||
+            t == PoigneeCadreTexte4 || Vrai(D::SelectionTexteEnCours))
+            RedessinMouvement();
+        else
+            mod_Tracer::DessinerFormeEnCours();
+        break;
+    }
+    case OutilTableau: {
+        const int32_t t = D::TypePoignee;
+        if (t == PoigneeSegment || t == PoigneeCellule || t == PoigneeLargeur || t == PoigneeHauteur)
+            RedessinMouvement();
+        else
+            mod_Tracer::DessinerFormeEnCours();
+        break;
+    }
+    case OutilRemplissage:
+    case OutilTransparence: {
+        const ObjetDessin* o = page_objects::ObjetDeLaPage(D::ObjetCourant);
+        if (!(o && o->TypeObjet > 9 && enfoncee)) RedessinMouvement();
+        break;
+    }
+    case OutilOmbre: mod_Curseur::ChoisirCurseur(); break;
+    case OutilRetouche:
+        if (!Vrai(D::RetoucheActive))
+            RedessinMouvement();
+        else
+            RetourVisuelRetouche(Shift);
         break;
     default: break;
     }
 }
 
-// The release: a shape tool creates its shape from the dragged box, a drag
-// of the selection tools ends with the objects' regions rebuilt; each change
-// takes its undo snapshot. The context menu, the rubber band's selection,
-// the guides' drop and the other tools' endings come with the full handler.
-void frm_SVG::RelachementCanevas(int16_t, int16_t, float X, float Y) {
-    QB_NOT_BUILT();
-    if (!Vrai(D::SourisEnfoncee)) return;
-    D::SourisEnfoncee = vb::False;
-    const bool bouge = Vrai(D::TraitCommence);
-    const float x0 = (static_cast<float>(D::SourisDepartX) - D::DecalageX) / D::Zoom;
-    const float y0 = (static_cast<float>(D::SourisDepartY) - D::DecalageY) / D::Zoom;
-    const float x1 = (X - D::DecalageX) / D::Zoom, y1 = (Y - D::DecalageY) / D::Zoom;
-    const int32_t gx = Arrondi(std::min(x0, x1)), gy = Arrondi(std::min(y0, y1));
-    const int32_t w = Arrondi(std::fabs(x1 - x0)), h = Arrondi(std::fabs(y1 - y0));
-    bool change = false;
-    if (Vrai(D::SelectionRectangleEnCours) || Vrai(D::AimantationActive) || Vrai(D::DeplacementRepereV) ||
-        Vrai(D::DeplacementRepereH)) {
-        UnSetPicDrag();
-        ShapeSelection->hide();
-        ShapeDrag->hide();
-        LineDrag->hide();
-        picXY->hide();
-        change = Vrai(D::AimantationActive) && bouge;
-    }
-    D::SelectionRectangleEnCours = D::AimantationActive = vb::False;
-    D::DeplacementRepereV = D::DeplacementRepereH = vb::False;
-    D::PanMilieu = vb::False;
-    D::ModificateurAuClic = vb::False;
-    switch (D::ModeOutil) {
-    case OutilRectangle:
-        if (w > 0 && h > 0) {
-            mod_Creation::CreerRectangle(gx, gy, w, h);
-            change = true;
+// The live feedback of picture editing, by sub-mode.
+void frm_SVG::RetourVisuelRetouche(int16_t Shift) {
+    const bool enfoncee = Vrai(D::SourisEnfoncee);
+    const bool masqueEdite = Vrai(D::MasqueVisible) && Vrai(D::EditionMasque);
+    // The mask step: the mask view while it is edited, else the mask
+    // painting or gradient (mod_Mask::DessinerMasque, PeindreMasque,
+    // AppliquerMasqueLineaire, AppliquerMasqueCirculaire).
+    auto etapeMasque = [] { QB_NOT_BUILT(); };
+    auto vuesComparees = [] {
+        for (vb::Bool16* vue : {&D::VueAvantRetouche, &D::VueSauvegardeRetouche}) {
+            if (!Vrai(*vue)) continue;
+            *vue = vb::False;
+            mod_Tracer::RedessinerImage();
+        }
+    };
+    // The hover view of the filter and mask sub-modes; true when it drew.
+    auto vueSurvolMasque = [&](bool sansFiltreClairFonce) {
+        if (enfoncee || D::ActionEnCours) return;
+        if (Vrai(D::FiltreParMasque) && Vrai(D::MasqueVisible)) {
+            // mod_Mask::DessinerMasque: the mask view of a gradient mask.
+            if (!Vrai(D::EditionMasque) && (D::TypeMasque == 3 || D::TypeMasque == 4)) QB_NOT_BUILT();
+            return;
+        }
+        if (!sansFiltreClairFonce || !(D::FamilleFiltre == 0 && D::FiltreCourant == 6)) mod_Tracer::RedessinerImage();
+    };
+    switch (D::SousModeOutil) {
+    case RetoucheSelection: mod_Tracer::RedessinerImage(); break;
+    case RetouchePinceau:
+        if (Shift != 0) break;
+        if (D::ModePinceau == 5 || (D::ModePinceau == 1 && Vrai(D::CadreTextureVisible)) || enfoncee) {
+            // The stamp of the brush (mod_Pinceau::AppliquerPinceau) or the
+            // clone preview (mod_Copie::DessinerApercuCopie) paint with the brushes.
+            QB_NOT_BUILT();
+            break;
+        }
+        if (Vrai(D::PinceauSurCourbe)) mod_Tracer::RedessinerImage();
+        vuesComparees();
+        break;
+    case RetoucheMotif:
+        if (D::TypeRemplissageImage == 1 && Vrai(D::CadreTextureVisible)) {
+            if (!enfoncee) mod_BrosseSub::DessinerBrosse();
+        } else if (D::ModeRemplissageImage > 2 && masqueEdite) {
+            // mod_Mask::DessinerMasque: the mask view.
+            if (!enfoncee) QB_NOT_BUILT();
+        } else {
+            if (D::CurseurFill) PoserCurseur(*D::CurseurFill);
+            D::VueAvantRetouche = D::VueSauvegardeRetouche = vb::False;
         }
         break;
-    case OutilCercle:
-        if (w > 0 && h > 0) {
-            mod_Creation::CreerEllipse(gx, gy, w, h);
-            change = true;
+    case RetoucheFiltre:
+        vueSurvolMasque(true);
+        if (Shift != 0) break;
+        if (Vrai(D::FiltreParMasque)) {
+            etapeMasque();
+        } else if ((D::FamilleFiltre == 0 && (D::FiltreCourant == 4 || D::FiltreCourant == 3) &&
+                    Vrai(D::ReglageFiltreSouris)) ||
+                   (D::FamilleFiltre == 7 && (D::TypeFiltre == 6 || D::TypeFiltre == 7))) {
+            if (D::CurseurBalanceCouleurs) PoserCurseur(*D::CurseurBalanceCouleurs);
+        } else if (D::FamilleFiltre == 0 && D::FiltreCourant == 0) {
+            if (D::CurseurContraste) PoserCurseur(*D::CurseurContraste);
         }
         break;
-    case OutilSelection:
-    case OutilChemin:
-    case OutilSelectionSimple:
-        change = change || (bouge && D::ObjetCourant != 0 && D::TypePoignee != PoigneeAucune);
+    case RetoucheBiseau:
+        D::VueAvantRetouche = D::VueSauvegardeRetouche = vb::False;
+        mod_Tracer::RedessinerImage();
         break;
-    case OutilRemplissage:
-    case OutilTransparence: change = bouge && D::ObjetCourant != 0; break;
+    case RetouchePinceauSimple:
+        if (Shift != 0) break;
+        if (enfoncee)
+            QB_NOT_BUILT(); // mod_Gomme::Gommer erases under the pointer.
+        else
+            RedessinMouvement();
+        break;
+    case RetoucheDetourage:
+        // mod_DetourageSelection::SelectionnerParCouleur and DessinerSelection
+        // draw the cut-out selection.
+        if (Shift == 0 && enfoncee && (D::ModeDetourage == 0 || D::ModeDetourage == 2)) QB_NOT_BUILT();
+        break;
+    case RetoucheEffet3D: mod_Tracer::DessinerCalqueImage(); break;
+    case RetoucheFusion:
+        if (enfoncee) break;
+        if (Vrai(D::VueMasque))
+            QB_NOT_BUILT(); // mod_Mask::DessinerMasque
+        else
+            mod_Fusion::DessinerFusion();
+        break;
+    case RetoucheSeamCarving:
+        if (enfoncee)
+            QB_NOT_BUILT(); // mod_SeamCarvingSub::PeindreMarques
+        else
+            mod_Tracer::RedessinerImage();
+        break;
+    case RetoucheMasque:
+    case RetoucheMasqueFusion:
+        vueSurvolMasque(false);
+        if (Shift == 0 && Vrai(D::FiltreParMasque)) etapeMasque();
+        break;
     default: break;
     }
-    D::TraitCommence = vb::False;
-    if (change) {
-        mod_CreerPathRegionBorder::CreerRegion();
-        ReCalculAllCadres();
+}
+
+// Middle-button panning: the view follows the hand, one scroll unit being
+// 15 pixels, within the scroll bars' ranges. The view has no margin of its
+// own here (the scroll bars place it the same way).
+void frm_SVG::PanoramiqueMilieu(float X, float Y) {
+    if (!mScroll) return;
+    const float z = D::Zoom;
+    float h = ((1 - z) * float(D::EcranRefLargeur) / 2 - (D::DecalageX + (X - float(D::SourisPixelX)))) / 15;
+    float v = ((1 - z) * float(D::EcranRefHauteur) / 2 - (D::DecalageY + (Y - float(D::SourisPixelY)))) / 15;
+    const int32_t vh = Arrondi(std::clamp(h, float(mScroll->Min(0)), float(mScroll->Max(0))));
+    const int32_t vv = Arrondi(std::clamp(v, float(mScroll->Min(1)), float(mScroll->Max(1))));
+    mScroll->SetValue(0, vh);
+    mScroll->SetValue(1, vv);
+    D::DecalageX = (1 - z) / 2 * float(D::EcranRefLargeur) - float(vh) * 15;
+    D::DecalageY = (1 - z) / 2 * float(D::EcranRefHauteur) - float(vv) * 15;
+    switch (D::ModeOutil) {
+    case OutilBezier:
+        D::VueEnMouvement = vb::True;
+        mod_Tracer::Redessiner(true);
+        D::VueEnMouvement = vb::False;
+        break;
+    case OutilTexte:
+    case OutilTableau:
+    case OutilRetouche:
+        // The quick redraws of the edited text, table and picture come with
+        // those editors (mod_Tracer::RedessinerTexteEditeSouris,
+        // RedessinerTableauEditeSouris, the picture views).
+        QB_NOT_BUILT();
+        mod_Tracer::Redessiner(false);
+        break;
+    default: mod_Tracer::Redessiner(false); break;
     }
-    mod_Tracer::Redessiner(false);
-    if (change) mod_UndoRedo::SauverEtat(true);
+    D::SourisPixelX = Arrondi(X);
+    D::SourisPixelY = Arrondi(Y);
+}
+
+// ---------------------------------------------------------------------------
+// Release
+// ---------------------------------------------------------------------------
+
+std::optional<QRectF> frm_SVG::BoiteGlissee() {
+    const float sx = float(D::SourisDepartX), sy = float(D::SourisDepartY);
+    if (D::SourisX == sx || D::SourisY == sy) return std::nullopt;
+    const float z = D::Zoom;
+    return QRectF((std::min(sx, D::SourisX) - D::DecalageX) / z, (std::min(sy, D::SourisY) - D::DecalageY) / z,
+                  std::fabs(D::SourisX - sx) / z, std::fabs(D::SourisY - sy) / z);
+}
+
+int32_t frm_SVG::PositionRepereRelache(bool vertical, float X, float Y) {
+    return vertical ? Arrondi((X - D::DecalageX) / D::Zoom) : Arrondi((Y - D::DecalageY) / D::Zoom);
+}
+
+// The release ends the gesture of the press, then runs the common tail.
+void frm_SVG::picDraw_MouseUp(int16_t Button, int16_t Shift, float X, float Y) {
+    if (Vrai(D::DoubleClicEnCours)) {
+        D::DoubleClicEnCours = vb::False;
+        return;
+    }
+    D::ModificateurAuClic = vb::False;
+    const int32_t mode = D::ModeOutil;
+    if (!D::OuvertureTerminee || mode == OutilGlyphe || D::Occupe || D::ActionEnCours || Vrai(D::Effet3DEnCours))
+        return;
+    if (Shift == 0 && Vrai(D::PinceauSurCourbe)) return;
+    if (Button == pointer_input::BoutonGauche) {
+        D::PositionCollerX = X;
+        D::PositionCollerY = Y;
+        D::CollerALaPosition = vb::True;
+    }
+    D::Occupe = true;
+    D::ShiftSouris = Shift == pointer_input::MasqueShift ? vb::True : vb::False;
+
+    if (Vrai(D::PipetteActive)) {
+        D::PipetteActive = vb::False;
+        // The colour tip window closes and the brush tip is rebuilt with the
+        // colour taken (frm_TipPicColor, mod_Curseur::CreerBitmapCurseur).
+        QB_NOT_BUILT();
+        if (mode == OutilRetouche && D::SousModeOutil == RetoucheMotif && D::TypeRemplissageImage == 2) {
+            // mod_Remplissage::Remplir floods at once.
+            QB_NOT_BUILT();
+            D::Occupe = false;
+            return;
+        }
+        // frm_SVG::ActuColorSelection adds the colour to the recent ones.
+        QB_NOT_BUILT();
+    }
+    D::PipetteTrace = vb::False;
+
+    if (Vrai(D::ChangementDiametre) || Vrai(D::ChangementDurete) || Vrai(D::ChangementRotation) ||
+        Vrai(D::ChangementEllipse) || Vrai(D::RotationCorrecteur)) {
+        // The brush-cursor gestures end with the brushes (mod_Curseur::ChangerDiametre,
+        // ChangerDurete, mod_PinceauAngle::TerminerRotationCurseur,
+        // TerminerEllipseCurseur, mod_Correcteur::TerminerRotation).
+        QB_NOT_BUILT();
+        D::ChangementRotation = D::ChangementEllipse = vb::False;
+        QueueRelachement();
+        return;
+    }
+
+    if (Button == pointer_input::BoutonDroit && Shift == 0 && !picDrag->isVisible()) {
+        D::SourisDepartX = Arrondi(X);
+        D::SourisDepartY = Arrondi(Y);
+        D::Occupe = false;
+        AfficherMenu();
+        return;
+    }
+
+    if (Button == pointer_input::BoutonMilieu) {
+        FinPanoramique();
+        return;
+    }
+
+    if (FinOngletsTexte()) return;
+
+    // The drags that froze the canvas.
+    if (Vrai(D::DeplacementRepereV) || Vrai(D::DeplacementRepereH)) {
+        const bool vertical = Vrai(D::DeplacementRepereV);
+        UnSetPicDrag();
+        LineDrag->hide();
+        auto& guides = vertical ? D::GuidesRegleV : D::GuidesRegleH;
+        if (X >= 0 && Y >= 0) {
+            if (D::RepereCourant >= 1 && size_t(D::RepereCourant) < guides.size())
+                guides[size_t(D::RepereCourant)].Position = PositionRepereRelache(vertical, X, Y);
+        } else {
+            // Released over a ruler: the guide goes.
+            D::TypePoignee = vertical ? PoigneeRepereV : PoigneeRepereH;
+            mod_Repere::SupprimerRepere();
+        }
+        D::DeplacementRepereV = D::DeplacementRepereH = vb::False;
+        mod_Repere::RazEtatReperes();
+        mod_Repere::CreerCheminsReperes();
+    }
+    if (Vrai(D::AimantationActive)) {
+        picXY->hide();
+        UnSetPicDrag();
+        D::AimantationActive = vb::False;
+        ShapeDrag->hide();
+    }
+    if (Vrai(D::SelectionRectangleEnCours)) {
+        ShapeSelection->hide();
+        UnSetPicDrag();
+        D::SelectionRectangleEnCours = vb::False;
+    }
+    D::TexteDeplacerEnCours = D::TexteCouperEnCours = vb::False;
+
+    switch (FinOutil(Button, Shift, X, Y)) {
+    case FinMode::Arret: return;
+    case FinMode::Queue: QueueRelachement(); return;
+    case FinMode::Suite: break;
+    }
+    PostTraitementRelachement(X, Y);
+    QueueRelachement();
+}
+
+// The middle button ends the pan with the redraw of the mode.
+void frm_SVG::FinPanoramique() {
+    const int32_t mode = D::ModeOutil;
+    if (mode == OutilRetouche && D::ObjetCourant == 0) {
+        D::PanMilieu = vb::False;
+        D::Occupe = false;
+        return;
+    }
+    switch (mode) {
+    case OutilBezier:
+        D::RedessinBezierComplet = vb::True;
+        mod_Tracer::Redessiner(true);
+        mod_Tracer::RedessinerBezier();
+        D::RedessinBezierComplet = vb::False;
+        break;
+    case OutilTexte:
+        mod_Tracer::ConstruireCacheEdition();
+        mod_Tracer::RedessinerTexteEdite();
+        break;
+    case OutilTableau:
+        mod_Tracer::ConstruireCacheEdition();
+        mod_Tracer::RedessinerTableauEdite();
+        break;
+    case OutilRetouche:
+        mod_Tracer::Redessiner(false);
+        if (Vrai(D::FiltreParMasque) && Vrai(D::MasqueVisible)) {
+            D::SourisEnfoncee = vb::False;
+            QB_NOT_BUILT(); // mod_Mask::DessinerMasque
+        } else if (!Vrai(D::FiltreParMasque) && D::SousModeOutil == RetoucheFusion) {
+            if (Vrai(D::VueMasque))
+                QB_NOT_BUILT(); // mod_Mask::DessinerMasque
+            else
+                mod_Fusion::DessinerFusion();
+        } else if (!Vrai(D::FiltreParMasque) && D::SousModeOutil == RetoucheMotif && D::ModeRemplissageImage > 2 &&
+                   Vrai(D::MasqueVisible)) {
+            QB_NOT_BUILT(); // mod_Mask::DessinerMasque
+        } else {
+            mod_Tracer::RedessinerImage();
+        }
+        break;
+    default: mod_Tracer::Redessiner(false); break;
+    }
+    if (!(mode == OutilBezier && D::TypeConstructionBezier != 1)) D::SourisEnfoncee = vb::False;
+    D::PanMilieu = vb::False;
+    D::Occupe = false;
+}
+
+// Drags from the tabs of a text frame: split the text, move it before or
+// after another frame, or merge with it. True when the release ends there.
+bool frm_SVG::FinOngletsTexte() {
+    const int32_t t = D::TypePoignee;
+    if (Vrai(D::TexteCouperEnCours)) {
+        D::TexteCouperEnCours = vb::False;
+        if (t == PoigneeAucune || t == PoigneeTexteDeplacer || t == PoigneeTexteCouper) {
+            // mod_Texte::ScinderTexte, DeplacerTexteAvant and DeplacerTexteApres
+            // carry the runs over.
+            QB_NOT_BUILT();
+            if (t != PoigneeAucune) D::TypePoignee = PoigneeAucune;
+            D::Occupe = false;
+            return true;
+        }
+    } else if (Vrai(D::TexteDeplacerEnCours)) {
+        D::TexteDeplacerEnCours = vb::False;
+        if (t == PoigneeTexteDeplacer || t == PoigneeTexteCouper) {
+            // mod_Texte::FusionnerTexteAvant and FusionnerTexteApres merge the texts.
+            QB_NOT_BUILT();
+            D::TypePoignee = PoigneeAucune;
+            D::Occupe = false;
+            return true;
+        }
+        if (D::CurseurFleche) PoserCurseur(*D::CurseurFleche);
+    }
+    return false;
+}
+
+// The end of the tool mode's gesture.
+frm_SVG::FinMode frm_SVG::FinOutil(int16_t Button, int16_t Shift, float X, float Y) {
+    const std::optional<QRectF> boite = BoiteGlissee();
+    switch (D::ModeOutil) {
+    case OutilSelection:
+        if (D::ObjetCourant == 0 && boite) {
+            // mod_Path::SelectionnerDansRectangle selects the visible objects
+            // inside the box (Arrondi of its four values).
+            QB_NOT_BUILT();
+        }
+        break;
+    case OutilChemin:
+        if (Vrai(D::LTWHOuvert)) frm_LTWH::SetSpin(true, 0);
+        break;
+    case OutilZoom:
+        if (Vrai(D::CtrlEnfonce))
+            DiminuerZoom();
+        else
+            AugmenterZoom();
+        break;
+    case OutilRectangle:
+    case OutilCercle:
+        if (boite) {
+            const int32_t x = Arrondi(float(boite->x())), y = Arrondi(float(boite->y()));
+            const int32_t w = Arrondi(float(boite->width())), h = Arrondi(float(boite->height()));
+            if (D::ModeOutil == OutilRectangle)
+                mod_Creation::CreerRectangle(x, y, w, h);
+            else
+                mod_Creation::CreerEllipse(x, y, w, h);
+        }
+        D::CompteurAstuceForme = 10;
+        break;
+    case OutilEtoile:
+        if (boite)
+            mod_Creation::CreerEtoile(float(boite->x()), float(boite->y()), float(boite->width()),
+                                      float(boite->height()));
+        break;
+    case OutilForme:
+        // mod_Shape::CreerFormeOutil fits the library shape to the box.
+        if (boite) QB_NOT_BUILT();
+        D::CompteurAstuceForme = 10;
+        break;
+    case OutilMainLevee: QB_NOT_BUILT(); break; // mod_Calli_FreeHand::TerminerMainLevee
+    case OutilCalligraphie:
+        if (Shift != 0) {
+            D::Occupe = false;
+            return FinMode::Arret;
+        }
+        QB_NOT_BUILT(); // mod_Calli_FreeHand::TerminerCalligraphie
+        break;
+    case OutilBezier:
+        // mod_Bezier::RelacherNoeud releases the node; when it answers True
+        // the release ends there.
+        if (Button == pointer_input::BoutonGauche) QB_NOT_BUILT();
+        break;
+    case OutilTexte: return FinTexte();
+    case OutilTableau: QB_NOT_BUILT(); break; // mod_Tableau::SourisRelacheeTableau
+    case OutilRemplissage: {
+        const ObjetDessin* o = page_objects::ObjetDeLaPage(D::ObjetCourant);
+        if (o && o->TypeObjet != object_kinds::GenreImage && Shift != pointer_input::MasqueAlt)
+            mod_Fill::CreerBrushRemplissage(false);
+        break;
+    }
+    case OutilTransparence: {
+        const ObjetDessin* o = page_objects::ObjetDeLaPage(D::ObjetCourant);
+        if (o && (o->TypeObjet == object_kinds::GenreImage ||
+                  (o->TypeObjet == object_kinds::GenreTexte && o->TypeRemplissage == 8)))
+            QB_NOT_BUILT(); // frm_SVG::CreerGradient rebuilds the texture
+        else if (o)
+            mod_Fill::CreerBrushRemplissage(false);
+        break;
+    }
+    case OutilRetouche:
+        if (!Vrai(D::RetoucheActive)) return FinMode::Queue;
+        return FinRetouche(Button, Shift, X, Y);
+    default: break;
+    }
+    return FinMode::Suite;
+}
+
+// The text tool's release: the text's own release on its body, characters
+// and frame; elsewhere a new frame only for a box larger than 15 pixels on
+// both axes.
+frm_SVG::FinMode frm_SVG::FinTexte() {
+    const int32_t t = D::TypePoignee;
+    const ObjetDessin* o = page_objects::ObjetDeLaPage(D::ObjetCourant);
+    const bool surTexte = o && o->TypeObjet == object_kinds::GenreTexte && t == PoigneeObjet;
+    if (Vrai(D::SelectionTexteEnCours) || surTexte || t == PoigneeCaractere) {
+        RelacherTexte();
+        return FinMode::Suite;
+    }
+    if (t == PoigneeCadreTexte4) {
+        RelacherTexte();
+        return FinMode::Queue;
+    }
+    if (t == PoigneeCadreTexte) {
+        mod_Texte::CalculerRegionsCaracteres(D::ObjetCourant);
+        return FinMode::Suite;
+    }
+    if (CadreTexteACreer(D::SourisDepartX, D::SourisDepartY, D::SourisX, D::SourisY)) {
+        mod_UndoRedo::SauverEtat(true);
+        D::OperationTexte = 0;
+        RelacherTexte();
+    }
+    return FinMode::Suite;
+}
+
+bool frm_SVG::CadreTexteACreer(int32_t departX, int32_t departY, float x, float y) {
+    return std::fabs(x - float(departX)) > 15 && std::fabs(y - float(departY)) > 15;
+}
+
+// mod_Texte::RelacherTexte ends the text tool's press: caret, selection or
+// a new frame over the dragged box.
+void frm_SVG::RelacherTexte() { QB_NOT_BUILT(); }
+
+// Picture editing: the release by sub-mode.
+frm_SVG::FinMode frm_SVG::FinRetouche(int16_t Button, int16_t Shift, float X, float Y) {
+    D::GraphicsCanvas.ResetTransform();
+    switch (D::SousModeOutil) {
+    case RetoucheSelection:
+        QB_NOT_BUILT(); // mod_SelectionMatricielle::FinSelection
+        D::Occupe = false;
+        return FinMode::Arret;
+    case RetouchePinceau:
+        if (Vrai(D::EnregistrementTrait)) QB_NOT_BUILT(); // mod_SaveMouse::TerminerTraitEnregistre
+        if (Shift == pointer_input::MasqueAlt && D::ModePinceau == 5 && Button == pointer_input::BoutonGauche)
+            ChoisirSourceClone(X, Y);
+        else if (Shift == 0 && D::ModePinceau == 6)
+            QB_NOT_BUILT(); // mod_Warp::DefinirInterpolationQualite
+        else if ((Shift == 0 && D::ModePinceau != 4) || Shift == 5 ||
+                 (Shift == pointer_input::MasqueCtrl && D::ModePinceau == 8))
+            // The stroke is committed with the brushes (mod_Pinceau::TerminerPinceau,
+            // mod_Copie::RafraichirVue), or the gesture ends (mod_Curseur::ChangerDurete,
+            // mod_Correcteur::TerminerRotation).
+            QB_NOT_BUILT();
+        break;
+    case RetoucheMotif:
+        if (D::ModeRemplissageImage < 3 && !(D::TypeRemplissageImage == 1 && Vrai(D::CadreTextureVisible)) &&
+            !Vrai(D::VueEnMouvement) && !TimerZoom.isActive()) {
+            D::PointRemplissage = QPoint(Arrondi(X), Arrondi(Y));
+            if (!D::ActionEnCours) {
+                D::ActionEnCours = true;
+                // mod_Remplissage::Remplir fills at the point and lowers the flag.
+                QB_NOT_BUILT();
+                D::ActionEnCours = false;
+            }
+        }
+        break;
+    case RetoucheFiltre:
+    case RetoucheMasque:
+    case RetoucheMasqueFusion:
+        if (Vrai(D::FiltreParMasque)) {
+            QB_NOT_BUILT(); // mod_Mask::TerminerTrait or TerminerGradientMasque
+        } else if (D::SousModeOutil == RetoucheFiltre) {
+            picSave->hide();
+            D::ReglageFiltreEnCours = vb::False;
+            QB_NOT_BUILT(); // mod_Filtre::TerminerReglageFiltre
+        }
+        break;
+    case RetouchePinceauSimple:
+        if (Shift == 0) QB_NOT_BUILT(); // mod_Pinceau::TerminerPinceau
+        break;
+    case RetoucheEffet3D: QB_NOT_BUILT(); break; // mod_Effet3D::TerminerDeplacement3D
+    case RetoucheFusion:
+        picSave->hide();
+        D::DeplacementFusionEnCours = vb::False;
+        break;
+    case RetoucheSeamCarving: QB_NOT_BUILT(); break; // mod_SeamCarving::TerminerTrait
+    default: break;
+    }
+    return FinMode::Suite;
+}
+
+// Alt and a left release with the clone tool choose the source: the offset
+// stays free (0.0001, not 0, so the preview shows) until the next stroke fixes it.
+void frm_SVG::ChoisirSourceClone(float X, float Y) {
+    D::SourceCloneNouvelle = vb::True;
+    D::SourceCloneX = float(Arrondi(X));
+    D::SourceCloneY = float(Arrondi(Y));
+    D::DecalageCloneFixe = vb::False;
+    mod_Tracer::Redessiner(true);
+    D::DecalageClone = QPointF(0.0001, 0.0001);
+    // mod_Copie::RafraichirVue and mod_Pinceau::AppliquerPinceau show the source marker.
+    QB_NOT_BUILT();
+    D::SourceCloneChoisie = vb::True;
+}
+
+// After the tool's end: attributes, frames, the drag ends, regions, the
+// position panel.
+void frm_SVG::PostTraitementRelachement(float, float) {
+    const int32_t mode = D::ModeOutil;
+    // mod_Attributs::AfficherAttributs refreshes the attributes pane.
+    QB_NOT_BUILT();
+    D::SourisEnfoncee = vb::False;
+    ReCalculAllCadres();
+    // mod_SelectionVectorielle::TerminerDeplacementPoint ends the point drag
+    // of the path and envelope tools.
+    if (mode == OutilChemin || mode == OutilTransformation) QB_NOT_BUILT();
+    mod_CreerPathRegionBorder::CreerRegion();
+    if (mode == OutilSelection && Vrai(D::LTWHOuvert)) {
+        frm_LTWH::SetSpin(true, 0);
+        mod_UndoRedo::SauverEtat(true);
+    }
+    // mod_TransformationNonLineaire::TerminerDeplacementTNL ends the envelope drag.
+    if (mode == OutilTransformation) QB_NOT_BUILT();
+}
+
+// The common tail: redraw, undo snapshot, current layer, layers panel.
+void frm_SVG::QueueRelachement() {
+    const int32_t mode = D::ModeOutil;
+    D::SourisEnfoncee = vb::False;
+    D::TraitCommence = vb::False;
+    if (!D::ActionEnCours) mod_Tracer::Redessiner(false);
+    if (Vrai(D::EditionRectangleArrondi)) D::NoeudsTemporaires.clear();
+    if (Vrai(D::EditionEllipse)) {
+        D::EditionEllipse = vb::False;
+        mod_CreerPathRegionBorder::CreerPath(int16_t(D::ObjetCourant));
+        D::NoeudsTemporaires.clear();
+    }
+    D::ChangementDurete = D::ChangementDiametre = D::RotationCorrecteur = vb::False;
+    D::EditionRectangleArrondi = D::CtrlSouris = vb::False;
+    D::ObjetCourantSauve = D::ObjetCourant;
+    if (mode != OutilTexte && mode != OutilTableau) mod_UndoRedo::SauverEtat(true);
+    if (const ObjetDessin* o = page_objects::ObjetDeLaPage(D::ObjetCourant))
+        D::CalqueCourant = o->Calque == 0 ? 1 : o->Calque;
+    mod_Vignette::ActualiserListeCalques();
+    mod_Vignette::DessinerCalques(0, 0, false, false);
+    // frm_Vignette::SetPosVignetteSelected brings the selected row into view.
+    if (mode == OutilSelection) QB_NOT_BUILT();
+    if (!Vrai(D::FocusRetabli)) {
+        SetPicDrag();
+        setUpdatesEnabled(false);
+        RetablirFocus();
+        setUpdatesEnabled(true);
+        UnSetPicDrag();
+        D::FocusRetabli = vb::True;
+    }
+    D::Occupe = false;
+}
+
+// ---------------------------------------------------------------------------
+// Press in picture editing
+// ---------------------------------------------------------------------------
+
+// The corner of the 3D effect nearest the point (picture coordinates); of
+// corners at the same distance the lowest index.
+uint8_t frm_SVG::CoinLePlusProche(const std::array<QPointF, 4>& coins, QPointF p) {
+    uint8_t choisi = 0;
+    double meilleure = 0;
+    for (uint8_t i = 0; i < 4; ++i) {
+        const double dx = p.x() - coins[i].x(), dy = p.y() - coins[i].y();
+        const double d = std::sqrt(dx * dx + dy * dy);
+        if (i == 0 || d < meilleure) {
+            choisi = i;
+            meilleure = d;
+        }
+    }
+    return choisi;
+}
+
+// The brush-cursor gestures of a press with a modifier: Alt the diameter,
+// Shift+Alt the hardness, Ctrl the tip angle, Shift+Ctrl the tip roundness.
+void frm_SVG::AppuiGesteCurseur(int16_t Shift) {
+    switch (Shift) {
+    case 4: D::ChangementDiametre = vb::True; break;
+    case 5: D::ChangementDurete = vb::True; break;
+    case 2: D::ChangementRotation = vb::True; break;
+    case 3: D::ChangementEllipse = vb::True; break;
+    default: return;
+    }
+    // mod_Curseur::DebuterChangementDiametre, DebuterChangementDurete,
+    // mod_PinceauAngle::DebuterRotationCurseur, DebuterEllipseCurseur start the gesture.
+    QB_NOT_BUILT();
+}
+
+// The mask sub-part of a press with the mask filter: a painted mask starts
+// a stroke (or a brush-cursor gesture with a modifier), other masks a gradient.
+void frm_SVG::AppuiMasque(int16_t Shift) {
+    if (Vrai(D::MasqueVisible) && Vrai(D::EditionMasque)) return;
+    if (D::TypeMasque == 2 && Shift != 0) {
+        AppuiGesteCurseur(Shift);
+        return;
+    }
+    // mod_Mask::DebuterTrait or DebuterGradientMasque.
+    QB_NOT_BUILT();
+}
+
+// A press in picture editing by sub-mode. False when the press ends without
+// the final redraw.
+bool frm_SVG::AppuiRetouche(int16_t Shift, float X, float Y) {
+    if (!Vrai(D::RetoucheActive)) return false;
+    const float z = D::Zoom;
+    switch (D::SousModeOutil) {
+    case RetoucheSelection:
+        // mod_SelectionMatricielle::DebutSelection and TesterPoint are the
+        // selection's press hooks; they do nothing.
+        return D::TypePoignee != PoigneeContour;
+    case RetouchePinceau: return AppuiPinceau(Shift, X, Y);
+    case RetoucheMotif:
+    case RetoucheBiseau: return true;
+    case RetoucheFiltre:
+        if (Vrai(D::FiltreParMasque)) {
+            AppuiMasque(Shift);
+        } else if (D::TypePoignee == PoigneeSonde) {
+            D::ReglageFiltreEnCours = vb::True;
+            // mod_Tracer::RedessinerImageClip and mod_DetourageSelection::RafraichirCalque.
+            QB_NOT_BUILT();
+        } else {
+            QB_NOT_BUILT(); // mod_Filtre::DebuterReglageFiltre
+        }
+        return true;
+    case RetouchePinceauSimple:
+        if (Shift != 0)
+            AppuiGesteCurseur(Shift);
+        else
+            QB_NOT_BUILT(); // mod_Pinceau::DebutPinceau
+        return true;
+    case RetoucheDetourage:
+        if (Shift != 0) {
+            AppuiGesteCurseur(Shift);
+            return true;
+        }
+        if (D::ModeDetourage == 0) D::PremierPasSelection = vb::True;
+        D::DataBorder.assign(size_t(std::max(0, D::LargeurImageComplete)) * 4 *
+                                     size_t(std::max(0, D::HauteurImageComplete)) + 1,
+                             0);
+        // mod_LPE::MemoriserPositionSouris, mod_DetourageSelection::EffacerSelection,
+        // RafraichirCalque, SelectionnerParCouleur and DessinerSelection.
+        QB_NOT_BUILT();
+        mod_Tracer::Redessiner(true);
+        return true;
+    case RetoucheEffet3D:
+        if (Vrai(D::RotationEffet3D)) {
+            D::AnglesEffet3DDepart = D::AnglesEffet3D;
+        } else {
+            const QPointF ecran((X - D::DecalageX) / z, (Y - D::DecalageY) / z);
+            const QPointF p = D::MatriceInverse ? D::MatriceInverse->map(ecran) : ecran;
+            D::CoinEffet3D = CoinLePlusProche(D::CoinsEffet3D, p);
+        }
+        return true;
+    case RetoucheMasque:
+    case RetoucheMasqueFusion:
+        if (Vrai(D::FiltreParMasque)) AppuiMasque(Shift);
+        return true;
+    case RetoucheFusion:
+        if (D::TypePoignee == PoigneeCentre) {
+            D::DeplacementFusionEnCours = vb::True;
+            // mod_Tracer::RedessinerImageClip2 and the cached view of the drag
+            // (mod_Fusion::MettreEnCacheVueMasque, MettreEnCacheVueCalque).
+            QB_NOT_BUILT();
+        }
+        return true;
+    case RetoucheSeamCarving:
+        QB_NOT_BUILT(); // mod_SeamCarving::DebuterTrait, mod_SeamCarvingSub::PeindreMarques
+        return true;
+    default: return true;
+    }
+}
+
+// The brush sub-mode's press: the recorded stroke, the gestures of the
+// modifiers, then the stroke of the brush kind.
+bool frm_SVG::AppuiPinceau(int16_t Shift, float X, float Y) {
+    if (Vrai(D::EnregistrementTrait)) {
+        const int32_t k = D::FinsTraits.empty() ? 0 : D::FinsTraits.back();
+        if (k > 19999) {
+            D::EnregistrementTrait = vb::False;
+            return false;
+        }
+        D::PointsTraits.resize(size_t(k) + 10001);
+        D::PressionsTraits.resize(size_t(k) + 10001);
+        D::PointsTraits[size_t(k) + 1] = QPointF((X - D::DecalageX) / D::Zoom, (Y - D::DecalageY) / D::Zoom);
+        D::PressionsTraits[size_t(k) + 1] = D::PressionStylet;
+        D::NombrePointsTrait = 1;
+    }
+    const bool clone = D::ModePinceau == 5;
+    switch (Shift) {
+    case 0: break;
+    case 2:
+        if (D::ModePinceau == 8) {
+            D::RotationCorrecteur = vb::True;
+            QB_NOT_BUILT(); // mod_Correcteur::DebuterRotation
+        } else {
+            AppuiGesteCurseur(Shift);
+        }
+        return true;
+    case 4:
+        if (!clone) {
+            AppuiGesteCurseur(Shift);
+        } else if (!Vrai(D::DecalageCloneFixe)) {
+            FixerDecalageClone(X, Y);
+            QB_NOT_BUILT(); // mod_Pinceau::DebutPinceau
+            mod_Tracer::Redessiner(true);
+        }
+        return true;
+    case 6:
+        D::RotationCorrecteur = vb::True;
+        QB_NOT_BUILT(); // mod_Correcteur::DebuterRotation
+        return true;
+    default: AppuiGesteCurseur(Shift); return true;
+    }
+    if (clone) {
+        // Without a source the stroke would paint from nowhere: say so and
+        // start nothing.
+        if (!Vrai(D::SourceCloneChoisie)) {
+            vb::MsgBox(mod_Caption::CaptionOuVide(38), vb::vbOKOnly);
+            return true;
+        }
+        if (!Vrai(D::DecalageCloneFixe)) FixerDecalageClone(X, Y);
+        QB_NOT_BUILT(); // mod_Pinceau::DebutPinceau
+        mod_Tracer::Redessiner(true);
+    } else if (D::ModePinceau == 6) {
+        QB_NOT_BUILT(); // mod_Warp::DefinirInterpolationRapide, MemoriserPointDepart
+    } else {
+        QB_NOT_BUILT(); // mod_Pinceau::DebutPinceau
+    }
+    QB_NOT_BUILT(); // mod_Pinceau::AppliquerPinceau: the first dab
+    return true;
+}
+
+void frm_SVG::FixerDecalageClone(float X, float Y) {
+    D::DecalageClone = QPointF(X - D::SourceCloneX, Y - D::SourceCloneY);
+    D::DecalageCloneFixe = vb::True;
 }

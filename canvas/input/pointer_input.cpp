@@ -1,5 +1,8 @@
 #include "canvas/input/pointer_input.h"
 
+#include "canvas/input/state_input.h"
+#include "core/mod_Api.h"
+
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QTabletEvent>
@@ -78,6 +81,10 @@ int16_t CodeTouche(int key, Qt::KeyboardModifiers modifiers) {
     case Qt::Key_Backslash: return 0xDC;
     case Qt::Key_BracketRight: return 0xDD;
     case Qt::Key_Apostrophe: return 0xDE;
+    // The circumflex and diaeresis dead key of French layouts, which the
+    // typing of texts composes itself.
+    case Qt::Key_Dead_Circumflex:
+    case Qt::Key_Dead_Diaeresis: return 0xDD;
     default: return 0;
     }
 }
@@ -105,7 +112,17 @@ ArgumentsMolette DepuisMolette(const QWheelEvent& event) {
 }
 
 ArgumentsClavier DepuisClavier(const QKeyEvent& event) {
-    return {CodeTouche(event.key(), event.modifiers()), Masque(event.modifiers())};
+    const ArgumentsClavier a{CodeTouche(event.key(), event.modifiers()), Masque(event.modifiers())};
+    if (event.type() == QEvent::KeyPress) {
+        // Typing takes the layout's text of the key; key-up asks which
+        // modifiers the key went down with.
+        mod_Api::NoterToucheClavier(a.KeyCode, event.text());
+        mod_Declaration::MasqueEnfoncement[uint8_t(a.KeyCode)] = a.Shift;
+        mod_Declaration::RelachementRepete = false;
+    } else if (event.type() == QEvent::KeyRelease) {
+        mod_Declaration::RelachementRepete = event.isAutoRepeat();
+    }
+    return a;
 }
 
 ArgumentsTablette DepuisTablette(const QTabletEvent& event) {

@@ -5,9 +5,11 @@
 #ifndef CANVAS_INPUT_STATE_INPUT_H
 #define CANVAS_INPUT_STATE_INPUT_H
 
+#include "document/ObjetDessin.h"
 #include "platform/vb_numbers.h"
 
 #include <QPointF>
+#include <QString>
 #include <QSizeF>
 #include <cstdint>
 #include <vector>
@@ -24,8 +26,12 @@ inline vb::Bool16 GarderProportionsForme = vb::False;
 inline vb::Bool16 FormeDeformable = vb::False;
 // Width and height of the library shape chosen for the shape tool.
 inline QSizeF TailleFormeOutil;
+// The custom shape file the shape tool draws.
+inline QString FichierFormeOutil;
 // The pen's last node was released: the next segment follows the pointer.
 inline vb::Bool16 NoeudRelache = vb::False;
+// The pen is building an arc (cleared with NoeudRelache at key-up).
+inline vb::Bool16 EtatArc = vb::False;
 // Pointer minus the moved frame's top-left corner (canvas pixels) plus one,
 // taken at the press that starts a magnetised move.
 inline float DecalageSaisieX = 0, DecalageSaisieY = 0;
@@ -59,6 +65,57 @@ inline std::vector<float> PressionsTraits;
 inline std::vector<int32_t> FinsTraits{0};
 inline int32_t NombrePointsTrait = 0;
 inline float PressionStylet = 1;
+// Ctrl alone was held at the last key-down on the canvas (cleared at key-up);
+// the modifiers of the last pointer move (whole mask: Ctrl alone, Alt alone,
+// Shift alone).
+inline vb::Bool16 CtrlEnfonce = vb::False;
+inline vb::Bool16 CtrlSouris = vb::False, AltSouris = vb::False, ShiftSouris = vb::False;
+// Drags from the move and cut tabs of a text frame; a text selection is dragged.
+inline vb::Bool16 TexteDeplacerEnCours = vb::False, TexteCouperEnCours = vb::False;
+inline vb::Bool16 SelectionTexteEnCours = vb::False;
+// Brush-cursor gestures armed by a press with a modifier in picture mode:
+// diameter, hardness, tip roundness, tip angle, rotation of the correction brush.
+inline vb::Bool16 ChangementDiametre = vb::False, ChangementDurete = vb::False, ChangementEllipse = vb::False;
+inline vb::Bool16 ChangementRotation = vb::False, RotationCorrecteur = vb::False;
+// The colour sampler of the filter preview, or the blend layer's centre
+// marker, is dragged.
+inline vb::Bool16 ReglageFiltreEnCours = vb::False, DeplacementFusionEnCours = vb::False;
+// The eyedropper follows the pointer while a button is held.
+inline vb::Bool16 PipetteTrace = vb::False;
+// Where the last left release was (canvas pixels), for a paste placed there.
+inline float PositionCollerX = 0, PositionCollerY = 0;
+inline vb::Bool16 CollerALaPosition = vb::False;
+// Appearances left before the shape hint stops (shown while below 2).
+inline int32_t CompteurAstuceForme = 0;
+// A rounded rectangle or an ellipse is being reshaped through temporary nodes.
+inline vb::Bool16 EditionRectangleArrondi = vb::False, EditionEllipse = vb::False;
+// The pen's construction is redrawn whole after a pan.
+inline vb::Bool16 RedessinBezierComplet = vb::False;
+// Nodes standing for a rounded rectangle or an ellipse being reshaped.
+inline std::vector<NoeudChemin> NoeudsTemporaires;
+// The view is being moved (a pan redraws the pen's construction quickly).
+inline vb::Bool16 VueEnMouvement = vb::False;
+// The canvas context menu is being built or shown.
+inline vb::Bool16 MenuContextuelOuvert = vb::False;
+// The tool of the painter's mixing palette: knife, brush or eyedropper.
+inline vb::Bool16 OutilPaletteCouteau = vb::False, OutilPalettePinceau = vb::True, OutilPalettePipette = vb::False;
+
+// Canvas keyboard (CtrlEnfonce is above). The typing rules of text objects and cells: a dead key waits for
+// its vowel; the last characters typed were o (or O), then e, for the
+// automatic ligature; the guillemet key opens or closes by what came before
+// (a word under way, a paragraph start, a deletion).
+inline vb::Bool16 AccentCirconflexe = vb::False, AccentTrema = vb::False;
+inline vb::Bool16 LigatureO = vb::False, LigatureOMajuscule = vb::False;
+inline vb::Bool16 LigatureOe = vb::False, LigatureOeMajuscule = vb::False;
+inline vb::Bool16 MotEnCours = vb::False, DebutParagraphe = vb::False, ApresEffacement = vb::False;
+// The pen tablet's maximum normal pressure (1024 without a tablet).
+inline int32_t PressionMax = 1024;
+// The full-screen viewer is open (the pane keys do nothing meanwhile).
+inline vb::Bool16 PleinEcran = vb::False;
+// Key-up: the mask each key went down with (by virtual-key code), and whether
+// the release being handled is one of the keyboard's auto-repeat.
+inline int16_t MasqueEnfoncement[256] = {};
+inline bool RelachementRepete = false;
 
 } // namespace mod_Declaration
 

@@ -1,6 +1,7 @@
 #include "core/main_window.h"
 #include "core/state_preferences.h"
 #include "core/state_resources.h"
+#include "core/state_worker.h"
 #include "document/ObjetDessin.h"
 #include "document/state_clipboard.h"
 #include "document/state_editing.h"
@@ -28,6 +29,7 @@
 #include <QPainter>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTimer>
 
 namespace {
 
@@ -161,6 +163,30 @@ TEST_F(PictureObjectTest, HolesGetFiguresOfTheirOwnAndUntraceablePicturesStayAsT
         EXPECT_EQ(d::Objets[size_t(n)].Noeuds, avant.Noeuds);
         EXPECT_EQ(d::Objets[size_t(n)].ElementsMatrice, avant.ElementsMatrice);
     }
+}
+
+TEST_F(PictureObjectTest, EscapeBeforeTheFirstShapeStopsTheScanAndLeavesTheObject) {
+    d::DiagonaleAffichage = 1280;
+    QImage deux = Transparente(400, 300);
+    {
+        QPainter p(&deux);
+        p.setPen(Qt::NoPen);
+        p.setBrush(QColor(40, 220, 60));
+        p.drawRect(50, 100, 100, 60);
+        p.drawRect(200, 200, 100, 60);
+    }
+    int32_t n = Objet(deux);
+    mod_RognerTransparence::DetourerTransparence();
+    EXPECT_EQ(Figures(d::Objets[size_t(n)]), 2);
+
+    n = Objet(deux);
+    const ObjetDessin avant = d::Objets[size_t(n)];
+    // Escape arrives with the first events the scan lets through, after its
+    // first row and long before the first shape.
+    QTimer::singleShot(0, [] { d::Echap.store(true); });
+    mod_RognerTransparence::DetourerTransparence();
+    EXPECT_EQ(d::Objets[size_t(n)].Noeuds, avant.Noeuds);
+    d::Echap.store(false);
 }
 
 TEST_F(PictureObjectTest, AFinePatternIsTracedWithoutOverrunningTheEdgeList) {

@@ -108,7 +108,8 @@ using PageBarrierTest = StartedWindowTest;
 
 TEST_F(PageBarrierTest, APageChangeSaysInTheStatusBarThatTheHistoryRestarts) {
     mod_UndoRedo::BarrierePages();
-    const QString texte = window->CommandBars->StatusBar().PaneText(2);
+    qb::StatusBarPanes& etat = window->CommandBars->StatusBar();
+    const QString texte = etat.PaneText(etat.FindPane(2)); // the message pane
     EXPECT_EQ(texte, captions_propres::Texte(captions_propres::BarrierePages));
     EXPECT_TRUE(texte.startsWith(QString::fromUtf8("Pages modifiées")));
     EXPECT_EQ(d::DernierEtat, 1);

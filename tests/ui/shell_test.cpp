@@ -61,7 +61,8 @@ TEST_F(MainWindowTest, OpensWithItsPanesStatusBarAndRibbonFrame) {
     ASSERT_TRUE(window->CommandBars->HasRibbon());
     EXPECT_NE(window->menuWidget(), nullptr);
     EXPECT_TRUE(window->statusBar()->isVisible());
-    EXPECT_EQ(window->CommandBars->StatusBar().PaneCount(), 2);
+    // The page switches, the page counter and the message pane.
+    EXPECT_EQ(window->CommandBars->StatusBar().PaneCount(), 3);
     qb::DockingPaneManager& panes = *window->DockingPaneManager;
     ASSERT_EQ(panes.Count(), 7);
     const int32_t ids[] = {10106, 10101, 10102, 10103, 10105, 10107, 10104};
@@ -150,7 +151,9 @@ TEST_F(MainWindowTest, ACloseWhileA3DJobRunsGoesThroughOnceTheJobEnds) {
 // The tab shown on screen in the panes' group.
 QString ShownTab(QMainWindow& window) {
     for (QTabBar* bar : window.findChildren<QTabBar*>())
-        if (bar->objectName() != "ribbonTabs" && bar->count() > 0) return bar->tabText(bar->currentIndex());
+        // The docked panes' tabs, not the ribbon's nor a tool bar's.
+        if (bar->objectName() != "ribbonTabs" && bar->objectName() != "barTabs" && bar->count() > 0)
+            return bar->tabText(bar->currentIndex());
     return {};
 }
 

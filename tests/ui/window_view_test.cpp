@@ -17,6 +17,7 @@
 #include "ui/frm_Repere.h"
 #include "ui/frm_SVG.h"
 #include "ui/rulers.h"
+#include "ui/state_shell.h"
 
 #include <QApplication>
 #include <QCoreApplication>
@@ -48,6 +49,9 @@ protected:
         ObjetCourant = 0;
         GuidesRegleV.clear();
         GuidesRegleH.clear();
+        // Each window computes its page as the first load does, whatever
+        // earlier tests left in the page's size.
+        PremierChargementFait = vb::False;
     }
 
     // One wheel turn over the canvas, as the user gives it.

@@ -6,7 +6,6 @@
 #include "ui/commandbars/mod_Chargement_Barres.h"
 
 #include "brushes/mod_SaveBrush.h"
-#include "i18n/mod_Chargement_AConstruire.h"
 #include "platform/command_bars.h"
 #include "ui/commandbars/ConstructionBarres.h"
 

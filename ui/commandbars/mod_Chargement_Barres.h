@@ -10,11 +10,18 @@
 
 #include <QString>
 #include <cstdint>
+#include <functional>
+#include <span>
 
 class QWidget;
 
 namespace qb {
 class CommandBars;
+class CommandBar;
+} // namespace qb
+
+namespace ConstructionBarres {
+class Constructeur;
 }
 
 namespace mod_Chargement {
@@ -80,6 +87,12 @@ TaillesBarreCouleurs CalculerTaillesBarreCouleurs(const Ecran& ecran);
 struct FenetresHebergees {
     QWidget* cnrLabelColor = nullptr;
     QWidget* cnrColor = nullptr;
+    // The windows that the tool-options bar hosts, by the name of their
+    // owner's member ("frm_Controles.cnrEtoile1", "frm_SVG.picGradient"):
+    // null for a window that is not there, whose control stays empty.
+    std::function<QWidget*(const char* nom)> fenetre{};
+    // Makes outline colour n the current one (the build makes colour 0 so).
+    std::function<void(int n)> couleurDetour{};
 };
 
 // The whole sequence, from the counter at CompteurRuban; returns the counter
@@ -96,6 +109,52 @@ void ConstruireBarreHaut(qb::CommandBars& barres, int32_t& compteur, bool echell
 // Bar 4 and its first groups: PDF viewer, undo and redo, combination modes,
 // pen modes and the filter-in-mask switch.
 void ConstruireBarreOptions(qb::CommandBars& barres, int32_t& compteur);
+// Bar 4's later groups, after its first ones, from CompteurGroupesSelection
+// to CompteurBarreDessin: one step per family of tools, each appending to
+// barre (which may be missing: the captions are counted all the same).
+void ConstruireGroupesOptions(qb::CommandBars& barres, qb::CommandBar* barre, int32_t& compteur,
+                              const FenetresHebergees& fenetres, const Ecran& ecran);
+// The steps in build order, each with the counter at its start and end.
+struct EtapeGroupes {
+    const char* nom;
+    void (*construire)(ConstructionBarres::Constructeur& b, qb::CommandBar* barre);
+    int32_t debut;
+    int32_t fin;
+};
+std::span<const EtapeGroupes> EtapesGroupesOptions();
+// The hosted windows of the tool-options bar: control id and the member of
+// its owner that it shows, in build order (an id shows one window; 6501 and
+// 6503 name the 15-twips variant second).
+struct FenetreHebergee {
+    int32_t id;
+    const char* fenetre;
+};
+std::span<const FenetreHebergee> FenetresGroupesOptions();
+// Bar 8, the publication tab bar with its print tab (hidden); Index from
+// 1463 to 1492. The print tab's builder also titles a few of the main
+// window's own controls.
+void CreerBarrePublication(int32_t& Index, qb::CommandBars& Barres, const FenetresHebergees& fenetres,
+                           const Ecran& ecran);
+void CreerOngletImpression(int32_t& Index, qb::CommandBar& TabToolBar, const FenetresHebergees& fenetres,
+                           const Ecran& ecran);
+// Bar 2, the main menu bar; Index from 972 to 1044.
+void CreerBarreMenu(qb::CommandBars& Barres, int32_t& Index);
+// Bar 10, the picture-loading bar (hidden); Index from 1492 to 1509.
+void CreerBarreChargementImage(qb::CommandBars& Barres, int32_t& Index);
+// Bar 12, the hidden command bar; Index from 1509 to 1552.
+void CreerBarreCommandes(qb::CommandBars& Barres, int32_t& Index);
+// The brush, filter and cut-out choosers, appended to the top bar (fixed
+// captions; a missing caption ends the chooser there).
+void CreerMenuPinceaux(qb::CommandBar& Barre);
+void CreerMenuFiltres(qb::CommandBar& Barre);
+void CreerMenuDetourage(qb::CommandBar& Barre);
+// Bar 13, "Pagination", hidden until pagination editing starts.
+void CreerBarrePagination(qb::CommandBars& Barres, const FenetresHebergees& fenetres);
+// The status bar's panes (ids below), last of the build; Index moves by 3.
+void CreerBarreEtat(qb::CommandBars& barres, int32_t& Index);
+inline constexpr int32_t PaneCommutateurs = 50; // previous and next page (switches 51, 52)
+inline constexpr int32_t PaneNumeroPage = 1;    // "Page 1/1"
+inline constexpr int32_t PaneMessages = 2;      // hints and messages
 // Bars 5, 6 and 7: drawing tools, retouch tools, colours.
 void ConstruireBarreDessin(qb::CommandBars& barres, int32_t& compteur);
 void ConstruireBarreRetouche(qb::CommandBars& barres, int32_t& compteur);

@@ -1,0 +1,259 @@
+#include "canvas/backdrop_cache.h"
+
+#include "canvas/CanvasGraphics.h"
+#include "canvas/guides_overlay.h"
+#include "canvas/mod_Tracer.h"
+#include "canvas/state_canvas.h"
+#include "canvas/state_view.h"
+#include "core/state_resources.h"
+#include "core/state_startup.h"
+#include "document/object_kinds.h"
+#include "document/state_editing.h"
+#include "document/state_transformation.h"
+#include "document/tool_modes.h"
+#include "pages/mod_Pagines.h"
+#include "platform/gdip_matrix.h"
+#include "platform/gdip_path.h"
+#include "platform/vb_numbers.h"
+
+#include <algorithm>
+#include <limits>
+
+namespace D = mod_Declaration;
+using namespace tool_modes;
+using qb::MatrixOrder;
+
+namespace backdrop_cache {
+namespace {
+
+bool Vrai(int32_t drapeau) { return vb::IsTrue(drapeau); }
+
+// What the drag layers were rendered for; they serve only the same.
+struct Cle {
+    int32_t mode = -1;
+    float zoom = 0, decalageX = 0, decalageY = 0;
+    QSize taille;
+    size_t objets = 0;
+    Tranche tranche;
+    int32_t courant = 0;
+    int32_t multi = 0;
+    int32_t departX = 0, departY = 0;
+    int32_t pagination = 0;
+    bool operator==(const Cle& b) const {
+        return mode == b.mode && zoom == b.zoom && decalageX == b.decalageX && decalageY == b.decalageY &&
+               taille == b.taille && objets == b.objets && tranche.premier == b.tranche.premier &&
+               tranche.dernier == b.tranche.dernier && courant == b.courant && multi == b.multi &&
+               departX == b.departX && departY == b.departY && pagination == b.pagination;
+    }
+};
+
+struct Couches {
+    bool present = false;
+    Cle cle;
+    QImage dessous, dessus;
+};
+
+// Only the thread that composes the canvas, holding its lock, touches them.
+Couches& LesCouches() {
+    static Couches couches;
+    return couches;
+}
+
+Cle CleCourante(const Tranche& tranche) {
+    Cle c;
+    c.mode = D::ModeOutil;
+    c.zoom = D::Zoom;
+    c.decalageX = D::DecalageX;
+    c.decalageY = D::DecalageY;
+    c.taille = D::GraphicsCanvas.Taille();
+    c.objets = D::Objets.size();
+    c.tranche = tranche;
+    c.courant = D::ObjetCourant;
+    c.multi = D::MultiSelection;
+    c.departX = D::SourisDepartX;
+    c.departY = D::SourisDepartY;
+    c.pagination = D::PaginationEnEdition;
+    return c;
+}
+
+void Etendre(Tranche& t, int32_t rang, bool& premiere) {
+    if (premiere) {
+        t.premier = t.dernier = rang;
+        premiere = false;
+    } else {
+        t.premier = std::min(t.premier, rang);
+        t.dernier = std::max(t.dernier, rang);
+    }
+}
+
+// Draws a picture at (0, 0) in canvas pixels inside the clip.
+void Poser(CanvasGraphics& g, const QImage& image, QPainter::CompositionMode mode, bool sansClip = false) {
+    QPainter* p = g.Painter();
+    if (!p || image.isNull()) return;
+    p->save();
+    if (sansClip) p->setClipping(false);
+    p->resetTransform();
+    p->setCompositionMode(mode);
+    p->drawImage(QPointF(0, 0), image);
+    p->restore();
+}
+
+} // namespace
+
+Tranche TrancheGlissee() {
+    // The drags the clip of a drag redraw serves, in the selection and path
+    // tools. The envelope tool is left out: moving a guide there deforms the
+    // other shapes while the button is held.
+    const int32_t mode = D::ModeOutil;
+    if (Vrai(D::ChangementVue) || !Vrai(D::SourisEnfoncee) || (mode != OutilSelection && mode != OutilChemin))
+        return {};
+    const int32_t n = static_cast<int32_t>(D::Objets.size()) - 1;
+    Tranche t;
+    bool premiere = true;
+    if (Vrai(D::MultiSelection)) {
+        for (int32_t k = 0; k <= n; ++k) {
+            const ObjetDessin& o = D::Objets[static_cast<size_t>(k)];
+            if (Vrai(o.Selectionne) && !Vrai(o.Verrouille) && o.Chemin) Etendre(t, o.Rang, premiere);
+        }
+        return premiere ? Tranche{} : t;
+    }
+    const int32_t oc = D::ObjetCourant;
+    if (!Vrai(D::TraitCommence) || oc <= 0 || oc > n || D::TypePoignee == PoigneeGradientCentre ||
+        D::TypePoignee == PoigneeGradientTravers)
+        return {};
+    const int32_t rang = D::Objets[static_cast<size_t>(oc)].Rang;
+    return Tranche{rang, rang};
+}
+
+bool AJour(const Tranche& tranche) {
+    const Couches& c = LesCouches();
+    return c.present && c.cle == CleCourante(tranche);
+}
+
+void Garder(const Tranche& tranche, QImage dessous, QImage dessus) {
+    Couches& c = LesCouches();
+    c.present = true;
+    c.cle = CleCourante(tranche);
+    c.dessous = std::move(dessous);
+    c.dessus = std::move(dessus);
+}
+
+void CopierDessous(CanvasGraphics& g) {
+    // Same format as the buffer and opaque: a plain copy, no blending.
+    Poser(g, LesCouches().dessous, QPainter::CompositionMode_Source);
+}
+
+void PoserDessus(CanvasGraphics& g) { Poser(g, LesCouches().dessus, QPainter::CompositionMode_SourceOver); }
+
+void Remettre(CanvasGraphics& g, const QImage& image) { Poser(g, image, QPainter::CompositionMode_Source, true); }
+
+void Oublier() {
+    Couches& c = LesCouches();
+    if (!c.present) return;
+    c = Couches{};
+}
+
+bool Present() { return LesCouches().present; }
+
+// ---- Text and table editing ------------------------------------------------------------
+
+bool InclureObjetCourant() {
+    const int32_t k = D::ObjetCourant;
+    if (k <= 0 || k >= static_cast<int32_t>(D::Objets.size())) return true;
+    const uint8_t genre = D::Objets[static_cast<size_t>(k)].TypeObjet;
+    return genre != object_kinds::GenreTexte && genre != object_kinds::GenreTableau;
+}
+
+QTransform MatriceOmbre(const ObjetDessin& objet) {
+    const double g0 = objet.Gauche, t = objet.Haut, w = objet.Largeur, h = objet.Hauteur;
+    if (w == 0 || h == 0) return {}; // no growth can be computed for a flat frame
+    const double s = objet.FlouOmbre;
+    const double sx = s / w + 1, sy = s / h + 1;
+    const double dx = objet.CentreOmbre.X - g0 - w / 2, dy = objet.CentreOmbre.Y - t - h / 2;
+    QTransform m;
+    if (objet.ModeOmbre == 1) {
+        qb::TranslateMatrix(m, -g0, -t, MatrixOrder::Append);
+        qb::ScaleMatrix(m, sx, sy, MatrixOrder::Append);
+        qb::TranslateMatrix(m, g0 - (sx - 1) * w / 2, t - (sy - 1) * h / 2, MatrixOrder::Append);
+        qb::TranslateMatrix(m, dx, dy, MatrixOrder::Append);
+    } else if (objet.ModeOmbre == 2) {
+        qb::TranslateMatrix(m, 0, -t, MatrixOrder::Append);
+        qb::ScaleMatrix(m, 1, 1 - dy / h, MatrixOrder::Append);
+        qb::TranslateMatrix(m, 0, dy + t, MatrixOrder::Append);
+        const double f = (h != dy) ? -dx / (h - dy) : 0.0;
+        qb::ShearMatrix(m, f, 0, MatrixOrder::Append);
+        qb::TranslateMatrix(m, -(h + t) * f, 0, MatrixOrder::Append);
+        qb::TranslateMatrix(m, -g0, -t, MatrixOrder::Append);
+        qb::ScaleMatrix(m, sx, sy, MatrixOrder::Append);
+        qb::TranslateMatrix(m, g0 - (sx - 1) * w / 2, t - (sy - 1) * h * 0.8, MatrixOrder::Append);
+    }
+    return m;
+}
+
+void DessinerObjetsCache(CanvasGraphics& g, bool inclureCourant) {
+    const int32_t n = static_cast<int32_t>(D::Objets.size()) - 1;
+    for (int32_t k : mod_Tracer::OrdreDessin()) {
+        const ObjetDessin& objet = D::Objets[static_cast<size_t>(k)];
+        if ((!inclureCourant && k == D::ObjetCourant) || !Vrai(objet.Visible)) continue;
+        const QPainterPath chemin = objet.Chemin ? objet.Chemin->toQPainterPath() : QPainterPath();
+        if (objet.TypeObjet == object_kinds::GenreTexte) {
+            if (Vrai(objet.AvecBordure)) g.DrawPath(D::PenBleuTranslucide1, UniteStylo::Pixel, chemin);
+            g.DrawPath(D::PenNoirTranslucide1, UniteStylo::Pixel, chemin);
+            mod_Tracer::DessinerObjetTexte(k);
+            continue;
+        }
+        const bool tableau = objet.TypeObjet == object_kinds::GenreTableau;
+        if (objet.ModeOmbre != 0 && (!Vrai(D::SourisEnfoncee) || D::ModeOutil == OutilOmbre) && objet.BrosseOmbre) {
+            const int32_t etat = g.Save();
+            g.MultiplyTransform(MatriceOmbre(objet), MatrixOrder::Prepend);
+            g.FillPath(*objet.BrosseOmbre, chemin);
+            g.Restore(etat);
+        }
+        if (k == n && Vrai(D::ConstructionEnCours) && D::ModeOutil == OutilBezier) {
+            g.DrawPath(D::PenDetourage, UniteStylo::Pixel, chemin);
+        } else if (!tableau && Vrai(objet.AvecBordure) && objet.Chemin) {
+            const QPen bordure(QBrush(QColor::fromRgba(static_cast<uint32_t>(objet.CouleurBordure))),
+                               D::Zoom * objet.EpaisseurBordure, Qt::SolidLine, Qt::FlatCap, Qt::MiterJoin);
+            g.DrawPath(bordure, UniteStylo::Pixel, chemin);
+        }
+        if (!tableau && objet.Brosse) g.FillPath(*objet.Brosse, chemin);
+        if (tableau) mod_Tracer::DessinerObjetTableau(k);
+    }
+}
+
+} // namespace backdrop_cache
+
+namespace mod_Tracer {
+
+void ConstruireCacheEdition() {
+    if (vb::IsTrue(D::InterligneEnCours)) return;
+    auto verrou = VerrouCanvas();
+    auto& g = D::GraphicsCanvas;
+    if (!g.EstPret()) return;
+    const bool inclure = backdrop_cache::InclureObjetCourant();
+    // Rendered in the back buffer, whose format and size the quick redraws
+    // copy it into; they draw over the whole buffer at once afterwards.
+    const int32_t etat = g.Save();
+    g.ResetClip();
+    g.ResetTransform();
+    g.Clear(vb::IsTrue(D::PaginationEnEdition) ? QColor::fromRgba(0xFF787878) : QColor(Qt::white));
+    g.ScaleTransform(D::Zoom, D::Zoom, MatrixOrder::Append);
+    g.TranslateTransform(D::DecalageX, D::DecalageY, MatrixOrder::Append);
+    const QRectF page(D::PageGauche, D::PageHaut, D::PageLargeur, D::PageHauteur);
+    if (vb::IsTrue(D::PaginationEnEdition)) g.FillRectangle(D::BrushBlanc, page);
+    if (D::ModeOutil != OutilRetouche) {
+        const double l = page.x(), t = page.y(), w = page.width(), h = page.height();
+        g.DrawLine(D::PenGris4, UniteStylo::Pixel, {l + w + 2, t + 2}, {l + w + 2, t + h + 2});
+        g.DrawLine(D::PenGris4, UniteStylo::Pixel, {l + 2, t + h + 2}, {l + w + 2, t + h + 2});
+        g.DrawRectangle(D::PenGris1, UniteStylo::Pixel, page);
+        mod_Pagines::DessinerPage(g, false);
+    }
+    backdrop_cache::DessinerObjetsCache(g, inclure);
+    guides_overlay::DessinerReperesCache(g);
+    g.ResetTransform();
+    D::CacheFondEdition = g.Tampon().copy();
+    g.Restore(etat);
+    D::ActionEnCours = false;
+}
+
+} // namespace mod_Tracer

@@ -1,0 +1,77 @@
+// The canvas's backdrop caches: pictures of what stays still while the user
+// works on one part of the page, so that a frame copies them instead of
+// drawing every object again.
+//
+// Drags. While objects are dragged (selection and path tools), what lies
+// under the dragged objects and what lies over them does not change. The
+// first frame of a drag renders both layers once: the lower one opaque, with
+// the backdrop, the page and the objects below; the upper one on a
+// transparent ground, with the objects above. Each later frame copies the
+// lower layer inside the drag's clip, draws the objects that move, lays the
+// upper layer over them and then draws the tool overlays. The layers belong
+// to one drag at one view: any other redraw, a new drag, a zoom, a scroll or
+// a change of the canvas size drops them.
+//
+// Text and table editing. mod_Tracer::ConstruireCacheEdition renders the
+// backdrop, the page, the every-page objects, every visible object but the
+// edited text or table and the layout guides into
+// mod_Declaration::CacheFondEdition, which the quick redraws of editing copy.
+#ifndef CANVAS_BACKDROP_CACHE_H
+#define CANVAS_BACKDROP_CACHE_H
+
+#include <QImage>
+#include <QPainterPath>
+#include <cstdint>
+
+class CanvasGraphics;
+struct ObjetDessin;
+
+namespace backdrop_cache {
+
+// ---- Drags ----
+
+// The ranks (Rang) of the objects a drag frame draws live: from the lowest
+// to the highest rank of the objects that move. Empty when no drag is under
+// way that the layers can serve.
+struct Tranche {
+    int32_t premier = 1;
+    int32_t dernier = 0;
+    bool Vide() const { return premier > dernier; }
+};
+Tranche TrancheGlissee();
+
+// The layers hold this drag's picture at the current view.
+bool AJour(const Tranche& tranche);
+// Keeps the two layers of a drag (the upper one null when nothing lies above).
+void Garder(const Tranche& tranche, QImage dessous, QImage dessus);
+// Copies the lower layer into the back buffer inside its clip, and lays the
+// upper one over what is there; both at (0, 0) in canvas pixels whatever the
+// world transform, which they leave as they find it.
+void CopierDessous(CanvasGraphics& g);
+void PoserDessus(CanvasGraphics& g);
+// Copies a picture of the buffer's size over the whole buffer, whatever the
+// clip and the world transform (which it leaves as they are).
+void Remettre(CanvasGraphics& g, const QImage& image);
+// Drops the layers.
+void Oublier();
+// The layers are held (for tests).
+bool Present();
+
+// ---- Text and table editing ----
+
+// The current object is part of the editing backdrop: it is left out only
+// when it is a text object or a table.
+bool InclureObjetCourant();
+// The page's objects in rank order into the editing backdrop, under the view
+// transform the caller set: shadows, borders and fills, text frames with
+// their text, tables' text. inclureCourant false leaves the current object out.
+void DessinerObjetsCache(CanvasGraphics& g, bool inclureCourant);
+// The world transform that lays an object's shadow: a drop shadow (kind 1)
+// grown by its size about the frame's centre and moved to its centre point; a
+// cast shadow (kind 2) flattened onto the frame's bottom edge and sheared
+// towards its centre point. Identity for other kinds and flat frames.
+QTransform MatriceOmbre(const ObjetDessin& objet);
+
+} // namespace backdrop_cache
+
+#endif

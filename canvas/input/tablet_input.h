@@ -1,0 +1,54 @@
+// The pen tablet. Qt delivers the pen's packets as QTabletEvent on the canvas
+// (and turns those nobody takes into mouse events), so connecting means:
+// find a pen with a pressure axis, note its maximum, and put a listener on
+// the canvas that turns each packet's pressure into the shared factor
+// mod_Declaration::PressionStylet that the brushes read. Without a tablet
+// the factor stays 1 and the brush pane's pressure options are disabled.
+#ifndef CANVAS_INPUT_TABLET_INPUT_H
+#define CANVAS_INPUT_TABLET_INPUT_H
+
+#include <QObject>
+#include <cstdint>
+#include <functional>
+#include <optional>
+
+class QWidget;
+
+namespace tablet_input {
+
+// The maximum normal pressure of the pen found, or nothing when there is no
+// pen with a pressure axis. Qt gives pressures from 0 to 1, not the device's
+// own range, so the pen found is taken with 1024 levels. Tests replace it.
+using SondeTablette = std::function<std::optional<double>()>;
+void DefinirSonde(SondeTablette sonde);
+std::optional<double> SondeParDefaut();
+
+// The pressure factor of a packet: (|raw pressure| + 10) / (maximum + 10),
+// raw pressure being Qt's 0 to 1 pressure times the maximum. Full pressure
+// gives 1; no pressure still a small positive factor.
+float FacteurPression(double pressionNormalisee, int32_t pressionMax);
+
+// The listener on the canvas: on each tablet packet whose pressure differs
+// from the previous one, sets PressionStylet. It lets every event through.
+class EcouteurTablette : public QObject {
+public:
+    using QObject::QObject;
+    int32_t index = 0;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    double precedente_ = -1;
+};
+
+// Connects the pen on canvas. Any failing step ends in the fallback (factor
+// 1, maximum 1024, pressure options disabled) and leaves nothing connected.
+// Answers whether the tablet is connected.
+bool Connecter(QWidget* canvas);
+// Safe when nothing is connected, and twice.
+void Deconnecter();
+
+} // namespace tablet_input
+
+#endif

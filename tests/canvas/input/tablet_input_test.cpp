@@ -1,0 +1,89 @@
+// The pen tablet: the fallback without one, the pressure factor of the
+// packets a connected pen sends to the canvas.
+#include "canvas/input/state_input.h"
+#include "canvas/input/tablet_input.h"
+#include "core/state_system.h"
+#include "platform/not_built.h"
+
+#include <QApplication>
+#include <QPointingDevice>
+#include <QTabletEvent>
+#include <QWidget>
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace {
+
+namespace D = mod_Declaration;
+
+class TabletTest : public ::testing::Test {
+protected:
+    void SetUp() override { Remettre(); }
+    void TearDown() override {
+        tablet_input::Deconnecter();
+        tablet_input::DefinirSonde(nullptr);
+        Remettre();
+    }
+    static void Remettre() {
+        D::PressionStylet = 0.5f;
+        D::PressionMax = 7;
+        D::TabletteConnectee = vb::False;
+    }
+    // A pen packet with this pressure, sent to the canvas as Qt sends it.
+    static void Paquet(QWidget& canvas, QEvent::Type type, qreal pression) {
+        QTabletEvent event(type, QPointingDevice::primaryPointingDevice(), QPointF(5, 5), QPointF(5, 5), pression,
+                           0, 0, 0, 0, 0, Qt::NoModifier, Qt::LeftButton, Qt::LeftButton);
+        QApplication::sendEvent(&canvas, &event);
+    }
+};
+
+TEST_F(TabletTest, WithoutATabletTheBrushesGetFullPressureAndNoPressureOptions) {
+    std::vector<std::string> journal;
+    qb::SetNotBuiltJournal(&journal);
+    tablet_input::DefinirSonde([] { return std::optional<double>(); });
+    QWidget canvas;
+    EXPECT_FALSE(tablet_input::Connecter(&canvas));
+    qb::SetNotBuiltJournal(nullptr);
+    EXPECT_FLOAT_EQ(D::PressionStylet, 1.0f);
+    EXPECT_EQ(D::PressionMax, 1024);
+    EXPECT_FALSE(D::TabletteConnectee);
+#ifndef QB_RELEASE
+    // The brush pane that carries the four "Pression" boxes is not built: the
+    // fallback asks it to disable them.
+    EXPECT_EQ(journal, std::vector<std::string>{"frm_Brush::ActiverOptionsPression"});
+#endif
+    // Packets reach no listener: the factor stays 1.
+    Paquet(canvas, QEvent::TabletPress, 0.0);
+    EXPECT_FLOAT_EQ(D::PressionStylet, 1.0f);
+}
+
+TEST_F(TabletTest, APenWith1023LevelsGivesTheFactorOfEachPacket) {
+    tablet_input::DefinirSonde([] { return std::optional<double>(1023.0); });
+    QWidget canvas;
+    ASSERT_TRUE(tablet_input::Connecter(&canvas));
+    EXPECT_TRUE(D::TabletteConnectee);
+    EXPECT_EQ(D::PressionMax, 1023);
+    Paquet(canvas, QEvent::TabletPress, 1.0);
+    EXPECT_FLOAT_EQ(D::PressionStylet, 1.0f);
+    Paquet(canvas, QEvent::TabletMove, 0.0);
+    EXPECT_FLOAT_EQ(D::PressionStylet, float(10.0 / 1033.0));
+    EXPECT_FLOAT_EQ(tablet_input::FacteurPression(0.5, 1023), float((511.5 + 10) / 1033.0));
+
+    tablet_input::Deconnecter();
+    tablet_input::Deconnecter(); // twice does no harm
+    D::PressionStylet = 1.0f;
+    Paquet(canvas, QEvent::TabletMove, 0.0);
+    EXPECT_FLOAT_EQ(D::PressionStylet, 1.0f) << "disconnected, packets no longer change the factor";
+}
+
+TEST_F(TabletTest, AConnectionWithNoCanvasToListenOnLeavesNothingConnected) {
+    tablet_input::DefinirSonde([] { return std::optional<double>(2048.0); });
+    EXPECT_FALSE(tablet_input::Connecter(nullptr));
+    EXPECT_FALSE(D::TabletteConnectee);
+    EXPECT_EQ(D::PressionMax, 1024);
+    EXPECT_FLOAT_EQ(D::PressionStylet, 1.0f);
+}
+
+} // namespace

@@ -1,0 +1,340 @@
+// The sizes of the canvas's handles, the guides, the document size label,
+// and the backdrop caches of drags and of text editing.
+#include "canvas_fixture.h"
+
+#include "canvas/backdrop_cache.h"
+#include "canvas/envelope_handles.h"
+#include "canvas/flow_handles.h"
+#include "canvas/gradient_overlay.h"
+#include "canvas/guides_overlay.h"
+#include "canvas/input/state_input.h"
+#include "canvas/node_handles.h"
+#include "canvas/state_view.h"
+#include "core/state_preferences.h"
+#include "core/state_resources.h"
+#include "core/state_startup.h"
+#include "document/object_kinds.h"
+#include "document/state_editing.h"
+#include "document/state_transformation.h"
+#include "document/tool_modes.h"
+#include "i18n/mod_Caption.h"
+
+#include <QLocale>
+#include <algorithm>
+#include <tuple>
+
+namespace D = mod_Declaration;
+using namespace tool_modes;
+
+namespace {
+
+TEST(OverlaySizesTest, HandlesKeepTheirScreenSizeRules) {
+    // Node squares: 8 / (zoom + 0.5) document units.
+    EXPECT_NEAR(node_handles::CoteNoeud(1), 16.0 / 3, 1e-5);
+    EXPECT_NEAR(node_handles::CoteNoeud(4), 1.78, 0.005);
+    EXPECT_NEAR(node_handles::CoteNoeud(4) * 4, 7.1, 0.05) << "pixels on the screen";
+    EXPECT_FLOAT_EQ(node_handles::CoteNoeud(0.5f), 8);
+    EXPECT_NEAR(envelope_handles::CoteNoeud(3), 2.29, 0.005);
+    // Flow discs: 50 / (zoom + 0.5) / 3.
+    EXPECT_NEAR(flow_handles::DiametreDisque(1), 11.1, 0.05);
+    EXPECT_NEAR(flow_handles::DiametreDisque(0.25f) * 0.25f, 5.6, 0.05);
+    // Gradient squares: 5 pixels on the screen at every zoom.
+    for (float zoom : {0.5f, 1.0f, 4.0f}) EXPECT_FLOAT_EQ(gradient_overlay::CoteCarre(zoom) * zoom, 5) << zoom;
+    EXPECT_FLOAT_EQ(gradient_overlay::CoteCarre(0.5f), 10);
+    EXPECT_FLOAT_EQ(gradient_overlay::CoteCarre(4), 1.25f);
+}
+
+TEST(LayoutGuidesTest, LinesSplitThePageEvenlyAndGuttersFollowTheirRule) {
+    const QRectF page(10, 20, 400, 300);
+    auto r = guides_overlay::CalculerReperes(page, 0, 0, 0, false);
+    EXPECT_TRUE(r.cellules.empty() && r.verticales.empty() && r.horizontales.empty());
+    r = guides_overlay::CalculerReperes(page, 1, 0, 0, false);
+    ASSERT_EQ(r.verticales.size(), 1u);
+    EXPECT_EQ(r.verticales[0], QLineF(210, 20, 210, 320));
+    r = guides_overlay::CalculerReperes(page, 9, 2, 0, false);
+    ASSERT_EQ(r.verticales.size(), 9u);
+    for (size_t k = 0; k < 9; ++k) EXPECT_DOUBLE_EQ(r.verticales[k].x1(), 10 + 40.0 * (k + 1));
+    EXPECT_EQ(r.horizontales[1], QLineF(10, 220, 410, 220));
+
+    // One vertical line, one horizontal: cells of 200 x 150 pitch.
+    r = guides_overlay::CalculerReperes(page, 1, 1, 10, true);
+    ASSERT_EQ(r.cellules.size(), 4u);
+    const double gx = 200 * 0.1 - 0.5, gy = 150 * 0.1 - 0.5;
+    EXPECT_NEAR(r.cellules[0].x(), 10 + gx / 2, 1e-9);
+    EXPECT_NEAR(r.cellules[0].width(), (400 - 2 * gx) / 2, 1e-9);
+    EXPECT_NEAR(r.cellules[0].height(), (300 - 2 * gy) / 2, 1e-9);
+    r = guides_overlay::CalculerReperes(page, 1, 1, 10, false);
+    EXPECT_NEAR(r.cellules[0].width(), (400 - 2 * gy) / 2, 1e-9) << "both gutters from the smaller pitch";
+    EXPECT_NEAR(r.cellules[3].y(), 20 + (gy + r.cellules[0].height()) + gy / 2, 1e-9) << "cells row by row";
+    r = guides_overlay::CalculerReperes(page, 1, 1, 1, false);
+    ASSERT_EQ(r.cellules.size(), 4u);
+    EXPECT_DOUBLE_EQ(r.cellules[0].width(), 199) << "150 x 1 % - 0.5 is 1: still a gutter";
+    // Under half a unit the gutter is none: the cells touch.
+    r = guides_overlay::CalculerReperes(QRectF(0, 0, 40, 30), 1, 1, 1, false);
+    ASSERT_EQ(r.cellules.size(), 4u);
+    EXPECT_EQ(r.cellules[1], QRectF(20, 0, 20, 15));
+}
+
+class GuidesTest : public CanvasTest {};
+
+TEST_F(GuidesTest, RulerGuidesCrossTheWholeVisibleCanvas) {
+    const int32_t largeur = D::EcranRefLargeur, hauteur = D::EcranRefHauteur;
+    D::EcranRefLargeur = 1920;
+    D::EcranRefHauteur = 1200;
+    D::Zoom = 2;
+    D::DecalageX = -300;
+    D::DecalageY = 40;
+    const QLineF h = guides_overlay::LigneGuideHorizontal(70);
+    EXPECT_EQ(h, QLineF(150, 70, 1110, 70));
+    const QLineF v = guides_overlay::LigneGuideVertical(30);
+    EXPECT_EQ(v, QLineF(30, -20, 30, 580));
+    // Drawn: a vertical guide is cyan over white, a horizontal one cyan only.
+    D::Zoom = 1;
+    D::DecalageX = D::DecalageY = 0;
+    D::GuidesRegleV.assign(2, Repere{});
+    D::GuidesRegleV[1].Position = 50;
+    D::GuidesRegleH.assign(2, Repere{});
+    D::GuidesRegleH[1].Position = 100;
+    D::GraphicsCanvas.Clear(Qt::black);
+    D::GraphicsCanvas.ResetTransform();
+    mod_Tracer::DessinerGuides();
+    // Cyan and white share full green and blue; only the white line brings red.
+    const QColor vertical(Pixel(50, 20)), horizontal(Pixel(100, 100));
+    EXPECT_EQ(vertical.green(), 255);
+    EXPECT_GT(vertical.red(), 100) << "a white 2-pixel line under the cyan one";
+    EXPECT_GT(horizontal.green(), 100);
+    EXPECT_EQ(horizontal.red(), 0) << "no white line under a horizontal guide";
+    D::GuidesRegleV = {Repere{}};
+    D::GuidesRegleH = {Repere{}};
+    D::EcranRefLargeur = largeur;
+    D::EcranRefHauteur = hauteur;
+}
+
+TEST(DocumentSizeTest, TheLabelStatesSizeUnitPaperAndResolution) {
+    const auto sauve = std::make_tuple(D::DocLargeur, D::DocHauteur, D::FormatPhysique, D::TypeFormat, D::FormatPapier,
+                                       D::IndexDPI);
+    struct Cas {
+        float w, h;
+        bool mm;
+        int32_t type, papier, dpi;
+        const char* attendu;
+    };
+    const Cas cas[] = {
+        {210, 297, true, 1, 2, 3, "210 X 297 mm A4 / 300 dpi"},
+        {210, 297, true, 0, 2, 3, "210 X 297 mm / 300 dpi"},
+        {2048, 1536, false, 4, 2, 3, "2048 X 1536 Pixel"},
+        {100, 150, true, 1, 7, 5, "100 X 150 mm"},
+        {148.5f, 210, true, 1, 1, 0, "148.5 X 210 mm A5 / 72 dpi"},
+    };
+    const QString tete = mod_Caption::CaptionOuVide(166) + QStringLiteral("\r\n");
+    for (const Cas& c : cas) {
+        D::DocLargeur = c.w;
+        D::DocHauteur = c.h;
+        D::FormatPhysique = vb::ToBool16(c.mm);
+        D::TypeFormat = c.type;
+        D::FormatPapier = c.papier;
+        D::IndexDPI = c.dpi;
+        EXPECT_EQ(mod_Tracer::ComposerTexteTaille(), tete + QLatin1String(c.attendu));
+    }
+    // The size is written as the user's locale writes numbers.
+    const QLocale avant;
+    QLocale::setDefault(QLocale(QLocale::French, QLocale::France));
+    D::DocLargeur = 148.5f;
+    D::DocHauteur = 2100;
+    D::FormatPhysique = vb::False;
+    EXPECT_EQ(mod_Tracer::ComposerTexteTaille(), tete + QStringLiteral("148,5 X 2100 Pixel"));
+    QLocale::setDefault(avant);
+    std::tie(D::DocLargeur, D::DocHauteur, D::FormatPhysique, D::TypeFormat, D::FormatPapier, D::IndexDPI) = sauve;
+}
+
+// ---- Backdrop caches ----------------------------------------------------------------------
+
+class BackdropCacheTest : public CanvasTest {
+protected:
+    void TearDown() override {
+        backdrop_cache::Oublier();
+        D::CacheFondEdition = QImage();
+        D::PaginationEnEdition = vb::False;
+        D::InterligneEnCours = vb::False;
+        D::ObjetSurvole = 0;
+        CanvasTest::TearDown();
+    }
+    static QRgb Cache(int x, int y) { return D::CacheFondEdition.pixel(x, y); }
+    // Three overlapping squares, ranks 1 (blue), 2 (green, the one dragged) and 3 (red).
+    void TroisCarres() {
+        Place(1, Rectangle(QRectF(20, 20, 60, 60), 1)).Brosse = std::make_shared<QBrush>(QColor(0, 0, 255));
+        Place(2, Rectangle(QRectF(50, 40, 60, 60), 2)).Brosse = std::make_shared<QBrush>(QColor(0, 160, 0));
+        Place(3, Rectangle(QRectF(90, 60, 60, 60), 3)).Brosse = std::make_shared<QBrush>(QColor(255, 0, 0));
+    }
+    void CommencerGlissement(int32_t objet) {
+        D::ObjetCourant = objet;
+        D::ModeOutil = OutilSelection;
+        D::SourisEnfoncee = vb::True;
+        D::TraitCommence = vb::True;
+        D::TypePoignee = PoigneeObjet;
+        D::SourisX = D::SourisY = 60;
+        D::SourisPixelX = D::SourisPixelY = 60;
+    }
+    static void Deplacer(int32_t k, double dx) {
+        ObjetDessin& o = D::Objets[static_cast<size_t>(k)];
+        QPainterPath p = o.Chemin->toQPainterPath().translated(dx, 0);
+        o.Chemin = std::make_shared<qb::GdipPath>(qb::GdipPath::fromQPainterPath(p));
+    }
+    // The frame a full composition gives for the same state, without the clip.
+    static QImage Reference() {
+        D::ChangementVue = vb::True; // no drag clip, no cached layers
+        mod_Tracer::Redessiner(false);
+        D::ChangementVue = vb::False;
+        return D::GraphicsCanvas.Tampon().copy();
+    }
+};
+
+TEST_F(BackdropCacheTest, DragFramesMatchAFullRedrawAndKeepTheStackingOrder) {
+    TroisCarres();
+    mod_Tracer::Redessiner(false); // the page as the drag finds it
+    CommencerGlissement(2);
+    mod_Tracer::Redessiner(false);
+    EXPECT_TRUE(backdrop_cache::Present());
+    for (int pas = 0; pas < 3; ++pas) {
+        Deplacer(2, 6);
+        D::SourisX += 6;
+        mod_Tracer::Redessiner(false);
+        D::SourisPixelX = static_cast<int32_t>(D::SourisX);
+    }
+    EXPECT_TRUE(backdrop_cache::Present());
+    const QImage glisse = D::GraphicsCanvas.Tampon().copy();
+    // Inside the dragged square, the square above it (red) still covers it.
+    EXPECT_EQ(QColor(glisse.pixel(110, 90)), QColor(255, 0, 0));
+    EXPECT_EQ(QColor(glisse.pixel(75, 50)), QColor(0, 160, 0));
+    EXPECT_EQ(QColor(glisse.pixel(30, 30)), QColor(0, 0, 255));
+    // Inside the drag's clip the frame is what a full redraw draws.
+    const QImage reference = Reference();
+    int ecart = 0;
+    for (int y = 40; y < 100; ++y)
+        for (int x = 56; x < 128; ++x) {
+            const QColor a(glisse.pixel(x, y)), b(reference.pixel(x, y));
+            ecart = std::max({ecart, std::abs(a.red() - b.red()), std::abs(a.green() - b.green()),
+                              std::abs(a.blue() - b.blue())});
+        }
+    EXPECT_LE(ecart, 2) << "rounding of the layers' blending only";
+    // Another redraw than a drag frame drops the layers.
+    EXPECT_FALSE(backdrop_cache::Present());
+}
+
+TEST_F(BackdropCacheTest, TheLayersBelongToOneDragAtOneView) {
+    TroisCarres();
+    CommencerGlissement(2);
+    mod_Tracer::Redessiner(false);
+    const backdrop_cache::Tranche t = backdrop_cache::TrancheGlissee();
+    EXPECT_EQ(t.premier, 2);
+    EXPECT_EQ(t.dernier, 2);
+    EXPECT_TRUE(backdrop_cache::AJour(t));
+    D::DecalageX = 5;
+    EXPECT_FALSE(backdrop_cache::AJour(t)) << "a scroll";
+    D::DecalageX = 0;
+    D::SourisDepartX += 10;
+    EXPECT_FALSE(backdrop_cache::AJour(t)) << "another drag";
+    D::SourisDepartX -= 10;
+    // Several selected objects: the live ranks run from the lowest to the highest.
+    D::MultiSelection = vb::True;
+    D::Objets[1].Selectionne = D::Objets[3].Selectionne = vb::True;
+    const backdrop_cache::Tranche multi = backdrop_cache::TrancheGlissee();
+    EXPECT_EQ(multi.premier, 1);
+    EXPECT_EQ(multi.dernier, 3);
+    D::Objets[3].Verrouille = vb::True;
+    EXPECT_EQ(backdrop_cache::TrancheGlissee().dernier, 1) << "a locked object does not move";
+    D::ModeOutil = OutilTransformation;
+    EXPECT_TRUE(backdrop_cache::TrancheGlissee().Vide()) << "the envelope deforms other shapes while dragging";
+}
+
+TEST_F(BackdropCacheTest, ACapturedViewHoldsNoHoverOutline) {
+    Place(1, Rectangle(QRectF(20, 20, 60, 60), 1)).Brosse = std::make_shared<QBrush>(QColor(0, 0, 255));
+    D::ObjetSurvole = 1;
+    mod_Tracer::Redessiner(false);
+    EXPECT_GT(QColor(Pixel(20, 50)).red(), 60) << "the live frame shows the outline";
+    mod_Tracer::Redessiner(true);
+    EXPECT_EQ(QColor(D::VueEnCache.pixel(20, 50)).red(), 0);
+}
+
+TEST_F(BackdropCacheTest, TheEditingBackdropLeavesOutOnlyTheEditedTextOrTable) {
+    mod_Tracer::RedimensionnerCanvas(QSize(600, 300));
+    D::Zoom = 2;
+    D::DecalageX = 100;
+    D::DecalageY = 50;
+    Place(1, Rectangle(QRectF(0, 0, 200, 100), 1)).Brosse = std::make_shared<QBrush>(QColor(0, 0, 255));
+    ObjetDessin& autre = Place(2, Rectangle(QRectF(210, 0, 20, 20), 2));
+    autre.Brosse = std::make_shared<QBrush>(QColor(255, 0, 0));
+    D::ObjetCourant = 1;
+    D::ActionEnCours = true;
+    mod_Tracer::ConstruireCacheEdition();
+    ASSERT_FALSE(D::CacheFondEdition.isNull());
+    EXPECT_FALSE(D::ActionEnCours);
+    // Document (0, 0, 200, 100) at zoom 2 and offsets (100, 50): screen (100, 50)-(500, 250).
+    EXPECT_EQ(QColor(Cache(101, 51)), QColor(0, 0, 255)) << "a current shape stays in the backdrop";
+    EXPECT_EQ(QColor(Cache(499, 249)), QColor(0, 0, 255));
+    EXPECT_EQ(QColor(Cache(99, 49)), QColor(Qt::white));
+    EXPECT_EQ(QColor(Cache(501, 251)), QColor(Qt::white));
+    D::Objets[1].TypeObjet = object_kinds::GenreTexte;
+    D::Objets[1].Brosse.reset();
+    mod_Tracer::ConstruireCacheEdition();
+    EXPECT_EQ(QColor(Cache(300, 150)), QColor(Qt::white)) << "the edited text is drawn by the quick redraws only";
+    EXPECT_EQ(QColor(Cache(540, 60)), QColor(255, 0, 0));
+    // While the line spacing is dragged the backdrop stays as it was.
+    const QImage avant = D::CacheFondEdition;
+    D::InterligneEnCours = vb::True;
+    D::Objets[2].Visible = vb::False;
+    mod_Tracer::ConstruireCacheEdition();
+    EXPECT_EQ(D::CacheFondEdition, avant);
+    D::InterligneEnCours = vb::False;
+    // Page numbering: grey outside the page, white inside.
+    D::PaginationEnEdition = vb::True;
+    D::PageGauche = 150;
+    D::PageHaut = 0;
+    D::PageLargeur = 50;
+    D::PageHauteur = 50;
+    mod_Tracer::ConstruireCacheEdition();
+    EXPECT_EQ(Cache(5, 5), 0xFF787878u);
+    EXPECT_EQ(QColor(Cache(480, 100)), QColor(Qt::white));
+}
+
+} // namespace
+
+namespace {
+
+class ShapeDragTest : public CanvasTest {
+protected:
+    void TearDown() override {
+        D::NombreFrappes = 0;
+        D::CompteurAideForme = 0;
+        D::SourisDepartX = D::SourisDepartY = 0;
+        CanvasTest::TearDown();
+    }
+};
+
+TEST_F(ShapeDragTest, TheOutlineIsDrawnOverTheCachedViewUntilAKeyIsPressed) {
+    QImage vue(200, 150, QImage::Format_ARGB32_Premultiplied);
+    vue.fill(QColor(200, 230, 255));
+    D::VueEnCache = vue;
+    D::ModeOutil = OutilRectangle;
+    D::SourisEnfoncee = vb::True;
+    D::CompteurAideForme = 10; // no hint in the way
+    D::SourisDepartX = 20;
+    D::SourisDepartY = 20;
+    D::SourisX = 120.5f;
+    D::SourisY = 100.5f;
+    D::GraphicsCanvas.Clear(Qt::black);
+    mod_Tracer::DessinerFormeEnCours();
+    const QImage presentee = mod_Tracer::ImagePresentee();
+    ASSERT_FALSE(presentee.isNull());
+    EXPECT_EQ(QColor(presentee.pixel(70, 60)), QColor(200, 230, 255)) << "the cached view under the outline";
+    const QColor bord(presentee.pixel(70, 20));
+    EXPECT_GT(bord.red(), 220);
+    EXPECT_LT(bord.blue(), 200) << "the orange outline on the drag rectangle's top edge";
+    // A key pressed since the mouse-down: no outline, the canvas still presented.
+    D::NombreFrappes = 1;
+    D::GraphicsCanvas.Clear(Qt::black);
+    mod_Tracer::DessinerFormeEnCours();
+    EXPECT_EQ(QColor(mod_Tracer::ImagePresentee().pixel(70, 20)), QColor(Qt::black));
+}
+
+} // namespace
