@@ -3,6 +3,7 @@
 
 #include "canvas/CanvasGraphics.h"
 #include "canvas/backdrop_cache.h"
+#include "canvas/band_composition.h"
 #include "canvas/state_canvas.h"
 #include "canvas/state_view.h"
 #include "core/mGDIPlus.h"
@@ -345,7 +346,13 @@ void Redessiner(bool capture) {
     auto verrou = VerrouCanvas();
     auto& g = D::GraphicsCanvas;
     if (!g.EstPret()) return;
-    g.Composer([capture] { ComposerVue(capture); });
+    // A drag frame reads the back buffer while it composes (the backdrop
+    // layers): one painter draws it. Every other frame is drawn in tiles.
+    const auto composition = [capture] { ComposerVue(capture); };
+    if (!capture && !backdrop_cache::TrancheGlissee().Vide())
+        g.Composer(composition);
+    else
+        band_composition::Composer(g, composition);
     if (capture)
         CapturerVue();
     else

@@ -40,6 +40,8 @@
 #include "vector/mod_Shape.h"
 #include "pages/mod_Pagines.h"
 #include "platform/dialogs.h"
+#include "platform/fast_png.h"
+#include "platform/held_pictures.h"
 #include "platform/image_io.h"
 #include "platform/not_built.h"
 #include "platform/read_file.h"
@@ -62,7 +64,9 @@
 #include <QPainter>
 #include <QProgressBar>
 #include <QTransform>
+#include <atomic>
 #include <cmath>
+#include <thread>
 
 using namespace tool_modes;
 
@@ -302,10 +306,16 @@ QString EcrireImageTemporaire(const QByteArray& octets, const project_codecs::Im
     QString nom;
     std::unique_ptr<QFile> fichier = qb::CreateNumberedFile(D::CheminImageTemp, QStringLiteral(".png"), nom);
     if (!fichier) return QString();
-    if (!qb::WritePng(vue, *fichier)) {
+    // A scratch file read back at once: written uncompressed, at the speed of
+    // a copy, and its pixels held so that neither the page's textures nor the
+    // next save decode it again.
+    QImage copie;
+    if (!qb::WriteStoredPng(vue, *fichier, &copie)) {
         fichier->remove();
         return QString();
     }
+    fichier->close();
+    qb::HoldPicture(nom, copie);
     return nom;
 }
 
@@ -371,10 +381,26 @@ int32_t RemplacerDocument(const QByteArray& octets, project_codecs::ContenuProje
         const int32_t calques = mod_Vignette::CompacterNumerosCalques();
         std::swap(D::Objets, page.Bloc.Objets);
         AjusterCalques(page.Bloc.EtatsCalques, page.Bloc.TableCalques, calques);
-        if (!mod_Pages::EcrireFichierPage(mod_Pages::CheminPage(int32_t(p) + 1), page.Bloc) && pageEchouee == 0)
-            pageEchouee = int32_t(p) + 1;
-        page.Bloc = BlocPage{};
     }
+    // The page files are independent files, each synced to the disk: they
+    // are written side by side, so that the syncs overlap.
+    std::vector<QString> chemins(contenu.PagesProjet.size());
+    for (size_t p = 1; p < contenu.PagesProjet.size(); ++p) chemins[p] = mod_Pages::CheminPage(int32_t(p) + 1);
+    std::vector<char> ecrites(contenu.PagesProjet.size(), 1);
+    std::atomic<size_t> suivante{1};
+    auto ecrire = [&] {
+        for (size_t p = suivante++; p < contenu.PagesProjet.size(); p = suivante++) {
+            ecrites[p] = mod_Pages::EcrireFichierPage(chemins[p], contenu.PagesProjet[p].Bloc) ? 1 : 0;
+            contenu.PagesProjet[p].Bloc = BlocPage{};
+        }
+    };
+    std::vector<std::thread> aides;
+    const size_t nombreAides = std::min<size_t>(7, contenu.PagesProjet.size() > 2 ? contenu.PagesProjet.size() - 2 : 0);
+    for (size_t k = 0; k < nombreAides; ++k) aides.emplace_back(ecrire);
+    ecrire();
+    for (std::thread& t : aides) t.join();
+    for (size_t p = 1; p < contenu.PagesProjet.size() && pageEchouee == 0; ++p)
+        if (!ecrites[p]) pageEchouee = int32_t(p) + 1;
 
     CopierReglagesVersTravail(D::ReglagesDocument);
     AjusterCadrePage();
@@ -720,6 +746,8 @@ void NouveauProjet(bool GarderReglages) {
     for (QImage* image : {&D::curImage, &D::curImageRoot, &D::AncCurImageRoot, &D::sImage, &D::sImageRoot,
                           &D::VueEnCache, &D::mImagePartielle})
         *image = QImage();
+    // The pixels held for the pictures of the document just closed.
+    qb::ReleaseAllPictures();
     mod_DetourageSelection::LibererMasque();
 
     if (!D::DossierDonnees.isEmpty()) {

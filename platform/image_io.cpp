@@ -1,5 +1,6 @@
 #include "platform/image_io.h"
 
+#include "platform/held_pictures.h"
 #include "platform/read_file.h"
 
 #include <QBuffer>
@@ -168,6 +169,8 @@ bool IsCameraRawExtension(const QString& extension) {
 QImage ReadPicture(const QString& path) {
     // Every reader below opens by name: a device or FIFO is refused first.
     if (!EstFichierOrdinaire(path, kTailleMaxImage)) return {};
+    // A file of our own whose pixels are still held, unchanged, is not decoded again.
+    if (QImage held = HeldPicture(path); !held.isNull()) return held;
     // The size the header claims is checked before any pixel is decoded; a
     // reader that cannot tell it is still bound by its own limits above.
     const QSize claimed = ReadPictureSize(path);

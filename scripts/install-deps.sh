@@ -12,6 +12,8 @@ PACKAGES=(
   qt6-translations-l10n
   # colour management, camera raw, other picture formats, scanning
   liblcms2-dev libraw-dev libmagick++-dev libsane-dev sane-utils
+  # checksums of the quick temporary pictures
+  zlib1g-dev
   # tests and benchmarks
   libgtest-dev libgmock-dev googletest libbenchmark-dev
   # checking an installed copy: its desktop entry and .qbt file type

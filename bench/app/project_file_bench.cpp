@@ -2,7 +2,9 @@
 // the whole save (page store, picture decoding, file), the whole open
 // (reading, temporary PNG pictures, page store, rebuild), the insertion of
 // the file into an empty document, and the reading and checking of the file
-// alone. Throughput is the project file's size per second.
+// alone. Throughput is the project file's size per second. Beside them, in
+// the same run, the anchors: a sequential write of the same size ended by
+// fdatasync (as dd with conv=fdatasync), and a sequential read of the file.
 #include "app/bench_app.h"
 #include "core/state_preferences.h"
 #include "core/state_resources.h"
@@ -19,6 +21,10 @@
 #include <QImage>
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
+#include <cstdlib>
+#include <fcntl.h>
+#include <unistd.h>
+#include <vector>
 
 namespace {
 
@@ -113,7 +119,90 @@ void BM_EnregistrerProjet(benchmark::State& state) {
     }
     state.SetBytesProcessed(state.iterations() * projet.taille());
 }
-BENCHMARK(BM_EnregistrerProjet)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_EnregistrerProjet)->Unit(benchmark::kMillisecond)->Iterations(3)->UseRealTime();
+
+// The save of a project just opened: its picture's pixels are held, not decoded.
+void BM_EnregistrerProjetOuvert(benchmark::State& state) {
+    Projet& projet = LeProjet();
+    qb::DialogScript script; // no window can open
+    mod_Fichier::NouveauProjet(false);
+    mod_Fichier::OuvrirProjet(projet.chemin(), true);
+    if (D::NombrePages != NombrePages) state.SkipWithError("the project did not open");
+    const QString cible = projet.chemin() + ".ouvert";
+    for (auto _ : state) {
+        QString erreur;
+        if (!mod_Fichier::EcrireProjet(cible, erreur)) state.SkipWithError(qPrintable(erreur));
+    }
+    state.SetBytesProcessed(state.iterations() * projet.taille());
+}
+BENCHMARK(BM_EnregistrerProjetOuvert)->Unit(benchmark::kMillisecond)->Iterations(3)->UseRealTime();
+
+// The anchor of the saves: the same number of bytes written in 1 MiB blocks,
+// then fdatasync.
+void BM_EcritureSequentielleFdatasync(benchmark::State& state) {
+    Projet& projet = LeProjet();
+    const QByteArray nom = QFile::encodeName(projet.chemin() + ".dd");
+    std::vector<char> bloc(size_t(1) << 20, 'q');
+    for (auto _ : state) {
+        const int fd = ::open(nom.constData(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+        if (fd < 0) state.SkipWithError("cannot create the file");
+        for (int64_t reste = projet.taille(); fd >= 0 && reste > 0;) {
+            const ssize_t n = ::write(fd, bloc.data(), size_t(std::min<int64_t>(reste, int64_t(bloc.size()))));
+            if (n <= 0) break;
+            reste -= n;
+        }
+        if (fd >= 0) {
+            ::fdatasync(fd);
+            ::close(fd);
+        }
+    }
+    QFile::remove(QFile::decodeName(nom));
+    state.SetBytesProcessed(state.iterations() * projet.taille());
+}
+BENCHMARK(BM_EcritureSequentielleFdatasync)->Unit(benchmark::kMillisecond)->Iterations(3)->UseRealTime();
+
+// The anchor of the opens: the project file read from start to end in 1 MiB blocks.
+void BM_LectureSequentielle(benchmark::State& state) {
+    Projet& projet = LeProjet();
+    const QByteArray nom = QFile::encodeName(projet.chemin());
+    std::vector<char> bloc(size_t(1) << 20);
+    for (auto _ : state) {
+        const int fd = ::open(nom.constData(), O_RDONLY);
+        if (fd < 0) state.SkipWithError("cannot open the file");
+        while (fd >= 0 && ::read(fd, bloc.data(), bloc.size()) > 0) {
+        }
+        if (fd >= 0) ::close(fd);
+        benchmark::DoNotOptimize(bloc.data());
+    }
+    state.SetBytesProcessed(state.iterations() * projet.taille());
+}
+BENCHMARK(BM_LectureSequentielle)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// The same read past the page cache (O_DIRECT): the disk's own speed.
+void BM_LectureSequentielleDirecte(benchmark::State& state) {
+    Projet& projet = LeProjet();
+    const QByteArray nom = QFile::encodeName(projet.chemin());
+    constexpr size_t kBloc = size_t(1) << 20;
+    void* memoire = nullptr;
+    if (::posix_memalign(&memoire, 4096, kBloc) != 0) {
+        state.SkipWithError("no aligned buffer");
+        return;
+    }
+    for (auto _ : state) {
+        const int fd = ::open(nom.constData(), O_RDONLY | O_DIRECT);
+        if (fd < 0) {
+            state.SkipWithError("O_DIRECT refused on this file system");
+            break;
+        }
+        while (::read(fd, memoire, kBloc) > 0) {
+        }
+        ::close(fd);
+        benchmark::DoNotOptimize(memoire);
+    }
+    std::free(memoire);
+    state.SetBytesProcessed(state.iterations() * projet.taille());
+}
+BENCHMARK(BM_LectureSequentielleDirecte)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 void BM_OuvrirProjet(benchmark::State& state) {
     Projet& projet = LeProjet();
@@ -127,7 +216,7 @@ void BM_OuvrirProjet(benchmark::State& state) {
     if (D::NombrePages != NombrePages) state.SkipWithError("the project did not open");
     state.SetBytesProcessed(state.iterations() * projet.taille());
 }
-BENCHMARK(BM_OuvrirProjet)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_OuvrirProjet)->Unit(benchmark::kMillisecond)->Iterations(3)->UseRealTime();
 
 // The same file inserted after the one page of an empty document.
 void BM_InsererProjet(benchmark::State& state) {
@@ -143,7 +232,7 @@ void BM_InsererProjet(benchmark::State& state) {
     if (D::NombrePages != NombrePages + 1) state.SkipWithError("the project was not inserted");
     state.SetBytesProcessed(state.iterations() * projet.taille());
 }
-BENCHMARK(BM_InsererProjet)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_InsererProjet)->Unit(benchmark::kMillisecond)->Iterations(3)->UseRealTime();
 
 void BM_LireProjet(benchmark::State& state) {
     Projet& projet = LeProjet();

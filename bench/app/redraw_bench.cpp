@@ -1,8 +1,12 @@
 // A full canvas redraw of a page of 1,000 mixed objects (filled and bordered
 // rectangles, ellipses, dashed outlines, gradients, drop shadows) at 1920 x 1080.
-// The time per iteration is the time per composed and presented frame.
+// The time per iteration is the time per composed and presented frame, with
+// about the given number of tiles (1: one painter). Beside it, in the same
+// run, the anchor: the same scene as an SVG document drawn by QtSvg into a
+// picture of the same size.
 #include "app/bench_app.h"
 #include "app/mod_InitialisationDestruction.h"
+#include "canvas/band_composition.h"
 #include "canvas/mod_Tracer.h"
 #include "canvas/state_canvas.h"
 #include "core/state_resources.h"
@@ -16,7 +20,12 @@
 #include <QGuiApplication>
 #include <QLinearGradient>
 #include <benchmark/benchmark.h>
+#include <ctime>
 #include <random>
+#ifdef QB_BENCH_QTSVG
+#include <QPainter>
+#include <QSvgRenderer>
+#endif
 
 namespace {
 
@@ -63,6 +72,12 @@ ObjetDessin ObjetMelange(int32_t k, std::mt19937& hasard) {
     return objet;
 }
 
+double CpuProcessusMs() {
+    timespec t{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
+    return static_cast<double>(t.tv_sec) * 1e3 + static_cast<double>(t.tv_nsec) / 1e6;
+}
+
 void PreparerPage(int32_t nombre) {
     bench::EnsureGuiApplication();
     mod_InitialisationDestruction::CreerRessourcesGraphiques();
@@ -83,14 +98,97 @@ void PreparerPage(int32_t nombre) {
 
 void BM_RedessinerPage1000Objets(benchmark::State& state) {
     PreparerPage(1000);
+    band_composition::DefinirNombreTuiles(static_cast<int>(state.range(0)));
+    const double cpuAvant = CpuProcessusMs();
     for (auto _ : state) {
         mod_Tracer::Redessiner(false);
         benchmark::DoNotOptimize(D::GraphicsCanvas.Tampon().constBits());
     }
     state.counters["frames/s"] = benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
+    // The work of a frame on every thread: what the frame costs the machine
+    // whatever else runs on it.
+    state.counters["cpu_ms/frame"] = (CpuProcessusMs() - cpuAvant) / static_cast<double>(state.iterations());
     D::Objets.clear();
     mod_Tracer::RedimensionnerCanvas(QSize());
 }
-BENCHMARK(BM_RedessinerPage1000Objets)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_RedessinerPage1000Objets)->Arg(1)->Arg(8)->Arg(16)->Arg(32)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+#ifdef QB_BENCH_QTSVG
+QString Couleur(const QColor& c) { return c.name(QColor::HexRgb); }
+
+// The page as SVG: per object its shadow, its border, then its fill over it,
+// in the order and with the geometry, colours, widths and dashes the canvas uses.
+QByteArray PageSvg() {
+    QString svg = QStringLiteral("<svg xmlns='http://www.w3.org/2000/svg' width='1920' height='1080'>"
+                                 "<rect x='0' y='0' width='1920' height='1080' fill='white'/>"
+                                 "<rect x='20.5' y='20.5' width='1800' height='1000' fill='none' stroke='gray'/>");
+    QString defs;
+    for (size_t k = 1; k < D::Objets.size(); ++k) {
+        const ObjetDessin& o = D::Objets[k];
+        const bool ellipse = k % 2 == 0;
+        auto forme = [&](const QString& style, const QString& extra = QString()) {
+            if (ellipse)
+                return QStringLiteral("<ellipse cx='%1' cy='%2' rx='%3' ry='%4' %5 %6/>")
+                    .arg(o.Gauche + o.Largeur / 2).arg(o.Haut + o.Hauteur / 2).arg(o.Largeur / 2).arg(o.Hauteur / 2)
+                    .arg(style, extra);
+            return QStringLiteral("<rect x='%1' y='%2' width='%3' height='%4' %5 %6/>")
+                .arg(o.Gauche).arg(o.Haut).arg(o.Largeur).arg(o.Hauteur).arg(style, extra);
+        };
+        if (o.ModeOmbre == 1)
+            svg += forme(QStringLiteral("fill='black' fill-opacity='0.35'"),
+                         QStringLiteral("transform='translate(8 8)'"));
+        if (vb::IsTrue(o.AvecBordure)) {
+            const double w = o.EpaisseurBordure;
+            static const char* motifs[] = {"", "3 1", "1 1", "3 1 1 1", "3 1 1 1 1 1"};
+            QString tirets;
+            if (o.StyleTableau >= 1 && o.StyleTableau <= 4) {
+                QStringList longueurs;
+                for (const QString& l : QString::fromLatin1(motifs[o.StyleTableau]).split(' '))
+                    longueurs << QString::number(l.toDouble() * w);
+                tirets = QStringLiteral("stroke-dasharray='%1'").arg(longueurs.join(' '));
+            }
+            svg += forme(QStringLiteral("fill='none' stroke='#202020' stroke-width='%1' stroke-linejoin='miter' %2")
+                             .arg(w).arg(tirets));
+        }
+        if (o.Brosse) {
+            if (o.Brosse->gradient()) {
+                const auto* g = static_cast<const QLinearGradient*>(o.Brosse->gradient());
+                const QColor c = g->stops().front().second;
+                defs += QStringLiteral("<linearGradient id='g%1' gradientUnits='userSpaceOnUse' x1='%2' y1='%3' x2='%4' "
+                                       "y2='%5'><stop offset='0' stop-color='%6' stop-opacity='%7'/><stop offset='1' "
+                                       "stop-color='white'/></linearGradient>")
+                            .arg(k).arg(g->start().x()).arg(g->start().y()).arg(g->finalStop().x())
+                            .arg(g->finalStop().y()).arg(Couleur(c)).arg(c.alphaF());
+                svg += forme(QStringLiteral("fill='url(#g%1)'").arg(k));
+            } else {
+                const QColor c = o.Brosse->color();
+                svg += forme(QStringLiteral("fill='%1' fill-opacity='%2'").arg(Couleur(c)).arg(c.alphaF()));
+            }
+        }
+    }
+    svg += QStringLiteral("<defs>") + defs + QStringLiteral("</defs></svg>");
+    return svg.toUtf8();
+}
+
+void BM_RedessinerPage1000ObjetsQtSvg(benchmark::State& state) {
+    PreparerPage(1000);
+    QSvgRenderer rendu(PageSvg());
+    if (!rendu.isValid()) state.SkipWithError("the SVG page did not load");
+    QImage image(1920, 1080, QImage::Format_ARGB32_Premultiplied);
+    const double cpuAvant = CpuProcessusMs();
+    for (auto _ : state) {
+        QPainter peintre(&image);
+        peintre.setRenderHint(QPainter::Antialiasing);
+        rendu.render(&peintre);
+        peintre.end();
+        benchmark::DoNotOptimize(image.constBits());
+    }
+    state.counters["frames/s"] = benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
+    state.counters["cpu_ms/frame"] = (CpuProcessusMs() - cpuAvant) / static_cast<double>(state.iterations());
+    D::Objets.clear();
+    mod_Tracer::RedimensionnerCanvas(QSize());
+}
+BENCHMARK(BM_RedessinerPage1000ObjetsQtSvg)->Unit(benchmark::kMillisecond)->UseRealTime();
+#endif
 
 } // namespace

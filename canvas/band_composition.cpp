@@ -1,0 +1,635 @@
+#include "canvas/band_composition.h"
+
+#include "canvas/CanvasGraphics.h"
+
+#include <QPaintDevice>
+#include <QPaintEngine>
+#include <QPainter>
+#include <QPainterPathStroker>
+#include <QHash>
+#include <QPolygonF>
+#include <QSemaphore>
+#include <QThread>
+#include <QThreadPool>
+#include <algorithm>
+#include <atomic>
+#include <cmath>
+#include <exception>
+#include <memory>
+#include <mutex>
+#include <unordered_map>
+#include <cstring>
+#include <vector>
+
+namespace band_composition {
+namespace {
+
+std::atomic<int> nombreDemande{0};
+// Set while this thread records a composition: one started from inside it
+// draws straight into the recording, in its place.
+thread_local bool enregistrementEnCours = false;
+std::atomic<int> dernierNombre{0};
+
+// Below this many pixels a side a tile costs more in repeated set-up than it saves.
+constexpr int kCoteMinTuile = 48;
+
+// ---- The recorder ---------------------------------------------------------------------
+
+struct EtatPeintre {
+    QPen stylo;
+    QBrush brosse;
+    QPointF origineBrosse;
+    QTransform transformation;
+    QPainter::RenderHints rendu;
+    QPainter::CompositionMode mode = QPainter::CompositionMode_SourceOver;
+    qreal opacite = 1;
+    Qt::BGMode modeFond = Qt::TransparentMode;
+    QBrush fond;
+
+    bool operator==(const EtatPeintre& autre) const {
+        return stylo == autre.stylo && brosse == autre.brosse && origineBrosse == autre.origineBrosse &&
+               transformation == autre.transformation && rendu == autre.rendu && mode == autre.mode &&
+               opacite == autre.opacite && modeFond == autre.modeFond && fond == autre.fond;
+    }
+};
+
+enum class Genre { Chemin, Remplissage, Contour, Rectangles, RemplissageRect, Lignes, Ellipse, Polygone };
+
+// How far a call can be clipped to a tile: not at all, to the tile's rows
+// only, or to the tile.
+enum class Coupe { Aucune, Lignes, Tuile };
+
+struct Appel {
+    Genre genre = Genre::Chemin;
+    int etat = 0;
+    QRectF bornes; // device pixels, everything the call may touch
+    QPainterPath chemin;
+    std::vector<QRectF> rects;
+    std::vector<QLineF> lignes;
+    QRectF ellipse;
+    QPolygonF polygone;
+    QPaintEngine::PolygonDrawMode modePolygone = QPaintEngine::OddEvenMode;
+    int etatStylo = -1; // for a stroke outlined beforehand: the state it was drawn in
+    // The clip that cannot change its pixels (see DessinerTuile).
+    Coupe coupe = Coupe::Aucune;
+};
+
+// Stands for the back buffer while the composition is recorded: same size,
+// same resolution, so that everything the routines compute from the device
+// comes out as it would on the buffer.
+class Enregistreur;
+
+class Appareil : public QPaintDevice {
+public:
+    Appareil(const QImage& modele, Enregistreur* moteur) : modele_(modele), moteur_(moteur) {}
+    QPaintEngine* paintEngine() const override;
+
+protected:
+    int metric(PaintDeviceMetric m) const override {
+        switch (m) {
+        case PdmWidth: return modele_.width();
+        case PdmHeight: return modele_.height();
+        case PdmWidthMM: return modele_.widthMM();
+        case PdmHeightMM: return modele_.heightMM();
+        case PdmNumColors: return modele_.colorCount();
+        case PdmDepth: return modele_.depth();
+        case PdmDpiX: return modele_.logicalDpiX();
+        case PdmDpiY: return modele_.logicalDpiY();
+        case PdmPhysicalDpiX: return modele_.physicalDpiX();
+        case PdmPhysicalDpiY: return modele_.physicalDpiY();
+        case PdmDevicePixelRatio: return int(modele_.devicePixelRatio());
+        case PdmDevicePixelRatioScaled:
+            return int(modele_.devicePixelRatio() * QPaintDevice::devicePixelRatioFScale());
+        }
+        return 0;
+    }
+
+private:
+    const QImage& modele_;
+    Enregistreur* moteur_;
+};
+
+class Enregistreur : public QPaintEngine {
+public:
+    explicit Enregistreur(QSize taille) : QPaintEngine(AllFeatures), taille_(taille) {}
+
+    bool begin(QPaintDevice*) override { return true; }
+    bool end() override { return true; }
+    Type type() const override { return QPaintEngine::User; }
+    void updateState(const QPaintEngineState&) override {}
+
+    void drawPath(const QPainterPath& chemin) override {
+        Appel a;
+        a.genre = StyloActuel() ? Genre::Chemin : Genre::Remplissage;
+        a.chemin = chemin;
+        Ajouter(std::move(a), chemin.controlPointRect());
+    }
+    void drawRects(const QRectF* rects, int nombre) override {
+        Appel a;
+        a.genre = StyloActuel() ? Genre::Rectangles : Genre::RemplissageRect;
+        a.rects.assign(rects, rects + nombre);
+        QRectF tout;
+        for (const QRectF& r : a.rects) tout |= r.normalized();
+        Ajouter(std::move(a), tout);
+    }
+    void drawRects(const QRect* rects, int nombre) override {
+        std::vector<QRectF> f(rects, rects + nombre);
+        drawRects(f.data(), nombre);
+    }
+    void drawLines(const QLineF* lignes, int nombre) override {
+        Appel a;
+        a.genre = Genre::Lignes;
+        a.lignes.assign(lignes, lignes + nombre);
+        QRectF tout;
+        for (const QLineF& l : a.lignes) tout |= QRectF(l.p1(), l.p2()).normalized();
+        Ajouter(std::move(a), tout);
+    }
+    void drawLines(const QLine* lignes, int nombre) override {
+        std::vector<QLineF> f(lignes, lignes + nombre);
+        drawLines(f.data(), nombre);
+    }
+    void drawEllipse(const QRectF& rect) override {
+        Appel a;
+        a.genre = Genre::Ellipse;
+        a.ellipse = rect;
+        Ajouter(std::move(a), rect.normalized());
+    }
+    void drawEllipse(const QRect& rect) override { drawEllipse(QRectF(rect)); }
+    void drawPolygon(const QPointF* points, int nombre, PolygonDrawMode mode) override {
+        Appel a;
+        a.genre = Genre::Polygone;
+        a.polygone = QPolygonF(QList<QPointF>(points, points + nombre));
+        a.modePolygone = mode;
+        const QRectF bornes = a.polygone.boundingRect();
+        Ajouter(std::move(a), bornes);
+    }
+    void drawPolygon(const QPoint* points, int nombre, PolygonDrawMode mode) override {
+        std::vector<QPointF> f(points, points + nombre);
+        drawPolygon(f.data(), nombre, mode);
+    }
+    // Kept out of bands: their painter calls do not come back the same way.
+    void drawPoints(const QPointF*, int) override { refuse_ = true; }
+    void drawPoints(const QPoint*, int) override { refuse_ = true; }
+    void drawPixmap(const QRectF&, const QPixmap&, const QRectF&) override { refuse_ = true; }
+    void drawImage(const QRectF&, const QImage&, const QRectF&, Qt::ImageConversionFlags) override { refuse_ = true; }
+    void drawTiledPixmap(const QRectF&, const QPixmap&, const QPointF&) override { refuse_ = true; }
+    void drawTextItem(const QPointF&, const QTextItem&) override { refuse_ = true; }
+
+    bool Refuse() const { return refuse_; }
+    void Refuser() { refuse_ = true; }
+    std::vector<EtatPeintre>& Etats() { return etats_; }
+    std::vector<Appel>& Appels() { return appels_; }
+
+private:
+    bool StyloActuel() const { return painter()->pen().style() != Qt::NoPen; }
+
+    // Fills what the bands will only read: a dash pattern and a texture are
+    // built on first use, inside data that copies share; a transform keeps
+    // its kind once asked.
+    static void Preparer(EtatPeintre& e) {
+        (void)e.stylo.dashPattern();
+        if (e.stylo.brush().style() == Qt::TexturePattern) (void)e.stylo.brush().textureImage();
+        if (e.brosse.style() == Qt::TexturePattern) (void)e.brosse.textureImage();
+        (void)e.transformation.type();
+        (void)e.stylo.brush().transform().type();
+        (void)e.brosse.transform().type();
+    }
+
+    // How far outside its geometry (device pixels) a call may touch.
+    static double Marge(const EtatPeintre& e) {
+        constexpr double kLissage = 2; // antialiasing and rounding
+        if (e.stylo.style() == Qt::NoPen) return kLissage;
+        double largeur = e.stylo.widthF() > 0 ? e.stylo.widthF() : 1.0;
+        if (!e.stylo.isCosmetic()) {
+            const QTransform& t = e.transformation;
+            largeur *= std::max(std::abs(t.m11()) + std::abs(t.m12()), std::abs(t.m21()) + std::abs(t.m22()));
+        }
+        const double pointe = e.stylo.joinStyle() == Qt::MiterJoin || e.stylo.joinStyle() == Qt::SvgMiterJoin
+                                  ? std::max(1.0, e.stylo.miterLimit())
+                                  : 1.0;
+        return largeur * pointe + kLissage;
+    }
+
+    void Ajouter(Appel a, const QRectF& geometrie) {
+        QPainter* p = painter();
+        if (p->hasClipping()) refuse_ = true;
+        if (refuse_) return;
+        EtatPeintre e{p->pen(),           p->brush(),   p->brushOrigin(), p->combinedTransform(),
+                      p->renderHints(),   p->compositionMode(), p->opacity(), p->backgroundMode(),
+                      p->background()};
+        if (etats_.empty() || !(etats_.back() == e)) {
+            Preparer(e);
+            etats_.push_back(std::move(e));
+        }
+        const EtatPeintre& actuel = etats_.back();
+        a.etat = int(etats_.size()) - 1;
+        const double m = Marge(actuel);
+        a.bornes = actuel.transformation.mapRect(geometrie).adjusted(-m, -m, m, m);
+        // A call that replaces pixels (not drawn over them) reaches the
+        // whole band it touches, whatever its shape.
+        if (actuel.mode != QPainter::CompositionMode_SourceOver) a.bornes = QRectF(QPointF(0, 0), taille_);
+        if (!std::isfinite(a.bornes.top()) || !std::isfinite(a.bornes.bottom())) a.bornes = QRectF(QPointF(0, 0), taille_);
+        appels_.push_back(std::move(a));
+    }
+
+    QSize taille_;
+    bool refuse_ = false;
+    std::vector<EtatPeintre> etats_;
+    std::vector<Appel> appels_;
+};
+
+QPaintEngine* Appareil::paintEngine() const { return moteur_; }
+
+// ---- Playing the calls on a tile ------------------------------------------------------
+
+struct Partage {
+    std::vector<EtatPeintre> etats;
+    std::vector<Appel> appels;
+    uchar* pixels = nullptr;
+    qsizetype octetsParLigne = 0;
+    QImage::Format format = QImage::Format_ARGB32_Premultiplied;
+    int largeur = 0;
+    int hauteur = 0;
+    std::vector<QRect> tuiles;
+};
+
+// Gives the painter the state, changing only what differs from `avant` (the
+// state last given, null for none).
+void AppliquerEtat(QPainter& p, const EtatPeintre& e, const EtatPeintre* avant) {
+    if (!avant || avant->rendu != e.rendu) {
+        p.setRenderHints(QPainter::RenderHints::fromInt(0xffff), false);
+        p.setRenderHints(e.rendu, true);
+    }
+    if (!avant || avant->mode != e.mode) p.setCompositionMode(e.mode);
+    if (!avant || avant->opacite != e.opacite) p.setOpacity(e.opacite);
+    if (!avant || avant->modeFond != e.modeFond) p.setBackgroundMode(e.modeFond);
+    if (!avant || avant->fond != e.fond) p.setBackground(e.fond);
+    if (!avant || avant->stylo != e.stylo) p.setPen(e.stylo);
+    if (!avant || avant->brosse != e.brosse) p.setBrush(e.brosse);
+    if (!avant || avant->origineBrosse != e.origineBrosse) p.setBrushOrigin(e.origineBrosse);
+    if (!avant || avant->transformation != e.transformation) p.setWorldTransform(e.transformation);
+}
+
+// A copy of the path that shares nothing with it: a path's lazily built
+// caches are not to be filled by two threads at once. Making it only reads
+// the shared path.
+QPainterPath Detachee(const QPainterPath& chemin) {
+    QPainterPath copie = chemin;
+    if (copie.elementCount() > 0) {
+        const QPainterPath::Element e = copie.elementAt(0);
+        copie.setElementPositionAt(0, e.x, e.y);
+    }
+    return copie;
+}
+
+bool Touche(const QRectF& bornes, const QRect& tuile) {
+    return bornes.right() >= tuile.left() && bornes.left() <= tuile.right() + 1 && bornes.bottom() >= tuile.top() &&
+           bornes.top() <= tuile.bottom() + 1;
+}
+
+// The picture a pool thread draws its tiles on, as large as the buffer.
+thread_local QImage tamponDuFil;
+
+void DessinerTuile(const Partage& s, int numero) {
+    const QRect tuile = s.tuiles[size_t(numero)];
+    // The tile is drawn on a picture of the buffer's size of the thread's
+    // own, then only the tile's pixels go to the buffer. Solid fills and wide
+    // strokes are cut to the tile. A gradient or a texture is stepped along
+    // each row from where its span starts, so those are cut to the tile's
+    // rows only. The raster engine steps thin strokes (one pixel or less) and
+    // lines from where a clip cuts them, so those are drawn whole. Every
+    // pixel of the tile comes out as a single painter draws it.
+    QImage& prive = tamponDuFil;
+    if (prive.width() != s.largeur || prive.height() != s.hauteur || prive.format() != s.format)
+        prive = QImage(s.largeur, s.hauteur, s.format);
+    const size_t octets = size_t(tuile.width()) * 4;
+    const qsizetype gauche = qsizetype(tuile.left()) * 4;
+    for (int y = tuile.top(); y <= tuile.bottom(); ++y)
+        std::memcpy(prive.scanLine(y) + gauche, s.pixels + qsizetype(y) * s.octetsParLigne + gauche, octets);
+    {
+        QPainter p(&prive);
+        const QRect lignes(0, tuile.top(), s.largeur, tuile.height());
+        p.setClipRect(tuile);
+        Coupe coupe = Coupe::Tuile;
+        int etat = -1;
+        for (const Appel& a : s.appels) {
+            if (!Touche(a.bornes, tuile)) continue;
+            if (a.etat != etat) {
+                AppliquerEtat(p, s.etats[size_t(a.etat)], etat < 0 ? nullptr : &s.etats[size_t(etat)]);
+                etat = a.etat;
+            }
+            if (a.coupe != coupe) {
+                coupe = a.coupe;
+                if (coupe == Coupe::Aucune) {
+                    p.setClipping(false);
+                } else {
+                    // Given in device pixels, whatever the call's transform.
+                    const QTransform transformation = p.worldTransform();
+                    p.resetTransform();
+                    p.setClipRect(coupe == Coupe::Tuile ? tuile : lignes);
+                    p.setWorldTransform(transformation);
+                }
+            }
+            switch (a.genre) {
+            case Genre::Chemin: p.drawPath(Detachee(a.chemin)); break;
+            case Genre::Remplissage:
+            case Genre::Contour: p.fillPath(Detachee(a.chemin), p.brush()); break;
+            case Genre::Rectangles: p.drawRects(a.rects.data(), int(a.rects.size())); break;
+            case Genre::RemplissageRect:
+                for (const QRectF& r : a.rects) p.fillRect(r, p.brush());
+                break;
+            case Genre::Lignes: p.drawLines(a.lignes.data(), int(a.lignes.size())); break;
+            case Genre::Ellipse: p.drawEllipse(a.ellipse); break;
+            case Genre::Polygone:
+                switch (a.modePolygone) {
+                case QPaintEngine::OddEvenMode: p.drawPolygon(a.polygone, Qt::OddEvenFill); break;
+                case QPaintEngine::WindingMode: p.drawPolygon(a.polygone, Qt::WindingFill); break;
+                case QPaintEngine::ConvexMode: p.drawConvexPolygon(a.polygone); break;
+                case QPaintEngine::PolylineMode: p.drawPolyline(a.polygone); break;
+                }
+                break;
+            }
+        }
+    }
+    for (int y = tuile.top(); y <= tuile.bottom(); ++y)
+        std::memcpy(s.pixels + qsizetype(y) * s.octetsParLigne + gauche, prive.constScanLine(y) + gauche, octets);
+}
+
+// Fills, and strokes of paths wider than a pixel (outlined, then filled):
+// to the tile when what they fill with is one colour, else to its rows.
+Coupe CoupeDe(const Appel& a, const EtatPeintre& e) {
+    auto selon = [](const QBrush& b) {
+        return b.style() == Qt::SolidPattern || b.style() == Qt::NoBrush ? Coupe::Tuile : Coupe::Lignes;
+    };
+    if (a.genre == Genre::Remplissage || a.genre == Genre::RemplissageRect || a.genre == Genre::Contour)
+        return selon(e.brosse);
+    if (a.genre != Genre::Chemin || e.stylo.style() == Qt::NoPen) return Coupe::Aucune;
+    const QTransform& t = e.transformation;
+    const double echelle = e.stylo.isCosmetic() ? 1.0 : std::sqrt(std::abs(t.determinant()));
+    const double minEchelle = e.stylo.isCosmetic()
+                                  ? 1.0
+                                  : std::min(std::hypot(t.m11(), t.m12()), std::hypot(t.m21(), t.m22()));
+    if (e.stylo.widthF() * std::min(echelle, minEchelle) <= 1.5) return Coupe::Aucune;
+    const Coupe trait = selon(e.stylo.brush());
+    return e.brosse.style() == Qt::NoBrush ? trait : std::min(trait, selon(e.brosse));
+}
+
+// A stroke the raster engine would outline in device pixels and then fill:
+// a solid cosmetic pen wider than a pixel (thinner ones are stepped
+// directly), with no brush to fill the path first. Only inside the device:
+// once the engine has drawn a dashed stroke its outliner skips what lies
+// beyond the device's edges, which a stroke across them would show.
+bool ContourPrealable(const Appel& a, const EtatPeintre& e, const QRectF& appareil) {
+    return a.genre == Genre::Chemin && appareil.contains(a.bornes) && e.brosse.style() == Qt::NoBrush &&
+           e.stylo.style() == Qt::SolidLine && e.stylo.isCosmetic() && e.stylo.widthF() > 1.0 &&
+           e.stylo.brush().style() == Qt::SolidPattern && e.transformation.type() < QTransform::TxProject;
+}
+
+// The outline the raster engine fills for that stroke: the path taken to
+// device pixels, outlined with the pen's width, joins, caps and miter limit.
+QPainterPath Contour(const QPainterPath& chemin, const EtatPeintre& e) {
+    QPainterPathStroker contour(e.stylo);
+    contour.setCurveThreshold(0.25);
+    return contour.createStroke(e.transformation.map(chemin));
+}
+
+// ---- Outlines kept from frame to frame -------------------------------------------------
+
+// An outline depends only on the path, the transform and the pen's geometry.
+struct CleContour {
+    QPainterPath chemin;
+    QTransform transformation;
+    qreal largeur = 0, limiteOnglet = 0;
+    Qt::PenJoinStyle jointure = Qt::MiterJoin;
+    Qt::PenCapStyle bout = Qt::FlatCap;
+};
+
+CleContour CleDe(const QPainterPath& chemin, const EtatPeintre& e) {
+    return {chemin, e.transformation, e.stylo.widthF(), e.stylo.miterLimit(), e.stylo.joinStyle(), e.stylo.capStyle()};
+}
+
+// Bit for bit: a path a hair apart is outlined a hair apart.
+bool MemeChemin(const QPainterPath& a, const QPainterPath& b) {
+    if (a.elementCount() != b.elementCount() || a.fillRule() != b.fillRule()) return false;
+    for (int i = 0; i < a.elementCount(); ++i) {
+        const QPainterPath::Element x = a.elementAt(i), y = b.elementAt(i);
+        if (x.type != y.type || x.x != y.x || x.y != y.y) return false;
+    }
+    return true;
+}
+
+bool MemeCle(const CleContour& a, const CleContour& b) {
+    return a.largeur == b.largeur && a.limiteOnglet == b.limiteOnglet && a.jointure == b.jointure && a.bout == b.bout &&
+           a.transformation == b.transformation && MemeChemin(a.chemin, b.chemin);
+}
+
+size_t Empreinte(const CleContour& c) {
+    size_t h = qHash(c.largeur) ^ (qHash(c.transformation.m11()) << 1) ^ (qHash(c.transformation.dx()) << 2) ^
+               (qHash(c.transformation.dy()) << 3) ^ size_t(c.jointure) ^ (size_t(c.bout) << 8);
+    for (int i = 0; i < c.chemin.elementCount(); ++i) {
+        const QPainterPath::Element e = c.chemin.elementAt(i);
+        h = h * 1000003u ^ qHash(e.x) ^ (qHash(e.y) << 1) ^ size_t(e.type);
+    }
+    return h;
+}
+
+struct EntreeContour {
+    CleContour cle;
+    QPainterPath contour;
+};
+
+// The outlines of the last frame; a frame keeps those it used again and
+// adds its new ones. Used under the lock, by one composition at a time.
+std::mutex verrouContours;
+std::unordered_multimap<size_t, EntreeContour> contoursGardes;
+
+// The tiles of a frame: about `nombre` of them, as near square as the frame
+// allows, so that few shapes reach over two of them.
+std::vector<QRect> Tuiles(QSize taille, int nombre) {
+    const int colonnes = std::clamp(int(std::lround(std::sqrt(double(nombre) * taille.width() / taille.height()))), 1,
+                                    std::max(1, taille.width() / kCoteMinTuile));
+    const int lignes = std::clamp(nombre / colonnes, 1, std::max(1, taille.height() / kCoteMinTuile));
+    std::vector<QRect> tuiles;
+    for (int l = 0; l < lignes; ++l)
+        for (int c = 0; c < colonnes; ++c) {
+            const int x0 = taille.width() * c / colonnes, x1 = taille.width() * (c + 1) / colonnes;
+            const int y0 = taille.height() * l / lignes, y1 = taille.height() * (l + 1) / lignes;
+            tuiles.emplace_back(x0, y0, x1 - x0, y1 - y0);
+        }
+    return tuiles;
+}
+
+int NombreTuiles() {
+    const int demande = nombreDemande.load();
+    return demande > 0 ? demande : std::clamp(QThread::idealThreadCount(), 1, 16);
+}
+
+// Runs travail(0) to travail(nombre - 1) on the threads of Qt's global pool,
+// each taking the next index until none is left; all have finished before
+// this returns. Only threads free at once are taken: a redraw never waits
+// behind other work queued on the pool. Tiles are drawn on pool threads
+// only, as CanvasGraphics::Composer draws a frame: Qt's raster engine shares
+// out large fills to the pool from any other thread, and a gradient cut into
+// other pieces can round a pixel otherwise. A caller that is itself a pool
+// thread works along; one that is not draws everything itself only when no
+// pool thread is free, as CanvasGraphics::Composer then does.
+void SurLePool(int nombre, const std::function<void(int)>& travail) {
+    if (nombre <= 0) return;
+    QThreadPool* pool = QThreadPool::globalInstance();
+    const auto suivante = std::make_shared<std::atomic<int>>(0);
+    auto boucle = [&travail, suivante, nombre] {
+        for (int k = suivante->fetch_add(1); k < nombre; k = suivante->fetch_add(1)) travail(k);
+    };
+    const bool dansLePool = !pool || pool->contains(QThread::currentThread());
+    const int aides = std::min(nombre, std::max(1, QThread::idealThreadCount())) - (dansLePool ? 1 : 0);
+    const auto fini = std::make_shared<QSemaphore>();
+    int lancees = 0;
+    for (int k = 0; pool && k < aides; ++k) {
+        if (!pool->tryStart([boucle, fini] {
+                boucle();
+                fini->release();
+            }))
+            break;
+        ++lancees;
+    }
+    if (dansLePool || lancees == 0) boucle();
+    fini->acquire(lancees);
+}
+
+// Gives the painter, just begun on another device, the canvas's transform and clip.
+void ReappliquerEtat(CanvasGraphics& canvas) {
+    const QTransform transformation = canvas.Transformation();
+    if (const auto clip = canvas.ClipPixels()) {
+        const QPainterPath pixels = *clip;
+        canvas.ResetTransform();
+        canvas.SetClipPath(pixels, ModeClip::Remplacer);
+    }
+    canvas.DefinirTransformation(transformation);
+}
+
+void RemettreSurTampon(CanvasGraphics& canvas, QPainter& p, QPainter::RenderHints rendu) {
+    if (p.isActive()) p.end();
+    p.begin(&const_cast<QImage&>(canvas.Tampon()));
+    p.setRenderHints(rendu, true);
+    ReappliquerEtat(canvas);
+}
+
+} // namespace
+
+void DefinirNombreTuiles(int nombre) { nombreDemande.store(std::max(0, nombre)); }
+
+int DernierNombreTuiles() { return dernierNombre.load(); }
+
+void Composer(CanvasGraphics& canvas, const std::function<void()>& dessin) {
+    auto verrou = canvas.Verrouiller();
+    if (enregistrementEnCours) {
+        dessin();
+        return;
+    }
+    QPainter* p = canvas.Painter();
+    const QSize taille = canvas.Taille();
+    const std::vector<QRect> tuiles = taille.isEmpty() ? std::vector<QRect>() : Tuiles(taille, NombreTuiles());
+    if (!p || tuiles.size() <= 1 || canvas.Tampon().format() != QImage::Format_ARGB32_Premultiplied) {
+        dernierNombre.store(0);
+        canvas.Composer(dessin);
+        return;
+    }
+
+    // Record: the canvas painter draws into the recorder for the length of the composition.
+    const QPainter::RenderHints rendu = p->renderHints();
+    Enregistreur moteur(taille);
+    Appareil appareil(canvas.Tampon(), &moteur);
+    std::exception_ptr erreur;
+    p->end();
+    if (p->begin(&appareil)) {
+        p->setRenderHints(rendu, true);
+        ReappliquerEtat(canvas);
+        enregistrementEnCours = true;
+        try {
+            dessin();
+        } catch (...) {
+            erreur = std::current_exception();
+        }
+        enregistrementEnCours = false;
+    } else {
+        moteur.Refuser();
+    }
+    RemettreSurTampon(canvas, *p, rendu);
+    if (erreur) std::rethrow_exception(erreur);
+    if (moteur.Refuse()) {
+        dernierNombre.store(0);
+        canvas.Composer(dessin);
+        return;
+    }
+
+    // Play: every tile at once, each written to its own part of the buffer.
+    Partage s;
+    s.etats = std::move(moteur.Etats());
+    s.appels = std::move(moteur.Appels());
+    QImage& tampon = const_cast<QImage&>(canvas.Tampon());
+    s.pixels = tampon.bits();
+    s.octetsParLigne = tampon.bytesPerLine();
+    s.format = tampon.format();
+    s.largeur = tampon.width();
+    s.hauteur = tampon.height();
+    s.tuiles = tuiles;
+    std::vector<size_t> contours;
+    std::vector<int> etatContour(s.etats.size(), -1);
+    const QRectF appareilEntier(0, 0, s.largeur, s.hauteur);
+    for (size_t i = 0; i < s.appels.size(); ++i) {
+        Appel& a = s.appels[i];
+        if (ContourPrealable(a, s.etats[size_t(a.etat)], appareilEntier)) {
+            // Outlined once below, then filled on each tile like any fill.
+            int& e = etatContour[size_t(a.etat)];
+            if (e < 0) {
+                EtatPeintre remplissage = s.etats[size_t(a.etat)];
+                remplissage.brosse = remplissage.stylo.brush();
+                remplissage.stylo = QPen(Qt::NoPen);
+                remplissage.transformation = QTransform();
+                (void)remplissage.transformation.type();
+                e = int(s.etats.size());
+                s.etats.push_back(std::move(remplissage));
+            }
+            a.genre = Genre::Contour;
+            a.etatStylo = a.etat;
+            a.etat = e;
+            contours.push_back(i);
+        }
+        a.coupe = CoupeDe(a, s.etats[size_t(a.etat)]);
+    }
+    {
+        // Outlines of the last frame serve again; the others are made on the
+        // pool, then kept for the next frame.
+        std::lock_guard garde(verrouContours);
+        std::unordered_multimap<size_t, EntreeContour> gardes;
+        std::vector<size_t> aFaire;
+        std::vector<std::pair<size_t, CleContour>> nouvelles;
+        for (size_t i : contours) {
+            Appel& a = s.appels[i];
+            CleContour cle = CleDe(a.chemin, s.etats[size_t(a.etatStylo)]);
+            const size_t h = Empreinte(cle);
+            bool trouve = false;
+            for (auto [it, fin] = contoursGardes.equal_range(h); it != fin && !trouve; ++it)
+                if (MemeCle(it->second.cle, cle)) {
+                    a.chemin = it->second.contour;
+                    gardes.emplace(h, it->second);
+                    trouve = true;
+                }
+            if (!trouve) {
+                aFaire.push_back(i);
+                nouvelles.emplace_back(h, std::move(cle));
+            }
+        }
+        SurLePool(int(aFaire.size()), [&s, &aFaire](int k) {
+            Appel& a = s.appels[aFaire[size_t(k)]];
+            a.chemin = Contour(Detachee(a.chemin), s.etats[size_t(a.etatStylo)]);
+        });
+        for (size_t k = 0; k < aFaire.size(); ++k)
+            gardes.emplace(nouvelles[k].first, EntreeContour{std::move(nouvelles[k].second), s.appels[aFaire[k]].chemin});
+        contoursGardes = std::move(gardes);
+    }
+    SurLePool(int(s.tuiles.size()), [&s](int tuile) { DessinerTuile(s, tuile); });
+    dernierNombre.store(int(s.tuiles.size()));
+}
+
+} // namespace band_composition

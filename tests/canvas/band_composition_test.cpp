@@ -1,0 +1,185 @@
+// A full redraw drawn in tiles gives the very pixels of the same redraw drawn
+// by one painter, and frames the tiles cannot take are drawn the ordinary way.
+#include "canvas/band_composition.h"
+#include "canvas/mod_Tracer.h"
+#include "canvas/state_canvas.h"
+#include "canvas/state_view.h"
+#include "canvas_fixture.h"
+#include "core/state_resources.h"
+#include "document/state_editing.h"
+#include "document/state_transformation.h"
+
+#include <QLinearGradient>
+#include <QRadialGradient>
+#include <gtest/gtest.h>
+#include <functional>
+#include <random>
+
+namespace D = mod_Declaration;
+
+namespace {
+
+// Mixed shapes over the whole canvas: filled and bordered rectangles and
+// ellipses, every dash style, borders 1 to 4 wide, translucent fills,
+// gradients and drop shadows, many of them across the edges of tiles.
+ObjetDessin Melange(int32_t k, std::mt19937& hasard, QSizeF taille) {
+    std::uniform_real_distribution<float> x(-40, float(taille.width())), y(-40, float(taille.height())),
+        cote(3, 220);
+    const QRectF rect(x(hasard), y(hasard), cote(hasard), cote(hasard));
+    ObjetDessin objet;
+    objet.TypeObjet = 1;
+    objet.Rang = static_cast<int16_t>(k);
+    objet.Visible = vb::True;
+    objet.Ferme = vb::True;
+    objet.Utilise = vb::True;
+    objet.Gauche = static_cast<float>(rect.x());
+    objet.Haut = static_cast<float>(rect.y());
+    objet.Largeur = static_cast<float>(rect.width());
+    objet.Hauteur = static_cast<float>(rect.height());
+    auto chemin = std::make_shared<qb::GdipPath>();
+    if (k % 2 == 0)
+        chemin->AddEllipse(objet.Gauche, objet.Haut, objet.Largeur, objet.Hauteur);
+    else
+        chemin->AddRectangle(rect);
+    objet.Chemin = chemin;
+    objet.Region = std::make_shared<qb::GdipRegion>(rect);
+    const QColor couleur = QColor::fromHsv(static_cast<int>(k * 37 % 360), 180, 220, k % 3 == 0 ? 160 : 255);
+    if (k % 5 == 0) {
+        QLinearGradient degrade(rect.topLeft(), rect.bottomRight());
+        degrade.setColorAt(0, couleur);
+        degrade.setColorAt(1, Qt::white);
+        objet.Brosse = std::make_shared<QBrush>(degrade);
+    } else if (k % 11 == 0) {
+        QRadialGradient degrade(rect.center(), rect.width() / 2);
+        degrade.setColorAt(0, couleur);
+        degrade.setColorAt(1, QColor(0, 0, 0, 40));
+        objet.Brosse = std::make_shared<QBrush>(degrade);
+    } else if (k % 7 != 0) {
+        objet.Brosse = std::make_shared<QBrush>(couleur);
+    }
+    objet.AvecBordure = vb::ToBool16(k % 3 != 1);
+    objet.EpaisseurBordure = static_cast<float>(k % 13 == 0 ? 0.5 : 1 + k % 4);
+    objet.CouleurBordure = static_cast<int32_t>(k % 4 == 0 ? 0x80203080 : 0xFF202020);
+    objet.StyleTableau = k % 6;
+    if (k % 25 == 0) {
+        objet.ModeOmbre = 1 + (k / 25) % 2;
+        objet.FlouOmbre = 6;
+        objet.CentreOmbre = PointF{objet.Gauche + objet.Largeur / 2 + 8, objet.Haut + objet.Hauteur / 2 + 8};
+        objet.BrosseOmbre = std::make_shared<QBrush>(QColor(0, 0, 0, 90));
+    }
+    return objet;
+}
+
+class BandCompositionTest : public CanvasTest {
+protected:
+    void SetUp() override {
+        CanvasTest::SetUp();
+        mod_Tracer::RedimensionnerCanvas(QSize(960, 540));
+    }
+    void TearDown() override {
+        band_composition::DefinirNombreTuiles(0);
+        D::ChangementVue = vb::False;
+        CanvasTest::TearDown();
+    }
+
+    void Page(int32_t nombre, uint32_t graine) {
+        std::mt19937 hasard(graine);
+        D::Objets.assign(1, ObjetDessin{});
+        for (int32_t k = 1; k <= nombre; ++k) D::Objets.push_back(Melange(k, hasard, QSizeF(960, 540)));
+        D::PageGauche = 10;
+        D::PageHaut = 10;
+        D::PageLargeur = 900;
+        D::PageHauteur = 500;
+    }
+
+    // The frame drawn in about `tuiles` tiles.
+    static QImage Image(int tuiles) {
+        band_composition::DefinirNombreTuiles(tuiles);
+        mod_Tracer::Redessiner(false);
+        return D::GraphicsCanvas.Tampon().copy();
+    }
+};
+
+struct Vue {
+    const char* nom;
+    double zoom, decalageX, decalageY;
+    int tuiles;
+};
+
+TEST_F(BandCompositionTest, SamePixelsAsOnePainterAtEveryZoomAndTileCount) {
+    const Vue vues[] = {
+        {"zoom 1", 1.0, 0, 0, 0},
+        {"zoom 1, 7 tiles", 1.0, 0, 0, 7},
+        {"zoom 1.37, fractional offsets", 1.37, -13.25, 7.5, 0},
+        {"zoom 0.41, 22 tiles", 0.41, 31.7, -3.3, 22},
+        {"zoom 3, offset off the page", 3.0, -400.5, -250.25, 0},
+    };
+    Page(400, 12345);
+    for (const Vue& v : vues) {
+        SCOPED_TRACE(v.nom);
+        D::Zoom = v.zoom;
+        D::DecalageX = v.decalageX;
+        D::DecalageY = v.decalageY;
+        const QImage unPeintre = Image(1);
+        ASSERT_EQ(band_composition::DernierNombreTuiles(), 0);
+        const QImage tuiles = Image(v.tuiles);
+        ASSERT_GT(band_composition::DernierNombreTuiles(), 1);
+        ASSERT_EQ(tuiles.size(), unPeintre.size());
+        int differents = 0;
+        for (int y = 0; y < tuiles.height(); ++y)
+            for (int x = 0; x < tuiles.width(); ++x)
+                if (tuiles.pixel(x, y) != unPeintre.pixel(x, y) && ++differents <= 5)
+                    ADD_FAILURE() << "pixel " << x << "," << y << ": " << std::hex << tuiles.pixel(x, y) << " vs "
+                                  << unPeintre.pixel(x, y);
+        EXPECT_EQ(differents, 0);
+    }
+}
+
+// Pictures and text are not recorded: such a frame is drawn the ordinary
+// way, with the same pixels, whatever it drew before them.
+TEST_F(BandCompositionTest, FrameWithPicturesOrTextIsDrawnByOnePainter) {
+    QImage photo(40, 30, QImage::Format_ARGB32);
+    photo.fill(QColor(10, 200, 30, 180));
+    const QFont police(QStringLiteral("DejaVu Sans"), 14);
+    const std::function<void(CanvasGraphics&)> fins[] = {
+        [&](CanvasGraphics& g) { g.DrawImage(photo, QRectF(300, 200, 80, 60)); },
+        [&](CanvasGraphics& g) { g.DrawString(QStringLiteral("Quillobant"), police, QBrush(Qt::black), QRectF(50, 400, 300, 40)); },
+    };
+    for (const auto& fin : fins) {
+        auto& g = D::GraphicsCanvas;
+        const auto dessin = [&] {
+            g.ResetTransform();
+            g.Clear(Qt::white);
+            for (int k = 0; k < 20; ++k)
+                g.DrawPath(QPen(Qt::darkBlue, 3), UniteStylo::Pixel, [k] {
+                    QPainterPath c;
+                    c.addEllipse(QRectF(20 + k * 40, 10 + k * 20, 90, 70));
+                    return c;
+                }());
+            fin(g);
+        };
+        g.Composer(dessin);
+        const QImage unPeintre = g.Tampon().copy();
+        g.Clear(Qt::black);
+        band_composition::Composer(g, dessin);
+        EXPECT_EQ(band_composition::DernierNombreTuiles(), 0);
+        EXPECT_TRUE(g.Tampon() == unPeintre);
+    }
+}
+
+// A second frame after a tiled one: the canvas painter is back on the
+// buffer with the canvas's transform and clip, so ordinary drawing goes on.
+TEST_F(BandCompositionTest, CanvasPainterIsBackOnTheBufferAfterwards) {
+    Page(30, 7);
+    Image(0);
+    ASSERT_GT(band_composition::DernierNombreTuiles(), 1);
+    auto& g = D::GraphicsCanvas;
+    ASSERT_TRUE(g.EstPret());
+    EXPECT_EQ(g.Painter()->device(), &g.Tampon());
+    EXPECT_TRUE(g.Painter()->testRenderHint(QPainter::Antialiasing));
+    g.ResetTransform();
+    g.FillRectangle(QBrush(Qt::red), QRectF(5, 5, 4, 4));
+    EXPECT_EQ(g.Tampon().pixel(6, 6), qRgb(255, 0, 0));
+}
+
+} // namespace
