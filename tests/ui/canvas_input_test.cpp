@@ -346,4 +346,25 @@ TEST_F(CanvasInputTest, TabKeepsTheFocusOnTheCanvas) {
     EXPECT_TRUE(window->picDraw->hasFocus());
 }
 
+// Keys pressed on the canvas itself reach the text object being edited: the
+// ligature of the French interface, and no control character for Escape.
+TEST_F(CanvasInputTest, KeysTypedOnTheCanvasGoIntoTheTextObject) {
+    ObjetDessin texte;
+    texte.Utilise = vb::True;
+    texte.TypeObjet = 6;
+    texte.Runs.assign(1, RunTexte());
+    D::Objets.push_back(texte);
+    const int16_t n = int16_t(D::Objets.size() - 1);
+    D::ObjetCourant = n;
+    D::ModeOutil = OutilTexte;
+    D::Langue = 0;
+    D::SelRunDebut = D::SelRunFin = D::SelPosDebut = D::SelPosFin = 0;
+    window->picDraw->setFocus();
+    for (char c : {'o', 'e', 'u'}) QTest::keyClick(window->picDraw, c);
+    QTest::keyClick(window->picDraw, Qt::Key_Escape);
+    EXPECT_EQ(D::Objets[size_t(n)].Runs[0].Texte, QString(QChar(0x0153)) + "u");
+    EXPECT_EQ(D::SelPosDebut, 2);
+    EXPECT_EQ(D::ModeOutil, OutilTexte);
+}
+
 } // namespace
