@@ -267,24 +267,33 @@ void DessinerSurvol();
 void RendreCouchesGlissement(const backdrop_cache::Tranche& tranche) {
     auto& g = D::GraphicsCanvas;
     // The layers are rendered in the back buffer; outside the drag's clip the
-    // frame keeps the pixels it had, so they are put back afterwards.
+    // frame keeps the pixels it had, so they are put back afterwards. Each
+    // layer is a full composition of its own, drawn in tiles like a full
+    // redraw (same pixels as one painter): the drag frame reads them only
+    // once they are finished.
     const QImage avant = g.Tampon().copy();
     const int32_t etat = g.Save();
     g.ResetTransform();
     g.ResetClip();
-    EffacerFond();
-    AppliquerVue();
-    DessinerFondImageOuPage();
-    DessinerOmbreEtCadrePage();
-    mod_Pagines::DessinerPage(g, false);
-    DessinerObjetsEntre(false, std::numeric_limits<int32_t>::min(), tranche.premier - 1);
+    band_composition::Composer(g, [&g, &tranche] {
+        EffacerFond();
+        AppliquerVue();
+        DessinerFondImageOuPage();
+        DessinerOmbreEtCadrePage();
+        mod_Pagines::DessinerPage(g, false);
+        DessinerObjetsEntre(false, std::numeric_limits<int32_t>::min(), tranche.premier - 1);
+    });
     QImage dessous = g.Tampon().copy();
     QImage dessus;
     const bool audessus = std::any_of(D::Objets.begin(), D::Objets.end(),
                                       [&](const ObjetDessin& o) { return o.Rang > tranche.dernier; });
     if (audessus) {
-        g.Clear(Qt::transparent);
-        DessinerObjetsEntre(false, tranche.dernier + 1, std::numeric_limits<int32_t>::max());
+        g.ResetTransform();
+        band_composition::Composer(g, [&g, &tranche] {
+            g.Clear(Qt::transparent);
+            AppliquerVue();
+            DessinerObjetsEntre(false, tranche.dernier + 1, std::numeric_limits<int32_t>::max());
+        });
         dessus = g.Tampon().copy();
     }
     backdrop_cache::Remettre(g, avant);
@@ -349,9 +358,12 @@ void Redessiner(bool capture) {
     // A drag frame reads the back buffer while it composes (the backdrop
     // layers): one painter draws it. Every other frame is drawn in tiles.
     const auto composition = [capture] { ComposerVue(capture); };
-    if (!capture && !backdrop_cache::TrancheGlissee().Vide())
+    const backdrop_cache::Tranche tranche = capture ? backdrop_cache::Tranche{} : backdrop_cache::TrancheGlissee();
+    if (!tranche.Vide()) {
+        // The first frame of a drag renders the layers (in tiles) first.
+        if (!backdrop_cache::AJour(tranche)) RendreCouchesGlissement(tranche);
         g.Composer(composition);
-    else
+    } else
         band_composition::Composer(g, composition);
     if (capture)
         CapturerVue();
