@@ -17,6 +17,7 @@
 #include "platform/vb_numbers.h"
 
 #include <algorithm>
+#include <cstring>
 #include <limits>
 
 namespace D = mod_Declaration;
@@ -49,8 +50,9 @@ struct Cle {
 
 struct Couches {
     bool present = false;
+    bool avecDessus = false;
     Cle cle;
-    QImage dessous, dessus;
+    QImage dessous, dessus, reserve;
 };
 
 // Only the thread that composes the canvas, holding its lock, touches them.
@@ -130,12 +132,24 @@ bool AJour(const Tranche& tranche) {
     return c.present && c.cle == CleCourante(tranche);
 }
 
-void Garder(const Tranche& tranche, QImage dessous, QImage dessus) {
+QImage& Dessous() { return LesCouches().dessous; }
+QImage& Dessus() { return LesCouches().dessus; }
+QImage& Reserve() { return LesCouches().reserve; }
+
+void CopierDans(QImage& cible, const QImage& source) {
+    if (cible.size() != source.size() || cible.format() != source.format() ||
+        cible.bytesPerLine() != source.bytesPerLine() || !cible.isDetached()) {
+        cible = source.copy();
+        return;
+    }
+    std::memcpy(cible.bits(), source.constBits(), size_t(source.sizeInBytes()));
+}
+
+void Garder(const Tranche& tranche, bool avecDessus) {
     Couches& c = LesCouches();
     c.present = true;
+    c.avecDessus = avecDessus;
     c.cle = CleCourante(tranche);
-    c.dessous = std::move(dessous);
-    c.dessus = std::move(dessus);
 }
 
 void CopierDessous(CanvasGraphics& g) {
@@ -143,14 +157,16 @@ void CopierDessous(CanvasGraphics& g) {
     Poser(g, LesCouches().dessous, QPainter::CompositionMode_Source);
 }
 
-void PoserDessus(CanvasGraphics& g) { Poser(g, LesCouches().dessus, QPainter::CompositionMode_SourceOver); }
+void PoserDessus(CanvasGraphics& g) {
+    if (LesCouches().avecDessus) Poser(g, LesCouches().dessus, QPainter::CompositionMode_SourceOver);
+}
 
 void Remettre(CanvasGraphics& g, const QImage& image) { Poser(g, image, QPainter::CompositionMode_Source, true); }
 
 void Oublier() {
     Couches& c = LesCouches();
-    if (!c.present) return;
-    c = Couches{};
+    c.present = false;
+    c.cle = Cle{};
 }
 
 bool Present() { return LesCouches().present; }

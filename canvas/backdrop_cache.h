@@ -42,8 +42,18 @@ Tranche TrancheGlissee();
 
 // The layers hold this drag's picture at the current view.
 bool AJour(const Tranche& tranche);
-// Keeps the two layers of a drag (the upper one null when nothing lies above).
-void Garder(const Tranche& tranche, QImage dessous, QImage dessus);
+// The pictures the first frame of a drag renders the layers into, and a
+// spare one for what the buffer held before. Their storage is kept from one
+// drag to the next: a fresh picture of the buffer's size costs every page of
+// it again on first write.
+QImage& Dessous();
+QImage& Dessus();
+QImage& Reserve();
+// Copies the picture into the one given, in its storage when it fits.
+void CopierDans(QImage& cible, const QImage& source);
+// The layers now hold this drag's picture (the upper one only when
+// avecDessus: nothing lies above otherwise).
+void Garder(const Tranche& tranche, bool avecDessus);
 // Copies the lower layer into the back buffer inside its clip, and lays the
 // upper one over what is there; both at (0, 0) in canvas pixels whatever the
 // world transform, which they leave as they find it.
@@ -52,7 +62,7 @@ void PoserDessus(CanvasGraphics& g);
 // Copies a picture of the buffer's size over the whole buffer, whatever the
 // clip and the world transform (which it leaves as they are).
 void Remettre(CanvasGraphics& g, const QImage& image);
-// Drops the layers.
+// Drops the layers (their storage stays for the next drag).
 void Oublier();
 // The layers are held (for tests).
 bool Present();

@@ -271,7 +271,8 @@ void RendreCouchesGlissement(const backdrop_cache::Tranche& tranche) {
     // layer is a full composition of its own, drawn in tiles like a full
     // redraw (same pixels as one painter): the drag frame reads them only
     // once they are finished.
-    const QImage avant = g.Tampon().copy();
+    QImage& avant = backdrop_cache::Reserve();
+    backdrop_cache::CopierDans(avant, g.Tampon());
     const int32_t etat = g.Save();
     g.ResetTransform();
     g.ResetClip();
@@ -283,8 +284,7 @@ void RendreCouchesGlissement(const backdrop_cache::Tranche& tranche) {
         mod_Pagines::DessinerPage(g, false);
         DessinerObjetsEntre(false, std::numeric_limits<int32_t>::min(), tranche.premier - 1);
     });
-    QImage dessous = g.Tampon().copy();
-    QImage dessus;
+    backdrop_cache::CopierDans(backdrop_cache::Dessous(), g.Tampon());
     const bool audessus = std::any_of(D::Objets.begin(), D::Objets.end(),
                                       [&](const ObjetDessin& o) { return o.Rang > tranche.dernier; });
     if (audessus) {
@@ -294,11 +294,11 @@ void RendreCouchesGlissement(const backdrop_cache::Tranche& tranche) {
             AppliquerVue();
             DessinerObjetsEntre(false, tranche.dernier + 1, std::numeric_limits<int32_t>::max());
         });
-        dessus = g.Tampon().copy();
+        backdrop_cache::CopierDans(backdrop_cache::Dessus(), g.Tampon());
     }
     backdrop_cache::Remettre(g, avant);
     g.Restore(etat);
-    backdrop_cache::Garder(tranche, std::move(dessous), std::move(dessus));
+    backdrop_cache::Garder(tranche, audessus);
 }
 
 // A drag frame over the cached layers; false when the frame is no drag.
