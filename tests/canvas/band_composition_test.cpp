@@ -1,5 +1,6 @@
 // A full redraw drawn in tiles gives the very pixels of the same redraw drawn
 // by one painter, and frames the tiles cannot take are drawn the ordinary way.
+#include "canvas/backdrop_cache.h"
 #include "canvas/band_composition.h"
 #include "canvas/mod_Tracer.h"
 #include "canvas/state_canvas.h"
@@ -8,6 +9,7 @@
 #include "core/state_resources.h"
 #include "document/state_editing.h"
 #include "document/state_transformation.h"
+#include "document/tool_modes.h"
 
 #include <QLinearGradient>
 #include <QRadialGradient>
@@ -78,6 +80,10 @@ protected:
     }
     void TearDown() override {
         band_composition::DefinirNombreTuiles(0);
+        backdrop_cache::Oublier();
+        D::SourisEnfoncee = vb::False;
+        D::ModeOutil = 0;
+        D::ObjetCourant = 0;
         D::ChangementVue = vb::False;
         CanvasTest::TearDown();
     }
@@ -97,6 +103,17 @@ protected:
         band_composition::DefinirNombreTuiles(tuiles);
         mod_Tracer::Redessiner(false);
         return D::GraphicsCanvas.Tampon().copy();
+    }
+
+    static int Differents(const QImage& a, const QImage& b) {
+        if (a.size() != b.size()) return -1;
+        int differents = 0;
+        for (int y = 0; y < a.height(); ++y)
+            for (int x = 0; x < a.width(); ++x)
+                if (a.pixel(x, y) != b.pixel(x, y) && ++differents <= 5)
+                    ADD_FAILURE() << "pixel " << x << "," << y << ": " << std::hex << a.pixel(x, y) << " vs "
+                                  << b.pixel(x, y);
+        return differents;
     }
 };
 
@@ -180,6 +197,47 @@ TEST_F(BandCompositionTest, CanvasPainterIsBackOnTheBufferAfterwards) {
     g.ResetTransform();
     g.FillRectangle(QBrush(Qt::red), QRectF(5, 5, 4, 4));
     EXPECT_EQ(g.Tampon().pixel(6, 6), qRgb(255, 0, 0));
+}
+
+// The first frame of a drag renders the layers under and over the dragged
+// object in tiles: they hold the pixels one painter gives them, and so does
+// the frame drawn over them.
+TEST_F(BandCompositionTest, DragLayersHaveThePixelsOfOnePainter) {
+    Page(300, 99);
+    D::Zoom = 1.21;
+    D::DecalageX = -7.5;
+    D::DecalageY = 3.25;
+    D::ObjetCourant = 150;
+    D::ModeOutil = tool_modes::OutilSelection;
+    D::SourisEnfoncee = vb::True;
+    D::TraitCommence = vb::True;
+    D::TypePoignee = tool_modes::PoigneeObjet;
+    D::SourisX = D::SourisY = 200;
+    D::SourisPixelX = D::SourisPixelY = 200;
+    ASSERT_FALSE(backdrop_cache::TrancheGlissee().Vide());
+    struct Rendu {
+        QImage dessous, dessus, image;
+    };
+    const auto rendre = [](int tuiles) {
+        // Outside the drag's clip the frame keeps what the buffer held: the
+        // same full redraw before each.
+        band_composition::DefinirNombreTuiles(1);
+        D::ChangementVue = vb::True;
+        mod_Tracer::Redessiner(false);
+        D::ChangementVue = vb::False;
+        backdrop_cache::Oublier();
+        band_composition::DefinirNombreTuiles(tuiles);
+        mod_Tracer::Redessiner(false);
+        EXPECT_TRUE(backdrop_cache::Present());
+        return Rendu{backdrop_cache::Dessous().copy(), backdrop_cache::Dessus().copy(),
+                     D::GraphicsCanvas.Tampon().copy()};
+    };
+    const Rendu unPeintre = rendre(1);
+    const Rendu tuiles = rendre(0);
+    EXPECT_GT(band_composition::DernierNombreTuiles(), 1);
+    EXPECT_EQ(Differents(tuiles.dessous, unPeintre.dessous), 0) << "lower layer";
+    EXPECT_EQ(Differents(tuiles.dessus, unPeintre.dessus), 0) << "upper layer";
+    EXPECT_EQ(Differents(tuiles.image, unPeintre.image), 0) << "drag frame";
 }
 
 } // namespace
