@@ -375,18 +375,21 @@ Coupe CoupeDe(const Appel& a, const EtatPeintre& e) {
 }
 
 // A stroke the raster engine would outline in device pixels and then fill:
-// a solid cosmetic pen wider than a pixel (thinner ones are stepped
-// directly), with no brush to fill the path first. Only inside the device:
-// once the engine has drawn a dashed stroke its outliner skips what lies
-// beyond the device's edges, which a stroke across them would show.
+// a cosmetic pen wider than a pixel (thinner ones are stepped directly),
+// solid or dashed, with no brush to fill the path first. Outlining a dashed
+// pen once instead of on every tile it reaches saves the dasher's work,
+// which costs more than the fill. Only inside the device: once the engine
+// has drawn a dashed stroke its outliner skips what lies beyond the
+// device's edges, which a stroke across them would show.
 bool ContourPrealable(const Appel& a, const EtatPeintre& e, const QRectF& appareil) {
     return a.genre == Genre::Chemin && appareil.contains(a.bornes) && e.brosse.style() == Qt::NoBrush &&
-           e.stylo.style() == Qt::SolidLine && e.stylo.isCosmetic() && e.stylo.widthF() > 1.0 &&
+           e.stylo.style() != Qt::NoPen && e.stylo.isCosmetic() && e.stylo.widthF() > 1.0 &&
            e.stylo.brush().style() == Qt::SolidPattern && e.transformation.type() < QTransform::TxProject;
 }
 
 // The outline the raster engine fills for that stroke: the path taken to
-// device pixels, outlined with the pen's width, joins, caps and miter limit.
+// device pixels, outlined with the pen's width, joins, caps, miter limit
+// and dashes.
 QPainterPath Contour(const QPainterPath& chemin, const EtatPeintre& e) {
     QPainterPathStroker contour(e.stylo);
     contour.setCurveThreshold(0.25);
@@ -395,17 +398,28 @@ QPainterPath Contour(const QPainterPath& chemin, const EtatPeintre& e) {
 
 // ---- Outlines kept from frame to frame -------------------------------------------------
 
-// An outline depends only on the path, the transform and the pen's geometry.
+// An outline depends only on the path, the transform and the pen's geometry
+// (dashes included; a solid pen has none).
 struct CleContour {
     QPainterPath chemin;
     QTransform transformation;
     qreal largeur = 0, limiteOnglet = 0;
     Qt::PenJoinStyle jointure = Qt::MiterJoin;
     Qt::PenCapStyle bout = Qt::FlatCap;
+    QList<qreal> tirets;
+    qreal decalageTirets = 0;
 };
 
 CleContour CleDe(const QPainterPath& chemin, const EtatPeintre& e) {
-    return {chemin, e.transformation, e.stylo.widthF(), e.stylo.miterLimit(), e.stylo.joinStyle(), e.stylo.capStyle()};
+    const bool plein = e.stylo.style() == Qt::SolidLine;
+    return {chemin,
+            e.transformation,
+            e.stylo.widthF(),
+            e.stylo.miterLimit(),
+            e.stylo.joinStyle(),
+            e.stylo.capStyle(),
+            plein ? QList<qreal>() : e.stylo.dashPattern(),
+            plein ? 0 : e.stylo.dashOffset()};
 }
 
 // Bit for bit: a path a hair apart is outlined a hair apart.
@@ -420,12 +434,13 @@ bool MemeChemin(const QPainterPath& a, const QPainterPath& b) {
 
 bool MemeCle(const CleContour& a, const CleContour& b) {
     return a.largeur == b.largeur && a.limiteOnglet == b.limiteOnglet && a.jointure == b.jointure && a.bout == b.bout &&
-           a.transformation == b.transformation && MemeChemin(a.chemin, b.chemin);
+           a.tirets == b.tirets && a.decalageTirets == b.decalageTirets && a.transformation == b.transformation && MemeChemin(a.chemin, b.chemin);
 }
 
 size_t Empreinte(const CleContour& c) {
     size_t h = qHash(c.largeur) ^ (qHash(c.transformation.m11()) << 1) ^ (qHash(c.transformation.dx()) << 2) ^
-               (qHash(c.transformation.dy()) << 3) ^ size_t(c.jointure) ^ (size_t(c.bout) << 8);
+               (qHash(c.transformation.dy()) << 3) ^ size_t(c.jointure) ^ (size_t(c.bout) << 8) ^
+               (size_t(c.tirets.size()) << 12);
     for (int i = 0; i < c.chemin.elementCount(); ++i) {
         const QPainterPath::Element e = c.chemin.elementAt(i);
         h = h * 1000003u ^ qHash(e.x) ^ (qHash(e.y) << 1) ^ size_t(e.type);

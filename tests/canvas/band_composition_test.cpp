@@ -240,4 +240,16 @@ TEST_F(BandCompositionTest, DragLayersHaveThePixelsOfOnePainter) {
     EXPECT_EQ(Differents(tuiles.image, unPeintre.image), 0) << "drag frame";
 }
 
+// Outlines are kept from frame to frame: a border whose dashes change while
+// its path stays is outlined again.
+TEST_F(BandCompositionTest, ABorderWhoseDashesChangeIsOutlinedAgain) {
+    Page(200, 4242);
+    Image(0); // keeps this frame's outlines
+    for (size_t k = 1; k < D::Objets.size(); ++k) D::Objets[k].StyleTableau = (D::Objets[k].StyleTableau + 1) % 6;
+    const QImage unPeintre = Image(1);
+    const QImage tuiles = Image(0);
+    ASSERT_GT(band_composition::DernierNombreTuiles(), 1);
+    EXPECT_EQ(Differents(tuiles, unPeintre), 0);
+}
+
 } // namespace
