@@ -300,8 +300,14 @@ void DessinerTuile(const Partage& s, int numero) {
     // lines from where a clip cuts them, so those are drawn whole. Every
     // pixel of the tile comes out as a single painter draws it.
     QImage& prive = tamponDuFil;
-    if (prive.width() != s.largeur || prive.height() != s.hauteur || prive.format() != s.format)
+    if (prive.width() != s.largeur || prive.height() != s.hauteur || prive.format() != s.format) {
+        // Written through at once: the tiles read pixels before they write
+        // them, and a page first read then written is faulted in twice, the
+        // second time flushing it from every core. With all threads doing so
+        // at once a first frame can take seconds.
         prive = QImage(s.largeur, s.hauteur, s.format);
+        prive.fill(0);
+    }
     const size_t octets = size_t(tuile.width()) * 4;
     const qsizetype gauche = qsizetype(tuile.left()) * 4;
     for (int y = tuile.top(); y <= tuile.bottom(); ++y)
