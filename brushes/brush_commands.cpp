@@ -34,6 +34,7 @@
 namespace brush_commands {
 
 using command_rows::EteindreCurseurTexte;
+using command_rows::Basculer;
 using command_rows::Faire;
 using command_rows::Inverser;
 using command_rows::Ligne;
@@ -45,13 +46,6 @@ namespace D = mod_Declaration;
 namespace {
 
 constexpr int32_t PanneauPinceaux = 5;
-
-commands::Gestionnaire Basculer(vb::Bool16& option) {
-    return [&option](CommandBarControl&) {
-        Inverser(option);
-        return Issue::Sortie;
-    };
-}
 
 commands::Gestionnaire BasculerPuis(vb::Bool16& option, void (*puis)()) {
     return [&option, puis](CommandBarControl&) {

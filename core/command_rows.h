@@ -49,6 +49,13 @@ inline bool Inverser(bool& option) {
     option = !option;
     return option;
 }
+// The action of a row that toggles an option and takes the common exit.
+inline commands::Gestionnaire Basculer(vb::Bool16& option) {
+    return [&option](qb::CommandBarControl&) {
+        Inverser(option);
+        return commands::Issue::Sortie;
+    };
+}
 
 } // namespace command_rows
 

@@ -28,6 +28,7 @@
 
 namespace filter_commands {
 
+using command_rows::Basculer;
 using command_rows::Faire;
 using command_rows::Inverser;
 using command_rows::Ligne;
@@ -39,13 +40,6 @@ namespace D = mod_Declaration;
 namespace {
 
 constexpr int32_t PanneauPinceaux = 5;
-
-commands::Gestionnaire Basculer(vb::Bool16& option) {
-    return [&option](CommandBarControl&) {
-        Inverser(option);
-        return Issue::Sortie;
-    };
-}
 
 Issue AppliquerOuBiseau(CommandBarControl& control) {
     if (D::SousModeOutil == tool_modes::RetoucheBiseau) {

@@ -26,6 +26,7 @@
 namespace display_commands {
 
 using command_rows::Inverser;
+using command_rows::Basculer;
 using command_rows::Faire;
 using command_rows::Ligne;
 using command_rows::Une;
@@ -38,13 +39,6 @@ namespace {
 
 // The transformation group's bar, where the picture and outline options live.
 constexpr int32_t BarreTransformation = 4;
-
-commands::Gestionnaire Basculer(vb::Bool16& option) {
-    return [&option](CommandBarControl&) {
-        Inverser(option);
-        return Issue::Sortie;
-    };
-}
 
 commands::Gestionnaire BasculerEtRedessiner(vb::Bool16& option) {
     return [&option](CommandBarControl&) {

@@ -19,6 +19,7 @@
 
 namespace ribbon_commands {
 
+using command_rows::Basculer;
 using command_rows::Faire;
 using command_rows::Inverser;
 using command_rows::Ligne;
@@ -28,13 +29,6 @@ using qb::CommandBarControl;
 namespace D = mod_Declaration;
 
 namespace {
-
-commands::Gestionnaire Basculer(vb::Bool16& option) {
-    return [&option](CommandBarControl&) {
-        Inverser(option);
-        return Issue::Sortie;
-    };
-}
 
 // The canvas compositing follows the choice at once outside picture mode;
 // in picture mode the graphics made later take it from the flag.

@@ -20,6 +20,7 @@
 
 namespace vector_brush_commands {
 
+using command_rows::Basculer;
 using command_rows::Faire;
 using command_rows::Inverser;
 using command_rows::Une;
@@ -31,13 +32,6 @@ namespace {
 
 constexpr int32_t PanneauAttributs = 3;
 enum GenrePinceau : int32_t { PinceauForme = 0, PinceauSVG = 1, PinceauMotif = 2 };
-
-commands::Gestionnaire Basculer(vb::Bool16& option) {
-    return [&option](CommandBarControl&) {
-        Inverser(option);
-        return Issue::Sortie;
-    };
-}
 
 // The vector brush dresses the newest object: it becomes the current one.
 void DernierObjetCourant() {
