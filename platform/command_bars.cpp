@@ -716,6 +716,9 @@ void CommandBars::FillSystemMenu(QMenu& menu) {
 
 void CommandBars::AddRecentEntries(QMenu& menu) {
     for (int i = 1; i <= recent_.Count(); ++i) {
+        // The list keeps blank entries for the places nothing has filled yet;
+        // the menu shows only those that hold a file.
+        if (recent_.Item(i).trimmed().isEmpty()) continue;
         const QString caption = QStringLiteral("&%1 %2").arg(i).arg(recent_.Item(i).trimmed());
         QAction* action = menu.addAction(caption);
         QObject::connect(action, &QAction::triggered, action, [this, caption] {

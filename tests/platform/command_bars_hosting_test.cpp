@@ -47,6 +47,7 @@ TEST(CommandBarsHostingTest, TheFileMenuListsItsEntriesThenTheRecentFiles) {
     QMainWindow window;
     qb::CommandBars bars(window);
     bars.AddRibbonBar("Fichier");
+    bars.RecentFiles().Add(QString(200, QLatin1Char(' '))); // a place no file has filled
     bars.RecentFiles().Add("/p/b.png");
     bars.RecentFiles().Add("/p/a.qbt");
     QMenu menu;
