@@ -6,6 +6,7 @@
 // the dragged object is on top of the stack, or in its middle (500 objects
 // over it), and the first frame is measured on its own.
 #include "app/bench_app.h"
+#include "app/bench_scene.h"
 #include "app/mod_InitialisationDestruction.h"
 #include "canvas/mod_Tracer.h"
 #include "canvas/state_canvas.h"
@@ -30,24 +31,7 @@ namespace {
 namespace D = mod_Declaration;
 
 ObjetDessin Objet(int32_t k, std::mt19937& hasard) {
-    std::uniform_real_distribution<float> x(0, 1800), y(0, 1000), taille(10, 160);
-    const QRectF rect(x(hasard), y(hasard), taille(hasard), taille(hasard));
-    ObjetDessin objet;
-    objet.TypeObjet = 1;
-    objet.Rang = static_cast<int16_t>(k);
-    objet.Visible = vb::True;
-    objet.Ferme = vb::True;
-    objet.Gauche = static_cast<float>(rect.x());
-    objet.Haut = static_cast<float>(rect.y());
-    objet.Largeur = static_cast<float>(rect.width());
-    objet.Hauteur = static_cast<float>(rect.height());
-    auto chemin = std::make_shared<qb::GdipPath>();
-    if (k % 2 == 0)
-        chemin->AddEllipse(objet.Gauche, objet.Haut, objet.Largeur, objet.Hauteur);
-    else
-        chemin->AddRectangle(rect);
-    objet.Chemin = chemin;
-    objet.Region = std::make_shared<qb::GdipRegion>(rect);
+    ObjetDessin objet = bench::FormeAleatoire(k, hasard);
     objet.Brosse = std::make_shared<QBrush>(QColor::fromHsv(static_cast<int>(k * 37 % 360), 180, 220));
     objet.AvecBordure = vb::ToBool16(k % 3 != 1);
     objet.EpaisseurBordure = static_cast<float>(1 + k % 4);

@@ -5,6 +5,7 @@
 // run, the anchor: the same scene as an SVG document drawn by QtSvg into a
 // picture of the same size.
 #include "app/bench_app.h"
+#include "app/bench_scene.h"
 #include "app/mod_InitialisationDestruction.h"
 #include "canvas/band_composition.h"
 #include "canvas/mod_Tracer.h"
@@ -32,24 +33,8 @@ namespace {
 namespace D = mod_Declaration;
 
 ObjetDessin ObjetMelange(int32_t k, std::mt19937& hasard) {
-    std::uniform_real_distribution<float> x(0, 1800), y(0, 1000), taille(10, 160);
-    const QRectF rect(x(hasard), y(hasard), taille(hasard), taille(hasard));
-    ObjetDessin objet;
-    objet.TypeObjet = 1;
-    objet.Rang = static_cast<int16_t>(k);
-    objet.Visible = vb::True;
-    objet.Ferme = vb::True;
-    objet.Gauche = static_cast<float>(rect.x());
-    objet.Haut = static_cast<float>(rect.y());
-    objet.Largeur = static_cast<float>(rect.width());
-    objet.Hauteur = static_cast<float>(rect.height());
-    auto chemin = std::make_shared<qb::GdipPath>();
-    if (k % 2 == 0)
-        chemin->AddEllipse(objet.Gauche, objet.Haut, objet.Largeur, objet.Hauteur);
-    else
-        chemin->AddRectangle(rect);
-    objet.Chemin = chemin;
-    objet.Region = std::make_shared<qb::GdipRegion>(rect);
+    ObjetDessin objet = bench::FormeAleatoire(k, hasard);
+    const QRectF rect(objet.Gauche, objet.Haut, objet.Largeur, objet.Hauteur);
     const QColor couleur = QColor::fromHsv(static_cast<int>(k * 37 % 360), 180, 220, k % 3 == 0 ? 160 : 255);
     if (k % 5 == 0) {
         QLinearGradient degrade(rect.topLeft(), rect.bottomRight());
