@@ -3,6 +3,8 @@
 #include "core/state_resources.h"
 #include "core/state_worker.h"
 #include "document/ObjetDessin.h"
+#include "document/mod_UndoRedo.h"
+#include "document/undo_fixture.h"
 #include "document/state_clipboard.h"
 #include "document/state_editing.h"
 #include "canvas/state_view.h"
@@ -83,6 +85,57 @@ protected:
         for (const qb::ScriptedDialog& s : script.asked())
             if (s.kind == qb::ScriptedDialog::Kind::MessageBox) textes << s.text;
         return textes;
+    }
+};
+
+// The same, with the undo ring of the page in place: the operations on a
+// picture object each take one snapshot, after their change.
+class PictureUndoTest : public PictureObjectTest {
+protected:
+    void SetUp() override {
+        PictureObjectTest::SetUp();
+        PreparerAnneauUndo(home);
+    }
+    void TearDown() override {
+        LibererAnneauUndo();
+        PictureObjectTest::TearDown();
+    }
+    // The snapshot of the page as it is now, the state an undo goes back
+    // to; its number.
+    static int32_t EtatDeDepart() {
+        mod_UndoRedo::SauverEtat(true);
+        d::PageModifiee = vb::False;
+        return d::DernierEtat;
+    }
+    // What the page shows of a picture object: outline, frame, matrix,
+    // picture file and size, and where the brush lays the picture.
+    using Noeud = std::pair<std::array<PointF, 4>, vb::Bool16>;
+    struct Vue {
+        std::vector<Noeud> noeuds;
+        QRectF cadre;
+        std::array<float, 6> matrice{};
+        QString fichier;
+        QSize image;
+        QRect place;
+    };
+    static Vue VueDe(const ObjetDessin& o) {
+        QRect place;
+        if (o.Brosse)
+            place = o.Brosse->transform().mapRect(QRectF(QPointF(), o.Brosse->textureImage().size())).toRect();
+        std::vector<Noeud> noeuds;
+        for (const NoeudChemin& n : o.Noeuds) noeuds.emplace_back(n.Points, n.DebutFigure);
+        return {noeuds, QRectF(o.Gauche, o.Haut, o.Largeur, o.Hauteur), o.ElementsMatrice, o.FichierImage,
+                QSize(o.LargeurImage, o.HauteurImage), place};
+    }
+    static void ExpectVue(const ObjetDessin& o, const Vue& attendue) {
+        const Vue v = VueDe(o);
+        EXPECT_EQ(v.noeuds, attendue.noeuds);
+        EXPECT_EQ(v.cadre, attendue.cadre);
+        EXPECT_EQ(v.matrice, attendue.matrice);
+        EXPECT_EQ(v.fichier, attendue.fichier);
+        EXPECT_EQ(v.image, attendue.image);
+        EXPECT_EQ(v.place, attendue.place);
+        EXPECT_FALSE(v.place.isEmpty());
     }
 };
 
@@ -187,6 +240,86 @@ TEST_F(PictureObjectTest, EscapeBeforeTheFirstShapeStopsTheScanAndLeavesTheObjec
     mod_RognerTransparence::DetourerTransparence();
     EXPECT_EQ(d::Objets[size_t(n)].Noeuds, avant.Noeuds);
     d::Echap.store(false);
+}
+
+TEST_F(PictureUndoTest, TheOutlineIsOneUndoStepThatGivesThePictureBack) {
+    d::DiagonaleAffichage = 1280;
+    QImage image = Transparente(400, 300);
+    {
+        QPainter p(&image);
+        p.setBrush(QColor(40, 120, 220));
+        p.setPen(Qt::NoPen);
+        p.drawEllipse(QRectF(100, 50, 200, 200));
+    }
+    const int32_t n = Objet(image);
+    const int32_t depart = EtatDeDepart();
+    const size_t objets = d::Objets.size();
+    const Vue avant = VueDe(d::Objets[size_t(n)]);
+
+    mod_RognerTransparence::DetourerTransparence();
+    ASSERT_EQ(Figures(d::Objets[size_t(n)]), 1);
+    const Vue apres = VueDe(d::Objets[size_t(n)]);
+    EXPECT_EQ(d::DernierEtat, depart + 1);
+    EXPECT_EQ(d::EtatCourant, depart + 1);
+    EXPECT_EQ(d::AnnulerPossible, vb::True);
+    EXPECT_EQ(d::PageModifiee, vb::True);
+
+    mod_UndoRedo::AnnulerRetablir(false);
+    EXPECT_EQ(d::EtatCourant, depart);
+    ASSERT_EQ(d::Objets.size(), objets);
+    ExpectVue(d::Objets[size_t(n)], avant);
+    EXPECT_EQ(d::Objets[size_t(n)].TypeObjet, 10);
+
+    mod_UndoRedo::AnnulerRetablir(true);
+    ASSERT_EQ(d::Objets.size(), objets);
+    ExpectVue(d::Objets[size_t(n)], apres);
+    EXPECT_TRUE(Messages().isEmpty());
+}
+
+TEST_F(PictureUndoTest, AnOutlineThatChangesNothingTakesNoSnapshot) {
+    d::DiagonaleAffichage = 1280;
+    QImage opaque(400, 300, QImage::Format_ARGB32);
+    opaque.fill(Qt::red);
+    QImage point = Transparente(1000, 750);
+    point.setPixel(500, 400, qRgba(0, 255, 0, 255));
+    QImage deux = Transparente(400, 300);
+    {
+        QPainter p(&deux);
+        p.setPen(Qt::NoPen);
+        p.setBrush(QColor(40, 220, 60));
+        p.drawRect(50, 100, 100, 60);
+        p.drawRect(200, 200, 100, 60);
+    }
+    enum class Fin { Rien, FichierPerdu, Echap };
+    struct Cas {
+        const char* nom;
+        QImage image;
+        Fin fin;
+    };
+    const Cas cas[] = {
+        {"wholly opaque", opaque, Fin::Rien},
+        {"no opaque pixel", Transparente(400, 300), Fin::Rien},
+        {"one opaque pixel", point, Fin::Rien},
+        {"picture file gone", opaque, Fin::FichierPerdu},
+        {"escape before the first shape", deux, Fin::Echap},
+    };
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(c.nom);
+        const int32_t n = Objet(c.image);
+        if (c.fin == Fin::FichierPerdu) QFile::remove(d::Objets[size_t(n)].FichierImage);
+        const int32_t depart = EtatDeDepart();
+        const size_t objets = d::Objets.size();
+        const Vue avant = VueDe(d::Objets[size_t(n)]);
+        // Escape arrives with the first events the scan lets through.
+        if (c.fin == Fin::Echap) QTimer::singleShot(0, [] { d::Echap.store(true); });
+        mod_RognerTransparence::DetourerTransparence();
+        d::Echap.store(false);
+        EXPECT_EQ(d::DernierEtat, depart);
+        EXPECT_EQ(d::EtatCourant, depart);
+        EXPECT_EQ(d::PageModifiee, vb::False);
+        ASSERT_EQ(d::Objets.size(), objets);
+        ExpectVue(d::Objets[size_t(n)], avant);
+    }
 }
 
 TEST_F(PictureObjectTest, AFinePatternIsTracedWithoutOverrunningTheEdgeList) {
@@ -326,6 +459,83 @@ TEST_F(PictureObjectTest, AnUnreadablePictureIsRefusedAndTheObjectKeepsItsFile) 
     EXPECT_EQ(d::Objets[size_t(n)], avant);
     EXPECT_EQ(Messages(), QStringList{"#199PNG."});
     EXPECT_EQ(QDir(dossier).entryList(QDir::Files).size(), 0);
+}
+
+TEST_F(PictureUndoTest, AReductionIsOneUndoStepThatPointsTheObjectBackAtItsPicture) {
+    const int32_t n = Objet(QImage(400, 300, QImage::Format_RGB32));
+    d::GenrePage = 4;
+    d::DocLargeur = 320; // the object covers the page: a target of 320 x 240 pixels
+    d::DocHauteur = 240;
+    d::Objets[size_t(n)].Largeur = 1280;
+    d::Objets[size_t(n)].Hauteur = 960;
+    const int32_t depart = EtatDeDepart();
+    const size_t objets = d::Objets.size();
+    const Vue avant = VueDe(d::Objets[size_t(n)]);
+
+    frm_Reduire::AfficherModal(nullptr, [](frm_Reduire& f) {
+        for (int k = 0; k < 3; ++k) f.cmdSuivant_Click();
+        f.cmdOptimiser_Click();
+    });
+    const Vue apres = VueDe(d::Objets[size_t(n)]);
+    ASSERT_EQ(apres.image, QSize(320, 240));
+    EXPECT_NE(apres.fichier, avant.fichier);
+    EXPECT_EQ(apres.place, avant.place) << "the smaller picture covers the same frame";
+    EXPECT_EQ(d::DernierEtat, depart + 1);
+    EXPECT_EQ(d::EtatCourant, depart + 1);
+    EXPECT_EQ(d::PageModifiee, vb::True);
+
+    mod_UndoRedo::AnnulerRetablir(false);
+    ASSERT_EQ(d::Objets.size(), objets);
+    ExpectVue(d::Objets[size_t(n)], avant);
+    EXPECT_EQ(d::Objets[size_t(n)].Brosse->textureImage().size(), QSize(400, 300));
+
+    mod_UndoRedo::AnnulerRetablir(true);
+    ASSERT_EQ(d::Objets.size(), objets);
+    ExpectVue(d::Objets[size_t(n)], apres);
+    EXPECT_EQ(d::Objets[size_t(n)].Brosse->textureImage().size(), QSize(320, 240));
+    EXPECT_TRUE(Messages().isEmpty());
+    d::GenrePage = 0;
+}
+
+TEST_F(PictureUndoTest, ACancelledOrRefusedReductionTakesNoSnapshot) {
+    enum class Fin { Annule, FichierPerdu, EcritureImpossible };
+    struct Cas {
+        const char* nom;
+        Fin fin;
+        QStringList messages;
+    };
+    const Cas cas[] = {
+        {"cancelled at the last step", Fin::Annule, {}},
+        {"picture file gone", Fin::FichierPerdu, {"#199PNG."}},
+        {"temporary folder unwritable", Fin::EcritureImpossible, {"#199PNG."}},
+    };
+    const QString temp = d::CheminImageTemp;
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(c.nom);
+        d::CheminImageTemp = temp;
+        const qsizetype deja = Messages().size();
+        const int32_t n = Objet(QImage(40, 30, QImage::Format_RGB32));
+        if (c.fin == Fin::FichierPerdu) QFile::remove(d::Objets[size_t(n)].FichierImage);
+        // A file where the folder should be: no picture can be written there.
+        if (c.fin == Fin::EcritureImpossible) d::CheminImageTemp = d::Objets[size_t(n)].FichierImage + "/Temp_";
+        const int32_t depart = EtatDeDepart();
+        const size_t objets = d::Objets.size();
+        const Vue avant = VueDe(d::Objets[size_t(n)]);
+        const QStringList fichiers = QDir(dossier).entryList(QDir::Files);
+        frm_Reduire::AfficherModal(nullptr, [&](frm_Reduire& f) {
+            for (int k = 0; k < 3; ++k) f.cmdSuivant_Click();
+            if (c.fin == Fin::Annule) f.cmdAnnuler_Click();
+            else f.cmdOptimiser_Click();
+        });
+        EXPECT_EQ(d::DernierEtat, depart);
+        EXPECT_EQ(d::EtatCourant, depart);
+        EXPECT_EQ(d::PageModifiee, vb::False);
+        EXPECT_EQ(d::ReductionFaite, vb::False);
+        ASSERT_EQ(d::Objets.size(), objets);
+        ExpectVue(d::Objets[size_t(n)], avant);
+        EXPECT_EQ(QDir(dossier).entryList(QDir::Files), fichiers);
+        EXPECT_EQ(Messages().mid(deja), c.messages);
+    }
 }
 
 TEST_F(PictureObjectTest, HelpOpensTheWizardsTopicFromTheButtonAndF1) {
