@@ -15,7 +15,12 @@ int16_t Masque(Qt::KeyboardModifiers modifiers) {
     if (modifiers & Qt::ShiftModifier) masque |= MasqueShift;
     if (modifiers & Qt::ControlModifier) masque |= MasqueCtrl;
     if (modifiers & Qt::AltModifier) masque |= MasqueAlt;
-    if (modifiers & Qt::GroupSwitchModifier) masque |= MasqueCtrl | MasqueAlt;
+    return masque;
+}
+
+int16_t MasqueClavier(Qt::KeyboardModifiers modifiers) {
+    int16_t masque = Masque(modifiers);
+    if (modifiers & Qt::GroupSwitchModifier) masque |= MasqueAltGr;
     return masque;
 }
 
@@ -112,7 +117,7 @@ ArgumentsMolette DepuisMolette(const QWheelEvent& event) {
 }
 
 ArgumentsClavier DepuisClavier(const QKeyEvent& event) {
-    const ArgumentsClavier a{CodeTouche(event.key(), event.modifiers()), Masque(event.modifiers())};
+    const ArgumentsClavier a{CodeTouche(event.key(), event.modifiers()), MasqueClavier(event.modifiers())};
     if (event.type() == QEvent::KeyPress) {
         // Typing takes the layout's text of the key; key-up asks which
         // modifiers the key went down with.

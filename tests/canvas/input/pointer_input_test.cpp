@@ -19,8 +19,18 @@ TEST(PointerInputTest, ModifierMasksAreAddedUp) {
     EXPECT_EQ(Masque(Qt::AltModifier), 4);
     EXPECT_EQ(Masque(Qt::ShiftModifier | Qt::ControlModifier), 3);
     EXPECT_EQ(Masque(Qt::ShiftModifier | Qt::AltModifier), 5);
-    EXPECT_EQ(Masque(Qt::GroupSwitchModifier), 6) << "AltGr counts as Ctrl+Alt";
     EXPECT_EQ(Masque(Qt::KeypadModifier | Qt::MetaModifier), 0);
+}
+
+TEST(PointerInputTest, AltGrIsNeverCtrlAlt) {
+    // X11 reports AltGr as the group-switch modifier: keys carry it as their
+    // own bit, pointer events ignore it.
+    EXPECT_EQ(Masque(Qt::GroupSwitchModifier), 0);
+    EXPECT_EQ(MasqueClavier(Qt::GroupSwitchModifier), MasqueAltGr);
+    EXPECT_EQ(MasqueClavier(Qt::GroupSwitchModifier | Qt::ShiftModifier), MasqueAltGr + MasqueShift);
+    EXPECT_EQ(MasqueClavier(Qt::ControlModifier | Qt::AltModifier), MasqueCtrl + MasqueAlt);
+    const QKeyEvent euro(QEvent::KeyPress, Qt::Key_E, Qt::GroupSwitchModifier, QString(QChar(0x20AC)));
+    EXPECT_EQ(DepuisClavier(euro).Shift, MasqueAltGr);
 }
 
 TEST(PointerInputTest, KeysGiveTheirVirtualKeyCodes) {
