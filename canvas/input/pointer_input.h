@@ -69,6 +69,15 @@ int16_t Boutons(Qt::MouseButtons buttons);
 // The virtual-key code of Qt's key; keypad keys (keypad modifier) give the
 // numeric-pad codes. 0 for keys the program has no code for.
 int16_t CodeTouche(int key, Qt::KeyboardModifiers modifiers);
+// The keys named by their place on the keyboard rather than by a character:
+// the number row gives its digit whatever the layout types there (on a French
+// layout the unshifted row types & é " ' ( - è _ ç à). `codeNatif` is an xkb
+// keycode (X11 and Wayland); 0 for every other key, and for 0 (no native
+// code, as on the offscreen platform).
+int16_t CodeTouchePosition(uint32_t codeNatif);
+// The key's code: by its place when `codesXkb` (the platform's native scan
+// codes are xkb keycodes) and the place names it, else by its Qt key.
+int16_t CodeToucheClavier(int key, Qt::KeyboardModifiers modifiers, uint32_t codeNatif, bool codesXkb);
 
 // Press and release: the button that changed; a move: the buttons held.
 ArgumentsSouris DepuisSouris(const QMouseEvent& event);
