@@ -25,6 +25,7 @@
 #include "filters/mod_Mask.h"
 #include "platform/command_bars.h"
 #include "ui/display_commands.h"
+#include "ui/frm_Brush.h"
 #include "ui/frm_Vignette.h"
 #include "ui/mod_Vignette.h"
 #include "ui/state_ribbon.h"

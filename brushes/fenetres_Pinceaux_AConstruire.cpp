@@ -5,15 +5,6 @@
 
 #include <QtGlobal>
 
-namespace frm_Brush {
-void ResetDynamicPinceau() { QB_NOT_BUILT_NAMED("frm_Brush::ResetDynamicPinceau"); }
-void ReplierGroupe(int32_t groupe) {
-    Q_UNUSED(groupe);
-    QB_NOT_BUILT_NAMED("frm_Brush::ReplierGroupe");
-}
-void OuvrirDossierMask() { QB_NOT_BUILT_NAMED("frm_Brush::OuvrirDossierMask"); }
-} // namespace frm_Brush
-
 namespace frm_Palette {
 bool Visible() { return false; }
 void AfficherEnfant(QWidget* owner) {

@@ -8,14 +8,6 @@
 
 class QWidget;
 
-// The brush pane: its dynamics reset, group n of its task panel collapsed
-// (main_window::DeplierGroupePinceaux expands one), the mask folder opened.
-namespace frm_Brush {
-void ResetDynamicPinceau();
-void ReplierGroupe(int32_t groupe);
-void OuvrirDossierMask();
-} // namespace frm_Brush
-
 // The painter's palette and the pressure profile editor (modeless children
 // of the main window), the replay tip (modal), the brush-preset save (modal).
 namespace frm_Palette {

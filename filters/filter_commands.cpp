@@ -1,7 +1,6 @@
 #include "filters/filter_commands.h"
 
 #include "app/mod_InitialisationDestruction.h"
-#include "brushes/fenetres_Pinceaux_AConstruire.h"
 #include "canvas/mod_Tracer.h"
 #include "canvas/state_canvas.h"
 #include "canvas/state_view.h"
@@ -22,6 +21,7 @@
 #include "filters/mod_Fusion.h"
 #include "filters/mod_Mask.h"
 #include "platform/command_bars.h"
+#include "ui/frm_Brush.h"
 #include "ui/state_containers.h"
 #include "ui/state_ribbon.h"
 #include "ui/state_shell.h"

@@ -117,6 +117,19 @@ constexpr TextRow kOpenMode[] = {
     {"cmdAnnuler", "", 80},
 };
 
+// The brush pane: the groups of its dynamics and their pressure boxes (the
+// pane's other controls come with the rest of it).
+constexpr TextRow kBrush[] = {
+    {"cnrDispersion", "", 385},
+    {"cnrRotation", "", 386},
+    {"cnrTaille", "", 387},
+    {"cnrOpacite", "", 389},
+    {"chkDispersionPression", "", 392},
+    {"chkRotationPression", "", 392},
+    {"chkTaillePression", "", 393},
+    {"chkOpacitePression", "", 397},
+};
+
 template <size_t N>
 constexpr WindowTable Table(std::string_view name, const TextRow (&rows)[N]) {
     return {name, rows, N};
@@ -135,6 +148,7 @@ constexpr WindowTable kWindows[] = {
     Table("frm_Repere", kLayoutGrid),
     Table("frm_Accueil", kWelcome),
     Table("frm_ModeOuverture", kOpenMode),
+    Table("frm_Brush", kBrush),
 };
 
 const WindowTable* FindTable(const QString& name) {

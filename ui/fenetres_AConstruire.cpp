@@ -115,13 +115,6 @@ void ReglerRayon(double position) {
 }
 } // namespace frm_Curseur
 
-namespace frm_Brush {
-void ActiverOptionsPression(bool actives) {
-    Q_UNUSED(actives);
-    QB_NOT_BUILT_NAMED("frm_Brush::ActiverOptionsPression");
-}
-} // namespace frm_Brush
-
 namespace frm_TipPicColor {
 void AfficherEnfant(QWidget* owner) {
     Q_UNUSED(owner);

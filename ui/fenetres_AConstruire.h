@@ -39,9 +39,6 @@ namespace frm_TipPicColor { void AfficherEnfant(QWidget* owner); }
 // The tip that suggests optimising the project.
 namespace frm_TipReduire { void AfficherModal(QWidget* owner); }
 
-// The brush pane's four "Pression" options, enabled or disabled (the pane is
-// loaded for it).
-namespace frm_Brush { void ActiverOptionsPression(bool actives); }
 // The attributes pane: group n of its task panel opened or closed.
 namespace frm_Attributs { void ReglerGroupe(int groupe, bool ouvert); }
 // The eyedropper's tip window unloaded.

@@ -38,6 +38,7 @@
 #include "platform/vb_numbers.h"
 #include "ui/frm_PageListe.h"
 #include "ui/context_menus.h"
+#include "ui/frm_Brush.h"
 #include "ui/frm_Vignette.h"
 #include "ui/state_containers.h"
 #include "ui/state_dialogs.h"
@@ -71,6 +72,7 @@ constexpr PaneDef kPanes[] = {{10106, 1660}, {10101, 625}, {10102, 626}, {10103,
                               {10105, 628},  {10107, 1643}, {10104, 629}};
 constexpr int kPaneWidth = 330;
 constexpr int kPaneCalques = 10101; // the layers pane
+constexpr int kPanePinceaux = 10105; // the brushes pane
 constexpr int kHintPane = 2;
 
 QString Caption(int n) { return mod_Caption::CaptionOuVide(n); }
@@ -121,6 +123,8 @@ void frm_SVG::DockingPaneManager_AttachPane(qb::DockingPane& Pane) {
         // pane shows an empty page of the right width.
         if (!Pane.Window() && def.id == kPaneCalques) {
             Pane.Attach(new frm_Vignette);
+        } else if (!Pane.Window() && def.id == kPanePinceaux) {
+            Pane.Attach(&frm_Brush::Charger());
         } else if (!Pane.Window()) {
             auto* page = new QWidget;
             page->setObjectName(QStringLiteral("pane%1Window").arg(def.id));

@@ -1,6 +1,5 @@
 #include "vector/cutout_commands.h"
 
-#include "brushes/fenetres_Pinceaux_AConstruire.h"
 #include "canvas/mod_Tracer.h"
 #include "canvas/state_view.h"
 #include "core/command_rows.h"
@@ -15,6 +14,7 @@
 #include "filters/mod_Mask.h"
 #include "platform/command_bars.h"
 #include "platform/not_built.h"
+#include "ui/frm_Brush.h"
 #include "vector/mod_DetourageSelection.h"
 
 #include <QPainter>

@@ -3,6 +3,7 @@
 #include "brushes/mod_BrosseSub.h"
 #include "brushes/mod_Curseur.h"
 #include "brushes/mod_Pinceau.h"
+#include "canvas/input/pointer_input.h"
 #include "canvas/input/state_input.h"
 #include "canvas/mod_Tracer.h"
 #include "canvas/state_canvas.h"
@@ -390,7 +391,9 @@ void RelachementApresPanneaux(int16_t KeyCode, int16_t Shift) {
     // the tool for the selection.
     const int16_t masqueEnfoncement =
         KeyCode >= 0 && KeyCode < 256 ? D::MasqueEnfoncement[KeyCode] : int16_t(0);
-    const bool lettres = (masqueEnfoncement & 6) == 0 && !D::RelachementRepete;
+    const bool lettres =
+        (masqueEnfoncement & (pointer_input::MasqueCtrl | pointer_input::MasqueAlt | pointer_input::MasqueAltGr)) == 0 &&
+        !D::RelachementRepete;
     const bool modeLettres = mode != OutilCalligraphie && mode != OutilGlyphe && mode != OutilRetouche &&
                              mode != OutilPublication && mode != OutilTexte && mode != OutilTableau;
     if (lettres && Shift != 6 && modeLettres && D::ObjetCourant > 0 && !D::MultiSelection) {

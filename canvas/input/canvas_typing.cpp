@@ -3,6 +3,7 @@
 // at key-down (mod_Api::ConvertirToucheEnCaractere); the French typing rules
 // are in typing_rules.
 #include "canvas/input/canvas_keys.h"
+#include "canvas/input/pointer_input.h"
 #include "canvas/input/state_input.h"
 #include "canvas/input/typing_rules.h"
 #include "canvas/mod_Tracer.h"
@@ -125,7 +126,7 @@ bool Taper(bool cellule, int16_t KeyCode, int16_t Shift) {
     }
     if (D::FormatEnAttente) AppliquerFormatEnAttente(cellule);
 
-    const bool guillemet = typing_rules::EstGuillemet(s) && Shift != 6;
+    const bool guillemet = typing_rules::EstGuillemet(s) && !(Shift & pointer_input::MasqueAltGr);
     if (!SelectionVide()) D::MotEnCours = D::DebutParagraphe = D::ApresEffacement = vb::False;
     if (guillemet && D::SelPosDebut > 0) {
         // The character before the caret decides: after a letter the

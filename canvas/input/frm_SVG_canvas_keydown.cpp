@@ -122,9 +122,12 @@ void frm_SVG::picDraw_KeyDown(int16_t& KeyCode, int16_t& Shift) {
     if (D::ActionEnCours) return;
 
     const int32_t mode = D::ModeOutil;
+    // AltGr only changes the character a key types: in the typing modes the
+    // key goes on as a plain key, elsewhere it runs no shortcut at all (its
+    // mask is no table's).
     bool altGr = false;
-    if (Shift == 6 && (mode == OutilTexte || mode == OutilGlyphe)) {
-        Shift = 0;
+    if ((Shift & pointer_input::MasqueAltGr) && (mode == OutilTexte || mode == OutilTableau || mode == OutilGlyphe)) {
+        Shift = int16_t(Shift & ~pointer_input::MasqueAltGr);
         altGr = true;
     }
     D::CtrlEnfonce = Shift == pointer_input::MasqueCtrl ? vb::True : vb::False;
@@ -138,13 +141,14 @@ void frm_SVG::picDraw_KeyDown(int16_t& KeyCode, int16_t& Shift) {
     }
 
     if (Shift != 0 && Shift != pointer_input::MasqueShift) {
-        // Ctrl, Ctrl+Shift, Ctrl+Alt and Alt; other masks do nothing there.
+        // Ctrl, Ctrl+Shift, Ctrl+Alt and Alt; other masks (AltGr among them)
+        // do nothing there.
         ToucheModificateur(KeyCode, Shift);
         D::Occupe = false;
         return;
     }
-    // The character conversion sees AltGr again.
-    if (altGr) Shift = 6;
+    // Typing sees AltGr again.
+    if (altGr) Shift = int16_t(Shift | pointer_input::MasqueAltGr);
 
     if (KeyCode == VK_F1) {
         KeyCode = 0;

@@ -3,6 +3,7 @@
 #include "canvas/input/state_input.h"
 #include "core/mod_Api.h"
 
+#include <QGuiApplication>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QTabletEvent>
@@ -15,7 +16,12 @@ int16_t Masque(Qt::KeyboardModifiers modifiers) {
     if (modifiers & Qt::ShiftModifier) masque |= MasqueShift;
     if (modifiers & Qt::ControlModifier) masque |= MasqueCtrl;
     if (modifiers & Qt::AltModifier) masque |= MasqueAlt;
-    if (modifiers & Qt::GroupSwitchModifier) masque |= MasqueCtrl | MasqueAlt;
+    return masque;
+}
+
+int16_t MasqueClavier(Qt::KeyboardModifiers modifiers) {
+    int16_t masque = Masque(modifiers);
+    if (modifiers & Qt::GroupSwitchModifier) masque |= MasqueAltGr;
     return masque;
 }
 
@@ -89,6 +95,31 @@ int16_t CodeTouche(int key, Qt::KeyboardModifiers modifiers) {
     }
 }
 
+int16_t CodeTouchePosition(uint32_t codeNatif) {
+    // xkb keycodes of the number row: 10 for the key of 1 up to 18 for the
+    // key of 9, then 19 for the key of 0.
+    if (codeNatif >= 10 && codeNatif <= 18) return int16_t('1' + (codeNatif - 10));
+    if (codeNatif == 19) return '0';
+    return 0;
+}
+
+int16_t CodeToucheClavier(int key, Qt::KeyboardModifiers modifiers, uint32_t codeNatif, bool codesXkb) {
+    if (codesXkb) {
+        if (const int16_t code = CodeTouchePosition(codeNatif)) return code;
+    }
+    return CodeTouche(key, modifiers);
+}
+
+namespace {
+
+// X11 and Wayland give xkb keycodes as the native scan codes.
+bool CodesXkb() {
+    const QString plateforme = QGuiApplication::platformName();
+    return plateforme == QLatin1String("xcb") || plateforme.startsWith(QLatin1String("wayland"));
+}
+
+} // namespace
+
 ArgumentsSouris DepuisSouris(const QMouseEvent& event) {
     ArgumentsSouris a;
     const bool bascule = event.type() == QEvent::MouseButtonPress || event.type() == QEvent::MouseButtonRelease ||
@@ -112,7 +143,8 @@ ArgumentsMolette DepuisMolette(const QWheelEvent& event) {
 }
 
 ArgumentsClavier DepuisClavier(const QKeyEvent& event) {
-    const ArgumentsClavier a{CodeTouche(event.key(), event.modifiers()), Masque(event.modifiers())};
+    const ArgumentsClavier a{CodeToucheClavier(event.key(), event.modifiers(), event.nativeScanCode(), CodesXkb()),
+                             MasqueClavier(event.modifiers())};
     if (event.type() == QEvent::KeyPress) {
         // Typing takes the layout's text of the key; key-up asks which
         // modifiers the key went down with.

@@ -2,7 +2,7 @@
 
 #include "canvas/input/state_input.h"
 #include "core/state_system.h"
-#include "ui/fenetres_AConstruire.h"
+#include "ui/frm_Brush.h"
 
 #include <QEvent>
 #include <QInputDevice>
@@ -83,6 +83,8 @@ bool Connecter(QWidget* canvas) {
     auto* ecouteur = new EcouteurTablette(canvas);
     canvas->installEventFilter(ecouteur);
     Ecouteur() = ecouteur;
+    // A connection that follows a failed one gives the options back.
+    frm_Brush::ActiverOptionsPression(true);
     return true;
 }
 

@@ -42,9 +42,10 @@ private:
     double precedente_ = -1;
 };
 
-// Connects the pen on canvas. Any failing step ends in the fallback (factor
-// 1, maximum 1024, pressure options disabled) and leaves nothing connected.
-// Answers whether the tablet is connected.
+// Connects the pen on canvas and enables the brush pane's pressure options.
+// Any failing step ends in the fallback (factor 1, maximum 1024, pressure
+// options disabled) and leaves nothing connected. Answers whether the tablet
+// is connected.
 bool Connecter(QWidget* canvas);
 // Safe when nothing is connected, and twice.
 void Deconnecter();

@@ -15,15 +15,19 @@
 #include "document/state_transformation.h"
 #include "document/tool_modes.h"
 #include "i18n/mod_Caption.h"
+#include "platform/not_built.h"
 #include "platform/command_bars.h"
 #include "support/window_fixture.h"
 #include "ui/context_menus.h"
 #include "ui/state_shell.h"
 
 #include <QApplication>
+#include <QKeyEvent>
 #include <QMenu>
 #include <QTest>
 #include <cmath>
+#include <string>
+#include <vector>
 
 namespace {
 
@@ -334,6 +338,63 @@ TEST_F(CanvasInputTest, PlainKeysByMode) {
     int16_t lettre = 'Q', ctrl = 2;
     window->picDraw_KeyDown(lettre, ctrl);
     EXPECT_TRUE(vb::IsTrue(D::CtrlEnfonce));
+}
+
+// AltGr is the level-3 shift of Linux layouts, not Ctrl+Alt: outside the
+// typing modes an AltGr key runs no Ctrl+Alt row and no plain letter either.
+TEST_F(CanvasInputTest, AltGrKeysRunNoCtrlAltShortcut) {
+#ifdef QB_RELEASE
+    GTEST_SKIP() << "the calls are observed through the not-built journal";
+#endif
+    std::vector<std::string> journal;
+    qb::SetNotBuiltJournal(&journal);
+    struct Cas {
+        int32_t mode;
+        int key;
+        Qt::KeyboardModifiers mods;
+        std::vector<std::string> appels;
+        const char* quoi;
+    };
+    const std::vector<std::string> combiner{"mod_CombineUnionDisjoint::CombinerSelection"};
+    const std::vector<std::string> separer{"mod_CombineUnionDisjoint::SeparerChemins"};
+    const Cas cas[] = {
+        {OutilSelection, Qt::Key_G, Qt::ControlModifier | Qt::AltModifier, combiner, "Ctrl+Alt+G combines"},
+        {OutilSelection, Qt::Key_G, Qt::GroupSwitchModifier, {}, "AltGr+G does not"},
+        {OutilRectangle, Qt::Key_D, Qt::GroupSwitchModifier | Qt::ShiftModifier, {}, "nor Shift+AltGr+D"},
+        {OutilRectangle, Qt::Key_D, Qt::ControlModifier | Qt::AltModifier, separer, "which Ctrl+Alt+D splits"},
+        {OutilSelection, Qt::Key_X, Qt::GroupSwitchModifier, {}, "AltGr+X swaps no colours"},
+        {OutilSelection, Qt::Key_X, Qt::NoModifier, {"PermuterCouleurs"}, "X does"},
+    };
+    for (const Cas& c : cas) {
+        D::ModeOutil = c.mode;
+        journal.clear();
+        QKeyEvent touche(QEvent::KeyPress, c.key, c.mods, QString());
+        window->picDraw_KeyDown(&touche);
+        std::vector<std::string> appels;
+        for (const std::string& appel : journal)
+            if (appel.rfind("mod_Combine", 0) == 0 || appel == "PermuterCouleurs") appels.push_back(appel);
+        EXPECT_EQ(appels, c.appels) << c.quoi;
+        EXPECT_FALSE(D::Occupe) << c.quoi;
+    }
+    qb::SetNotBuiltJournal(nullptr);
+}
+
+// In the table mode AltGr characters are typed into the current cell.
+TEST_F(CanvasInputTest, AltGrCharactersAreTypedIntoCells) {
+    ObjetDessin tableau;
+    tableau.TypeObjet = object_kinds::GenreTableau;
+    tableau.Cellules.assign(1, CelluleTableau());
+    tableau.Cellules[0].Caracteres.assign(1, RunTexte());
+    D::Objets.assign(1, ObjetDessin());
+    D::Objets.push_back(tableau);
+    D::ObjetCourant = 1;
+    D::CelluleCourante = 0;
+    D::SelRunDebut = D::SelRunFin = D::SelPosDebut = D::SelPosFin = 0;
+    D::ModeOutil = OutilTableau;
+    QKeyEvent euro(QEvent::KeyPress, Qt::Key_E, Qt::GroupSwitchModifier, QString(QChar(0x20AC)));
+    window->picDraw_KeyDown(&euro);
+    EXPECT_EQ(D::Objets[1].Cellules[0].Caracteres[0].Texte, QString(QChar(0x20AC)));
+    D::Objets.clear();
 }
 
 TEST_F(CanvasInputTest, TabKeepsTheFocusOnTheCanvas) {

@@ -6,6 +6,7 @@
 #include "core/state_preferences.h"
 #include "core/state_resources.h"
 #include "core/state_startup.h"
+#include "core/state_system.h"
 #include "document/ObjetDessin.h"
 #include "document/recent_files.h"
 #include "document/state_project.h"
@@ -17,13 +18,16 @@
 #include "platform/vb_numbers.h"
 #include "support/temp_home.h"
 #include "support/window_fixture.h"
+#include "ui/frm_Brush.h"
 #include "ui/frm_Controles.h"
 #include "ui/frm_SVG.h"
 #include "ui/state_shell.h"
 
+#include <QCheckBox>
 #include <QCoreApplication>
 #include <QFileInfo>
 #include <QFrame>
+#include <QGroupBox>
 #include <QLabel>
 #include <QStatusBar>
 #include <QTabBar>
@@ -70,6 +74,28 @@ TEST_F(MainWindowTest, OpensWithItsPanesStatusBarAndRibbonFrame) {
     EXPECT_EQ(panes.Pane(2)->Title(), mod_Caption::TryCaption(625).value_or(QString()));
     // The canvas lies in the client area, beside its rulers.
     EXPECT_EQ(window->picDraw->parentWidget(), window->centralWidget());
+}
+
+// The brushes pane hosts the brush pane, whose four "Pression" boxes carry
+// their captions and, with no tablet on this platform, are disabled.
+TEST_F(MainWindowTest, TheBrushesPaneHoldsThePressureBoxesDisabledWithoutATablet) {
+    qb::DockingPane* pane = window->DockingPaneManager->FindPane(10105);
+    ASSERT_NE(pane, nullptr);
+    frm_Brush* volet = frm_Brush::Instance();
+    ASSERT_NE(volet, nullptr);
+    EXPECT_EQ(pane->Window(), volet);
+    EXPECT_FALSE(vb::IsTrue(TabletteConnectee));
+    const std::pair<QCheckBox*, int> cases[] = {{volet->chkDispersionPression, 392},
+                                                 {volet->chkRotationPression, 392},
+                                                 {volet->chkTaillePression, 393},
+                                                 {volet->chkOpacitePression, 397}};
+    for (const auto& [box, caption] : cases) {
+        EXPECT_EQ(box->text(), mod_Caption::CaptionOuVide(caption)) << caption;
+        EXPECT_FALSE(box->text().isEmpty()) << caption;
+        EXPECT_FALSE(box->isEnabled()) << caption;
+    }
+    EXPECT_EQ(volet->cnrOpacite->title(), mod_Caption::CaptionOuVide(389));
+    EXPECT_EQ(volet->chkOpacitePression->parentWidget(), volet->cnrOpacite);
 }
 
 TEST_F(MainWindowTest, CloseRequestPaths) {

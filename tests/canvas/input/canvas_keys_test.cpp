@@ -332,6 +332,8 @@ TEST_F(KeyUpTest, TheLetterOfACtrlOrAltShortcutDoesNothingAtItsRelease) {
     Relacher(Qt::Key_S, Qt::ControlModifier, Qt::ControlModifier);
     Relacher(Qt::Key_S, Qt::ControlModifier, Qt::NoModifier);
     Relacher(Qt::Key_T, Qt::AltModifier, Qt::NoModifier);
+    // Nor does a letter typed with AltGr, which made another character.
+    Relacher(Qt::Key_S, Qt::GroupSwitchModifier, Qt::GroupSwitchModifier);
     EXPECT_EQ(D::ModeOutil, tool_modes::OutilRectangle);
     EXPECT_EQ(bascules, 0);
 }

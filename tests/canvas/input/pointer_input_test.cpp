@@ -1,6 +1,7 @@
 // Qt's input events as the canvas handlers' arguments.
 #include "canvas/input/pointer_input.h"
 
+#include <QGuiApplication>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPointingDevice>
@@ -19,8 +20,18 @@ TEST(PointerInputTest, ModifierMasksAreAddedUp) {
     EXPECT_EQ(Masque(Qt::AltModifier), 4);
     EXPECT_EQ(Masque(Qt::ShiftModifier | Qt::ControlModifier), 3);
     EXPECT_EQ(Masque(Qt::ShiftModifier | Qt::AltModifier), 5);
-    EXPECT_EQ(Masque(Qt::GroupSwitchModifier), 6) << "AltGr counts as Ctrl+Alt";
     EXPECT_EQ(Masque(Qt::KeypadModifier | Qt::MetaModifier), 0);
+}
+
+TEST(PointerInputTest, AltGrIsNeverCtrlAlt) {
+    // X11 reports AltGr as the group-switch modifier: keys carry it as their
+    // own bit, pointer events ignore it.
+    EXPECT_EQ(Masque(Qt::GroupSwitchModifier), 0);
+    EXPECT_EQ(MasqueClavier(Qt::GroupSwitchModifier), MasqueAltGr);
+    EXPECT_EQ(MasqueClavier(Qt::GroupSwitchModifier | Qt::ShiftModifier), MasqueAltGr + MasqueShift);
+    EXPECT_EQ(MasqueClavier(Qt::ControlModifier | Qt::AltModifier), MasqueCtrl + MasqueAlt);
+    const QKeyEvent euro(QEvent::KeyPress, Qt::Key_E, Qt::GroupSwitchModifier, QString(QChar(0x20AC)));
+    EXPECT_EQ(DepuisClavier(euro).Shift, MasqueAltGr);
 }
 
 TEST(PointerInputTest, KeysGiveTheirVirtualKeyCodes) {
@@ -45,6 +56,42 @@ TEST(PointerInputTest, KeysGiveTheirVirtualKeyCodes) {
     const ArgumentsClavier a = DepuisClavier(touche);
     EXPECT_EQ(a.KeyCode, 0x27);
     EXPECT_EQ(a.Shift, 3);
+}
+
+TEST(PointerInputTest, TheNumberRowGoesByItsPlace) {
+    // xkb keycodes: 10 to 19 are the number row; 24 the first letter key of
+    // the top row (Q or A), 38 the first of the middle row (A or Q), 79 the
+    // keypad's 7.
+    struct Cas {
+        int key;
+        Qt::KeyboardModifiers mods;
+        uint32_t natif;
+        bool xkb;
+        int16_t code;
+        const char* quoi;
+    };
+    const Cas cas[] = {
+        {Qt::Key_Ampersand, Qt::NoModifier, 10, true, '1', "French row, unshifted"},
+        {Qt::Key_1, Qt::ShiftModifier, 10, true, '1', "French row, shifted"},
+        {Qt::Key_QuoteDbl, Qt::NoModifier, 12, true, '3', "the French double-quote key"},
+        {Qt::Key_Agrave, Qt::NoModifier, 19, true, '0', "the key of 0"},
+        {Qt::Key_Exclam, Qt::ShiftModifier, 10, true, '1', "US row, shifted"},
+        {Qt::Key_2, Qt::NoModifier, 11, true, '2', "US row"},
+        {Qt::Key_A, Qt::NoModifier, 24, true, 'A', "letters go by their character (AZERTY A)"},
+        {Qt::Key_Q, Qt::NoModifier, 24, true, 'Q', "letters go by their character (QWERTY Q)"},
+        {Qt::Key_Q, Qt::NoModifier, 38, true, 'Q', "letters go by their character (AZERTY Q)"},
+        {Qt::Key_7, Qt::KeypadModifier, 79, true, 0x67, "the keypad keeps its own codes"},
+        {Qt::Key_Ampersand, Qt::NoModifier, 0, true, 0, "no native code: the Qt key"},
+        {Qt::Key_3, Qt::NoModifier, 0, false, '3', "offscreen: the Qt key"},
+        {Qt::Key_Ampersand, Qt::NoModifier, 10, false, 0, "native codes of another kind are not read"},
+    };
+    for (const Cas& c : cas) EXPECT_EQ(CodeToucheClavier(c.key, c.mods, c.natif, c.xkb), c.code) << c.quoi;
+
+    // The adapter reads native codes only where they are xkb keycodes.
+    if (QGuiApplication::platformName() == QLatin1String("offscreen")) {
+        const QKeyEvent touche(QEvent::KeyPress, Qt::Key_Ampersand, Qt::NoModifier, 10, 0x26, 0, QStringLiteral("&"));
+        EXPECT_EQ(DepuisClavier(touche).KeyCode, 0);
+    }
 }
 
 TEST(PointerInputTest, MouseEventsGiveTheButtonTheMaskAndTheCanvasPosition) {

@@ -3,15 +3,15 @@
 #include "canvas/input/state_input.h"
 #include "canvas/input/tablet_input.h"
 #include "core/state_system.h"
-#include "platform/not_built.h"
+#include "ui/frm_Brush.h"
 
 #include <QApplication>
+#include <QCheckBox>
 #include <QPointingDevice>
 #include <QTabletEvent>
 #include <QWidget>
 #include <gtest/gtest.h>
 
-#include <string>
 #include <vector>
 
 namespace {
@@ -24,7 +24,18 @@ protected:
     void TearDown() override {
         tablet_input::Deconnecter();
         tablet_input::DefinirSonde(nullptr);
+        delete frm_Brush::Instance(); // loaded by the connection, with no pane to own it here
         Remettre();
+    }
+    // The enabled state of the brush pane's four "Pression" boxes.
+    static std::vector<bool> OptionsPression() {
+        std::vector<bool> etats;
+        frm_Brush* volet = frm_Brush::Instance();
+        if (!volet) return etats;
+        for (const QCheckBox* c : {volet->chkDispersionPression, volet->chkRotationPression, volet->chkTaillePression,
+                                   volet->chkOpacitePression})
+            etats.push_back(c->isEnabled());
+        return etats;
     }
     static void Remettre() {
         D::PressionStylet = 0.5f;
@@ -40,23 +51,23 @@ protected:
 };
 
 TEST_F(TabletTest, WithoutATabletTheBrushesGetFullPressureAndNoPressureOptions) {
-    std::vector<std::string> journal;
-    qb::SetNotBuiltJournal(&journal);
     tablet_input::DefinirSonde([] { return std::optional<double>(); });
     QWidget canvas;
+    ASSERT_EQ(frm_Brush::Instance(), nullptr);
     EXPECT_FALSE(tablet_input::Connecter(&canvas));
-    qb::SetNotBuiltJournal(nullptr);
     EXPECT_FLOAT_EQ(D::PressionStylet, 1.0f);
     EXPECT_EQ(D::PressionMax, 1024);
     EXPECT_FALSE(D::TabletteConnectee);
-#ifndef QB_RELEASE
-    // The brush pane that carries the four "Pression" boxes is not built: the
-    // fallback asks it to disable them.
-    EXPECT_EQ(journal, std::vector<std::string>{"frm_Brush::ActiverOptionsPression"});
-#endif
+    // The brush pane is loaded to disable its four "Pression" boxes.
+    EXPECT_EQ(OptionsPression(), std::vector<bool>(4, false));
     // Packets reach no listener: the factor stays 1.
     Paquet(canvas, QEvent::TabletPress, 0.0);
     EXPECT_FLOAT_EQ(D::PressionStylet, 1.0f);
+
+    // A tablet found at a later connection gives the boxes back.
+    tablet_input::DefinirSonde([] { return std::optional<double>(1024.0); });
+    ASSERT_TRUE(tablet_input::Connecter(&canvas));
+    EXPECT_EQ(OptionsPression(), std::vector<bool>(4, true));
 }
 
 TEST_F(TabletTest, APenWith1023LevelsGivesTheFactorOfEachPacket) {
@@ -65,6 +76,7 @@ TEST_F(TabletTest, APenWith1023LevelsGivesTheFactorOfEachPacket) {
     ASSERT_TRUE(tablet_input::Connecter(&canvas));
     EXPECT_TRUE(D::TabletteConnectee);
     EXPECT_EQ(D::PressionMax, 1023);
+    EXPECT_EQ(OptionsPression(), std::vector<bool>(4, true));
     Paquet(canvas, QEvent::TabletPress, 1.0);
     EXPECT_FLOAT_EQ(D::PressionStylet, 1.0f);
     Paquet(canvas, QEvent::TabletMove, 0.0);
@@ -84,6 +96,7 @@ TEST_F(TabletTest, AConnectionWithNoCanvasToListenOnLeavesNothingConnected) {
     EXPECT_FALSE(D::TabletteConnectee);
     EXPECT_EQ(D::PressionMax, 1024);
     EXPECT_FLOAT_EQ(D::PressionStylet, 1.0f);
+    EXPECT_EQ(OptionsPression(), std::vector<bool>(4, false));
 }
 
 } // namespace
