@@ -2,6 +2,8 @@
 
 #include "canvas/CanvasGraphics.h"
 
+#include <QColorSpace>
+#include <QImage>
 #include <QPaintDevice>
 #include <QPaintEngine>
 #include <QPainter>
@@ -33,7 +35,7 @@ std::atomic<int> dernierNombre{0};
 // Below this many pixels a side a tile costs more in repeated set-up than it saves.
 constexpr int kCoteMinTuile = 48;
 
-// ---- The recorder ---------------------------------------------------------------------
+// ---- The recorded calls --------------------------------------------------------------
 
 struct EtatPeintre {
     QPen stylo;
@@ -59,6 +61,8 @@ enum class Genre { Chemin, Remplissage, Contour, Rectangles, RemplissageRect, Li
 // only, or to the tile.
 enum class Coupe { Aucune, Lignes, Tuile };
 
+struct ContourDiffere;
+
 struct Appel {
     Genre genre = Genre::Chemin;
     int etat = 0;
@@ -69,297 +73,12 @@ struct Appel {
     QRectF ellipse;
     QPolygonF polygone;
     QPaintEngine::PolygonDrawMode modePolygone = QPaintEngine::OddEvenMode;
-    int etatStylo = -1; // for a stroke outlined beforehand: the state it was drawn in
+    // For a stroke outlined beforehand whose outline the last frame did not
+    // keep: made by the first tile that plays the call.
+    ContourDiffere* contour = nullptr;
     // The clip that cannot change its pixels (see DessinerTuile).
     Coupe coupe = Coupe::Aucune;
 };
-
-// Stands for the back buffer while the composition is recorded: same size,
-// same resolution, so that everything the routines compute from the device
-// comes out as it would on the buffer.
-class Enregistreur;
-
-class Appareil : public QPaintDevice {
-public:
-    Appareil(const QImage& modele, Enregistreur* moteur) : modele_(modele), moteur_(moteur) {}
-    QPaintEngine* paintEngine() const override;
-
-protected:
-    int metric(PaintDeviceMetric m) const override {
-        switch (m) {
-        case PdmWidth: return modele_.width();
-        case PdmHeight: return modele_.height();
-        case PdmWidthMM: return modele_.widthMM();
-        case PdmHeightMM: return modele_.heightMM();
-        case PdmNumColors: return modele_.colorCount();
-        case PdmDepth: return modele_.depth();
-        case PdmDpiX: return modele_.logicalDpiX();
-        case PdmDpiY: return modele_.logicalDpiY();
-        case PdmPhysicalDpiX: return modele_.physicalDpiX();
-        case PdmPhysicalDpiY: return modele_.physicalDpiY();
-        case PdmDevicePixelRatio: return int(modele_.devicePixelRatio());
-        case PdmDevicePixelRatioScaled:
-            return int(modele_.devicePixelRatio() * QPaintDevice::devicePixelRatioFScale());
-        }
-        return 0;
-    }
-
-private:
-    const QImage& modele_;
-    Enregistreur* moteur_;
-};
-
-class Enregistreur : public QPaintEngine {
-public:
-    explicit Enregistreur(QSize taille) : QPaintEngine(AllFeatures), taille_(taille) {}
-
-    bool begin(QPaintDevice*) override { return true; }
-    bool end() override { return true; }
-    Type type() const override { return QPaintEngine::User; }
-    void updateState(const QPaintEngineState&) override {}
-
-    void drawPath(const QPainterPath& chemin) override {
-        Appel a;
-        a.genre = StyloActuel() ? Genre::Chemin : Genre::Remplissage;
-        a.chemin = chemin;
-        Ajouter(std::move(a), chemin.controlPointRect());
-    }
-    void drawRects(const QRectF* rects, int nombre) override {
-        Appel a;
-        a.genre = StyloActuel() ? Genre::Rectangles : Genre::RemplissageRect;
-        a.rects.assign(rects, rects + nombre);
-        QRectF tout;
-        for (const QRectF& r : a.rects) tout |= r.normalized();
-        Ajouter(std::move(a), tout);
-    }
-    void drawRects(const QRect* rects, int nombre) override {
-        std::vector<QRectF> f(rects, rects + nombre);
-        drawRects(f.data(), nombre);
-    }
-    void drawLines(const QLineF* lignes, int nombre) override {
-        Appel a;
-        a.genre = Genre::Lignes;
-        a.lignes.assign(lignes, lignes + nombre);
-        QRectF tout;
-        for (const QLineF& l : a.lignes) tout |= QRectF(l.p1(), l.p2()).normalized();
-        Ajouter(std::move(a), tout);
-    }
-    void drawLines(const QLine* lignes, int nombre) override {
-        std::vector<QLineF> f(lignes, lignes + nombre);
-        drawLines(f.data(), nombre);
-    }
-    void drawEllipse(const QRectF& rect) override {
-        Appel a;
-        a.genre = Genre::Ellipse;
-        a.ellipse = rect;
-        Ajouter(std::move(a), rect.normalized());
-    }
-    void drawEllipse(const QRect& rect) override { drawEllipse(QRectF(rect)); }
-    void drawPolygon(const QPointF* points, int nombre, PolygonDrawMode mode) override {
-        Appel a;
-        a.genre = Genre::Polygone;
-        a.polygone = QPolygonF(QList<QPointF>(points, points + nombre));
-        a.modePolygone = mode;
-        const QRectF bornes = a.polygone.boundingRect();
-        Ajouter(std::move(a), bornes);
-    }
-    void drawPolygon(const QPoint* points, int nombre, PolygonDrawMode mode) override {
-        std::vector<QPointF> f(points, points + nombre);
-        drawPolygon(f.data(), nombre, mode);
-    }
-    // Kept out of bands: their painter calls do not come back the same way.
-    void drawPoints(const QPointF*, int) override { refuse_ = true; }
-    void drawPoints(const QPoint*, int) override { refuse_ = true; }
-    void drawPixmap(const QRectF&, const QPixmap&, const QRectF&) override { refuse_ = true; }
-    void drawImage(const QRectF&, const QImage&, const QRectF&, Qt::ImageConversionFlags) override { refuse_ = true; }
-    void drawTiledPixmap(const QRectF&, const QPixmap&, const QPointF&) override { refuse_ = true; }
-    void drawTextItem(const QPointF&, const QTextItem&) override { refuse_ = true; }
-
-    bool Refuse() const { return refuse_; }
-    void Refuser() { refuse_ = true; }
-    std::vector<EtatPeintre>& Etats() { return etats_; }
-    std::vector<Appel>& Appels() { return appels_; }
-
-private:
-    bool StyloActuel() const { return painter()->pen().style() != Qt::NoPen; }
-
-    // Fills what the bands will only read: a dash pattern and a texture are
-    // built on first use, inside data that copies share; a transform keeps
-    // its kind once asked.
-    static void Preparer(EtatPeintre& e) {
-        (void)e.stylo.dashPattern();
-        if (e.stylo.brush().style() == Qt::TexturePattern) (void)e.stylo.brush().textureImage();
-        if (e.brosse.style() == Qt::TexturePattern) (void)e.brosse.textureImage();
-        (void)e.transformation.type();
-        (void)e.stylo.brush().transform().type();
-        (void)e.brosse.transform().type();
-    }
-
-    // How far outside its geometry (device pixels) a call may touch.
-    static double Marge(const EtatPeintre& e) {
-        constexpr double kLissage = 2; // antialiasing and rounding
-        if (e.stylo.style() == Qt::NoPen) return kLissage;
-        double largeur = e.stylo.widthF() > 0 ? e.stylo.widthF() : 1.0;
-        if (!e.stylo.isCosmetic()) {
-            const QTransform& t = e.transformation;
-            largeur *= std::max(std::abs(t.m11()) + std::abs(t.m12()), std::abs(t.m21()) + std::abs(t.m22()));
-        }
-        const double pointe = e.stylo.joinStyle() == Qt::MiterJoin || e.stylo.joinStyle() == Qt::SvgMiterJoin
-                                  ? std::max(1.0, e.stylo.miterLimit())
-                                  : 1.0;
-        return largeur * pointe + kLissage;
-    }
-
-    void Ajouter(Appel a, const QRectF& geometrie) {
-        QPainter* p = painter();
-        if (p->hasClipping()) refuse_ = true;
-        if (refuse_) return;
-        EtatPeintre e{p->pen(),           p->brush(),   p->brushOrigin(), p->combinedTransform(),
-                      p->renderHints(),   p->compositionMode(), p->opacity(), p->backgroundMode(),
-                      p->background()};
-        if (etats_.empty() || !(etats_.back() == e)) {
-            Preparer(e);
-            etats_.push_back(std::move(e));
-        }
-        const EtatPeintre& actuel = etats_.back();
-        a.etat = int(etats_.size()) - 1;
-        const double m = Marge(actuel);
-        a.bornes = actuel.transformation.mapRect(geometrie).adjusted(-m, -m, m, m);
-        // A call that replaces pixels (not drawn over them) reaches the
-        // whole band it touches, whatever its shape.
-        if (actuel.mode != QPainter::CompositionMode_SourceOver) a.bornes = QRectF(QPointF(0, 0), taille_);
-        if (!std::isfinite(a.bornes.top()) || !std::isfinite(a.bornes.bottom())) a.bornes = QRectF(QPointF(0, 0), taille_);
-        appels_.push_back(std::move(a));
-    }
-
-    QSize taille_;
-    bool refuse_ = false;
-    std::vector<EtatPeintre> etats_;
-    std::vector<Appel> appels_;
-};
-
-QPaintEngine* Appareil::paintEngine() const { return moteur_; }
-
-// ---- Playing the calls on a tile ------------------------------------------------------
-
-struct Partage {
-    std::vector<EtatPeintre> etats;
-    std::vector<Appel> appels;
-    uchar* pixels = nullptr;
-    qsizetype octetsParLigne = 0;
-    QImage::Format format = QImage::Format_ARGB32_Premultiplied;
-    int largeur = 0;
-    int hauteur = 0;
-    std::vector<QRect> tuiles;
-};
-
-// Gives the painter the state, changing only what differs from `avant` (the
-// state last given, null for none).
-void AppliquerEtat(QPainter& p, const EtatPeintre& e, const EtatPeintre* avant) {
-    if (!avant || avant->rendu != e.rendu) {
-        p.setRenderHints(QPainter::RenderHints::fromInt(0xffff), false);
-        p.setRenderHints(e.rendu, true);
-    }
-    if (!avant || avant->mode != e.mode) p.setCompositionMode(e.mode);
-    if (!avant || avant->opacite != e.opacite) p.setOpacity(e.opacite);
-    if (!avant || avant->modeFond != e.modeFond) p.setBackgroundMode(e.modeFond);
-    if (!avant || avant->fond != e.fond) p.setBackground(e.fond);
-    if (!avant || avant->stylo != e.stylo) p.setPen(e.stylo);
-    if (!avant || avant->brosse != e.brosse) p.setBrush(e.brosse);
-    if (!avant || avant->origineBrosse != e.origineBrosse) p.setBrushOrigin(e.origineBrosse);
-    if (!avant || avant->transformation != e.transformation) p.setWorldTransform(e.transformation);
-}
-
-// A copy of the path that shares nothing with it: a path's lazily built
-// caches are not to be filled by two threads at once. Making it only reads
-// the shared path.
-QPainterPath Detachee(const QPainterPath& chemin) {
-    QPainterPath copie = chemin;
-    if (copie.elementCount() > 0) {
-        const QPainterPath::Element e = copie.elementAt(0);
-        copie.setElementPositionAt(0, e.x, e.y);
-    }
-    return copie;
-}
-
-bool Touche(const QRectF& bornes, const QRect& tuile) {
-    return bornes.right() >= tuile.left() && bornes.left() <= tuile.right() + 1 && bornes.bottom() >= tuile.top() &&
-           bornes.top() <= tuile.bottom() + 1;
-}
-
-// The picture a pool thread draws its tiles on, as large as the buffer.
-thread_local QImage tamponDuFil;
-
-void DessinerTuile(const Partage& s, int numero) {
-    const QRect tuile = s.tuiles[size_t(numero)];
-    // The tile is drawn on a picture of the buffer's size of the thread's
-    // own, then only the tile's pixels go to the buffer. Solid fills and wide
-    // strokes are cut to the tile. A gradient or a texture is stepped along
-    // each row from where its span starts, so those are cut to the tile's
-    // rows only. The raster engine steps thin strokes (one pixel or less) and
-    // lines from where a clip cuts them, so those are drawn whole. Every
-    // pixel of the tile comes out as a single painter draws it.
-    QImage& prive = tamponDuFil;
-    if (prive.width() != s.largeur || prive.height() != s.hauteur || prive.format() != s.format) {
-        // Written through at once: the tiles read pixels before they write
-        // them, and a page first read then written is faulted in twice, the
-        // second time flushing it from every core. With all threads doing so
-        // at once a first frame can take seconds.
-        prive = QImage(s.largeur, s.hauteur, s.format);
-        prive.fill(0);
-    }
-    const size_t octets = size_t(tuile.width()) * 4;
-    const qsizetype gauche = qsizetype(tuile.left()) * 4;
-    for (int y = tuile.top(); y <= tuile.bottom(); ++y)
-        std::memcpy(prive.scanLine(y) + gauche, s.pixels + qsizetype(y) * s.octetsParLigne + gauche, octets);
-    {
-        QPainter p(&prive);
-        const QRect lignes(0, tuile.top(), s.largeur, tuile.height());
-        p.setClipRect(tuile);
-        Coupe coupe = Coupe::Tuile;
-        int etat = -1;
-        for (const Appel& a : s.appels) {
-            if (!Touche(a.bornes, tuile)) continue;
-            if (a.etat != etat) {
-                AppliquerEtat(p, s.etats[size_t(a.etat)], etat < 0 ? nullptr : &s.etats[size_t(etat)]);
-                etat = a.etat;
-            }
-            if (a.coupe != coupe) {
-                coupe = a.coupe;
-                if (coupe == Coupe::Aucune) {
-                    p.setClipping(false);
-                } else {
-                    // Given in device pixels, whatever the call's transform.
-                    const QTransform transformation = p.worldTransform();
-                    p.resetTransform();
-                    p.setClipRect(coupe == Coupe::Tuile ? tuile : lignes);
-                    p.setWorldTransform(transformation);
-                }
-            }
-            switch (a.genre) {
-            case Genre::Chemin: p.drawPath(Detachee(a.chemin)); break;
-            case Genre::Remplissage:
-            case Genre::Contour: p.fillPath(Detachee(a.chemin), p.brush()); break;
-            case Genre::Rectangles: p.drawRects(a.rects.data(), int(a.rects.size())); break;
-            case Genre::RemplissageRect:
-                for (const QRectF& r : a.rects) p.fillRect(r, p.brush());
-                break;
-            case Genre::Lignes: p.drawLines(a.lignes.data(), int(a.lignes.size())); break;
-            case Genre::Ellipse: p.drawEllipse(a.ellipse); break;
-            case Genre::Polygone:
-                switch (a.modePolygone) {
-                case QPaintEngine::OddEvenMode: p.drawPolygon(a.polygone, Qt::OddEvenFill); break;
-                case QPaintEngine::WindingMode: p.drawPolygon(a.polygone, Qt::WindingFill); break;
-                case QPaintEngine::ConvexMode: p.drawConvexPolygon(a.polygone); break;
-                case QPaintEngine::PolylineMode: p.drawPolyline(a.polygone); break;
-                }
-                break;
-            }
-        }
-    }
-    for (int y = tuile.top(); y <= tuile.bottom(); ++y)
-        std::memcpy(s.pixels + qsizetype(y) * s.octetsParLigne + gauche, prive.constScanLine(y) + gauche, octets);
-}
 
 // Fills, and strokes of paths wider than a pixel (outlined, then filled):
 // to the tile when what they fill with is one colour, else to its rows.
@@ -400,6 +119,18 @@ QPainterPath Contour(const QPainterPath& chemin, const EtatPeintre& e) {
     QPainterPathStroker contour(e.stylo);
     contour.setCurveThreshold(0.25);
     return contour.createStroke(e.transformation.map(chemin));
+}
+
+// A copy of the path that shares nothing with it: a path's lazily built
+// caches are not to be filled by two threads at once. Making it only reads
+// the shared path.
+QPainterPath Detachee(const QPainterPath& chemin) {
+    QPainterPath copie = chemin;
+    if (copie.elementCount() > 0) {
+        const QPainterPath::Element e = copie.elementAt(0);
+        copie.setElementPositionAt(0, e.x, e.y);
+    }
+    return copie;
 }
 
 // ---- Outlines kept from frame to frame -------------------------------------------------
@@ -464,6 +195,459 @@ struct EntreeContour {
 std::mutex verrouContours;
 std::unordered_multimap<size_t, EntreeContour> contoursGardes;
 
+// An outline the last frame did not keep: made once, by the first tile that
+// plays its call, while the other tiles that need it wait for it.
+struct ContourDiffere {
+    ContourDiffere(size_t h, CleContour c, const QPainterPath& chemin, const EtatPeintre& e)
+        : empreinte(h), cle(std::move(c)), source(chemin), stylo(e) {}
+
+    const QPainterPath& Obtenir() {
+        std::call_once(fait, [this] {
+            contour = Contour(Detachee(source), stylo);
+            pret = true;
+        });
+        return contour;
+    }
+
+    size_t empreinte;
+    CleContour cle;
+    QPainterPath source;
+    const EtatPeintre& stylo;
+    std::once_flag fait;
+    QPainterPath contour;
+    bool pret = false; // read once every tile has joined
+};
+
+// ---- The stream of calls --------------------------------------------------------------
+
+// Append-only storage read by other threads while one thread appends: an
+// element never moves, and finding one reads only block addresses set
+// before the element was published. Holds at most kCapacite elements.
+template <typename T>
+class Pile {
+public:
+    static constexpr size_t kParBloc = 256;
+    static constexpr size_t kBlocs = 4096;
+    static constexpr size_t kCapacite = kParBloc * kBlocs;
+
+    Pile() : blocs_(new T*[kBlocs]()) {}
+    Pile(const Pile&) = delete;
+    Pile& operator=(const Pile&) = delete;
+    ~Pile() {
+        for (size_t i = 0; i < taille_; ++i) (*this)[i].~T();
+        for (size_t b = 0; b < kBlocs && blocs_[b]; ++b) std::allocator<T>().deallocate(blocs_[b], kParBloc);
+    }
+
+    size_t size() const { return taille_; }
+    bool Pleine() const { return taille_ == kCapacite; }
+    T& operator[](size_t i) { return blocs_[i / kParBloc][i % kParBloc]; }
+    const T& operator[](size_t i) const { return blocs_[i / kParBloc][i % kParBloc]; }
+    T& back() { return (*this)[taille_ - 1]; }
+
+    // Only when not full.
+    template <typename... Args>
+    T& emplace_back(Args&&... args) {
+        T*& bloc = blocs_[taille_ / kParBloc];
+        if (!bloc) bloc = std::allocator<T>().allocate(kParBloc);
+        T* element = new (bloc + taille_ % kParBloc) T(std::forward<Args>(args)...);
+        ++taille_;
+        return *element;
+    }
+
+private:
+    std::unique_ptr<T*[]> blocs_;
+    size_t taille_ = 0;
+};
+
+// What the recorder writes and the tiles read while it writes: the tiles
+// play the calls already published while the composition goes on, so a
+// frame costs about the longer of the two instead of their sum. A call and
+// the states it names are complete before `publies` counts it.
+struct Flux {
+    enum : int { EnCours, Fini, Abandonne };
+
+    Pile<EtatPeintre> etats;
+    Pile<Appel> appels;
+    Pile<ContourDiffere> contours;
+    std::atomic<int> publies{0};
+    std::atomic<int> fin{EnCours};
+    // Moves on at every publication and at the end: what a waiting tile waits on.
+    std::atomic<int> signal{0};
+
+    uchar* pixels = nullptr;
+    qsizetype octetsParLigne = 0;
+    QImage::Format format = QImage::Format_ARGB32_Premultiplied;
+    int largeur = 0;
+    int hauteur = 0;
+    std::vector<QRect> tuiles;
+
+    void Publier() {
+        publies.store(int(appels.size()), std::memory_order_release);
+        Signaler();
+    }
+    void Terminer(int comment) {
+        publies.store(int(appels.size()), std::memory_order_release);
+        fin.store(comment, std::memory_order_release);
+        Signaler();
+    }
+
+private:
+    void Signaler() {
+        signal.fetch_add(1, std::memory_order_release);
+        signal.notify_all();
+    }
+};
+
+// ---- The recorder ---------------------------------------------------------------------
+// Stands for the back buffer while the composition is recorded: same size,
+// same resolution, so that everything the routines compute from the device
+// comes out as it would on the buffer.
+class Enregistreur;
+
+class Appareil : public QPaintDevice {
+public:
+    Appareil(const QImage& modele, Enregistreur* moteur) : modele_(modele), moteur_(moteur) {}
+    QPaintEngine* paintEngine() const override;
+
+protected:
+    int metric(PaintDeviceMetric m) const override {
+        switch (m) {
+        case PdmWidth: return modele_.width();
+        case PdmHeight: return modele_.height();
+        case PdmWidthMM: return modele_.widthMM();
+        case PdmHeightMM: return modele_.heightMM();
+        case PdmNumColors: return modele_.colorCount();
+        case PdmDepth: return modele_.depth();
+        case PdmDpiX: return modele_.logicalDpiX();
+        case PdmDpiY: return modele_.logicalDpiY();
+        case PdmPhysicalDpiX: return modele_.physicalDpiX();
+        case PdmPhysicalDpiY: return modele_.physicalDpiY();
+        case PdmDevicePixelRatio: return int(modele_.devicePixelRatio());
+        case PdmDevicePixelRatioScaled:
+            return int(modele_.devicePixelRatio() * QPaintDevice::devicePixelRatioFScale());
+        }
+        return 0;
+    }
+
+private:
+    const QImage& modele_;
+    Enregistreur* moteur_;
+};
+
+class Enregistreur : public QPaintEngine {
+public:
+    Enregistreur(Flux& flux, std::unordered_multimap<size_t, EntreeContour>& gardes)
+        : QPaintEngine(AllFeatures), flux_(flux), gardes_(gardes),
+          appareil_(0, 0, flux.largeur, flux.hauteur) {}
+
+    bool begin(QPaintDevice*) override { return true; }
+    bool end() override { return true; }
+    Type type() const override { return QPaintEngine::User; }
+    void updateState(const QPaintEngineState&) override {}
+
+    void drawPath(const QPainterPath& chemin) override {
+        Appel a;
+        a.genre = StyloActuel() ? Genre::Chemin : Genre::Remplissage;
+        a.chemin = chemin;
+        Ajouter(std::move(a), chemin.controlPointRect());
+    }
+    void drawRects(const QRectF* rects, int nombre) override {
+        Appel a;
+        a.genre = StyloActuel() ? Genre::Rectangles : Genre::RemplissageRect;
+        a.rects.assign(rects, rects + nombre);
+        QRectF tout;
+        for (const QRectF& r : a.rects) tout |= r.normalized();
+        Ajouter(std::move(a), tout);
+    }
+    void drawRects(const QRect* rects, int nombre) override {
+        std::vector<QRectF> f(rects, rects + nombre);
+        drawRects(f.data(), nombre);
+    }
+    void drawLines(const QLineF* lignes, int nombre) override {
+        Appel a;
+        a.genre = Genre::Lignes;
+        a.lignes.assign(lignes, lignes + nombre);
+        QRectF tout;
+        for (const QLineF& l : a.lignes) tout |= QRectF(l.p1(), l.p2()).normalized();
+        Ajouter(std::move(a), tout);
+    }
+    void drawLines(const QLine* lignes, int nombre) override {
+        std::vector<QLineF> f(lignes, lignes + nombre);
+        drawLines(f.data(), nombre);
+    }
+    void drawEllipse(const QRectF& rect) override {
+        Appel a;
+        a.genre = Genre::Ellipse;
+        a.ellipse = rect;
+        Ajouter(std::move(a), rect.normalized());
+    }
+    void drawEllipse(const QRect& rect) override { drawEllipse(QRectF(rect)); }
+    void drawPolygon(const QPointF* points, int nombre, PolygonDrawMode mode) override {
+        Appel a;
+        a.genre = Genre::Polygone;
+        a.polygone = QPolygonF(QList<QPointF>(points, points + nombre));
+        a.modePolygone = mode;
+        const QRectF bornes = a.polygone.boundingRect();
+        Ajouter(std::move(a), bornes);
+    }
+    void drawPolygon(const QPoint* points, int nombre, PolygonDrawMode mode) override {
+        std::vector<QPointF> f(points, points + nombre);
+        drawPolygon(f.data(), nombre, mode);
+    }
+    // Kept out of tiles: their painter calls do not come back the same way.
+    void drawPoints(const QPointF*, int) override { Refuser(); }
+    void drawPoints(const QPoint*, int) override { Refuser(); }
+    void drawPixmap(const QRectF&, const QPixmap&, const QRectF&) override { Refuser(); }
+    void drawImage(const QRectF&, const QImage&, const QRectF&, Qt::ImageConversionFlags) override { Refuser(); }
+    void drawTiledPixmap(const QRectF&, const QPixmap&, const QPointF&) override { Refuser(); }
+    void drawTextItem(const QPointF&, const QTextItem&) override { Refuser(); }
+
+    bool Refuse() const { return refuse_; }
+    // The frame goes to one painter: the tiles stop at once.
+    void Refuser() {
+        if (!refuse_) flux_.Terminer(Flux::Abandonne);
+        refuse_ = true;
+    }
+    // Everything is recorded: the tiles play what is left.
+    void Finir() {
+        if (!refuse_) flux_.Terminer(Flux::Fini);
+    }
+
+private:
+    // Calls published to the tiles at once: fewer wake the tiles too often,
+    // more keep them waiting.
+    static constexpr int kLot = 32;
+
+    bool StyloActuel() const { return painter()->pen().style() != Qt::NoPen; }
+
+    // Fills what the tiles will only read: a dash pattern and a texture are
+    // built on first use, inside data that copies share; a transform keeps
+    // its kind once asked.
+    static void Preparer(EtatPeintre& e) {
+        (void)e.stylo.dashPattern();
+        if (e.stylo.brush().style() == Qt::TexturePattern) (void)e.stylo.brush().textureImage();
+        if (e.brosse.style() == Qt::TexturePattern) (void)e.brosse.textureImage();
+        (void)e.transformation.type();
+        (void)e.stylo.brush().transform().type();
+        (void)e.brosse.transform().type();
+    }
+
+    // How far outside its geometry (device pixels) a call may touch.
+    static double Marge(const EtatPeintre& e) {
+        constexpr double kLissage = 2; // antialiasing and rounding
+        if (e.stylo.style() == Qt::NoPen) return kLissage;
+        double largeur = e.stylo.widthF() > 0 ? e.stylo.widthF() : 1.0;
+        if (!e.stylo.isCosmetic()) {
+            const QTransform& t = e.transformation;
+            largeur *= std::max(std::abs(t.m11()) + std::abs(t.m12()), std::abs(t.m21()) + std::abs(t.m22()));
+        }
+        const double pointe = e.stylo.joinStyle() == Qt::MiterJoin || e.stylo.joinStyle() == Qt::SvgMiterJoin
+                                  ? std::max(1.0, e.stylo.miterLimit())
+                                  : 1.0;
+        return largeur * pointe + kLissage;
+    }
+
+    int EtatActuel() {
+        QPainter* p = painter();
+        EtatPeintre e{p->pen(),         p->brush(),           p->brushOrigin(), p->combinedTransform(),
+                      p->renderHints(), p->compositionMode(), p->opacity(),     p->backgroundMode(),
+                      p->background()};
+        if (dernier_ < 0 || !(flux_.etats[size_t(dernier_)] == e)) {
+            Preparer(e);
+            flux_.etats.emplace_back(std::move(e));
+            dernier_ = int(flux_.etats.size()) - 1;
+        }
+        return dernier_;
+    }
+
+    // The state a stroke outlined beforehand is filled in: its pen's brush,
+    // no pen, no transform (the outline is in device pixels).
+    int EtatRemplissageContour(int etat) {
+        if (etatContour_.size() <= size_t(etat)) etatContour_.resize(size_t(etat) + 1, -1);
+        int& e = etatContour_[size_t(etat)];
+        if (e < 0) {
+            EtatPeintre remplissage = flux_.etats[size_t(etat)];
+            remplissage.brosse = remplissage.stylo.brush();
+            remplissage.stylo = QPen(Qt::NoPen);
+            remplissage.transformation = QTransform();
+            (void)remplissage.transformation.type();
+            flux_.etats.emplace_back(std::move(remplissage));
+            e = int(flux_.etats.size()) - 1;
+        }
+        return e;
+    }
+
+    // The outline of the last frame when it serves again, else one the tiles make.
+    void PrendreContour(Appel& a, int etatStylo) {
+        const EtatPeintre& stylo = flux_.etats[size_t(etatStylo)];
+        CleContour cle = CleDe(a.chemin, stylo);
+        const size_t h = Empreinte(cle);
+        for (auto [it, fin] = contoursGardes.equal_range(h); it != fin; ++it)
+            if (MemeCle(it->second.cle, cle)) {
+                a.chemin = it->second.contour;
+                gardes_.emplace(h, it->second);
+                return;
+            }
+        a.contour = &flux_.contours.emplace_back(h, std::move(cle), a.chemin, stylo);
+    }
+
+    void Ajouter(Appel a, const QRectF& geometrie) {
+        // A call may add two states and an outline: a frame that would
+        // outgrow the stream goes to one painter.
+        if (painter()->hasClipping() || flux_.appels.Pleine() || flux_.etats.size() + 2 > flux_.etats.kCapacite ||
+            flux_.contours.Pleine())
+            Refuser();
+        if (refuse_) return;
+        a.etat = EtatActuel();
+        const EtatPeintre& actuel = flux_.etats[size_t(a.etat)];
+        const double m = Marge(actuel);
+        a.bornes = actuel.transformation.mapRect(geometrie).adjusted(-m, -m, m, m);
+        // A call that replaces pixels (not drawn over them) reaches the
+        // whole band it touches, whatever its shape.
+        if (actuel.mode != QPainter::CompositionMode_SourceOver) a.bornes = appareil_;
+        if (!std::isfinite(a.bornes.top()) || !std::isfinite(a.bornes.bottom())) a.bornes = appareil_;
+        if (ContourPrealable(a, actuel, appareil_)) {
+            // Outlined once, then filled on each tile like any fill.
+            const int etatStylo = a.etat;
+            a.genre = Genre::Contour;
+            a.etat = EtatRemplissageContour(etatStylo);
+            PrendreContour(a, etatStylo);
+        }
+        a.coupe = CoupeDe(a, flux_.etats[size_t(a.etat)]);
+        flux_.appels.emplace_back(std::move(a));
+        if (++nonPublies_ >= kLot) {
+            flux_.Publier();
+            nonPublies_ = 0;
+        }
+    }
+
+    Flux& flux_;
+    std::unordered_multimap<size_t, EntreeContour>& gardes_;
+    const QRectF appareil_;
+    bool refuse_ = false;
+    int dernier_ = -1;
+    int nonPublies_ = 0;
+    std::vector<int> etatContour_;
+};
+
+QPaintEngine* Appareil::paintEngine() const { return moteur_; }
+
+// ---- Playing the calls on a tile ------------------------------------------------------
+
+// Gives the painter the state, changing only what differs from `avant` (the
+// state last given, null for none).
+void AppliquerEtat(QPainter& p, const EtatPeintre& e, const EtatPeintre* avant) {
+    if (!avant || avant->rendu != e.rendu) {
+        p.setRenderHints(QPainter::RenderHints::fromInt(0xffff), false);
+        p.setRenderHints(e.rendu, true);
+    }
+    if (!avant || avant->mode != e.mode) p.setCompositionMode(e.mode);
+    if (!avant || avant->opacite != e.opacite) p.setOpacity(e.opacite);
+    if (!avant || avant->modeFond != e.modeFond) p.setBackgroundMode(e.modeFond);
+    if (!avant || avant->fond != e.fond) p.setBackground(e.fond);
+    if (!avant || avant->stylo != e.stylo) p.setPen(e.stylo);
+    if (!avant || avant->brosse != e.brosse) p.setBrush(e.brosse);
+    if (!avant || avant->origineBrosse != e.origineBrosse) p.setBrushOrigin(e.origineBrosse);
+    if (!avant || avant->transformation != e.transformation) p.setWorldTransform(e.transformation);
+}
+
+bool Touche(const QRectF& bornes, const QRect& tuile) {
+    return bornes.right() >= tuile.left() && bornes.left() <= tuile.right() + 1 && bornes.bottom() >= tuile.top() &&
+           bornes.top() <= tuile.bottom() + 1;
+}
+
+// The picture a pool thread draws its tiles on, as large as the buffer.
+thread_local QImage tamponDuFil;
+
+void Jouer(QPainter& p, const Appel& a) {
+    switch (a.genre) {
+    case Genre::Chemin: p.drawPath(Detachee(a.chemin)); break;
+    case Genre::Remplissage: p.fillPath(Detachee(a.chemin), p.brush()); break;
+    case Genre::Contour: p.fillPath(Detachee(a.contour ? a.contour->Obtenir() : a.chemin), p.brush()); break;
+    case Genre::Rectangles: p.drawRects(a.rects.data(), int(a.rects.size())); break;
+    case Genre::RemplissageRect:
+        for (const QRectF& r : a.rects) p.fillRect(r, p.brush());
+        break;
+    case Genre::Lignes: p.drawLines(a.lignes.data(), int(a.lignes.size())); break;
+    case Genre::Ellipse: p.drawEllipse(a.ellipse); break;
+    case Genre::Polygone:
+        switch (a.modePolygone) {
+        case QPaintEngine::OddEvenMode: p.drawPolygon(a.polygone, Qt::OddEvenFill); break;
+        case QPaintEngine::WindingMode: p.drawPolygon(a.polygone, Qt::WindingFill); break;
+        case QPaintEngine::ConvexMode: p.drawConvexPolygon(a.polygone); break;
+        case QPaintEngine::PolylineMode: p.drawPolyline(a.polygone); break;
+        }
+        break;
+    }
+}
+
+// Plays the stream on one tile as it is published; writes the tile's pixels
+// to the buffer once the stream is complete, nothing when it is abandoned.
+void DessinerTuile(Flux& f, int numero) {
+    const QRect tuile = f.tuiles[size_t(numero)];
+    // The tile is drawn on a picture of the buffer's size of the thread's
+    // own, then only the tile's pixels go to the buffer. Solid fills and wide
+    // strokes are cut to the tile. A gradient or a texture is stepped along
+    // each row from where its span starts, so those are cut to the tile's
+    // rows only. The raster engine steps thin strokes (one pixel or less) and
+    // lines from where a clip cuts them, so those are drawn whole. Every
+    // pixel of the tile comes out as a single painter draws it.
+    QImage& prive = tamponDuFil;
+    if (prive.width() != f.largeur || prive.height() != f.hauteur || prive.format() != f.format) {
+        // Written through at once: the tiles read pixels before they write
+        // them, and a page first read then written is faulted in twice, the
+        // second time flushing it from every core. With all threads doing so
+        // at once a first frame can take seconds.
+        prive = QImage(f.largeur, f.hauteur, f.format);
+        prive.fill(0);
+    }
+    const size_t octets = size_t(tuile.width()) * 4;
+    const qsizetype gauche = qsizetype(tuile.left()) * 4;
+    for (int y = tuile.top(); y <= tuile.bottom(); ++y)
+        std::memcpy(prive.scanLine(y) + gauche, f.pixels + qsizetype(y) * f.octetsParLigne + gauche, octets);
+    {
+        QPainter p(&prive);
+        const QRect lignes(0, tuile.top(), f.largeur, tuile.height());
+        p.setClipRect(tuile);
+        Coupe coupe = Coupe::Tuile;
+        int etat = -1;
+        int joues = 0;
+        for (;;) {
+            // The end is read before the count: once the end is seen, the
+            // count read after it is the last one.
+            const int vu = f.signal.load(std::memory_order_acquire);
+            const int fin = f.fin.load(std::memory_order_acquire);
+            const int publies = f.publies.load(std::memory_order_acquire);
+            if (fin == Flux::Abandonne) return;
+            for (; joues < publies; ++joues) {
+                const Appel& a = f.appels[size_t(joues)];
+                if (!Touche(a.bornes, tuile)) continue;
+                if (a.etat != etat) {
+                    AppliquerEtat(p, f.etats[size_t(a.etat)], etat < 0 ? nullptr : &f.etats[size_t(etat)]);
+                    etat = a.etat;
+                }
+                if (a.coupe != coupe) {
+                    coupe = a.coupe;
+                    if (coupe == Coupe::Aucune) {
+                        p.setClipping(false);
+                    } else {
+                        // Given in device pixels, whatever the call's transform.
+                        const QTransform transformation = p.worldTransform();
+                        p.resetTransform();
+                        p.setClipRect(coupe == Coupe::Tuile ? tuile : lignes);
+                        p.setWorldTransform(transformation);
+                    }
+                }
+                Jouer(p, a);
+            }
+            if (fin == Flux::Fini) break;
+            f.signal.wait(vu, std::memory_order_acquire);
+        }
+    }
+    for (int y = tuile.top(); y <= tuile.bottom(); ++y)
+        std::memcpy(f.pixels + qsizetype(y) * f.octetsParLigne + gauche, prive.constScanLine(y) + gauche, octets);
+}
+
 // The tiles of a frame: about `nombre` of them, as near square as the frame
 // allows, so that few shapes reach over two of them.
 std::vector<QRect> Tuiles(QSize taille, int nombre) {
@@ -480,41 +664,78 @@ std::vector<QRect> Tuiles(QSize taille, int nombre) {
     return tuiles;
 }
 
+// By default one tile for each pool thread a composition takes (see Equipe):
+// every tile is then played while the frame is recorded.
 int NombreTuiles() {
     const int demande = nombreDemande.load();
-    return demande > 0 ? demande : std::clamp(QThread::idealThreadCount(), 1, 16);
+    return demande > 0 ? demande : std::clamp(QThread::idealThreadCount() - 1, 1, 16);
 }
 
 // Runs travail(0) to travail(nombre - 1) on the threads of Qt's global pool,
-// each taking the next index until none is left; all have finished before
-// this returns. Only threads free at once are taken: a redraw never waits
-// behind other work queued on the pool. Tiles are drawn on pool threads
-// only, as CanvasGraphics::Composer draws a frame: Qt's raster engine shares
-// out large fills to the pool from any other thread, and a gradient cut into
-// other pieces can round a pixel otherwise. A caller that is itself a pool
-// thread works along; one that is not draws everything itself only when no
-// pool thread is free, as CanvasGraphics::Composer then does.
-void SurLePool(int nombre, const std::function<void(int)>& travail) {
-    if (nombre <= 0) return;
-    QThreadPool* pool = QThreadPool::globalInstance();
-    const auto suivante = std::make_shared<std::atomic<int>>(0);
-    auto boucle = [&travail, suivante, nombre] {
-        for (int k = suivante->fetch_add(1); k < nombre; k = suivante->fetch_add(1)) travail(k);
-    };
-    const bool dansLePool = !pool || pool->contains(QThread::currentThread());
-    const int aides = std::min(nombre, std::max(1, QThread::idealThreadCount())) - (dansLePool ? 1 : 0);
-    const auto fini = std::make_shared<QSemaphore>();
-    int lancees = 0;
-    for (int k = 0; pool && k < aides; ++k) {
-        if (!pool->tryStart([boucle, fini] {
-                boucle();
-                fini->release();
-            }))
-            break;
-        ++lancees;
+// each taking the next index until none is left; Terminer returns once all
+// have finished. Only threads free at once are taken: a redraw never waits
+// behind other work queued on the pool. One thread is left to the pool: the
+// tiles wait for the recording, and the composition may queue work of its
+// own and wait for it. Tiles are drawn on pool
+// threads only, as CanvasGraphics::Composer draws a frame: Qt's raster
+// engine shares out large fills to the pool from any other thread, and a
+// gradient cut into other pieces can round a pixel otherwise. A caller that
+// is itself a pool thread works along in Terminer; one that is not does the
+// work itself there only when no pool thread was free, as
+// CanvasGraphics::Composer then does.
+class Equipe {
+public:
+    Equipe(int nombre, std::function<void(int)> travail) : partage_(std::make_shared<Partage>()) {
+        partage_->travail = std::move(travail);
+        partage_->nombre = std::max(0, nombre);
+        QThreadPool* pool = QThreadPool::globalInstance();
+        dansLePool_ = !pool || pool->contains(QThread::currentThread());
+        const int libres = pool ? std::min(QThread::idealThreadCount(), pool->maxThreadCount()) -
+                                      pool->activeThreadCount() - 1
+                                : 0;
+        const int aides = std::min(partage_->nombre - (dansLePool_ ? 1 : 0), libres);
+        for (int k = 0; pool && k < aides; ++k) {
+            // The runnable owns the shared part: it may still be releasing
+            // the semaphore when the caller, woken, has left.
+            if (!pool->tryStart([partage = partage_] {
+                    partage->Boucle();
+                    partage->fini.release();
+                }))
+                break;
+            ++lancees_;
+        }
     }
-    if (dansLePool || lancees == 0) boucle();
-    fini->acquire(lancees);
+    Equipe(const Equipe&) = delete;
+    Equipe& operator=(const Equipe&) = delete;
+    ~Equipe() { Terminer(); }
+
+    void Terminer() {
+        if (termine_) return;
+        termine_ = true;
+        if (dansLePool_ || lancees_ == 0) partage_->Boucle();
+        partage_->fini.acquire(lancees_);
+    }
+
+private:
+    struct Partage {
+        std::function<void(int)> travail;
+        int nombre = 0;
+        std::atomic<int> suivante{0};
+        QSemaphore fini;
+
+        void Boucle() {
+            for (int k = suivante.fetch_add(1); k < nombre; k = suivante.fetch_add(1)) travail(k);
+        }
+    };
+
+    std::shared_ptr<Partage> partage_;
+    bool dansLePool_ = false;
+    int lancees_ = 0;
+    bool termine_ = false;
+};
+
+void SurLePool(int nombre, const std::function<void(int)>& travail) {
+    if (nombre > 0) Equipe(nombre, travail).Terminer();
 }
 
 // Gives the painter, just begun on another device, the canvas's transform and clip.
@@ -541,6 +762,33 @@ void DefinirNombreTuiles(int nombre) { nombreDemande.store(std::max(0, nombre));
 
 int DernierNombreTuiles() { return dernierNombre.load(); }
 
+void CopierPixels(const QImage& source, QImage& destination) {
+    if (source.isNull()) {
+        destination = QImage();
+        return;
+    }
+    if (destination.size() != source.size() || destination.format() != source.format() ||
+        destination.bytesPerLine() != source.bytesPerLine())
+        destination = QImage(source.size(), source.format());
+    if (destination.isNull()) return; // no memory for it: the caller shows nothing new
+    uchar* vers = destination.bits(); // detaches a picture still shared elsewhere
+    const uchar* depuis = source.constBits();
+    const qsizetype ligne = source.bytesPerLine();
+    const int hauteur = source.height();
+    constexpr int kLignesParPart = 64;
+    const int parts = (hauteur + kLignesParPart - 1) / kLignesParPart;
+    SurLePool(parts, [=](int part) {
+        const int debut = part * kLignesParPart;
+        const int lignes = std::min(kLignesParPart, hauteur - debut);
+        std::memcpy(vers + qsizetype(debut) * ligne, depuis + qsizetype(debut) * ligne, size_t(lignes) * size_t(ligne));
+    });
+    destination.setDevicePixelRatio(source.devicePixelRatio());
+    destination.setDotsPerMeterX(source.dotsPerMeterX());
+    destination.setDotsPerMeterY(source.dotsPerMeterY());
+    destination.setColorSpace(source.colorSpace());
+    destination.setColorTable(source.colorTable());
+}
+
 void Composer(CanvasGraphics& canvas, const std::function<void()>& dessin) {
     auto verrou = canvas.Verrouiller();
     if (enregistrementEnCours) {
@@ -556,10 +804,26 @@ void Composer(CanvasGraphics& canvas, const std::function<void()>& dessin) {
         return;
     }
 
-    // Record: the canvas painter draws into the recorder for the length of the composition.
-    const QPainter::RenderHints rendu = p->renderHints();
-    Enregistreur moteur(taille);
+    Flux flux;
+    QImage& tampon = const_cast<QImage&>(canvas.Tampon());
+    flux.pixels = tampon.bits();
+    flux.octetsParLigne = tampon.bytesPerLine();
+    flux.format = tampon.format();
+    flux.largeur = tampon.width();
+    flux.hauteur = tampon.height();
+    flux.tuiles = tuiles;
+
+    // Outlines of the last frame serve again; the others are made by the
+    // tiles, then kept for the next frame.
+    std::unique_lock garde(verrouContours);
+    std::unordered_multimap<size_t, EntreeContour> gardes;
+    Enregistreur moteur(flux, gardes);
     Appareil appareil(canvas.Tampon(), &moteur);
+
+    // The tiles start at once and play the calls as they come; the canvas
+    // painter draws into the recorder for the length of the composition.
+    Equipe equipe(int(flux.tuiles.size()), [&flux](int tuile) { DessinerTuile(flux, tuile); });
+    const QPainter::RenderHints rendu = p->renderHints();
     std::exception_ptr erreur;
     p->end();
     if (p->begin(&appareil)) {
@@ -576,81 +840,22 @@ void Composer(CanvasGraphics& canvas, const std::function<void()>& dessin) {
         moteur.Refuser();
     }
     RemettreSurTampon(canvas, *p, rendu);
+    if (erreur) moteur.Refuser();
+    moteur.Finir();
+    equipe.Terminer();
     if (erreur) std::rethrow_exception(erreur);
     if (moteur.Refuse()) {
+        garde.unlock();
         dernierNombre.store(0);
         canvas.Composer(dessin);
         return;
     }
-
-    // Play: every tile at once, each written to its own part of the buffer.
-    Partage s;
-    s.etats = std::move(moteur.Etats());
-    s.appels = std::move(moteur.Appels());
-    QImage& tampon = const_cast<QImage&>(canvas.Tampon());
-    s.pixels = tampon.bits();
-    s.octetsParLigne = tampon.bytesPerLine();
-    s.format = tampon.format();
-    s.largeur = tampon.width();
-    s.hauteur = tampon.height();
-    s.tuiles = tuiles;
-    std::vector<size_t> contours;
-    std::vector<int> etatContour(s.etats.size(), -1);
-    const QRectF appareilEntier(0, 0, s.largeur, s.hauteur);
-    for (size_t i = 0; i < s.appels.size(); ++i) {
-        Appel& a = s.appels[i];
-        if (ContourPrealable(a, s.etats[size_t(a.etat)], appareilEntier)) {
-            // Outlined once below, then filled on each tile like any fill.
-            int& e = etatContour[size_t(a.etat)];
-            if (e < 0) {
-                EtatPeintre remplissage = s.etats[size_t(a.etat)];
-                remplissage.brosse = remplissage.stylo.brush();
-                remplissage.stylo = QPen(Qt::NoPen);
-                remplissage.transformation = QTransform();
-                (void)remplissage.transformation.type();
-                e = int(s.etats.size());
-                s.etats.push_back(std::move(remplissage));
-            }
-            a.genre = Genre::Contour;
-            a.etatStylo = a.etat;
-            a.etat = e;
-            contours.push_back(i);
-        }
-        a.coupe = CoupeDe(a, s.etats[size_t(a.etat)]);
+    for (size_t i = 0; i < flux.contours.size(); ++i) {
+        ContourDiffere& c = flux.contours[i];
+        if (c.pret) gardes.emplace(c.empreinte, EntreeContour{std::move(c.cle), std::move(c.contour)});
     }
-    {
-        // Outlines of the last frame serve again; the others are made on the
-        // pool, then kept for the next frame.
-        std::lock_guard garde(verrouContours);
-        std::unordered_multimap<size_t, EntreeContour> gardes;
-        std::vector<size_t> aFaire;
-        std::vector<std::pair<size_t, CleContour>> nouvelles;
-        for (size_t i : contours) {
-            Appel& a = s.appels[i];
-            CleContour cle = CleDe(a.chemin, s.etats[size_t(a.etatStylo)]);
-            const size_t h = Empreinte(cle);
-            bool trouve = false;
-            for (auto [it, fin] = contoursGardes.equal_range(h); it != fin && !trouve; ++it)
-                if (MemeCle(it->second.cle, cle)) {
-                    a.chemin = it->second.contour;
-                    gardes.emplace(h, it->second);
-                    trouve = true;
-                }
-            if (!trouve) {
-                aFaire.push_back(i);
-                nouvelles.emplace_back(h, std::move(cle));
-            }
-        }
-        SurLePool(int(aFaire.size()), [&s, &aFaire](int k) {
-            Appel& a = s.appels[aFaire[size_t(k)]];
-            a.chemin = Contour(Detachee(a.chemin), s.etats[size_t(a.etatStylo)]);
-        });
-        for (size_t k = 0; k < aFaire.size(); ++k)
-            gardes.emplace(nouvelles[k].first, EntreeContour{std::move(nouvelles[k].second), s.appels[aFaire[k]].chemin});
-        contoursGardes = std::move(gardes);
-    }
-    SurLePool(int(s.tuiles.size()), [&s](int tuile) { DessinerTuile(s, tuile); });
-    dernierNombre.store(int(s.tuiles.size()));
+    contoursGardes = std::move(gardes);
+    dernierNombre.store(int(flux.tuiles.size()));
 }
 
 } // namespace band_composition

@@ -20,12 +20,19 @@
 #include <functional>
 
 class CanvasGraphics;
+class QImage;
 
 namespace band_composition {
 
 // Runs the composition on the canvas: in bands when the page allows it, else
 // as CanvasGraphics::Composer does. Takes the canvas lock for its length.
 void Composer(CanvasGraphics& canvas, const std::function<void()>& dessin);
+
+// Makes `destination` a copy of `source` (pixels, size, format, resolution
+// and colour space), its rows copied on the pool. Keeps the storage of
+// `destination` when it has the size and format and shares it with no other
+// picture.
+void CopierPixels(const QImage& source, QImage& destination);
 
 // About how many tiles a frame is cut into; 1 draws every frame the ordinary
 // way (tests compare the two). 0 (the default) picks from the cores.

@@ -3,6 +3,7 @@
 #include "canvas/mod_Tracer.h"
 
 #include "canvas/TransformationEcran.h"
+#include "canvas/band_composition.h"
 #include "canvas/state_canvas.h"
 #include "core/state_resources.h"
 #include "platform/vb_numbers.h"
@@ -22,6 +23,10 @@ namespace {
 // paint event never waits for a composition.
 std::mutex verrouPresentation;
 QImage imagePresentee;
+// The picture shown before the last one: the next frame is copied into it,
+// so that a frame allocates (and faults in) no new storage while the canvas
+// keeps its size.
+QImage imageLibre;
 
 void DemanderMiseAJour() {
     QWidget* boite = D::BoiteDessin.data();
@@ -45,10 +50,14 @@ void AfficherTampon() {
     if (vb::IsTrue(D::DechargementEnCours)) return;
     QImage image;
     {
+        std::lock_guard verrou(verrouPresentation);
+        image = std::move(imageLibre);
+    }
+    {
         auto verrou = VerrouCanvas();
         const QImage& tampon = D::GraphicsCanvas.Tampon();
         if (tampon.isNull()) return; // nothing composed: the screen keeps what it shows
-        image = tampon.copy();
+        band_composition::CopierPixels(tampon, image);
     }
     // The transform is shared: the colour-management dialog may replace the
     // global meanwhile, this copy keeps the one in use alive.
@@ -56,6 +65,7 @@ void AfficherTampon() {
     if (transformation) transformation->Traduire(image); // untranslated pixels show when it fails
     {
         std::lock_guard verrou(verrouPresentation);
+        imageLibre = std::move(imagePresentee);
         imagePresentee = std::move(image);
     }
     DemanderMiseAJour();

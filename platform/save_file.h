@@ -5,6 +5,7 @@
 #include <QByteArray>
 #include <QSaveFile>
 #include <QString>
+#include <memory>
 
 namespace qb {
 
@@ -17,6 +18,10 @@ namespace qb {
 // QSaveFile alone is not enough: when flushing its last buffer fails (no
 // space left on the device) its commit() still renames the short temporary
 // file over the target and reports success.
+//
+// Where the file system allows it the bytes bypass the page cache: a save
+// then runs at the disk's speed and does not first fill memory with pages
+// the sync must write anyway.
 class SaveFileWriter {
 public:
     explicit SaveFileWriter(const QString& path);
@@ -36,11 +41,25 @@ public:
 
 private:
     bool failWith(const QString& error);
+    bool failWithErrno(int error);
+    bool allocateBlock();
+    bool enableDirect();
+    bool writePlain(const char* data, qint64 size);
+    bool writeDirect(const char* data, qint64 size);
+    bool flushDirect(qint64 bytes);
+    bool commitDirect();
 
     QSaveFile file_;
     QString error_;
     bool failed_ = false;
     bool open_ = false;
+    // How the bytes go (see write()): collected in the aligned block, then
+    // past the page cache in whole blocks (direct) or as they come (plain).
+    bool direct_ = false;
+    bool plain_ = false;
+    std::unique_ptr<char, void (*)(void*)> block_{nullptr, nullptr};
+    qint64 pending_ = 0; // bytes in the block, not written yet
+    qint64 written_ = 0;
 };
 
 // Writes the bytes through a SaveFileWriter. False when anything fails; the

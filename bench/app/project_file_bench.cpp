@@ -113,6 +113,7 @@ void BM_EnregistrerProjet(benchmark::State& state) {
     Projet& projet = LeProjet();
     projet.Preparer();
     const QString cible = projet.chemin() + ".copie";
+    ::sync(); // what the set-up wrote is on disk before the clock starts
     for (auto _ : state) {
         QString erreur;
         if (!mod_Fichier::EcrireProjet(cible, erreur)) state.SkipWithError(qPrintable(erreur));
@@ -129,6 +130,7 @@ void BM_EnregistrerProjetOuvert(benchmark::State& state) {
     mod_Fichier::OuvrirProjet(projet.chemin(), true);
     if (D::NombrePages != NombrePages) state.SkipWithError("the project did not open");
     const QString cible = projet.chemin() + ".ouvert";
+    ::sync();
     for (auto _ : state) {
         QString erreur;
         if (!mod_Fichier::EcrireProjet(cible, erreur)) state.SkipWithError(qPrintable(erreur));
@@ -143,6 +145,7 @@ void BM_EcritureSequentielleFdatasync(benchmark::State& state) {
     Projet& projet = LeProjet();
     const QByteArray nom = QFile::encodeName(projet.chemin() + ".dd");
     std::vector<char> bloc(size_t(1) << 20, 'q');
+    ::sync();
     for (auto _ : state) {
         const int fd = ::open(nom.constData(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
         if (fd < 0) state.SkipWithError("cannot create the file");

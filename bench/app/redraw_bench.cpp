@@ -1,7 +1,8 @@
 // A full canvas redraw of a page of 1,000 mixed objects (filled and bordered
 // rectangles, ellipses, dashed outlines, gradients, drop shadows) at 1920 x 1080.
 // The time per iteration is the time per composed and presented frame, with
-// about the given number of tiles (1: one painter). Beside it, in the same
+// about the given number of tiles (1: one painter; 0: as many as the program
+// takes on this machine). Beside it, in the same
 // run, the anchor: the same scene as an SVG document drawn by QtSvg into a
 // picture of the same size.
 #include "app/bench_app.h"
@@ -96,7 +97,7 @@ void BM_RedessinerPage1000Objets(benchmark::State& state) {
     D::Objets.clear();
     mod_Tracer::RedimensionnerCanvas(QSize());
 }
-BENCHMARK(BM_RedessinerPage1000Objets)->Arg(1)->Arg(8)->Arg(16)->Arg(32)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_RedessinerPage1000Objets)->Arg(0)->Arg(1)->Arg(8)->Arg(16)->Arg(32)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 #ifdef QB_BENCH_QTSVG
 QString Couleur(const QColor& c) { return c.name(QColor::HexRgb); }

@@ -13,9 +13,13 @@
 
 #include <QLinearGradient>
 #include <QRadialGradient>
+#include <QSemaphore>
+#include <QThreadPool>
 #include <gtest/gtest.h>
+#include <atomic>
 #include <functional>
 #include <random>
+#include <stdexcept>
 
 namespace D = mod_Declaration;
 
@@ -250,6 +254,55 @@ TEST_F(BandCompositionTest, ABorderWhoseDashesChangeIsOutlinedAgain) {
     const QImage tuiles = Image(0);
     ASSERT_GT(band_composition::DernierNombreTuiles(), 1);
     EXPECT_EQ(Differents(tuiles, unPeintre), 0);
+}
+
+// The tiles play the calls while the frame is still being recorded. A
+// composition that fails half-way hands its error to the caller, leaves no
+// tile waiting, and the next frame is whole.
+TEST_F(BandCompositionTest, AFailureHalfWayReachesTheCallerAndTheNextFrameIsWhole) {
+    Page(300, 31);
+    auto& g = D::GraphicsCanvas;
+    const auto ellipses = [&g](int nombre) {
+        for (int k = 0; k < nombre; ++k)
+            g.FillEllipse(QBrush(QColor(20 * (k % 12), 90, 160, 200)), QRectF(15 * k % 900, 7 * k % 500, 60, 40));
+    };
+    band_composition::DefinirNombreTuiles(0);
+    EXPECT_THROW(band_composition::Composer(g,
+                                            [&] {
+                                                g.Clear(Qt::white);
+                                                ellipses(200);
+                                                throw std::runtime_error("half-way");
+                                            }),
+                 std::runtime_error);
+    ASSERT_TRUE(g.EstPret());
+    EXPECT_EQ(g.Painter()->device(), &g.Tampon());
+    const QImage unPeintre = Image(1);
+    const QImage tuiles = Image(0);
+    ASSERT_GT(band_composition::DernierNombreTuiles(), 1);
+    EXPECT_EQ(Differents(tuiles, unPeintre), 0);
+}
+
+// While the tiles wait for calls they hold pool threads; the composition may
+// still queue work of its own on the pool and wait for it.
+TEST_F(BandCompositionTest, TheCompositionCanWaitForWorkItQueuesOnThePool) {
+    auto& g = D::GraphicsCanvas;
+    band_composition::DefinirNombreTuiles(40);
+    std::atomic<bool> fait{false};
+    band_composition::Composer(g, [&] {
+        g.Clear(Qt::white);
+        g.FillRectangle(QBrush(Qt::blue), QRectF(10, 10, 300, 200));
+        QSemaphore fin;
+        QThreadPool::globalInstance()->start([&] {
+            fait = true;
+            fin.release();
+        });
+        fin.acquire();
+        g.FillRectangle(QBrush(Qt::red), QRectF(100, 100, 50, 50));
+    });
+    EXPECT_TRUE(fait);
+    EXPECT_GT(band_composition::DernierNombreTuiles(), 1);
+    EXPECT_EQ(g.Tampon().pixel(20, 20), qRgb(0, 0, 255));
+    EXPECT_EQ(g.Tampon().pixel(120, 120), qRgb(255, 0, 0));
 }
 
 } // namespace

@@ -3,9 +3,9 @@
 #include "support/temp_home.h"
 
 #include <QDir>
-
 #include <QFileInfo>
 #include <gtest/gtest.h>
+#include <algorithm>
 
 TEST(SaveFile, ReplacesTheWholeFile) {
     TempHome home;
@@ -59,4 +59,30 @@ TEST(SaveFile, AFailedWriteCannotBeCommitted) {
     writer.cancel();
     EXPECT_FALSE(writer.commit());
     EXPECT_EQ(ReadTestFile(path), "old");
+}
+
+// Streamed saves of every length around the block and buffer sizes, given in
+// pieces of every size: the file holds exactly the bytes written, whether the
+// file system took them past the page cache or not.
+TEST(SaveFile, StreamedSavesKeepEveryByteAtEveryLength) {
+    TempHome home;
+    const QString path = home.root() + "/stream.bin";
+    constexpr qint64 kBlock = 4096, kBuffer = qint64(8) << 20;
+    const qint64 lengths[] = {0, 1, kBlock - 1, kBlock, kBlock + 1, kBuffer, kBuffer + 1, 2 * kBuffer + kBlock + 123};
+    const qint64 pieces[] = {1, 7, 1000, kBlock, 3 * kBuffer};
+    for (const qint64 length : lengths) {
+        QByteArray bytes(length, Qt::Uninitialized);
+        for (qint64 i = 0; i < length; ++i) bytes[i] = char((i * 131 + i / 4093) & 0xFF);
+        for (const qint64 piece : pieces) {
+            if (length > 100000 && piece < 1000) continue; // the same path, only slower
+            SCOPED_TRACE(testing::Message() << "length " << length << ", pieces of " << piece);
+            qb::SaveFileWriter writer(path);
+            ASSERT_TRUE(writer.open());
+            for (qint64 at = 0; at < length; at += piece)
+                ASSERT_TRUE(writer.write(bytes.constData() + at, std::min(piece, length - at)));
+            ASSERT_TRUE(writer.commit()) << qPrintable(writer.errorString());
+            EXPECT_EQ(QFileInfo(path).size(), length);
+            EXPECT_TRUE(ReadTestFile(path) == bytes);
+        }
+    }
 }
