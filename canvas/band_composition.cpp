@@ -19,6 +19,7 @@
 #include <exception>
 #include <memory>
 #include <mutex>
+#include <optional>
 #include <unordered_map>
 #include <cstring>
 #include <vector>
@@ -298,6 +299,55 @@ private:
     }
 };
 
+// ---- Drawing a call -------------------------------------------------------------------
+
+// Gives the painter the state, changing only what differs from `avant` (the
+// state last given, null for none).
+void AppliquerEtat(QPainter& p, const EtatPeintre& e, const EtatPeintre* avant) {
+    if (!avant || avant->rendu != e.rendu) {
+        p.setRenderHints(QPainter::RenderHints::fromInt(0xffff), false);
+        p.setRenderHints(e.rendu, true);
+    }
+    if (!avant || avant->mode != e.mode) p.setCompositionMode(e.mode);
+    if (!avant || avant->opacite != e.opacite) p.setOpacity(e.opacite);
+    if (!avant || avant->modeFond != e.modeFond) p.setBackgroundMode(e.modeFond);
+    if (!avant || avant->fond != e.fond) p.setBackground(e.fond);
+    if (!avant || avant->stylo != e.stylo) p.setPen(e.stylo);
+    if (!avant || avant->brosse != e.brosse) p.setBrush(e.brosse);
+    if (!avant || avant->origineBrosse != e.origineBrosse) p.setBrushOrigin(e.origineBrosse);
+    if (!avant || avant->transformation != e.transformation) p.setWorldTransform(e.transformation);
+}
+
+bool Touche(const QRectF& bornes, const QRect& tuile) {
+    return bornes.right() >= tuile.left() && bornes.left() <= tuile.right() + 1 && bornes.bottom() >= tuile.top() &&
+           bornes.top() <= tuile.bottom() + 1;
+}
+
+// Draws the call with the painter's state.
+void Jouer(QPainter& p, const Appel& a) {
+    switch (a.genre) {
+    case Genre::Chemin: p.drawPath(Detachee(a.chemin)); break;
+    case Genre::Remplissage: p.fillPath(Detachee(a.chemin), p.brush()); break;
+    case Genre::Contour: p.fillPath(Detachee(a.contour ? a.contour->Obtenir() : a.chemin), p.brush()); break;
+    case Genre::Rectangles: p.drawRects(a.rects.data(), int(a.rects.size())); break;
+    case Genre::RemplissageRect:
+        for (const QRectF& r : a.rects) p.fillRect(r, p.brush());
+        break;
+    case Genre::Lignes: p.drawLines(a.lignes.data(), int(a.lignes.size())); break;
+    case Genre::Ellipse: p.drawEllipse(a.ellipse); break;
+    case Genre::Polygone:
+        switch (a.modePolygone) {
+        case QPaintEngine::OddEvenMode: p.drawPolygon(a.polygone, Qt::OddEvenFill); break;
+        case QPaintEngine::WindingMode: p.drawPolygon(a.polygone, Qt::WindingFill); break;
+        case QPaintEngine::ConvexMode: p.drawConvexPolygon(a.polygone); break;
+        case QPaintEngine::PolylineMode: p.drawPolyline(a.polygone); break;
+        }
+        break;
+    }
+}
+
+void SurLePool(int nombre, const std::function<void(int)>& travail);
+
 // ---- The recorder ---------------------------------------------------------------------
 // Stands for the back buffer while the composition is recorded: same size,
 // same resolution, so that everything the routines compute from the device
@@ -394,16 +444,31 @@ public:
         std::vector<QPointF> f(points, points + nombre);
         drawPolygon(f.data(), nombre, mode);
     }
-    // Kept out of tiles: their painter calls do not come back the same way.
-    void drawPoints(const QPointF*, int) override { Refuser(); }
-    void drawPoints(const QPoint*, int) override { Refuser(); }
-    void drawPixmap(const QRectF&, const QPixmap&, const QRectF&) override { Refuser(); }
-    void drawImage(const QRectF&, const QImage&, const QRectF&, Qt::ImageConversionFlags) override { Refuser(); }
-    void drawTiledPixmap(const QRectF&, const QPixmap&, const QPointF&) override { Refuser(); }
-    void drawTextItem(const QPointF&, const QTextItem&) override { Refuser(); }
+    // Calls the stream cannot hold (their arguments do not outlive the call):
+    // the tiles finish what came before, and one painter draws these and
+    // everything after them straight on the buffer, in order.
+    void drawPoints(const QPointF* points, int nombre) override {
+        Directement([&](QPainter& d) { d.drawPoints(points, nombre); });
+    }
+    void drawPoints(const QPoint* points, int nombre) override {
+        Directement([&](QPainter& d) { d.drawPoints(points, nombre); });
+    }
+    void drawPixmap(const QRectF& r, const QPixmap& pixmap, const QRectF& source) override {
+        Directement([&](QPainter& d) { d.drawPixmap(r, pixmap, source); });
+    }
+    void drawImage(const QRectF& r, const QImage& image, const QRectF& source,
+                   Qt::ImageConversionFlags drapeaux) override {
+        Directement([&](QPainter& d) { d.drawImage(r, image, source, drapeaux); });
+    }
+    void drawTiledPixmap(const QRectF& r, const QPixmap& pixmap, const QPointF& decalage) override {
+        Directement([&](QPainter& d) { d.drawTiledPixmap(r, pixmap, decalage); });
+    }
+    void drawTextItem(const QPointF& p, const QTextItem& texte) override {
+        Directement([&](QPainter& d) { d.drawTextItem(p, texte); });
+    }
 
     bool Refuse() const { return refuse_; }
-    // The frame goes to one painter: the tiles stop at once.
+    // The frame goes to one painter from its start: the tiles stop at once.
     void Refuser() {
         if (!refuse_) flux_.Terminer(Flux::Abandonne);
         refuse_ = true;
@@ -412,6 +477,14 @@ public:
     void Finir() {
         if (!refuse_) flux_.Terminer(Flux::Fini);
     }
+    // How the tiles are finished and joined when the frame goes on straight
+    // on the buffer (see Directement).
+    void DefinirPassageDirect(QImage* tampon, std::function<void()> joindreTuiles) {
+        tampon_ = tampon;
+        joindreTuiles_ = std::move(joindreTuiles);
+    }
+    // Ends the painter of the straight part; the buffer is free for another.
+    void FinirDirect() { direct_.reset(); }
 
 private:
     // Calls published to the tiles at once: fewer wake the tiles too often,
@@ -448,10 +521,7 @@ private:
     }
 
     int EtatActuel() {
-        QPainter* p = painter();
-        EtatPeintre e{p->pen(),         p->brush(),           p->brushOrigin(), p->combinedTransform(),
-                      p->renderHints(), p->compositionMode(), p->opacity(),     p->backgroundMode(),
-                      p->background()};
+        EtatPeintre e = EtatDuPeintre();
         if (dernier_ < 0 || !(flux_.etats[size_t(dernier_)] == e)) {
             Preparer(e);
             flux_.etats.emplace_back(std::move(e));
@@ -491,7 +561,47 @@ private:
         a.contour = &flux_.contours.emplace_back(h, std::move(cle), a.chemin, stylo);
     }
 
+    EtatPeintre EtatDuPeintre() const {
+        const QPainter* p = painter();
+        return EtatPeintre{p->pen(),         p->brush(),           p->brushOrigin(), p->combinedTransform(),
+                           p->renderHints(), p->compositionMode(), p->opacity(),     p->backgroundMode(),
+                           p->background()};
+    }
+
+    // Draws on the buffer with the canvas painter's state, once the tiles
+    // have put everything recorded before on it. A clip is not carried over
+    // (its pixels could differ): the whole frame then goes to one painter.
+    template <typename Dessin>
+    void Directement(Dessin dessin) {
+        if (refuse_) return;
+        if (painter()->hasClipping() || !tampon_ || !joindreTuiles_) {
+            Refuser();
+            return;
+        }
+        if (!direct_) {
+            joindreTuiles_();
+            direct_ = std::make_unique<QPainter>(tampon_);
+            if (!direct_->isActive()) {
+                direct_.reset();
+                Refuser();
+                return;
+            }
+            etatDirect_.reset();
+        }
+        EtatPeintre e = EtatDuPeintre();
+        // On a pool thread, as every tile and every one-painter frame is drawn.
+        SurLePool(1, [&](int) {
+            AppliquerEtat(*direct_, e, etatDirect_ ? &*etatDirect_ : nullptr);
+            dessin(*direct_);
+        });
+        etatDirect_ = std::move(e);
+    }
+
     void Ajouter(Appel a, const QRectF& geometrie) {
+        if (direct_) {
+            Directement([&a](QPainter& d) { Jouer(d, a); });
+            return;
+        }
         // A call may add two states and an outline: a frame that would
         // outgrow the stream goes to one painter.
         if (painter()->hasClipping() || flux_.appels.Pleine() || flux_.etats.size() + 2 > flux_.etats.kCapacite ||
@@ -528,58 +638,18 @@ private:
     int dernier_ = -1;
     int nonPublies_ = 0;
     std::vector<int> etatContour_;
+    QImage* tampon_ = nullptr;
+    std::function<void()> joindreTuiles_;
+    std::unique_ptr<QPainter> direct_;
+    std::optional<EtatPeintre> etatDirect_;
 };
 
 QPaintEngine* Appareil::paintEngine() const { return moteur_; }
 
 // ---- Playing the calls on a tile ------------------------------------------------------
 
-// Gives the painter the state, changing only what differs from `avant` (the
-// state last given, null for none).
-void AppliquerEtat(QPainter& p, const EtatPeintre& e, const EtatPeintre* avant) {
-    if (!avant || avant->rendu != e.rendu) {
-        p.setRenderHints(QPainter::RenderHints::fromInt(0xffff), false);
-        p.setRenderHints(e.rendu, true);
-    }
-    if (!avant || avant->mode != e.mode) p.setCompositionMode(e.mode);
-    if (!avant || avant->opacite != e.opacite) p.setOpacity(e.opacite);
-    if (!avant || avant->modeFond != e.modeFond) p.setBackgroundMode(e.modeFond);
-    if (!avant || avant->fond != e.fond) p.setBackground(e.fond);
-    if (!avant || avant->stylo != e.stylo) p.setPen(e.stylo);
-    if (!avant || avant->brosse != e.brosse) p.setBrush(e.brosse);
-    if (!avant || avant->origineBrosse != e.origineBrosse) p.setBrushOrigin(e.origineBrosse);
-    if (!avant || avant->transformation != e.transformation) p.setWorldTransform(e.transformation);
-}
-
-bool Touche(const QRectF& bornes, const QRect& tuile) {
-    return bornes.right() >= tuile.left() && bornes.left() <= tuile.right() + 1 && bornes.bottom() >= tuile.top() &&
-           bornes.top() <= tuile.bottom() + 1;
-}
-
 // The picture a pool thread draws its tiles on, as large as the buffer.
 thread_local QImage tamponDuFil;
-
-void Jouer(QPainter& p, const Appel& a) {
-    switch (a.genre) {
-    case Genre::Chemin: p.drawPath(Detachee(a.chemin)); break;
-    case Genre::Remplissage: p.fillPath(Detachee(a.chemin), p.brush()); break;
-    case Genre::Contour: p.fillPath(Detachee(a.contour ? a.contour->Obtenir() : a.chemin), p.brush()); break;
-    case Genre::Rectangles: p.drawRects(a.rects.data(), int(a.rects.size())); break;
-    case Genre::RemplissageRect:
-        for (const QRectF& r : a.rects) p.fillRect(r, p.brush());
-        break;
-    case Genre::Lignes: p.drawLines(a.lignes.data(), int(a.lignes.size())); break;
-    case Genre::Ellipse: p.drawEllipse(a.ellipse); break;
-    case Genre::Polygone:
-        switch (a.modePolygone) {
-        case QPaintEngine::OddEvenMode: p.drawPolygon(a.polygone, Qt::OddEvenFill); break;
-        case QPaintEngine::WindingMode: p.drawPolygon(a.polygone, Qt::WindingFill); break;
-        case QPaintEngine::ConvexMode: p.drawConvexPolygon(a.polygone); break;
-        case QPaintEngine::PolylineMode: p.drawPolyline(a.polygone); break;
-        }
-        break;
-    }
-}
 
 // Plays the stream on one tile as it is published; writes the tile's pixels
 // to the buffer once the stream is complete, nothing when it is abandoned.
@@ -823,6 +893,10 @@ void Composer(CanvasGraphics& canvas, const std::function<void()>& dessin) {
     // The tiles start at once and play the calls as they come; the canvas
     // painter draws into the recorder for the length of the composition.
     Equipe equipe(int(flux.tuiles.size()), [&flux](int tuile) { DessinerTuile(flux, tuile); });
+    moteur.DefinirPassageDirect(&tampon, [&moteur, &equipe] {
+        moteur.Finir();
+        equipe.Terminer();
+    });
     const QPainter::RenderHints rendu = p->renderHints();
     std::exception_ptr erreur;
     p->end();
@@ -839,6 +913,7 @@ void Composer(CanvasGraphics& canvas, const std::function<void()>& dessin) {
     } else {
         moteur.Refuser();
     }
+    moteur.FinirDirect();
     RemettreSurTampon(canvas, *p, rendu);
     if (erreur) moteur.Refuser();
     moteur.Finir();

@@ -11,9 +11,11 @@
 //
 // The played calls are the same painter calls, so the frame has the very
 // pixels a single painter draws (see DessinerTuile for how clips are kept from
-// changing them). What the recorder cannot keep as it is (text, pictures,
-// points, a clip) makes the composition run again the ordinary way: such
-// frames cost the recording more.
+// changing them). At the first call the recorder cannot keep (text, pictures,
+// points) the tiles finish what came before, and one painter draws the rest
+// of the frame straight on the buffer. A clip makes the composition run again
+// from its start the ordinary way, so a composition given here draws the
+// whole frame.
 #ifndef CANVAS_BAND_COMPOSITION_H
 #define CANVAS_BAND_COMPOSITION_H
 

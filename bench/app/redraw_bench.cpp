@@ -99,6 +99,23 @@ void BM_RedessinerPage1000Objets(benchmark::State& state) {
 }
 BENCHMARK(BM_RedessinerPage1000Objets)->Arg(0)->Arg(1)->Arg(8)->Arg(16)->Arg(32)->Unit(benchmark::kMillisecond)->UseRealTime();
 
+// The same page with a line of text over it (the message shown when an
+// effect ends): the tiles draw the objects, one painter the text.
+void BM_RedessinerPage1000ObjetsEtTexte(benchmark::State& state) {
+    PreparerPage(1000);
+    band_composition::DefinirNombreTuiles(static_cast<int>(state.range(0)));
+    D::MessageFinEffet = vb::True;
+    for (auto _ : state) {
+        mod_Tracer::Redessiner(false);
+        benchmark::DoNotOptimize(D::GraphicsCanvas.Tampon().constBits());
+    }
+    state.counters["tiles"] = band_composition::DernierNombreTuiles();
+    D::MessageFinEffet = vb::False;
+    D::Objets.clear();
+    mod_Tracer::RedimensionnerCanvas(QSize());
+}
+BENCHMARK(BM_RedessinerPage1000ObjetsEtTexte)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->UseRealTime();
+
 #ifdef QB_BENCH_QTSVG
 QString Couleur(const QColor& c) { return c.name(QColor::HexRgb); }
 

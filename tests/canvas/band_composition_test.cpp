@@ -156,35 +156,74 @@ TEST_F(BandCompositionTest, SamePixelsAsOnePainterAtEveryZoomAndTileCount) {
     }
 }
 
-// Pictures and text are not recorded: such a frame is drawn the ordinary
-// way, with the same pixels, whatever it drew before them.
-TEST_F(BandCompositionTest, FrameWithPicturesOrTextIsDrawnByOnePainter) {
+// Pictures, text and points are not recorded: the tiles draw what comes
+// before them and one painter the rest, in order, with the pixels one painter
+// gives the whole frame. A clip sends the whole frame to one painter.
+TEST_F(BandCompositionTest, FramesWithPicturesTextOrPointsAreFinishedByOnePainter) {
     QImage photo(40, 30, QImage::Format_ARGB32);
     photo.fill(QColor(10, 200, 30, 180));
     const QFont police(QStringLiteral("DejaVu Sans"), 14);
-    const std::function<void(CanvasGraphics&)> fins[] = {
-        [&](CanvasGraphics& g) { g.DrawImage(photo, QRectF(300, 200, 80, 60)); },
-        [&](CanvasGraphics& g) { g.DrawString(QStringLiteral("Quillobant"), police, QBrush(Qt::black), QRectF(50, 400, 300, 40)); },
+    const auto ellipses = [](CanvasGraphics& g, int premiere) {
+        for (int k = premiere; k < premiere + 20; ++k)
+            g.DrawPath(QPen(Qt::darkBlue, 3), UniteStylo::Pixel, [k] {
+                QPainterPath c;
+                c.addEllipse(QRectF(20 + k % 20 * 40, 10 + k * 11 % 400, 90, 70));
+                return c;
+            }());
     };
-    for (const auto& fin : fins) {
+    struct Cas {
+        const char* nom;
+        std::function<void(CanvasGraphics&)> milieu;
+        bool tuiles;
+    };
+    const Cas cas[] = {
+        {"picture", [&](CanvasGraphics& g) { g.DrawImage(photo, QRectF(300, 200, 80, 60)); }, true},
+        {"text",
+         [&](CanvasGraphics& g) {
+             g.DrawString(QStringLiteral("Quillobant"), police, QBrush(Qt::black), QRectF(50, 400, 300, 40));
+         },
+         true},
+        {"text under a turn",
+         [&](CanvasGraphics& g) {
+             g.DefinirTransformation(QTransform().rotate(12));
+             g.DrawString(QStringLiteral("Quillobant"), police, QBrush(Qt::darkRed), QRectF(250, 100, 300, 40));
+             g.ResetTransform();
+         },
+         true},
+        {"points",
+         [&](CanvasGraphics& g) {
+             const QPointF points[] = {{30.5, 40.5}, {200, 150}, {640.25, 333.75}};
+             g.Painter()->setPen(QPen(Qt::red, 4));
+             g.Painter()->drawPoints(points, 3);
+         },
+         true},
+        {"text, then a clip",
+         [&](CanvasGraphics& g) {
+             g.DrawString(QStringLiteral("Quillobant"), police, QBrush(Qt::black), QRectF(50, 400, 300, 40));
+             g.SetClipRect(QRectF(100, 100, 300, 200), ModeClip::Remplacer);
+         },
+         false},
+    };
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(c.nom);
         auto& g = D::GraphicsCanvas;
         const auto dessin = [&] {
             g.ResetTransform();
+            g.ResetClip();
             g.Clear(Qt::white);
-            for (int k = 0; k < 20; ++k)
-                g.DrawPath(QPen(Qt::darkBlue, 3), UniteStylo::Pixel, [k] {
-                    QPainterPath c;
-                    c.addEllipse(QRectF(20 + k * 40, 10 + k * 20, 90, 70));
-                    return c;
-                }());
-            fin(g);
+            ellipses(g, 0);
+            c.milieu(g);
+            ellipses(g, 20);
+            g.FillRectangle(QBrush(QColor(200, 40, 40, 150)), QRectF(120, 60, 500, 300));
         };
         g.Composer(dessin);
         const QImage unPeintre = g.Tampon().copy();
         g.Clear(Qt::black);
+        band_composition::DefinirNombreTuiles(0);
         band_composition::Composer(g, dessin);
-        EXPECT_EQ(band_composition::DernierNombreTuiles(), 0);
-        EXPECT_TRUE(g.Tampon() == unPeintre);
+        EXPECT_EQ(band_composition::DernierNombreTuiles() > 1, c.tuiles);
+        EXPECT_EQ(Differents(g.Tampon(), unPeintre), 0);
+        g.ResetClip();
     }
 }
 
