@@ -19,6 +19,7 @@
 #include <exception>
 #include <memory>
 #include <mutex>
+#include <new>
 #include <optional>
 #include <unordered_map>
 #include <cstring>
@@ -243,7 +244,6 @@ public:
     bool Pleine() const { return taille_ == kCapacite; }
     T& operator[](size_t i) { return blocs_[i / kParBloc][i % kParBloc]; }
     const T& operator[](size_t i) const { return blocs_[i / kParBloc][i % kParBloc]; }
-    T& back() { return (*this)[taille_ - 1]; }
 
     // Only when not full.
     template <typename... Args>
