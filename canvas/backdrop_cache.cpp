@@ -1,5 +1,7 @@
 #include "canvas/backdrop_cache.h"
 
+#include "canvas/band_composition.h"
+
 #include "canvas/CanvasGraphics.h"
 #include "canvas/guides_overlay.h"
 #include "canvas/mod_Tracer.h"
@@ -17,7 +19,6 @@
 #include "platform/vb_numbers.h"
 
 #include <algorithm>
-#include <cstring>
 #include <limits>
 
 namespace D = mod_Declaration;
@@ -136,14 +137,7 @@ QImage& Dessous() { return LesCouches().dessous; }
 QImage& Dessus() { return LesCouches().dessus; }
 QImage& Reserve() { return LesCouches().reserve; }
 
-void CopierDans(QImage& cible, const QImage& source) {
-    if (cible.size() != source.size() || cible.format() != source.format() ||
-        cible.bytesPerLine() != source.bytesPerLine() || !cible.isDetached()) {
-        cible = source.copy();
-        return;
-    }
-    std::memcpy(cible.bits(), source.constBits(), size_t(source.sizeInBytes()));
-}
+void CopierDans(QImage& cible, const QImage& source) { band_composition::CopierPixels(source, cible); }
 
 void Garder(const Tranche& tranche, bool avecDessus) {
     Couches& c = LesCouches();
@@ -161,7 +155,16 @@ void PoserDessus(CanvasGraphics& g) {
     if (LesCouches().avecDessus) Poser(g, LesCouches().dessus, QPainter::CompositionMode_SourceOver);
 }
 
-void Remettre(CanvasGraphics& g, const QImage& image) { Poser(g, image, QPainter::CompositionMode_Source, true); }
+void Remettre(CanvasGraphics& g, const QImage& image) {
+    // The buffer keeps its storage (its painter stays on it): its pixels are
+    // copied when the picture has its very layout, else drawn.
+    const QImage& tampon = g.Tampon();
+    if (image.size() == tampon.size() && image.format() == tampon.format() &&
+        image.bytesPerLine() == tampon.bytesPerLine() && tampon.isDetached())
+        band_composition::CopierPixels(image, const_cast<QImage&>(tampon));
+    else
+        Poser(g, image, QPainter::CompositionMode_Source, true);
+}
 
 void Oublier() {
     Couches& c = LesCouches();

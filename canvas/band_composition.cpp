@@ -852,11 +852,13 @@ void CopierPixels(const QImage& source, QImage& destination) {
         const int lignes = std::min(kLignesParPart, hauteur - debut);
         std::memcpy(vers + qsizetype(debut) * ligne, depuis + qsizetype(debut) * ligne, size_t(lignes) * size_t(ligne));
     });
-    destination.setDevicePixelRatio(source.devicePixelRatio());
-    destination.setDotsPerMeterX(source.dotsPerMeterX());
-    destination.setDotsPerMeterY(source.dotsPerMeterY());
-    destination.setColorSpace(source.colorSpace());
-    destination.setColorTable(source.colorTable());
+    // Set only where they differ: a picture a painter works on is left as it is.
+    if (destination.devicePixelRatio() != source.devicePixelRatio())
+        destination.setDevicePixelRatio(source.devicePixelRatio());
+    if (destination.dotsPerMeterX() != source.dotsPerMeterX()) destination.setDotsPerMeterX(source.dotsPerMeterX());
+    if (destination.dotsPerMeterY() != source.dotsPerMeterY()) destination.setDotsPerMeterY(source.dotsPerMeterY());
+    if (destination.colorSpace() != source.colorSpace()) destination.setColorSpace(source.colorSpace());
+    if (destination.colorTable() != source.colorTable()) destination.setColorTable(source.colorTable());
 }
 
 void Composer(CanvasGraphics& canvas, const std::function<void()>& dessin) {
