@@ -483,8 +483,13 @@ public:
         tampon_ = tampon;
         joindreTuiles_ = std::move(joindreTuiles);
     }
-    // Ends the painter of the straight part; the buffer is free for another.
-    void FinirDirect() { direct_.reset(); }
+    // Draws the calls still kept and ends the painter of the straight part;
+    // the buffer is free for another.
+    void FinirDirect() {
+        if (direct_ && !refuse_ && !enAttente_.empty()) SurLePool(1, [this](int) { JouerEnAttente(); });
+        enAttente_.clear();
+        direct_.reset();
+    }
 
 private:
     // Calls published to the tiles at once: fewer wake the tiles too often,
@@ -569,8 +574,9 @@ private:
     }
 
     // Draws on the buffer with the canvas painter's state, once the tiles
-    // have put everything recorded before on it. A clip is not carried over
-    // (its pixels could differ): the whole frame then goes to one painter.
+    // have put everything recorded before on it; the calls kept since the
+    // last such drawing go first. A clip is not carried over (its pixels
+    // could differ): the whole frame then goes to one painter.
     template <typename Dessin>
     void Directement(Dessin dessin) {
         if (refuse_) return;
@@ -591,15 +597,37 @@ private:
         EtatPeintre e = EtatDuPeintre();
         // On a pool thread, as every tile and every one-painter frame is drawn.
         SurLePool(1, [&](int) {
+            JouerEnAttente();
             AppliquerEtat(*direct_, e, etatDirect_ ? &*etatDirect_ : nullptr);
             dessin(*direct_);
         });
         etatDirect_ = std::move(e);
     }
 
+    // Calls after the first straight one that the stream could hold are kept
+    // and drawn together with the next straight one (or at the end): one
+    // hand-over to the pool for many calls.
+    void Garder(Appel a) {
+        if (painter()->hasClipping()) {
+            Refuser();
+            return;
+        }
+        enAttente_.push_back({std::move(a), EtatDuPeintre()});
+    }
+
+    // On the pool thread drawing straight.
+    void JouerEnAttente() {
+        for (auto& [appel, etat] : enAttente_) {
+            AppliquerEtat(*direct_, etat, etatDirect_ ? &*etatDirect_ : nullptr);
+            Jouer(*direct_, appel);
+            etatDirect_ = std::move(etat);
+        }
+        enAttente_.clear();
+    }
+
     void Ajouter(Appel a, const QRectF& geometrie) {
         if (direct_) {
-            Directement([&a](QPainter& d) { Jouer(d, a); });
+            if (!refuse_) Garder(std::move(a));
             return;
         }
         // A call may add two states and an outline: a frame that would
@@ -642,6 +670,7 @@ private:
     std::function<void()> joindreTuiles_;
     std::unique_ptr<QPainter> direct_;
     std::optional<EtatPeintre> etatDirect_;
+    std::vector<std::pair<Appel, EtatPeintre>> enAttente_;
 };
 
 QPaintEngine* Appareil::paintEngine() const { return moteur_; }
