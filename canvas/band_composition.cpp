@@ -23,6 +23,7 @@
 #include <optional>
 #include <unordered_map>
 #include <cstring>
+#include <utility>
 #include <vector>
 
 namespace band_composition {
@@ -272,6 +273,8 @@ struct Flux {
     Pile<ContourDiffere> contours;
     std::atomic<int> publies{0};
     std::atomic<int> fin{EnCours};
+    // A tile that could not be drawn (no memory for its picture).
+    std::atomic<bool> echec{false};
     // Moves on at every publication and at the end: what a waiting tile waits on.
     std::atomic<int> signal{0};
 
@@ -405,9 +408,9 @@ public:
         Appel a;
         a.genre = StyloActuel() ? Genre::Rectangles : Genre::RemplissageRect;
         a.rects.assign(rects, rects + nombre);
-        QRectF tout;
-        for (const QRectF& r : a.rects) tout |= r.normalized();
-        Ajouter(std::move(a), tout);
+        std::vector<QPointF> coins;
+        for (const QRectF& r : a.rects) coins.insert(coins.end(), {r.topLeft(), r.bottomRight()});
+        Ajouter(std::move(a), Bornes(coins));
     }
     void drawRects(const QRect* rects, int nombre) override {
         std::vector<QRectF> f(rects, rects + nombre);
@@ -417,9 +420,9 @@ public:
         Appel a;
         a.genre = Genre::Lignes;
         a.lignes.assign(lignes, lignes + nombre);
-        QRectF tout;
-        for (const QLineF& l : a.lignes) tout |= QRectF(l.p1(), l.p2()).normalized();
-        Ajouter(std::move(a), tout);
+        std::vector<QPointF> bouts;
+        for (const QLineF& l : a.lignes) bouts.insert(bouts.end(), {l.p1(), l.p2()});
+        Ajouter(std::move(a), Bornes(bouts));
     }
     void drawLines(const QLine* lignes, int nombre) override {
         std::vector<QLineF> f(lignes, lignes + nombre);
@@ -463,8 +466,10 @@ public:
     void drawTiledPixmap(const QRectF& r, const QPixmap& pixmap, const QPointF& decalage) override {
         Directement([&](QPainter& d) { d.drawTiledPixmap(r, pixmap, decalage); });
     }
+    // Through the engine: the painter recording the frame draws the text's
+    // underline and strike-out itself, as calls of their own.
     void drawTextItem(const QPointF& p, const QTextItem& texte) override {
-        Directement([&](QPainter& d) { d.drawTextItem(p, texte); });
+        Directement([&](QPainter& d) { d.paintEngine()->drawTextItem(p, texte); });
     }
 
     bool Refuse() const { return refuse_; }
@@ -486,12 +491,37 @@ public:
     // Draws the calls still kept and ends the painter of the straight part;
     // the buffer is free for another.
     void FinirDirect() {
-        if (direct_ && !refuse_ && !enAttente_.empty()) SurLePool(1, [this](int) { JouerEnAttente(); });
+        if (direct_ && !refuse_ && !enAttente_.empty()) {
+            try {
+                SurLePool(1, [this](int) { JouerEnAttente(); });
+            } catch (...) {
+                AbandonnerDirect();
+                throw;
+            }
+        }
+        AbandonnerDirect();
+    }
+    // Ends it without drawing what is kept (the composition failed).
+    void AbandonnerDirect() {
         enAttente_.clear();
         direct_.reset();
     }
 
 private:
+    // The rectangle of the points, a point alone included: a line of no
+    // length still draws its caps, which the union of rectangles would drop.
+    static QRectF Bornes(const std::vector<QPointF>& points) {
+        if (points.empty()) return {};
+        double gauche = points[0].x(), droite = gauche, haut = points[0].y(), bas = haut;
+        for (const QPointF& q : points) {
+            gauche = std::min(gauche, q.x());
+            droite = std::max(droite, q.x());
+            haut = std::min(haut, q.y());
+            bas = std::max(bas, q.y());
+        }
+        return QRectF(QPointF(gauche, haut), QPointF(droite, bas));
+    }
+
     // Calls published to the tiles at once: fewer wake the tiles too often,
     // more keep them waiting.
     static constexpr int kLot = 32;
@@ -700,6 +730,11 @@ void DessinerTuile(Flux& f, int numero) {
         prive = QImage(f.largeur, f.hauteur, f.format);
         prive.fill(0);
     }
+    if (prive.isNull()) {
+        // No memory for it: the frame is drawn again by one painter.
+        f.echec.store(true);
+        return;
+    }
     const size_t octets = size_t(tuile.width()) * 4;
     const qsizetype gauche = qsizetype(tuile.left()) * 4;
     for (int y = tuile.top(); y <= tuile.bottom(); ++y)
@@ -806,13 +841,21 @@ public:
     }
     Equipe(const Equipe&) = delete;
     Equipe& operator=(const Equipe&) = delete;
-    ~Equipe() { Terminer(); }
+    ~Equipe() {
+        try {
+            Terminer();
+        } catch (...) {
+            // Only when leaving by another error: that one goes on.
+        }
+    }
 
+    // Rethrows, once all have finished, what the first failing travail threw.
     void Terminer() {
         if (termine_) return;
         termine_ = true;
         if (dansLePool_ || lancees_ == 0) partage_->Boucle();
         partage_->fini.acquire(lancees_);
+        if (partage_->erreur) std::rethrow_exception(std::exchange(partage_->erreur, nullptr));
     }
 
 private:
@@ -821,9 +864,20 @@ private:
         int nombre = 0;
         std::atomic<int> suivante{0};
         QSemaphore fini;
+        std::mutex verrouErreur;
+        std::exception_ptr erreur;
 
+        // A failure stops the others from taking more work.
         void Boucle() {
-            for (int k = suivante.fetch_add(1); k < nombre; k = suivante.fetch_add(1)) travail(k);
+            for (int k = suivante.fetch_add(1); k < nombre; k = suivante.fetch_add(1)) {
+                try {
+                    travail(k);
+                } catch (...) {
+                    std::lock_guard garde(verrouErreur);
+                    if (!erreur) erreur = std::current_exception();
+                    suivante.store(nombre);
+                }
+            }
         }
     };
 
@@ -872,14 +926,23 @@ void CopierPixels(const QImage& source, QImage& destination) {
     if (destination.isNull()) return; // no memory for it: the caller shows nothing new
     uchar* vers = destination.bits(); // detaches a picture still shared elsewhere
     const uchar* depuis = source.constBits();
-    const qsizetype ligne = source.bytesPerLine();
+    const qsizetype ligneSource = source.bytesPerLine(), ligneCible = destination.bytesPerLine();
+    // Rows laid out alike go in one block; a source with rows of another
+    // length (its own memory) row by row, the bytes of the pixels only.
+    const size_t octetsLigne = size_t(std::min(ligneSource, ligneCible));
     const int hauteur = source.height();
     constexpr int kLignesParPart = 64;
     const int parts = (hauteur + kLignesParPart - 1) / kLignesParPart;
     SurLePool(parts, [=](int part) {
         const int debut = part * kLignesParPart;
         const int lignes = std::min(kLignesParPart, hauteur - debut);
-        std::memcpy(vers + qsizetype(debut) * ligne, depuis + qsizetype(debut) * ligne, size_t(lignes) * size_t(ligne));
+        if (ligneSource == ligneCible) {
+            std::memcpy(vers + qsizetype(debut) * ligneCible, depuis + qsizetype(debut) * ligneSource,
+                        size_t(lignes) * octetsLigne);
+            return;
+        }
+        for (int y = debut; y < debut + lignes; ++y)
+            std::memcpy(vers + qsizetype(y) * ligneCible, depuis + qsizetype(y) * ligneSource, octetsLigne);
     });
     // Set only where they differ: a picture a painter works on is left as it is.
     if (destination.devicePixelRatio() != source.devicePixelRatio())
@@ -924,6 +987,14 @@ void Composer(CanvasGraphics& canvas, const std::function<void()>& dessin) {
     // The tiles start at once and play the calls as they come; the canvas
     // painter draws into the recorder for the length of the composition.
     Equipe equipe(int(flux.tuiles.size()), [&flux](int tuile) { DessinerTuile(flux, tuile); });
+    // However the composition is left, no tile stays waiting for calls
+    // (destroyed before the team, which joins them).
+    struct FinDuFlux {
+        Flux& flux;
+        ~FinDuFlux() {
+            if (flux.fin.load() == Flux::EnCours) flux.Terminer(Flux::Abandonne);
+        }
+    } finDuFlux{flux};
     moteur.DefinirPassageDirect(&tampon, [&moteur, &equipe] {
         moteur.Finir();
         equipe.Terminer();
@@ -931,6 +1002,27 @@ void Composer(CanvasGraphics& canvas, const std::function<void()>& dessin) {
     const QPainter::RenderHints rendu = p->renderHints();
     std::exception_ptr erreur;
     p->end();
+    // However the composition is left, the canvas painter goes back on the
+    // buffer, after the straight part's painter has let go of it.
+    struct RetourSurTampon {
+        CanvasGraphics& canvas;
+        QPainter& p;
+        QPainter::RenderHints rendu;
+        Enregistreur& moteur;
+        bool fait = false;
+        void operator()() {
+            if (fait) return;
+            fait = true;
+            moteur.FinirDirect();
+            RemettreSurTampon(canvas, p, rendu);
+        }
+        ~RetourSurTampon() {
+            if (fait) return;
+            fait = true;
+            moteur.AbandonnerDirect();
+            RemettreSurTampon(canvas, p, rendu);
+        }
+    } retourSurTampon{canvas, *p, rendu, moteur};
     if (p->begin(&appareil)) {
         p->setRenderHints(rendu, true);
         ReappliquerEtat(canvas);
@@ -944,13 +1036,12 @@ void Composer(CanvasGraphics& canvas, const std::function<void()>& dessin) {
     } else {
         moteur.Refuser();
     }
-    moteur.FinirDirect();
-    RemettreSurTampon(canvas, *p, rendu);
+    retourSurTampon();
     if (erreur) moteur.Refuser();
     moteur.Finir();
     equipe.Terminer();
     if (erreur) std::rethrow_exception(erreur);
-    if (moteur.Refuse()) {
+    if (moteur.Refuse() || flux.echec.load()) {
         garde.unlock();
         dernierNombre.store(0);
         canvas.Composer(dessin);

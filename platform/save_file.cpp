@@ -20,12 +20,14 @@ QString NoSpaceText() { return QString::fromLocal8Bit(std::strerror(ENOSPC)); }
 constexpr qint64 kAlignment = 4096;
 constexpr qint64 kDirectBuffer = qint64(8) << 20;
 
-// Writes all of it; -1 with errno set, or the bytes written when the device
-// took fewer (a full disk).
-qint64 WriteAll(int fd, const char* data, qint64 size) {
+// Writes all of it, at `offset` when one is given (a retry then writes the
+// same place again), else where the file stands; -1 with errno set, or the
+// bytes written when the device took fewer (a full disk).
+qint64 WriteAll(int fd, const char* data, qint64 size, qint64 offset = -1) {
     qint64 done = 0;
     while (done < size) {
-        const ssize_t n = ::write(fd, data + done, size_t(size - done));
+        const size_t left = size_t(size - done);
+        const ssize_t n = offset < 0 ? ::write(fd, data + done, left) : ::pwrite(fd, data + done, left, off_t(offset + done));
         if (n < 0 && errno == EINTR) continue;
         if (n < 0) return -1;
         if (n == 0) break;
@@ -133,16 +135,17 @@ bool SaveFileWriter::writeDirect(const char* data, qint64 size) {
 }
 
 // Writes the first `bytes` of the buffer (a multiple of the alignment) at the
-// end of what is written.
+// end of what is written. Blocks are written at their offset, so a retry
+// after a part was taken writes that part again in its place.
 bool SaveFileWriter::flushDirect(qint64 bytes) {
     const int fd = file_.handle();
-    qint64 done = WriteAll(fd, block_.get(), bytes);
+    qint64 done = WriteAll(fd, block_.get(), bytes, written_);
     if (done < 0 && errno == EINVAL) {
         // A file system that turns direct writes down only when they come:
         // the buffer goes through the page cache from then on.
         const int flags = ::fcntl(fd, F_GETFL);
         if (flags < 0 || ::fcntl(fd, F_SETFL, flags & ~O_DIRECT) != 0) return failWithErrno(errno);
-        done = WriteAll(fd, block_.get(), bytes);
+        done = WriteAll(fd, block_.get(), bytes, written_);
     }
     if (done != bytes) return failWithErrno(done < 0 ? errno : ENOSPC);
     written_ += pending_;

@@ -17,6 +17,7 @@
 #include <QThreadPool>
 #include <gtest/gtest.h>
 #include <atomic>
+#include <cstring>
 #include <functional>
 #include <random>
 #include <stdexcept>
@@ -197,6 +198,22 @@ TEST_F(BandCompositionTest, FramesWithPicturesTextOrPointsAreFinishedByOnePainte
              g.Painter()->drawPoints(points, 3);
          },
          true},
+        {"underlined and struck-out text",
+         [&](CanvasGraphics& g) {
+             QFont decoree = police;
+             decoree.setUnderline(true);
+             decoree.setStrikeOut(true);
+             g.DrawString(QStringLiteral("Quillobant"), decoree, QBrush(QColor(0, 0, 200, 120)),
+                          QRectF(50, 400, 300, 40));
+         },
+         true},
+        {"lines, one of no length",
+         [&](CanvasGraphics& g) {
+             const QLineF lignes[] = {{20, 20, 60, 20}, {700.5, 400.5, 700.5, 400.5}};
+             g.Painter()->setPen(QPen(Qt::red, 6, Qt::SolidLine, Qt::SquareCap));
+             g.Painter()->drawLines(lignes, 2);
+         },
+         true},
         {"text, then a clip",
          [&](CanvasGraphics& g) {
              g.DrawString(QStringLiteral("Quillobant"), police, QBrush(Qt::black), QRectF(50, 400, 300, 40));
@@ -225,6 +242,35 @@ TEST_F(BandCompositionTest, FramesWithPicturesTextOrPointsAreFinishedByOnePainte
         EXPECT_EQ(Differents(g.Tampon(), unPeintre), 0);
         g.ResetClip();
     }
+}
+
+// The shown picture is a copy of the buffer made on the pool: it keeps the
+// copy's storage from frame to frame, and takes pixels from rows of any
+// length.
+TEST(CopierPixels, CopiesEveryRowWhateverTheirLength) {
+    QImage modele(37, 23, QImage::Format_ARGB32_Premultiplied);
+    for (int y = 0; y < modele.height(); ++y)
+        for (int x = 0; x < modele.width(); ++x) modele.setPixel(x, y, qRgba(x * 7, y * 11, (x ^ y) * 5, 255));
+    std::vector<uchar> large(size_t(modele.bytesPerLine() + 64) * size_t(modele.height()));
+    for (int y = 0; y < modele.height(); ++y)
+        std::memcpy(large.data() + size_t(y) * (size_t(modele.bytesPerLine()) + 64), modele.constScanLine(y),
+                    size_t(modele.bytesPerLine()));
+    const QImage rangsLarges(large.data(), modele.width(), modele.height(), modele.bytesPerLine() + 64,
+                             modele.format());
+
+    QImage cible(modele.size(), modele.format());
+    const uchar* stockage = cible.constBits();
+    band_composition::CopierPixels(modele, cible);
+    EXPECT_TRUE(cible == modele);
+    EXPECT_EQ(cible.constBits(), stockage) << "same layout: the storage is kept";
+
+    QImage depuisRangsLarges;
+    band_composition::CopierPixels(rangsLarges, depuisRangsLarges);
+    EXPECT_TRUE(depuisRangsLarges == modele);
+
+    QImage partagee = cible; // shared: the copy must not write into it
+    band_composition::CopierPixels(QImage(modele.size(), modele.format()), cible);
+    EXPECT_TRUE(partagee == modele);
 }
 
 // A second frame after a tiled one: the canvas painter is back on the
