@@ -9,6 +9,7 @@
 #include "canvas/state_view.h"
 #include "core/state_resources.h"
 #include "core/state_startup.h"
+#include "document/mod_Matrice.h"
 #include "document/object_kinds.h"
 #include "document/state_editing.h"
 #include "document/state_transformation.h"
@@ -183,32 +184,6 @@ bool InclureObjetCourant() {
     return genre != object_kinds::GenreTexte && genre != object_kinds::GenreTableau;
 }
 
-QTransform MatriceOmbre(const ObjetDessin& objet) {
-    const double g0 = objet.Gauche, t = objet.Haut, w = objet.Largeur, h = objet.Hauteur;
-    if (w == 0 || h == 0) return {}; // no growth can be computed for a flat frame
-    const double s = objet.FlouOmbre;
-    const double sx = s / w + 1, sy = s / h + 1;
-    const double dx = objet.CentreOmbre.X - g0 - w / 2, dy = objet.CentreOmbre.Y - t - h / 2;
-    QTransform m;
-    if (objet.ModeOmbre == 1) {
-        qb::TranslateMatrix(m, -g0, -t, MatrixOrder::Append);
-        qb::ScaleMatrix(m, sx, sy, MatrixOrder::Append);
-        qb::TranslateMatrix(m, g0 - (sx - 1) * w / 2, t - (sy - 1) * h / 2, MatrixOrder::Append);
-        qb::TranslateMatrix(m, dx, dy, MatrixOrder::Append);
-    } else if (objet.ModeOmbre == 2) {
-        qb::TranslateMatrix(m, 0, -t, MatrixOrder::Append);
-        qb::ScaleMatrix(m, 1, 1 - dy / h, MatrixOrder::Append);
-        qb::TranslateMatrix(m, 0, dy + t, MatrixOrder::Append);
-        const double f = (h != dy) ? -dx / (h - dy) : 0.0;
-        qb::ShearMatrix(m, f, 0, MatrixOrder::Append);
-        qb::TranslateMatrix(m, -(h + t) * f, 0, MatrixOrder::Append);
-        qb::TranslateMatrix(m, -g0, -t, MatrixOrder::Append);
-        qb::ScaleMatrix(m, sx, sy, MatrixOrder::Append);
-        qb::TranslateMatrix(m, g0 - (sx - 1) * w / 2, t - (sy - 1) * h * 0.8, MatrixOrder::Append);
-    }
-    return m;
-}
-
 void DessinerObjetsCache(CanvasGraphics& g, bool inclureCourant) {
     const int32_t n = static_cast<int32_t>(D::Objets.size()) - 1;
     for (int32_t k : mod_Tracer::OrdreDessin()) {
@@ -223,10 +198,12 @@ void DessinerObjetsCache(CanvasGraphics& g, bool inclureCourant) {
         }
         const bool tableau = objet.TypeObjet == object_kinds::GenreTableau;
         if (objet.ModeOmbre != 0 && (!Vrai(D::SourisEnfoncee) || D::ModeOutil == OutilOmbre) && objet.BrosseOmbre) {
-            const int32_t etat = g.Save();
-            g.MultiplyTransform(MatriceOmbre(objet), MatrixOrder::Prepend);
-            g.FillPath(*objet.BrosseOmbre, chemin);
-            g.Restore(etat);
+            if (const auto ombre = mod_Matrice::MatriceOmbre(objet)) {
+                const int32_t etat = g.Save();
+                g.MultiplyTransform(*ombre, MatrixOrder::Prepend);
+                g.FillPath(*objet.BrosseOmbre, chemin);
+                g.Restore(etat);
+            }
         }
         if (k == n && Vrai(D::ConstructionEnCours) && D::ModeOutil == OutilBezier) {
             g.DrawPath(D::PenDetourage, UniteStylo::Pixel, chemin);

@@ -76,11 +76,6 @@ bool InclureObjetCourant();
 // transform the caller set: shadows, borders and fills, text frames with
 // their text, tables' text. inclureCourant false leaves the current object out.
 void DessinerObjetsCache(CanvasGraphics& g, bool inclureCourant);
-// The world transform that lays an object's shadow: a drop shadow (kind 1)
-// grown by its size about the frame's centre and moved to its centre point; a
-// cast shadow (kind 2) flattened onto the frame's bottom edge and sheared
-// towards its centre point. Identity for other kinds and flat frames.
-QTransform MatriceOmbre(const ObjetDessin& objet);
 
 } // namespace backdrop_cache
 

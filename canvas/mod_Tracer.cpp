@@ -12,6 +12,7 @@
 #include "core/state_resources.h"
 #include "core/state_startup.h"
 #include "document/ObjetDessin.h"
+#include "document/mod_Matrice.h"
 #include "document/mod_CreerPathRegionBorder.h"
 #include "document/state_editing.h"
 #include "document/state_transformation.h"
@@ -447,32 +448,11 @@ struct PasseObjets {
 void DessinerOmbre(const ObjetDessin& objet, const QPainterPath& chemin) {
     if (objet.ModeOmbre == 0 || !objet.BrosseOmbre) return;
     if (Vrai(D::SourisEnfoncee) && D::ModeOutil != OutilOmbre) return;
-    const double g0 = objet.Gauche, t = objet.Haut, w = objet.Largeur, h = objet.Hauteur;
-    if (w == 0 || h == 0) return; // no growth can be computed for a flat box
-    const double s = objet.FlouOmbre;
-    const double sx = s / w + 1, sy = s / h + 1;
-    const double dx = objet.CentreOmbre.X - g0 - w / 2, dy = objet.CentreOmbre.Y - t - h / 2;
+    const auto ombre = mod_Matrice::MatriceOmbre(objet);
+    if (!ombre) return;
     auto& g = D::GraphicsCanvas;
     const int32_t etat = g.Save();
-    QTransform m;
-    if (objet.ModeOmbre == 1) {
-        g.TranslateTransform(dx, dy, MatrixOrder::Prepend);
-        qb::TranslateMatrix(m, -g0, -t, MatrixOrder::Append);
-        qb::ScaleMatrix(m, sx, sy, MatrixOrder::Append);
-        qb::TranslateMatrix(m, g0 - (sx - 1) * w / 2, t - (sy - 1) * h / 2, MatrixOrder::Append);
-        g.MultiplyTransform(m, MatrixOrder::Prepend);
-    } else if (objet.ModeOmbre == 2) {
-        qb::TranslateMatrix(m, 0, -t, MatrixOrder::Append);
-        qb::ScaleMatrix(m, 1, 1 - dy / h, MatrixOrder::Append);
-        qb::TranslateMatrix(m, 0, dy + t, MatrixOrder::Append);
-        const double f = (h != dy) ? -dx / (h - dy) : 0.0;
-        qb::ShearMatrix(m, f, 0, MatrixOrder::Append);
-        qb::TranslateMatrix(m, -(h + t) * f, 0, MatrixOrder::Append);
-        qb::TranslateMatrix(m, -g0, -t, MatrixOrder::Append);
-        qb::ScaleMatrix(m, sx, sy, MatrixOrder::Append);
-        qb::TranslateMatrix(m, g0 - (sx - 1) * w / 2, t - (sy - 1) * h * 0.8, MatrixOrder::Append);
-        g.MultiplyTransform(m, MatrixOrder::Prepend);
-    }
+    g.MultiplyTransform(*ombre, MatrixOrder::Prepend);
     g.FillPath(*objet.BrosseOmbre, chemin);
     g.Restore(etat);
 }

@@ -1,5 +1,6 @@
 #include "document/mod_Matrice.h"
 
+#include "document/ObjetDessin.h"
 #include "platform/gdip_matrix.h"
 
 #include <QTransform>
@@ -72,6 +73,34 @@ void MultiplierMatrices5x5(const MatriceCouleur& a, const MatriceCouleur& b, Mat
             c[i][j] = 0;
             for (int k = 0; k < 5; ++k) c[i][j] = static_cast<float>(c[i][j] + a[i][k] * b[k][j]);
         }
+}
+
+std::optional<QTransform> MatriceOmbre(const ObjetDessin& objet) {
+    using qb::MatrixOrder;
+    const double g0 = objet.Gauche, t = objet.Haut, w = objet.Largeur, h = objet.Hauteur;
+    if (w == 0 || h == 0) return std::nullopt;
+    const double s = objet.FlouOmbre;
+    const double sx = s / w + 1, sy = s / h + 1;
+    const double dx = objet.CentreOmbre.X - g0 - w / 2, dy = objet.CentreOmbre.Y - t - h / 2;
+    QTransform m;
+    if (objet.ModeOmbre == 1) {
+        qb::TranslateMatrix(m, -g0, -t, MatrixOrder::Append);
+        qb::ScaleMatrix(m, sx, sy, MatrixOrder::Append);
+        qb::TranslateMatrix(m, g0 - (sx - 1) * w / 2, t - (sy - 1) * h / 2, MatrixOrder::Append);
+        qb::TranslateMatrix(m, dx, dy, MatrixOrder::Append);
+    } else if (objet.ModeOmbre == 2) {
+        qb::TranslateMatrix(m, 0, -t, MatrixOrder::Append);
+        qb::ScaleMatrix(m, 1, 1 - dy / h, MatrixOrder::Append);
+        qb::TranslateMatrix(m, 0, dy + t, MatrixOrder::Append);
+        // A shadow as tall as the object's displacement has no slant.
+        const double f = (h != dy) ? -dx / (h - dy) : 0.0;
+        qb::ShearMatrix(m, f, 0, MatrixOrder::Append);
+        qb::TranslateMatrix(m, -(h + t) * f, 0, MatrixOrder::Append);
+        qb::TranslateMatrix(m, -g0, -t, MatrixOrder::Append);
+        qb::ScaleMatrix(m, sx, sy, MatrixOrder::Append);
+        qb::TranslateMatrix(m, g0 - (sx - 1) * w / 2, t - (sy - 1) * h * 0.8, MatrixOrder::Append);
+    }
+    return m;
 }
 
 } // namespace mod_Matrice

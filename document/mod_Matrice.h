@@ -5,10 +5,12 @@
 #ifndef DOCUMENT_MOD_MATRICE_H
 #define DOCUMENT_MOD_MATRICE_H
 
+#include <QTransform>
 #include <array>
 #include <cstdint>
+#include <optional>
 
-class QTransform;
+struct ObjetDessin;
 
 namespace mod_Matrice {
 
@@ -28,6 +30,12 @@ void TournerMatricePointDegres(QTransform& matrice, float angle, float x, float 
 // scales about the origin.
 void RedimensionnerMatriceAncre(QTransform& matrice, int32_t ancre, float x, float y, float largeur, float hauteur,
                                 float sx, float sy);
+// The transform that lays an object's shadow over its outline: a drop shadow
+// (kind 1) grown by its size about the frame's centre and moved to its centre
+// point; a cast shadow (kind 2) flattened onto the frame's bottom edge and
+// sheared towards its centre point; identity for other kinds. None for a flat
+// frame: no growth can be computed, and no shadow is drawn.
+std::optional<QTransform> MatriceOmbre(const ObjetDessin& objet);
 // c = a x b, summed as Singles. c must be another array than a and b.
 void MultiplierMatrices5x5(const MatriceCouleur& a, const MatriceCouleur& b, MatriceCouleur& c);
 

@@ -7,6 +7,7 @@
 
 #include "core/state_resources.h"
 #include "document/ObjetDessin.h"
+#include "document/mod_Matrice.h"
 #include "document/mod_Tableau.h"
 #include "document/object_kinds.h"
 #include "document/state_editing.h"
@@ -42,34 +43,11 @@ QColor Argb(int32_t argb) { return QColor::fromRgba(uint32_t(argb)); }
 // towards that position (cast shadow), filled with the shadow's brush.
 void DessinerOmbre(QPainter& g, const ObjetDessin& objet, const QPainterPath& chemin) {
     if (objet.ModeOmbre == 0) return;
-    const double l = objet.Gauche, t = objet.Haut, w = objet.Largeur, h = objet.Hauteur;
-    // No scale can be computed for a flat box.
-    if (w == 0 || h == 0) return;
-    const double s = objet.FlouOmbre;
-    const double sx = s / w + 1, sy = s / h + 1;
-    const double dx = objet.CentreOmbre.X - l - w / 2, dy = objet.CentreOmbre.Y - t - h / 2;
+    const auto ombre = mod_Matrice::MatriceOmbre(objet);
+    if (!ombre) return;
     g.save();
     QTransform monde = g.worldTransform();
-    QTransform m;
-    if (objet.ModeOmbre == 1) {
-        qb::TranslateMatrix(monde, dx, dy, MatrixOrder::Prepend);
-        qb::TranslateMatrix(m, -l, -t, MatrixOrder::Append);
-        qb::ScaleMatrix(m, sx, sy, MatrixOrder::Append);
-        qb::TranslateMatrix(m, l - (sx - 1) * w / 2, t - (sy - 1) * h / 2, MatrixOrder::Append);
-        qb::MultiplyMatrix(monde, m, MatrixOrder::Prepend);
-    } else if (objet.ModeOmbre == 2) {
-        qb::TranslateMatrix(m, 0, -t, MatrixOrder::Append);
-        qb::ScaleMatrix(m, 1, 1 - dy / h, MatrixOrder::Append);
-        qb::TranslateMatrix(m, 0, dy + t, MatrixOrder::Append);
-        // A shadow as tall as the object's displacement has no slant.
-        const double f = h != dy ? -dx / (h - dy) : 0.0;
-        qb::ShearMatrix(m, f, 0, MatrixOrder::Append);
-        qb::TranslateMatrix(m, -(h + t) * f, 0, MatrixOrder::Append);
-        qb::TranslateMatrix(m, -l, -t, MatrixOrder::Append);
-        qb::ScaleMatrix(m, sx, sy, MatrixOrder::Append);
-        qb::TranslateMatrix(m, l - (sx - 1) * w / 2, t - (sy - 1) * h * 0.8, MatrixOrder::Append);
-        qb::MultiplyMatrix(monde, m, MatrixOrder::Prepend);
-    }
+    qb::MultiplyMatrix(monde, *ombre, MatrixOrder::Prepend);
     g.setWorldTransform(monde);
     if (objet.BrosseOmbre) g.fillPath(chemin, *objet.BrosseOmbre);
     g.restore();

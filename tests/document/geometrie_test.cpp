@@ -312,3 +312,39 @@ TEST(Matrice, ColourMatrixProduct) {
     mod_Matrice::MultiplierMatrices5x5(identite, a, c);
     EXPECT_EQ(c, a);
 }
+
+// The shadow transform the canvas, its editing backdrop and the page
+// thumbnails share: a drop shadow grown about the frame's centre and moved
+// onto its centre point; a cast shadow leaning from the bottom edge towards
+// it; nothing for a flat frame.
+TEST(Matrice, ShadowsOfEachKind) {
+    ObjetDessin objet;
+    objet.Gauche = 10;
+    objet.Haut = 20;
+    objet.Largeur = 100;
+    objet.Hauteur = 50;
+    objet.FlouOmbre = 10;
+    objet.CentreOmbre = PointF{70, 55}; // 10 right of and 10 below the centre (60, 45)
+    struct Cas {
+        int32_t genre;
+        QPointF depuis, vers;
+    };
+    const Cas cas[] = {
+        {1, {60, 45}, {70, 55}},  // the centre lands on the centre point
+        {1, {10, 20}, {15, 25}},  // the frame grows by 10 wide and 10 high about its centre
+        {2, {60, 70}, {60, 72}},  // the bottom edge stays under the object
+        {2, {60, 20}, {71, 24}},  // the top leans towards the centre point, flattened
+        {3, {60, 20}, {60, 20}},  // other kinds: the outline as it is
+    };
+    for (const Cas& c : cas) {
+        objet.ModeOmbre = c.genre;
+        const auto m = mod_Matrice::MatriceOmbre(objet);
+        ASSERT_TRUE(m.has_value());
+        const QPointF p = m->map(c.depuis);
+        EXPECT_NEAR(p.x(), c.vers.x(), 1e-9) << "kind " << c.genre;
+        EXPECT_NEAR(p.y(), c.vers.y(), 1e-9) << "kind " << c.genre;
+    }
+    objet.ModeOmbre = 1;
+    objet.Hauteur = 0;
+    EXPECT_FALSE(mod_Matrice::MatriceOmbre(objet).has_value());
+}
