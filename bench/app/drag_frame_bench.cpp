@@ -83,8 +83,8 @@ void Avancer(int64_t i, float& x, float& y) {
     y = static_cast<float>(D::SourisPixelY) + pas / 4;
 }
 
-void BM_ImageGlissementPage1000Objets(benchmark::State& state) {
-    PreparerGlissement();
+// One drag frame per iteration: the pointer moves, the drag step, the redraw.
+void GlisserChaqueImage(benchmark::State& state) {
     int64_t i = 0;
     for (auto _ : state) {
         float x = 0, y = 0;
@@ -97,6 +97,11 @@ void BM_ImageGlissementPage1000Objets(benchmark::State& state) {
         D::SourisPixelY = static_cast<int32_t>(std::lround(y));
         benchmark::DoNotOptimize(D::GraphicsCanvas.Tampon().constBits());
     }
+}
+
+void BM_ImageGlissementPage1000Objets(benchmark::State& state) {
+    PreparerGlissement();
+    GlisserChaqueImage(state);
     state.counters["frames/s"] = benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
     Finir();
 }
@@ -113,18 +118,7 @@ void PlacerAuMilieu() {
 void BM_ImageGlissementMilieuPile(benchmark::State& state) {
     PreparerGlissement();
     PlacerAuMilieu();
-    int64_t i = 0;
-    for (auto _ : state) {
-        float x = 0, y = 0;
-        Avancer(i++, x, y);
-        D::SourisX = x;
-        D::SourisY = y;
-        vector_drag::IsInBezierRegionsMove(x, y);
-        mod_Tracer::Redessiner(false);
-        D::SourisPixelX = static_cast<int32_t>(std::lround(x));
-        D::SourisPixelY = static_cast<int32_t>(std::lround(y));
-        benchmark::DoNotOptimize(D::GraphicsCanvas.Tampon().constBits());
-    }
+    GlisserChaqueImage(state);
     Finir();
 }
 BENCHMARK(BM_ImageGlissementMilieuPile)->Unit(benchmark::kMillisecond)->UseRealTime();

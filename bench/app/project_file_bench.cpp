@@ -109,16 +109,21 @@ Projet& LeProjet() {
     return projet;
 }
 
-void BM_EnregistrerProjet(benchmark::State& state) {
-    Projet& projet = LeProjet();
-    projet.Preparer();
-    const QString cible = projet.chemin() + ".copie";
+// The document saved to `cible` once per iteration.
+void Enregistrer(benchmark::State& state, const QString& cible, int64_t taille) {
     ::sync(); // what the set-up wrote is on disk before the clock starts
     for (auto _ : state) {
         QString erreur;
         if (!mod_Fichier::EcrireProjet(cible, erreur)) state.SkipWithError(qPrintable(erreur));
     }
-    state.SetBytesProcessed(state.iterations() * projet.taille());
+    state.SetBytesProcessed(state.iterations() * taille);
+}
+
+void BM_EnregistrerProjet(benchmark::State& state) {
+    Projet& projet = LeProjet();
+    projet.Preparer();
+    const QString cible = projet.chemin() + ".copie";
+    Enregistrer(state, cible, projet.taille());
 }
 BENCHMARK(BM_EnregistrerProjet)->Unit(benchmark::kMillisecond)->Iterations(3)->UseRealTime();
 
@@ -130,12 +135,7 @@ void BM_EnregistrerProjetOuvert(benchmark::State& state) {
     mod_Fichier::OuvrirProjet(projet.chemin(), true);
     if (D::NombrePages != NombrePages) state.SkipWithError("the project did not open");
     const QString cible = projet.chemin() + ".ouvert";
-    ::sync();
-    for (auto _ : state) {
-        QString erreur;
-        if (!mod_Fichier::EcrireProjet(cible, erreur)) state.SkipWithError(qPrintable(erreur));
-    }
-    state.SetBytesProcessed(state.iterations() * projet.taille());
+    Enregistrer(state, cible, projet.taille());
 }
 BENCHMARK(BM_EnregistrerProjetOuvert)->Unit(benchmark::kMillisecond)->Iterations(3)->UseRealTime();
 

@@ -82,8 +82,9 @@ void PreparerPage(int32_t nombre) {
     D::PageHauteur = 1000;
 }
 
-void BM_RedessinerPage1000Objets(benchmark::State& state) {
-    PreparerPage(1000);
+// The page of PreparerPage redrawn once per iteration in about state.range(0)
+// tiles, with the frame rate, the CPU time of a frame and the tiles drawn.
+void RedessinerPage(benchmark::State& state) {
     band_composition::DefinirNombreTuiles(static_cast<int>(state.range(0)));
     const double cpuAvant = CpuProcessusMs();
     for (auto _ : state) {
@@ -94,8 +95,14 @@ void BM_RedessinerPage1000Objets(benchmark::State& state) {
     // The work of a frame on every thread: what the frame costs the machine
     // whatever else runs on it.
     state.counters["cpu_ms/frame"] = (CpuProcessusMs() - cpuAvant) / static_cast<double>(state.iterations());
+    state.counters["tiles"] = band_composition::DernierNombreTuiles();
     D::Objets.clear();
     mod_Tracer::RedimensionnerCanvas(QSize());
+}
+
+void BM_RedessinerPage1000Objets(benchmark::State& state) {
+    PreparerPage(1000);
+    RedessinerPage(state);
 }
 BENCHMARK(BM_RedessinerPage1000Objets)->Arg(0)->Arg(1)->Arg(8)->Arg(16)->Arg(32)->Unit(benchmark::kMillisecond)->UseRealTime();
 
@@ -103,16 +110,9 @@ BENCHMARK(BM_RedessinerPage1000Objets)->Arg(0)->Arg(1)->Arg(8)->Arg(16)->Arg(32)
 // effect ends): the tiles draw the objects, one painter the text.
 void BM_RedessinerPage1000ObjetsEtTexte(benchmark::State& state) {
     PreparerPage(1000);
-    band_composition::DefinirNombreTuiles(static_cast<int>(state.range(0)));
     D::MessageFinEffet = vb::True;
-    for (auto _ : state) {
-        mod_Tracer::Redessiner(false);
-        benchmark::DoNotOptimize(D::GraphicsCanvas.Tampon().constBits());
-    }
-    state.counters["tiles"] = band_composition::DernierNombreTuiles();
+    RedessinerPage(state);
     D::MessageFinEffet = vb::False;
-    D::Objets.clear();
-    mod_Tracer::RedimensionnerCanvas(QSize());
 }
 BENCHMARK(BM_RedessinerPage1000ObjetsEtTexte)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->UseRealTime();
 
