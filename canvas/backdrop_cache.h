@@ -24,7 +24,6 @@
 #include <cstdint>
 
 class CanvasGraphics;
-struct ObjetDessin;
 
 namespace backdrop_cache {
 
