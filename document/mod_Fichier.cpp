@@ -948,14 +948,21 @@ void InsererProjet(QString& Chemin) {
     D::NomProjet = NomFichier(D::CheminProjet);
     SetTitreFeuille();
     // The settings stay those of the open document (a save fills the record
-    // from them again); the document keeps its own guides.
+    // from them again). The file's guides replace the document's once its
+    // pages are in; either branch rebuilds their paths.
     D::ReglagesDocument = contenu.Reglages;
     D::ValeursReservees = contenu.Reserves;
+    auto prendreReperes = [&contenu] {
+        D::GuidesRegleH = std::move(contenu.GuidesH);
+        D::GuidesRegleV = std::move(contenu.GuidesV);
+    };
 
     if (fusion) {
+        prendreReperes();
         InsererDansPage(premiere.Bloc, tailles, calquesAvant, objetsAvant);
     } else {
         if (!AjouterPagesInserees(octets, contenu, N)) return;
+        prendreReperes();
         D::NombrePages = N + k;
         D::Pages.resize(size_t(N + k) + 1);
         for (int32_t i = 1; i <= k && size_t(i) < contenu.Pages.size(); ++i)

@@ -104,7 +104,7 @@ protected:
         ObjetDessin toutes = Forme(10, 1, 1, "toutes");
         toutes.FichierImage = Image("toutes.png", 2, 2);
         D::ObjetsToutesPages = {ObjetDessin{}, toutes};
-        D::GuidesRegleH = {Repere{}, Repere{120, 0, nullptr, 0, 0}};
+        D::GuidesRegleH = {Repere{}, Repere{120, 0, nullptr, 0, 0}, Repere{240, 0, nullptr, 0, 0}};
         D::GenrePage = 1;
         D::DocLargeur = 210;
         D::DocHauteur = 297;
@@ -128,14 +128,21 @@ protected:
         ASSERT_TRUE(mod_Pages::EnregistrerPage(1, true));
     }
 
+    // The document's name, settings and every-page objects are its own.
     void ExpectDocumentGarde() {
         EXPECT_TRUE(D::CheminProjet.isEmpty());
         EXPECT_TRUE(D::NomProjet.isEmpty());
         EXPECT_EQ(D::GenrePage, 4);
         EXPECT_EQ(D::DocLargeur, 1024.0f);
-        ASSERT_EQ(D::GuidesRegleH.size(), 2u);
-        EXPECT_EQ(D::GuidesRegleH[1].Position, 50);
         EXPECT_TRUE(D::ObjetsToutesPages.empty());
+    }
+    // The horizontal guides at these places, each with its line's path.
+    static void ExpectReperes(const std::vector<int32_t>& positions) {
+        ASSERT_EQ(D::GuidesRegleH.size(), positions.size() + 1);
+        for (size_t i = 0; i < positions.size(); ++i) {
+            EXPECT_EQ(D::GuidesRegleH[i + 1].Position, positions[i]);
+            EXPECT_TRUE(D::GuidesRegleH[i + 1].Chemin) << "guide " << i + 1;
+        }
     }
 
     TempHome home_;
@@ -143,7 +150,7 @@ protected:
 
 } // namespace
 
-TEST_F(InsertionTest, PagesGoAfterTheLastPageAndTheDocumentKeepsItsNameSettingsAndGuides) {
+TEST_F(InsertionTest, PagesGoAfterTheLastPageAndTheDocumentKeepsItsNameAndSettings) {
     ObjetDessin image = Forme(10, 2, 1, "image");
     image.FichierImage = Image("p1.png", 3, 2);
     const QString chemin =
@@ -182,8 +189,10 @@ TEST_F(InsertionTest, PagesGoAfterTheLastPageAndTheDocumentKeepsItsNameSettingsA
     EXPECT_EQ(bloc.Objets[1].Nom, "p2");
 
     // An unnamed document stays unnamed: a later save must not overwrite
-    // the inserted file. Its settings and guides are its own.
+    // the inserted file. Its settings are its own; the file's two guides
+    // replaced its one.
     ExpectDocumentGarde();
+    ExpectReperes({120, 240});
     EXPECT_EQ(D::FichiersRecents[0], chemin);
 }
 
@@ -203,6 +212,7 @@ TEST_F(InsertionTest, OnePageFileIntoAPageWithObjectsAsksThenAddsOrMerges) {
         EXPECT_EQ(D::NombrePages, 2);
         EXPECT_EQ(D::PageCourante, 2);
         EXPECT_EQ(D::Objets.size(), 3u);
+        ExpectReperes({120, 240});
     }
     mod_Fichier::NouveauProjet(false);
     D::GuidesRegleH.clear();
@@ -231,6 +241,7 @@ TEST_F(InsertionTest, OnePageFileIntoAPageWithObjectsAsksThenAddsOrMerges) {
         ASSERT_TRUE(mod_Pages::LireFichierPage(mod_Pages::CheminPage(1), bloc));
         EXPECT_EQ(bloc.Objets.size(), 5u);
         ExpectDocumentGarde();
+        ExpectReperes({120, 240});
     }
 }
 
@@ -282,6 +293,8 @@ TEST_F(InsertionTest, DamagedOrOtherVersionFilesChangeNothingAndShowOneMessage) 
         EXPECT_TRUE(D::FichiersRecents[0].isEmpty());
         EXPECT_FALSE(D::Occupe);
         ExpectDocumentGarde();
+        ASSERT_EQ(D::GuidesRegleH.size(), 2u);
+        EXPECT_EQ(D::GuidesRegleH[1].Position, 50);
     }
 }
 
