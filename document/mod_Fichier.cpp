@@ -1095,7 +1095,7 @@ void InsererImageObjet(const QString& path, bool SansRedessiner, mod_OuverturePh
     // The clip-art library's SVG twins and the copy of EXIF data into the
     // stored picture come with the document import.
     QB_NOT_BUILT();
-    if (D::ModeOutil != 0 && D::ModeOutil != tool_modes::OutilSelectionSimple) {
+    if (D::ModeOutil != OutilSelection && D::ModeOutil != tool_modes::OutilSelectionSimple) {
         D::ModeOutil = tool_modes::OutilSelectionSimple;
         main_window::ChangeCommandBars(false, false);
     }
