@@ -511,8 +511,7 @@ void frm_SVG::picDraw_MouseMove(int16_t Button, int16_t Shift, float X, float Y)
     D::ShiftSouris = Shift == pointer_input::MasqueShift ? vb::True : vb::False;
     if (Vrai(D::PanneauEnMouvement)) return;
     if (Vrai(D::PipetteTrace) || Vrai(D::PipetteActive)) {
-        // frm_SVG::PrendreCouleurPipette takes the colour under the pointer.
-        QB_NOT_BUILT();
+        PrendreCouleurPipette(X, Y);
         return;
     }
     // The drag steps and hover tests take the constrained pointer.

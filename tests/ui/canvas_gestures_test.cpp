@@ -260,7 +260,6 @@ TEST_F(CanvasGesturesTest, TheEyedropperPressTakesTheColourUnderThePointerAndSta
         D::CouleurRemplissage = 0x00010203;
         D::CouleurCopieeValide = vb::False;
         D::PipetteActive = vb::True;
-        QTest::mouseMove(window->picDraw, c.point);
         QTest::mousePress(window->picDraw, Qt::LeftButton, Qt::NoModifier, c.point);
         EXPECT_EQ(D::CouleurRemplissage, uint32_t(qRed(attendu) | qGreen(attendu) << 8 | qBlue(attendu) << 16));
         EXPECT_EQ(D::RougeRemplissage, qRed(attendu));
@@ -272,6 +271,14 @@ TEST_F(CanvasGesturesTest, TheEyedropperPressTakesTheColourUnderThePointerAndSta
         QTest::mouseRelease(window->picDraw, Qt::LeftButton, Qt::NoModifier, c.point);
         EXPECT_EQ(D::PipetteActive, vb::False);
     }
+    // While armed, a move over the canvas takes the colour too.
+    const QPoint dedans = Ecran({200, 150});
+    const QRgb attendu = mod_Tracer::ImagePresentee().pixel(dedans);
+    D::CouleurRemplissage = 0x00010203;
+    D::PipetteActive = vb::True;
+    QTest::mouseMove(window->picDraw, dedans);
+    EXPECT_EQ(D::CouleurRemplissage, uint32_t(qRed(attendu) | qGreen(attendu) << 8 | qBlue(attendu) << 16));
+    D::PipetteActive = vb::False;
 }
 
 // The press steps that ask services of their own: the middle button's pan,
