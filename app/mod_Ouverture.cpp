@@ -224,7 +224,7 @@ QString ProposerRecuperation() {
         mod_Pages::ViderDossierPages();
     } else if (vb::MsgBox(mod_Caption::GetCaption178(17), vb::vbYesNo) == vb::vbYes) {
         const QString etat = ChoisirEtatARestaurer(list.Path, list.Entries);
-        switch (mod_UndoRedo::Recuperer(etat)) {
+        switch (mod_UndoRedo::RecupererEtat(etat)) {
         case mod_UndoRedo::Recuperation::Etat: restored = etat; break;
         case mod_UndoRedo::Recuperation::Journal: restored = page_journal::Chemin(); break;
         case mod_UndoRedo::Recuperation::Pages: restored = mod_Pages::DossierPages(); break;

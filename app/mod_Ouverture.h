@@ -49,7 +49,7 @@ QStringList FichiersLigneCommande(const QString& ligne);
 QString ChoisirEtatARestaurer(const QString& dossierUndo, const QStringList& fichiers);
 // The crash-recovery step of the second stage: lists the undo folder and, when
 // it holds files, or the page store holds pages or the journal of a page
-// operation, asks whether to restore them (mod_UndoRedo::Recuperer). Returns
+// operation, asks whether to restore them (mod_UndoRedo::RecupererEtat). Returns
 // the file the document came back from (the snapshot, the journal, or the
 // page store's folder), or an empty text.
 QString ProposerRecuperation();

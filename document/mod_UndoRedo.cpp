@@ -406,7 +406,7 @@ Recuperation RecupererPages() {
 
 } // namespace
 
-Recuperation Recuperer(const QString& etat) {
+Recuperation RecupererEtat(const QString& etat) {
     busy_cursor::CurseurAttente();
     Instantane lu;
     Recuperation source = Recuperation::Rien;

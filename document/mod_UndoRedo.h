@@ -54,7 +54,7 @@ enum class Recuperation {
 // file, the thumbnails file agrees with it, and the undo folder keeps only it,
 // as snapshot 1, so that a second crash never brings back an older one. The
 // ring counters are not touched.
-Recuperation Recuperer(const QString& etat);
+Recuperation RecupererEtat(const QString& etat);
 // The snapshot that recovery restores in a folder: the state shown when the
 // program ended (from the index), else the highest-numbered one; empty when
 // there is none.
