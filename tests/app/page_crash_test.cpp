@@ -314,7 +314,7 @@ TEST_F(PageCrashTest, ARunKilledDuringAMoveOfThirtyPagesRecoversEachTime) {
         int delaiMs;
     };
     const Arret arrets[] = {{1, 0},  {3, 0},  {4, 0},  {5, 0},  {6, 0},  {15, 0}, {31, 0}, {32, 0}, {33, 0},
-                            {35, 0}, {36, 0}, {38, 0}, {39, 0}, {60, 0}, {0, 0},  {0, 2},  {0, 5}};
+                            {35, 0}, {36, 0}, {38, 0}, {39, 0}, {60, 0}, {0, 0},  {0, 5},  {0, 25}};
     int avantVu = 0, apresVu = 0;
     for (const Arret& a : arrets) {
         SCOPED_TRACE("step " + std::to_string(a.etape) + ", delay " + std::to_string(a.delaiMs) + " ms");
