@@ -62,6 +62,9 @@ const std::vector<QString>& TextesFrancais() {
                        "renommez-le ou choisissez-en un autre."),
         QStringLiteral("Aide de Quillobant"),
         QStringLiteral("Sommaire"),
+        QStringLiteral("Aucun état enregistré de la dernière session n'a pu être lu : le document a été reconstitué à "
+                       "partir de ses %1 pages, gardées dans le dossier des pages. Les dernières modifications de la "
+                       "page affichée peuvent manquer."),
     };
     return textes;
 }

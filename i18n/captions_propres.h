@@ -33,7 +33,8 @@ inline constexpr int32_t SupprimerPageQuestion = 2067; // %1 page
 inline constexpr int32_t NomLangueTropLong = 2068;      // %1 characters at most
 inline constexpr int32_t TitreAide = 2069;              // title of the help window
 inline constexpr int32_t SommaireAide = 2070;           // its button back to the table of contents
-inline constexpr int32_t Derniere = 2070;
+inline constexpr int32_t RecuperationDepuisPages = 2071; // %1 pages: no state to recover, rebuilt from the pages
+inline constexpr int32_t Derniere = 2071;
 
 // A second block, from 2100, for the messages on a page's layers and stacking order.
 inline constexpr int32_t PremiereCalques = 2100;
