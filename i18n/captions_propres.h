@@ -33,7 +33,8 @@ inline constexpr int32_t SupprimerPageQuestion = 2067; // %1 page
 inline constexpr int32_t NomLangueTropLong = 2068;      // %1 characters at most
 inline constexpr int32_t TitreAide = 2069;              // title of the help window
 inline constexpr int32_t SommaireAide = 2070;           // its button back to the table of contents
-inline constexpr int32_t Derniere = 2070;
+inline constexpr int32_t InfoBulleBordure = 2071;       // tooltip of the main window's border box chkBordure
+inline constexpr int32_t Derniere = 2071;
 
 // A second block, from 2100, for the layers panel's messages.
 inline constexpr int32_t PremiereCalques = 2100;
@@ -41,7 +42,8 @@ inline constexpr int32_t TropDeCalques = 2100;          // %1 the most layers a 
 inline constexpr int32_t DerniereCalques = 2100;
 
 // Keeps the own messages of a caption table just read from a language file
-// (its entries from Premiere on); a file without them leaves the French texts.
+// (its entries from Premiere on); a message the file lacks or leaves blank
+// keeps its French text.
 void Retenir(const std::vector<QString>& captions);
 
 // Own message n (of either block) in the interface language; in French while
