@@ -332,7 +332,7 @@ struct AppDataFolder {
 };
 
 // Parents come before their children, so one pass builds each tree.
-constexpr std::array<AppDataFolder, 22> kAppDataFolders = {{
+constexpr std::array<AppDataFolder, 23> kAppDataFolders = {{
     {Root::User, ""},
     {Root::Common, ""},
     {Root::Common, "/ProjetTemporaire"},
@@ -350,6 +350,7 @@ constexpr std::array<AppDataFolder, 22> kAppDataFolders = {{
     {Root::Common, "/Ressources/Texture"},
     {Root::Common, "/Ressources/Save"},
     {Root::Common, "/Ressources/Brush"},
+    {Root::Common, "/Ressources/Mask"},
     {Root::Common, "/Mail"},
     {Root::Common, "/Ressources/Reglage"},
     {Root::Common, "/Ressources/Balance"},

@@ -11,6 +11,7 @@
 #include "document/mod_CreerPathRegionBorder.h"
 #include "document/mod_Fichier.h"
 #include "document/mod_FichierOperation.h"
+#include "document/mod_PreparationFinir.h"
 #include "document/mod_UndoRedo.h"
 #include "document/state_clipboard.h"
 #include "document/state_editing.h"
@@ -436,7 +437,11 @@ void ChargerPage(int32_t numero, bool redessiner) {
     if (!redessiner) return;
     mod_Tracer::Redessiner(false);
     mod_Vignette::DessinerCalques(0, 0, false, false);
+    // The tool's view of the page's objects: the outline handles, or the
+    // fill and transparency lists of the gradient tools.
     if (D::ModeOutil == OutilChemin || D::ModeOutil == OutilTransformation) mod_CreerPathRegionBorder::CreerBordure();
+    else if (D::ModeOutil == OutilRemplissage) mod_PreparationFinir::ActualiserListeMode();
+    else if (D::ModeOutil == OutilTransparence) mod_PreparationFinir::RemplirListeMode();
     ChargerVignettes();
 }
 

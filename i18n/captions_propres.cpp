@@ -71,6 +71,8 @@ const std::vector<QString>& TextesFrancais() {
 const std::vector<QString>& TextesFrancaisCalques() {
     static const std::vector<QString> textes = {
         QStringLiteral("La page compte déjà %1 calques : supprimez un calque vide avant d'en créer un autre."),
+        QStringLiteral("Le projet n'a pas été fusionné : la page compterait plus de %1 objets ou calques. "
+                       "Insérez-le comme une nouvelle page."),
     };
     return textes;
 }

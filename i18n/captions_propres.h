@@ -36,10 +36,11 @@ inline constexpr int32_t SommaireAide = 2070;           // its button back to th
 inline constexpr int32_t InfoBulleBordure = 2071;       // tooltip of the main window's border box chkBordure
 inline constexpr int32_t Derniere = 2071;
 
-// A second block, from 2100, for the layers panel's messages.
+// A second block, from 2100, for the messages on a page's layers and stacking order.
 inline constexpr int32_t PremiereCalques = 2100;
 inline constexpr int32_t TropDeCalques = 2100;          // %1 the most layers a page holds
-inline constexpr int32_t DerniereCalques = 2100;
+inline constexpr int32_t FusionTropGrande = 2101;       // %1 the most objects or layers a page holds
+inline constexpr int32_t DerniereCalques = 2101;
 
 // Keeps the own messages of a caption table just read from a language file
 // (its entries from Premiere on); a message the file lacks or leaves blank

@@ -1,5 +1,5 @@
-// The program's own messages: in the caption table after the specified
-// captions, loaded with the language, French until a language is loaded.
+// The program's own messages: numbered after the range of the caption table
+// (from 2051 on), loaded with the language, French until a language is loaded.
 #include "core/state_preferences.h"
 #include "i18n/captions_propres.h"
 #include "i18n/mod_Chargement.h"
@@ -30,7 +30,7 @@ std::map<int, QString> Colonne(int colonne) {
 
 } // namespace
 
-TEST(CaptionsPropres, FrenchTextsAreTheTablesAndComeAfterTheSpecifiedCaptions) {
+TEST(CaptionsPropres, FrenchTextsAreTheTablesAndComeAfterTheCaptionRange) {
     captions_propres::Retenir({});
     const std::map<int, QString> francais = Colonne(1);
     ASSERT_EQ(captions_propres::TextesFrancais().size(),
