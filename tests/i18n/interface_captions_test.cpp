@@ -7,6 +7,9 @@
 #include "core/state_preferences.h"
 #include "document/ObjetDessin.h"
 #include "document/object_kinds.h"
+#include "document/state_clipboard.h"
+#include "document/state_editing.h"
+#include "document/state_retouche.h"
 #include "document/state_transformation.h"
 #include "document/tool_modes.h"
 #include "i18n/mod_Caption.h"
@@ -21,7 +24,9 @@
 #include "ui/frm_SVG.h"
 #include "canvas/state_canvas.h"
 #include "canvas/state_view.h"
+#include "core/state_system.h"
 #include "ui/state_dialogs.h"
+#include "ui/state_ribbon.h"
 #include "ui/state_shell.h"
 
 #include <QAbstractButton>
@@ -33,24 +38,13 @@
 #include <QStringList>
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <map>
 #include <set>
 
 namespace {
 
 namespace D = mod_Declaration;
-
-// Places whose texts another piece of work writes in the four languages: the
-// check leaves out a number that only these places read. The tool-options
-// bar (bar 4), the tool hints of the status bar's message pane and the
-// tooltips of the main window's widgets are that work; it empties this list.
-// A number that a checked place also reads (the context menus show some
-// captions of bar 4) is checked all the same.
-const std::set<QString> kLieuxEnAttente = {
-    QStringLiteral("bar 4"),
-    QStringLiteral("status-bar hints"),
-    QStringLiteral("main-window tooltips"),
-};
 
 // One text of the interface that shows caption `numero` of the language file.
 struct Lecture {
@@ -83,7 +77,15 @@ public:
     void Barre(const qb::CommandBar& barre, const QString& lieu) {
         Texte(barre.Title(), lieu, 0);
         for (int t = 0; t < barre.TabCount(); ++t) Texte(barre.TabCaption(t), lieu, 0);
-        barre.ForEachControl([&](qb::CommandBarControl& c) { Controle(c, lieu); });
+        barre.ForEachControl([&](qb::CommandBarControl& c) {
+            Controle(c, lieu);
+            // A window the bar hosts keeps the tooltips its rows gave it and
+            // its own controls' (the parameter sliders, the colour strip).
+            if (const QWidget* fenetre = c.HostedWindow()) {
+                Texte(fenetre->toolTip(), lieu, c.Id());
+                for (const QWidget* w : fenetre->findChildren<QWidget*>()) Texte(w->toolTip(), lieu, c.Id());
+            }
+        });
     }
     void Menu(const std::vector<context_menus::Entree>& entrees, const QString& lieu) {
         for (const auto& e : entrees) {
@@ -146,10 +148,10 @@ private:
     vb::Bool16 masque_, cellules_;
 };
 
-// Every canvas context menu and every tool hint: tool modes 0 to 20, the
-// picture's sub-modes 0 to 11, with an empty current object of each kind
-// that changes a menu (a picture, an empty text frame).
-void CollecterMenusEtAstuces(const frm_SVG& fenetre, Collecte& c) {
+// Every canvas context menu: tool modes 0 to 20, the picture's sub-modes 0
+// to 11, with an empty current object of each kind that changes a menu (a
+// picture, an empty text frame).
+void CollecterMenus(const frm_SVG& fenetre, Collecte& c) {
     const EtatOutil garde;
     const auto libelle = [&fenetre](int32_t id) {
         bool trouve = false;
@@ -170,7 +172,97 @@ void CollecterMenusEtAstuces(const frm_SVG& fenetre, Collecte& c) {
                 D::SousModeOutil = sous;
                 const QString lieu = QStringLiteral("context menu of mode %1.%2").arg(mode).arg(sous);
                 if (const auto menu = context_menus::Construire(libelle)) c.Menu(menu->Entrees, lieu);
-                if (const auto astuce = mod_Commentaires::TexteCommentaire(0)) c.Texte(*astuce, "status-bar hints", 0);
+            }
+        }
+    }
+}
+
+// The options the status-bar hints read, put back afterwards.
+class EtatAstuces {
+public:
+    EtatAstuces()
+        : mode_(D::ModeOutil), sous_(D::SousModeOutil), union_(D::ModeUnion), intersection_(D::ModeIntersection),
+          exclusion_(D::ModeExclusion), tablette_(D::TabletteConnectee), pression_(D::Option6510),
+          selection_(D::Option3001), inversee_(D::Option3002), pinceau_(D::TypePinceau), detourage_(D::ModeDetourage),
+          pinceauSelection_(D::ModePinceauSelection), angles_(D::Effet3DParAngles), format_(D::TypeFormat),
+          papier_(D::FormatPapier), unite_(D::IndexUnite), us_(D::FormatGenre5) {}
+    ~EtatAstuces() {
+        D::ModeOutil = mode_;
+        D::SousModeOutil = sous_;
+        D::ModeUnion = union_;
+        D::ModeIntersection = intersection_;
+        D::ModeExclusion = exclusion_;
+        D::TabletteConnectee = tablette_;
+        D::Option6510 = pression_;
+        D::Option3001 = selection_;
+        D::Option3002 = inversee_;
+        D::TypePinceau = pinceau_;
+        D::ModeDetourage = detourage_;
+        D::ModePinceauSelection = pinceauSelection_;
+        D::Effet3DParAngles = angles_;
+        D::TypeFormat = format_;
+        D::FormatPapier = papier_;
+        D::IndexUnite = unite_;
+        D::FormatGenre5 = us_;
+    }
+    EtatAstuces(const EtatAstuces&) = delete;
+    EtatAstuces& operator=(const EtatAstuces&) = delete;
+
+private:
+    int32_t mode_, sous_;
+    vb::Bool16 union_, intersection_, exclusion_, tablette_, pression_, selection_, inversee_;
+    int32_t pinceau_, detourage_, pinceauSelection_;
+    vb::Bool16 angles_;
+    int32_t format_, papier_, unite_, us_;
+};
+
+// Every status-bar hint: each tool mode and picture sub-mode under each
+// option the hints read (combination modes, tablet and pressure, selection
+// limit, brush type, cut-out modes, 3D steering), and the shape-size text of
+// the three shape tools on each page-format family.
+void CollecterAstuces(Collecte& c) {
+    const EtatAstuces garde;
+    const auto oui = [](bool b) { return b ? vb::True : vb::False; };
+    std::vector<std::function<void()>> options = {
+        [&] { D::ModeUnion = D::ModeIntersection = D::ModeExclusion = oui(true); },
+        [&] { D::TabletteConnectee = oui(false); },
+        [&] { D::TabletteConnectee = oui(true); D::Option6510 = oui(false); },
+        [&] { D::TabletteConnectee = oui(true); D::Option6510 = oui(true); },
+        [&] { D::Option3001 = oui(false); },
+        [&] { D::Option3001 = oui(true); D::Option3002 = oui(false); },
+        [&] { D::Option3001 = oui(true); D::Option3002 = oui(true); },
+        [&] { D::Effet3DParAngles = oui(true); },
+        [&] { D::Effet3DParAngles = oui(false); },
+    };
+    for (int32_t type = 0; type <= 7; ++type) options.push_back([type] { D::TypePinceau = type; });
+    for (int32_t mode = 0; mode <= 2; ++mode)
+        for (int32_t pinceau = 0; pinceau <= 2; ++pinceau)
+            options.push_back([mode, pinceau] {
+                D::ModeDetourage = mode;
+                D::ModePinceauSelection = pinceau;
+            });
+    for (int32_t mode = 0; mode <= 20; ++mode) {
+        for (int32_t sous = 0; sous <= (mode == tool_modes::OutilRetouche ? 11 : 0); ++sous) {
+            for (const auto& option : options) {
+                D::ModeOutil = mode;
+                D::SousModeOutil = sous;
+                option();
+                if (const auto astuce = mod_Commentaires::TexteCommentaire(0)) c.Texte(*astuce, "status-bar hints", mode);
+            }
+        }
+    }
+    // Families 0 (in each unit), 1 and 2 to 5; families 2 to 4 take their
+    // first format, family 5 Letter and Legal.
+    for (int32_t mode : {tool_modes::OutilRectangle, tool_modes::OutilCercle, tool_modes::OutilEtoile}) {
+        D::ModeOutil = mode;
+        for (int32_t famille = 0; famille <= 5; ++famille) {
+            for (int32_t variante = 0; variante <= 2; ++variante) {
+                D::TypeFormat = famille;
+                D::IndexUnite = variante;
+                D::FormatPapier = D::FormatGenre2 = D::FormatGenre3 = D::FormatGenre4 = 0;
+                D::FormatGenre5 = variante % 2;
+                if (const auto texte = mod_Commentaires::TexteTailleForme())
+                    c.Texte(*texte, "status-bar hints", mode);
             }
         }
     }
@@ -222,15 +314,10 @@ void CollecterFenetres(const frm_SVG& fenetre, Collecte& c) {
 }
 
 // The blank captions of a language, one line each: the number, then every
-// place and control that reads it. Numbers read only by places still
-// waiting for their texts are left out.
+// place and control that reads it.
 QStringList CaptionsVides(const std::vector<QString>& captions, const std::vector<Lecture>& lectures) {
     std::map<int, QStringList> vides;
-    std::set<int> verifies;
-    for (const Lecture& l : lectures)
-        if (!kLieuxEnAttente.count(l.lieu)) verifies.insert(l.numero);
     for (const Lecture& l : lectures) {
-        if (!verifies.count(l.numero)) continue;
         const bool blanc = l.numero >= int(captions.size()) || captions[size_t(l.numero)].trimmed().isEmpty();
         if (blanc) vides[l.numero] << QStringLiteral("%1, control %2").arg(l.lieu).arg(l.id);
     }
@@ -269,7 +356,8 @@ protected:
     std::vector<Lecture> Collecter() {
         Collecte c;
         CollecterBarres(*fenetre->CommandBars, c);
-        CollecterMenusEtAstuces(*fenetre, c);
+        CollecterMenus(*fenetre, c);
+        CollecterAstuces(c);
         CollecterFenetres(*fenetre, c);
         return c.Lectures();
     }
@@ -301,7 +389,8 @@ TEST_F(InterfaceCaptionsTest, EveryCaptionTheInterfaceReadsHasATextInEveryLangua
     std::set<QString> lieux;
     for (const Lecture& l : lectures) lieux.insert(l.lieu);
     for (const char* attendu : {"ribbon", "file menu", "bar 2", "bar 3", "bar 4", "bar 8", "bar 10", "bar 12",
-                                "bar 13", "status bar", "docking panes", "main window",
+                                "bar 13", "status bar", "status-bar hints", "main-window tooltips",
+                                "docking panes", "main window",
                                 "context menu of mode 0.0", "context menu of mode 11.0", "window frm_Langue"})
         EXPECT_TRUE(lieux.count(attendu)) << attendu;
 
@@ -340,16 +429,19 @@ TEST_F(InterfaceCaptionsTest, TheCheckReportsEveryBlankCaptionAtOnce) {
     std::vector<QString> captions = Lire("Deutsch", Livre(kLangues[3]));
     ASSERT_TRUE(CaptionsVides(captions, lectures).isEmpty());
     // 1464 the mail tab (bar 8), 984 copy (bar 2 and the context menus),
-    // 1901 replace (read at start-up at its file line).
-    for (int n : {1464, 984, 1901}) captions[size_t(n)] = QStringLiteral(" ");
+    // 1901 replace (read at start-up at its file line), 17 the calligraphy
+    // hint, 1130 the rounded-corner switch of bar 4.
+    for (int n : {1464, 984, 1901, 17, 1130}) captions[size_t(n)] = QStringLiteral(" ");
     QByteArray fichier;
     for (const QString& c : captions) fichier += c.isEmpty() ? QByteArray("\r\n\r\n") : qb::ToAnsi(c) + "\r\n";
     const QStringList vides = CaptionsVides(Lire("Deutsch", fichier), lectures);
-    ASSERT_EQ(vides.size(), 3) << vides.join('\n').toStdString();
-    EXPECT_TRUE(vides[0].startsWith("caption 984 (bar 2, control 1104")) << vides[0].toStdString();
-    EXPECT_TRUE(vides[0].contains("context menu of mode 0.0, control 1104")) << vides[0].toStdString();
-    EXPECT_TRUE(vides[1].startsWith("caption 1464 (bar 8, control 0; bar 8, control 25101")) << vides[1].toStdString();
-    EXPECT_TRUE(vides[2].startsWith("caption 1901 (bar 2, control 1113")) << vides[2].toStdString();
+    ASSERT_EQ(vides.size(), 5) << vides.join('\n').toStdString();
+    EXPECT_EQ(vides[0], QStringLiteral("caption 17 (status-bar hints, control 9)"));
+    EXPECT_TRUE(vides[1].startsWith("caption 984 (bar 2, control 1104")) << vides[1].toStdString();
+    EXPECT_TRUE(vides[1].contains("context menu of mode 0.0, control 1104")) << vides[1].toStdString();
+    EXPECT_EQ(vides[2], QStringLiteral("caption 1130 (bar 4, control 5200)"));
+    EXPECT_TRUE(vides[3].startsWith("caption 1464 (bar 8, control 0; bar 8, control 25101")) << vides[3].toStdString();
+    EXPECT_TRUE(vides[4].startsWith("caption 1901 (bar 2, control 1113")) << vides[4].toStdString();
 }
 
 } // namespace

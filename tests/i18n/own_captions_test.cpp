@@ -58,6 +58,17 @@ TEST(CaptionsPropres, TheLoadedLanguageGivesTheMessages) {
     captions_propres::Retenir(std::vector<QString>(2051, QStringLiteral("x")));
     EXPECT_EQ(captions_propres::Texte(captions_propres::PageEndommagee),
               captions_propres::TextesFrancais()[size_t(captions_propres::PageEndommagee - captions_propres::Premiere)]);
+
+    // A file written before the last message existed ends inside the block:
+    // it keeps its texts for the messages it has; the one it lacks and the
+    // ones it leaves blank are French.
+    auto francais = [](int32_t n) { return captions_propres::TextesFrancais()[size_t(n - captions_propres::Premiere)]; };
+    std::vector<QString> ancien(size_t(captions_propres::Derniere), QStringLiteral("x"));
+    ancien[size_t(captions_propres::TitreAide)] = QString();
+    captions_propres::Retenir(ancien);
+    EXPECT_EQ(captions_propres::Texte(captions_propres::PageEndommagee), QStringLiteral("x"));
+    EXPECT_EQ(captions_propres::Texte(captions_propres::TitreAide), francais(captions_propres::TitreAide));
+    EXPECT_EQ(captions_propres::Texte(captions_propres::Derniere), francais(captions_propres::Derniere));
     mod_Declaration::Captions.clear();
     mod_Declaration::Langue = 0;
     qt_translations::InstallerTraductionsQt(1);
