@@ -146,7 +146,7 @@ TEST_F(CaptionTest, TraduireFormStopsAtTheFirstMissingCaption) {
 // The main window takes tooltips only: its border box keeps its text and
 // gets its own message, not caption 461 (the notice shown after saving).
 TEST_F(CaptionTest, TraduireFormGivesTheMainWindowItsTooltips) {
-    FillCaptions(2072);
+    FillCaptions(captions_propres::Derniere + 1);
     mod_Declaration::Captions[size_t(captions_propres::InfoBulleBordure)] = QStringLiteral("own border tip");
     captions_propres::Retenir(mod_Declaration::Captions);
     mod_Declaration::Captions.resize(1151); // as after the main window's load
