@@ -76,9 +76,7 @@ protected:
         o.TypeObjet = object_kinds::GenreTexte;
         o.Utilise = o.Visible = vb::True;
         o.Rang = int16_t(D::Objets.size());
-        auto chemin = std::make_shared<qb::GdipPath>();
-        chemin->AddRectangle(cadre);
-        o.Chemin = chemin;
+        o.Chemin = std::make_shared<qb::GdipPath>(Contour(cadre));
         o.Matrice = std::make_shared<QTransform>();
         o.PointsCadre[0] = {float(cadre.left()), float(cadre.top())};
         o.PointsCadre[1] = {float(cadre.right()), float(cadre.bottom())};
@@ -89,6 +87,17 @@ protected:
         D::OperationTexte = 8;
         for (size_t r = 0; r < D::Objets[size_t(n)].Runs.size(); ++r) mod_Texte::CreerPolicesTexte(n, int32_t(r), false);
         return n;
+    }
+
+    // A rectangle outline as a frame's nodes make it: four straight cubic
+    // segments, the last ending on the first point.
+    static qb::GdipPath Contour(const QRectF& r) {
+        const QPointF c[] = {r.topLeft(), r.topRight(), r.bottomRight(), r.bottomLeft(), r.topLeft()};
+        qb::GdipPath chemin;
+        for (int k = 0; k < 4; ++k)
+            chemin.AddBezier(c[k], c[k] + (c[k + 1] - c[k]) / 3, c[k] + 2 * (c[k + 1] - c[k]) / 3, c[k + 1]);
+        chemin.CloseFigure();
+        return chemin;
     }
 
     static void MettreEnPage(int32_t n) {
