@@ -13,6 +13,7 @@
 #include "support/window_fixture.h"
 #include "text/mod_Texte.h"
 
+#include <QFontComboBox>
 #include <QImage>
 #include <cstring>
 
@@ -148,7 +149,7 @@ TEST_F(TextFramesTest, TextShowsOnTheCanvasAndInTheThumbnailAndComesBackFromASav
 
 // The size box and the run builder share one current size, 10 points at
 // start-up: a frame drawn with the text tool gets it.
-TEST_F(TextFramesTest, ANewFrameTakesTheCurrentSize) {
+TEST_F(TextFramesTest, ANewFrameTakesTheCurrentSizeAndAnInstalledFamily) {
     EXPECT_FLOAT_EQ(d::TailleCourante, 10);
     d::OperationTexte = 0;
     mod_Creation::CreerTexte(d::PageGauche + 20, d::PageHaut + 20, 200, 80);
@@ -156,4 +157,12 @@ TEST_F(TextFramesTest, ANewFrameTakesTheCurrentSize) {
     EXPECT_FLOAT_EQ(run.Taille, 10);
     EXPECT_FLOAT_EQ(run.HauteurLigne, 15);
     EXPECT_EQ(run.NomPolice, d::PoliceCourante);
+
+    // A family that is not installed gives way to Calibri, which the font box
+    // shows by its metric-compatible face.
+    d::PoliceCourante = QStringLiteral("NoSuchFamily");
+    mod_Creation::CreerTexte(d::PageGauche + 20, d::PageHaut + 120, 200, 80);
+    EXPECT_EQ(d::Objets.back().Runs.at(0).NomPolice, "Calibri");
+    EXPECT_EQ(d::PoliceCourante, "Calibri");
+    EXPECT_EQ(window->FontCombo->currentText(), "Carlito");
 }
