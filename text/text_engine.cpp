@@ -26,7 +26,7 @@ constexpr float MargeEnEm = 0.2F;
 // A line wide enough for any string laid out without wrapping.
 constexpr qreal LigneSansFin = 1.0e6;
 // Shaped strings kept before the cache starts afresh.
-constexpr qsizetype FormesMax = 20000;
+constexpr qsizetype FormesMax = 4096;
 
 // The reference device: 72 dots per inch, so that a point is a pixel.
 const QImage& Reference() {
