@@ -1,14 +1,10 @@
 // Justified text: the runs cut into word, space and paragraph-mark tokens,
-// each measured, then placed word by word along the object's outline.
+// each measured in its run's font (placed by mod_Texte_Contour.cpp).
 #include "text/mod_Texte.h"
 
-#include "document/mod_ClipTexte.h"
 #include "document/page_objects.h"
-#include "document/state_editing.h"
 #include "platform/vb_numbers.h"
 #include "text/text_engine.h"
-
-#include <cmath>
 
 namespace mod_Texte {
 
