@@ -134,3 +134,13 @@ TEST_F(JustifieTest, ACutWhereNothingFitsStillMovesOn) {
     MettreEnPage(n);
     EXPECT_EQ(Texte(Objet(n)), QStringLiteral("abc def"));
 }
+
+TEST_F(JustifieTest, AMarkWiderThanItsLineIsPlacedNotCut) {
+    // At 200 points "A", the width a mark measures, is wider than this frame.
+    const int32_t n = Cadre({0, 0, 60, 400}, {Justifie(Marque + QStringLiteral("ab"), 200)});
+    MettreEnPage(n);
+    int marques = 0;
+    for (const LigneTexte& l : Objet(n).Lignes) marques += vb::IsTrue(l.EstParagraphe);
+    EXPECT_EQ(marques, 1);
+    EXPECT_EQ(Texte(Objet(n)), Marque + QStringLiteral("ab"));
+}
