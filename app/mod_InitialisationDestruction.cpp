@@ -16,12 +16,14 @@
 #include "document/mod_PreparationFinir.h"
 #include "document/mod_SelectionMatricielle.h"
 #include "document/mod_UndoRedo.h"
+#include "document/state_editing.h"
 #include "document/tool_modes.h"
 #include "pdf/mod_VignettePDF.h"
 #include "platform/folders.h"
 #include "platform/gdip_region.h"
 #include "platform/read_file.h"
 #include "platform/vb_numbers.h"
+#include "text/text_engine.h"
 #include "vector/mod_DMF.h"
 #include "vector/mod_DetourageSelection.h"
 
@@ -31,8 +33,6 @@
 #include <QFile>
 #include <QFont>
 #include <QFontComboBox>
-#include <QFontDatabase>
-#include <QFontInfo>
 #include <QGuiApplication>
 #include <QPen>
 #include <QPoint>
@@ -491,14 +491,9 @@ void ViderDossiersDeTravail() {
 
 bool TesterVersionWindows() { return true; }
 
-bool CalibriInstallee() {
-    if (QFontDatabase::families().contains(QStringLiteral("Calibri"), Qt::CaseInsensitive)) return true;
-    // The font configuration may answer the name with a face of the same
-    // metrics (Carlito); that face serves as Calibri.
-    const QString famille = QFontInfo(QFont(QStringLiteral("Calibri"))).family();
-    return famille.compare(QStringLiteral("Calibri"), Qt::CaseInsensitive) == 0 ||
-           famille.compare(QStringLiteral("Carlito"), Qt::CaseInsensitive) == 0;
-}
+// Calibri, or the face of the same metrics that the font configuration
+// answers for it (Carlito), as the text runs find their fonts.
+bool CalibriInstallee() { return text_engine::PoliceInstallee(QStringLiteral("Calibri")); }
 
 void InitialiserGlobales() { InitialiserGlobales(CalibriInstallee()); }
 
@@ -520,6 +515,7 @@ void InitialiserGlobales(bool calibriInstallee) {
     DimensionnerTableaux();
     RemplirTablesFixes();
     D::PoliceCourante = calibriInstallee ? QStringLiteral("Calibri") : QStringLiteral("Arial");
+    D::TailleCourante = 10;
     if (!racine.isEmpty()) {
         D::CheminImageTemp = racine + QStringLiteral("ProjetTemporaire/Temp_");
         D::DossierUndo = racine + QStringLiteral("UndoRedo/");

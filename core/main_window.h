@@ -98,6 +98,9 @@ struct ServicesFenetre {
     Action ShowPopUp;
     // Shows a text in the hint pane of the status bar.
     std::function<void(const QString&)> AfficherTexteEtat;
+    // The font box selects mod_Declaration::PoliceCourante (its metric-compatible
+    // face when the name itself is not listed), applying nothing.
+    Action SelectionnerPoliceCourante;
 
     // The ribbon's tab switch, the panes, the print preview bar and a few
     // controls the command rows reach: whether ribbon tab n (0 to 3) is
@@ -219,6 +222,7 @@ void Fermer();
 void ModifierListIndexCommande(int32_t barre, int32_t id, int index1);
 void MarquerListeRubanModifiee();
 void AfficherTexteEtat(const QString& texte);
+void SelectionnerPoliceCourante();
 // Recomputes the bounding frame of every object of the page from its outline
 // (a canvas service: reported as not built while no window connects it).
 void ReCalculAllCadres();

@@ -33,7 +33,6 @@
 #include "platform/folders.h"
 #include "platform/gdip_matrix.h"
 #include "platform/gdip_path.h"
-#include "platform/gdip_string_format.h"
 #include "platform/image_io.h"
 #include "platform/not_built.h"
 #include "platform/read_file.h"
@@ -676,23 +675,7 @@ void RecalculerBornes(ObjetDessin& o) {
 void DessinerTexte(QPainter& painter, const ObjetDessin& o) {
     painter.save();
     if (o.Matrice) painter.setTransform(*o.Matrice * painter.transform());
-    const bool brosseObjet = o.Brosse != nullptr;
-    for (size_t i = 0; i + 1 < o.Lignes.size(); ++i) {
-        const LigneTexte& ligne = o.Lignes[i];
-        if (ligne.EstEspace != vb::False) continue;
-        if (ligne.Run < 0 || size_t(ligne.Run) >= o.Runs.size()) continue;
-        const RunTexte& run = o.Runs[size_t(ligne.Run)];
-        const QBrush* brosse = brosseObjet ? o.Brosse.get() : run.Brosse.get();
-        if (!brosse) continue;
-        if (run.Police) painter.setFont(*run.Police);
-        painter.setPen(QPen(*brosse, 0));
-        int alignement = Qt::TextWordWrap;
-        if (run.Format) {
-            alignement |= run.Format->Alignment == 1 ? Qt::AlignHCenter : run.Format->Alignment == 2 ? Qt::AlignRight : Qt::AlignLeft;
-            alignement |= run.Format->LineAlignment == 1 ? Qt::AlignVCenter : run.Format->LineAlignment == 2 ? Qt::AlignBottom : Qt::AlignTop;
-        }
-        painter.drawText(QRectF(ligne.X, ligne.Y, ligne.Largeur, ligne.Hauteur), alignement, ligne.Texte);
-    }
+    mod_Texte::DessinerTexte(painter, o);
     painter.restore();
 }
 

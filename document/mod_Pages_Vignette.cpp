@@ -15,13 +15,12 @@
 #include "document/state_transformation.h"
 #include "platform/gdip_matrix.h"
 #include "platform/gdip_path.h"
-#include "platform/gdip_string_format.h"
 #include "platform/vb_numbers.h"
 #include "tables/mod_TableauTexte.h"
+#include "text/mod_Texte.h"
 
 #include <QBrush>
 #include <QColor>
-#include <QFont>
 #include <QPainter>
 #include <QPen>
 #include <algorithm>
@@ -94,21 +93,6 @@ void DessinerObjets(QPainter& g) {
     }
 }
 
-Qt::Alignment Alignement(const RunTexte& run) {
-    Qt::Alignment a = Qt::AlignLeft | Qt::AlignTop;
-    if (!run.Format) return a;
-    switch (run.Format->Alignment) {
-    case 1: a = Qt::AlignHCenter; break;
-    case 2: a = Qt::AlignRight; break;
-    default: a = Qt::AlignLeft; break;
-    }
-    switch (run.Format->LineAlignment) {
-    case 1: return a | Qt::AlignVCenter;
-    case 2: return a | Qt::AlignBottom;
-    default: return a | Qt::AlignTop;
-    }
-}
-
 } // namespace
 
 QRect CalculerTailleVignette() {
@@ -170,25 +154,7 @@ void TracerMotsEnregistrer(QPainter& graphics, int32_t index) {
     QTransform monde = graphics.worldTransform();
     if (objet.Matrice) qb::MultiplyMatrix(monde, *objet.Matrice, MatrixOrder::Prepend);
     graphics.setWorldTransform(monde);
-    // The last entry of the laid-out lines is never drawn.
-    for (size_t i = 0; i + 1 < objet.Lignes.size(); ++i) {
-        const LigneTexte& ligne = objet.Lignes[i];
-        if (ligne.EstEspace != vb::False || ligne.HorsBordure != vb::False) continue;
-        if (ligne.Run < 0 || size_t(ligne.Run) >= objet.Runs.size()) continue;
-        const RunTexte& run = objet.Runs[size_t(ligne.Run)];
-        QFont police;
-        if (run.Police) {
-            police = *run.Police;
-        } else {
-            police.setFamily(run.NomPolice);
-            if (run.Taille > 0) police.setPointSizeF(run.Taille);
-        }
-        QBrush brosse = objet.Brosse ? *objet.Brosse : run.Brosse ? *run.Brosse : QBrush(QColor(
-            run.Couleur & 0xFF, (run.Couleur >> 8) & 0xFF, (run.Couleur >> 16) & 0xFF));
-        graphics.setFont(police);
-        graphics.setPen(QPen(brosse, 1));
-        graphics.drawText(QRectF(ligne.X, ligne.Y, ligne.Largeur, ligne.Hauteur), int(Alignement(run)), ligne.Texte);
-    }
+    mod_Texte::DessinerTexte(graphics, objet);
     graphics.restore();
 }
 

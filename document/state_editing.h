@@ -58,7 +58,10 @@ inline int32_t TypePoignee = 0;
 // all seven), the caret and selection, and the quotation-mark state.
 inline int32_t OperationTexte = 0;
 inline uint8_t AlignementCourant = 0;
-inline float TailleCourante = 0;
+inline float TailleCourante = 10; // points; the size box (command 1611) sets it
+// Justified text moved a whole word to a new line (never cleared by the
+// layout; the PDF import of editable text clears it and reads it after).
+inline vb::Bool16 MotRenvoyeALaLigne = vb::False;
 inline vb::Bool16 GrasCourant = vb::False, ItaliqueCourant = vb::False, SouligneCourant = vb::False;
 inline int32_t SelPosDebut = 0, SelRunFin = 0, SelPosFin = 0;
 // The run whose fonts and brushes the text routines rebuild after an edit.

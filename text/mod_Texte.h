@@ -1,21 +1,91 @@
-// Text objects: runs of formatted characters. Not built yet: only the run
-// attributes and resources that a new text frame needs.
+// Text objects: runs of formatted characters, their fonts, their layout into
+// fragments inside the object's outline, and the drawing of those fragments.
+// Shaping, measuring and drawing of run text go through text/text_engine.h.
+//
+// Objects are indices of mod_Declaration::Objets; an index outside the array
+// changes nothing. Run indices and character offsets follow the record
+// RunTexte; the laid-out fragments are ObjetDessin::Lignes (LigneTexte).
 #ifndef TEXT_MOD_TEXTE_H
 #define TEXT_MOD_TEXTE_H
 
-#include <cstdint>
+#include "document/ObjetDessin.h"
+
+#include <QRectF>
 #include <QString>
+#include <array>
+#include <cstdint>
+#include <vector>
+
+class QPainter;
 
 namespace mod_Texte {
 
+// ---- Runs ----
+// Appends a run of empty fields to object n and gives its index (0 for an
+// object outside the array).
+int32_t AjouterRun(int32_t n);
+// Sets where each run of object n starts (Debut) and its length (Longueur),
+// and the object's character count (NbCaracteres).
+void CalculerPositionsRuns(int32_t n);
+
+// ---- Fonts, brushes and string formats ----
 // Copies the current text attributes into run r of object n as the pending
-// text operation asks (0: all seven), then, unless attributsSeuls, builds the
-// run's font, string format and opaque brush.
+// text operation asks (0: all seven, 1 to 7: one, any other: none), then,
+// unless attributsSeuls, builds the run's font, string format, line height
+// and opaque brush. A family that is not installed becomes "Calibri" (when it
+// is) or "Arial", in the run and in PoliceCourante, and the font box shows it.
 void CreerPolicesTexte(int32_t n, int32_t r, bool attributsSeuls);
 
-// Draws the laid-out lines of text object n on the canvas under the caller's
-// transform (which already holds the object's matrix). Not built: draws nothing.
+// ---- Measuring helpers of the layout ----
+// How many characters of chaine fit a box of that width in run r's font (the
+// box is one line high, the run's line height as every caller passes it); 0
+// for a run without a font.
+int32_t CompterCaracteresTenant(int32_t n, int32_t r, const QString& chaine, float largeur, float hauteur);
+// Moves a break of nombreTenant characters back to the last space among
+// them (the line then ends with it); unchanged when all the rest fits or no
+// space is there.
+int32_t ChercherCoupureMot(const QString& chaine, int32_t longueurTotale, int32_t nombreTenant);
+// The box of chaine in run r's font placed at (x, y); a run without a font
+// gives the layout box, 200000 wide and one line high.
+QRectF MesurerChaineRun(int32_t n, int32_t r, const QString& chaine, float x, float y);
+// Object n's outline flattened (tolerance 0.1) into its own space: nombre
+// points followed by a blank (0, 0), and its first two frame points.
+void AplatirContourTexte(int32_t n, std::vector<PointF>& points, int32_t& nombre, std::array<PointF, 2>& coins);
+
+// ---- Layout ----
+// The spaces that end a string.
+int32_t CompterEspacesFinaux(const QString& texte);
+// Moves the spaces that end each run to the start of the next one (not into
+// a run that starts with a paragraph mark, never out of the last run),
+// removes the runs this empties and an empty last run. For the object being
+// edited (ObjetCourant) a collapsed caret in the receiving run stays on its
+// character, and both ends of the selection are kept inside their runs.
+void ReporterEspacesFinaux(int32_t n);
+// Justified text: the word, space and paragraph-mark tokens of object n's
+// runs, then each measured in its run's font.
+void DecouperMotsTexte(int32_t n);
+void MesurerMotsTexte(int32_t n);
+// Lays object n out again into fragments inside its outline: justified text
+// word by word (PlacerMotsDansContour), any other line by line.
+void MettreEnPageTexte(int32_t n);
+// Places the measured tokens of a justified text along its outline.
+void PlacerMotsDansContour(int32_t n);
+// Finishes one line, fragments premier to dernier: aligns it in the span of
+// width largeur holding text of width occupe, brings its fragments onto the
+// baseline of the line size, pulls them left by their bearing and writes the
+// line size into them. Justification may move premier on and change compte.
+void AlignerLigne(int32_t n, float largeur, float occupe, int32_t& premier, int32_t dernier, float taille,
+                  int32_t& compte);
+// The space fragments just before fragment dernier, down to (not counting) premier.
+int32_t CompterEspacesFinLigne(int32_t n, int32_t premier, int32_t dernier);
+
+// ---- Drawing ----
+// Draws the fragments of text object n on the canvas under the caller's
+// transform (which already holds the object's matrix).
 void DessinerTexte(int32_t n);
+// The same on any painter whose transform holds the object's matrix: the
+// page thumbnails and the object-to-picture conversion draw through it.
+void DessinerTexte(QPainter& painter, const ObjetDessin& objet);
 
 // Builds the per-character regions of text object n (or of the cells of
 // table n). Not built: leaves them empty.
@@ -39,10 +109,6 @@ void InsererTexteBrut(int32_t index);
 // Inserts the given plain text the same way (a dropped web address).
 void InsererTexteBrut(int32_t index, const QString& texte);
 
-// Recomputes where each run of text object n starts, and lays its lines out
-// again in its frame. Not built: change nothing.
-void CalculerPositionsRuns(int32_t n);
-void MettreEnPageTexte(int32_t n);
 // The clipboard commands while text object `index` is being edited: copy or
 // cut its selection to the clipboards, select its whole text. Not built:
 // change nothing.
@@ -88,9 +154,6 @@ void SupprimerSelectionTexte(int32_t n, QString& supprime);
 void InsererChaineParagraphe(int32_t n, const QString& s, bool ligature);
 // Replaces the selection by s; the caret ends one character after its start.
 void InsererChaine(int32_t n, const QString& s);
-// Appends an empty run to object n and gives its index.
-int32_t AjouterRun(int32_t n);
-
 // Lays out and redraws the current text object (a worker job). Not built.
 void RedessinerTexte();
 } // namespace mod_Texte

@@ -99,12 +99,6 @@ void InsererChaine(int32_t n, const QString& s) {
     QB_NOT_BUILT_NAMED("mod_Texte::InsererChaine");
 }
 
-int32_t AjouterRun(int32_t n) {
-    Q_UNUSED(n);
-    QB_NOT_BUILT_NAMED("mod_Texte::AjouterRun");
-    return 0;
-}
-
 void InsererChaineParagraphe(int32_t n, const QString& s, bool ligature) {
     QB_NOT_BUILT_NAMED("mod_Texte::InsererChaineParagraphe");
     if (n < 1 || size_t(n) >= mod_Declaration::Objets.size()) return;

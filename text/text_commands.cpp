@@ -66,7 +66,7 @@ void AppliquerAttribut(const Attribut& a) {
         ObjetDessin* o = ObjetEdite();
         if (!o || o->Runs.empty()) return;
         RunTexte& premier = o->Runs.front();
-        if (a.regleTaille && premier.Texte.isEmpty()) premier.HauteurLigne = D::TaillePolice * 1.5F;
+        if (a.regleTaille && premier.Texte.isEmpty()) premier.HauteurLigne = D::TailleCourante * 1.5F;
         if (Selection() || (a.policeSaisie && premier.Longueur == 0)) {
             D::OperationTexte = a.code;
             mod_Texte::AppliquerSelectionTexte(n);
@@ -80,7 +80,7 @@ void AppliquerAttribut(const Attribut& a) {
         CelluleTableau* cellule = CelluleEditee();
         if (!cellule || cellule->Caracteres.empty()) return;
         RunTexte& premier = cellule->Caracteres.front();
-        if (a.regleTaille && premier.Texte.isEmpty()) premier.HauteurLigne = D::TaillePolice * 1.5F;
+        if (a.regleTaille && premier.Texte.isEmpty()) premier.HauteurLigne = D::TailleCourante * 1.5F;
         if (Selection() || D::MultiCellules || (a.policeSaisie && premier.Longueur == 0)) {
             D::OperationTexte = a.code;
             a.cellules();
@@ -111,7 +111,7 @@ Issue Taille(CommandBarControl& control) {
     bool ok = false;
     float taille = QLocale().toFloat(control.Text(), &ok);
     if (!ok) taille = QLocale::c().toFloat(control.Text(), &ok);
-    if (ok) D::TaillePolice = taille;
+    if (ok) D::TailleCourante = taille;
     AppliquerAttribut({4, mod_TableauTexte::AppliquerTailleTexteCellules, true, false, false});
     return Issue::Sortie;
 }

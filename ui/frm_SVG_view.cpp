@@ -4,6 +4,7 @@
 // handlers (of which only the view's share is built yet).
 #include "ui/frm_SVG.h"
 
+#include "app/mod_InitialisationDestruction.h"
 #include "canvas/CanvasView.h"
 #include "canvas/input/pointer_constraints.h"
 #include "canvas/input/pointer_input.h"
@@ -199,6 +200,11 @@ void frm_SVG::ConnecterServicesFenetre() {
         qb::StatusBarPanes& etat = CommandBars->StatusBar();
         etat.SetPaneText(etat.FindPane(2), texte);
     };
+    // A run's font may fall back while a composition lays text out on another
+    // thread: the box is changed on this window's thread.
+    s.SelectionnerPoliceCourante = [this] {
+        QMetaObject::invokeMethod(this, [this] { mod_InitialisationDestruction::RemplirComboPolices(FontCombo); });
+    };
     // The tab switch, panes and controls of the command rows.
     s.OngletSelectionne = [this](int32_t onglet) {
         const qb::RibbonTab* tab = CommandBars->Tab(onglet);
@@ -246,6 +252,7 @@ void frm_SVG::DeconnecterServicesFenetre() {
     s.ModifierListIndexCommande = nullptr;
     s.MarquerListeRubanModifiee = nullptr;
     s.AfficherTexteEtat = nullptr;
+    s.SelectionnerPoliceCourante = nullptr;
     s.OngletSelectionne = nullptr;
     s.GelerAffichage = nullptr;
     s.RecalculerBarres = s.ModifierPaneVisible = s.CacherInfoPanneaux = s.CacherInfoFiltreMasque = nullptr;

@@ -2,6 +2,7 @@
 
 #include "core/state_resources.h"
 #include "document/ObjetDessin.h"
+#include "document/object_kinds.h"
 #include "platform/not_built.h"
 
 #include <QBrush>
@@ -18,6 +19,9 @@ void CreerBrushRemplissage(bool apercu) {
     ObjetDessin& objet = objets[size_t(i)];
     objet.Brosse.reset();
     if (objet.TypeRemplissage == 7) return;
+    // A text without a fill of its own keeps no brush: its runs paint it.
+    if (objet.TypeObjet == object_kinds::GenreTexte && objet.TypeRemplissage == 0 && objet.ModeTransparence == 0)
+        return;
     objet.Brosse = std::make_shared<QBrush>(QColor::fromRgba(uint32_t(objet.CouleursRemplissage[0])));
 }
 

@@ -9,7 +9,8 @@ namespace mod_Fill {
 
 // Builds the fill brush of the current object (mod_Declaration::ObjetCourant)
 // from its fill kind and colours. Not built: gives a solid brush of its first
-// fill colour, or none for fill kind 7 (no fill).
+// fill colour, or none for fill kind 7 (no fill) and for a text of fill kind
+// 0 without a transparency gradient (its runs' colours show).
 void CreerBrushRemplissage(bool apercu);
 
 // Makes the RGB colour the current fill colour and gives it, with the current

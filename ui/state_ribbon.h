@@ -31,10 +31,9 @@ inline int32_t ModeTransparence = 0;
 inline int32_t TypeOmbre = 0;
 // An option of the Bezier pen's construction.
 inline vb::Bool16 Option1535 = vb::False;
-// Current character size in points (bold, italic and underline are the
-// document state GrasCourant, ItaliqueCourant, SouligneCourant) and
-// an attribute chosen with nothing selected, which the next typed characters take.
-inline float TaillePolice = 12.0F;
+// An attribute chosen with nothing selected, which the next typed characters
+// take (the current size, bold, italic and underline are the document state
+// TailleCourante, GrasCourant, ItaliqueCourant, SouligneCourant).
 inline vb::Bool16 FormatEnAttente = vb::False;
 // Vertical placement (0 to 2) of cell text; envelope kind (0 to 2).
 inline int32_t PositionVerticaleTexte = 0;

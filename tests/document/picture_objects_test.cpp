@@ -15,6 +15,7 @@
 #include "support/fake_scanner.h"
 #include "support/picture_fixtures.h"
 #include "support/temp_home.h"
+#include "text/mod_Texte.h"
 #include "ui/state_dialogs.h"
 
 #include <gtest/gtest.h>
@@ -23,6 +24,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFont>
+#include <QPainter>
 #include <QTransform>
 
 namespace {
@@ -297,6 +299,53 @@ TEST_F(PictureObjectsTest, ShapeConvertsToAPictureOfItsFill) {
     const QTransform m = qb::MatrixFromElements(o.ElementsMatriceTexture);
     EXPECT_NEAR(m.map(QPointF(0, 0)).x(), 99, 1e-4);
     EXPECT_NEAR(m.map(QPointF(d::ImageLargeur, 0)).x(), 301, 1e-3);
+}
+
+// A text frame becomes the picture of its text as the canvas draws it: the
+// runs' colours, the glyphs at their places.
+TEST_F(PictureObjectsTest, TextConvertsToThePictureOfItsText) {
+    d::GenrePage = 4, d::DocLargeur = 400, d::DocHauteur = 300, d::PageLargeur = 400, d::PageHauteur = 300;
+    ASSERT_TRUE(WriteTestFile(Temp(1), "taken"));
+    ObjetDessin& o = d::Objets[1];
+    o.TypeObjet = 6;
+    o.Brosse.reset();
+    o.Matrice = std::make_shared<QTransform>();
+    o.PointsCadre[0] = {100, 50};
+    o.PointsCadre[1] = {300, 150};
+    o.Interligne = 50;
+    o.Runs = {RunTexte{}, RunTexte{}};
+    o.Runs[0].Texte = QStringLiteral("Noir ");
+    o.Runs[1].Texte = QStringLiteral("rouge");
+    o.Runs[1].Couleur = 0x0000FF;
+    for (size_t r = 0; r < 2; ++r) {
+        o.Runs[r].NomPolice = QStringLiteral("Arial");
+        o.Runs[r].Taille = 20;
+        d::OperationTexte = 8;
+        mod_Texte::CreerPolicesTexte(1, int32_t(r), false);
+    }
+    mod_Texte::CalculerPositionsRuns(1);
+    mod_Texte::MettreEnPageTexte(1);
+    const ObjetDessin avant = o;
+
+    mod_Creation::ConvertirObjetEnImage();
+    ASSERT_EQ(o.TypeObjet, 10);
+    const QImage rendu = qb::ReadPicture(o.FichierImage).convertToFormat(QImage::Format_ARGB32);
+    ASSERT_EQ(rendu.size(), QSize(200, 100));
+    QImage attendu(rendu.size(), QImage::Format_ARGB32);
+    attendu.fill(0);
+    QPainter p(&attendu);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setTransform(QTransform::fromTranslate(-100, -50));
+    mod_Texte::DessinerTexte(p, avant);
+    p.end();
+    EXPECT_EQ(rendu, attendu);
+    int rouges = 0;
+    for (int y = 0; y < rendu.height(); ++y)
+        for (int x = 0; x < rendu.width(); ++x) {
+            const QColor c = rendu.pixelColor(x, y);
+            rouges += c.alpha() > 128 && c.red() > 150 && c.green() < 80;
+        }
+    EXPECT_GT(rouges, 20);
 }
 
 TEST_F(PictureObjectsTest, RetouchConversionLeavesRetouchMode) {

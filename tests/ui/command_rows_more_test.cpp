@@ -366,10 +366,10 @@ TEST_F(MoreCommandRowsTest, CharacterAttributesInATextObject) {
     ObjetDessin& vide = Texte({""});
     SelPosFin = 0;
     Run(ids::FontSize, qb::ControlType::ComboBox, 0, "24");
-    EXPECT_FLOAT_EQ(TaillePolice, 24.0F);
+    EXPECT_FLOAT_EQ(TailleCourante, 24.0F);
     EXPECT_FLOAT_EQ(vide.Runs[0].HauteurLigne, 36.0F);
     Run(ids::FontSize, qb::ControlType::ComboBox, 0, "grand");
-    EXPECT_FLOAT_EQ(TaillePolice, 24.0F);
+    EXPECT_FLOAT_EQ(TailleCourante, 24.0F);
 
     // The font family applies at once to an empty text.
     journal.clear();
@@ -383,7 +383,7 @@ TEST_F(MoreCommandRowsTest, CharacterAttributesInATextObject) {
     Run(ids::Underline);
     Run(ids::FontSize, qb::ControlType::ComboBox, 0, "10");
     EXPECT_EQ(journal, Visible({"mod_Glyph::ChangerPoliceGlyph"}));
-    EXPECT_FLOAT_EQ(TaillePolice, 10.0F);
+    EXPECT_FLOAT_EQ(TailleCourante, 10.0F);
 }
 
 TEST_F(MoreCommandRowsTest, CharacterAttributesInATable) {
@@ -423,7 +423,7 @@ TEST_F(MoreCommandRowsTest, Alignment) {
     EXPECT_EQ(texte.Runs[1].Alignement, 2);
     EXPECT_EQ(SelRunFin, 1);
     EXPECT_EQ(SelPosFin, 3);
-    EXPECT_EQ(journal, Visible({"MettreEnPageTexte", "CalculerRegionsCaracteres", "frm_SVG.Redessiner"}));
+    EXPECT_EQ(journal, Visible({"CalculerRegionsCaracteres", "frm_SVG.Redessiner"}));
 
     // Justified: the first run only, the whole text selected.
     SelRunFin = SelPosFin = 0;
