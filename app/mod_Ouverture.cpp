@@ -248,6 +248,10 @@ void FinirOuverture() {
     SupprimerCourbesTemporaires();
     if (!DemarrageTermine) {
         OuvrirLigneCommande();
+        // The page as the start leaves it (blank, recovered or opened from
+        // the command line) is the first state of the undo ring, so that the
+        // first change can be undone.
+        mod_UndoRedo::InitialiserEtats();
         DemarrageTermine = true;
         mod_Curseur::InitialiserCurseur();
     }

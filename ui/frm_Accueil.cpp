@@ -351,6 +351,8 @@ void frm_Accueil::LH_MouseUp(int Index) {
     case 1:
         Fermer();
         mod_Fichier::NouveauProjet(true);
+        // As after File > New: the blank page is a state the first change can go back to.
+        mod_UndoRedo::SauverEtat(false);
         frm_Page::AfficherModal(FenetrePrincipale());
         frm_Repere::AfficherEnfant(FenetrePrincipale());
         break;
