@@ -98,6 +98,10 @@ struct ServicesFenetre {
     Action ShowPopUp;
     // Shows a text in the hint pane of the status bar.
     std::function<void(const QString&)> AfficherTexteEtat;
+    // Refreshes the enabled, checked and shown states of the ribbon's and
+    // the tool bars' controls once the event being handled is over (a
+    // command, an undo step or a change of the document alters them).
+    Action ActualiserEtatsCommandes;
 
     // The ribbon's tab switch, the panes, the print preview bar and a few
     // controls the command rows reach: whether ribbon tab n (0 to 3) is
@@ -219,6 +223,7 @@ void Fermer();
 void ModifierListIndexCommande(int32_t barre, int32_t id, int index1);
 void MarquerListeRubanModifiee();
 void AfficherTexteEtat(const QString& texte);
+void ActualiserEtatsCommandes();
 // Recomputes the bounding frame of every object of the page from its outline
 // (a canvas service: reported as not built while no window connects it).
 void ReCalculAllCadres();

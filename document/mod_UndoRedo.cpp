@@ -211,6 +211,9 @@ undo_files::Anneau Anneau() { return {D::DossierUndo, D::NombreMaxEtats, D::Dern
 } // namespace
 
 void SauverEtat(bool pageModifiee) {
+    // Whatever store takes the change, undo and the commands that depend on
+    // the page show their new state.
+    main_window::ActualiserEtatsCommandes();
     if (pageModifiee && D::PageModifiee == vb::False) {
         D::PageModifiee = vb::True;
         mod_Pages::TracerListePages(0, 0, false);
@@ -296,6 +299,7 @@ void AnnulerRetablir(bool retablir) {
 }
 
 void Annuler() {
+    main_window::ActualiserEtatsCommandes();
     switch (D::ModeOutil) {
     case OutilBezier: mod_Bezier::SupprimerDernierNoeud(); break;
     case OutilTexte: mod_UndoRedoTexte::AnnulerRetablir(false); break;
@@ -308,6 +312,7 @@ void Annuler() {
 }
 
 void Retablir() {
+    main_window::ActualiserEtatsCommandes();
     switch (D::ModeOutil) {
     case OutilBezier: break; // the pen takes back nodes only
     case OutilTexte: mod_UndoRedoTexte::AnnulerRetablir(true); break;
@@ -349,6 +354,7 @@ bool CommandePossible(bool retablir) {
 }
 
 void InitialiserEtats() {
+    main_window::ActualiserEtatsCommandes();
     D::AnnulerPossible = vb::False;
     D::RetablirPossible = vb::False;
     if (D::PageCourante == 0) D::PageCourante = 1;
@@ -372,6 +378,7 @@ void InitialiserEtats() {
 void EffacerEtats() { undo_files::Vider(D::DossierUndo); }
 
 bool RecupererEtat(const QString& path) {
+    main_window::ActualiserEtatsCommandes();
     busy_cursor::CurseurAttente();
     Instantane lu;
     if (!LireInstantane(path, lu)) {
