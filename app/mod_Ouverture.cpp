@@ -21,6 +21,7 @@
 #include "platform/ansi_codec.h"
 #include "platform/binary_io.h"
 #include "platform/dialogs.h"
+#include "platform/docking_panes.h"
 #include "platform/folders.h"
 #include "platform/read_file.h"
 #include "platform/save_file.h"
@@ -184,6 +185,9 @@ void AfficherFenetrePrincipale() {
     // where no window manager maximises it).
     if (const QScreen* screen = window->screen()) window->setGeometry(screen->availableGeometry());
     window->showMaximized();
+    // The panes start at their own width, whatever share of the screen the
+    // layout gave them while the window grew: the page stays in view.
+    window->DockingPaneManager->RestoreWidths();
     window->DrawRuler();
     window->SetScroll();
     if (fMain::HistoriqueVide()) fMain::OuvrirDossier(DossierPhotos);

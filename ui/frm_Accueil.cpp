@@ -208,6 +208,10 @@ void frm_Accueil::Form_Load() {
     setAutoFillBackground(true);
     Colorer(this, QPalette::Window, kFond);
     Colorer(this, QPalette::WindowText, kBlanc);
+    // Each text in white on the dark ground: under the main window's style
+    // sheet a child does not take the window's text colour.
+    for (QLabel* texte : findChildren<QLabel*>()) Colorer(texte, QPalette::WindowText, kBlanc);
+    Colorer(chkAffichage, QPalette::WindowText, kBlanc);
     Colorer(chkAffichage, QPalette::Window, kFond);
     Colorer(cnrPicture[3], QPalette::Window, kFond);
     for (int i = 1; i <= 9; ++i) Colorer(lblRecents[size_t(i)], QPalette::WindowText, kGrisClair);

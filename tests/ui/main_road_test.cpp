@@ -1,21 +1,25 @@
 // The road a new user takes in the started window: "Démarrer directement",
 // a rectangle drawn, undone, redone, nudged and saved, the save undone; a
 // picture dropped on the page and dragged; a picture named on the command
-// line, then a change undone. Nothing is set up behind the window's back:
-// the tools, the transformation options and the undo ring are as the start
-// leaves them.
+// line, then a change undone; and the first screen, the welcome window over
+// the canvas and the photo browser's pane. Nothing is set up behind the
+// window's back: the tools, the transformation options and the undo ring are
+// as the start leaves them.
 #include "canvas/mod_Tracer.h"
 #include "core/state_resources.h"
 #include "document/command_ids.h"
 #include "document/state_project.h"
 #include "document/state_undo.h"
 #include "platform/command_bars.h"
+#include "platform/docking_panes.h"
 #include "support/canvas_gestures.h"
 #include "support/picture_fixtures.h"
 #include "support/window_fixture.h"
 #include "ui/frm_Accueil.h"
 
+#include <QCheckBox>
 #include <QFileInfo>
+#include <QLabel>
 #include <QPushButton>
 #include <QTest>
 #include <gtest/gtest.h>
@@ -191,6 +195,34 @@ TEST_F(CommandLineStartTest, TheFirstChangeAfterTheOpenCanBeUndone) {
     EXPECT_EQ(NombreObjets(), 1);
     EXPECT_EQ(D::Objets[1].TypeObjet, 10);
     ExpectBoutons(false, true, "undone");
+}
+
+// What the user sees first: the welcome window's texts light on its dark
+// ground, and the photo browser's pane at its own width beside the canvas.
+TEST_F(RoadTest, TheFirstScreenIsReadableAndLeavesTheCanvasItsRoom) {
+    frm_Accueil accueil(window);
+    accueil.show();
+    const QImage vue = accueil.grab().toImage();
+    const QColor fond = vue.pixelColor(5, 5);
+    ASSERT_LT(fond.lightness(), 100);
+    // The lightest pixel of a text (of a check box, beside its box).
+    auto plusClair = [&vue](const QWidget* w) {
+        int clair = 0;
+        const QRect r = w->geometry().adjusted(qobject_cast<const QCheckBox*>(w) ? 24 : 0, 0, 0, 0);
+        for (int y = r.top(); y <= r.bottom(); ++y)
+            for (int x = r.left(); x <= r.right(); ++x) clair = std::max(clair, vue.pixelColor(x, y).lightness());
+        return clair;
+    };
+    for (const QWidget* texte : {static_cast<const QWidget*>(accueil.lblTitre),
+                                 static_cast<const QWidget*>(accueil.LH[1]), static_cast<const QWidget*>(accueil.LB[1]),
+                                 static_cast<const QWidget*>(accueil.chkAffichage)})
+        EXPECT_GT(plusClair(texte), 200) << texte->objectName().toStdString();
+    accueil.hide();
+
+    qb::DockingPane* photos = window->DockingPaneManager->Pane(7);
+    ASSERT_FALSE(photos->Hidden());
+    EXPECT_EQ(photos->Dock()->width(), 330);
+    EXPECT_GT(window->picDraw->width(), window->width() - 330 - 200);
 }
 
 } // namespace
