@@ -62,6 +62,8 @@ const std::vector<QString>& TextesFrancais() {
                        "renommez-le ou choisissez-en un autre."),
         QStringLiteral("Aide de Quillobant"),
         QStringLiteral("Sommaire"),
+        QStringLiteral("Monter"),
+        QStringLiteral("Descendre"),
     };
     return textes;
 }

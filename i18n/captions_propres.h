@@ -33,7 +33,9 @@ inline constexpr int32_t SupprimerPageQuestion = 2067; // %1 page
 inline constexpr int32_t NomLangueTropLong = 2068;      // %1 characters at most
 inline constexpr int32_t TitreAide = 2069;              // title of the help window
 inline constexpr int32_t SommaireAide = 2070;           // its button back to the table of contents
-inline constexpr int32_t Derniere = 2070;
+inline constexpr int32_t MonterPage = 2071;             // page list: the page goes one place up
+inline constexpr int32_t DescendrePage = 2072;          // page list: the page goes one place down
+inline constexpr int32_t Derniere = 2072;
 
 // A second block, from 2100, for the layers panel's messages.
 inline constexpr int32_t PremiereCalques = 2100;

@@ -82,6 +82,15 @@ void MontrerSeulement(std::array<QLabel*, N>& images, int index) {
 
 QWidget* FenetrePrincipale() { return frm_SVG::Instance(); }
 
+// The title, in the interface language, while the caption table lacks it.
+QString TitreSansTable() {
+    switch (mod_Declaration::Langue) {
+    case 0: return QStringLiteral("Que voulez-vous faire ?");
+    case 2: return QStringLiteral("¿Que quiere hacer?");
+    default: return QStringLiteral("What do you want to do ?");
+    }
+}
+
 // The current object is a picture object.
 bool ObjetCourantEstImage() {
     constexpr uint8_t kImage = 10;
@@ -199,11 +208,7 @@ void frm_Accueil::CreerRecents() {
 void frm_Accueil::Form_Load() {
     if (!mod_Declaration::OuvertureTerminee) main_window::SetRibbonToGraphic();
     setFixedSize(kLargeur, kHauteur);
-    switch (mod_Declaration::Langue) {
-    case 0: lblTitre->setText(QStringLiteral("Que voulez-vous faire ?")); break;
-    case 2: lblTitre->setText(QStringLiteral("¿Que quiere hacer?")); break;
-    default: lblTitre->setText(QStringLiteral("What do you want to do ?")); break;
-    }
+    lblTitre->setText(Caption(644, TitreSansTable()));
     PreparerImages();
     setAutoFillBackground(true);
     Colorer(this, QPalette::Window, kFond);

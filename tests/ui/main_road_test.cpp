@@ -17,6 +17,7 @@
 #include "support/window_fixture.h"
 #include "ui/frm_Accueil.h"
 
+#include <QAction>
 #include <QCheckBox>
 #include <QFileInfo>
 #include <QLabel>
@@ -198,7 +199,8 @@ TEST_F(CommandLineStartTest, TheFirstChangeAfterTheOpenCanBeUndone) {
 }
 
 // What the user sees first: the welcome window's texts light on its dark
-// ground, and the photo browser's pane at its own width beside the canvas.
+// ground and in the interface language, and the photo browser's pane at its
+// own width beside the canvas.
 TEST_F(RoadTest, TheFirstScreenIsReadableAndLeavesTheCanvasItsRoom) {
     frm_Accueil accueil(window);
     accueil.show();
@@ -218,6 +220,18 @@ TEST_F(RoadTest, TheFirstScreenIsReadableAndLeavesTheCanvasItsRoom) {
                                  static_cast<const QWidget*>(accueil.chkAffichage)})
         EXPECT_GT(plusClair(texte), 200) << texte->objectName().toStdString();
     accueil.hide();
+    // In the French interface every text is French, the title and the page
+    // list's buttons included.
+    EXPECT_EQ(accueil.lblTitre->text(), QString::fromUtf8("Que voulez-vous faire ?"));
+    window->SelectPane(1);
+    const QWidget* pages = window->DockingPaneManager->Pane(1)->Window();
+    ASSERT_NE(pages, nullptr);
+    const QAction* monter = pages->findChild<QAction*>("cmd1154");
+    const QAction* descendre = pages->findChild<QAction*>("cmd1155");
+    ASSERT_TRUE(monter && descendre);
+    EXPECT_EQ(monter->text(), "Monter");
+    EXPECT_EQ(descendre->text(), "Descendre");
+    window->SelectPane(7);
 
     qb::DockingPane* photos = window->DockingPaneManager->Pane(7);
     ASSERT_FALSE(photos->Hidden());
