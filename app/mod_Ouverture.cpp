@@ -15,6 +15,7 @@
 #include "document/mod_Fichier.h"
 #include "document/mod_Pages.h"
 #include "document/mod_UndoRedo.h"
+#include "document/page_journal.h"
 #include "i18n/captions_propres.h"
 #include "i18n/mod_Caption.h"
 #include "pdf/mod_PDF.h"
@@ -221,20 +222,19 @@ QString ProposerRecuperation() {
     list.Path = mod_Declaration::DossierUndo;
     list.Refresh();
     QString restored;
-    if (list.ListCount() == 0) {
+    // A run that ended without its states, or in the middle of a page
+    // operation, may still have left its pages: they are offered too.
+    if (list.ListCount() == 0 && !page_journal::Present() && !mod_Pages::PagesPresentes()) {
         mod_Pages::ViderDossierPages();
     } else if (vb::MsgBox(mod_Caption::GetCaption178(17), vb::vbYesNo) == vb::vbYes) {
-        restored = ChoisirEtatARestaurer(list.Path, list.Entries);
-        if (!restored.isEmpty()) {
-            // A damaged snapshot is refused with its own message, and the
-            // document starts empty as after No.
-            if (!mod_UndoRedo::RecupererEtat(restored)) {
-                restored.clear();
-                AbandonnerEtats();
-            }
-        } else {
-            vb::MsgBox(mod_Caption::GetCaption178(18), vb::vbOKOnly);
-            AbandonnerEtats();
+        const QString etat = ChoisirEtatARestaurer(list.Path, list.Entries);
+        switch (mod_UndoRedo::RecupererEtat(etat)) {
+        case mod_UndoRedo::Recuperation::Etat: restored = etat; break;
+        case mod_UndoRedo::Recuperation::Journal: restored = page_journal::Chemin(); break;
+        case mod_UndoRedo::Recuperation::Pages: restored = mod_Pages::DossierPages(); break;
+        // Nothing could be read and the page store holds no page: the
+        // document starts empty as after No.
+        case mod_UndoRedo::Recuperation::Rien: AbandonnerEtats(); break;
         }
     } else {
         // The saved states are deleted by the time AbandonnerEtats returns:
@@ -340,7 +340,7 @@ struct AppDataFolder {
 };
 
 // Parents come before their children, so one pass builds each tree.
-constexpr std::array<AppDataFolder, 22> kAppDataFolders = {{
+constexpr std::array<AppDataFolder, 23> kAppDataFolders = {{
     {Root::User, ""},
     {Root::Common, ""},
     {Root::Common, "/ProjetTemporaire"},
@@ -358,6 +358,7 @@ constexpr std::array<AppDataFolder, 22> kAppDataFolders = {{
     {Root::Common, "/Ressources/Texture"},
     {Root::Common, "/Ressources/Save"},
     {Root::Common, "/Ressources/Brush"},
+    {Root::Common, "/Ressources/Mask"},
     {Root::Common, "/Mail"},
     {Root::Common, "/Ressources/Reglage"},
     {Root::Common, "/Ressources/Balance"},

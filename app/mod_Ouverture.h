@@ -48,8 +48,10 @@ QStringList FichiersLigneCommande(const QString& ligne);
 // when neither exists.
 QString ChoisirEtatARestaurer(const QString& dossierUndo, const QStringList& fichiers);
 // The crash-recovery step of the second stage: lists the undo folder and, when
-// it holds files, asks whether to restore them. Returns the snapshot restored,
-// or an empty text.
+// it holds files, or the page store holds pages or the journal of a page
+// operation, asks whether to restore them (mod_UndoRedo::RecupererEtat). Returns
+// the file the document came back from (the snapshot, the journal, or the
+// page store's folder), or an empty text.
 QString ProposerRecuperation();
 // The text after the last '/' of a path (the path itself when it has none).
 QString DernierComposant(const QString& path);

@@ -165,13 +165,13 @@ commands::Gestionnaire SousMode(int32_t sous, void (*apres)() = nullptr) {
 Issue ApercuMotif(CommandBarControl&) {
     if (Inverser(D::ApercuMotif)) {
         D::MasqueVisible = D::MasquePresent = vb::False;
-        if (D::SousModeOutil == 1)
+        if (D::SousModeOutil == tool_modes::RetouchePinceau)
             mod_Pinceau::AppliquerPinceau();
         else
             mod_BrosseSub::DessinerBrosse();
     } else {
         mod_BrosseSub::RemplirBitmapBrosse();
-        if (D::SousModeOutil == 2)
+        if (D::SousModeOutil == tool_modes::RetoucheMotif)
             mod_Remplissage::Remplir(true, false);
         else
             mod_Tracer::RedessinerImage();
@@ -188,7 +188,7 @@ Issue MasqueVisible(CommandBarControl&) {
         mod_Mask::DessinerMasque();
     } else {
         mod_Mask::RecreerMasque();
-        if (D::SousModeOutil == 2)
+        if (D::SousModeOutil == tool_modes::RetoucheMotif)
             mod_Remplissage::Remplir(true, false);
         else
             mod_Tracer::RedessinerImage();
@@ -242,12 +242,12 @@ Issue Etirement(CommandBarControl&) {
 
 Issue OptionSurcouche(CommandBarControl&) {
     Inverser(D::Option3926);
-    if (D::SousModeOutil == 0) {
+    if (D::SousModeOutil == tool_modes::RetoucheSelection) {
         if (D::EditionMasque)
             mod_Mask::DessinerMasque();
         else if (D::EditionFusion)
             mod_Fusion::DessinerFusion();
-    } else if (D::SousModeOutil == 1 && D::FamillePinceau == 1 && D::ApercuMotif) {
+    } else if (D::SousModeOutil == tool_modes::RetouchePinceau && D::FamillePinceau == 1 && D::ApercuMotif) {
         mod_Tracer::Redessiner(true);
         mod_BrosseSub::CreerBrosseMotif(true);
         mod_BrosseSub::DessinerBrosse();
@@ -264,15 +264,15 @@ commands::Gestionnaire SelonCalque(void (*fusion)(), void (*masque)()) {
 void RafraichirSurcouche() {
     const bool masque = D::MasquePresent && D::MasqueVisible;
     switch (D::SousModeOutil) {
-    case 2:
+    case tool_modes::RetoucheMotif:
         if (D::ModeRemplissage > 2 && masque)
             mod_Mask::DessinerMasque();
         else
             mod_Remplissage::Remplir(true, false);
         break;
-    case 3:
-    case 8:
-    case 10:
+    case tool_modes::RetoucheFiltre:
+    case tool_modes::RetoucheMasque:
+    case tool_modes::RetoucheMasqueFusion:
         if (D::FiltreMasqueOuvert && masque) mod_Mask::DessinerMasque();
         break;
     default:
@@ -289,7 +289,7 @@ void Enregistrer() {
                 D::GraphicsCanvas.ResetTransform();
                 Inverser(D::ClipContourObjet);
                 mod_Tracer::RedessinerImage();
-                if (D::SousModeOutil == 7) mod_Tracer::DessinerCalqueImage();
+                if (D::SousModeOutil == tool_modes::RetoucheEffet3D) mod_Tracer::DessinerCalqueImage();
             })),
         Une(3040, Faire(mod_AccepterAnnulerAffecter::Affecter)),
         Une(3103, [](CommandBarControl& control) {

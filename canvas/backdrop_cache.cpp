@@ -21,6 +21,9 @@
 
 #include <algorithm>
 #include <limits>
+#include <tuple>
+#include <utility>
+#include <vector>
 
 namespace D = mod_Declaration;
 using namespace tool_modes;
@@ -50,10 +53,34 @@ struct Cle {
     }
 };
 
+// What a frame shows of an object that the drag does not move: its place in
+// the stack, whether it shows, its colours and texts. Its outline, brushes
+// and matrices are rebuilt as new handles whenever they change, so the
+// handles stand for the nodes and pictures behind them.
+auto Apparence(const ObjetDessin& o) {
+    return std::tie(o.Rang, o.Visible, o.TypeObjet, o.Chemin, o.Chemin2, o.Brosse, o.BrosseOmbre, o.Matrice,
+                    o.MatriceTexture, o.EpaisseurBordure, o.CouleurBordure, o.AvecBordure, o.TypeRemplissage,
+                    o.ModeTransparence, o.Opacite, o.CouleursRemplissage, o.PositionsRemplissage,
+                    o.CadreRemplissage, o.CadreTransparence, o.CentreRemplissage, o.CentreTransparence, o.ModeOmbre,
+                    o.FlouOmbre, o.OpaciteOmbre, o.CentreOmbre, o.RougeOmbre, o.VertOmbre, o.BleuOmbre, o.Runs,
+                    o.Lignes, o.Cellules, o.CheminsColonnes, o.CheminsLignes);
+}
+template <typename... T>
+std::tuple<std::decay_t<T>...> Valeurs(const std::tuple<T&...>& references) {
+    return references;
+}
+using ApparenceGardee = decltype(Valeurs(Apparence(std::declval<const ObjetDessin&>())));
+
+bool Immobile(const ObjetDessin& o, const Tranche& tranche) {
+    return o.Rang < tranche.premier || o.Rang > tranche.dernier;
+}
+
 struct Couches {
     bool present = false;
     bool avecDessus = false;
     Cle cle;
+    // The objects the layers show, by index, as they were rendered.
+    std::vector<std::pair<size_t, ApparenceGardee>> immobiles;
     QImage dessous, dessus, reserve;
 };
 
@@ -131,7 +158,18 @@ Tranche TrancheGlissee() {
 
 bool AJour(const Tranche& tranche) {
     const Couches& c = LesCouches();
-    return c.present && c.cle == CleCourante(tranche);
+    if (!c.present || !(c.cle == CleCourante(tranche))) return false;
+    // Another object changed during the drag (an undo, a key, a job that
+    // recolours): the layers show it as it was.
+    size_t j = 0;
+    for (size_t k = 0; k < D::Objets.size(); ++k) {
+        const ObjetDessin& o = D::Objets[k];
+        if (!Immobile(o, tranche)) continue;
+        if (j >= c.immobiles.size() || c.immobiles[j].first != k || !(c.immobiles[j].second == Apparence(o)))
+            return false;
+        ++j;
+    }
+    return j == c.immobiles.size();
 }
 
 QImage& Dessous() { return LesCouches().dessous; }
@@ -145,6 +183,9 @@ void Garder(const Tranche& tranche, bool avecDessus) {
     c.present = true;
     c.avecDessus = avecDessus;
     c.cle = CleCourante(tranche);
+    c.immobiles.clear();
+    for (size_t k = 0; k < D::Objets.size(); ++k)
+        if (Immobile(D::Objets[k], tranche)) c.immobiles.emplace_back(k, Apparence(D::Objets[k]));
 }
 
 void CopierDessous(CanvasGraphics& g) {
@@ -171,6 +212,7 @@ void Oublier() {
     Couches& c = LesCouches();
     c.present = false;
     c.cle = Cle{};
+    c.immobiles.clear();
 }
 
 bool Present() { return LesCouches().present; }

@@ -10,7 +10,8 @@
 // lower layer inside the drag's clip, draws the objects that move, lays the
 // upper layer over them and then draws the tool overlays. The layers belong
 // to one drag at one view: any other redraw, a new drag, a zoom, a scroll or
-// a change of the canvas size drops them.
+// a change of the canvas size drops them, and a change of an object they
+// show has them rendered again.
 //
 // Text and table editing. mod_Tracer::ConstruireCacheEdition renders the
 // backdrop, the page, the every-page objects, every visible object but the
@@ -39,7 +40,8 @@ struct Tranche {
 };
 Tranche TrancheGlissee();
 
-// The layers hold this drag's picture at the current view.
+// The layers hold this drag's picture at the current view, with every object
+// outside the tranche as it is now.
 bool AJour(const Tranche& tranche);
 // The pictures the first frame of a drag renders the layers into, and a
 // spare one for what the buffer held before. Their storage is kept from one

@@ -38,10 +38,10 @@ namespace {
 
 bool ModeImage() { return D::ModeOutil == tool_modes::OutilRetouche; }
 void QuitterSiPasSelection() {
-    if (D::ModeOutil != 0) QuitterModeOutil();
+    if (D::ModeOutil != tool_modes::OutilSelection) QuitterModeOutil();
 }
 void QuitterSiNiSelectionNiImage() {
-    if (D::ModeOutil != 0 && !ModeImage()) QuitterModeOutil();
+    if (D::ModeOutil != tool_modes::OutilSelection && !ModeImage()) QuitterModeOutil();
 }
 void QuitterSiTransformation() {
     if (D::ModeOutil == tool_modes::OutilTransformation) QuitterModeOutil();
@@ -49,7 +49,7 @@ void QuitterSiTransformation() {
 
 // Saving is refused while a working layer is being placed (sub-mode 7).
 bool EnregistrementRefuse() {
-    if (!ModeImage() || D::SousModeOutil != 7) return false;
+    if (!ModeImage() || D::SousModeOutil != tool_modes::RetoucheEffet3D) return false;
     vb::MsgBox(mod_Caption::CaptionOuVide(560), vb::vbOKOnly);
     return true;
 }
@@ -67,8 +67,8 @@ Issue Enregistrer(bool sous) {
 void ExporterImage() {
     QuitterSiTransformation();
     if (ModeImage() && D::CalqueTransparent) {
-        if (D::SousModeOutil == 7) {
-            D::SousModeOutil = 1;
+        if (D::SousModeOutil == tool_modes::RetoucheEffet3D) {
+            D::SousModeOutil = tool_modes::RetouchePinceau;
             mod_PreparationFinir::Finir(false);
         }
         main_window::ReCalculCadres(D::ObjetCourant);
@@ -80,7 +80,7 @@ void ExporterImage() {
         vb::MsgBox(mod_Caption::CaptionOuVide(677), vb::vbOKOnly);
     else
         frm_Enregistrer::AfficherEnfant(main_window::Fenetre());
-    if (ModeImage() && D::SousModeOutil == 3) mod_PreparationFinir::CreerImagesReduites();
+    if (ModeImage() && D::SousModeOutil == tool_modes::RetoucheFiltre) mod_PreparationFinir::CreerImagesReduites();
 }
 
 Issue MiseEnPage() {

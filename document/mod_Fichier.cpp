@@ -64,8 +64,10 @@
 #include <QPainter>
 #include <QProgressBar>
 #include <QTransform>
+#include <algorithm>
 #include <atomic>
 #include <cmath>
+#include <limits>
 #include <thread>
 
 using namespace tool_modes;
@@ -512,6 +514,9 @@ void InsererDansPage(BlocPage& bloc, const std::vector<std::array<float, 4>>& ta
 
 bool DocumentVide() { return D::Objets.size() <= 1 && D::NombrePages == 1; }
 
+// The largest stacking or layer number the 16-bit fields hold.
+constexpr int32_t kNumeroMax = std::numeric_limits<int16_t>::max();
+
 // The path of the project to open, asked for when empty; false when cancelled.
 bool ChoisirProjet(QString& chemin) {
     if (!chemin.isEmpty()) return true;
@@ -855,6 +860,22 @@ void OuvrirProjet(QString& Chemin, bool ConserverNom) {
     FinirOuverture();
 }
 
+bool FusionPossible(const std::vector<ObjetDessin>& objets, int32_t calques, int32_t objetsPage) {
+    // The objects that join the page: those before the first every-page one.
+    size_t fin = 1;
+    while (fin < objets.size() && objets[fin].TypeObjet <= 99) ++fin;
+    std::vector<int16_t> numeros;
+    for (size_t i = 1; i < fin; ++i) {
+        const int32_t rang = objets[i].Rang + objetsPage;
+        if (rang > kNumeroMax || rang < std::numeric_limits<int16_t>::min()) return false;
+        if (objets[i].Calque >= 1) numeros.push_back(objets[i].Calque);
+    }
+    // Their layers are numbered without gaps after the page's own.
+    std::sort(numeros.begin(), numeros.end());
+    const int64_t nouveaux = std::max<int64_t>(1, std::unique(numeros.begin(), numeros.end()) - numeros.begin());
+    return int64_t(objetsPage) + int64_t(fin - 1) <= kNumeroMax && int64_t(calques) + nouveaux <= kNumeroMax;
+}
+
 void InsererProjet(QString& Chemin) {
     if (D::ModeOutil == OutilRetouche && D::SousModeOutil == RetoucheEffet3D && D::OptionImage7110 == vb::False) {
         vb::MsgBox(Caption(560));
@@ -899,6 +920,12 @@ void InsererProjet(QString& Chemin) {
     const int32_t k = int32_t(contenu.PagesProjet.size());
     const int32_t N = D::NombrePages;
     const bool fusion = objetsAvant >= 1 && k == 1 && vb::MsgBox(Caption(52), vb::vbYesNo) == vb::vbNo;
+    // Merged objects whose stacking or layer numbers would not fit their
+    // fields would be drawn out of order or lost at the next save.
+    if (fusion && !FusionPossible(contenu.PagesProjet[0].Bloc.Objets, calquesAvant, objetsAvant)) {
+        vb::MsgBox(captions_propres::Texte(captions_propres::FusionTropGrande).arg(kNumeroMax), vb::vbExclamation);
+        return;
+    }
     if (!fusion) {
         for (int32_t p = 1; p <= k; ++p) {
             if (!PageInscriptible(N + p)) {
@@ -948,14 +975,21 @@ void InsererProjet(QString& Chemin) {
     D::NomProjet = NomFichier(D::CheminProjet);
     SetTitreFeuille();
     // The settings stay those of the open document (a save fills the record
-    // from them again); the document keeps its own guides.
+    // from them again). The file's guides replace the document's once its
+    // pages are in; either branch rebuilds their paths.
     D::ReglagesDocument = contenu.Reglages;
     D::ValeursReservees = contenu.Reserves;
+    auto prendreReperes = [&contenu] {
+        D::GuidesRegleH = std::move(contenu.GuidesH);
+        D::GuidesRegleV = std::move(contenu.GuidesV);
+    };
 
     if (fusion) {
+        prendreReperes();
         InsererDansPage(premiere.Bloc, tailles, calquesAvant, objetsAvant);
     } else {
         if (!AjouterPagesInserees(octets, contenu, N)) return;
+        prendreReperes();
         D::NombrePages = N + k;
         D::Pages.resize(size_t(N + k) + 1);
         for (int32_t i = 1; i <= k && size_t(i) < contenu.Pages.size(); ++i)
@@ -1088,7 +1122,7 @@ void InsererImageObjet(const QString& path, bool SansRedessiner, mod_OuverturePh
     // The clip-art library's SVG twins and the copy of EXIF data into the
     // stored picture come with the document import.
     QB_NOT_BUILT();
-    if (D::ModeOutil != 0 && D::ModeOutil != tool_modes::OutilSelectionSimple) {
+    if (D::ModeOutil != OutilSelection && D::ModeOutil != tool_modes::OutilSelectionSimple) {
         D::ModeOutil = tool_modes::OutilSelectionSimple;
         main_window::ChangeCommandBars(false, false);
     }

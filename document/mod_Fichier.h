@@ -20,6 +20,9 @@ class QUrl;
 #include <QSize>
 #include <array>
 #include <cstdint>
+#include <vector>
+
+struct ObjetDessin;
 
 namespace mod_Fichier {
 
@@ -61,9 +64,16 @@ void OuvrirProjet(const QString& Chemin, bool ConserverNom);
 // the user answers No, its objects and layers merged into the current page.
 // An empty Chemin first asks for the file (and on return holds the path
 // used). The file is read and checked whole first: a refused file changes
-// nothing. The document keeps its name, settings, guides and every-page
-// objects; the inserted file heads the recent files.
+// nothing. The document keeps its name, settings and every-page objects;
+// the file's ruler guides replace its own; the inserted file heads the
+// recent files.
 void InsererProjet(QString& Chemin);
+// True when the objects of a one-page file (`objets`, element 0 unused) can
+// be merged after the `objetsPage` objects and `calques` layers of the
+// current page with their stacking and layer numbers within their 16-bit
+// fields. An insertion whose merge would not fit is refused, with one
+// message, before anything changes.
+bool FusionPossible(const std::vector<ObjetDessin>& objets, int32_t calques, int32_t objetsPage);
 
 // Saves the document to its project file; hands over to save as when it has
 // none or when it lies in the template folder. When pictures of the document

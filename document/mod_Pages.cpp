@@ -11,12 +11,14 @@
 #include "document/mod_CreerPathRegionBorder.h"
 #include "document/mod_Fichier.h"
 #include "document/mod_FichierOperation.h"
+#include "document/mod_PreparationFinir.h"
 #include "document/mod_UndoRedo.h"
 #include "document/state_clipboard.h"
 #include "document/state_editing.h"
 #include "document/state_project.h"
 #include "document/state_transformation.h"
 #include "document/object_kinds.h"
+#include "document/page_journal.h"
 #include "document/tool_modes.h"
 #include "filters/mod_Ombre.h"
 #include "i18n/captions_propres.h"
@@ -36,7 +38,10 @@
 #include <QBrush>
 #include <QDir>
 #include <QFile>
+#include <QRegularExpression>
 #include <QTransform>
+
+#include <algorithm>
 
 using namespace tool_modes;
 
@@ -183,6 +188,15 @@ void ReconstruireObjetPage(int32_t i) {
     }
 }
 
+// The page count and entries of the thumbnails file; false when it is
+// missing or damaged.
+bool LireVignettes(int32_t& nombre, std::vector<EntreePage>& pages) {
+    QByteArray octets;
+    if (!qb::LireFichierOrdinaire(CheminVignettes(), qb::kTailleMaxFichierPage, octets)) return false;
+    qb::BinaryReader in(std::move(octets));
+    return project_codecs::ReadListePages(in, nombre, pages);
+}
+
 void PageVideEnMemoire() {
     D::Objets.assign(1, ObjetDessin{});
     D::EtatsCalques = {vb::False, vb::True};
@@ -195,47 +209,20 @@ bool g_lectureEndommagee = false;
 // Renames a file of the page store; an existing target is never replaced.
 bool Renommer(const QString& de, const QString& vers) {
     if (g_essaiRenommage && !g_essaiRenommage(de, vers)) return false;
-    return mod_FichierOperation::RenommerFichier(de, vers);
+    if (!mod_FichierOperation::RenommerFichier(de, vers)) return false;
+    qb::NoteDiskChange();
+    return true;
 }
 
-// The renames of one page operation, so that a failure can put every file
-// back where it was. A page that has no file has nothing to move.
-class Renommages {
-public:
-    bool Faire(const QString& de, const QString& vers) {
-        if (!QFileInfo::exists(de)) return true;
-        if (!Renommer(de, vers)) return false;
-        faits_.emplace_back(de, vers);
-        return true;
-    }
-    bool Pages(int32_t de, int32_t vers) { return Faire(CheminPage(de), CheminPage(vers)); }
-    // Puts the files back, last rename first; false when one could not be.
-    bool Annuler() {
-        bool tout = true;
-        for (auto it = faits_.rbegin(); it != faits_.rend(); ++it) tout = Renommer(it->second, it->first) && tout;
-        faits_.clear();
-        return tout;
-    }
-
-private:
-    std::vector<std::pair<QString, QString>> faits_;
-};
-
-// The parking name holds a page only within one operation: whatever an
-// interrupted run left there is not a page of this document.
+// The parking name holds a page only within one operation, under its
+// journal: whatever a run left there without one is not a page of this
+// document.
 void LibererPageTemp() {
     const QString temp = CheminPageTemp();
-    if (!temp.isEmpty() && QFileInfo::exists(temp)) QFile::remove(temp);
+    if (!temp.isEmpty() && QFileInfo::exists(temp) && !page_journal::Present()) QFile::remove(temp);
 }
 
 void SignalerEchec() { vb::MsgBox(captions_propres::Texte(captions_propres::PagesInchangees), vb::vbExclamation); }
-
-// The thumbnails file from the entries in memory, none rendered again.
-bool EcrireVignettes() {
-    qb::BinaryWriter out;
-    project_codecs::WriteListePages(out, D::NombrePages, D::Pages);
-    return EcrireOctets(CheminVignettes(), out.bytes());
-}
 
 // What a page operation may have to give back when it fails.
 struct EtatPages {
@@ -249,50 +236,111 @@ struct EtatPages {
     }
 };
 
+// Writes the journal of an operation with the document as it is now, before
+// the operation changes any page file. A page of the chain without a file
+// (it reads as an empty page) is given one first, so that the chain's files
+// say how far it went. False, with no journal of this operation left, when
+// it cannot be written, or when the journal of an earlier operation whose
+// files could not all be put back is still there (the next start puts them
+// back).
+bool OuvrirJournal(page_journal::Journal& journal) {
+    if (page_journal::Present()) return false;
+    for (size_t i = 1; i < journal.Chaine.size(); ++i)
+        if (!QFileInfo::exists(CheminPage(journal.Chaine[i])) && !CreerPageVide(journal.Chaine[i])) return false;
+    journal.Etat = mod_UndoRedo::InstantaneCourant();
+    if (page_journal::Ecrire(journal)) return true;
+    page_journal::Effacer();
+    return false;
+}
+
+// The renames of the journal's chain, in order; the journal records the first.
+bool Enchainer(page_journal::Journal& journal) {
+    const int32_t total = page_journal::NombreRenommages(journal);
+    for (int32_t i = 1; i <= total; ++i) {
+        const auto [de, vers] = page_journal::Renommage(journal, i);
+        if (!Renommer(page_journal::CheminFichier(de), page_journal::CheminFichier(vers))) return false;
+        if (i == 1 && !page_journal::MarquerCommencee(journal)) return false;
+    }
+    qb::SyncFolder(DossierPages());
+    return true;
+}
+
+// A page operation that failed: its files go back and the journal with them
+// (kept when a file could not be put back, for the next start to finish),
+// and the list is as it was.
+void AnnulerOperation(page_journal::Journal& journal, const EtatPages& avant) {
+    if (page_journal::Defaire(journal)) page_journal::Effacer();
+    avant.Restaurer();
+    TracerListePages(0, 0, false);
+    SignalerEchec();
+}
+
+// The undo folder holds the new state: the operation is over.
+void FinirOperation() {
+    mod_UndoRedo::BarrierePages();
+    page_journal::Effacer();
+    LibererPageTemp();
+}
+
 void FinirDeplacement(bool sourceCourante) {
     TracerListePages(0, 0, false);
     D::TexteNumeroPage = mod_Pagines::ActualiserTexteNumeroPage();
     mod_Tracer::Redessiner(false);
     ActualiserNumeroPage();
     if (!sourceCourante) mod_UndoRedo::SauverEtat(false);
-    mod_UndoRedo::BarrierePages();
+    FinirOperation();
 }
 
-// Starts a move: the source page is made the page in memory (its thumbnail
-// rendered when it already was). False when the move must not go on.
-bool PreparerDeplacement(int32_t source, int32_t cible, bool& sourceCourante) {
+// A move may go on: pages in range and edit modes ended.
+bool DeplacementPossible(int32_t source, int32_t cible) {
     if (D::NombrePages <= 1) return false;
     if (source < 1 || source > D::NombrePages || cible < 1 || cible > D::NombrePages) return false;
     if (!TerminerModeEdition(true)) {
         TracerListePages(0, 0, false);
         return false;
     }
-    sourceCourante = source == D::PageCourante;
-    if (sourceCourante) {
-        D::PageModifiee = vb::False;
-        CreerVignettePage(source);
-    } else if (!ChangerPage(source, true, false)) {
-        SignalerEchec();
-        return false;
-    }
     return true;
 }
 
-// Moves page source to position cible: its file is parked under PageTemp.dat
-// while the pages between move by one, then takes the number cible. Every
-// file goes back when a rename or the thumbnails file fails.
+// The source page is made the page in memory (its thumbnail rendered when it
+// already was). False when the page shown could not be written first.
+bool PreparerDeplacement(int32_t source, bool& sourceCourante) {
+    sourceCourante = source == D::PageCourante;
+    if (!sourceCourante) return ChangerPage(source, true, false);
+    D::PageModifiee = vb::False;
+    CreerVignettePage(source);
+    return true;
+}
+
+// The chain of a move: the source page is parked under PageTemp.dat while
+// the pages between move by one toward its place, then takes the number cible.
+std::vector<int32_t> ChaineDeplacement(int32_t source, int32_t cible) {
+    std::vector<int32_t> chaine{0};
+    const int32_t pas = cible < source ? -1 : 1;
+    for (int32_t k = source; k != cible + pas; k += pas) chaine.push_back(k);
+    return chaine;
+}
+
+// Moves page source to position cible. The journal holds the document as it
+// was shown; every file goes back when a rename or the thumbnails file fails.
 void Deplacer(int32_t source, int32_t cible) {
-    bool sourceCourante = false;
-    if (!PreparerDeplacement(source, cible, sourceCourante)) return;
-    const EtatPages avant;
+    if (!DeplacementPossible(source, cible)) return;
     LibererPageTemp();
-    Renommages renommages;
-    bool reussi = renommages.Faire(CheminPage(source), CheminPageTemp());
-    if (cible < source)
-        for (int32_t k = source; reussi && k >= cible + 1; --k) reussi = renommages.Pages(k - 1, k);
-    else
-        for (int32_t k = source + 1; reussi && k <= cible; ++k) reussi = renommages.Pages(k, k - 1);
-    reussi = reussi && renommages.Faire(CheminPageTemp(), CheminPage(cible));
+    page_journal::Journal journal;
+    journal.Chaine = ChaineDeplacement(source, cible);
+    journal.Boucle = true;
+    if (!OuvrirJournal(journal)) {
+        SignalerEchec();
+        return;
+    }
+    bool sourceCourante = false;
+    if (!PreparerDeplacement(source, sourceCourante)) {
+        page_journal::Effacer();
+        SignalerEchec();
+        return;
+    }
+    const EtatPages depart;
+    bool reussi = Enchainer(journal);
     if (reussi) {
         if (D::Pages.size() < size_t(D::NombrePages) + 1) D::Pages.resize(size_t(D::NombrePages) + 1);
         const EntreePage gardee = D::Pages[size_t(source)];
@@ -305,10 +353,7 @@ void Deplacer(int32_t source, int32_t cible) {
         reussi = EnregistrerVignettes();
     }
     if (!reussi) {
-        renommages.Annuler();
-        avant.Restaurer();
-        TracerListePages(0, 0, false);
-        SignalerEchec();
+        AnnulerOperation(journal, depart);
         return;
     }
     FinirDeplacement(sourceCourante);
@@ -436,7 +481,11 @@ void ChargerPage(int32_t numero, bool redessiner) {
     if (!redessiner) return;
     mod_Tracer::Redessiner(false);
     mod_Vignette::DessinerCalques(0, 0, false, false);
+    // The tool's view of the page's objects: the outline handles, or the
+    // fill and transparency lists of the gradient tools.
     if (D::ModeOutil == OutilChemin || D::ModeOutil == OutilTransformation) mod_CreerPathRegionBorder::CreerBordure();
+    else if (D::ModeOutil == OutilRemplissage) mod_PreparationFinir::ActualiserListeMode();
+    else if (D::ModeOutil == OutilTransparence) mod_PreparationFinir::RemplirListeMode();
     ChargerVignettes();
 }
 
@@ -457,26 +506,68 @@ bool EnregistrerVignettes() {
     return EcrireVignettes();
 }
 
+bool EcrireVignettes() {
+    qb::BinaryWriter out;
+    project_codecs::WriteListePages(out, D::NombrePages, D::Pages);
+    return EcrireOctets(CheminVignettes(), out.bytes());
+}
+
 void ChargerVignettes() {
     if (Bloque()) return;
-    QByteArray octets;
-    if (!qb::LireFichierOrdinaire(CheminVignettes(), qb::kTailleMaxFichierPage, octets)) return;
-    qb::BinaryReader in(std::move(octets));
     int32_t nombre = 0;
     std::vector<EntreePage> pages;
-    if (!project_codecs::ReadListePages(in, nombre, pages)) return;
+    if (!LireVignettes(nombre, pages)) return;
     D::NombrePages = nombre;
     D::Pages = std::move(pages);
 }
 
+bool PagesPresentes() {
+    const QString dossier = DossierPages();
+    if (dossier.isEmpty()) return false;
+    static const QRegularExpression nom(QStringLiteral("^Page[1-9][0-9]{0,8}\\.dat$"));
+    const QStringList entrees = QDir(dossier).entryList(QDir::Files);
+    return std::any_of(entrees.begin(), entrees.end(), [](const QString& e) { return nom.match(e).hasMatch(); });
+}
+
+int32_t ReconstituerDepuisPages() {
+    if (Bloque() || !PagesPresentes()) return 0;
+    int32_t nombre = 0;
+    std::vector<EntreePage> pages;
+    if (!LireVignettes(nombre, pages) || nombre < 0) {
+        nombre = 0;
+        pages.clear();
+    }
+    // Page files that follow, numbered on from the count, are pages too; a
+    // page missing below the count reads as an empty page.
+    while (nombre < INT32_MAX - 1 && QFileInfo::exists(CheminPage(nombre + 1))) ++nombre;
+    if (nombre < 1) return 0;
+    pages.resize(size_t(nombre) + 1);
+    D::NombrePages = nombre;
+    D::Pages = std::move(pages);
+    D::PageCourante = 1;
+    // Written first, since reading a page reads the page count back from it.
+    EcrireVignettes();
+    D::PageModifiee = vb::False;
+    ChargerPage(1, true);
+    TracerListePages(0, 0, true);
+    ActualiserNumeroPage();
+    return D::NombrePages;
+}
+
+// Adds a page after the last one, with the current page written first: a
+// full disk then stops the operation while every page is still as it was.
 void AjouterPage() {
     if (Bloque() || !TerminerModeEdition(true)) return;
     const EtatPages avant;
     const int32_t nouvelle = D::NombrePages + 1;
-    // The current page is written before anything changes, so that a full
-    // disk stops the operation while every page is still as it was.
-    if (!EnregistrerPage(D::PageCourante, true) || !CreerPageVide(nouvelle)) {
+    page_journal::Journal journal;
+    journal.Creees = {nouvelle};
+    if (!EnregistrerPage(D::PageCourante, true) || !OuvrirJournal(journal)) {
         SignalerEchec();
+        return;
+    }
+    if (!CreerPageVide(nouvelle)) {
+        AnnulerOperation(journal, avant);
         return;
     }
     D::NombrePages = nouvelle;
@@ -484,15 +575,13 @@ void AjouterPage() {
     D::Pages[size_t(nouvelle)] = EntreePage{};
     // The page count comes back from the thumbnails file when the new page is read.
     if (!EnregistrerVignettes()) {
-        QFile::remove(CheminPage(nouvelle));
-        avant.Restaurer();
-        SignalerEchec();
+        AnnulerOperation(journal, avant);
         return;
     }
     AllerPage(nouvelle, false, true);
     D::TexteNumeroPage = mod_Pagines::ActualiserTexteNumeroPage();
     mod_Tracer::Redessiner(false);
-    mod_UndoRedo::BarrierePages();
+    FinirOperation();
 }
 
 void DupliquerPage() {
@@ -500,13 +589,19 @@ void DupliquerPage() {
     const EtatPages avant;
     const int32_t courante = D::PageCourante;
     const int32_t nouvelle = D::NombrePages + 1;
+    page_journal::Journal journal;
+    journal.Creees = {nouvelle};
     // The copy is made from the page as it is in memory now, through the
     // checked writer: a copy cut short by a full disk is never left behind.
     QByteArray octets;
-    const bool ecrit = EnregistrerPage(courante, true);
-    if (!ecrit || !qb::LireFichierOrdinaire(CheminPage(courante), qb::kTailleMaxFichierPage, octets) ||
-        !EcrireOctets(CheminPage(nouvelle), octets)) {
+    if (!EnregistrerPage(courante, true) ||
+        !qb::LireFichierOrdinaire(CheminPage(courante), qb::kTailleMaxFichierPage, octets) ||
+        !OuvrirJournal(journal)) {
         SignalerEchec();
+        return;
+    }
+    if (!EcrireOctets(CheminPage(nouvelle), octets)) {
+        AnnulerOperation(journal, avant);
         return;
     }
     D::NombrePages = nouvelle;
@@ -514,16 +609,14 @@ void DupliquerPage() {
     CreerVignettePage(courante);
     D::Pages[size_t(nouvelle)] = D::Pages[size_t(courante)];
     if (!EcrireVignettes()) {
-        QFile::remove(CheminPage(nouvelle));
-        avant.Restaurer();
-        SignalerEchec();
+        AnnulerOperation(journal, avant);
         return;
     }
     D::PageModifiee = vb::False;
     AllerPage(nouvelle, false, true);
     D::TexteNumeroPage = mod_Pagines::ActualiserTexteNumeroPage();
     mod_Tracer::Redessiner(false);
-    mod_UndoRedo::BarrierePages();
+    FinirOperation();
 }
 
 void SupprimerPage() {
@@ -534,17 +627,20 @@ void SupprimerPage() {
         return;
     TerminerModeEdition(false);
     const EtatPages avant;
-    // The deleted page's file is parked until every following page has taken
-    // its new number, so that a failure can put it back.
+    // The deleted page's file stays parked until the undo folder holds the
+    // new state, so that a failure, or the next start after a kill, can put
+    // it back.
     LibererPageTemp();
-    Renommages renommages;
-    bool reussi = renommages.Faire(CheminPage(courante), CheminPageTemp());
-    if (courante == D::NombrePages) {
-        D::PageCourante = courante - 1;
-    } else {
-        for (int32_t k = courante + 1; reussi && k <= D::NombrePages; ++k) reussi = renommages.Pages(k, k - 1);
+    page_journal::Journal journal;
+    journal.Chaine = {0};
+    for (int32_t k = courante; k <= D::NombrePages; ++k) journal.Chaine.push_back(k);
+    if (!OuvrirJournal(journal)) {
+        SignalerEchec();
+        return;
     }
+    bool reussi = Enchainer(journal);
     if (reussi) {
+        if (courante == D::NombrePages) D::PageCourante = courante - 1;
         if (D::Pages.size() < size_t(D::NombrePages) + 1) D::Pages.resize(size_t(D::NombrePages) + 1);
         D::Pages.erase(D::Pages.begin() + courante);
         --D::NombrePages;
@@ -554,20 +650,16 @@ void SupprimerPage() {
         reussi = EcrireVignettes();
     }
     if (!reussi) {
-        renommages.Annuler();
-        avant.Restaurer();
-        TracerListePages(0, 0, false);
-        SignalerEchec();
+        AnnulerOperation(journal, avant);
         return;
     }
-    LibererPageTemp();
     TracerListePages(0, 0, false);
     ChargerPage(D::PageCourante, true);
     ActualiserNumeroPage();
     mod_UndoRedo::SauverEtat(true);
     D::TexteNumeroPage = mod_Pagines::ActualiserTexteNumeroPage();
     mod_Tracer::Redessiner(false);
-    mod_UndoRedo::BarrierePages();
+    FinirOperation();
 }
 
 void AllerPage(int32_t numero, bool ecrireCourante, bool sansQuestion) {

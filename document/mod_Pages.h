@@ -59,14 +59,28 @@ bool CreerPageVide(int32_t numero);
 // Renders the current page's thumbnail and rewrites the thumbnails file;
 // false when the file could not be written.
 bool EnregistrerVignettes();
+// Writes the thumbnails file from the entries in memory, none rendered
+// again; false when it could not be written.
+bool EcrireVignettes();
 // Reads NombrePages and Pages back from the thumbnails file when it exists.
 void ChargerVignettes();
+
+// Whether the page store holds a page file.
+bool PagesPresentes();
+// Makes the document of the page store the document in memory, page 1
+// shown: the page count and thumbnails from the thumbnails file, else as many
+// pages as there are page files numbered from 1 on. Returns the page count,
+// 0 (nothing changed) when the store holds no page file. For a start whose
+// undo folder holds no state to recover.
+int32_t ReconstituerDepuisPages();
 
 // Page operations. Each changes the page store as a whole or not at all: a
 // rename, copy or write that fails puts back every file it had moved, leaves
 // the page count, the current page and the thumbnails as they were and says
 // so in one message. A change of the pages' structure (add, duplicate,
-// delete, move) restarts the undo history from the pages as they now are.
+// delete, move) restarts the undo history from the pages as they now are;
+// until then its journal (document/page_journal.h) lets the next start undo
+// it when the run is killed.
 void AjouterPage();
 void DupliquerPage();
 // Asks first.

@@ -55,6 +55,9 @@ void FusionnerCellules(bool flag);
 void DefusionnerCellules();
 // Copies the current table settings into the attributes pane.
 void ActualiserPanneauTableau();
+// A press in the table tool at (x, y), canvas pixels: the cell, border or
+// character under the pointer, by the last hover answer.
+void SourisEnfonceeTableau(float x, float y);
 
 } // namespace mod_Tableau
 

@@ -99,4 +99,10 @@ void ActualiserPanneauTableau() {
     QB_NOT_BUILT_NAMED("mod_Tableau::ActualiserPanneauTableau");
 }
 
+void SourisEnfonceeTableau(float x, float y) {
+    Q_UNUSED(x);
+    Q_UNUSED(y);
+    QB_NOT_BUILT_NAMED("mod_Tableau::SourisEnfonceeTableau");
+}
+
 } // namespace mod_Tableau

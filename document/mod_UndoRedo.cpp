@@ -19,12 +19,14 @@
 #include "document/mod_UndoRedoPinceau.h"
 #include "document/mod_UndoRedoTexte.h"
 #include "document/object_kinds.h"
+#include "document/page_journal.h"
 #include "document/project_codecs.h"
 #include "document/undo_files.h"
 #include "document/state_undo.h"
 #include "document/tool_modes.h"
 #include "filters/mod_Ombre.h"
 #include "i18n/captions_propres.h"
+#include "i18n/mod_Caption.h"
 #include "platform/binary_io.h"
 #include "platform/dialogs.h"
 #include "platform/vb_numbers.h"
@@ -71,12 +73,13 @@ struct Instantane {
     project_codecs::BlocPage Bloc;
 };
 
-QByteArray EcrireInstantane() {
-    qb::BinaryWriter out;
-    project_codecs::WriteListePages(out, D::NombrePages, D::Pages);
-    out.writeInt32(D::PageCourante);
-    project_codecs::WriteBlocPage(out, D::EtatsCalques, D::TableCalques, D::Objets, OrdreTableCalques::ParCalque);
-    return out.bytes();
+bool LireOctets(QByteArray octets, Instantane& lu) {
+    qb::BinaryReader in(std::move(octets));
+    if (!project_codecs::ReadListePages(in, lu.NombrePages, lu.Pages)) return false;
+    lu.PageCourante = in.readInt32();
+    if (!in.ok() || !project_codecs::ReadBlocPage(in, lu.Bloc, OrdreTableCalques::ParCalque)) return false;
+    // Page numbers outside the list would later name page files that do not exist.
+    return lu.PageCourante >= 1 && lu.PageCourante <= lu.NombrePages;
 }
 
 bool LireInstantane(const QString& chemin, Instantane& lu) {
@@ -84,12 +87,7 @@ bool LireInstantane(const QString& chemin, Instantane& lu) {
     if (chemin.isEmpty() || !info.isFile() || info.size() > kTailleMaxEtat) return false;
     QFile fichier(chemin);
     if (!fichier.open(QIODevice::ReadOnly)) return false;
-    qb::BinaryReader in(fichier.readAll());
-    if (!project_codecs::ReadListePages(in, lu.NombrePages, lu.Pages)) return false;
-    lu.PageCourante = in.readInt32();
-    if (!in.ok() || !project_codecs::ReadBlocPage(in, lu.Bloc, OrdreTableCalques::ParCalque)) return false;
-    // Page numbers outside the list would later name page files that do not exist.
-    return lu.PageCourante >= 1 && lu.PageCourante <= lu.NombrePages;
+    return LireOctets(fichier.readAll(), lu);
 }
 
 void SignalerEchecEcriture() {
@@ -210,6 +208,14 @@ undo_files::Anneau Anneau() { return {D::DossierUndo, D::NombreMaxEtats, D::Dern
 
 } // namespace
 
+QByteArray InstantaneCourant() {
+    qb::BinaryWriter out;
+    project_codecs::WriteListePages(out, D::NombrePages, D::Pages);
+    out.writeInt32(D::PageCourante);
+    project_codecs::WriteBlocPage(out, D::EtatsCalques, D::TableCalques, D::Objets, OrdreTableCalques::ParCalque);
+    return out.bytes();
+}
+
 void SauverEtat(bool pageModifiee) {
     // Whatever store takes the change, undo and the commands that depend on
     // the page show their new state.
@@ -231,7 +237,7 @@ void SauverEtat(bool pageModifiee) {
     // No folder yet (before start-up found it): there is no ring to keep.
     if (D::DossierUndo.isEmpty() || D::EtatCourant > D::DernierEtat) return;
     undo_files::Anneau anneau = Anneau();
-    if (!undo_files::Empiler(anneau, EcrireInstantane())) {
+    if (!undo_files::Empiler(anneau, InstantaneCourant())) {
         etatManquant = D::EtatCourant >= 1;
         D::AnnulerPossible = vb::ToBool16(etatManquant);
         D::RetablirPossible = vb::False;
@@ -365,46 +371,86 @@ void InitialiserEtats() {
         return;
     }
     QDir().mkpath(D::DossierUndo);
-    if (!undo_files::Ecrire(undo_files::Chemin(D::DossierUndo, 1), EcrireInstantane())) {
+    // The states left in the folder no longer match the page: when the new
+    // one cannot be written they go all the same.
+    if (!undo_files::Remplacer(D::DossierUndo, InstantaneCourant())) {
+        EffacerEtats();
         D::DernierEtat = D::EtatCourant = 0;
         SignalerEchecEcriture();
         return;
     }
     D::DernierEtat = D::EtatCourant = 1;
-    if (undo_files::EcrireIndex(D::DossierUndo, 1)) erreurSignalee = false;
-    else SignalerEchecEcriture();
+    erreurSignalee = false;
 }
 
 void EffacerEtats() { undo_files::Vider(D::DossierUndo); }
 
-bool RecupererEtat(const QString& path) {
+namespace {
+
+// What follows a recovery from a state: every page of the list has its file,
+// the thumbnails file says what the state says, and the folder keeps only
+// that state, as snapshot 1 (the counters stay as they are: the next
+// snapshot is number 1 again).
+void ApresRecuperation() {
+    for (int32_t p = 1; p <= D::NombrePages; ++p)
+        if (!QFileInfo::exists(mod_Pages::CheminPage(p))) mod_Pages::CreerPageVide(p);
+    mod_Pages::EcrireVignettes();
+    mod_Pages::ActualiserNumeroPage();
+    undo_files::Remplacer(D::DossierUndo, InstantaneCourant());
+}
+
+// No state to restore: the document of the page store, when it holds pages,
+// with the ring restarted from it and the user told.
+Recuperation RecupererPages() {
+    const int32_t pages = mod_Pages::ReconstituerDepuisPages();
+    if (pages < 1) return Recuperation::Rien;
+    InitialiserEtats();
+    busy_cursor::CurseurFleche();
+    vb::MsgBox(captions_propres::Texte(captions_propres::RecuperationDepuisPages).arg(pages), vb::vbExclamation);
+    return Recuperation::Pages;
+}
+
+} // namespace
+
+Recuperation RecupererEtat(const QString& etat) {
     main_window::ActualiserEtatsCommandes();
     busy_cursor::CurseurAttente();
     Instantane lu;
-    if (!LireInstantane(path, lu)) {
+    Recuperation source = Recuperation::Rien;
+    const bool journal = page_journal::Present();
+    if (journal) {
+        page_journal::Journal operation;
+        if (page_journal::Lire(operation) && LireOctets(operation.Etat, lu) && page_journal::Defaire(operation))
+            source = Recuperation::Journal;
+    } else if (LireInstantane(etat, lu)) {
+        source = Recuperation::Etat;
+    }
+    if (source == Recuperation::Rien) {
+        // A journal that cannot serve goes, so that it never stands for a
+        // later state; the files it names stay as they are.
+        page_journal::Effacer();
+        if (!journal) page_journal::NettoyerRestes();
+        source = RecupererPages();
         busy_cursor::CurseurFleche();
-        vb::MsgBox(captions_propres::Texte(captions_propres::RecuperationEchouee), vb::vbExclamation);
-        return false;
+        if (source == Recuperation::Rien) {
+            if (etat.isEmpty() && !journal) vb::MsgBox(mod_Caption::GetCaption178(18), vb::vbOKOnly);
+            else vb::MsgBox(captions_propres::Texte(captions_propres::RecuperationEchouee), vb::vbExclamation);
+        }
+        return source;
     }
     Installer(std::move(lu), true);
-    for (int32_t p = 1; p <= D::NombrePages; ++p)
-        if (!QFileInfo::exists(mod_Pages::CheminPage(p))) mod_Pages::CreerPageVide(p);
-    mod_Pages::ActualiserNumeroPage();
-    // The crashed run's files go; the state recovered stays as snapshot 1
-    // (the counters stay as they are: the next snapshot is number 1 again).
-    EffacerEtats();
-    if (!D::DossierUndo.isEmpty()) {
-        undo_files::Ecrire(undo_files::Chemin(D::DossierUndo, 1), EcrireInstantane());
-        undo_files::EcrireIndex(D::DossierUndo, 1);
-    }
+    ApresRecuperation();
+    // Only now that the undo folder holds the state recovered.
+    page_journal::Effacer();
+    page_journal::NettoyerRestes();
     busy_cursor::CurseurFleche();
-    return true;
+    return source;
 }
 
 QString EtatARecuperer(const QString& dossier) { return undo_files::EtatARecuperer(dossier); }
 
 void BarrierePages() {
-    EffacerEtats();
+    // The new state is on disk before the older ones go (undo_files::Remplacer).
     InitialiserEtats();
     main_window::AfficherTexteEtat(captions_propres::Texte(captions_propres::BarrierePages));
 }

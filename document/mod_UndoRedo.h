@@ -15,10 +15,13 @@
 #ifndef DOCUMENT_MOD_UNDOREDO_H
 #define DOCUMENT_MOD_UNDOREDO_H
 
+#include <QByteArray>
 #include <QString>
 
 namespace mod_UndoRedo {
 
+// The current page as a snapshot file holds it.
+QByteArray InstantaneCourant();
 // Takes a snapshot of the current page after a change (pageModifiee: its
 // content changed), or hands over to the picture stores in the image mode;
 // nothing is written in the envelope mode.
@@ -33,22 +36,36 @@ void Retablir();
 // Whether undo (false) or redo (true) can run now: the flags of the store
 // that the tool mode uses, off where a mode has none.
 bool CommandePossible(bool retablir);
-// Restarts the ring with the current page as snapshot 1.
+// Restarts the ring with the current page as snapshot 1: written, with its
+// index, before the other states of the folder are deleted. When it cannot
+// be written the folder is emptied (its states no longer match) and the user
+// told.
 void InitialiserEtats();
 // Deletes every file of the undo folder; errors are ignored.
 void EffacerEtats();
-// Loads a snapshot left by a crash into the page and rebuilds it, without
-// touching the ring counters; then the folder keeps only that state (as
-// snapshot 1), so that a second crash never brings back an older one.
-// False, with a message and nothing changed, when the file cannot be read.
-bool RecupererEtat(const QString& path);
+// How the start-up recovery brought the document back.
+enum class Recuperation {
+    Etat,    // from the snapshot given
+    Journal, // a page operation the run was in was undone: the document as it was before it
+    Pages,   // no state could be read: the document of the page store, page 1 shown (the user is told)
+    Rien,    // nothing to restore (the user is told; the page store holds no page)
+};
+// Recovery after a crash, given the snapshot to restore (EtatARecuperer; may
+// be empty). The journal of a page operation cut short comes first: its files
+// go back and its document is restored. The state is read and checked whole
+// before anything of the document changes; then every page of its list has a
+// file, the thumbnails file agrees with it, and the undo folder keeps only it,
+// as snapshot 1, so that a second crash never brings back an older one. The
+// ring counters are not touched.
+Recuperation RecupererEtat(const QString& etat);
 // The snapshot that recovery restores in a folder: the state shown when the
 // program ended (from the index), else the highest-numbered one; empty when
 // there is none.
 QString EtatARecuperer(const QString& dossier);
 // A page was added, deleted, moved or duplicated: the snapshots no longer
-// match the page store, so the ring restarts from the page as it is now,
-// and the status bar says so.
+// match the page store, so the ring restarts from the page as it is now
+// (InitialiserEtats: the folder is never without a whole state), and the
+// status bar says so.
 void BarrierePages();
 
 } // namespace mod_UndoRedo

@@ -7,6 +7,7 @@
 #include "document/command_ids.h"
 #include "document/mod_Creation.h"
 #include "document/mod_Fichier.h"
+#include "document/tool_modes.h"
 #include "i18n/mod_Caption.h"
 #include "io/mod_ReduireImage.h"
 #include "io/mod_RognerTransparence.h"
@@ -47,8 +48,8 @@ void Recadrer() {
 }
 
 void DetourerMarge() {
-    if (D::ModeOutil != 0 && D::ModeOutil != 1) {
-        D::ModeOutil = 0;
+    if (D::ModeOutil != tool_modes::OutilSelection && D::ModeOutil != tool_modes::OutilChemin) {
+        D::ModeOutil = tool_modes::OutilSelection;
         BasculerRuban();
     }
     mod_RognerTransparence::DetourerTransparence();
@@ -80,7 +81,7 @@ void Enregistrer() {
             })),
         Une(ids::SampleText, Faire(mod_Fichier::InsererLoremIpsum)),
         Une(ids::ImportPostScript, Faire([] {
-                if (D::ModeOutil != 0) command_rows::QuitterModeOutil();
+                if (D::ModeOutil != tool_modes::OutilSelection) command_rows::QuitterModeOutil();
                 main_window::Redessiner(false);
                 mod_EPS::ChoisirFichierEPS();
             })),

@@ -43,8 +43,8 @@ inline constexpr int32_t RetouchePinceauSimple = 5; // raster brush without brus
 inline constexpr int32_t RetoucheDetourage = 6;     // cut-out brush, selection by colour
 inline constexpr int32_t RetoucheEffet3D = 7;       // 3D-effect handles
 inline constexpr int32_t RetoucheMasque = 8;        // mask painting and mask handles
-inline constexpr int32_t RetoucheFusion = 9;        // blend layer
-inline constexpr int32_t RetoucheMasqueFusion = 10; // mask painting after blend-layer editing
+inline constexpr int32_t RetoucheFusion = 9;        // the mask or the blend layer edited (handles, centre marker)
+inline constexpr int32_t RetoucheMasqueFusion = 10; // the blend tool: the blend layer mixed into the picture
 inline constexpr int32_t RetoucheSeamCarving = 11;  // seam-carving marks
 
 // mod_Declaration::TypePoignee

@@ -41,7 +41,9 @@ bool Ecrire(const QString& chemin, const QByteArray& octets) {
 bool Renommer(const QString& de, const QString& vers) {
     if (Courantes().Renommer) return Courantes().Renommer(de, vers);
     // rename(2) replaces the target in one step.
-    return std::rename(QFile::encodeName(de).constData(), QFile::encodeName(vers).constData()) == 0;
+    if (std::rename(QFile::encodeName(de).constData(), QFile::encodeName(vers).constData()) != 0) return false;
+    qb::NoteDiskChange();
+    return true;
 }
 
 bool Empiler(Anneau& a, const QByteArray& octets) {
@@ -79,11 +81,25 @@ bool Empiler(Anneau& a, const QByteArray& octets) {
     return ecrit;
 }
 
+bool Remplacer(const QString& dossier, const QByteArray& octets) {
+    if (dossier.isEmpty() || !Ecrire(Chemin(dossier, 1), octets)) return false;
+    EcrireIndex(dossier, 1);
+    qb::SyncFolder(dossier);
+    const QStringList gardes = {QFileInfo(Chemin(dossier, 1)).fileName(), QFileInfo(CheminIndex(dossier)).fileName()};
+    QDir folder(dossier);
+    for (const QString& name : folder.entryList(QDir::Files | QDir::Hidden | QDir::System))
+        if (!gardes.contains(name)) folder.remove(name);
+    qb::SyncFolder(dossier);
+    qb::NoteDiskChange();
+    return true;
+}
+
 void Vider(const QString& dossier) {
     // An unknown folder must never turn into the working directory.
     if (dossier.isEmpty()) return;
     QDir folder(dossier);
     for (const QString& name : folder.entryList(QDir::Files | QDir::Hidden | QDir::System)) folder.remove(name);
+    qb::NoteDiskChange();
 }
 
 bool EcrireIndex(const QString& dossier, int32_t courant) {

@@ -49,6 +49,14 @@ struct Anneau {
 // Courant > Dernier nothing is written and true is returned.
 bool Empiler(Anneau& anneau, const QByteArray& octets);
 
+// Restarts the ring with one state, written as state 1: that file and the
+// index naming it are on disk (file and folder synced) before any other file
+// of the folder is deleted, so that the folder never lacks a whole state.
+// False, and the folder as it was, when state 1 cannot be written. (An index
+// that cannot be written names a state deleted next, and recovery then takes
+// the highest number, state 1.)
+bool Remplacer(const QString& dossier, const QByteArray& octets);
+
 // Deletes every file of the folder; an empty folder name does nothing.
 void Vider(const QString& dossier);
 

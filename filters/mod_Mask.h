@@ -39,6 +39,8 @@ void FermerMasque();
 void EditerMasque();
 void EnregistrerMasque();
 void ChargerImageCourante();
+// Renders the painted working mask into the mask, before a pan.
+void ReporterTravailSurMasque();
 
 } // namespace mod_Mask
 

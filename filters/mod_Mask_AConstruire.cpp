@@ -53,4 +53,8 @@ void ChargerImageCourante() {
     QB_NOT_BUILT_NAMED("mod_Mask::ChargerImageCourante");
 }
 
+void ReporterTravailSurMasque() {
+    QB_NOT_BUILT_NAMED("mod_Mask::ReporterTravailSurMasque");
+}
+
 } // namespace mod_Mask

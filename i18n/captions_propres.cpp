@@ -14,13 +14,14 @@ std::vector<QString>& RetenusCalques() {
     return retenus;
 }
 
-// Keeps the entries premiere..derniere of a caption table when it holds them all.
-void RetenirBloc(const std::vector<QString>& captions, int32_t premiere, int32_t derniere, size_t attendus,
+// Keeps the entries premiere..derniere that a caption table holds: a file
+// written before the later messages of a block existed ends inside it, and
+// keeps its texts for the messages it has.
+void RetenirBloc(const std::vector<QString>& captions, int32_t premiere, int32_t derniere,
                  std::vector<QString>& retenus) {
     std::vector<QString> lus;
     for (int32_t n = premiere; n <= derniere && size_t(n) < captions.size(); ++n) lus.push_back(captions[size_t(n)]);
-    if (lus.size() == attendus) retenus = std::move(lus);
-    else retenus.clear();
+    retenus = std::move(lus);
 }
 
 QString TexteBloc(int32_t n, int32_t premiere, const std::vector<QString>& retenus,
@@ -62,6 +63,10 @@ const std::vector<QString>& TextesFrancais() {
                        "renommez-le ou choisissez-en un autre."),
         QStringLiteral("Aide de Quillobant"),
         QStringLiteral("Sommaire"),
+        QStringLiteral("Aucun état enregistré de la dernière session n'a pu être lu : le document a été reconstitué à "
+                       "partir de ses %1 pages, gardées dans le dossier des pages. Les dernières modifications de la "
+                       "page affichée peuvent manquer."),
+        QStringLiteral("Bordure : afficher ou masquer la bordure des objets sélectionnés"),
         QStringLiteral("Monter"),
         QStringLiteral("Descendre"),
     };
@@ -71,14 +76,17 @@ const std::vector<QString>& TextesFrancais() {
 const std::vector<QString>& TextesFrancaisCalques() {
     static const std::vector<QString> textes = {
         QStringLiteral("La page compte déjà %1 calques : supprimez un calque vide avant d'en créer un autre."),
+        QStringLiteral("Le projet n'a pas été fusionné : la page compterait plus de %1 objets ou calques. "
+                       "Insérez-le comme une nouvelle page."),
     };
     return textes;
 }
 
 void Retenir(const std::vector<QString>& captions) {
-    // A file made before these messages existed keeps the French texts.
-    RetenirBloc(captions, Premiere, Derniere, TextesFrancais().size(), Retenus());
-    RetenirBloc(captions, PremiereCalques, DerniereCalques, TextesFrancaisCalques().size(), RetenusCalques());
+    // A file made before these messages existed keeps the French texts for
+    // the messages it lacks or leaves blank.
+    RetenirBloc(captions, Premiere, Derniere, Retenus());
+    RetenirBloc(captions, PremiereCalques, DerniereCalques, RetenusCalques());
 }
 
 QString Texte(int32_t n) {

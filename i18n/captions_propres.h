@@ -33,17 +33,21 @@ inline constexpr int32_t SupprimerPageQuestion = 2067; // %1 page
 inline constexpr int32_t NomLangueTropLong = 2068;      // %1 characters at most
 inline constexpr int32_t TitreAide = 2069;              // title of the help window
 inline constexpr int32_t SommaireAide = 2070;           // its button back to the table of contents
-inline constexpr int32_t MonterPage = 2071;             // page list: the page goes one place up
-inline constexpr int32_t DescendrePage = 2072;          // page list: the page goes one place down
-inline constexpr int32_t Derniere = 2072;
+inline constexpr int32_t RecuperationDepuisPages = 2071; // %1 pages: no state to recover, rebuilt from the pages
+inline constexpr int32_t InfoBulleBordure = 2072;       // tooltip of the main window's border box chkBordure
+inline constexpr int32_t MonterPage = 2073;             // page list: the page goes one place up
+inline constexpr int32_t DescendrePage = 2074;          // page list: the page goes one place down
+inline constexpr int32_t Derniere = 2074;
 
-// A second block, from 2100, for the layers panel's messages.
+// A second block, from 2100, for the messages on a page's layers and stacking order.
 inline constexpr int32_t PremiereCalques = 2100;
 inline constexpr int32_t TropDeCalques = 2100;          // %1 the most layers a page holds
-inline constexpr int32_t DerniereCalques = 2100;
+inline constexpr int32_t FusionTropGrande = 2101;       // %1 the most objects or layers a page holds
+inline constexpr int32_t DerniereCalques = 2101;
 
 // Keeps the own messages of a caption table just read from a language file
-// (its entries from Premiere on); a file without them leaves the French texts.
+// (its entries from Premiere on); a message the file lacks or leaves blank
+// keeps its French text.
 void Retenir(const std::vector<QString>& captions);
 
 // Own message n (of either block) in the interface language; in French while

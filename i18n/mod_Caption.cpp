@@ -1,5 +1,6 @@
 #include "i18n/mod_Caption.h"
 
+#include "i18n/captions_propres.h"
 #include "i18n/state_captions.h"
 
 #include <QAbstractButton>
@@ -16,11 +17,14 @@ namespace {
 QString CaptionAtOffset(int32_t n, int32_t offset) { return CaptionOuVide(int64_t(n) + offset); }
 
 // One text set on a window: the control (nullptr for the window itself)
-// receives the prefix followed by one caption.
+// receives the prefix followed by one caption, as its text or its tooltip.
+// A caption from captions_propres::Premiere on is one of the program's own
+// messages.
 struct TextRow {
     const char* control;
     const char* prefix;
     int caption;
+    bool infoBulle = false;
 };
 
 struct WindowTable {
@@ -130,6 +134,16 @@ constexpr TextRow kBrush[] = {
     {"chkOpacitePression", "", 397},
 };
 
+// The main window's tooltips. The tooltip of the border box is an own
+// message: caption 461 is the notice shown after saving in print mode. The
+// border width, the swap label and the two colour labels take theirs (462,
+// 466 to 468) with the colour selection that makes them.
+constexpr TextRow kMainWindow[] = {
+    {"picHue", "", 459, true},
+    {"SliderTransColor", "", 460, true},
+    {"chkBordure", "", captions_propres::InfoBulleBordure, true},
+};
+
 template <size_t N>
 constexpr WindowTable Table(std::string_view name, const TextRow (&rows)[N]) {
     return {name, rows, N};
@@ -149,12 +163,27 @@ constexpr WindowTable kWindows[] = {
     Table("frm_Accueil", kWelcome),
     Table("frm_ModeOuverture", kOpenMode),
     Table("frm_Brush", kBrush),
+    Table("frm_SVG", kMainWindow),
 };
 
 const WindowTable* FindTable(const QString& name) {
     for (const WindowTable& t : kWindows)
         if (name == QLatin1String(t.name.data(), qsizetype(t.name.size()))) return &t;
     return nullptr;
+}
+
+// The text of a row's caption; nothing when the table lacks it.
+std::optional<QString> Legende(int n) {
+    if (n >= captions_propres::Premiere) return captions_propres::Texte(n);
+    return TryCaption(n);
+}
+
+// Sets the tooltip of a control; false when the window has no such control.
+bool SetToolTip(QWidget& form, const char* control, const QString& text) {
+    QWidget* widget = form.findChild<QWidget*>(QLatin1String(control));
+    if (widget == nullptr) return false;
+    widget->setToolTip(text);
+    return true;
 }
 
 // Sets the visible text of a window or control; false when the control has
@@ -213,7 +242,7 @@ std::vector<TexteFenetre> TextesFenetre(const QString& nom) {
     if (const WindowTable* table = FindTable(nom))
         for (size_t i = 0; i < table->count; ++i)
             texts.push_back({table->rows[i].control ? QString::fromLatin1(table->rows[i].control) : QString(),
-                             table->rows[i].caption});
+                             table->rows[i].caption, table->rows[i].infoBulle});
     return texts;
 }
 
@@ -222,9 +251,10 @@ bool TraduireForm(QWidget& form) {
     if (table == nullptr) return true;
     for (size_t i = 0; i < table->count; ++i) {
         const TextRow& row = table->rows[i];
-        const std::optional<QString> caption = TryCaption(row.caption);
+        const std::optional<QString> caption = Legende(row.caption);
         if (!caption) return false;
-        if (!SetText(form, row.control, QString::fromUtf8(row.prefix) + *caption)) return false;
+        const QString texte = QString::fromUtf8(row.prefix) + *caption;
+        if (!(row.infoBulle ? SetToolTip(form, row.control, texte) : SetText(form, row.control, texte))) return false;
     }
     return true;
 }

@@ -43,10 +43,13 @@ bool TraduireForm(QWidget& form);
 
 // The names of the windows TraduireForm gives texts to, in the order it
 // recognises them, and the texts of one of them: the control (empty for the
-// window's title) and the caption it takes.
+// window's title), the caption it takes (an own message of
+// i18n/captions_propres.h from its first number on) and whether the caption
+// is its tooltip rather than its text.
 struct TexteFenetre {
     QString controle;
     int caption;
+    bool infoBulle = false;
 };
 QStringList FenetresTraduites();
 std::vector<TexteFenetre> TextesFenetre(const QString& nom);

@@ -97,8 +97,8 @@ void Retouche(Texte& t) {
         break;
     case RetoucheEffet3D: t.Legende(Vrai(D::Effet3DParAngles) ? 46 : 47); break;
     case RetoucheMasque: t.Legende(48); break;
-    case 9: t << QStringLiteral("Utilisez la touche < MAJ > pour visualiser le calque avec l'image en cours."); break;
-    case 10:
+    case RetoucheFusion: t << QStringLiteral("Utilisez la touche < MAJ > pour visualiser le calque avec l'image en cours."); break;
+    case RetoucheMasqueFusion:
         t << QStringLiteral("Outil de fusion de calques : éditez votre calque, puis choisissez votre mode de fusion.");
         break;
     default: break;

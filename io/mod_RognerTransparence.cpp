@@ -1,5 +1,6 @@
 #include "io/mod_RognerTransparence.h"
 
+#include "canvas/input/object_frames.h"
 #include "canvas/mod_Tracer.h"
 #include "canvas/state_view.h"
 #include "core/busy_flag.h"
@@ -230,15 +231,13 @@ bool TracerContours(Travail& t) {
     return true;
 }
 
+// A matrix that turns or skews: it holds more than the frame corners do.
+bool TourneOuIncline(const QTransform& m) { return m.m12() != 0 || m.m21() != 0; }
+
 // The current object's frame, reference points and matrices after its new nodes.
-void ReinitialiserCadre(ObjetDessin& o) {
-    if (o.Chemin) {
-        const QRectF bornes = o.Chemin->toQPainterPath().boundingRect();
-        o.Gauche = float(bornes.left());
-        o.Haut = float(bornes.top());
-        o.Largeur = float(bornes.width());
-        o.Hauteur = float(bornes.height());
-    }
+void ReinitialiserCadre(int32_t index) {
+    object_frames::ReCalculCadres(int16_t(index));
+    ObjetDessin& o = D::Objets[size_t(index)];
     const double L = vb::CLng(o.Gauche), T = vb::CLng(o.Haut), W = vb::CLng(o.Largeur), H = vb::CLng(o.Hauteur);
     const PointF rayonH{float(L + W), float(T + H / 2)}, centre{float(L + W / 2), float(T + H / 2)},
         rayonV{float(L + W / 2), float(T)};
@@ -252,6 +251,11 @@ void ReinitialiserCadre(ObjetDessin& o) {
     const QTransform texture = o.Brosse ? o.Brosse->transform() : QTransform();
     o.MatriceTexture = std::make_shared<QTransform>(texture);
     o.ElementsMatriceTexture = qb::MatrixElements(texture);
+    // Undo, a page change and a project read place a picture from its two
+    // frame corners through its matrix: a turned or skewed picture keeps
+    // its matrix, so that it stays in place and a second outline traces in
+    // its own frame. Any other matrix adds nothing to the corners.
+    if (o.Matrice && TourneOuIncline(*o.Matrice)) return;
     o.Matrice = std::make_shared<QTransform>();
     o.ElementsMatrice = qb::MatrixElements(*o.Matrice);
 }
@@ -292,7 +296,7 @@ bool ConstruireNoeuds(int32_t index, const qb::GdipPath& chemin) {
     D::DernierObjetCree = index;
     mod_CreerPathRegionBorder::CreerPath(int16_t(index));
     mod_CreerPathRegionBorder::CreerRegion();
-    ReinitialiserCadre(D::Objets[size_t(index)]);
+    ReinitialiserCadre(index);
     CurseurFleche();
     return true;
 }

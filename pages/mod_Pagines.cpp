@@ -3,6 +3,7 @@
 #include "core/state_resources.h"
 #include "document/ObjetDessin.h"
 #include "document/object_kinds.h"
+#include "document/tool_modes.h"
 #include "platform/not_built.h"
 
 namespace mod_Pagines {
@@ -53,7 +54,7 @@ void ChargerPagination(const QString& chemin) {
 void DessinerPage(CanvasGraphics& graphics, bool exporter) {
     Q_UNUSED(graphics);
     Q_UNUSED(exporter);
-    if (mod_Declaration::ModeOutil == 18 || mod_Declaration::ObjetsToutesPages.size() <= 1) return;
+    if (mod_Declaration::ModeOutil == tool_modes::OutilRetouche || mod_Declaration::ObjetsToutesPages.size() <= 1) return;
     QB_NOT_BUILT();
 }
 

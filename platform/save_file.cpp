@@ -1,5 +1,7 @@
 #include "platform/save_file.h"
 
+#include <QFile>
+
 #include <algorithm>
 #include <atomic>
 #include <cerrno>
@@ -13,6 +15,11 @@ namespace qb {
 namespace {
 
 std::atomic<qint64> simulatedSpace{-1};
+
+std::function<void()>& DiskProbe() {
+    static std::function<void()> probe;
+    return probe;
+}
 
 QString NoSpaceText() { return QString::fromLocal8Bit(std::strerror(ENOSPC)); }
 
@@ -52,6 +59,21 @@ bool TakeSimulatedSpace(qint64 size) {
 } // namespace
 
 void SimulateFullDiskAfter(qint64 bytes) { simulatedSpace.store(bytes < 0 ? -1 : bytes); }
+
+bool SyncFolder(const QString& folder) {
+    if (folder.isEmpty()) return false;
+    const int fd = ::open(QFile::encodeName(folder).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0) return false;
+    const bool synced = ::fsync(fd) == 0;
+    ::close(fd);
+    return synced;
+}
+
+void OnDiskChange(std::function<void()> probe) { DiskProbe() = std::move(probe); }
+
+void NoteDiskChange() {
+    if (DiskProbe()) DiskProbe()();
+}
 
 SaveFileWriter::SaveFileWriter(const QString& path) : file_(path) {}
 
@@ -183,6 +205,7 @@ bool SaveFileWriter::commit() {
         error_ = file_.errorString();
         return false;
     }
+    NoteDiskChange();
     return true;
 }
 

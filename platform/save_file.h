@@ -5,6 +5,7 @@
 #include <QByteArray>
 #include <QSaveFile>
 #include <QString>
+#include <functional>
 #include <memory>
 
 namespace qb {
@@ -65,6 +66,18 @@ private:
 // Writes the bytes through a SaveFileWriter. False when anything fails; the
 // old file then stays as it was. `error` (when given) receives the reason.
 bool SaveFile(const QString& path, const QByteArray& bytes, QString* error = nullptr);
+
+// Makes the changes to a folder's entries (files written, renamed or deleted
+// in it) durable: syncs the folder itself. False when it cannot be opened
+// or synced.
+bool SyncFolder(const QString& folder);
+
+// For tests that stop a run after any change on disk, as a kill would:
+// `probe` is called after each file a SaveFileWriter commits, and after each
+// rename or deletion whose code calls NoteDiskChange. Empty (the default):
+// nothing is called.
+void OnDiskChange(std::function<void()> probe);
+void NoteDiskChange();
 
 // For tests on file systems that cannot be filled: every write of every
 // SaveFileWriter fails as a full disk would once this many bytes were written

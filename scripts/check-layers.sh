@@ -7,7 +7,9 @@
 #  - a state header (*/state_*.h) includes only records and platform/;
 #  - core/ includes only core/, platform/, records and state headers;
 #  - below the windows, nothing includes the main window (ui/frm_SVG.h): only
-#    the windows (frm_*) and the start-up and close modules of app/ do.
+#    the windows (frm_*) and the start-up and close modules of app/ do;
+#  - outside the tests, the tool mode and its sub-mode are never compared with
+#    a bare number: the names of document/tool_modes.h say which mode is meant.
 # Prints each breach and the counts, and fails when there is one.
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
@@ -61,6 +63,14 @@ for f in $(sources $program_folders); do
         breach "$f includes ui/frm_SVG.h (below the windows, reach the main window through core/main_window.h)"
     fi
 done
+
+mode_word='([A-Za-z_]+::)*(ModeOutil|SousModeOutil|ModeOutilPrecedent)\b'
+bare_mode="\\b${mode_word}[[:space:]]*(==|!=|<=|>=|<|>)[[:space:]]*-?[0-9]|[0-9][[:space:]]*(==|!=|<=|>=|<|>)[[:space:]]*${mode_word}"
+existing=()
+for d in $program_folders; do [ -d "$d" ] && existing+=("$d"); done
+while IFS= read -r hit; do
+    [ -n "$hit" ] && breach "$hit (compare the tool mode with the names of document/tool_modes.h)"
+done < <(grep -rnE --include='*.cpp' --include='*.h' "$bare_mode" "${existing[@]}" || true)
 
 echo "layers: main window header included below the windows: $main_window_below; ui/ headers included by state headers: $state_ui"
 if [ "$breaches" -ne 0 ]; then

@@ -20,7 +20,7 @@ PACKAGES=(
   desktop-file-utils shared-mime-info
   # the benchmarks only: the pixel routines are timed beside OpenCV's
   libopencv-dev
-  # fonts metric-compatible with the Windows faces the program names
+  # fonts metric-compatible with the font faces that projects name
   fonts-liberation2 fonts-crosextra-carlito fonts-dejavu-core fontconfig
   # running the window headless for screenshots and window tests
   xvfb xauth imagemagick

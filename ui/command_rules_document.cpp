@@ -137,7 +137,9 @@ std::vector<Ligne> Construire() {
         {Ids({1440}), nullptr, SI(!Mode(OutilTexte) && AvecCourant())},
         // Object and Bezier commands
         {Ids({1501, 1502, 1503, 1506}), nullptr, SI(D::MultiSelection)},
-        {Ids({1504, 1515, 1516, 1517}), nullptr, image},
+        {Ids({1504, 1515, 1517}), nullptr, image},
+        // The chooser would dispose the buffers of a picture edit, as Ctrl+Q would.
+        {Ids({1516}), nullptr, SI(Genre() == 10 && !Mode(OutilTexte) && !Retouche())},
         {Plage(1510, 1512), SI(Mode(OutilChemin)), courant, nullptr, Ordre::EVC},
         {Ids({1518}), cache},
         {Plage(1521, 1523),

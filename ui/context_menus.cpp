@@ -114,14 +114,21 @@ Menu MenuGeneral(const Libelle& l) {
     return {n.Entrees(), false};
 }
 
+// The caption followed by its key text, unless it already ends with it: the
+// menu bar's find and replace entries carry their keys in their captions.
+QString AvecTouche(const QString& caption, const QString& touche) {
+    return caption.endsWith(touche) ? caption : caption + touche;
+}
+
 Menu MenuTexte(const Libelle& l) {
     Niveau n(l);
     n.Groupe().CmdTexte(1132, mod_Caption::CaptionOuVide(154) + QStringLiteral("              Ctrl+Maj+S"));
     n.Groupe().Cmds({1103, 1104, 1105, 1106});
     if (TexteVide(page_objects::ObjetDeLaPage(D::ObjetCourant)))
         n.Groupe().CmdTexte(1107, mod_Caption::CaptionOuVide(1139));
-    if (const std::optional<QString> c = l(1109)) n.Groupe().CmdTexte(1109, *c + QStringLiteral("             Ctrl+F"));
-    if (const std::optional<QString> c = l(1113)) n.CmdTexte(1113, *c + QStringLiteral("             Ctrl+H"));
+    if (const std::optional<QString> c = l(1109))
+        n.Groupe().CmdTexte(1109, AvecTouche(*c, QStringLiteral("             Ctrl+F")));
+    if (const std::optional<QString> c = l(1113)) n.CmdTexte(1113, AvecTouche(*c, QStringLiteral("             Ctrl+H")));
     n.Groupe().Cmd(1130);
     return {n.Entrees(), false};
 }

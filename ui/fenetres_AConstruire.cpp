@@ -115,6 +115,25 @@ void ReglerRayon(double position) {
 }
 } // namespace frm_Curseur
 
+namespace frmColorPicker {
+void ModifierCouleur(uint32_t couleur) {
+    Q_UNUSED(couleur);
+    QB_NOT_BUILT_NAMED("frmColorPicker::ModifierCouleur");
+}
+void FinirPipette() { QB_NOT_BUILT_NAMED("frmColorPicker::FinirPipette"); }
+} // namespace frmColorPicker
+
+namespace frm_Trace {
+void AfficherCouleur(uint32_t couleur) {
+    Q_UNUSED(couleur);
+    QB_NOT_BUILT_NAMED("frm_Trace::AfficherCouleur");
+}
+void FinirPipette(QWidget* owner) {
+    Q_UNUSED(owner);
+    QB_NOT_BUILT_NAMED("frm_Trace::FinirPipette");
+}
+} // namespace frm_Trace
+
 namespace frm_TipPicColor {
 void AfficherEnfant(QWidget* owner) {
     Q_UNUSED(owner);

@@ -4,6 +4,8 @@
 #ifndef UI_FENETRES_ACONSTRUIRE_H
 #define UI_FENETRES_ACONSTRUIRE_H
 
+#include <cstdint>
+
 class QWidget;
 
 // Modeless windows of the main window's work area.
@@ -48,5 +50,20 @@ namespace fMaintenance { void AfficherModal(QWidget* owner); }
 
 // The brush-tip window's radius slider.
 namespace frm_Curseur { void ReglerRayon(double position); }
+
+// The eyedropper's targets. The colour picker pane takes a colour (RGB,
+// byte 0 red) and redraws; its eyedropper button is enabled again once a
+// pick ends on the canvas.
+namespace frmColorPicker {
+void ModifierCouleur(uint32_t couleur);
+void FinirPipette();
+} // namespace frmColorPicker
+// The trace dialog: its swatch takes a colour; once a pick ends on the
+// canvas it is shown again in place of its colours window, its eyedropper
+// button enabled.
+namespace frm_Trace {
+void AfficherCouleur(uint32_t couleur);
+void FinirPipette(QWidget* owner);
+} // namespace frm_Trace
 
 #endif

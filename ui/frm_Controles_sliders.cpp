@@ -27,6 +27,7 @@
 #include "document/object_kinds.h"
 #include "document/state_editing.h"
 #include "document/state_transformation.h"
+#include "document/tool_modes.h"
 #include "filters/filter_preview.h"
 #include "filters/mod_Bevel.h"
 #include "filters/mod_Filtre.h"
@@ -480,7 +481,7 @@ void frm_Controles::CreerSlidersOutils() {
         if (D::ActionEnCours) return;
         D::ReglageEnCours = vb::True;
         if (D::SansThread || !D::Choix6303 || D::GenreEnveloppe == 0) return;
-        if (D::ModeOutil == 8 || D::ModeOutil == 10) RedemarrerTravailleur();
+        if (D::ModeOutil == tool_modes::OutilMainLevee || D::ModeOutil == tool_modes::OutilBezier) RedemarrerTravailleur();
     };
     SliderCalliEpaisseur->PositionChange_ = [this] {
         D::EpaisseurCalli = float(Position32(SliderCalliEpaisseur->Position()));
@@ -592,7 +593,7 @@ namespace {
 // The grey fill painted with a transparency brush is kept on the working
 // picture when the standard brush's variant 6 paints in the pixel sub-mode.
 void ValiderPeinture() {
-    if (D::SousModeOutil != 1 || D::TypePinceau != 0 || D::VariantePinceau0 != 6) return;
+    if (D::SousModeOutil != tool_modes::RetouchePinceau || D::TypePinceau != 0 || D::VariantePinceau0 != 6) return;
     mod_PreparationFinir::SauverImageCourante();
     mod_PreparationFinir::CopierPixels(false);
     mod_PreparationFinir::CreerImageBlanche();

@@ -2,7 +2,8 @@
 // freehand, stars, the pagination starts) and the filter and paint
 // parameters, which the filters read when they next run. The spin edits are
 // read and written as text; their arrows leave the stepping to the handlers
-// here, which keep every value within its control's range.
+// here, which step within each control's arrow range. The Change handlers
+// of the filter parameters keep them within their bounds.
 #include "ui/frm_Controles.h"
 
 #include "brushes/state_brushes.h"
@@ -70,7 +71,7 @@ struct MembreSpin {
     std::atomic<int32_t>* parametre;
     Genre genre;
     int vide;         // written when the text is emptied (Standard)
-    int min, max;     // kept by Change (by the arrows for Peinture)
+    int min, max;     // kept by Change
     int flecheMin, flecheMax;
 };
 
@@ -155,11 +156,10 @@ void SpinStandard(qb::SpinEdit* spin, const MembreSpin& m, int direction) {
         if (*v > m.flecheMin) Ecrire(spin, *v - 1);
     }
     if (m.genre != Genre::Peinture) return;
-    // The painting effect reads its parameters as the arrows leave them,
-    // within the arrows' range (a size below 2 is no brush at all).
-    const double t = std::clamp(Nombre(spin->Text()).value_or(m.flecheMin), double(m.flecheMin), double(m.flecheMax));
-    if (Nombre(spin->Text()) != t) Ecrire(spin, t);
-    *m.parametre = vb::CLng(t);
+    // The painting effect takes its parameters from the arrows only, as
+    // they leave the text: a typed 12 stays 12 (the pixel routine bounds
+    // its radius and levels itself).
+    if (const std::optional<double> t = Nombre(spin->Text())) *m.parametre = vb::CLng(*t);
 }
 
 } // namespace
@@ -199,8 +199,9 @@ void frm_Controles::CreerSpins() {
     }
     SpinContourFiltre->KeyPress_ = [this](int& key) { SpinContourFiltre_KeyPress(key); };
 
-    // Tool spin edits: the arrows step within their range; what is typed is
-    // brought back into it.
+    // Tool spin edits: the arrows step within their range. The calligraphy
+    // and freehand edits have no Change handler: what is typed stays as
+    // typed, and the tools that read them guard a zero themselves.
     const struct {
         qb::SpinEdit* frm_Controles::*spin;
         QWidget* frm_Controles::*conteneur;
@@ -231,15 +232,6 @@ void frm_Controles::CreerSpins() {
         };
     }
     spinFreeHand2->SetValue(1);
-    // Typed values outside the range come back to it (an empty text is left
-    // for the user to finish).
-    for (auto [spin, min, max] : {std::tuple{spinCalliAngle, 0, 90}, std::tuple{spinCalliTraine, 1, 20},
-                                  std::tuple{spinFreeHand1, 1, 20}, std::tuple{spinFreeHand2, 1, 10}}) {
-        spin->Change_ = [spin, min, max] {
-            const std::optional<double> v = Nombre(spin->Text());
-            if (v && (*v < min || *v > max)) Ecrire(spin, std::clamp(*v, double(min), double(max)));
-        };
-    }
     // The calligraphy values reach the tool with the arrows.
     for (qb::SpinEdit* spin : {spinCalliAngle, spinCalliTraine}) {
         auto pas = spin->SpinDemande_;
@@ -259,13 +251,12 @@ void frm_Controles::CreerSpins() {
         if (D::Objets.size() <= 1) return;
         D::Objets[1].PageDebutFond = float(Nombre(spinFondDeb->Text()).value_or(1) - 1);
     };
-    // The numbering starts on a page of the document.
+    // The numbering start has only a lower bound: a typed number above the
+    // arrows' 10 is kept, whatever the page count.
     SpinPagineDeb->Change_ = [this] {
-        const int dernier = std::max(D::NombrePages, 1);
         if (SpinPagineDeb->Text().isEmpty()) Ecrire(SpinPagineDeb, 1);
         const std::optional<double> v = Nombre(SpinPagineDeb->Text());
         if (!v || *v < 1) Ecrire(SpinPagineDeb, 1);
-        else if (*v > dernier) Ecrire(SpinPagineDeb, dernier);
         const int32_t n = D::IndexPagination;
         if (n <= 0 || n >= int32_t(D::Objets.size())) return;
         D::Objets[size_t(n)].NbColonnes = vb::CLng(Nombre(SpinPagineDeb->Text()).value_or(1)) - 1;

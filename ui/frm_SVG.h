@@ -216,6 +216,13 @@ public:
     void IsInRepereRHMove(float& x, float& y);
     void IsInMagnetMove(float& x, float& y);
 
+    // ---- The eyedropper (ui/frm_SVG_eyedropper.cpp) --------------------------
+    // Takes the colour shown on the canvas at (x, y), canvas pixels, for the
+    // armed eyedropper (the colour picker's or the trace dialog's) and makes
+    // it the fill colour and the colour a paste applies. A point off the
+    // canvas changes nothing.
+    void PrendreCouleurPipette(float x, float y);
+
     // ---- Canvas gestures (canvas/input/frm_SVG_canvas_mouse.cpp) -------------
     // The press arms a gesture from the last hover answer (Button 1 left,
     // 2 right, 4 middle; Shift the modifier mask; X, Y canvas pixels).
@@ -512,6 +519,9 @@ protected:
 
 private:
     // Parts of the press and of the drag dispatcher.
+    bool AppuiPipette(float X, float Y);
+    void AppuiMilieu();
+    void AppuiEnveloppe(float X, float Y);
     void AppuiSelection(int16_t Shift, float X, float Y);
     void AppuiRemplissage(int16_t Shift);
     void AppuiTransparence();

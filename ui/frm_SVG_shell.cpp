@@ -362,13 +362,34 @@ void frm_SVG::RemplirMenu(qb::CommandBar& barre, QMenu& menu) {
     }
 }
 
+namespace {
+
+// The first control with this id placed directly on a ribbon group or a
+// tool bar, not inside a pop-up: the tool-options bar's retouch pop-up holds
+// ids whose menu entries take the hidden command bar's captions.
+qb::CommandBarControl* ControleDePremierNiveau(const qb::CommandBars& barres, int32_t id) {
+    const auto dans = [id](const qb::CommandBar* barre) -> qb::CommandBarControl* {
+        for (int i = 1; barre && i <= barre->Count(); ++i)
+            if (barre->Control(i)->Id() == id) return barre->Control(i);
+        return nullptr;
+    };
+    for (int t = 0; t < barres.TabCount(); ++t)
+        for (int g = 1; g <= barres.Tab(t)->GroupCount(); ++g)
+            if (qb::CommandBarControl* c = dans(barres.Tab(t)->Group(g))) return c;
+    for (int n = 1; n <= barres.Count(); ++n)
+        if (qb::CommandBarControl* c = dans(barres.Bar(n))) return c;
+    return nullptr;
+}
+
+} // namespace
+
 QString frm_SVG::LibelleMenu(int32_t id, bool& trouve) const {
     trouve = true;
     const std::vector<int32_t> chemin = context_menus::CheminCaption(id);
     if (chemin.empty()) return QString();
     trouve = false;
     if (!CommandBars) return QString();
-    qb::CommandBarControl* c = CommandBars->FindControl(chemin.front());
+    qb::CommandBarControl* c = ControleDePremierNiveau(*CommandBars, chemin.front());
     for (size_t i = 1; c && i < chemin.size(); ++i)
         c = c->PopupBar() ? c->PopupBar()->FindControl(chemin[i]) : nullptr;
     if (!c) return QString();

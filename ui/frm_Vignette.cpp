@@ -65,7 +65,9 @@ frm_Vignette::frm_Vignette(QWidget* parent) : QWidget(parent) {
     disposition->setSpacing(0);
 
     CommandBars = new QToolBar(QStringLiteral("Standard"), this);
+    // The new-layer button shows caption 463 as its text and as its tooltip.
     QAction* nouveau = CommandBars->addAction(mod_Caption::CaptionOuVide(463));
+    nouveau->setToolTip(nouveau->text());
     nouveau->setObjectName(QStringLiteral("cmd100"));
     QObject::connect(nouveau, &QAction::triggered, this, [this] { CommandBars_Execute(100); });
     disposition->addWidget(CommandBars);

@@ -3,10 +3,15 @@
 #ifndef UI_MOD_COULEUR_H
 #define UI_MOD_COULEUR_H
 
+#include <cstdint>
+
 namespace mod_Couleur {
 
 void TracerGradientEditeur();
 void TracerCurseurTeinte();
+// The fill swatch and the hue and colour strips show colour (RGB, byte 0
+// red), the strips keeping its hue, saturation and brightness.
+void AfficherCouleurRemplissage(uint32_t couleur);
 
 } // namespace mod_Couleur
 

@@ -7,6 +7,7 @@
 #include "core/state_resources.h"
 #include "document/command_ids.h"
 #include "document/mod_Pages.h"
+#include "document/tool_modes.h"
 #include "pages/mod_Pagines.h"
 #include "platform/command_bars.h"
 #include "ui/fenetres_AConstruire.h"
@@ -60,7 +61,7 @@ void Enregistrer() {
         Une(ids::ApplyNumbering, Faire(mod_Pagines::ValiderPagination)),
         Une(ids::NumberingDialog, Faire([] { frm_Pagination::AfficherModal(main_window::Fenetre()); })),
         Une(ids::FacingPages, Faire([] {
-                if (D::ModeOutil != 0) command_rows::QuitterModeOutil();
+                if (D::ModeOutil != tool_modes::OutilSelection) command_rows::QuitterModeOutil();
                 frm_Miroir::AfficherModal(main_window::Fenetre());
             })),
         Une(ids::Rulers, Faire([] { main_window::AfficherRegles(Inverser(D::ReglesVisibles)); })),

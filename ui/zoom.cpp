@@ -214,7 +214,7 @@ namespace {
 
 void TravailDifferePixel() {
     switch (D::SousModeOutil) {
-    case 1:
+    case RetouchePinceau:
         Appeler(S().CreerBitmapTravail, "mod_PreparationFinir::CreerBitmapTravail");
         Appeler(S().SauverImageCourante, "mod_PreparationFinir::SauverImageCourante");
         if (D::FamillePinceau == 5) Appeler(S().RafraichirVue, "mod_Copie::RafraichirVue");
@@ -226,7 +226,7 @@ void TravailDifferePixel() {
         if (D::FamillePinceau == 0 || D::FamillePinceau == 1)
             Appeler(S().RedessinerCacheCanevas, "mod_BrosseSub::RedessinerCacheCanevas");
         break;
-    case 2:
+    case RetoucheMotif:
         main_window::Redessiner(true);
         if (D::MasqueVisible && D::MasquePresent)
             Appeler(S().DessinerMasque, "mod_Mask::DessinerMasque");
@@ -235,7 +235,7 @@ void TravailDifferePixel() {
         else
             Appeler(S().RedessinerImage, "mod_Tracer::RedessinerImage");
         break;
-    case 3: case 8: case 10:
+    case RetoucheFiltre: case RetoucheMasque: case RetoucheMasqueFusion:
         if (D::MasquePresent) {
             if (D::TypeMasque == 2) {
                 D::RecreationMasque = vb::True;
@@ -249,11 +249,11 @@ void TravailDifferePixel() {
             Appeler(S().RedessinerImage, "mod_Tracer::RedessinerImage");
         }
         break;
-    case 5:
+    case RetouchePinceauSimple:
         Appeler(S().SauverImageCourante, "mod_PreparationFinir::SauverImageCourante");
         Appeler(S().RedessinerImage, "mod_Tracer::RedessinerImage");
         break;
-    case 9:
+    case RetoucheFusion:
         main_window::Redessiner(true);
         if (D::EditionMasque)
             Appeler(S().DessinerMasque, "mod_Mask::DessinerMasque");

@@ -46,14 +46,14 @@ QImage& Icone() {
 // selection mask in the cut-out sub-mode; other sub-modes do nothing.
 commands::Gestionnaire Morphologie(void (*couleur)(), void (*texture)(), void (*transparence)(), void (*selection)()) {
     return Faire([=] {
-        if (D::SousModeOutil == 2) {
+        if (D::SousModeOutil == tool_modes::RetoucheMotif) {
             switch (D::TypeRemplissage) {
             case 0: couleur(); break;
             case 1: texture(); break;
             case 2: transparence(); break;
             default: break;
             }
-        } else if (D::SousModeOutil == 6) {
+        } else if (D::SousModeOutil == tool_modes::RetoucheDetourage) {
             selection();
         }
     });
@@ -110,12 +110,12 @@ void RedessinerSelonMode() {
     using namespace tool_modes;
     if (D::ModeOutil == OutilRetouche) {
         switch (D::SousModeOutil) {
-        case 3: mod_Filtre::DessinerApercuFiltre(false, false); break;
-        case 6: mod_Tracer::RedessinerApercuImage(); break;
-        case 1:
-        case 2:
-        case 4:
-        case 5: mod_Tracer::RedessinerImage(); break;
+        case RetoucheFiltre: mod_Filtre::DessinerApercuFiltre(false, false); break;
+        case RetoucheDetourage: mod_Tracer::RedessinerApercuImage(); break;
+        case RetouchePinceau:
+        case RetoucheMotif:
+        case RetoucheBiseau:
+        case RetouchePinceauSimple: mod_Tracer::RedessinerImage(); break;
         default: break;
         }
     } else if (D::ModeOutil == OutilChemin || D::ModeOutil == OutilBezier) {
@@ -198,7 +198,7 @@ void Enregistrer() {
         Ligne{PremiereCouleurDetour, DerniereCouleurDetour,
               [](CommandBarControl& control) {
                   SetDetourColor(control.Id() - PremiereCouleurDetour);
-                  if (D::ModeOutil == tool_modes::OutilRetouche && D::SousModeOutil == 6 && D::SelectionPixelsActive) {
+                  if (D::ModeOutil == tool_modes::OutilRetouche && D::SousModeOutil == tool_modes::RetoucheDetourage && D::SelectionPixelsActive) {
                       mod_DetourageSelection::RecalculerContourSelection();
                       mod_DetourageSelection::DessinerSelection(false);
                   }

@@ -10,5 +10,8 @@ void QuitterTNL() { QB_NOT_BUILT(); }
 void AppliquerTNL() { QB_NOT_BUILT_NAMED("mod_TransformationNonLineaire::AppliquerTNL"); }
 void TerminerTNL() { QB_NOT_BUILT_NAMED("mod_TransformationNonLineaire::TerminerTNL"); }
 void ReinitialiserTNL() { QB_NOT_BUILT_NAMED("mod_TransformationNonLineaire::ReinitialiserTNL"); }
+void IsInBezierRegionsMoveTNL(float, float) {
+    QB_NOT_BUILT_NAMED("mod_TransformationNonLineaire::IsInBezierRegionsMoveTNL");
+}
 
 } // namespace mod_TransformationNonLineaire

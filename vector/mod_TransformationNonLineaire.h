@@ -15,6 +15,9 @@ void QuitterTNL();
 void AppliquerTNL();
 void TerminerTNL();
 void ReinitialiserTNL();
+// The envelope drag engine: one step of the handle grabbed, at (x, y) in
+// canvas pixels. Not built.
+void IsInBezierRegionsMoveTNL(float x, float y);
 
 } // namespace mod_TransformationNonLineaire
 

@@ -12,11 +12,13 @@
 #include "canvas/mod_Tracer.h"
 #include "canvas/state_canvas.h"
 #include "canvas/state_view.h"
+#include "core/main_window.h"
 #include "core/state_preferences.h"
 #include "core/state_resources.h"
 #include "core/state_startup.h"
 #include "document/mod_Creation.h"
 #include "document/mod_CreerPathRegionBorder.h"
+#include "document/mod_Tableau.h"
 #include "document/mod_UndoRedo.h"
 #include "document/object_kinds.h"
 #include "document/page_objects.h"
@@ -28,14 +30,17 @@
 #include "platform/vb_numbers.h"
 #include "brushes/mod_BrosseSub.h"
 #include "brushes/mod_Curseur.h"
+#include "brushes/mod_PlayMouse.h"
 #include "document/mod_CreerPathRegionBorder.h"
 #include "document/state_project.h"
 #include "document/state_retouche.h"
 #include "filters/mod_Fusion.h"
+#include "filters/mod_Mask.h"
 #include "i18n/mod_Caption.h"
 #include "platform/dialogs.h"
 #include "text/mod_Texte.h"
 #include "ui/cScrollBars.h"
+#include "ui/fenetres_AConstruire.h"
 #include "ui/frm_LTWH.h"
 #include "ui/frm_Vignette.h"
 #include "ui/mod_Repere.h"
@@ -47,6 +52,7 @@
 #include "canvas/drag/vector_drag.h"
 #include "vector/mod_PinceauPV_Forme.h"
 #include "vector/mod_SelectionVectorielle.h"
+#include "vector/mod_TransformationNonLineaire.h"
 
 #include <QCursor>
 #include <QFrame>
@@ -114,6 +120,7 @@ void frm_SVG::picDraw_MouseDown(int16_t Button, int16_t Shift, float X, float Y)
     if (frm_Vignette* couches = frm_Vignette::Instance(); couches && couches->txtTitre) couches->txtTitre->hide();
     // A plain right press opens the context menu at the release.
     if (Button == pointer_input::BoutonDroit && Shift == 0) return;
+    if (AppuiPipette(X, Y)) return;
 
     D::SourisPixelX = D::SourisDepartX = Arrondi(X);
     D::SourisPixelY = D::SourisDepartY = Arrondi(Y);
@@ -125,7 +132,13 @@ void frm_SVG::picDraw_MouseDown(int16_t Button, int16_t Shift, float X, float Y)
     D::NombreFrappes = 0;
 
     if (Button == pointer_input::BoutonMilieu) {
-        D::PanMilieu = vb::True;
+        AppuiMilieu();
+        return;
+    }
+    // Strokes that follow a drawn curve: the press replays the recorded
+    // strokes from here with the current brush.
+    if (Vrai(D::PinceauSurCourbe) && Shift == 0) {
+        mod_PlayMouse::RejouerTraceSouris();
         return;
     }
 
@@ -145,16 +158,60 @@ void frm_SVG::picDraw_MouseDown(int16_t Button, int16_t Shift, float X, float Y)
     case OutilRemplissage: AppuiRemplissage(Shift); return;
     case OutilTransparence: AppuiTransparence(); return;
     case OutilOmbre: break;
+    case OutilTableau:
+        hit_tests::CourbeSelectedDown(X, Y, false);
+        mod_Tableau::SourisEnfonceeTableau(X, Y);
+        return;
+    case OutilTransformation: AppuiEnveloppe(X, Y); break;
     case OutilRetouche:
         if (AppuiRetouche(Shift, X, Y)) mod_Tracer::Redessiner(false);
         return;
     default:
-        // Strokes, the pen, texts, tables and envelopes start with their tools.
+        // Strokes, the pen and texts start with their tools.
         if (D::ModeOutil > OutilRetouche) return;
         QB_NOT_BUILT();
         break;
     }
     mod_Tracer::Redessiner(false);
+}
+
+// An armed eyedropper wins over every tool: the press takes the colour and
+// starts no gesture. True when it did.
+bool frm_SVG::AppuiPipette(float X, float Y) {
+    if (Vrai(D::PipetteTrace)) {
+        PrendreCouleurPipette(X, Y);
+        frm_Trace::FinirPipette(this);
+        return true;
+    }
+    if (Vrai(D::PipetteActive)) {
+        PrendreCouleurPipette(X, Y);
+        frmColorPicker::FinirPipette();
+        return true;
+    }
+    return false;
+}
+
+// The middle button pans the view: a painted mask of the filter is carried
+// into the mask first, and the picture texture is rebuilt at the next scroll.
+void frm_SVG::AppuiMilieu() {
+    if (Vrai(D::FiltreParMasque) && D::TypeMasque == 2) {
+        mod_Mask::ReporterTravailSurMasque();
+        D::RecreationMasque = vb::True;
+        main_window::Appeler(main_window::Services().RecreerTextureTravail, "mod_Mask::RecreerTextureTravail");
+        D::RecreationMasque = vb::False;
+    }
+    D::TextureImageAJour = vb::False;
+    D::PanMilieu = vb::True;
+}
+
+// The envelope tool: the press makes the object under the pointer current;
+// on an angle handle of the arc envelope the drag engine takes a first step.
+void frm_SVG::AppuiEnveloppe(float X, float Y) {
+    D::ObjetCourant = D::IndexSurvol;
+    if (D::TypeTNL == 2 && (Vrai(D::PoigneeTNLAngle1.Survol) || Vrai(D::PoigneeTNLAngle2.Survol)))
+        mod_TransformationNonLineaire::IsInBezierRegionsMoveTNL(X, Y);
+    // A segment grabbed: the bend keeps the grab's distances to the handles.
+    if (D::TypePoignee == PoigneeSegment) mod_SelectionVectorielle::MesurerPoignees(X, Y);
 }
 
 void frm_SVG::AppuiSelection(int16_t Shift, float X, float Y) {
@@ -454,8 +511,7 @@ void frm_SVG::picDraw_MouseMove(int16_t Button, int16_t Shift, float X, float Y)
     D::ShiftSouris = Shift == pointer_input::MasqueShift ? vb::True : vb::False;
     if (Vrai(D::PanneauEnMouvement)) return;
     if (Vrai(D::PipetteTrace) || Vrai(D::PipetteActive)) {
-        // frm_SVG::PrendreCouleurPipette takes the colour under the pointer.
-        QB_NOT_BUILT();
+        PrendreCouleurPipette(X, Y);
         return;
     }
     // The drag steps and hover tests take the constrained pointer.

@@ -18,7 +18,8 @@ const char* const kCommonFolders[] = {
     "",           "/ProjetTemporaire",  "/Sauvegarde",        "/Temporaire",        "/UndoRedo",
     "/UndoRedoI", "/UndoRedoP",         "/Data",              "/Ressources",        "/Pages",
     "/Ressources/Modele", "/Ressources/Motif", "/Ressources/Texture", "/Ressources/Save",
-    "/Ressources/Brush",  "/Mail",             "/Ressources/Reglage", "/Ressources/Balance"};
+    "/Ressources/Brush",  "/Ressources/Mask",  "/Mail",               "/Ressources/Reglage",
+    "/Ressources/Balance"};
 
 class AppDataFolders : public ::testing::Test {
 protected:

@@ -1,9 +1,13 @@
 // Start-up: the command line and the crash-recovery offer.
 #include "app/mod_Ouverture.h"
+#include "document/mod_Pages.h"
 #include "document/mod_UndoRedo.h"
+#include "document/page_journal.h"
 #include "core/state_preferences.h"
 #include "core/state_resources.h"
 #include "core/state_startup.h"
+#include "i18n/captions_propres.h"
+#include "i18n/mod_Caption.h"
 #include "platform/dialogs.h"
 #include "platform/vb_numbers.h"
 #include "support/temp_home.h"
@@ -177,12 +181,71 @@ TEST_F(RecoveryTest, ADamagedSnapshotIsRefusedWithOneMessageAndDiscarded) {
     EXPECT_NE(ReadTestFile(undo + "SAVDAT1.dat"), QByteArray("damaged"));
 }
 
-TEST_F(RecoveryTest, AnEmptyUndoFolderAsksNothingAndEmptiesThePageStore) {
-    ASSERT_TRUE(WriteTestFile(pages + "Page1.dat", "p"));
+TEST_F(RecoveryTest, AnEmptyUndoFolderWithoutPagesAsksNothingAndEmptiesThePageStore) {
+    // What a run may leave beside its pages, without any page.
+    ASSERT_TRUE(WriteTestFile(pages + "PageVignettes.dat", "v"));
+    ASSERT_TRUE(WriteTestFile(pages + "PageTemp.dat", "p"));
     qb::DialogScript script;
     EXPECT_EQ(mod_Ouverture::ProposerRecuperation(), QString());
     EXPECT_TRUE(script.asked().empty());
     EXPECT_EQ(fileCount(pages), 0);
+}
+
+// A run that left its pages but no state that can be read (none written,
+// all damaged, or a page operation's journal that is damaged): the pages are
+// offered, and Yes makes them the document, page 1 shown, with a message that
+// says so; No discards them as usual.
+TEST_F(RecoveryTest, PagesLeftWithoutAReadableStateAreKeptAndTheUserTold) {
+    struct Cas {
+        const char* label;
+        QByteArray snapshot; // empty: no snapshot at all
+        QByteArray journal;  // empty: none
+        int answer;
+        int pagesLeft;
+    };
+    const std::vector<Cas> cases = {
+        {"no snapshot, Yes", {}, {}, vb::vbYes, 3},
+        {"a damaged snapshot, Yes", "damaged", {}, vb::vbYes, 3},
+        {"a damaged journal, Yes", {}, "damaged", vb::vbYes, 3},
+        {"no snapshot, No", {}, {}, vb::vbNo, 0},
+    };
+    for (const Cas& t : cases) {
+        SCOPED_TRACE(t.label);
+        QDir(undo).removeRecursively();
+        QDir(pages).removeRecursively();
+        QDir().mkpath(undo);
+        mod_Declaration::Objets.assign(1, ObjetDessin{});
+        mod_Declaration::NombrePages = 1;
+        mod_Declaration::PageCourante = 1;
+        mod_Declaration::Pages.assign(2, EntreePage{});
+        for (int k = 1; k <= 3; ++k) ASSERT_TRUE(mod_Pages::CreerPageVide(k));
+        if (!t.snapshot.isEmpty()) {
+            ASSERT_TRUE(WriteTestFile(undo + "SAVDAT1.dat", t.snapshot));
+        }
+        if (!t.journal.isEmpty()) {
+            ASSERT_TRUE(WriteTestFile(page_journal::Chemin(), t.journal));
+        }
+        qb::DialogScript script;
+        script.answerMessage(t.answer);
+        script.answerMessage(vb::vbOK);
+        const QString restored = mod_Ouverture::ProposerRecuperation();
+        EXPECT_EQ(script.unexpected(), 0);
+        ASSERT_FALSE(script.asked().empty());
+        EXPECT_EQ(script.asked()[0].text, mod_Caption::GetCaption178(17));
+        EXPECT_EQ(fileCount(pages), t.pagesLeft == 0 ? 0 : t.pagesLeft + 1); // and the thumbnails
+        if (t.answer == vb::vbNo) {
+            EXPECT_EQ(script.asked().size(), 1u);
+            continue;
+        }
+        EXPECT_EQ(restored, pages);
+        ASSERT_EQ(script.asked().size(), 2u);
+        EXPECT_EQ(script.asked()[1].text, captions_propres::Texte(captions_propres::RecuperationDepuisPages).arg(3));
+        EXPECT_EQ(mod_Declaration::NombrePages, 3);
+        EXPECT_EQ(mod_Declaration::PageCourante, 1);
+        EXPECT_FALSE(page_journal::Present());
+        // The ring starts again from the page shown.
+        EXPECT_EQ(QDir(undo).entryList(QDir::Files), (QStringList{"EtatCourant.idx", "SAVDAT1.dat"}));
+    }
 }
 
 TEST_F(RecoveryTest, AnUnknownUndoFolderNeverListsTheWorkingDirectory) {

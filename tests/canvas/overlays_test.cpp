@@ -21,6 +21,7 @@
 
 #include <QLocale>
 #include <algorithm>
+#include <functional>
 #include <tuple>
 
 namespace D = mod_Declaration;
@@ -245,6 +246,44 @@ TEST_F(BackdropCacheTest, TheLayersBelongToOneDragAtOneView) {
     EXPECT_EQ(backdrop_cache::TrancheGlissee().dernier, 1) << "a locked object does not move";
     D::ModeOutil = OutilTransformation;
     EXPECT_TRUE(backdrop_cache::TrancheGlissee().Vide()) << "the envelope deforms other shapes while dragging";
+}
+
+// An object the drag does not move that changes during the drag (an undo,
+// a key, a recolouring job) has the layers rendered again: the next frame
+// shows it as it is.
+TEST_F(BackdropCacheTest, AnotherObjectChangedDuringADragIsShownAsItIs) {
+    const struct {
+        const char* nom;
+        std::function<void()> changer;
+    } cas[] = {
+        {"the square above recoloured", [] { D::Objets[3].Brosse = std::make_shared<QBrush>(QColor(255, 255, 0)); }},
+        {"the square below moved away", [] { Deplacer(1, -30); }},
+        {"the square above hidden", [] { D::Objets[3].Visible = vb::False; }},
+        {"the squares below and above swapped", [] { std::swap(D::Objets[1].Rang, D::Objets[3].Rang); }},
+    };
+    for (const auto& c : cas) {
+        SCOPED_TRACE(c.nom);
+        backdrop_cache::Oublier();
+        TroisCarres();
+        D::SourisEnfoncee = vb::False;
+        mod_Tracer::Redessiner(false);
+        CommencerGlissement(2);
+        mod_Tracer::Redessiner(false);
+        const backdrop_cache::Tranche t = backdrop_cache::TrancheGlissee();
+        ASSERT_TRUE(backdrop_cache::AJour(t));
+        c.changer();
+        EXPECT_FALSE(backdrop_cache::AJour(t));
+        Deplacer(2, 6);
+        D::SourisX += 6;
+        mod_Tracer::Redessiner(false);
+        EXPECT_TRUE(backdrop_cache::AJour(t)) << "rendered again for the object as it is";
+        // Inside the drag's clip the frame is what a full redraw draws.
+        const QImage glisse = D::GraphicsCanvas.Tampon().copy();
+        const QImage reference = Reference();
+        EXPECT_EQ(QColor(glisse.pixel(105, 90)), QColor(reference.pixel(105, 90)));
+        EXPECT_EQ(QColor(glisse.pixel(54, 50)), QColor(reference.pixel(54, 50)));
+        D::SourisEnfoncee = vb::False;
+    }
 }
 
 TEST_F(BackdropCacheTest, ACapturedViewHoldsNoHoverOutline) {

@@ -10,7 +10,9 @@
 #include "document/state_clipboard.h"
 #include "document/state_editing.h"
 #include "document/state_project.h"
+#include "document/tool_modes.h"
 #include "platform/dialogs.h"
+#include "platform/not_built.h"
 #include "platform/vb_numbers.h"
 #include "support/temp_home.h"
 
@@ -230,4 +232,34 @@ TEST_F(PagesTest, TopOfTheDraggedPageSlot) {
         D::LigneCliquee = page;
         EXPECT_EQ(mod_Pages::HautCasePage(), haut) << page;
     }
+}
+
+// A page read with its redraw refreshes the lists of the fill and
+// transparency tools, which show the kinds of the page's objects.
+TEST_F(PagesTest, AReadPageRefreshesTheGradientToolsLists) {
+#ifdef QB_RELEASE
+    GTEST_SKIP() << "the not-built marker is silent in optimised builds";
+#endif
+    CreerPages(2);
+    const struct {
+        int32_t mode;
+        std::vector<std::string> appels;
+    } cas[] = {
+        {tool_modes::OutilRemplissage, {"ActualiserListeMode"}},
+        {tool_modes::OutilTransparence, {"RemplirListeMode"}},
+        {tool_modes::OutilSelection, {}},
+    };
+    for (const auto& c : cas) {
+        SCOPED_TRACE(c.mode);
+        D::ModeOutil = c.mode;
+        std::vector<std::string> journal;
+        qb::SetNotBuiltJournal(&journal);
+        mod_Pages::ChargerPage(2, true);
+        qb::SetNotBuiltJournal(nullptr);
+        std::vector<std::string> listes;
+        for (const std::string& appel : journal)
+            if (appel == "ActualiserListeMode" || appel == "RemplirListeMode") listes.push_back(appel);
+        EXPECT_EQ(listes, c.appels);
+    }
+    D::ModeOutil = tool_modes::OutilSelection;
 }

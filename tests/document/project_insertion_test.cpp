@@ -12,6 +12,7 @@
 #include "document/state_clipboard.h"
 #include "document/state_editing.h"
 #include "document/state_project.h"
+#include "i18n/captions_propres.h"
 #include "i18n/mod_Caption.h"
 #include "platform/dialogs.h"
 #include "platform/vb_numbers.h"
@@ -104,7 +105,7 @@ protected:
         ObjetDessin toutes = Forme(10, 1, 1, "toutes");
         toutes.FichierImage = Image("toutes.png", 2, 2);
         D::ObjetsToutesPages = {ObjetDessin{}, toutes};
-        D::GuidesRegleH = {Repere{}, Repere{120, 0, nullptr, 0, 0}};
+        D::GuidesRegleH = {Repere{}, Repere{120, 0, nullptr, 0, 0}, Repere{240, 0, nullptr, 0, 0}};
         D::GenrePage = 1;
         D::DocLargeur = 210;
         D::DocHauteur = 297;
@@ -128,14 +129,21 @@ protected:
         ASSERT_TRUE(mod_Pages::EnregistrerPage(1, true));
     }
 
+    // The document's name, settings and every-page objects are its own.
     void ExpectDocumentGarde() {
         EXPECT_TRUE(D::CheminProjet.isEmpty());
         EXPECT_TRUE(D::NomProjet.isEmpty());
         EXPECT_EQ(D::GenrePage, 4);
         EXPECT_EQ(D::DocLargeur, 1024.0f);
-        ASSERT_EQ(D::GuidesRegleH.size(), 2u);
-        EXPECT_EQ(D::GuidesRegleH[1].Position, 50);
         EXPECT_TRUE(D::ObjetsToutesPages.empty());
+    }
+    // The horizontal guides at these places, each with its line's path.
+    static void ExpectReperes(const std::vector<int32_t>& positions) {
+        ASSERT_EQ(D::GuidesRegleH.size(), positions.size() + 1);
+        for (size_t i = 0; i < positions.size(); ++i) {
+            EXPECT_EQ(D::GuidesRegleH[i + 1].Position, positions[i]);
+            EXPECT_TRUE(D::GuidesRegleH[i + 1].Chemin) << "guide " << i + 1;
+        }
     }
 
     TempHome home_;
@@ -143,7 +151,7 @@ protected:
 
 } // namespace
 
-TEST_F(InsertionTest, PagesGoAfterTheLastPageAndTheDocumentKeepsItsNameSettingsAndGuides) {
+TEST_F(InsertionTest, PagesGoAfterTheLastPageAndTheDocumentKeepsItsNameAndSettings) {
     ObjetDessin image = Forme(10, 2, 1, "image");
     image.FichierImage = Image("p1.png", 3, 2);
     const QString chemin =
@@ -182,8 +190,10 @@ TEST_F(InsertionTest, PagesGoAfterTheLastPageAndTheDocumentKeepsItsNameSettingsA
     EXPECT_EQ(bloc.Objets[1].Nom, "p2");
 
     // An unnamed document stays unnamed: a later save must not overwrite
-    // the inserted file. Its settings and guides are its own.
+    // the inserted file. Its settings are its own; the file's two guides
+    // replaced its one.
     ExpectDocumentGarde();
+    ExpectReperes({120, 240});
     EXPECT_EQ(D::FichiersRecents[0], chemin);
 }
 
@@ -203,6 +213,7 @@ TEST_F(InsertionTest, OnePageFileIntoAPageWithObjectsAsksThenAddsOrMerges) {
         EXPECT_EQ(D::NombrePages, 2);
         EXPECT_EQ(D::PageCourante, 2);
         EXPECT_EQ(D::Objets.size(), 3u);
+        ExpectReperes({120, 240});
     }
     mod_Fichier::NouveauProjet(false);
     D::GuidesRegleH.clear();
@@ -231,6 +242,7 @@ TEST_F(InsertionTest, OnePageFileIntoAPageWithObjectsAsksThenAddsOrMerges) {
         ASSERT_TRUE(mod_Pages::LireFichierPage(mod_Pages::CheminPage(1), bloc));
         EXPECT_EQ(bloc.Objets.size(), 5u);
         ExpectDocumentGarde();
+        ExpectReperes({120, 240});
     }
 }
 
@@ -282,6 +294,8 @@ TEST_F(InsertionTest, DamagedOrOtherVersionFilesChangeNothingAndShowOneMessage) 
         EXPECT_TRUE(D::FichiersRecents[0].isEmpty());
         EXPECT_FALSE(D::Occupe);
         ExpectDocumentGarde();
+        ASSERT_EQ(D::GuidesRegleH.size(), 2u);
+        EXPECT_EQ(D::GuidesRegleH[1].Position, 50);
     }
 }
 
@@ -304,4 +318,69 @@ TEST_F(InsertionTest, AMissingPathOrACancelledDialogChangesNothing) {
     }
     EXPECT_EQ(D::NombrePages, 1);
     EXPECT_FALSE(D::Occupe);
+}
+
+// A merge whose objects would pass the 16-bit stacking or layer numbers of
+// the page is refused after the question, with one message, and nothing of
+// the document changes.
+TEST_F(InsertionTest, AMergePastTheSixteenBitFieldsIsRefusedAndChangesNothing) {
+    const QString chemin =
+        Projet("un.qbt", {{mod_Pages::EmplacementVide(), Forme(1, 1, 1, "x"), Forme(1, 2, 2, "y")}});
+    DocumentOuvert();
+    const QByteArray page1 = ReadTestFile(mod_Pages::CheminPage(1));
+    // 65,534 objects on the page: with the file's two, the merge would pass 65,535.
+    D::Objets.resize(65535, Forme(1, 1, 1, "z"));
+    const size_t calques = D::EtatsCalques.size();
+
+    qb::DialogScript script;
+    script.answerMessage(vb::vbNo);
+    QString c = chemin;
+    mod_Fichier::InsererProjet(c);
+
+    ASSERT_EQ(script.asked().size(), 2u);
+    EXPECT_EQ(script.asked()[0].text, mod_Caption::CaptionOuVide(52));
+    EXPECT_EQ(script.asked()[1].text,
+              captions_propres::Texte(captions_propres::FusionTropGrande).arg(32767));
+    EXPECT_EQ(D::Objets.size(), 65535u);
+    EXPECT_EQ(D::EtatsCalques.size(), calques);
+    EXPECT_EQ(D::NombrePages, 1);
+    EXPECT_EQ(ReadTestFile(mod_Pages::CheminPage(1)), page1);
+    EXPECT_TRUE(QDir(home_.dataHome() + "/Quillobant/ProjetTemporaire").isEmpty());
+    EXPECT_TRUE(D::FichiersRecents[0].isEmpty());
+    EXPECT_FALSE(D::Occupe);
+    ExpectDocumentGarde();
+    ASSERT_EQ(D::GuidesRegleH.size(), 2u);
+    EXPECT_EQ(D::GuidesRegleH[1].Position, 50);
+}
+
+// Where a merge stops fitting: the objects' count and stacking numbers after
+// the page's objects, and their layers, numbered without gaps, after the
+// page's layers. Every-page objects never join the page.
+TEST(InsertionFieldsTest, AMergeFitsWhileItsNumbersStayWithinSixteenBits) {
+    auto objet = [](int16_t rang, int16_t calque, uint8_t genre = 1) {
+        ObjetDessin o;
+        o.TypeObjet = genre;
+        o.Rang = rang;
+        o.Calque = calque;
+        return o;
+    };
+    const ObjetDessin vide;
+    const struct {
+        const char* nom;
+        std::vector<ObjetDessin> objets;
+        int32_t calques, objetsPage;
+        bool possible;
+    } cas[] = {
+        {"reaches 32,767 objects", {vide, objet(1, 1), objet(2, 1)}, 1, 32765, true},
+        {"passes 32,767 objects", {vide, objet(1, 1), objet(2, 1)}, 1, 32766, false},
+        {"a stacking number past the field", {vide, objet(32767, 1)}, 1, 1, false},
+        {"layers past the field", {vide, objet(1, 1), objet(2, 2)}, 32766, 1, false},
+        {"layers numbered without gaps fit", {vide, objet(1, 5), objet(2, 5)}, 32766, 1, true},
+        {"every-page objects stay out", {vide, objet(1, 1), objet(2, 1), objet(3, 9, 110), objet(4, 9)}, 1, 32765,
+         true},
+    };
+    for (const auto& c : cas) {
+        SCOPED_TRACE(c.nom);
+        EXPECT_EQ(mod_Fichier::FusionPossible(c.objets, c.calques, c.objetsPage), c.possible);
+    }
 }

@@ -1,10 +1,13 @@
 // The document undo ring: snapshot files, their numbering and rotation, undo
 // and redo, and what a missing, damaged or unwritable file leaves behind.
 #include "document/mod_UndoRedo.h"
+#include "i18n/captions_propres.h"
+#include "platform/save_file.h"
 #include "platform/gdip_matrix.h"
 #include "undo_fixture.h"
 
 #include <QFile>
+#include <QDir>
 #include <QFileInfo>
 #include <map>
 
@@ -133,6 +136,36 @@ TEST_F(DocumentUndoTest, APageChangeRestartsTheRing) {
     EXPECT_EQ(d::AnnulerPossible, vb::False);
     mod_UndoRedo::AnnulerRetablir(false);
     EXPECT_EQ(NomDernier(), "5");
+}
+
+// The restart after a page change writes the new state, with its index,
+// before any older state goes: stopped after any of its steps, the folder
+// still gives recovery a whole state, the old one or the new one. When the
+// new one cannot be written the older ones go all the same, since they no
+// longer match the pages, and the user is told once.
+TEST_F(DocumentUndoTest, ARestartNeverLeavesTheFolderWithoutAWholeState) {
+    Pas(1, 3);
+    const QByteArray ancien = ReadTestFile(Etat(3));
+    Changer(4);
+    std::vector<QByteArray> recuperables;
+    qb::OnDiskChange([&] { recuperables.push_back(ReadTestFile(mod_UndoRedo::EtatARecuperer(d::DossierUndo))); });
+    mod_UndoRedo::BarrierePages();
+    qb::OnDiskChange(nullptr);
+    const QByteArray nouveau = ReadTestFile(Etat(1));
+    ASSERT_NE(nouveau, ancien);
+    ASSERT_GE(recuperables.size(), 2u);
+    for (const QByteArray& r : recuperables) EXPECT_TRUE(r == ancien || r == nouveau);
+    EXPECT_EQ(recuperables.back(), nouveau);
+    EXPECT_EQ(QDir(d::DossierUndo).entryList(QDir::Files), (QStringList{"EtatCourant.idx", "SAVDAT1.dat"}));
+
+    Pas(5, 6);
+    undo_files::DefinirOperations({[](const QString&, const QByteArray&) { return false; }, {}});
+    mod_UndoRedo::BarrierePages();
+    undo_files::DefinirOperations({});
+    EXPECT_TRUE(QDir(d::DossierUndo).entryList(QDir::Files).isEmpty());
+    EXPECT_EQ(d::DernierEtat, 0);
+    ASSERT_EQ(script.asked().size(), 1u);
+    EXPECT_EQ(script.asked()[0].text, captions_propres::Texte(captions_propres::UndoNonEnregistre));
 }
 
 // Each fault leaves the page as it was and says so once.

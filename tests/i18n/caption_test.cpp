@@ -1,3 +1,4 @@
+#include "i18n/captions_propres.h"
 #include "i18n/mod_Caption.h"
 #include "i18n/mod_Chargement.h"
 #include "i18n/state_captions.h"
@@ -142,6 +143,29 @@ TEST_F(CaptionTest, TraduireFormStopsAtTheFirstMissingCaption) {
         EXPECT_EQ(TextOf(*form, kept), QStringLiteral("design")) << kept;
 }
 
+// The main window takes tooltips only: its border box keeps its text and
+// gets its own message, not caption 461 (the notice shown after saving).
+TEST_F(CaptionTest, TraduireFormGivesTheMainWindowItsTooltips) {
+    FillCaptions(captions_propres::Derniere + 1);
+    mod_Declaration::Captions[size_t(captions_propres::InfoBulleBordure)] = QStringLiteral("own border tip");
+    captions_propres::Retenir(mod_Declaration::Captions);
+    mod_Declaration::Captions.resize(1151); // as after the main window's load
+    auto form = MakeForm("frm_SVG", {"chkBordure"}, {"picHue"}, {});
+    (new QWidget(form.get()))->setObjectName(QStringLiteral("SliderTransColor"));
+    EXPECT_TRUE(mod_Caption::TraduireForm(*form));
+    EXPECT_EQ(form->findChild<QWidget*>(QStringLiteral("picHue"))->toolTip(), QStringLiteral("c459"));
+    EXPECT_EQ(form->findChild<QWidget*>(QStringLiteral("SliderTransColor"))->toolTip(), QStringLiteral("c460"));
+    EXPECT_EQ(form->findChild<QWidget*>(QStringLiteral("chkBordure"))->toolTip(), QStringLiteral("own border tip"));
+    EXPECT_EQ(TextOf(*form, "chkBordure"), QStringLiteral("design"));
+    EXPECT_EQ(TextOf(*form, "picHue"), QStringLiteral("design"));
+    EXPECT_EQ(form->windowTitle(), QStringLiteral("design"));
+
+    // Every row the table lists is a tooltip.
+    for (const mod_Caption::TexteFenetre& t : mod_Caption::TextesFenetre(QStringLiteral("frm_SVG")))
+        EXPECT_TRUE(t.infoBulle) << t.controle.toStdString();
+    captions_propres::Retenir({});
+}
+
 // Every window given texts by name finds each of its captions, in each
 // shipped language, once the main window's load has renumbered the table.
 TEST_F(CaptionTest, EveryTranslatedWindowHasItsCaptionsInEveryLanguage) {
@@ -151,14 +175,20 @@ TEST_F(CaptionTest, EveryTranslatedWindowHasItsCaptionsInEveryLanguage) {
     for (const char* language : {"Français", "English", "Spanish", "Deutsch"}) {
         mod_Declaration::Captions =
             mod_Chargement::CaptionsFromText(mod_Chargement::LireFichierLangue(QString::fromUtf8(language)));
+        // The program's own messages stay in the file's lines from 2051 on;
+        // the load keeps them aside before it cuts the table.
+        const std::vector<QString> lu = mod_Declaration::Captions;
         ASSERT_TRUE(mod_Chargement::RenumberCaptionsAfterLoad()) << language;
         for (const QString& window : windows) {
             const auto texts = mod_Caption::TextesFenetre(window);
             EXPECT_FALSE(texts.empty()) << window.toStdString();
-            for (const mod_Caption::TexteFenetre& t : texts)
-                EXPECT_FALSE(mod_Caption::CaptionOuVide(t.caption).trimmed().isEmpty())
-                    << language << " " << window.toStdString() << "." << t.controle.toStdString() << " caption "
-                    << t.caption;
+            for (const mod_Caption::TexteFenetre& t : texts) {
+                const QString texte = t.caption >= captions_propres::Premiere
+                                          ? (size_t(t.caption) < lu.size() ? lu[size_t(t.caption)] : QString())
+                                          : mod_Caption::CaptionOuVide(t.caption);
+                EXPECT_FALSE(texte.trimmed().isEmpty()) << language << " " << window.toStdString() << "."
+                                                        << t.controle.toStdString() << " caption " << t.caption;
+            }
         }
     }
     // The table read last is the German one, not a French copy.

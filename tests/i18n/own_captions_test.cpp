@@ -1,5 +1,5 @@
-// The program's own messages: in the caption table after the specified
-// captions, loaded with the language, French until a language is loaded.
+// The program's own messages: numbered after the range of the caption table
+// (from 2051 on), loaded with the language, French until a language is loaded.
 #include "core/state_preferences.h"
 #include "i18n/captions_propres.h"
 #include "i18n/mod_Chargement.h"
@@ -30,7 +30,7 @@ std::map<int, QString> Colonne(int colonne) {
 
 } // namespace
 
-TEST(CaptionsPropres, FrenchTextsAreTheTablesAndComeAfterTheSpecifiedCaptions) {
+TEST(CaptionsPropres, FrenchTextsAreTheTablesAndComeAfterTheCaptionRange) {
     captions_propres::Retenir({});
     const std::map<int, QString> francais = Colonne(1);
     ASSERT_EQ(captions_propres::TextesFrancais().size(),
@@ -58,6 +58,17 @@ TEST(CaptionsPropres, TheLoadedLanguageGivesTheMessages) {
     captions_propres::Retenir(std::vector<QString>(2051, QStringLiteral("x")));
     EXPECT_EQ(captions_propres::Texte(captions_propres::PageEndommagee),
               captions_propres::TextesFrancais()[size_t(captions_propres::PageEndommagee - captions_propres::Premiere)]);
+
+    // A file written before the last message existed ends inside the block:
+    // it keeps its texts for the messages it has; the one it lacks and the
+    // ones it leaves blank are French.
+    auto francais = [](int32_t n) { return captions_propres::TextesFrancais()[size_t(n - captions_propres::Premiere)]; };
+    std::vector<QString> ancien(size_t(captions_propres::Derniere), QStringLiteral("x"));
+    ancien[size_t(captions_propres::TitreAide)] = QString();
+    captions_propres::Retenir(ancien);
+    EXPECT_EQ(captions_propres::Texte(captions_propres::PageEndommagee), QStringLiteral("x"));
+    EXPECT_EQ(captions_propres::Texte(captions_propres::TitreAide), francais(captions_propres::TitreAide));
+    EXPECT_EQ(captions_propres::Texte(captions_propres::Derniere), francais(captions_propres::Derniere));
     mod_Declaration::Captions.clear();
     mod_Declaration::Langue = 0;
     qt_translations::InstallerTraductionsQt(1);

@@ -10,6 +10,7 @@
 #include "document/state_retouche.h"
 #include "document/state_transformation.h"
 #include "document/tool_modes.h"
+#include "i18n/mod_Chargement.h"
 #include "i18n/mod_Commentaires.h"
 #include "i18n/state_captions.h"
 #include "ui/state_dialogs.h"
@@ -114,6 +115,59 @@ TEST_F(StatusHintsTest, EachToolShowsItsHint) {
     EXPECT_EQ(shown, QStringLiteral("before"));
     mod_Commentaires::AfficherCommentaire(1003);
     EXPECT_EQ(shown, QStringLiteral("  Enregistrement terminé..."));
+}
+
+// The shipped languages write every hint the Parts compose: the texts are
+// those of the file, none blank, in the order and with the gaps above.
+TEST_F(StatusHintsTest, TheShippedLanguagesWriteTheHints) {
+    qputenv("QB_PROGRAM_FOLDER", QB_SOURCE_RESOURCES);
+    for (const char* language : {"Français", "English", "Spanish", "Deutsch"}) {
+        SCOPED_TRACE(language);
+        D::Captions = mod_Chargement::CaptionsFromText(mod_Chargement::LireFichierLangue(QString::fromUtf8(language)));
+        ASSERT_TRUE(mod_Chargement::RenumberCaptionsAfterLoad());
+        auto C = [](int n) {
+            const QString c = D::Captions.at(size_t(n));
+            EXPECT_FALSE(c.trimmed().isEmpty()) << "caption " << n;
+            return c;
+        };
+        const struct {
+            const char* name;
+            std::function<void()> set;
+            QString text;
+        } cases[] = {
+            {"calligraphy without a tablet", [] { D::ModeOutil = tool_modes::OutilCalligraphie; }, C(17) + B(8) + C(6)},
+            {"rectangle with union", [] { D::ModeOutil = tool_modes::OutilRectangle; D::ModeUnion = vb::True; },
+             C(12) + B(8) + C(0)},
+            {"brush of type 0",
+             [] { D::ModeOutil = tool_modes::OutilRetouche; D::SousModeOutil = tool_modes::RetouchePinceau; },
+             C(41) + B(8) + C(29) + B(8) + C(30) + B(8) + C(31)},
+        };
+        for (const auto& c : cases) {
+            Reset();
+            c.set();
+            EXPECT_EQ(TexteCommentaire(0), B(2) + c.text) << c.name;
+        }
+
+        // An A4 page at 300 dpi, a 50 x 20 mm rectangle.
+        Reset();
+        D::ModeOutil = tool_modes::OutilRectangle;
+        D::TypeFormat = 1;
+        D::FormatPapier = 2;
+        D::DocLargeur = 210;
+        D::DocHauteur = 297;
+        D::IndexDPI = 3;
+        D::PageLargeur = 840;
+        D::PageHauteur = 1188;
+        D::Zoom = 1;
+        D::SourisDepartX = D::SourisDepartY = 100;
+        D::SourisX = 300;
+        D::SourisY = 180;
+        EXPECT_EQ(TexteTailleForme(), B(4) + QStringLiteral("Format \"A4\"   210  X  297  mm") + B(25) + C(3) +
+                                          QStringLiteral(" :    50 X 20  mm") + B(10) + QStringLiteral("300 dpi") +
+                                          B(10) + QStringLiteral("590 X 236  pixel"));
+    }
+    EXPECT_EQ(D::Captions.at(12), QStringLiteral("Ziehen Sie, um ein Rechteck zu zeichnen; Umschalt zeichnet ein Quadrat"));
+    D::Langue = 0;
 }
 
 TEST_F(StatusHintsTest, AnA4DragShowsItsSizeInMillimetresAndPixels) {

@@ -3,6 +3,9 @@
 #include "core/state_resources.h"
 #include "core/state_worker.h"
 #include "document/ObjetDessin.h"
+#include "document/mod_Fichier.h"
+#include "document/mod_Pages.h"
+#include "document/mod_Transformation.h"
 #include "document/mod_UndoRedo.h"
 #include "document/undo_fixture.h"
 #include "document/state_clipboard.h"
@@ -273,6 +276,91 @@ TEST_F(PictureUndoTest, TheOutlineIsOneUndoStepThatGivesThePictureBack) {
     mod_UndoRedo::AnnulerRetablir(true);
     ASSERT_EQ(d::Objets.size(), objets);
     ExpectVue(d::Objets[size_t(n)], apres);
+    EXPECT_TRUE(Messages().isEmpty());
+}
+
+// Where the brush lays the four corners of the picture on the page.
+std::array<QPointF, 4> CoinsImage(const ObjetDessin& o) {
+    if (!o.Brosse) return {};
+    const QTransform t = o.Brosse->transform();
+    const QSizeF s = o.Brosse->textureImage().size();
+    return {t.map(QPointF(0, 0)), t.map(QPointF(s.width(), 0)), t.map(QPointF(0, s.height())),
+            t.map(QPointF(s.width(), s.height()))};
+}
+
+void ExpectCoins(const ObjetDessin& o, const std::array<QPointF, 4>& attendus, const char* etape) {
+    const std::array<QPointF, 4> coins = CoinsImage(o);
+    for (size_t k = 0; k < 4; ++k) {
+        EXPECT_NEAR(coins[k].x(), attendus[k].x(), 0.5) << etape << ", corner " << k;
+        EXPECT_NEAR(coins[k].y(), attendus[k].y(), 0.5) << etape << ", corner " << k;
+    }
+}
+
+// A turned picture keeps its place through every path that places a
+// picture from its frame corners and its matrix: undo, redo, a change of
+// page, a save read back, and a second outline traced in its own frame.
+TEST_F(PictureUndoTest, AnOutlinedTurnedPictureStaysInPlaceOnEveryPath) {
+    d::DiagonaleAffichage = 1280;
+    d::OptionsTransformation = {true, true};
+    QDir().mkpath(home.dataHome() + "/Quillobant/Pages");
+    QImage image = Transparente(400, 300);
+    {
+        QPainter p(&image);
+        p.setBrush(QColor(40, 120, 220));
+        p.setPen(Qt::NoPen);
+        p.drawEllipse(QRectF(100, 50, 200, 200));
+    }
+    int32_t n = Objet(image);
+    const ObjetDessin& avant = d::Objets[size_t(n)];
+    const QPointF centre(avant.Gauche + avant.Largeur / 2, avant.Haut + avant.Hauteur / 2);
+    QTransform tour;
+    tour.translate(centre.x(), centre.y());
+    tour.rotate(30);
+    tour.translate(-centre.x(), -centre.y());
+    mod_Transformation::TransformerObjet(int16_t(n), tour, vb::False);
+    const std::array<QPointF, 4> coins = CoinsImage(d::Objets[size_t(n)]);
+    ASSERT_NE(coins[0], coins[3]);
+    EtatDeDepart();
+
+    mod_RognerTransparence::DetourerTransparence();
+    ASSERT_EQ(Figures(d::Objets[size_t(n)]), 1);
+    ExpectCoins(d::Objets[size_t(n)], coins, "outlined");
+    const QRectF cadre(d::Objets[size_t(n)].Gauche, d::Objets[size_t(n)].Haut, d::Objets[size_t(n)].Largeur,
+                       d::Objets[size_t(n)].Hauteur);
+
+    mod_UndoRedo::AnnulerRetablir(false);
+    ExpectCoins(d::Objets[size_t(n)], coins, "undone");
+    mod_UndoRedo::AnnulerRetablir(true);
+    ExpectCoins(d::Objets[size_t(n)], coins, "redone");
+    ASSERT_EQ(Figures(d::Objets[size_t(n)]), 1);
+
+    d::NombrePages = 2;
+    d::Pages.assign(3, EntreePage{});
+    ASSERT_TRUE(mod_Pages::CreerPageVide(2));
+    mod_Pages::AllerPage(2, true, true);
+    ASSERT_EQ(d::PageCourante, 2);
+    mod_Pages::AllerPage(1, true, true);
+    ASSERT_EQ(d::PageCourante, 1);
+    ExpectCoins(d::Objets[size_t(n)], coins, "page changed and back");
+
+    const QString projet = home.root() + "/tourne.qbt";
+    QString erreur;
+    ASSERT_TRUE(mod_Fichier::EcrireProjet(projet, erreur)) << erreur.toStdString();
+    mod_Fichier::NouveauProjet(false);
+    mod_Fichier::OuvrirProjet(projet, false);
+    ASSERT_EQ(d::Objets.size(), size_t(n) + 1);
+    ExpectCoins(d::Objets[size_t(n)], coins, "saved and read back");
+
+    // The second outline traces the picture in its own frame: the same shape.
+    d::ObjetCourant = n;
+    mod_RognerTransparence::DetourerTransparence();
+    const ObjetDessin& o = d::Objets[size_t(n)];
+    ASSERT_EQ(Figures(o), 1);
+    ExpectCoins(o, coins, "outlined again");
+    EXPECT_NEAR(o.Gauche, cadre.left(), 2);
+    EXPECT_NEAR(o.Haut, cadre.top(), 2);
+    EXPECT_NEAR(o.Largeur, cadre.width(), 2);
+    EXPECT_NEAR(o.Hauteur, cadre.height(), 2);
     EXPECT_TRUE(Messages().isEmpty());
 }
 

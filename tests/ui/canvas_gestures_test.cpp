@@ -8,17 +8,23 @@
 #include "canvas/state_view.h"
 #include "core/state_resources.h"
 #include "document/mod_UndoRedo.h"
+#include "document/state_clipboard.h"
 #include "document/state_editing.h"
 #include "document/state_transformation.h"
 #include "document/state_undo.h"
 #include "document/tool_modes.h"
+#include "document/state_retouche.h"
 #include "ui/state_dialogs.h"
+#include "ui/state_ribbon.h"
 #include "platform/gdip_region.h"
+#include "platform/not_built.h"
 #include "support/canvas_gestures.h"
 #include "support/window_fixture.h"
 
 #include <QTest>
+#include <algorithm>
 #include <cmath>
+#include <functional>
 #include <gtest/gtest.h>
 
 namespace {
@@ -208,6 +214,122 @@ TEST_F(CanvasGesturesTest, AFillPressStartsANewGradientThatTheDragPulls) {
     EXPECT_NEAR(o.CadreRemplissage[0].Y - o.CadreRemplissage[1].Y, 10, 1);
     EXPECT_NEAR(o.CadreRemplissage[2].X - o.CadreRemplissage[1].X, 7, 1);
     EXPECT_NEAR(o.CadreRemplissage[2].Y, o.CadreRemplissage[1].Y, 0.01);
+}
+
+// An armed eyedropper wins over the tool: the press takes the colour shown
+// under the pointer as the fill colour and starts no gesture.
+TEST_F(CanvasGesturesTest, TheEyedropperPressTakesTheColourUnderThePointerAndStartsNothing) {
+    window->resize(1200, 900);
+    QCoreApplication::processEvents();
+    D::Opacite = 255;
+    D::CouleurRemplissage = 0x002814C8; // red 200, green 20, blue 40
+    D::ModeOutil = OutilRectangle;
+    Glisser(Ecran({100, 100}), Ecran({300, 200}));
+    ASSERT_EQ(NombreObjets(), 1);
+    D::ModeOutil = OutilSelection;
+    window->ChangeCommandBars(false, false);
+    D::ObjetCourant = 0;
+    mod_Tracer::Redessiner(false);
+    const struct {
+        const char* nom;
+        QPoint point;
+    } cas[] = {{"on the rectangle", Ecran({200, 150})}, {"beside it", Ecran({60, 60})}};
+    for (const auto& c : cas) {
+        SCOPED_TRACE(c.nom);
+        ASSERT_TRUE(mod_Tracer::ImagePresentee().valid(c.point));
+        const QRgb attendu = mod_Tracer::ImagePresentee().pixel(c.point);
+        D::CouleurRemplissage = 0x00010203;
+        D::CouleurCopieeValide = vb::False;
+        D::PipetteActive = vb::True;
+        QTest::mousePress(window->picDraw, Qt::LeftButton, Qt::NoModifier, c.point);
+        EXPECT_EQ(D::CouleurRemplissage, uint32_t(qRed(attendu) | qGreen(attendu) << 8 | qBlue(attendu) << 16));
+        EXPECT_EQ(D::RougeRemplissage, qRed(attendu));
+        EXPECT_EQ(D::BleuRemplissage, qBlue(attendu));
+        EXPECT_EQ(D::CouleurCopieeValide, vb::True);
+        EXPECT_EQ(D::SourisEnfoncee, vb::False);
+        EXPECT_EQ(D::SelectionRectangleEnCours, vb::False);
+        EXPECT_EQ(D::ObjetCourant, 0);
+        QTest::mouseRelease(window->picDraw, Qt::LeftButton, Qt::NoModifier, c.point);
+        EXPECT_EQ(D::PipetteActive, vb::False);
+    }
+    // While armed, a move over the canvas takes the colour too.
+    const QPoint dedans = Ecran({200, 150});
+    const QRgb attendu = mod_Tracer::ImagePresentee().pixel(dedans);
+    D::CouleurRemplissage = 0x00010203;
+    D::PipetteActive = vb::True;
+    QTest::mouseMove(window->picDraw, dedans);
+    EXPECT_EQ(D::CouleurRemplissage, uint32_t(qRed(attendu) | qGreen(attendu) << 8 | qBlue(attendu) << 16));
+    D::PipetteActive = vb::False;
+}
+
+// The press steps that ask services of their own: the middle button's pan,
+// the replay of recorded strokes, the table tool and the envelope tool.
+TEST_F(CanvasGesturesTest, PressStepsCallTheirToolsServices) {
+#ifdef QB_RELEASE
+    GTEST_SKIP() << "the not-built marker is silent in optimised builds";
+#endif
+    D::ModeOutil = OutilRectangle;
+    Glisser(Ecran({100, 100}), Ecran({300, 200}));
+    const int k = D::ObjetCourant;
+    ASSERT_GT(k, 0);
+    const QPoint dedans = Ecran({200, 150});
+    const struct {
+        const char* nom;
+        std::function<void()> etat;
+        int16_t bouton, shift;
+        std::vector<std::string> appels;
+        std::function<void()> verifier;
+    } cas[] = {
+        {"middle press", [] { D::TextureImageAJour = vb::True; }, 4, 0, {},
+         [] {
+             EXPECT_EQ(D::TextureImageAJour, vb::False);
+             EXPECT_EQ(D::PanMilieu, vb::True);
+         }},
+        {"middle press over a painted filter mask",
+         [] {
+             D::FiltreParMasque = vb::True;
+             D::TypeMasque = 2;
+         },
+         4, 0, {"mod_Mask::ReporterTravailSurMasque", "mod_Mask::RecreerTextureTravail"}, [] {}},
+        {"strokes that follow a curve", [] { D::PinceauSurCourbe = vb::True; }, 1, 0,
+         {"mod_PlayMouse::RejouerTraceSouris"}, [] { EXPECT_EQ(D::SelectionRectangleEnCours, vb::False); }},
+        {"table tool", [] { D::ModeOutil = OutilTableau; }, 1, 0, {"mod_Tableau::SourisEnfonceeTableau"},
+         [k] { EXPECT_EQ(D::ObjetCourant, k); }},
+        {"envelope tool on an angle handle",
+         [k] {
+             D::ModeOutil = OutilTransformation;
+             D::TypeTNL = 2;
+             D::PoigneeTNLAngle1.Survol = vb::True;
+         },
+         1, 0, {"mod_TransformationNonLineaire::IsInBezierRegionsMoveTNL"}, [k] { EXPECT_EQ(D::ObjetCourant, k); }},
+    };
+    for (const auto& c : cas) {
+        SCOPED_TRACE(c.nom);
+        D::ModeOutil = OutilSelection;
+        D::ObjetCourant = 0;
+        D::IndexSurvol = k;
+        D::TypePoignee = PoigneeObjet;
+        D::PanMilieu = D::PinceauSurCourbe = D::FiltreParMasque = vb::False;
+        D::TypeMasque = D::TypeTNL = 0;
+        D::PoigneeTNLAngle1.Survol = vb::False;
+        c.etat();
+        std::vector<std::string> journal;
+        qb::SetNotBuiltJournal(&journal);
+        window->picDraw_MouseDown(c.bouton, c.shift, float(dedans.x()), float(dedans.y()));
+        qb::SetNotBuiltJournal(nullptr);
+        std::vector<std::string> appels;
+        for (const std::string& appel : journal)
+            if (std::find(c.appels.begin(), c.appels.end(), appel) != c.appels.end()) appels.push_back(appel);
+        EXPECT_EQ(appels, c.appels);
+        c.verifier();
+        D::SourisEnfoncee = vb::False;
+        D::SelectionRectangleEnCours = vb::False;
+        window->UnSetPicDrag();
+    }
+    D::ModeOutil = OutilSelection;
+    D::PanMilieu = D::PinceauSurCourbe = D::FiltreParMasque = vb::False;
+    D::TypeMasque = D::TypeTNL = 0;
+    D::PoigneeTNLAngle1.Survol = vb::False;
 }
 
 TEST_F(CanvasGesturesTest, ADoubleClickOnATextEntersTheTextTool) {

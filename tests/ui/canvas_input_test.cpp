@@ -141,6 +141,22 @@ TEST_F(CanvasInputTest, TheTextMenuCarriesItsShortcuts) {
     EXPECT_EQ(Trouver(e, 1107)->Caption, mod_Caption::CaptionOuVide(1139));
     D::Objets[1].Runs[0].Texte = "abc";
     EXPECT_FALSE(Trouver(context_menus::Construire(LibelleFictif)->Entrees, 1107));
+
+    // The menu bar's find and replace entries already end with their keys
+    // (their captions are what the menu reads): the key shows once.
+    const struct {
+        int32_t id;
+        QString touche;
+    } cles[] = {{1109, QString(13, ' ') + "Ctrl+F"}, {1113, QString(13, ' ') + "Ctrl+H"}};
+    const auto dejaCles = context_menus::Construire([&cles](int32_t id) {
+        for (const auto& c : cles)
+            if (c.id == id) return std::optional<QString>("Chercher" + c.touche);
+        return std::optional<QString>(QString::number(id));
+    });
+    for (const auto& c : cles) {
+        ASSERT_TRUE(Trouver(dejaCles->Entrees, c.id)) << c.id;
+        EXPECT_EQ(Trouver(dejaCles->Entrees, c.id)->Caption, "Chercher" + c.touche) << c.id;
+    }
 }
 
 TEST_F(CanvasInputTest, TheGeneralMenuEndsByTheCurrentObject) {
@@ -191,6 +207,18 @@ TEST_F(CanvasInputTest, MenuCaptionsFollowTheirPath) {
     ASSERT_NE(remplacer, nullptr);
     remplacer->SetCaption("Remplacer");
     EXPECT_EQ(window->GetMenuCaption(1113), "Remplacer");
+
+    // An id without parents is looked for among the controls placed on the
+    // bars, not inside their pop-ups: the tool-options bar's retouch pop-up
+    // also holds 2020 to 2027, and the menu takes the hidden command bar's.
+    const qb::CommandBarControl* retouche = window->CommandBars->Bar(4)->FindControl(2020);
+    ASSERT_NE(retouche, nullptr);
+    for (int32_t id : {2020, 2027, 1911, 106}) {
+        const qb::CommandBarControl* cachee = window->CommandBars->Bar(12)->FindControl(id);
+        ASSERT_NE(cachee, nullptr) << id;
+        EXPECT_EQ(window->GetMenuCaption(id), cachee->Caption()) << id;
+    }
+    EXPECT_NE(window->GetMenuCaption(2020), retouche->Caption());
 }
 
 // A right click on an object opens its menu; the entry chosen runs its

@@ -183,6 +183,11 @@ TEST(CommandRulesTest, ViewLayerFillObjectTextAndToolCommands) {
         {"fill kind 8", [] { Objets(2, 2, 1, 8); }, 1411, _, 1, 0},
         {"texture fill, gradient 2", [] { Objets(1, 1, 1, 6, 2); }, 1423, _, 0, 1},
         {"picture, gradient 4", [] { Objets(1, 1, 10, 0, 4); }, 1425, _, 0, 1},
+        // The chooser is kept out of picture editing, unlike the picture's other commands.
+        {"picture, selection tool", [] { Objets(1, 1, 10); }, 1516, _, 1, _},
+        {"picture being edited", [] { Objets(1, 1, 10); Retouche(1); }, 1516, _, 0, _},
+        {"picture being edited", [] { Objets(1, 1, 10); Retouche(1); }, 1515, _, 1, _},
+        {"picture, text mode", [] { Objets(1, 1, 10); D::ModeOutil = 11; }, 1516, _, 0, _},
         {"Bezier pen, no union option", [] { D::ModeOutil = 10; }, 1521, 1, 0, 0},
         {"Bezier pen in envelope", [] { D::ModeOutil = 10; D::GenreEnveloppe = 1; }, 1522, 0, 0, 0},
         {"rectangle, union", [] { D::ModeOutil = 3; D::ModeUnion = T; }, 1521, 1, 1, 1},

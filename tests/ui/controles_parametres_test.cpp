@@ -418,15 +418,68 @@ TEST_F(ControlesParametresTest, SpinArrowsStepWithinTheirRange) {
     EXPECT_EQ(RayonFiltre.load(), 2);
     EXPECT_FLOAT_EQ(AngleCalligraphie.load(), float(3.14159265358979 / 180));
 
-    // The painting effect takes its parameter from the arrows only, within
-    // their range.
+}
+
+// The painting effect takes its parameters from the arrows only: what is
+// typed is stored, unbounded, by the next arrow click, stepped or not.
+TEST_F(ControlesParametresTest, PaintSpinEditsStoreWhatTheArrowsLeave) {
+    const int32_t avant = PeintureSize.load();
     C().spinPeintureSize->SetText(QStringLiteral("12"));
-    EXPECT_EQ(PeintureSize.load(), 4);
-    C().spinPeintureSize->SpinDemande_(0);
-    EXPECT_EQ(C().spinPeintureSize->Text(), "10");
-    EXPECT_EQ(PeintureSize.load(), 10);
-    C().spinPeintureSize->SpinDemande_(1);
-    EXPECT_EQ(PeintureSize.load(), 9);
+    EXPECT_EQ(C().spinPeintureSize->Text(), "12");
+    EXPECT_EQ(PeintureSize.load(), avant) << "typing alone stores nothing";
+    const struct {
+        const char* nom;
+        qb::SpinEdit* frm_Controles::*spin;
+        std::atomic<int32_t>* parametre;
+        const char* avant;
+        int direction;
+        const char* apres;
+        int32_t stocke;
+    } cases[] = {
+        {"up at a typed 12", &frm_Controles::spinPeintureSize, &PeintureSize, "12", 0, "12", 12},
+        {"down from a typed 12", &frm_Controles::spinPeintureSize, &PeintureSize, "12", 1, "11", 11},
+        {"up on an empty size", &frm_Controles::spinPeintureSize, &PeintureSize, "", 0, "1", 1},
+        {"down on an empty size", &frm_Controles::spinPeintureSize, &PeintureSize, "", 1, "0", 0},
+        {"up at a typed softness of 500", &frm_Controles::spinPeintureDoux, &PeintureDoux, "500", 0, "500", 500},
+        {"down on a softness of 2", &frm_Controles::spinPeintureDoux, &PeintureDoux, "2", 1, "2", 2},
+        {"a text that is no number", &frm_Controles::spinPeintureDoux, &PeintureDoux, "abc", 0, "abc", 2},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.nom);
+        (C().*c.spin)->SetText(QString::fromLatin1(c.avant));
+        (C().*c.spin)->SpinDemande_(c.direction);
+        EXPECT_EQ((C().*c.spin)->Text(), QString::fromLatin1(c.apres));
+        EXPECT_EQ(c.parametre->load(), c.stocke);
+    }
+}
+
+// The calligraphy and freehand edits have no Change handler: a typed value
+// outside the arrows' range stays as typed, and the calligraphy globals
+// take it only with the next arrow click.
+TEST_F(ControlesParametresTest, ToolSpinEditsKeepWhatIsTyped) {
+    const float angle = AngleCalligraphie.load();
+    const struct {
+        const char* nom;
+        qb::SpinEdit* frm_Controles::*spin;
+        const char* tape;
+    } cases[] = {
+        {"nib angle above 90", &frm_Controles::spinCalliAngle, "95"},
+        {"trail of 0", &frm_Controles::spinCalliTraine, "0"},
+        {"freehand smoothing above 20", &frm_Controles::spinFreeHand1, "25"},
+        {"freehand precision of 0", &frm_Controles::spinFreeHand2, "0"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.nom);
+        (C().*c.spin)->SetText(QString::fromLatin1(c.tape));
+        EXPECT_EQ((C().*c.spin)->Text(), QString::fromLatin1(c.tape));
+    }
+    EXPECT_FLOAT_EQ(AngleCalligraphie.load(), angle);
+    // At a bound the arrow steps nothing but still stores the text.
+    C().spinCalliAngle->SpinDemande_(0);
+    EXPECT_EQ(C().spinCalliAngle->Text(), "95");
+    EXPECT_FLOAT_EQ(AngleCalligraphie.load(), float(95 * 3.14159265358979 / 180));
+    C().spinCalliTraine->SpinDemande_(1);
+    EXPECT_EQ(TraineCalligraphie.load(), 0);
 }
 
 // A star spin edit changed by the user reshapes the current star, unless
@@ -483,17 +536,22 @@ TEST_F(ControlesParametresTest, BlendLevelAndContourEnter) {
     qb::SetNotBuiltJournal(nullptr);
 }
 
-TEST_F(ControlesParametresTest, PaginationStartsStayOnThePagesOfTheDocument) {
+// The numbering start is corrected only from below: a typed number past
+// the arrows' 10, or past the page count, is kept. The background start is
+// brought back within 1 to 10.
+TEST_F(ControlesParametresTest, PaginationStartsKeepTheirOwnBounds) {
     Objets.assign(3, ObjetDessin{});
     IndexPagination = 2;
-    NombrePages = 30;
-    C().SpinPagineDeb->SetText(QStringLiteral("25"));
-    EXPECT_EQ(Objets[2].NbColonnes, 24);
     NombrePages = 3;
-    C().SpinPagineDeb->SetText(QStringLiteral("26"));
-    EXPECT_EQ(C().SpinPagineDeb->Text(), "3");
-    EXPECT_EQ(Objets[2].NbColonnes, 2);
+    C().SpinPagineDeb->SetText(QStringLiteral("25"));
+    EXPECT_EQ(C().SpinPagineDeb->Text(), "25");
+    EXPECT_EQ(Objets[2].NbColonnes, 24);
+    C().SpinPagineDeb->SetText(QStringLiteral("0"));
+    EXPECT_EQ(C().SpinPagineDeb->Text(), "1");
+    EXPECT_EQ(Objets[2].NbColonnes, 0);
+    C().SpinPagineDeb->SetText(QStringLiteral("7"));
     C().SpinPagineDeb->SetText(QString());
+    EXPECT_EQ(C().SpinPagineDeb->Text(), "1");
     EXPECT_EQ(Objets[2].NbColonnes, 0);
     C().spinFondDeb->SetText(QStringLiteral("25"));
     EXPECT_EQ(C().spinFondDeb->Text(), "10");

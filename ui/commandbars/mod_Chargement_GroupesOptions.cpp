@@ -631,6 +631,10 @@ constexpr Ligne kPinceauDeformation[] = {
     {3141, Bouton, S, Groupe},
     {41054, Etiquette, Fixe(1567), Groupe},
     {41055, Fenetre, Vide, Aucun, {}, nullptr, "frm_Controles.cnrTransparence"},
+    // The state update shows the transparency slider without its label for
+    // the tint brush and the density, saturation and sharpness brushes: the
+    // label's caption names it as its tooltip.
+    {0, Etiquette, Fixe(1567), InfoBulle, {}, nullptr, "frm_Controles.cnrTransparence"},
     {41056, Etiquette, Fixe(1568), Groupe},
     {41057, Fenetre, Vide, Aucun, {}, nullptr, "frm_Controles.cnrOpacite"},
     {3142, Bouton, S, Groupe},
