@@ -129,6 +129,14 @@ TEST_F(MainRoadTest, DrawUndoRedoNudgeSaveAndUndoFromAStartedWindow) {
     QTest::mouseClick(window->picDraw, Qt::LeftButton, Qt::NoModifier, Ecran(milieu));
     const int k = D::ObjetCourant;
     ASSERT_GT(k, 0);
+    // The options bar offers "Image libre" and "Contour libre", both on.
+    QCoreApplication::processEvents();
+    for (int32_t id : {command_ids::TransformPicture, command_ids::TransformOutline}) {
+        const qb::CommandBarControl* option = window->CommandBars->FindControl(4, id);
+        ASSERT_NE(option, nullptr) << id;
+        EXPECT_TRUE(option->Visible() && option->Enabled() && option->Checked()) << id;
+        EXPECT_FALSE(option->Caption().isEmpty()) << id;
+    }
     for (int i = 1; i <= 3; ++i) {
         Touche(Qt::Key_Right, Qt::ShiftModifier);
         EXPECT_NEAR(CadreObjet(k).L, dessine.L + 10 * i, 0.01) << i;
