@@ -22,6 +22,7 @@
 #include "platform/ansi_codec.h"
 #include "platform/binary_io.h"
 #include "platform/dialogs.h"
+#include "platform/docking_panes.h"
 #include "platform/folders.h"
 #include "platform/read_file.h"
 #include "platform/save_file.h"
@@ -185,6 +186,9 @@ void AfficherFenetrePrincipale() {
     // where no window manager maximises it).
     if (const QScreen* screen = window->screen()) window->setGeometry(screen->availableGeometry());
     window->showMaximized();
+    // The panes start at their own width, whatever share of the screen the
+    // layout gave them while the window grew: the page stays in view.
+    window->DockingPaneManager->RestoreWidths();
     window->DrawRuler();
     window->SetScroll();
     if (fMain::HistoriqueVide()) fMain::OuvrirDossier(DossierPhotos);
@@ -248,6 +252,10 @@ void FinirOuverture() {
     SupprimerCourbesTemporaires();
     if (!DemarrageTermine) {
         OuvrirLigneCommande();
+        // The page as the start leaves it (blank, recovered or opened from
+        // the command line) is the first state of the undo ring, so that the
+        // first change can be undone.
+        mod_UndoRedo::InitialiserEtats();
         DemarrageTermine = true;
         mod_Curseur::InitialiserCurseur();
     }

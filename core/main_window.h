@@ -101,6 +101,10 @@ struct ServicesFenetre {
     // The font box selects mod_Declaration::PoliceCourante (its metric-compatible
     // face when the name itself is not listed), applying nothing.
     Action SelectionnerPoliceCourante;
+    // Refreshes the enabled, checked and shown states of the ribbon's and
+    // the tool bars' controls once the event being handled is over (a
+    // command, an undo step or a change of the document alters them).
+    Action ActualiserEtatsCommandes;
 
     // The ribbon's tab switch, the panes, the print preview bar and a few
     // controls the command rows reach: whether ribbon tab n (0 to 3) is
@@ -223,6 +227,7 @@ void ModifierListIndexCommande(int32_t barre, int32_t id, int index1);
 void MarquerListeRubanModifiee();
 void AfficherTexteEtat(const QString& texte);
 void SelectionnerPoliceCourante();
+void ActualiserEtatsCommandes();
 // Recomputes the bounding frame of every object of the page from its outline
 // (a canvas service: reported as not built while no window connects it).
 void ReCalculAllCadres();

@@ -217,6 +217,9 @@ QByteArray InstantaneCourant() {
 }
 
 void SauverEtat(bool pageModifiee) {
+    // Whatever store takes the change, undo and the commands that depend on
+    // the page show their new state.
+    main_window::ActualiserEtatsCommandes();
     if (pageModifiee && D::PageModifiee == vb::False) {
         D::PageModifiee = vb::True;
         mod_Pages::TracerListePages(0, 0, false);
@@ -302,6 +305,7 @@ void AnnulerRetablir(bool retablir) {
 }
 
 void Annuler() {
+    main_window::ActualiserEtatsCommandes();
     switch (D::ModeOutil) {
     case OutilBezier: mod_Bezier::SupprimerDernierNoeud(); break;
     case OutilTexte: mod_UndoRedoTexte::AnnulerRetablir(false); break;
@@ -314,6 +318,7 @@ void Annuler() {
 }
 
 void Retablir() {
+    main_window::ActualiserEtatsCommandes();
     switch (D::ModeOutil) {
     case OutilBezier: break; // the pen takes back nodes only
     case OutilTexte: mod_UndoRedoTexte::AnnulerRetablir(true); break;
@@ -355,6 +360,7 @@ bool CommandePossible(bool retablir) {
 }
 
 void InitialiserEtats() {
+    main_window::ActualiserEtatsCommandes();
     D::AnnulerPossible = vb::False;
     D::RetablirPossible = vb::False;
     if (D::PageCourante == 0) D::PageCourante = 1;
@@ -407,6 +413,7 @@ Recuperation RecupererPages() {
 } // namespace
 
 Recuperation RecupererEtat(const QString& etat) {
+    main_window::ActualiserEtatsCommandes();
     busy_cursor::CurseurAttente();
     Instantane lu;
     Recuperation source = Recuperation::Rien;

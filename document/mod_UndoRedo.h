@@ -9,6 +9,9 @@
 // checked whole before anything of the document is freed, so a missing or
 // damaged file leaves the page as it was (with one message). A small index
 // file beside the snapshots names the state shown, for crash recovery.
+//
+// Every snapshot, undo or redo step and restart asks the main window to
+// refresh its command states (the undo and redo buttons among them).
 #ifndef DOCUMENT_MOD_UNDOREDO_H
 #define DOCUMENT_MOD_UNDOREDO_H
 

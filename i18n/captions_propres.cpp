@@ -67,6 +67,8 @@ const std::vector<QString>& TextesFrancais() {
                        "partir de ses %1 pages, gardées dans le dossier des pages. Les dernières modifications de la "
                        "page affichée peuvent manquer."),
         QStringLiteral("Bordure : afficher ou masquer la bordure des objets sélectionnés"),
+        QStringLiteral("Monter"),
+        QStringLiteral("Descendre"),
     };
     return textes;
 }

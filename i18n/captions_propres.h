@@ -35,7 +35,9 @@ inline constexpr int32_t TitreAide = 2069;              // title of the help win
 inline constexpr int32_t SommaireAide = 2070;           // its button back to the table of contents
 inline constexpr int32_t RecuperationDepuisPages = 2071; // %1 pages: no state to recover, rebuilt from the pages
 inline constexpr int32_t InfoBulleBordure = 2072;       // tooltip of the main window's border box chkBordure
-inline constexpr int32_t Derniere = 2072;
+inline constexpr int32_t MonterPage = 2073;             // page list: the page goes one place up
+inline constexpr int32_t DescendrePage = 2074;          // page list: the page goes one place down
+inline constexpr int32_t Derniere = 2074;
 
 // A second block, from 2100, for the messages on a page's layers and stacking order.
 inline constexpr int32_t PremiereCalques = 2100;

@@ -14,6 +14,7 @@
 #include <QStackedWidget>
 #include <QStatusBar>
 #include <QTabBar>
+#include <QTimer>
 #include <QToolBar>
 #include <QToolButton>
 #include <algorithm>
@@ -766,12 +767,25 @@ void CommandBars::UpdateBar(CommandBar& bar) {
     bar.ForEachControl([this](CommandBarControl& control) { RaiseUpdate(control); });
 }
 
-void CommandBars::RecalcLayout() {
-    const int selected = SelectedTab();
-    if (RibbonTab* tab = Tab(selected))
+void CommandBars::UpdateControls() {
+    if (RibbonTab* tab = Tab(SelectedTab()))
         for (const auto& group : tab->groups_) UpdateBar(*group);
     for (const auto& bar : bars_)
         if (bar->Visible()) UpdateBar(*bar);
+}
+
+void CommandBars::UpdateControlsSoon() {
+    if (!updateTimer_) {
+        updateTimer_ = std::make_unique<QTimer>();
+        updateTimer_->setSingleShot(true);
+        updateTimer_->setInterval(0);
+        QObject::connect(updateTimer_.get(), &QTimer::timeout, updateTimer_.get(), [this] { UpdateControls(); });
+    }
+    if (!updateTimer_->isActive()) updateTimer_->start();
+}
+
+void CommandBars::RecalcLayout() {
+    UpdateControls();
     if (ResizeClient_) {
         QRect client = host_.centralWidget() ? host_.centralWidget()->geometry() : host_.rect();
         ResizeClient_(client);

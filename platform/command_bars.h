@@ -25,6 +25,7 @@ class QMainWindow;
 class QMenu;
 class QStatusBar;
 class QTabBar;
+class QTimer;
 class QToolBar;
 class QToolButton;
 class QWidget;
@@ -355,6 +356,11 @@ public:
     // Raises the update event for every control of the shown bars and tab,
     // then lays the window out again (the client-area event).
     void RecalcLayout();
+    // Raises the update event for every control of the shown bars and tab.
+    void UpdateControls();
+    // The same once control is back in the event loop: any number of calls
+    // made while one event is handled give one update, after that event.
+    void UpdateControlsSoon();
     // Raises the update event for the controls of one bar (and its pop-ups).
     void UpdateBar(CommandBar& bar);
 
@@ -408,6 +414,7 @@ private:
     QString iconFolder_;
     int systemIcon_ = 0;
     bool ribbonGroupsShown_ = true;
+    std::unique_ptr<QTimer> updateTimer_;
     int style_ = -1;
 };
 

@@ -6,7 +6,7 @@
 namespace qb {
 
 DockingPane::DockingPane(DockingPaneManager& owner, int32_t id, const QString& title, int width)
-    : owner_(owner), id_(id) {
+    : owner_(owner), id_(id), width_(width) {
     auto* dock = new QDockWidget(title, &owner.Host());
     dock->setObjectName(QStringLiteral("pane%1").arg(id));
     dock->setFeatures(QDockWidget::DockWidgetClosable | QDockWidget::DockWidgetMovable);
@@ -104,6 +104,17 @@ int DockingPaneManager::SelectedIndex() const {
     for (int i = 1; i <= Count(); ++i)
         if (Pane(i)->Selected()) return i;
     return 0;
+}
+
+void DockingPaneManager::RestoreWidths() {
+    QList<QDockWidget*> docks;
+    QList<int> widths;
+    for (const auto& pane : panes_) {
+        if (pane->Hidden()) continue;
+        docks.append(pane->dock_);
+        widths.append(pane->width_);
+    }
+    if (!docks.isEmpty()) host_.resizeDocks(docks, widths, Qt::Horizontal);
 }
 
 void DockingPaneManager::NotifySlide(DockingPane& pane, bool collapse) {

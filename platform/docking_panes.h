@@ -61,6 +61,7 @@ private:
     DockingPaneManager& owner_;
     int32_t id_;
     QPointer<QDockWidget> dock_;
+    int width_;
     bool attachAsked_ = false;
 };
 
@@ -78,6 +79,9 @@ public:
     DockingPane* FindPane(int32_t id) const;
     // Position from 1 of the active pane, 0 when none.
     int SelectedIndex() const;
+    // Gives the shown panes the width they were created with (the window's
+    // layout may have widened them while it found its size).
+    void RestoreWidths();
     // Reports a collapse (true) or an expansion (false) of every pane, as the
     // panes' auto-hide sliding does: codes 10 and 11, or 13.
     void NotifySlide(DockingPane& pane, bool collapse);

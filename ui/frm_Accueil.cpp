@@ -82,6 +82,15 @@ void MontrerSeulement(std::array<QLabel*, N>& images, int index) {
 
 QWidget* FenetrePrincipale() { return frm_SVG::Instance(); }
 
+// The title, in the interface language, while the caption table lacks it.
+QString TitreSansTable() {
+    switch (mod_Declaration::Langue) {
+    case 0: return QStringLiteral("Que voulez-vous faire ?");
+    case 2: return QStringLiteral("¿Que quiere hacer?");
+    default: return QStringLiteral("What do you want to do ?");
+    }
+}
+
 // The current object is a picture object.
 bool ObjetCourantEstImage() {
     constexpr uint8_t kImage = 10;
@@ -199,15 +208,15 @@ void frm_Accueil::CreerRecents() {
 void frm_Accueil::Form_Load() {
     if (!mod_Declaration::OuvertureTerminee) main_window::SetRibbonToGraphic();
     setFixedSize(kLargeur, kHauteur);
-    switch (mod_Declaration::Langue) {
-    case 0: lblTitre->setText(QStringLiteral("Que voulez-vous faire ?")); break;
-    case 2: lblTitre->setText(QStringLiteral("¿Que quiere hacer?")); break;
-    default: lblTitre->setText(QStringLiteral("What do you want to do ?")); break;
-    }
+    lblTitre->setText(Caption(644, TitreSansTable()));
     PreparerImages();
     setAutoFillBackground(true);
     Colorer(this, QPalette::Window, kFond);
     Colorer(this, QPalette::WindowText, kBlanc);
+    // Each text in white on the dark ground: under the main window's style
+    // sheet a child does not take the window's text colour.
+    for (QLabel* texte : findChildren<QLabel*>()) Colorer(texte, QPalette::WindowText, kBlanc);
+    Colorer(chkAffichage, QPalette::WindowText, kBlanc);
     Colorer(chkAffichage, QPalette::Window, kFond);
     Colorer(cnrPicture[3], QPalette::Window, kFond);
     for (int i = 1; i <= 9; ++i) Colorer(lblRecents[size_t(i)], QPalette::WindowText, kGrisClair);
@@ -351,6 +360,8 @@ void frm_Accueil::LH_MouseUp(int Index) {
     case 1:
         Fermer();
         mod_Fichier::NouveauProjet(true);
+        // As after File > New: the blank page is a state the first change can go back to.
+        mod_UndoRedo::SauverEtat(false);
         frm_Page::AfficherModal(FenetrePrincipale());
         frm_Repere::AfficherEnfant(FenetrePrincipale());
         break;

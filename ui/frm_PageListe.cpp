@@ -6,6 +6,7 @@
 #include "document/state_editing.h"
 #include "document/state_project.h"
 #include "document/tool_modes.h"
+#include "i18n/captions_propres.h"
 #include "i18n/mod_Caption.h"
 #include "platform/vb_numbers.h"
 
@@ -66,8 +67,9 @@ frm_PageListe::frm_PageListe(QWidget* parent) : QWidget(parent) {
     CommandBars = new QToolBar(QStringLiteral("Standard"), this);
     const std::pair<int32_t, QString> boutons[] = {
         {IdAjouter, mod_Caption::CaptionOuVide(1575)},   {IdDupliquer, mod_Caption::CaptionOuVide(1576)},
-        {IdSupprimer, mod_Caption::CaptionOuVide(1577)}, {IdMonter, QStringLiteral("Up")},
-        {IdDescendre, QStringLiteral("Down")},
+        {IdSupprimer, mod_Caption::CaptionOuVide(1577)},
+        {IdMonter, captions_propres::Texte(captions_propres::MonterPage)},
+        {IdDescendre, captions_propres::Texte(captions_propres::DescendrePage)},
     };
     for (const auto& [id, texte] : boutons) {
         QAction* action = CommandBars->addAction(texte);

@@ -55,6 +55,8 @@ void frm_SVG::CommandBars_Execute(qb::CommandBarControl& Control) {
         if (const commands::Gestionnaire* handler = commands::TrouverCommande(Control.Id()))
             issue = (*handler)(Control);
     }
+    // The command may have changed what the other controls offer.
+    CommandBars->UpdateControlsSoon();
     if (issue == commands::Issue::ArretAnticipe) return;
     mod_Commentaires::AfficherCommentaire(Control.Id());
     AideSommaire = vb::False;

@@ -25,6 +25,7 @@
 #include <QPainter>
 #include <QPoint>
 #include <QProgressBar>
+#include <QTimer>
 
 using namespace tool_modes;
 
@@ -209,8 +210,12 @@ void frm_SVG::ShowRectangleSave() {
     PourcentSauvegarde = 100;
     PasSauvegarde = 2.0f;
     // The redraw a save usually asks for right after draws nothing: the
-    // frozen picture stays while the indicator shrinks.
+    // frozen picture stays while the indicator shrinks. A save that asks for
+    // none must not pass the skip on to the next change (an undo right after
+    // a save would stay off the screen): the flag goes when the save's event
+    // is over.
     mod_Declaration::IgnorerRedessin = vb::True;
+    QTimer::singleShot(0, this, [] { mod_Declaration::IgnorerRedessin = vb::False; });
     TimerSave.start();
 }
 

@@ -205,6 +205,7 @@ void frm_SVG::ConnecterServicesFenetre() {
     s.SelectionnerPoliceCourante = [this] {
         QMetaObject::invokeMethod(this, [this] { mod_InitialisationDestruction::RemplirComboPolices(FontCombo); });
     };
+    s.ActualiserEtatsCommandes = [this] { CommandBars->UpdateControlsSoon(); };
     // The tab switch, panes and controls of the command rows.
     s.OngletSelectionne = [this](int32_t onglet) {
         const qb::RibbonTab* tab = CommandBars->Tab(onglet);
@@ -253,6 +254,7 @@ void frm_SVG::DeconnecterServicesFenetre() {
     s.MarquerListeRubanModifiee = nullptr;
     s.AfficherTexteEtat = nullptr;
     s.SelectionnerPoliceCourante = nullptr;
+    s.ActualiserEtatsCommandes = nullptr;
     s.OngletSelectionne = nullptr;
     s.GelerAffichage = nullptr;
     s.RecalculerBarres = s.ModifierPaneVisible = s.CacherInfoPanneaux = s.CacherInfoFiltreMasque = nullptr;
@@ -429,6 +431,8 @@ void frm_SVG::ContraindrePointeur(int16_t Shift, float X, float Y) {
 void frm_SVG::picDraw_MouseUp(QMouseEvent* e) {
     const pointer_input::ArgumentsSouris a = pointer_input::DepuisSouris(*e);
     picDraw_MouseUp(a.Button, a.Shift, a.X, a.Y);
+    // A click selects, a drag draws or moves: the commands follow.
+    CommandBars->UpdateControlsSoon();
 }
 void frm_SVG::picDraw_DblClick(QMouseEvent*) { picDraw_DblClick(); }
 

@@ -30,8 +30,11 @@ inline int32_t FamilleFiltre = 0;
 inline int32_t FiltreCourant = 0;
 // The filter is applied through a mask.
 inline vb::Bool16 FiltreParMasque = vb::False;
-// The two check options 4022 and 4023 of the transformation group (index 0 and 1).
-inline std::array<bool, 2> OptionsTransformation{};
+// The two check options 4022 and 4023 of the transformation group (index 0 and 1):
+// handle drags and nudges carry the picture and the outline of a picture object.
+// Both are on from the start, so a document started without File > New moves
+// its pictures and texture fills with their objects.
+inline std::array<bool, 2> OptionsTransformation{true, true};
 inline bool ModeHorizon = false; // the transformation straightens the horizon
 // Addresses of the web pages the program opens; only http and https open.
 // There is no site by default: empty, and a command whose address is empty

@@ -21,9 +21,6 @@
 #include "document/mod_PreparationFinir.h"
 #include "document/mod_Transformation.h"
 #include "document/mod_UndoRedo.h"
-#include "document/mod_UndoRedoImage.h"
-#include "document/mod_UndoRedoPinceau.h"
-#include "document/mod_UndoRedoTexte.h"
 #include "document/object_kinds.h"
 #include "document/state_editing.h"
 #include "document/state_transformation.h"
@@ -43,7 +40,6 @@
 #include "ui/mod_Vignette.h"
 #include "ui/quick_commands.h"
 #include "ui/state_shell.h"
-#include "vector/mod_Bezier.h"
 #include "vector/mod_CombineExclusion.h"
 #include "vector/mod_CombineIntersection.h"
 #include "vector/mod_CombineUnion.h"
@@ -124,20 +120,6 @@ void ToucheMot(int16_t KeyCode, bool etendre) {
     mod_Tracer::Redessiner(false);
 }
 
-void AnnulerRetablir(bool retablir) {
-    switch (D::ModeOutil) {
-    case OutilBezier:
-        if (!retablir) mod_Bezier::SupprimerDernierNoeud();
-        return; // redo is an empty command while a path is built
-    case OutilTexte: mod_UndoRedoTexte::AnnulerRetablir(retablir); return;
-    case OutilRetouche:
-        if (D::SousModeOutil == RetouchePinceau) mod_UndoRedoPinceau::AnnulerRetablir(retablir);
-        else mod_UndoRedoImage::AnnulerRetablir(retablir);
-        return;
-    default: mod_UndoRedo::AnnulerRetablir(retablir); return;
-    }
-}
-
 void ToucheCtrl(int16_t KeyCode) {
     const int32_t mode = D::ModeOutil;
     // Key-specific commands: the first that matches.
@@ -165,8 +147,8 @@ void ToucheCtrl(int16_t KeyCode) {
     // The common letters, for the same key. The mode is read again: a
     // key-specific command may have changed it.
     if (D::ModeOutil != OutilTransformation && D::ModeOutil != OutilGlyphe) {
-        if (KeyCode == 'Z') AnnulerRetablir(false);
-        else if (KeyCode == 'E' || KeyCode == 'Y') AnnulerRetablir(true);
+        if (KeyCode == 'Z') mod_UndoRedo::Annuler();
+        else if (KeyCode == 'E' || KeyCode == 'Y') mod_UndoRedo::Retablir();
     }
     if (D::ModeOutil == OutilForme) {
         if (KeyCode == 'S') mod_Shape::EnregistrerForme(QString(), true, true);

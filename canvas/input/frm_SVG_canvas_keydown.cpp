@@ -26,6 +26,7 @@
 #include "brushes/mod_BrosseSub.h"
 #include "filters/mod_Fusion.h"
 #include "i18n/mod_Aide.h"
+#include "platform/command_bars.h"
 #include "platform/not_built.h"
 #include "platform/vb_numbers.h"
 #include "ui/state_containers.h"
@@ -82,15 +83,19 @@ void PageVoisine(int16_t KeyCode) {
 // Qt's key events of the canvas
 // ---------------------------------------------------------------------------
 
+// A key may run a command, change the selection or switch the tool: the
+// command states follow, once the key is handled.
 void frm_SVG::picDraw_KeyDown(QKeyEvent* e) {
     pointer_input::ArgumentsClavier touche = pointer_input::DepuisClavier(*e);
     picDraw_KeyDown(touche.KeyCode, touche.Shift);
+    CommandBars->UpdateControlsSoon();
 }
 
 void frm_SVG::picDraw_KeyUp(QKeyEvent* e) {
     if (e->isAutoRepeat()) return;
     pointer_input::ArgumentsClavier touche = pointer_input::DepuisClavier(*e);
     picDraw_KeyUp(touche.KeyCode, touche.Shift);
+    CommandBars->UpdateControlsSoon();
 }
 
 // Typing happens at key-down from the virtual key and the keyboard state.

@@ -18,6 +18,7 @@
 #include "ui/state_ribbon.h"
 #include "platform/gdip_region.h"
 #include "platform/not_built.h"
+#include "support/canvas_gestures.h"
 #include "support/window_fixture.h"
 
 #include <QTest>
@@ -31,10 +32,10 @@ namespace {
 namespace D = mod_Declaration;
 using namespace tool_modes;
 
-// The frame of the one drawn object (document units).
-struct Cadre {
-    float L, T, W, H;
-};
+using qbtest::Cadre;
+using qbtest::CadreObjet;
+using qbtest::Ecran;
+using qbtest::NombreObjets;
 
 class CanvasGesturesTest : public StartedWindowTest {
 protected:
@@ -50,27 +51,7 @@ protected:
         D::OptionsTransformation = {};
     }
 
-    // Canvas pixels of a document point.
-    static QPoint Ecran(QPointF p) {
-        return QPoint(int(std::lround(p.x() * D::Zoom + D::DecalageX)), int(std::lround(p.y() * D::Zoom + D::DecalageY)));
-    }
-    // A drag: hover to `de`, press, move in a few steps to `a`, release.
-    void Glisser(QPoint de, QPoint a) {
-        CanvasView* c = window->picDraw;
-        QTest::mouseMove(c, de);
-        QTest::mousePress(c, Qt::LeftButton, Qt::NoModifier, de);
-        for (int i = 1; i <= 4; ++i) QTest::mouseMove(c, de + (a - de) * i / 4);
-        QTest::mouseRelease(c, Qt::LeftButton, Qt::NoModifier, a);
-    }
-    static Cadre CadreObjet(int k) {
-        const ObjetDessin& o = D::Objets[size_t(k)];
-        return {o.Gauche, o.Haut, o.Largeur, o.Hauteur};
-    }
-    static int NombreObjets() {
-        int n = 0;
-        for (size_t i = 1; i < D::Objets.size(); ++i) n += D::Objets[i].Rang > 0 ? 1 : 0;
-        return n;
-    }
+    void Glisser(QPoint de, QPoint a) { qbtest::Glisser(window->picDraw, de, a); }
     static QPoint CentrePoignee(int k) {
         EXPECT_TRUE(D::RegionsPoignees[size_t(k)]) << "handle " << k;
         if (!D::RegionsPoignees[size_t(k)]) return {};

@@ -46,7 +46,8 @@ TEST(CrashRecoveryChild, DrawChangeStepBackAndWaitForTheKill) {
     mod_Creation::CreerRectangle(400, 50, 30, 30);
     mod_UndoRedo::SauverEtat(true);
     mod_UndoRedo::Annuler();
-    ASSERT_EQ(d::EtatCourant, 2);
+    // The start took the empty page as state 1; the three changes 2 to 4.
+    ASSERT_EQ(d::EtatCourant, 3);
     QString erreur;
     ASSERT_TRUE(mod_Fichier::EcrireProjet(dossier + "/attendu.qbt", erreur)) << erreur.toStdString();
     // Never outlive the test that waits for this run, whatever happens to it.
@@ -100,6 +101,13 @@ TEST(CrashRecoveryTest, YesBringsBackTheDocumentAsTheKilledRunLastShowedIt) {
     // The recovered state is the only one left, ready for a second crash.
     EXPECT_EQ(mod_UndoRedo::EtatARecuperer(d::DossierUndo), d::DossierUndo + "SAVDAT1.dat");
     EXPECT_FALSE(QFileInfo::exists(d::DossierUndo + "SAVDAT3.dat"));
+    // The recovered page is the first state of the ring: the next change
+    // can be undone back to it.
+    EXPECT_EQ(d::DernierEtat, 1);
+    mod_Creation::CreerRectangle(10, 10, 20, 20);
+    mod_UndoRedo::SauverEtat(true);
+    mod_UndoRedo::Annuler();
+    EXPECT_EQ(d::Objets.size(), 3u);
     mod_Ouverture::LibererFenetres();
     ResetStartupState();
 }

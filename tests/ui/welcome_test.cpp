@@ -100,7 +100,11 @@ TEST_F(WelcomeWindow, LoadSetsTheCaptionsOfItsTable) {
     EXPECT_TRUE(form_->cnrPicture[3]->isHidden());
 }
 
+// The title is caption 644, like the window's other texts; a caption table
+// too short to hold it leaves the title in the interface language.
 TEST_F(WelcomeWindow, TitleFollowsTheInterfaceLanguage) {
+    EXPECT_EQ(form_->lblTitre->text(), "#644");
+    mod_Declaration::Captions.resize(600);
     const std::pair<int, const char*> cases[] = {{0, "Que voulez-vous faire ?"},
                                                  {1, "What do you want to do ?"},
                                                  {2, "¿Que quiere hacer?"},

@@ -1,0 +1,250 @@
+// The road a new user takes in the started window: "Démarrer directement",
+// a rectangle drawn, undone, redone, nudged and saved, the save undone; a
+// picture dropped on the page and dragged; a picture named on the command
+// line, then a change undone; and the first screen, the welcome window over
+// the canvas and the photo browser's pane. Nothing is set up behind the
+// window's back: the tools, the transformation options and the undo ring are
+// as the start leaves them.
+#include "canvas/mod_Tracer.h"
+#include "core/state_resources.h"
+#include "document/command_ids.h"
+#include "document/state_project.h"
+#include "document/state_undo.h"
+#include "platform/command_bars.h"
+#include "platform/docking_panes.h"
+#include "support/canvas_gestures.h"
+#include "support/picture_fixtures.h"
+#include "support/window_fixture.h"
+#include "ui/frm_Accueil.h"
+
+#include <QAction>
+#include <QCheckBox>
+#include <QFileInfo>
+#include <QLabel>
+#include <QPushButton>
+#include <QTest>
+#include <gtest/gtest.h>
+
+namespace {
+
+namespace D = mod_Declaration;
+using qbtest::CadreObjet;
+using qbtest::Ecran;
+using qbtest::NombreObjets;
+
+constexpr QRgb kBlanc = 0xFFFFFFFF;
+
+// The started window at the size of a common screen, and the user's hands.
+class RoadTest : public StartedWindowTest {
+protected:
+    void SetUp() override {
+        StartedWindowTest::SetUp();
+        window->resize(1600, 1000);
+        QCoreApplication::processEvents();
+        ASSERT_GT(D::Zoom, 0);
+    }
+
+    // A tool of the tool column, pressed.
+    void Outil(int32_t id) {
+        qb::CommandBarControl* bouton = window->CommandBars->FindControl(5, id);
+        ASSERT_NE(bouton, nullptr) << id;
+        bouton->Execute();
+    }
+    void Touche(Qt::Key touche, Qt::KeyboardModifiers modificateurs) {
+        QTest::keyClick(window->picDraw, touche, modificateurs);
+    }
+    // The undo and redo buttons of the tool-options bar, once the window has
+    // had its turn, against what the undo ring allows.
+    void ExpectBoutons(bool annuler, bool retablir, const char* etape) {
+        QCoreApplication::processEvents();
+        SCOPED_TRACE(etape);
+        EXPECT_EQ(D::AnnulerPossible != vb::False, annuler);
+        EXPECT_EQ(D::RetablirPossible != vb::False, retablir);
+        const qb::CommandBarControl* undo = window->CommandBars->FindControl(4, command_ids::Undo);
+        const qb::CommandBarControl* redo = window->CommandBars->FindControl(4, command_ids::Redo);
+        ASSERT_TRUE(undo && redo);
+        EXPECT_EQ(undo->Enabled(), annuler);
+        EXPECT_EQ(redo->Enabled(), retablir);
+    }
+    // The pixel of the screen (the canvas as presented) at a document point.
+    static QRgb Pixel(QPointF p) { return mod_Tracer::ImagePresentee().pixel(Ecran(p)); }
+};
+
+class MainRoadTest : public RoadTest {
+protected:
+    void SetUp() override {
+        RoadTest::SetUp();
+        // The welcome window, left with its "Démarrer directement" button.
+        frm_Accueil accueil(window);
+        QTest::mouseClick(accueil.cmdEscape, Qt::LeftButton);
+    }
+};
+
+// The program started with a picture named on its command line.
+class CommandLineStartTest : public RoadTest {
+protected:
+    void SetUp() override {
+        photo_ = home.root() + "/photo.png";
+        ASSERT_TRUE(qbtest::MotifCouleurs(120, 80).save(photo_));
+        RoadTest::SetUp();
+    }
+    void TearDown() override {
+        photo_.clear();
+        RoadTest::TearDown();
+    }
+    void ResetState() override {
+        RoadTest::ResetState();
+        if (!photo_.isEmpty()) D::LigneCommande = mod_Ouverture::LigneCommandeDepuisArguments({photo_});
+    }
+    QString photo_;
+};
+
+TEST_F(MainRoadTest, DrawUndoRedoNudgeSaveAndUndoFromAStartedWindow) {
+    ExpectBoutons(false, false, "start");
+
+    // A rectangle drawn with the rectangle tool, which stays chosen.
+    Outil(2003);
+    qbtest::Glisser(window->picDraw, Ecran({100, 100}), Ecran({300, 200}));
+    ASSERT_EQ(NombreObjets(), 1);
+    const qbtest::Cadre dessine = CadreObjet(D::ObjetCourant);
+    const QPointF milieu(200, 150);
+    EXPECT_NE(Pixel(milieu), kBlanc);
+    ExpectBoutons(true, false, "drawn");
+
+    // The first change of the document goes back to the empty page.
+    Touche(Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_EQ(NombreObjets(), 0);
+    EXPECT_EQ(Pixel(milieu), kBlanc);
+    ExpectBoutons(false, true, "undone");
+
+    Touche(Qt::Key_Y, Qt::ControlModifier);
+    ASSERT_EQ(NombreObjets(), 1);
+    EXPECT_NE(Pixel(milieu), kBlanc);
+    ExpectBoutons(true, false, "redone");
+
+    // Selected with the selection tool, then Shift+Right three times: ten
+    // document pixels a step.
+    Outil(2000);
+    QTest::mouseMove(window->picDraw, Ecran(milieu));
+    QTest::mouseClick(window->picDraw, Qt::LeftButton, Qt::NoModifier, Ecran(milieu));
+    const int k = D::ObjetCourant;
+    ASSERT_GT(k, 0);
+    // The options bar offers "Image libre" and "Contour libre", both on.
+    QCoreApplication::processEvents();
+    for (int32_t id : {command_ids::TransformPicture, command_ids::TransformOutline}) {
+        const qb::CommandBarControl* option = window->CommandBars->FindControl(4, id);
+        ASSERT_NE(option, nullptr) << id;
+        EXPECT_TRUE(option->Visible() && option->Enabled() && option->Checked()) << id;
+        EXPECT_FALSE(option->Caption().isEmpty()) << id;
+    }
+    for (int i = 1; i <= 3; ++i) {
+        Touche(Qt::Key_Right, Qt::ShiftModifier);
+        EXPECT_NEAR(CadreObjet(k).L, dessine.L + 10 * i, 0.01) << i;
+        EXPECT_NEAR(CadreObjet(k).T, dessine.T, 0.01) << i;
+    }
+    ExpectBoutons(true, false, "nudged");
+    // A point the third step covered, away from the handles.
+    const QPointF bordDroit(dessine.L + dessine.W + 27, dessine.T + dessine.H / 4);
+    EXPECT_NE(Pixel(bordDroit), kBlanc);
+
+    // Saved with Ctrl+S: the first time under the name the save dialog gives
+    // (the status bar lays its progress bar out then), the second time in
+    // place. Right after that save the last step is undone: the screen shows
+    // it at once.
+    const QString chemin = home.root() + "/route.qbt";
+    script.answerFile(chemin);
+    Touche(Qt::Key_S, Qt::ControlModifier);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(D::CheminProjet, chemin);
+    ASSERT_TRUE(QFile::remove(chemin));
+    Touche(Qt::Key_S, Qt::ControlModifier);
+    EXPECT_TRUE(QFileInfo::exists(chemin));
+    ExpectBoutons(true, false, "saved");
+    Touche(Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_NEAR(CadreObjet(k).L, dessine.L + 20, 0.01);
+    EXPECT_EQ(Pixel(bordDroit), kBlanc);
+    ExpectBoutons(true, true, "undone after the save");
+}
+
+// A picture dropped on the page and dragged by its body: its picture moves
+// with its outline, and no "fixed picture" label is drawn over it.
+TEST_F(MainRoadTest, APictureDraggedAfterStartUpTakesItsPictureAlong) {
+    const QString fichier = home.root() + "/photo.png";
+    ASSERT_TRUE(qbtest::MotifCouleurs(120, 80).save(fichier));
+    window->picDraw_OLEDragDrop(QStringList{fichier});
+    const int k = D::ObjetCourant;
+    ASSERT_GT(k, 0);
+    ASSERT_EQ(D::Objets[size_t(k)].TypeObjet, 10);
+    const qbtest::Cadre avant = CadreObjet(k);
+    const float textureAvant = D::Objets[size_t(k)].ElementsMatriceTexture[4];
+
+    mod_Tracer::Redessiner(false);
+    const QPointF centre(avant.L + avant.W / 2, avant.T + avant.H / 2);
+    qbtest::Glisser(window->picDraw, Ecran(centre), Ecran(centre + QPointF(60, 0)));
+    const qbtest::Cadre apres = CadreObjet(k);
+    EXPECT_NEAR(apres.L - avant.L, 60, 2);
+    EXPECT_NEAR(D::Objets[size_t(k)].ElementsMatriceTexture[4] - textureAvant, apres.L - avant.L, 0.01);
+    // The picture's top-left quarter (red) is where the frame's is.
+    const QRgb coin = Pixel({apres.L + apres.W / 4, apres.T + apres.H / 4});
+    EXPECT_GT(qRed(coin), 150);
+    EXPECT_LT(qGreen(coin), 80);
+}
+
+// The page as the command line left it is the state the first change goes
+// back to: the picture stays, the rectangle drawn after it goes.
+TEST_F(CommandLineStartTest, TheFirstChangeAfterTheOpenCanBeUndone) {
+    ASSERT_EQ(NombreObjets(), 1);
+    ASSERT_EQ(D::Objets[1].TypeObjet, 10);
+    ExpectBoutons(false, false, "opened");
+    Outil(2003);
+    qbtest::Glisser(window->picDraw, Ecran({400, 400}), Ecran({500, 480}));
+    ASSERT_EQ(NombreObjets(), 2);
+    ExpectBoutons(true, false, "drawn");
+    Touche(Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_EQ(NombreObjets(), 1);
+    EXPECT_EQ(D::Objets[1].TypeObjet, 10);
+    ExpectBoutons(false, true, "undone");
+}
+
+// What the user sees first: the welcome window's texts light on its dark
+// ground and in the interface language, and the photo browser's pane at its
+// own width beside the canvas.
+TEST_F(RoadTest, TheFirstScreenIsReadableAndLeavesTheCanvasItsRoom) {
+    frm_Accueil accueil(window);
+    accueil.show();
+    const QImage vue = accueil.grab().toImage();
+    const QColor fond = vue.pixelColor(5, 5);
+    ASSERT_LT(fond.lightness(), 100);
+    // The lightest pixel of a text (of a check box, beside its box).
+    auto plusClair = [&vue](const QWidget* w) {
+        int clair = 0;
+        const QRect r = w->geometry().adjusted(qobject_cast<const QCheckBox*>(w) ? 24 : 0, 0, 0, 0);
+        for (int y = r.top(); y <= r.bottom(); ++y)
+            for (int x = r.left(); x <= r.right(); ++x) clair = std::max(clair, vue.pixelColor(x, y).lightness());
+        return clair;
+    };
+    for (const QWidget* texte : {static_cast<const QWidget*>(accueil.lblTitre),
+                                 static_cast<const QWidget*>(accueil.LH[1]), static_cast<const QWidget*>(accueil.LB[1]),
+                                 static_cast<const QWidget*>(accueil.chkAffichage)})
+        EXPECT_GT(plusClair(texte), 200) << texte->objectName().toStdString();
+    accueil.hide();
+    // In the French interface every text is French, the title and the page
+    // list's buttons included.
+    EXPECT_EQ(accueil.lblTitre->text(), QString::fromUtf8("Que voulez-vous faire ?"));
+    window->SelectPane(1);
+    const QWidget* pages = window->DockingPaneManager->Pane(1)->Window();
+    ASSERT_NE(pages, nullptr);
+    const QAction* monter = pages->findChild<QAction*>("cmd1154");
+    const QAction* descendre = pages->findChild<QAction*>("cmd1155");
+    ASSERT_TRUE(monter && descendre);
+    EXPECT_EQ(monter->text(), "Monter");
+    EXPECT_EQ(descendre->text(), "Descendre");
+    window->SelectPane(7);
+
+    qb::DockingPane* photos = window->DockingPaneManager->Pane(7);
+    ASSERT_FALSE(photos->Hidden());
+    EXPECT_EQ(photos->Dock()->width(), 330);
+    EXPECT_GT(window->picDraw->width(), window->width() - 330 - 200);
+}
+
+} // namespace
