@@ -100,7 +100,7 @@ Issue RestreindreSelection(CommandBarControl&) {
     if (!D::SelectionPresente) {
         MarquerSelectionCourante();
         D::SelectionPresente = vb::True;
-        D::MatriceSelectionActive = vb::True;
+        D::PremierGroupeSelections = vb::True;
     }
     mod_Selection::TerminerSelection();
     mod_Tracer::RedessinerImage();
@@ -222,7 +222,7 @@ Issue Repetition(CommandBarControl&) {
 }
 
 Issue Inversion(CommandBarControl&) {
-    Inverser(D::MasqueInverse);
+    Inverser(D::MasqueFondNoir);
     const bool fusion = D::EditionFusion != 0;
     RecreerOuCharger();
     if (!fusion) RafraichirSurcouche();

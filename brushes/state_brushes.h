@@ -16,7 +16,7 @@ inline std::atomic<uint8_t> OpaciteCorrecteur{80};
 inline std::atomic<int32_t> NiveauPeigne{60};
 inline std::atomic<int32_t> TransparencePinceau{0};
 // Thickness of calligraphic and vector-brush strokes.
-inline std::atomic<float> EpaisseurCalli{20.0f};
+inline std::atomic<float> EpaisseurCalligraphie{20.0f};
 // Calligraphy nib angle in radians (45 degrees) and trail.
 inline std::atomic<float> AngleCalligraphie{0.785398163397448f};
 inline std::atomic<int16_t> TraineCalligraphie{10};

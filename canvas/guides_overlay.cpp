@@ -125,7 +125,7 @@ QString ComposerTexteTaille() {
     if (!vb::IsTrue(D::FormatPhysique)) return texte + QStringLiteral(" Pixel");
     texte += QStringLiteral(" mm");
     static const char* const papiers[] = {" A6", " A5", " A4", " A3", " A2", " A1", " A0"};
-    if (D::TypeFormat == 1 && D::FormatPapier >= 0 && D::FormatPapier <= 6) texte += QLatin1String(papiers[D::FormatPapier]);
+    if (D::GenrePage == 1 && D::FormatPapier >= 0 && D::FormatPapier <= 6) texte += QLatin1String(papiers[D::FormatPapier]);
     static const char* const dpi[] = {" / 72 dpi", " / 96 dpi", " / 150 dpi", " / 300 dpi", " / 600 dpi"};
     if (D::IndexDPI >= 0 && D::IndexDPI <= 4) texte += QLatin1String(dpi[D::IndexDPI]);
     return texte;

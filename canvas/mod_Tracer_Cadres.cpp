@@ -20,6 +20,7 @@
 #include "platform/gdip_region.h"
 #include "platform/vb_numbers.h"
 #include "ui/state_dialogs.h"
+#include "ui/state_ribbon.h"
 
 #include <QLocale>
 #include <QPen>
@@ -316,7 +317,7 @@ void DessinerCadreMultiSelection() {
 }
 
 void DessinerCadreSelectionMatricielle() {
-    if (!Vrai(D::SelectionActive)) return;
+    if (!Vrai(D::SelectionPresente)) return;
     LibererPoignees();
     QPainterPath reunion;
     const auto& formes = D::SelectionsMatricielles;

@@ -98,7 +98,6 @@ inline vb::Bool16 TransformTexte = vb::False;
 inline vb::Bool16 SelectionAvecImage = vb::False;
 inline vb::Bool16 EchelleTexteVisible = vb::False;
 inline vb::Bool16 MultiCellules = vb::False;
-inline vb::Bool16 SelectionActive = vb::False;
 // Picture-layer view of the 3D effect: picture rectangle (object space), clip
 // to the outline, the four corners, frame style, a render waiting for display.
 inline int32_t ImagePositionX = 0, ImagePositionY = 0;
@@ -110,16 +109,17 @@ inline vb::Bool16 Rendu3DEnCours = vb::False;
 // Tool state the overlays read. Shape tools: Shift held at the last mouse
 // move, the library shape's outline (its size is TailleFormeOutil; whether it
 // turns with the drag direction is FormeOption9902 and FormeOption9905 of
-// ui/state_ribbon.h), the shape hint's counter (10 once a shape is made).
+// ui/state_ribbon.h), the shape hint's counter (the redraw shows caption 1088
+// while it is below 2; a shape's release sets it to 10).
 // The star's branch count is the text of frm_Controles::spinEtoile1.
 inline vb::Bool16 ToucheMajuscule = vb::False;
 inline PathHandle CheminFormeOutil;
 inline int32_t CompteurAideForme = 0;
-// Calligraphy: nib angle (radians), the nib turns with the stroke direction,
-// the Y of the stroke's last point (document units), the two edge point
-// lists and the index of their last point.
-inline double AnglePlume = 0;
-inline vb::Bool16 PlumeOrientee = vb::False;
+// Calligraphy (its nib angle is AngleCalligraphie of brushes/state_brushes.h):
+// the nib turns with the stroke direction (nib 1 chosen), the Y of the
+// stroke's last point (document units), the two edge point lists and the
+// index of their last point.
+inline vb::Bool16 PlumeSuitTrait = vb::False;
 inline float DernierPointY = 0;
 inline std::vector<PointF> PointsTrace, PointsTrace2;
 inline int32_t IndexPointTrace = 0;

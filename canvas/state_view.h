@@ -56,14 +56,14 @@ inline vb::Bool16 ApercuMotif = vb::False;
 inline int32_t FamillePinceau = 0;
 inline int32_t TypeRemplissage = 0; // 0 colour, 1 texture, 2 transparency
 inline int32_t ModeRemplissage = 0;
-// The colour-balance filter shows its colour sampler on the canvas (-1 true, 0 false).
-inline int32_t EchantillonBalance = 0;
+// The colour-balance filter shows its colour sampler on the canvas (command
+// 3651); on from the start.
+inline vb::Bool16 EchantillonBalance = vb::True;
 inline int32_t TypeMasque = 0;
 inline vb::Bool16 RecreationMasque = vb::False;
 inline vb::Bool16 CalqueTransparent = vb::False;
-// Page format: predefined family and entry of the page setup, physical unit.
-inline int32_t TypeFormat = 0;
-inline int32_t SousTypeFormat = 0;
+// The page is measured in a physical unit (its family is GenrePage of
+// core/state_preferences.h).
 inline vb::Bool16 FormatPhysique = vb::False;
 // Display copies of pictures: level 0 to 6, base diagonal, last scale.
 inline int32_t ResolutionAffichage = 0;

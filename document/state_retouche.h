@@ -48,22 +48,23 @@ inline vb::Bool16 PinceauPret = vb::False;
 inline vb::Bool16 EnregistrementSouris = vb::False, RejeuTrace = vb::False;
 inline vb::Bool16 ClipContourObjet = vb::False;
 // A filter or blend result is shown and waits to be accepted or cancelled; a
-// picture is memorised; a pixel selection mask exists; the colour-balance gizmo.
+// picture is memorised; a pixel selection mask exists.
 inline vb::Bool16 ResultatFiltreEnAttente = vb::False;
 inline vb::Bool16 ImageMemorisee = vb::False;
 inline vb::Bool16 SelectionPixelsActive = vb::False;
-inline vb::Bool16 GizmoBalance = vb::False;
-// Mask options: a mask picture is loaded, the texture repeats, the mask is
-// inverted, the picture is stretched; mode 0 to 2 of the selection brush.
+// Mask options: a mask picture is loaded, the texture repeats, outside a
+// clamped mask the ground is black (else white, command 3924), the picture is
+// stretched to the working picture (command 3925); mode 0 to 2 of the
+// selection brush.
 inline vb::Bool16 ImageMasqueChargee = vb::False;
-inline vb::Bool16 TextureRepetee = vb::False, MasqueInverse = vb::False, ImageEtiree = vb::False;
+inline vb::Bool16 TextureRepetee = vb::False, MasqueFondNoir = vb::True, ImageEtiree = vb::True;
 inline int32_t ModePinceauSelection = 0;
 // Blend layer: type (0 none, 1 incrustation, 2 darken, 3 lighten, 4
 // recovery), the variant 0 or 1 of types 1 to 4, its options, and the blend
 // brush's mode 0 or 1 (PinceauFusion says whether that brush is on).
 inline int32_t TypeFusion = 0;
 inline int32_t FusionIncrustationLab = 0, FusionObscurcirLab = 0, FusionEclaircirLab = 0, FusionRecupFonce = 0;
-inline vb::Bool16 FusionOption1 = vb::False, FusionOption2 = vb::False, FusionOption3 = vb::False, FusionOption4 = vb::False;
+inline vb::Bool16 FusionOption1 = vb::False, FusionOption2 = vb::True, FusionOption3 = vb::False, FusionOption4 = vb::False;
 inline int32_t ModePinceauFusion = 0;
 // The canvas input of picture editing. Brush kind of the brush sub-mode (1
 // texture brush, 5 clone tool, 6 warp brush, 8 correction brush, 0 by
@@ -81,10 +82,8 @@ inline QPointF DecalageClone;
 inline vb::Bool16 DecalageCloneFixe = vb::False, SourceCloneNouvelle = vb::False, SourceCloneChoisie = vb::False;
 // Pattern fill point (canvas pixels).
 inline QPoint PointRemplissage;
-// 3D effect: angle mode, the four corners (picture coordinates) and angles,
-// the corner pressed and the angles at the press.
-inline vb::Bool16 RotationEffet3D = vb::False;
-inline std::array<QPointF, 4> CoinsEffet3D{};
+// 3D effect (its angle mode is Effet3DParAngles, its corners Coins3D): the
+// four angles, the corner pressed and the angles at the press.
 inline std::array<float, 4> AnglesEffet3D{}, AnglesEffet3DDepart{};
 inline uint8_t CoinEffet3D = 0;
 // Cut-out selection: first step of the selection brush, the border buffer,
@@ -97,9 +96,6 @@ inline int32_t ModeCombinaisonSelection = 0;
 // view of blend-layer editing is shown.
 inline vb::Bool16 CurseurBrosseModifie = vb::False, TraitPinceauTermine = vb::False;
 inline vb::Bool16 ComparaisonSeamCarving = vb::False, VueMasque = vb::False;
-// Kind of the filter within its family (the colour-balance kinds 6 and 7 of
-// family 7 are adjusted on the canvas).
-inline int32_t TypeFiltre = 0;
 
 // Choices of picture-editing commands: the warp kernel (command 3112); a
 // recorded mouse stroke is there to replay; variant 0 or 1 of the

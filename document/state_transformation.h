@@ -54,10 +54,11 @@ inline vb::Bool16 MotifActif = vb::False;
 inline std::vector<FormeSelection> SelectionsMatricielles;
 inline int32_t LimiteSelectionsMatricielles = 0;
 inline int32_t NombreSelectionsMatricielles = 0;
-// The matrix selection is in force, and the next effect applies to it only.
-inline vb::Bool16 SelectionMatricielleActive = vb::False;
-inline vb::Bool16 EffetSurSelection = vb::False;
+// The first group of selection shapes (the objects' outlines, records 1 to
+// the limit) is the one in force, drawn and transformed; else the second
+// (free shapes in picture pixels). The next effect applies to the selection only.
 inline vb::Bool16 PremierGroupeSelections = vb::False;
+inline vb::Bool16 EffetSurSelection = vb::False;
 // Selection, position panel and page rectangle (document pixels).
 inline vb::Bool16 MultiSelection = vb::False;
 inline vb::Bool16 LTWHOuvert = vb::False;

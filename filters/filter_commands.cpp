@@ -128,7 +128,7 @@ void Enregistrer() {
         Une(3595, Basculer(D::Option3595)),
         Une(3597, Basculer(D::Option3597)),
         Une(3651, Faire([] {
-                if (Inverser(D::GizmoBalance)) mod_InitialisationDestruction::InitialiserCentreRotation();
+                if (Inverser(D::EchantillonBalance)) mod_InitialisationDestruction::InitialiserCentreRotation();
                 mod_Tracer::RedessinerImage();
             })),
         // The preset's list position itself (the list counts from 1).

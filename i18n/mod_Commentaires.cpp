@@ -177,7 +177,7 @@ std::optional<QString> TexteTailleForme() {
     const float h = float(double(D::DocHauteur) * dy / D::PageHauteur / D::Zoom);
     if (!std::isfinite(w) || !std::isfinite(h)) return std::nullopt;
     static constexpr int32_t kDpi[] = {72, 96, 150, 300, 600};
-    const int32_t famille = D::TypeFormat;
+    const int32_t famille = D::GenrePage;
     int32_t r = 0;
     if (famille != 4 && !(famille == 0 && D::IndexUnite == 1) && D::IndexDPI >= 0 && D::IndexDPI <= 4)
         r = kDpi[D::IndexDPI];

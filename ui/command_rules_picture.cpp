@@ -1,5 +1,6 @@
 // State rows of picture mode: the brush group, the fill tool, the cut-out
 // tools, the filter previews, the mask options and the sub-mode buttons.
+#include "canvas/state_view.h"
 #include "document/state_project.h"
 #include "ui/command_predicates.h"
 #include "ui/command_rules.h"
@@ -177,7 +178,7 @@ std::vector<Ligne> Construire() {
         {Ids({3614, 3615}), SI(OutilPinceau(0) && Variante0(3))},
         {Ids({3620}), SI(OutilPinceau(0) && Variante0(5))},
         {Ids({3650, 3652, 3653, 3654}), SI(ApercuFiltre(1))},
-        {Ids({3651}), SI(ApercuFiltre(1)), nullptr, SI(D::GizmoBalance)},
+        {Ids({3651}), SI(ApercuFiltre(1)), nullptr, SI(D::EchantillonBalance)},
         {Ids({3660}), SI(Options3660())},
         {Ids({3661}), SI(Options3660()), nullptr, SI(D::Option3661)},
         {Ids({3663}), SI(ApercuFiltre(3))},
@@ -202,7 +203,7 @@ std::vector<Ligne> Construire() {
         {Ids({3922}), SI(Masques3920()), nullptr, SI(D::Option3912)},
         {Ids({3923}), SI(Sous(RetoucheFusion) || (Retouche() && Masques3923())), nullptr, SI(D::TextureRepetee)},
         {Ids({3924}), SI(Sous(RetoucheFusion) || (Retouche() && !Vrai(D::TextureRepetee) && Masques3923())), nullptr,
-         SI(D::MasqueInverse)},
+         SI(D::MasqueFondNoir)},
         {Ids({3925}), SI(Sous(RetoucheFusion) || (Retouche() && !Vrai(D::ImageMasqueChargee) && Masques3923())), nullptr,
          SI(D::ImageEtiree)},
         {Ids({3926}), SI(Retouche() && (Sous(RetoucheFusion) || (Pinceau(1) && Sous(RetouchePinceau) && Vrai(D::ApercuMotif)))),

@@ -171,7 +171,7 @@ std::optional<Menu> MenuRetouche(const Libelle& l) {
     case RetoucheMotif:
     case RetoucheFiltre:
     case RetoucheBiseau:
-        if (vb::IsTrue(D::FiltreParMasque)) return pinceau;
+        if (vb::IsTrue(D::FiltreMasqueOuvert)) return pinceau;
         return Annulation(l, false);
     case RetoucheDetourage:
         if (D::ModeDetourage != 0) return Menu{Niveau(l).Cmds({2050, 2054}).Entrees(), false};

@@ -484,8 +484,8 @@ void frm_Controles::CreerSlidersOutils() {
         if (D::ModeOutil == tool_modes::OutilMainLevee || D::ModeOutil == tool_modes::OutilBezier) RedemarrerTravailleur();
     };
     SliderCalliEpaisseur->PositionChange_ = [this] {
-        D::EpaisseurCalli = float(Position32(SliderCalliEpaisseur->Position()));
-        txtCalliEpaisseur->setText(Texte(int32_t(D::EpaisseurCalli.load())));
+        D::EpaisseurCalligraphie = float(Position32(SliderCalliEpaisseur->Position()));
+        txtCalliEpaisseur->setText(Texte(int32_t(D::EpaisseurCalligraphie.load())));
         if (!D::Choix6303 || !D::ReglageEnCours) return;
         DemarrerTravail(500, mod_PinceauPV_Forme::RecalculerPV);
     };

@@ -245,6 +245,10 @@ public:
     static int32_t PositionRepereRelache(bool vertical, float X, float Y);
     // The 3D-effect corner nearest p; of equal distances the lowest index.
     static uint8_t CoinLePlusProche(const std::array<QPointF, 4>& coins, QPointF p);
+    // The chosen filter is adjusted by dragging on the canvas: colour
+    // balance, gamma and saturation while their drag option is on, and the
+    // family-7 kinds 6 and 7 (filter sub-mode of picture editing).
+    static bool FiltreRegleSurCanvas();
 
     // ---- Docking panes and containers (frm_SVG_shell.cpp) ------------------
     // Shows pane NoPanel (1 to 7, creation order) as the active tab.

@@ -189,7 +189,7 @@ void frm_SVG::picDraw_DragDrop(const QString& Source, float x, float y) {
         } else if (extension == QLatin1String("vxs")) {
             sansCombinaison();
             mod_Shape::InsererForme(p);
-            D::FichierFormeOutil = p;
+            D::FichierFormeCourant = p;
             mod_Shape::ChargerFormeOutil(p);
         } else if (extension == QLatin1String("svg")) {
             versMode(OutilSelection);

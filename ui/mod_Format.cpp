@@ -33,8 +33,8 @@ void CalculerRectanglePage() {
     if (D::DocLargeur == 0 || D::DocHauteur == 0) {
         D::DocLargeur = 2048;
         D::DocHauteur = 1536;
-        D::TypeFormat = 4;
-        D::SousTypeFormat = 5;
+        D::GenrePage = 4;
+        D::FormatGenre4 = 5;
     }
     D::PageHauteur = int32_t(vb::Int(D::EcranRefHauteur * 0.8));
     D::PageLargeur = vb::FloatToInt32(vb::Int(double(D::DocLargeur) * D::PageHauteur / D::DocHauteur));
@@ -43,7 +43,7 @@ void CalculerRectanglePage() {
 }
 
 void ActualiserIndicateurFormat() {
-    switch (D::TypeFormat) {
+    switch (D::GenrePage) {
     case 0:
         if (D::IndexUnite == 0 || D::IndexUnite == 2) D::FormatPhysique = vb::True;
         if (D::IndexUnite == 1) D::FormatPhysique = vb::False;

@@ -11,7 +11,7 @@ namespace mod_Format {
 
 // The page rectangle from DocLargeur x DocHauteur (2048 x 1536 when either is 0).
 void CalculerRectanglePage();
-// Sets FormatPhysique from TypeFormat and IndexUnite.
+// Sets FormatPhysique from GenrePage and IndexUnite.
 void ActualiserIndicateurFormat();
 // frm_SVG.ChangerFormatPage: the rectangle, the redraw, the flag, the title
 // and, once started, the page files.

@@ -178,7 +178,7 @@ QString TexteTailleObjet(int32_t index) {
     const QString x2 = QStringLiteral("  X  ");
     const QString pixel = QStringLiteral("      pixel");
     auto pixelsMm = [d](float v) { return Entier(v * d / 25.4f); };
-    switch (D::TypeFormat) {
+    switch (D::GenrePage) {
     case 0:
         switch (D::IndexUnite) {
         case 0: return Entier(w) + x2 + Entier(h) + QStringLiteral("      mm");

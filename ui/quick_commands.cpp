@@ -128,7 +128,7 @@ void AjouterBevel() {
     EntrerRetouche(RetoucheBiseau);
     main_window::SelectPane(2);
     ArreterCaret();
-    D::SelectionMatricielleActive = vb::True;
+    D::PremierGroupeSelections = vb::True;
     const int32_t n = D::ObjetCourant;
     if (n > 0 && size_t(n) < D::SelectionsMatricielles.size()) D::SelectionsMatricielles[size_t(n)].Active = vb::True;
     D::EffetSurSelection = vb::True;

@@ -28,8 +28,6 @@ inline float TeinteCourante = 0;
 // Filter chosen for picture mode: family 0 to 7 and the filter within it.
 inline int32_t FamilleFiltre = 0;
 inline int32_t FiltreCourant = 0;
-// The filter is applied through a mask.
-inline vb::Bool16 FiltreParMasque = vb::False;
 // The two check options 4022 and 4023 of the transformation group (index 0 and 1):
 // handle drags and nudges carry the picture and the outline of a picture object.
 // Both are on from the start, so a document started without File > New moves

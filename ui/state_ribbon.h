@@ -48,13 +48,11 @@ inline int32_t DernierControleBarre = 0;
 inline vb::Bool16 PressePapierSystemeVide = vb::True;
 inline int32_t StyleHistogramme = 0;
 // Picture mode: the view shows the picture as the edit began / the parked
-// picture; a stroke waits for validation; a pixel-selection outline exists;
-// the selection's shapes and matrix are in use.
+// picture; a pixel selection exists (its outline is drawn by the redraw; its
+// shapes are SelectionsMatricielles of document/state_transformation.h).
 inline vb::Bool16 VueAvantRetouche = vb::False;
 inline vb::Bool16 VueSauvegardeRetouche = vb::False;
-inline vb::Bool16 TraitEnAttente = vb::False;
 inline vb::Bool16 SelectionPresente = vb::False;
-inline vb::Bool16 MatriceSelectionActive = vb::False;
 // Vector options of the transformation group: linked tangents, control
 // points shown (and hit), the path-construction hit test, angle snapping of the Bezier and arc tools,
 // outlines drawn over the pixel view, text-flow handles shown, the ends of
@@ -85,7 +83,7 @@ inline vb::Bool16 Option3105 = vb::False, Option3106 = vb::False, Option3107 = v
 inline vb::Bool16 Option3141 = vb::False, Option3145 = vb::False, Option3146 = vb::False, Option3147 = vb::False;
 inline vb::Bool16 Option3148 = vb::False, Option3149 = vb::False, Option3158 = vb::False;
 inline vb::Bool16 Option3170 = vb::False, Option3171 = vb::False, Option3210 = vb::False;
-inline vb::Bool16 Option3585 = vb::False, Option3593 = vb::False, Option3594 = vb::False;
+inline vb::Bool16 Option3585 = vb::False, Option3593 = vb::True, Option3594 = vb::False;
 inline vb::Bool16 Option3601 = vb::False, Option3602 = vb::False, Option3603 = vb::False, Option3605 = vb::False;
 inline vb::Bool16 Option3612 = vb::False, Option3613 = vb::False, Option3661 = vb::False;
 inline vb::Bool16 Option3926 = vb::False;

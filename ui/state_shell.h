@@ -56,7 +56,7 @@ inline vb::Bool16 ReponseEnregistrer = vb::False;
 // Upper bound of Objets at the latest command-state refresh.
 inline int32_t IndexDernierObjet = 0;
 // Filter option of command 3664 (the filter follows the mouse).
-inline vb::Bool16 ReglageFiltreSouris = vb::False;
+inline vb::Bool16 ReglageFiltreSouris = vb::True;
 // The main window's one-time load steps have run in this run.
 inline vb::Bool16 PremierChargementFait = vb::False;
 // The attributes pane is being filled from the current object.

@@ -10,6 +10,7 @@
 #include "brushes/mod_Pinceau.h"
 #include "document/mod_PreparationFinir.h"
 #include "document/mod_Remplissage.h"
+#include "document/state_retouche.h"
 #include "document/state_transformation.h"
 #include "document/tool_modes.h"
 #include "filters/mod_Bevel.h"
@@ -78,11 +79,11 @@ commands::Gestionnaire SousMode(int32_t sous) {
 // validation is offered first when the view comes on.
 commands::Gestionnaire Comparaison(vb::Bool16& vue) {
     return [&vue](CommandBarControl&) {
-        if (command_rows::Inverser(vue) && D::TraitEnAttente) {
+        if (command_rows::Inverser(vue) && D::TraitAValider) {
             if (vb::MsgBox(mod_Caption::CaptionOuVide(194), vb::vbYesNo | vb::vbQuestion) == vb::vbYes)
                 mod_Pinceau::ValiderPinceau();
         }
-        D::TraitEnAttente = vb::False;
+        D::TraitAValider = vb::False;
         mod_Tracer::RedessinerImage();
         return Issue::Sortie;
     };
@@ -91,7 +92,7 @@ commands::Gestionnaire Comparaison(vb::Bool16& vue) {
 void Biseau() {
     main_window::SelectPane(PanneauCalques);
     EteindreCurseurTexte();
-    D::MatriceSelectionActive = vb::True;
+    D::PremierGroupeSelections = vb::True;
     if (D::ObjetCourant >= 0 && size_t(D::ObjetCourant) < D::SelectionsMatricielles.size())
         D::SelectionsMatricielles[size_t(D::ObjetCourant)].Active = vb::True;
     D::SelectionPresente = vb::True;

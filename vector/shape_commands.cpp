@@ -112,7 +112,7 @@ Issue EntreeRemplissage(CommandBarControl&) {
 void Biseau() {
     main_window::SelectPane(PanneauCalques);
     EteindreCurseurTexte();
-    D::MatriceSelectionActive = vb::True;
+    D::PremierGroupeSelections = vb::True;
     if (D::ObjetCourant >= 0 && size_t(D::ObjetCourant) < D::SelectionsMatricielles.size())
         D::SelectionsMatricielles[size_t(D::ObjetCourant)].Active = vb::True;
     D::SelectionPresente = vb::True;

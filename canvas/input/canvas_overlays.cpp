@@ -1,5 +1,6 @@
 #include "canvas/input/canvas_overlays.h"
 
+#include "brushes/state_brushes.h"
 #include "canvas/input/state_input.h"
 #include "canvas/mod_Tracer.h"
 #include "canvas/state_canvas.h"
@@ -116,7 +117,7 @@ int32_t SensPlume(float sourisY) {
     // in the same units, or the nib flips at the wrong height once the view
     // is zoomed or scrolled.
     const double y = (sourisY - D::DecalageY) / D::Zoom;
-    return vb::IsTrue(D::PlumeOrientee) && !(y < D::DernierPointY) ? -1 : 1;
+    return vb::IsTrue(D::PlumeSuitTrait) && !(y < D::DernierPointY) ? -1 : 1;
 }
 
 std::pair<QPointF, QPointF> ExtremitesPlume(QPointF pointeur, double anglePlume, int32_t s) {
@@ -235,7 +236,7 @@ void DessinerPlumeElastique() {
     if (!objet || !Vrai(D::SourisEnfoncee) || objet->Noeuds.empty()) return;
     if (vb::CLng(objet->Noeuds.front().Points[3].X) == 0) return;
     const QPointF m = PointeurDocument();
-    const auto [e1, e2] = canvas_overlays::ExtremitesPlume(m, D::AnglePlume, canvas_overlays::SensPlume(D::SourisY));
+    const auto [e1, e2] = canvas_overlays::ExtremitesPlume(m, D::AngleCalligraphie, canvas_overlays::SensPlume(D::SourisY));
     auto& g = D::GraphicsCanvas;
     const QPen stylo = StyloTrait(*objet, 0xFFFF9600);
     g.DrawLine(stylo, UniteStylo::Pixel, e1, e2);

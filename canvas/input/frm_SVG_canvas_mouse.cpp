@@ -22,6 +22,7 @@
 #include "document/mod_UndoRedo.h"
 #include "document/object_kinds.h"
 #include "document/page_objects.h"
+#include "document/state_clipboard.h"
 #include "document/state_editing.h"
 #include "document/state_transformation.h"
 #include "document/tool_modes.h"
@@ -194,7 +195,7 @@ bool frm_SVG::AppuiPipette(float X, float Y) {
 // The middle button pans the view: a painted mask of the filter is carried
 // into the mask first, and the picture texture is rebuilt at the next scroll.
 void frm_SVG::AppuiMilieu() {
-    if (Vrai(D::FiltreParMasque) && D::TypeMasque == 2) {
+    if (Vrai(D::FiltreMasqueOuvert) && D::TypeMasque == 2) {
         mod_Mask::ReporterTravailSurMasque();
         D::RecreationMasque = vb::True;
         main_window::Appeler(main_window::Services().RecreerTextureTravail, "mod_Mask::RecreerTextureTravail");
@@ -421,7 +422,7 @@ void frm_SVG::MoveRegionRetouche(float& X, float& Y, int16_t) {
     case RetoucheFiltre:
     case RetoucheMasque:
     case RetoucheMasqueFusion:
-        if (Vrai(D::FiltreParMasque) && Vrai(D::EditionMasque) && Vrai(D::MasqueVisible)) {
+        if (Vrai(D::FiltreMasqueOuvert) && Vrai(D::EditionMasque) && Vrai(D::MasqueVisible)) {
             // The edited mask moves with the body drag, in its frame.
             if (D::TypePoignee == PoigneeContour)
                 CascadeCadre(X, Y);
@@ -429,7 +430,7 @@ void frm_SVG::MoveRegionRetouche(float& X, float& Y, int16_t) {
                 vector_drag::IsInBezierRegionsMove(X, Y);
             return;
         }
-        if (Vrai(D::FiltreParMasque) && (D::TypeMasque == 3 || D::TypeMasque == 4)) {
+        if (Vrai(D::FiltreMasqueOuvert) && (D::TypeMasque == 3 || D::TypeMasque == 4)) {
             gradient_handles::IsInFillMaskRegionMove(X, Y);
             return;
         }
@@ -518,11 +519,7 @@ void frm_SVG::picDraw_MouseMove(int16_t Button, int16_t Shift, float X, float Y)
     ContraindrePointeur(Shift, X, Y);
     X = D::SourisX;
     Y = D::SourisY;
-    if (Shift == pointer_input::MasqueCtrl && enfoncee && mode == OutilRetouche && D::SousModeOutil == RetoucheFiltre &&
-        ((D::FamilleFiltre == 0 && D::FiltreCourant == 1) ||
-         (D::FamilleFiltre == 0 && (D::FiltreCourant == 3 || D::FiltreCourant == 4) && Vrai(D::ReglageFiltreSouris)) ||
-         (D::FamilleFiltre == 7 && (D::TypeFiltre == 6 || D::TypeFiltre == 7))))
-        MoveRegion(X, Y, Shift);
+    if (Shift == pointer_input::MasqueCtrl && enfoncee && FiltreRegleSurCanvas()) MoveRegion(X, Y, Shift);
     if (Vrai(D::ChangementDiametre) || Vrai(D::ChangementDurete) || Vrai(D::ChangementEllipse) ||
         Vrai(D::ChangementRotation) || Vrai(D::RotationCorrecteur)) {
         // The brush-cursor gestures draw with the brushes: mod_Curseur::DessinerChangementDiametre,
@@ -566,7 +563,7 @@ void frm_SVG::SurvolCanevas(int16_t Shift, float& X, float& Y) {
     const int32_t mode = D::ModeOutil, sous = D::SousModeOutil;
     const bool enfoncee = Vrai(D::SourisEnfoncee);
     const bool retouche = mode == OutilRetouche;
-    const bool masques = Vrai(D::FiltreParMasque) && Vrai(D::EditionMasque) && Vrai(D::MasqueVisible);
+    const bool masques = Vrai(D::FiltreMasqueOuvert) && Vrai(D::EditionMasque) && Vrai(D::MasqueVisible);
     if (hit_tests::PinceauVectorielActif() && (mode == OutilMainLevee || mode == OutilBezier)) {
         AppliquerCurseur(hit_tests::WhatRegionOverPV(X, Y, Shift));
     } else if ((mode == OutilMainLevee || mode == OutilBezier) && !enfoncee) {
@@ -589,7 +586,7 @@ void frm_SVG::SurvolCanevas(int16_t Shift, float& X, float& Y) {
     } else if (mode == OutilRemplissage && Shift != pointer_input::MasqueAlt) {
         AppliquerCurseur(gradient_handles::WhatRegionOverFill(X, Y) ? hit_tests::Curseur::Poignee
                                                                     : hit_tests::Curseur::Fleche);
-    } else if (Vrai(D::FiltreParMasque) && (D::TypeMasque == 3 || D::TypeMasque == 4) && !Vrai(D::EditionMasque)) {
+    } else if (Vrai(D::FiltreMasqueOuvert) && (D::TypeMasque == 3 || D::TypeMasque == 4) && !Vrai(D::EditionMasque)) {
         gradient_handles::WhatRegionOverFill(X, Y);
     } else if (mode == OutilTransparence) {
         gradient_handles::WhatRegionOverTransparence(X, Y);
@@ -699,7 +696,7 @@ void frm_SVG::RetourVisuelRetouche(int16_t Shift) {
     // The hover view of the filter and mask sub-modes; true when it drew.
     auto vueSurvolMasque = [&](bool sansFiltreClairFonce) {
         if (enfoncee || D::ActionEnCours) return;
-        if (Vrai(D::FiltreParMasque) && Vrai(D::MasqueVisible)) {
+        if (Vrai(D::FiltreMasqueOuvert) && Vrai(D::MasqueVisible)) {
             // mod_Mask::DessinerMasque: the mask view of a gradient mask.
             if (!Vrai(D::EditionMasque) && (D::TypeMasque == 3 || D::TypeMasque == 4)) QB_NOT_BUILT();
             return;
@@ -733,11 +730,11 @@ void frm_SVG::RetourVisuelRetouche(int16_t Shift) {
     case RetoucheFiltre:
         vueSurvolMasque(true);
         if (Shift != 0) break;
-        if (Vrai(D::FiltreParMasque)) {
+        if (Vrai(D::FiltreMasqueOuvert)) {
             etapeMasque();
         } else if ((D::FamilleFiltre == 0 && (D::FiltreCourant == 4 || D::FiltreCourant == 3) &&
                     Vrai(D::ReglageFiltreSouris)) ||
-                   (D::FamilleFiltre == 7 && (D::TypeFiltre == 6 || D::TypeFiltre == 7))) {
+                   (D::FamilleFiltre == 7 && (D::FiltreEffet == 6 || D::FiltreEffet == 7))) {
             if (D::CurseurBalanceCouleurs) PoserCurseur(*D::CurseurBalanceCouleurs);
         } else if (D::FamilleFiltre == 0 && D::FiltreCourant == 0) {
             if (D::CurseurContraste) PoserCurseur(*D::CurseurContraste);
@@ -776,7 +773,7 @@ void frm_SVG::RetourVisuelRetouche(int16_t Shift) {
     case RetoucheMasque:
     case RetoucheMasqueFusion:
         vueSurvolMasque(false);
-        if (Shift == 0 && Vrai(D::FiltreParMasque)) etapeMasque();
+        if (Shift == 0 && Vrai(D::FiltreMasqueOuvert)) etapeMasque();
         break;
     default: break;
     }
@@ -959,15 +956,15 @@ void frm_SVG::FinPanoramique() {
         break;
     case OutilRetouche:
         mod_Tracer::Redessiner(false);
-        if (Vrai(D::FiltreParMasque) && Vrai(D::MasqueVisible)) {
+        if (Vrai(D::FiltreMasqueOuvert) && Vrai(D::MasqueVisible)) {
             D::SourisEnfoncee = vb::False;
             QB_NOT_BUILT(); // mod_Mask::DessinerMasque
-        } else if (!Vrai(D::FiltreParMasque) && D::SousModeOutil == RetoucheFusion) {
+        } else if (!Vrai(D::FiltreMasqueOuvert) && D::SousModeOutil == RetoucheFusion) {
             if (Vrai(D::VueMasque))
                 QB_NOT_BUILT(); // mod_Mask::DessinerMasque
             else
                 mod_Fusion::DessinerFusion();
-        } else if (!Vrai(D::FiltreParMasque) && D::SousModeOutil == RetoucheMotif && D::ModeRemplissageImage > 2 &&
+        } else if (!Vrai(D::FiltreMasqueOuvert) && D::SousModeOutil == RetoucheMotif && D::ModeRemplissageImage > 2 &&
                    Vrai(D::MasqueVisible)) {
             QB_NOT_BUILT(); // mod_Mask::DessinerMasque
         } else {
@@ -1039,7 +1036,7 @@ frm_SVG::FinMode frm_SVG::FinOutil(int16_t Button, int16_t Shift, float X, float
             else
                 mod_Creation::CreerEllipse(x, y, w, h);
         }
-        D::CompteurAstuceForme = 10;
+        D::CompteurAideForme = 10;
         break;
     case OutilEtoile:
         if (boite)
@@ -1049,7 +1046,7 @@ frm_SVG::FinMode frm_SVG::FinOutil(int16_t Button, int16_t Shift, float X, float
     case OutilForme:
         // mod_Shape::CreerFormeOutil fits the library shape to the box.
         if (boite) QB_NOT_BUILT();
-        D::CompteurAstuceForme = 10;
+        D::CompteurAideForme = 10;
         break;
     case OutilMainLevee: QB_NOT_BUILT(); break; // mod_Calli_FreeHand::TerminerMainLevee
     case OutilCalligraphie:
@@ -1160,7 +1157,7 @@ frm_SVG::FinMode frm_SVG::FinRetouche(int16_t Button, int16_t Shift, float X, fl
     case RetoucheFiltre:
     case RetoucheMasque:
     case RetoucheMasqueFusion:
-        if (Vrai(D::FiltreParMasque)) {
+        if (Vrai(D::FiltreMasqueOuvert)) {
             QB_NOT_BUILT(); // mod_Mask::TerminerTrait or TerminerGradientMasque
         } else if (D::SousModeOutil == RetoucheFiltre) {
             picSave->hide();
@@ -1253,6 +1250,13 @@ void frm_SVG::QueueRelachement() {
 // Press in picture editing
 // ---------------------------------------------------------------------------
 
+bool frm_SVG::FiltreRegleSurCanvas() {
+    if (D::ModeOutil != OutilRetouche || D::SousModeOutil != RetoucheFiltre) return false;
+    if (D::FamilleFiltre == 0)
+        return D::FiltreCourant == 1 || ((D::FiltreCourant == 3 || D::FiltreCourant == 4) && Vrai(D::ReglageFiltreSouris));
+    return D::FamilleFiltre == 7 && (D::FiltreEffet == 6 || D::FiltreEffet == 7);
+}
+
 // The corner of the 3D effect nearest the point (picture coordinates); of
 // corners at the same distance the lowest index.
 uint8_t frm_SVG::CoinLePlusProche(const std::array<QPointF, 4>& coins, QPointF p) {
@@ -1310,7 +1314,7 @@ bool frm_SVG::AppuiRetouche(int16_t Shift, float X, float Y) {
     case RetoucheMotif:
     case RetoucheBiseau: return true;
     case RetoucheFiltre:
-        if (Vrai(D::FiltreParMasque)) {
+        if (Vrai(D::FiltreMasqueOuvert)) {
             AppuiMasque(Shift);
         } else if (D::TypePoignee == PoigneeSonde) {
             D::ReglageFiltreEnCours = vb::True;
@@ -1341,17 +1345,19 @@ bool frm_SVG::AppuiRetouche(int16_t Shift, float X, float Y) {
         mod_Tracer::Redessiner(true);
         return true;
     case RetoucheEffet3D:
-        if (Vrai(D::RotationEffet3D)) {
+        if (Vrai(D::Effet3DParAngles)) {
             D::AnglesEffet3DDepart = D::AnglesEffet3D;
         } else {
             const QPointF ecran((X - D::DecalageX) / z, (Y - D::DecalageY) / z);
             const QPointF p = D::MatriceInverse ? D::MatriceInverse->map(ecran) : ecran;
-            D::CoinEffet3D = CoinLePlusProche(D::CoinsEffet3D, p);
+            std::array<QPointF, 4> coins;
+            for (size_t i = 0; i < coins.size(); ++i) coins[i] = QPointF(D::Coins3D[i]);
+            D::CoinEffet3D = CoinLePlusProche(coins, p);
         }
         return true;
     case RetoucheMasque:
     case RetoucheMasqueFusion:
-        if (Vrai(D::FiltreParMasque)) AppuiMasque(Shift);
+        if (Vrai(D::FiltreMasqueOuvert)) AppuiMasque(Shift);
         return true;
     case RetoucheFusion:
         if (D::TypePoignee == PoigneeCentre) {

@@ -136,7 +136,7 @@ bool WhatRegionOverFill(float x, float y) {
     bool trouve = false;
     const QPointF p = PointeurDocument(x, y);
     ObjetDessin* o = page_objects::ObjetDeLaPage(D::ObjetCourant);
-    if (o && !(EstImage(*o) && D::FiltreParMasque == 0)) {
+    if (o && !(EstImage(*o) && D::FiltreMasqueOuvert == 0)) {
         for (int32_t i = 0; i < 3; ++i) {
             if (Contient(o->RegionsCadreRemplissage[static_cast<size_t>(i)], p)) {
                 D::TypePoignee = PoigneeGradientAxe + i;

@@ -287,7 +287,7 @@ Curseur WhatRegionOverPV(float x, float y, int16_t S) {
 }
 
 Curseur WhatRegionOverUP(float x, float y) {
-    if (D::FiltreParMasque != 0 || D::FiltreCourant != 1) return Curseur::Inchange;
+    if (D::FiltreMasqueOuvert != 0 || D::FiltreCourant != 1) return Curseur::Inchange;
     return WhatRegionOverSonde(x, y, 0);
 }
 

@@ -5,6 +5,7 @@
 #include "canvas/state_view.h"
 #include "core/state_resources.h"
 #include "document/state_editing.h"
+#include "ui/state_ribbon.h"
 #include "document/tool_modes.h"
 #include "vector/mod_Bezier.h"
 #include "vector/mod_BezierCercle.h"
@@ -103,8 +104,8 @@ bool ContraindrePointeur(int16_t Shift, float x, float y, mod_Repere::MarqueursA
     if (Plume(x, y)) return false;
     const Geste g = Mesurer(x, y);
     const int32_t mode = D::ModeOutil;
-    const int32_t choix = D::ProportionForme;
-    const bool garder = vb::IsTrue(D::GarderProportionsForme);
+    const int32_t choix = D::RatioTrace;
+    const bool garder = vb::IsTrue(D::FormeOption9905);
     if (Shift == 0 && (mode == OutilRectangle || mode == OutilCercle) && choix >= 1) {
         Rapport(g, RapportProportion(choix));
         return false;
@@ -119,7 +120,7 @@ bool ContraindrePointeur(int16_t Shift, float x, float y, mod_Repere::MarqueursA
         return false;
     }
     if (Shift == 1 && mode == OutilForme) {
-        if (vb::IsTrue(D::FormeDeformable)) Carre(g);
+        if (vb::IsTrue(D::FormeOption9902)) Carre(g);
         else ProportionsForme(g);
         return false;
     }

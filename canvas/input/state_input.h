@@ -17,17 +17,10 @@
 namespace mod_Declaration {
 
 // Canvas input
-// Aspect-ratio choice of the ribbon for new boxes: 0 free, 1 to 5 the ratios
-// of pointer_constraints::RapportProportion.
-inline int32_t ProportionForme = 0;
-// The library shape keeps its own proportions without Shift; with Shift its
-// box becomes a square instead of keeping them.
-inline vb::Bool16 GarderProportionsForme = vb::False;
-inline vb::Bool16 FormeDeformable = vb::False;
+// The drags' aspect ratio (RatioTrace) and the library shape's options
+// (FormeOption9902, FormeOption9905) are the ribbon's, in ui/state_ribbon.h.
 // Width and height of the library shape chosen for the shape tool.
 inline QSizeF TailleFormeOutil;
-// The custom shape file the shape tool draws.
-inline QString FichierFormeOutil;
 // The pen's last node was released: the next segment follows the pointer.
 inline vb::Bool16 NoeudRelache = vb::False;
 // The pen is building an arc (cleared with NoeudRelache at key-up).
@@ -85,8 +78,6 @@ inline vb::Bool16 PipetteTrace = vb::False;
 // Where the last left release was (canvas pixels), for a paste placed there.
 inline float PositionCollerX = 0, PositionCollerY = 0;
 inline vb::Bool16 CollerALaPosition = vb::False;
-// Appearances left before the shape hint stops (shown while below 2).
-inline int32_t CompteurAstuceForme = 0;
 // A rounded rectangle or an ellipse is being reshaped through temporary nodes.
 inline vb::Bool16 EditionRectangleArrondi = vb::False, EditionEllipse = vb::False;
 // The pen's construction is redrawn whole after a pan.

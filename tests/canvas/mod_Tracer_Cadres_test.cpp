@@ -146,12 +146,12 @@ TEST_F(CanvasTest, PixelSelectionFrameOfFreeShapesIsInDocumentUnits) {
     D::LimiteSelectionsMatricielles = 1;
     D::NombreSelectionsMatricielles = 2;
     D::PremierGroupeSelections = vb::False;
-    D::SelectionActive = vb::True;
+    D::SelectionPresente = vb::True;
     D::ImagePositionX = 30;
     D::ImagePositionY = 40;
     mod_Tracer::DessinerCadreSelectionMatricielle();
     EXPECT_EQ(EnRect(D::CadreSelection), QRectF(30, 40, 100, 50));
     D::SelectionsMatricielles.clear();
-    D::SelectionActive = vb::False;
+    D::SelectionPresente = vb::False;
     D::ImagePositionX = D::ImagePositionY = 0;
 }

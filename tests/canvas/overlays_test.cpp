@@ -112,7 +112,7 @@ TEST_F(GuidesTest, RulerGuidesCrossTheWholeVisibleCanvas) {
 }
 
 TEST(DocumentSizeTest, TheLabelStatesSizeUnitPaperAndResolution) {
-    const auto sauve = std::make_tuple(D::DocLargeur, D::DocHauteur, D::FormatPhysique, D::TypeFormat, D::FormatPapier,
+    const auto sauve = std::make_tuple(D::DocLargeur, D::DocHauteur, D::FormatPhysique, D::GenrePage, D::FormatPapier,
                                        D::IndexDPI);
     struct Cas {
         float w, h;
@@ -132,7 +132,7 @@ TEST(DocumentSizeTest, TheLabelStatesSizeUnitPaperAndResolution) {
         D::DocLargeur = c.w;
         D::DocHauteur = c.h;
         D::FormatPhysique = vb::ToBool16(c.mm);
-        D::TypeFormat = c.type;
+        D::GenrePage = c.type;
         D::FormatPapier = c.papier;
         D::IndexDPI = c.dpi;
         EXPECT_EQ(mod_Tracer::ComposerTexteTaille(), tete + QLatin1String(c.attendu));
@@ -145,7 +145,7 @@ TEST(DocumentSizeTest, TheLabelStatesSizeUnitPaperAndResolution) {
     D::FormatPhysique = vb::False;
     EXPECT_EQ(mod_Tracer::ComposerTexteTaille(), tete + QStringLiteral("148,5 X 2100 Pixel"));
     QLocale::setDefault(avant);
-    std::tie(D::DocLargeur, D::DocHauteur, D::FormatPhysique, D::TypeFormat, D::FormatPapier, D::IndexDPI) = sauve;
+    std::tie(D::DocLargeur, D::DocHauteur, D::FormatPhysique, D::GenrePage, D::FormatPapier, D::IndexDPI) = sauve;
 }
 
 // ---- Backdrop caches ----------------------------------------------------------------------

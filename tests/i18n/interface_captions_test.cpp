@@ -125,7 +125,7 @@ public:
     EtatOutil()
         : mode_(D::ModeOutil), sous_(D::SousModeOutil), courant_(D::ObjetCourant), objets_(D::Objets),
           multi_(D::MultiSelection), calligraphie_(D::TypeCalligraphie), detourage_(D::ModeDetourage),
-          masque_(D::FiltreParMasque), cellules_(D::MultiCellules) {}
+          masque_(D::FiltreMasqueOuvert), cellules_(D::MultiCellules) {}
     ~EtatOutil() {
         D::ModeOutil = mode_;
         D::SousModeOutil = sous_;
@@ -134,7 +134,7 @@ public:
         D::MultiSelection = multi_;
         D::TypeCalligraphie = calligraphie_;
         D::ModeDetourage = detourage_;
-        D::FiltreParMasque = masque_;
+        D::FiltreMasqueOuvert = masque_;
         D::MultiCellules = cellules_;
     }
     EtatOutil(const EtatOutil&) = delete;
@@ -158,7 +158,7 @@ void CollecterMenus(const frm_SVG& fenetre, Collecte& c) {
         const QString caption = fenetre.LibelleMenu(id, trouve);
         return trouve ? std::optional<QString>(caption) : std::nullopt;
     };
-    D::MultiSelection = D::FiltreParMasque = D::MultiCellules = vb::False;
+    D::MultiSelection = D::FiltreMasqueOuvert = D::MultiCellules = vb::False;
     D::TypeCalligraphie = 0;
     D::ModeDetourage = 2;
     D::Objets.resize(2);
@@ -184,7 +184,7 @@ public:
         : mode_(D::ModeOutil), sous_(D::SousModeOutil), union_(D::ModeUnion), intersection_(D::ModeIntersection),
           exclusion_(D::ModeExclusion), tablette_(D::TabletteConnectee), pression_(D::Option6510),
           selection_(D::Option3001), inversee_(D::Option3002), pinceau_(D::TypePinceau), detourage_(D::ModeDetourage),
-          pinceauSelection_(D::ModePinceauSelection), angles_(D::Effet3DParAngles), format_(D::TypeFormat),
+          pinceauSelection_(D::ModePinceauSelection), angles_(D::Effet3DParAngles), format_(D::GenrePage),
           papier_(D::FormatPapier), unite_(D::IndexUnite), us_(D::FormatGenre5) {}
     ~EtatAstuces() {
         D::ModeOutil = mode_;
@@ -200,7 +200,7 @@ public:
         D::ModeDetourage = detourage_;
         D::ModePinceauSelection = pinceauSelection_;
         D::Effet3DParAngles = angles_;
-        D::TypeFormat = format_;
+        D::GenrePage = format_;
         D::FormatPapier = papier_;
         D::IndexUnite = unite_;
         D::FormatGenre5 = us_;
@@ -257,7 +257,7 @@ void CollecterAstuces(Collecte& c) {
         D::ModeOutil = mode;
         for (int32_t famille = 0; famille <= 5; ++famille) {
             for (int32_t variante = 0; variante <= 2; ++variante) {
-                D::TypeFormat = famille;
+                D::GenrePage = famille;
                 D::IndexUnite = variante;
                 D::FormatPapier = D::FormatGenre2 = D::FormatGenre3 = D::FormatGenre4 = 0;
                 D::FormatGenre5 = variante % 2;

@@ -50,7 +50,7 @@ protected:
         D::TabletteConnectee = D::Option6510 = D::Option3001 = D::Option3002 = vb::False;
         D::TypePinceau = D::ModeDetourage = D::ModePinceauSelection = 0;
         D::Effet3DParAngles = vb::True;
-        D::TypeFormat = D::FormatPapier = D::FormatGenre2 = D::FormatGenre3 = D::FormatGenre4 = D::FormatGenre5 = 0;
+        D::GenrePage = D::FormatPapier = D::FormatGenre2 = D::FormatGenre3 = D::FormatGenre4 = D::FormatGenre5 = 0;
         D::IndexUnite = D::IndexDPI = 0;
         D::DocLargeur = D::DocHauteur = 0;
         D::PageLargeur = D::PageHauteur = 0;
@@ -151,7 +151,7 @@ TEST_F(StatusHintsTest, TheShippedLanguagesWriteTheHints) {
         // An A4 page at 300 dpi, a 50 x 20 mm rectangle.
         Reset();
         D::ModeOutil = tool_modes::OutilRectangle;
-        D::TypeFormat = 1;
+        D::GenrePage = 1;
         D::FormatPapier = 2;
         D::DocLargeur = 210;
         D::DocHauteur = 297;
@@ -172,7 +172,7 @@ TEST_F(StatusHintsTest, TheShippedLanguagesWriteTheHints) {
 
 TEST_F(StatusHintsTest, AnA4DragShowsItsSizeInMillimetresAndPixels) {
     D::ModeOutil = tool_modes::OutilRectangle;
-    D::TypeFormat = 1;
+    D::GenrePage = 1;
     D::FormatPapier = 2;
     D::DocLargeur = 210;
     D::DocHauteur = 297;
@@ -204,7 +204,7 @@ TEST_F(StatusHintsTest, OtherFormatsAndTheRoundingOfTheDrag) {
     // A free page in pixels: no resolution, no second size; the extent is
     // the rounded-down difference, so 3.5 pixels left counts 4 and right 3.
     D::ModeOutil = tool_modes::OutilMainLevee;
-    D::TypeFormat = 0;
+    D::GenrePage = 0;
     D::IndexUnite = 1;
     D::IndexDPI = 3;
     D::DocLargeur = 800;
@@ -220,18 +220,18 @@ TEST_F(StatusHintsTest, OtherFormatsAndTheRoundingOfTheDrag) {
     EXPECT_TRUE(TexteTailleForme()->endsWith(QStringLiteral("3  X  0  pixel")));
 
     // Screen sizes, then Legal.
-    D::TypeFormat = 4;
+    D::GenrePage = 4;
     D::FormatGenre4 = 2;
     EXPECT_EQ(TexteTailleForme(), B(4) + N(171) + QStringLiteral(" 1024 X 768  pixel     ") + B(25) +
                                       QStringLiteral("3  X  0  pixel"));
-    D::TypeFormat = 5;
+    D::GenrePage = 5;
     D::FormatGenre5 = 1;
     D::IndexDPI = 0;
     EXPECT_TRUE(TexteTailleForme()->startsWith(B(4) + N(173) + B(4) + QStringLiteral("800  X  600.5  mm") + B(25)));
     EXPECT_TRUE(TexteTailleForme()->endsWith(QStringLiteral("3 X 0  mm") + B(10) + QStringLiteral("72 dpi") + B(10) +
                                              QStringLiteral("8 X 0  pixel")));
     // An A position beyond A0 gives no label.
-    D::TypeFormat = 1;
+    D::GenrePage = 1;
     D::FormatPapier = 7;
     EXPECT_TRUE(TexteTailleForme()->startsWith(B(4) + QStringLiteral("800  X  600.5  mm")));
 }

@@ -1,5 +1,6 @@
 // What the system drops on the canvas, sent as Qt sends it; and the
 // notification pop-up of the main window.
+#include "core/commands.h"
 #include "core/state_resources.h"
 #include "core/state_startup.h"
 #include "document/state_undo.h"
@@ -7,6 +8,7 @@
 #include "document/state_editing.h"
 #include "io/state_io.h"
 #include "ui/state_ribbon.h"
+#include "platform/command_bars.h"
 #include "platform/not_built.h"
 #include "platform/popup_control.h"
 #include "support/picture_fixtures.h"
@@ -147,6 +149,32 @@ TEST_F(CanvasDropTest, InternalDropsByMode) {
     EXPECT_EQ(D::ObjetCourant, 0);
     EXPECT_EQ(std::find(journal.begin(), journal.end(), "AffecterCouleurRemplissage"), journal.end());
     EXPECT_FALSE(D::GlisserCouleurRemplissage);
+}
+
+// A shape file dropped on the canvas becomes the shape tool's file: command
+// 9904 (the outline's fill rule) reloads that file, not an older one.
+TEST_F(CanvasDropTest, ADroppedShapeFileIsTheOneTheShapeToolReloads) {
+#ifdef QB_RELEASE
+    GTEST_SKIP() << "the calls are observed through the not-built journal";
+#endif
+    std::vector<std::string> journal;
+    qb::SetNotBuiltJournal(&journal);
+    D::ModeOutil = tool_modes::OutilSelection;
+    D::FichierFormeCourant = Fichier("avant.vxs");
+    D::FichierCourant = Fichier("etoile.vxs");
+    window->picDraw_DragDrop("pbxDrop", 5, 5);
+    EXPECT_EQ(D::FichierFormeCourant, Fichier("etoile.vxs"));
+    EXPECT_NE(std::find(journal.begin(), journal.end(), "mod_Shape::ChargerFormeOutil"), journal.end());
+
+    qb::CommandBarControl* option = window->CommandBars->FindControl(9904);
+    const commands::Gestionnaire* recharger = commands::TrouverCommande(9904);
+    ASSERT_NE(option, nullptr);
+    ASSERT_NE(recharger, nullptr);
+    journal.clear();
+    (*recharger)(*option);
+    qb::SetNotBuiltJournal(nullptr);
+    EXPECT_EQ(journal, std::vector<std::string>{"mod_Shape::ChargerFormeOutil"});
+    EXPECT_EQ(D::FichierFormeCourant, Fichier("etoile.vxs"));
 }
 
 } // namespace

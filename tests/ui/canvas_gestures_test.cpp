@@ -6,6 +6,7 @@
 #include "canvas/mod_Tracer.h"
 #include "canvas/state_canvas.h"
 #include "canvas/state_view.h"
+#include "core/commands.h"
 #include "core/state_resources.h"
 #include "document/mod_UndoRedo.h"
 #include "document/state_clipboard.h"
@@ -139,6 +140,45 @@ TEST_F(CanvasGesturesTest, DrawMoveResizeTurnAndUndoEachStep) {
     ExpectCadre(dessine, CadreObjet(k), 0.01f);
     EXPECT_EQ(D::EtatCourant, etat0 + 1);
     EXPECT_EQ(NombreObjets(), 1);
+}
+
+// The ratio chosen in the ribbon's list 5211 shapes the box of a rectangle or
+// ellipse drag, and the release of a shape ends the hint (caption 1088) that
+// the drag's redraw shows under the pointer.
+TEST_F(CanvasGesturesTest, TheRibbonRatioShapesTheDraggedBoxAndTheReleaseEndsTheHint) {
+    window->resize(1200, 900);
+    QCoreApplication::processEvents();
+    qb::CommandBarControl* liste = window->CommandBars->FindControl(5211);
+    ASSERT_NE(liste, nullptr);
+    ASSERT_EQ(liste->Type(), qb::ControlType::ComboBox);
+    const commands::Gestionnaire* choisir = commands::TrouverCommande(5211);
+    ASSERT_NE(choisir, nullptr);
+    struct Cas {
+        const char* nom;
+        int32_t mode;
+        int indexListe; // 1 free, 3 the ratio 3:4
+        Cadre attendu;
+    };
+    const Cas cas[] = {
+        {"rectangle, free", OutilRectangle, 1, {100, 100, 40, 100}},
+        {"rectangle, ratio 3:4", OutilRectangle, 3, {100, 100, 75, 100}},
+        {"ellipse, ratio 3:4", OutilCercle, 3, {100, 100, 75, 100}},
+    };
+    for (const Cas& c : cas) {
+        liste->SetListIndex(c.indexListe);
+        (*choisir)(*liste);
+        EXPECT_EQ(D::RatioTrace, c.indexListe - 1) << c.nom;
+        D::ModeOutil = c.mode;
+        D::CompteurAideForme = 0;
+        const int avant = NombreObjets();
+        Glisser(Ecran({100, 100}), Ecran({140, 200}));
+        ASSERT_EQ(NombreObjets(), avant + 1) << c.nom;
+        ExpectCadre(c.attendu, CadreObjet(D::ObjetCourant), 2);
+        // The redraw shows the hint while the counter is below 2.
+        EXPECT_EQ(D::CompteurAideForme, 10) << c.nom;
+    }
+    liste->SetListIndex(1);
+    (*choisir)(*liste);
 }
 
 TEST_F(CanvasGesturesTest, APlainRightPressArmsNothing) {
@@ -287,7 +327,7 @@ TEST_F(CanvasGesturesTest, PressStepsCallTheirToolsServices) {
          }},
         {"middle press over a painted filter mask",
          [] {
-             D::FiltreParMasque = vb::True;
+             D::FiltreMasqueOuvert = vb::True;
              D::TypeMasque = 2;
          },
          4, 0, {"mod_Mask::ReporterTravailSurMasque", "mod_Mask::RecreerTextureTravail"}, [] {}},
@@ -309,7 +349,7 @@ TEST_F(CanvasGesturesTest, PressStepsCallTheirToolsServices) {
         D::ObjetCourant = 0;
         D::IndexSurvol = k;
         D::TypePoignee = PoigneeObjet;
-        D::PanMilieu = D::PinceauSurCourbe = D::FiltreParMasque = vb::False;
+        D::PanMilieu = D::PinceauSurCourbe = D::FiltreMasqueOuvert = vb::False;
         D::TypeMasque = D::TypeTNL = 0;
         D::PoigneeTNLAngle1.Survol = vb::False;
         c.etat();
@@ -327,7 +367,7 @@ TEST_F(CanvasGesturesTest, PressStepsCallTheirToolsServices) {
         window->UnSetPicDrag();
     }
     D::ModeOutil = OutilSelection;
-    D::PanMilieu = D::PinceauSurCourbe = D::FiltreParMasque = vb::False;
+    D::PanMilieu = D::PinceauSurCourbe = D::FiltreMasqueOuvert = vb::False;
     D::TypeMasque = D::TypeTNL = 0;
     D::PoigneeTNLAngle1.Survol = vb::False;
 }

@@ -16,6 +16,7 @@
 #include "document/state_clipboard.h"
 #include "document/state_editing.h"
 #include "document/state_transformation.h"
+#include "document/tool_modes.h"
 #include "filters/choice_commands.h"
 #include "i18n/captions_propres.h"
 #include "platform/command_bars.h"
@@ -236,6 +237,35 @@ TEST_F(MoreCommandRowsTest, ChoicesRecordTheirFamilyAndSubChoiceOnly) {
     // Pop-up entries without a row.
     for (const int32_t id : {40001, 40002, 40007, 40008, 41001, 41002, 41003, 41005})
         EXPECT_EQ(commands::TrouverCommande(id), nullptr) << id;
+}
+
+// The filter the chooser picks is the one the canvas's Ctrl drags adjust: the
+// colour-balance kinds of family 7 (6 and 7) as well as family 0's colour
+// balance, and its gamma and saturation while their drag option is on (it is
+// from the start).
+TEST_F(MoreCommandRowsTest, TheChosenFilterDecidesWhetherCtrlDragsAdjustIt) {
+    ModeOutil = tool_modes::OutilRetouche;
+    SousModeOutil = tool_modes::RetoucheFiltre;
+    ReglageFiltreSouris = vb::True;
+    struct Case {
+        int32_t id;
+        bool reglable;
+    };
+    const Case cases[] = {
+        {40065, true},  {40066, true},  {40060, false}, {40064, false}, {40067, false},
+        {40021, true},  {40023, true},  {40024, true},  {40020, false}, {40041, false},
+    };
+    for (const Case& c : cases) {
+        Run(c.id);
+        EXPECT_EQ(frm_SVG::FiltreRegleSurCanvas(), c.reglable) << c.id;
+    }
+    ReglageFiltreSouris = vb::False;
+    Run(40023);
+    EXPECT_FALSE(frm_SVG::FiltreRegleSurCanvas()) << "gamma with its drag option off";
+    ReglageFiltreSouris = vb::True;
+    SousModeOutil = tool_modes::RetouchePinceau;
+    Run(40065);
+    EXPECT_FALSE(frm_SVG::FiltreRegleSurCanvas()) << "outside the filter sub-mode";
 }
 
 TEST_F(MoreCommandRowsTest, CutOutModesTakeTheToleranceFromTheSliderAndQuickAccessPassesN) {

@@ -4,8 +4,10 @@
 // (state before, command id) -> (state after, the calls made, in order).
 // Window services are recording fakes; services of subsystems not built yet
 // are recorded through the not-built journal.
+#include "app/mod_InitialisationDestruction.h"
 #include "brushes/brush_commands.h"
 #include "canvas/state_canvas.h"
+#include "canvas/mod_Tracer.h"
 #include "canvas/state_view.h"
 #include "core/busy_flag.h"
 #include "core/commands.h"
@@ -132,12 +134,12 @@ protected:
         // The shared state these rows write goes back as it was, for the
         // tests that follow.
         Garder(Option3001, Option3002, Option3105, Option3106, Option3107, Option3145, Option3146, Option3147);
-        Garder(EnregistrementSouris, RejeuTrace, SelectionPresente, MatriceSelectionActive, TraceEnregistre);
+        Garder(EnregistrementSouris, RejeuTrace, SelectionPresente, PremierGroupeSelections, TraceEnregistre);
         Garder(SelectionsMatricielles, Preferences, ModeWarp, PanneauxVisibles, PanneauCourant, ApercuMotif);
         Garder(MasqueVisible, MasquePresent, EditionFusion, EditionMasque, MaskTexture, FusionTexture, MaskImage);
-        Garder(TextureRepetee, MasqueInverse, ModeRemplissage, TypeRemplissage, Option3912, AfficherCanal);
+        Garder(TextureRepetee, MasqueFondNoir, ModeRemplissage, TypeRemplissage, Option3912, AfficherCanal);
         Garder(CanalCourant, RecreationMasque, SelectionPixelsActive, IndexCouleurDetourage, PenDetourage);
-        Garder(CouleursDetourage, GizmoBalance, StyleBevel, TypeFusion, FusionIncrustationLab, FusionOption4);
+        Garder(CouleursDetourage, EchantillonBalance, StyleBevel, TypeFusion, FusionIncrustationLab, FusionOption4);
         Garder(PinceauFusion, ModePinceauFusion, ModeEnveloppe, Choix5220, Choix6303, DernierObjetCree);
         Garder(CheminFormePV, RatioTrace, PointGradientCourant, TypeRemplissageChoisi, HistogrammeVisible);
         Garder(StyleHistogramme, QualiteComposition, SurfaceCanvas.CompositionHauteQualite, Option25930, IndexDPI);
@@ -309,7 +311,7 @@ TEST_F(SecondHalfRowsTest, BrushAndStrokeOptions) {
         {"3001 without a selection marks the current object's and both flags", 3001,
          [] {
              EnregistrementSouris = RejeuTrace = vb::False;
-             SelectionPresente = MatriceSelectionActive = vb::False;
+             SelectionPresente = PremierGroupeSelections = vb::False;
              ObjetCourant = 1;
              SelectionsMatricielles.assign(3, FormeSelection{});
          },
@@ -317,7 +319,7 @@ TEST_F(SecondHalfRowsTest, BrushAndStrokeOptions) {
          [] {
              EXPECT_EQ(SelectionsMatricielles[1].Active, vb::True);
              EXPECT_EQ(SelectionPresente, vb::True);
-             EXPECT_EQ(MatriceSelectionActive, vb::True);
+             EXPECT_EQ(PremierGroupeSelections, vb::True);
              ObjetCourant = 0;
          }},
         {"3157 with no recorded stroke restricts to the selection and converts the curves twice", 3157,
@@ -347,6 +349,41 @@ TEST_F(SecondHalfRowsTest, BrushAndStrokeOptions) {
          nullptr},
     };
     RUN_CASES(cases);
+}
+
+// The pixel selection that command 3001 puts in force (the current object's
+// outline, first group) is the one the redraw frames: without a selection the
+// redraw frames nothing, after 3001 it frames that outline.
+TEST_F(SecondHalfRowsTest, TheSelectionOfCommand3001IsTheOneTheRedrawFrames) {
+    Garder(SelectionsMatricielles, LimiteSelectionsMatricielles, NombreSelectionsMatricielles, CadreSelection);
+    Garder(ImagePositionX, ImagePositionY, Zoom);
+    mod_InitialisationDestruction::CreerRessourcesGraphiques();
+    mod_Tracer::RedimensionnerCanvas(QSize(200, 150));
+    Zoom = 1;
+    ImagePositionX = ImagePositionY = 500; // a free shape would be moved there
+    EnregistrementSouris = RejeuTrace = vb::False;
+    SelectionPresente = PremierGroupeSelections = Option3001 = vb::False;
+    Objets.assign(2, ObjetDessin{});
+    ObjetCourant = 1;
+    FormeSelection contour;
+    contour.Chemin = std::make_shared<qb::GdipPath>();
+    contour.Chemin->AddRectangle(QRectF(10, 20, 60, 40));
+    SelectionsMatricielles.assign(3, FormeSelection{});
+    SelectionsMatricielles[1] = contour;
+    LimiteSelectionsMatricielles = NombreSelectionsMatricielles = 1;
+    CadreSelection = RectangleF{1, 2, 3, 4};
+
+    mod_Tracer::DessinerCadreSelectionMatricielle();
+    EXPECT_EQ(CadreSelection.Gauche, 1.0f) << "no selection: nothing framed";
+
+    Run(3001);
+    EXPECT_EQ(SelectionsMatricielles[1].Active, vb::True);
+    mod_Tracer::DessinerCadreSelectionMatricielle();
+    EXPECT_FLOAT_EQ(CadreSelection.Gauche, 10);
+    EXPECT_FLOAT_EQ(CadreSelection.Haut, 20);
+    EXPECT_FLOAT_EQ(CadreSelection.Largeur, 60);
+    EXPECT_FLOAT_EQ(CadreSelection.Hauteur, 40);
+    SelectionPresente = PremierGroupeSelections = Option3001 = vb::False;
 }
 
 TEST_F(SecondHalfRowsTest, PixelSubModesMotifAndMaskTextures) {
@@ -490,7 +527,7 @@ TEST_F(SecondHalfRowsTest, FilterPreviewBlendAndMask) {
          [] { SousModeOutil = 4; }, {"mod_Bevel::AppliquerBevel"}, nullptr},
         {"3570 in the filter sub-mode disables the control and runs the filter", 3570, [] { SousModeOutil = 3; },
          {"frm_SVG.FocusCanevas", "mod_Filtre::AppliquerFiltre"}, nullptr},
-        {"3651 turned on re-centres the gizmo first", 3651, [] { GizmoBalance = vb::False; },
+        {"3651 turned on re-centres the gizmo first", 3651, [] { EchantillonBalance = vb::False; },
          {"mod_InitialisationDestruction::InitialiserCentreRotation", "RedessinerImage"}, nullptr},
         {"3651 turned off only redraws", 3651, nullptr, {"RedessinerImage"}, nullptr},
         {"5007 from its list takes index - 1", 5007, nullptr, {"mod_Bevel::AppliquerBevel"},

@@ -70,7 +70,7 @@ protected:
         Objets.assign(1, ObjetDessin{});
         OptionsTransformation = {true, true};
         DeformerTexte = vb::False;
-        VueAvantRetouche = TraitEnAttente = vb::False;
+        VueAvantRetouche = TraitAValider = vb::False;
         bars = std::make_unique<qb::CommandBars>(host);
         bar = bars->Add("rows");
         ServicesFenetre& s = main_window::Services();
@@ -253,14 +253,14 @@ TEST_F(CommandRowsTest, ComparisonViewsAskOnlyForAPendingStroke) {
         EXPECT_EQ(VueAvantRetouche, expected);
         EXPECT_TRUE(script.asked().empty());
     }
-    TraitEnAttente = vb::True;
+    TraitAValider = vb::True;
     journal.clear();
     qb::DialogScript script;
     script.answerMessage(vb::vbYes);
     Run(ids::CompareOriginal);
     ASSERT_EQ(script.asked().size(), 1U);
     EXPECT_EQ(script.asked()[0].text, "#194");
-    EXPECT_EQ(TraitEnAttente, vb::False);
+    EXPECT_EQ(TraitAValider, vb::False);
     EXPECT_EQ(journal, Visible({"mod_Pinceau::ValiderPinceau", "RedessinerImage"}));
 }
 

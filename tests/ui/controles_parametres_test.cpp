@@ -342,7 +342,7 @@ TEST_F(ControlesParametresTest, TheStrokeThicknessSliderIsOffForATickAfterItsRel
     EXPECT_TRUE(ReglageEnCours);
     EXPECT_EQ(window->MTC->ThreadId(), travailleur);
     C().SliderCalliEpaisseur->SetPosition(33.4);
-    EXPECT_FLOAT_EQ(EpaisseurCalli.load(), 33.0f);
+    EXPECT_FLOAT_EQ(EpaisseurCalligraphie.load(), 33.0f);
     EXPECT_EQ(C().txtCalliEpaisseur->text(), "33");
     C().SliderCalliEpaisseur->MouseUp_();
     EXPECT_FALSE(ReglageEnCours);

@@ -37,7 +37,7 @@ struct CasTaille {
 class SizeLabels : public LayersTest, public testing::WithParamInterface<CasTaille> {
 protected:
     void TearDown() override {
-        d::TypeFormat = 0;
+        d::GenrePage = 0;
         d::IndexUnite = 0;
         d::IndexDPI = 0;
         d::DocLargeur = d::DocHauteur = 0;
@@ -49,7 +49,7 @@ protected:
 TEST_P(SizeLabels, GiveTheObjectsSizeInTheUnitOfThePage) {
     const CasTaille& c = GetParam();
     Page({{1}}, 1);
-    d::TypeFormat = c.typeFormat;
+    d::GenrePage = c.typeFormat;
     d::IndexUnite = c.indexUnite;
     d::IndexDPI = c.indexDpi;
     d::DocLargeur = c.docLargeur;

@@ -44,7 +44,7 @@ TEST(PageFormatTest, PhysicalFlagAndLayout) {
         {0, 1, vb::True, vb::False}, {0, 3, vb::True, vb::True}, {0, 2, vb::False, vb::True},
         {4, 0, vb::True, vb::False}, {5, 1, vb::False, vb::True}, {9, 0, vb::True, vb::True}};
     for (const auto& c : cas) {
-        D::TypeFormat = c.type;
+        D::GenrePage = c.type;
         D::IndexUnite = c.unite;
         D::FormatPhysique = c.avant;
         mod_Format::ActualiserIndicateurFormat();

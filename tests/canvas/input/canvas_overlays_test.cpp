@@ -142,18 +142,18 @@ TEST(ShapeOverlaysTest, TheStarsOuterRadiusIsThePointersTravelAtAnyZoom) {
 
 TEST(ShapeOverlaysTest, TheNibOrientationComparesDocumentUnits) {
     VueSauvee vue;
-    const auto orientee = D::PlumeOrientee;
+    const auto orientee = D::PlumeSuitTrait;
     const float dernier = D::DernierPointY;
-    D::PlumeOrientee = vb::True;
+    D::PlumeSuitTrait = vb::True;
     D::DernierPointY = 150;
     D::Zoom = 2;
     D::DecalageY = 100;
     // Canvas Y 300 is document Y 100: above the stroke's last point.
     EXPECT_EQ(canvas_overlays::SensPlume(300), 1);
     EXPECT_EQ(canvas_overlays::SensPlume(400), -1) << "document Y 150: level with it";
-    D::PlumeOrientee = vb::False;
+    D::PlumeSuitTrait = vb::False;
     EXPECT_EQ(canvas_overlays::SensPlume(400), 1);
-    D::PlumeOrientee = orientee;
+    D::PlumeSuitTrait = orientee;
     D::DernierPointY = dernier;
     const auto [e1, e2] = canvas_overlays::ExtremitesPlume(QPointF(10, 10), 0, 1);
     EXPECT_NEAR(e1.x(), 10, 1e-9);

@@ -126,7 +126,7 @@ void Reinitialiser() {
     D::ImagePinceau = 0;
     D::GuidePinceauVectoriel = 0;
     D::GuideEnEdition = vb::False;
-    D::FiltreParMasque = vb::False;
+    D::FiltreMasqueOuvert = vb::False;
     D::FiltreCourant = 0;
     D::RegionCentreSonde.reset();
     D::RegionCentreRotation.reset();

@@ -271,11 +271,11 @@ TEST_F(HitTest, ColourSamplerAndCentreMarker) {
     EXPECT_EQ(hit_tests::WhatRegionOverUP(410, 310), Curseur::Inchange);
     EXPECT_EQ(D::TypePoignee, PoigneeObjet);
     D::FiltreCourant = 1;
-    D::FiltreParMasque = vb::True;
+    D::FiltreMasqueOuvert = vb::True;
     EXPECT_EQ(hit_tests::WhatRegionOverUP(410, 310), Curseur::Inchange);
     EXPECT_EQ(D::TypePoignee, PoigneeObjet);
 
-    D::FiltreParMasque = vb::False;
+    D::FiltreMasqueOuvert = vb::False;
     D::Zoom = 3;
     D::DecalageX = -250;
     D::DecalageY = 40;

@@ -23,8 +23,8 @@ protected:
         D::SourisDepartX = 100;
         D::SourisDepartY = 200;
         D::SourisX = D::SourisY = 0;
-        D::ProportionForme = 0;
-        D::GarderProportionsForme = D::FormeDeformable = vb::False;
+        D::RatioTrace = 0;
+        D::FormeOption9905 = D::FormeOption9902 = vb::False;
         D::TailleFormeOutil = QSizeF();
         D::AimantationActive = vb::False;
         D::ConstructionEnCours = vb::False;
@@ -75,9 +75,9 @@ TEST_F(PointerConstraintsTest, BoxesFollowTheirShapeRatioAndTheAxisLock) {
     };
     for (const Cas& c : cas) {
         D::ModeOutil = c.mode;
-        D::ProportionForme = c.proportion;
-        D::GarderProportionsForme = vb::ToBool16(c.garder);
-        D::FormeDeformable = vb::ToBool16(c.deformable);
+        D::RatioTrace = c.proportion;
+        D::FormeOption9905 = vb::ToBool16(c.garder);
+        D::FormeOption9902 = vb::ToBool16(c.deformable);
         D::TailleFormeOutil = c.forme;
         const QPointF p = Contraindre(c.shift, c.dx, c.dy);
         EXPECT_NEAR(p.x(), c.attendu.x(), 1e-3) << c.nom;
