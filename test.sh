@@ -16,6 +16,9 @@ scripts/install-deps.sh
 
 # The include rules of the layers (docs/ARCHITECTURE.md).
 scripts/check-layers.sh
+# Shared variables written but never read, or read but never written, outside
+# the tests (the allowed ones are in scripts/state-vars-allowed.txt).
+scripts/check-state-vars.py
 
 scripts/build.sh build-tests -DCMAKE_BUILD_TYPE=Debug -DQB_SANITIZE=ON -DQB_BUILD_BENCH=OFF
 scripts/build.sh build-opt -DCMAKE_BUILD_TYPE=RelWithDebInfo -DQB_SANITIZE=OFF -DQB_BUILD_BENCH=OFF

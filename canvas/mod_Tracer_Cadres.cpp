@@ -154,7 +154,7 @@ void DessinerEtatObjet(const ObjetDessin& objet, const QRectF& r) {
         }
     } else if (objet.TypeObjet == object_kinds::GenreTexte &&
                (Vrai(D::SourisEnfoncee) || Vrai(D::EchelleTexteVisible))) {
-        if (Vrai(D::TransformTexte)) {
+        if (Vrai(D::DeformerTexte)) {
             g.DrawRectangle(StyloCadre(0xFFF00000, e, false), UniteStylo::Monde, r);
             DessinerEtiquette(r, D::BrushRougeFonce, 85, Caption(56));
             if (objet.ElementsMatrice[1] == 0 && objet.ElementsMatrice[2] == 0)

@@ -69,12 +69,12 @@ inline vb::Bool16 TraitCommence = vb::False;
 inline int32_t IndexSurvol = 0;
 inline int32_t ObjetSurvole = 0;
 // The rest of the hover answer, each meaningful only with its handle kind
-// (TypePoignee): the node (from 0), the character region, the guide (from 1),
-// the table cell (from 0, row by row) and the table border pieces under the
-// pointer. The contour-frame handle is PoigneeSurvolee, below.
+// (TypePoignee): the node (from 0), the character region, the table cell
+// (from 0, row by row) and the table border pieces under the pointer. The
+// contour-frame handle is PoigneeSurvolee, below; the guide is RepereCourant
+// of canvas/state_view.h, which the press and the release act on.
 inline int32_t NoeudSurvol = 0;
 inline int32_t CaractereSurvol = 0;
-inline int32_t RepereSurvol = 0;
 inline int32_t CelluleSurvol = 0;
 inline int32_t BordColonneSurvol = 0;
 inline int32_t BordLigneSurvol = 0;
@@ -94,7 +94,6 @@ inline RectangleF CadreSelection;
 inline std::array<RegionHandle, 9> RegionsPoignees{};
 inline int32_t PoigneeSurvolee = 0;
 inline vb::Bool16 ModeRotationCadre = vb::False;
-inline vb::Bool16 TransformTexte = vb::False;
 inline vb::Bool16 SelectionAvecImage = vb::False;
 inline vb::Bool16 EchelleTexteVisible = vb::False;
 inline vb::Bool16 MultiCellules = vb::False;

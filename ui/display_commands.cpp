@@ -90,7 +90,7 @@ void PanneauPosition() {
 void RedessinerContours() {
     using namespace tool_modes;
     const int32_t mode = D::ModeOutil, sous = D::SousModeOutil;
-    if (mode == 0 || ((mode == OutilMainLevee || mode == OutilBezier) && D::ModeEnveloppe != 0)) {
+    if (mode == 0 || ((mode == OutilMainLevee || mode == OutilBezier) && D::GenreEnveloppe != 0)) {
         main_window::Redessiner(false);
         return;
     }

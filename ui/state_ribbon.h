@@ -56,7 +56,7 @@ inline vb::Bool16 SelectionPresente = vb::False;
 // Vector options of the transformation group: linked tangents, control
 // points shown (and hit), the path-construction hit test, angle snapping of the Bezier and arc tools,
 // outlines drawn over the pixel view, text-flow handles shown, the ends of
-// open paths marked, the propagation of node moves; a vector brush is chosen.
+// open paths marked, the propagation of node moves.
 inline vb::Bool16 TangentesLiees = vb::False;
 inline vb::Bool16 AfficherTangentes = vb::True;
 inline vb::Bool16 DetectionChemins = vb::True; // on at start-up
@@ -65,7 +65,6 @@ inline vb::Bool16 Option3912 = vb::False;
 inline vb::Bool16 AfficherPoigneesFlot = vb::False;
 inline vb::Bool16 MarquerExtremites = vb::False;
 inline vb::Bool16 Option4031 = vb::False;
-inline int32_t ModeEnveloppe = 0;
 // Transparency gradient: off-centred focus; a second option.
 inline vb::Bool16 DeplacerFoyerTransparence = vb::False;
 inline vb::Bool16 Option4105 = vb::False;

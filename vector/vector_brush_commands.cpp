@@ -6,6 +6,7 @@
 #include "core/main_window.h"
 #include "core/state_resources.h"
 #include "document/state_editing.h"
+#include "document/state_transformation.h"
 #include "platform/command_bars.h"
 #include "svg/mod_SVGTemp.h"
 #include "ui/state_containers.h"
@@ -42,7 +43,7 @@ void DernierObjetCourant() {
 Issue QuitterAttente(CommandBarControl&) {
     D::Choix6303 = vb::False;
     DernierObjetCourant();
-    if (D::ModeEnveloppe == 0) return Issue::Sortie;
+    if (D::GenreEnveloppe == 0) return Issue::Sortie;
     // The pending result of the brush is let go; a motif brush keeps none.
     if (D::Choix5220 == PinceauForme)
         D::CheminFormePV.reset();
@@ -55,7 +56,7 @@ Issue QuitterAttente(CommandBarControl&) {
 Issue MettreEnAttente(CommandBarControl&) {
     D::Choix6303 = vb::True;
     DernierObjetCourant();
-    if (D::ModeEnveloppe == 0 || D::ObjetCourant == 0) return Issue::Sortie;
+    if (D::GenreEnveloppe == 0 || D::ObjetCourant == 0) return Issue::Sortie;
     switch (D::Choix5220) {
     case PinceauForme:
         if (!D::CheminFormePV) mod_PinceauPV_Forme::ChargerFormePV();

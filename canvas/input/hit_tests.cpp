@@ -7,6 +7,7 @@
 #include "canvas/input/hit_tests_internal.h"
 #include "canvas/mod_Tracer.h"
 #include "canvas/state_canvas.h"
+#include "canvas/state_view.h"
 #include "core/state_resources.h"
 #include "document/state_editing.h"
 #include "document/state_transformation.h"
@@ -93,7 +94,7 @@ bool TesterReperes(QPointF p) {
             const PathHandle& chemin = reperes[i].Chemin;
             if (chemin && chemin->IsOutlineVisible(p, largeur)) {
                 D::TypePoignee = genre;
-                D::RepereSurvol = static_cast<int32_t>(i);
+                D::RepereCourant = static_cast<int32_t>(i);
                 return true;
             }
         }

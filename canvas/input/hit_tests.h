@@ -1,7 +1,7 @@
 // What lies under the pointer on the canvas. The hover tests run on the
 // pointer moves that do not drag; each records its answer in the shared
 // hover words (mod_Declaration::TypePoignee, IndexSurvol and, with their
-// kind, NoeudSurvol, PoigneeSurvolee, CaractereSurvol, RepereSurvol,
+// kind, NoeudSurvol, PoigneeSurvolee, CaractereSurvol, RepereCourant,
 // CelluleSurvol, BordColonneSurvol, BordLigneSurvol) and chooses the cursor
 // that announces it. The press and the drag dispatcher act on those words
 // without testing again, so the answer decides which drag a press starts.

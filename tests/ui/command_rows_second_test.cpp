@@ -140,7 +140,7 @@ protected:
         Garder(TextureRepetee, MasqueFondNoir, ModeRemplissage, TypeRemplissage, Option3912, AfficherCanal);
         Garder(CanalCourant, RecreationMasque, SelectionPixelsActive, IndexCouleurDetourage, PenDetourage);
         Garder(CouleursDetourage, EchantillonBalance, StyleBevel, TypeFusion, FusionIncrustationLab, FusionOption4);
-        Garder(PinceauFusion, ModePinceauFusion, ModeEnveloppe, Choix5220, Choix6303, DernierObjetCree);
+        Garder(PinceauFusion, ModePinceauFusion, GenreEnveloppe, Choix5220, Choix6303, DernierObjetCree);
         Garder(CheminFormePV, RatioTrace, PointGradientCourant, TypeRemplissageChoisi, HistogrammeVisible);
         Garder(StyleHistogramme, QualiteComposition, SurfaceCanvas.CompositionHauteQualite, Option25930, IndexDPI);
         Garder(SourcePublication, OptionRegionPublication, OptionImage7110, RetourPublicationImage);
@@ -583,7 +583,7 @@ TEST_F(SecondHalfRowsTest, VectorBrushTablesAndRibbonOptions) {
          [] {
              Objets.assign(4, ObjetDessin{});
              ObjetCourant = 1;
-             ModeEnveloppe = 1;
+             GenreEnveloppe = 1;
              Choix5220 = 1;
              Choix6303 = vb::True;
          },
@@ -599,7 +599,7 @@ TEST_F(SecondHalfRowsTest, VectorBrushTablesAndRibbonOptions) {
          },
          {"mod_PinceauPV_Forme::ChargerFormePV", "mod_PinceauPV_Forme::RecalculerPV"},
          [] { EXPECT_EQ(Choix6303, vb::True); }},
-        {"6304 with no vector brush only sets the flag and the object", 6304, [] { ModeEnveloppe = 0; }, {},
+        {"6304 with no vector brush only sets the flag and the object", 6304, [] { GenreEnveloppe = 0; }, {},
          nullptr},
         {"5222 loads nothing", 5222, nullptr, {"frm_RotatePV::Decharger", "frm_Shape::ModifierPanel"},
          [] { EXPECT_EQ(Choix5220, 2); }},

@@ -1,6 +1,7 @@
 #include "hit_tests_fixture.h"
 
 #include "canvas/state_canvas.h"
+#include "canvas/state_view.h"
 #include "core/state_resources.h"
 #include "document/mod_CreerPathRegionBorder.h"
 #include "document/state_editing.h"
@@ -112,7 +113,7 @@ void Reinitialiser() {
     D::MultiSelection = vb::False;
     D::TypePoignee = 0;
     D::IndexSurvol = D::ObjetSurvole = 0;
-    D::NoeudSurvol = D::CaractereSurvol = D::RepereSurvol = D::CelluleSurvol = 0;
+    D::NoeudSurvol = D::CaractereSurvol = D::RepereCourant = D::CelluleSurvol = 0;
     D::BordColonneSurvol = D::BordLigneSurvol = 0;
     D::PoigneeSurvolee = 0;
     D::AfficherTangentes = vb::True;

@@ -4,6 +4,7 @@
 #include "hit_tests_fixture.h"
 
 #include "canvas/state_canvas.h"
+#include "canvas/state_view.h"
 #include "core/state_resources.h"
 #include "document/state_editing.h"
 #include "document/state_transformation.h"
@@ -87,10 +88,10 @@ TEST_F(WhatRegionOverTest, AnswersByPrecedence) {
         {"locked text: arrow", OutilSelection, 520, 320, 0, PoigneeObjet, 7, Curseur::Fleche},
         {"hidden object never", OutilSelection, 150, 350, 0, PoigneeAucune, 0, Curseur::Fleche},
         {"vertical guide over a body", OutilSelection, 562, 150, 0, PoigneeRepereV, 0, Curseur::RedimH, [] {},
-         [] { EXPECT_EQ(D::RepereSurvol, 1); }},
+         [] { EXPECT_EQ(D::RepereCourant, 1); }},
         {"guide cursor only in the selection tool", OutilChemin, 562, 150, 0, PoigneeRepereV, 0, Curseur::Inchange},
         {"horizontal guide over a locked text", OutilSelection, 520, 383, 0, PoigneeRepereH, 0, Curseur::RedimV,
-         [] {}, [] { EXPECT_EQ(D::RepereSurvol, 1); }},
+         [] {}, [] { EXPECT_EQ(D::RepereCourant, 1); }},
         {"contour handle over a body", OutilSelection, 195, 195, 0, PoigneeContour, 1, Curseur::Poignee,
          [] { D::RegionsPoignees[3] = Carre(195, 195); }, [] { EXPECT_EQ(D::PoigneeSurvolee, 3); }},
         {"first contour handle in number order", OutilSelection, 195, 195, 0, PoigneeContour, 1, Curseur::Poignee,
@@ -170,11 +171,11 @@ TEST_F(WhatRegionOverTest, KeepsTheIndexesOfOtherKinds) {
     D::ObjetCourant = 1;
     hit_tests::WhatRegionOver(103, 97, 0);
     ASSERT_EQ(D::TypePoignee, PoigneePointDebut);
-    D::RepereSurvol = 7;
+    D::RepereCourant = 7;
     D::PoigneeSurvolee = 4;
     hit_tests::WhatRegionOver(350, 150, 0);
     EXPECT_EQ(D::TypePoignee, PoigneeObjet);
-    EXPECT_EQ(D::RepereSurvol, 7);
+    EXPECT_EQ(D::RepereCourant, 7);
     EXPECT_EQ(D::PoigneeSurvolee, 4);
     EXPECT_EQ(D::NoeudSurvol, 0);
 }
