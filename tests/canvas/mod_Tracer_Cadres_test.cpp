@@ -5,6 +5,7 @@
 #include "document/FormeSelection.h"
 #include "document/state_editing.h"
 #include "document/state_transformation.h"
+#include "ui/state_ribbon.h"
 
 namespace D = mod_Declaration;
 

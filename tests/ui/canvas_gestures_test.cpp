@@ -17,6 +17,7 @@
 #include "document/state_retouche.h"
 #include "ui/state_dialogs.h"
 #include "ui/state_ribbon.h"
+#include "platform/command_bars.h"
 #include "platform/gdip_region.h"
 #include "platform/not_built.h"
 #include "support/canvas_gestures.h"

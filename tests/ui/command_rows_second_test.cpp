@@ -32,6 +32,7 @@
 #include "pdf/pdf_commands.h"
 #include "platform/command_bars.h"
 #include "platform/dialogs.h"
+#include "platform/gdip_path.h"
 #include "platform/not_built.h"
 #include "support/numbered_captions.h"
 #include "tables/table_commands.h"

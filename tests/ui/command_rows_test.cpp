@@ -15,6 +15,7 @@
 #include "document/file_commands.h"
 #include "document/object_kinds.h"
 #include "document/state_editing.h"
+#include "document/state_retouche.h"
 #include "document/state_transformation.h"
 #include "platform/command_bars.h"
 #include "platform/dialogs.h"

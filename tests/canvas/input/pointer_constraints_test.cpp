@@ -6,6 +6,7 @@
 #include "core/state_resources.h"
 #include "document/state_editing.h"
 #include "document/tool_modes.h"
+#include "ui/state_ribbon.h"
 
 #include <gtest/gtest.h>
 
