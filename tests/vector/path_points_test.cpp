@@ -6,10 +6,15 @@
 #include "document/state_editing.h"
 #include "i18n/captions_propres.h"
 #include "i18n/mod_Caption.h"
+#include "document/tool_modes.h"
 #include "platform/dialogs.h"
+#include "platform/not_built.h"
 #include "vector/mod_Path.h"
 
 #include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
 
 namespace {
 
@@ -101,6 +106,22 @@ TEST_F(PathPointsTest, RetractMakesAnEllipseAFreePathAndKeepsAText) {
         mod_Path::ModifierPointsSelectionnes();
         EXPECT_EQ(O(o).TypeObjet, attendu);
     }
+}
+
+TEST_F(PathPointsTest, RetractInEnvelopeEditingMapsTheEnvelopeAgainBeforeTheRedraw) {
+    const int o = Poser(Courbe(2), false);
+    Selectionner(o, 1);
+    std::vector<std::string> journal;
+    qb::SetNotBuiltJournal(&journal);
+    main_window::Services().Redessiner = [](bool) { qb::JournalNotBuilt("Redessiner"); };
+    D::ModeOutil = tool_modes::OutilTransformation;
+    mod_Path::ModifierPointsSelectionnes();
+    D::ModeOutil = 0;
+    qb::SetNotBuiltJournal(nullptr);
+    const auto tnl = std::find(journal.begin(), journal.end(), "mod_TransformationNonLineaire::ActualiserTNL");
+    const auto redessin = std::find(journal.begin(), journal.end(), "Redessiner");
+    ASSERT_NE(tnl, journal.end());
+    EXPECT_LT(tnl, redessin);
 }
 
 // --- Adding a point (4003) -------------------------------------------------
