@@ -52,6 +52,9 @@ inline QImage CacheFondEdition;
 inline int32_t OutilRetouche = 0;
 inline int32_t TypeConstructionBezier = 0;
 inline vb::Bool16 ConstructionEnCours = vb::False;
+// Set while the pen completes its path: the pen's redraw then draws nothing
+// and the last frame stays on screen.
+inline vb::Bool16 ConstructionBezierFinie = vb::False;
 inline vb::Bool16 SourisSurCouleurs = vb::False;
 inline vb::Bool16 ApercuPinceauPV = vb::False;
 inline int32_t TypeEnveloppePV = 0;

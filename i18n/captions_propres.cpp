@@ -14,6 +14,11 @@ std::vector<QString>& RetenusCalques() {
     return retenus;
 }
 
+std::vector<QString>& RetenusChemins() {
+    static std::vector<QString> retenus;
+    return retenus;
+}
+
 // Keeps the entries premiere..derniere that a caption table holds: a file
 // written before the later messages of a block existed ends inside it, and
 // keeps its texts for the messages it has.
@@ -82,17 +87,27 @@ const std::vector<QString>& TextesFrancaisCalques() {
     return textes;
 }
 
+const std::vector<QString>& TextesFrancaisChemins() {
+    static const std::vector<QString> textes = {
+        QStringLiteral("Ce chemin compte déjà %1 points : aucun point ne peut y être ajouté."),
+    };
+    return textes;
+}
+
 void Retenir(const std::vector<QString>& captions) {
     // A file made before these messages existed keeps the French texts for
     // the messages it lacks or leaves blank.
     RetenirBloc(captions, Premiere, Derniere, Retenus());
     RetenirBloc(captions, PremiereCalques, DerniereCalques, RetenusCalques());
+    RetenirBloc(captions, PremiereChemins, DerniereChemins, RetenusChemins());
 }
 
 QString Texte(int32_t n) {
     if (n >= Premiere && n <= Derniere) return TexteBloc(n, Premiere, Retenus(), TextesFrancais());
     if (n >= PremiereCalques && n <= DerniereCalques)
         return TexteBloc(n, PremiereCalques, RetenusCalques(), TextesFrancaisCalques());
+    if (n >= PremiereChemins && n <= DerniereChemins)
+        return TexteBloc(n, PremiereChemins, RetenusChemins(), TextesFrancaisChemins());
     return QString();
 }
 

@@ -45,6 +45,11 @@ inline constexpr int32_t TropDeCalques = 2100;          // %1 the most layers a 
 inline constexpr int32_t FusionTropGrande = 2101;       // %1 the most objects or layers a page holds
 inline constexpr int32_t DerniereCalques = 2101;
 
+// A block from 2160 for the messages of path editing.
+inline constexpr int32_t PremiereChemins = 2160;
+inline constexpr int32_t CheminTropDePoints = 2160; // %1 the most points a path holds
+inline constexpr int32_t DerniereChemins = 2160;
+
 // Keeps the own messages of a caption table just read from a language file
 // (its entries from Premiere on); a message the file lacks or leaves blank
 // keeps its French text.
@@ -56,9 +61,10 @@ void Retenir(const std::vector<QString>& captions);
 QString Texte(int32_t n);
 
 // The French texts, as the table gives them (for the check that both agree):
-// of the first block, and of the layers block.
+// of the first block, of the layers block and of the path-editing block.
 const std::vector<QString>& TextesFrancais();
 const std::vector<QString>& TextesFrancaisCalques();
+const std::vector<QString>& TextesFrancaisChemins();
 
 } // namespace captions_propres
 

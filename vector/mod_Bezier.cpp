@@ -18,6 +18,7 @@ void AimanterAngleCurseur(float& x, float& y) {
     QB_NOT_BUILT();
 }
 
+void DessinerConstruction() { QB_NOT_BUILT_NAMED("mod_Bezier::DessinerConstruction"); }
 void TerminerConstruction() { QB_NOT_BUILT(); }
 
 void ExecuterCommandeBezier(int32_t KeyCode) {

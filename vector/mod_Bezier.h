@@ -17,6 +17,9 @@ void ExecuterCommandeBezier(int32_t KeyCode);
 void AjusterPositionCurseur(float& x, float& y);
 // Stores the pointer with the pen's angle snapping. Not built: as it is.
 void AimanterAngleCurseur(float& x, float& y);
+// Draws the nodes and handles of the path under construction over the
+// canvas, under its world transform. Not built.
+void DessinerConstruction();
 // Ends the pen construction and commits the path into its object. Not built.
 void TerminerConstruction();
 

@@ -11,6 +11,7 @@ void AimanterAngleCurseur(float& x, float& y) {
     QB_NOT_BUILT();
 }
 
+void DessinerPoigneesArc() { QB_NOT_BUILT_NAMED("mod_BezierCercle::DessinerPoigneesArc"); }
 void TerminerConstructionArc() { QB_NOT_BUILT(); }
 
 } // namespace mod_BezierCercle

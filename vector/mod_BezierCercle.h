@@ -8,6 +8,9 @@ namespace mod_BezierCercle {
 // Stores the arc tool's pointer (mod_Declaration::SourisX, SourisY) with its
 // angle snapping. Not built: stores the pointer as it is.
 void AimanterAngleCurseur(float& x, float& y);
+// Draws the handles of the arc under construction over the canvas, under its
+// world transform. Not built.
+void DessinerPoigneesArc();
 // Finishes the arc or circle under construction. Not built.
 void TerminerConstructionArc();
 

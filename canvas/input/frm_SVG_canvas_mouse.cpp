@@ -47,11 +47,14 @@
 #include "ui/mod_Repere.h"
 #include "ui/mod_Vignette.h"
 #include "ui/mod_Fill.h"
+#include "ui/state_containers.h"
 #include "ui/state_dialogs.h"
 #include "ui/state_ribbon.h"
 #include "ui/state_shell.h"
 #include "canvas/drag/vector_drag.h"
 #include "vector/mod_PinceauPV_Forme.h"
+#include "vector/mod_Attributs.h"
+#include "vector/mod_Path.h"
 #include "vector/mod_SelectionVectorielle.h"
 #include "vector/mod_TransformationNonLineaire.h"
 
@@ -1011,11 +1014,9 @@ frm_SVG::FinMode frm_SVG::FinOutil(int16_t Button, int16_t Shift, float X, float
     const std::optional<QRectF> boite = BoiteGlissee();
     switch (D::ModeOutil) {
     case OutilSelection:
-        if (D::ObjetCourant == 0 && boite) {
-            // mod_Path::SelectionnerDansRectangle selects the visible objects
-            // inside the box (Arrondi of its four values).
-            QB_NOT_BUILT();
-        }
+        if (D::ObjetCourant == 0 && boite)
+            mod_Path::SelectionnerDansRectangle(Arrondi(float(boite->x())), Arrondi(float(boite->y())),
+                                                Arrondi(float(boite->width())), Arrondi(float(boite->height())));
         break;
     case OutilChemin:
         if (Vrai(D::LTWHOuvert)) frm_LTWH::SetSpin(true, 0);
@@ -1195,15 +1196,17 @@ void frm_SVG::ChoisirSourceClone(float X, float Y) {
 
 // After the tool's end: attributes, frames, the drag ends, regions, the
 // position panel.
-void frm_SVG::PostTraitementRelachement(float, float) {
+void frm_SVG::PostTraitementRelachement(float X, float Y) {
     const int32_t mode = D::ModeOutil;
-    // mod_Attributs::AfficherAttributs refreshes the attributes pane.
-    QB_NOT_BUILT();
+    mod_Attributs::AfficherAttributs(false);
     D::SourisEnfoncee = vb::False;
     ReCalculAllCadres();
-    // mod_SelectionVectorielle::TerminerDeplacementPoint ends the point drag
-    // of the path and envelope tools.
-    if (mode == OutilChemin || mode == OutilTransformation) QB_NOT_BUILT();
+    // The point drag ends in the path and envelope tools, and in the freehand
+    // and pen tools while the vector brush's guide is edited.
+    const bool guideEdite = D::GuidePinceauVectoriel != 0 && Vrai(D::GuideEnEdition);
+    if (mode == OutilChemin || mode == OutilTransformation ||
+        ((mode == OutilMainLevee || mode == OutilBezier) && guideEdite))
+        mod_SelectionVectorielle::TerminerDeplacementPoint(X, Y);
     mod_CreerPathRegionBorder::CreerRegion();
     if (mode == OutilSelection && Vrai(D::LTWHOuvert)) {
         frm_LTWH::SetSpin(true, 0);
