@@ -45,13 +45,18 @@ void Composer(const std::function<void(CanvasGraphics&)>& fond, const std::funct
     auto verrou = VerrouCanvas();
     auto& g = D::GraphicsCanvas;
     if (!g.EstPret()) return;
-    g.ResetClip();
-    g.ResetTransform();
-    fond(g);
-    g.ScaleTransform(D::Zoom, D::Zoom, MatrixOrder::Append);
-    g.TranslateTransform(D::DecalageX, D::DecalageY, MatrixOrder::Append);
-    contenu();
-    g.ResetTransform();
+    // Drawn on a thread of Qt's pool while this one waits, as a full redraw
+    // is: the raster engine's hand-offs of the text's spans cost more than
+    // the drawing otherwise.
+    g.Composer([&g, &fond, &contenu] {
+        g.ResetClip();
+        g.ResetTransform();
+        fond(g);
+        g.ScaleTransform(D::Zoom, D::Zoom, MatrixOrder::Append);
+        g.TranslateTransform(D::DecalageX, D::DecalageY, MatrixOrder::Append);
+        contenu();
+        g.ResetTransform();
+    });
     AfficherTampon();
     g.ResetClip();
 }

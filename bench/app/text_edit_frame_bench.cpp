@@ -87,17 +87,21 @@ void Liberer() {
     mod_Tracer::RedimensionnerCanvas(QSize());
 }
 
+// partie 0: the regions and the redraw, as a keystroke costs; 1: the
+// regions alone; 2: the redraw alone, as a caret blink costs.
 void BM_ImageEditionTexte(benchmark::State& state) {
     bench::EnsureGuiApplication();
     PreparerCadre();
+    const int64_t partie = state.range(0);
+    mod_Texte::CalculerRegionsCaracteres(1);
     for (auto _ : state) {
-        mod_Texte::CalculerRegionsCaracteres(1);
-        mod_Tracer::RedessinerTexteEdite();
+        if (partie != 2) mod_Texte::CalculerRegionsCaracteres(1);
+        if (partie != 1) mod_Tracer::RedessinerTexteEdite();
     }
     state.counters["caracteres"] = double(D::Objets[1].NbCaracteres);
     Liberer();
 }
-BENCHMARK(BM_ImageEditionTexte)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ImageEditionTexte)->ArgName("partie")->Arg(0)->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond);
 
 // The anchor: the same text laid out once by QTextDocument, drawn each time.
 void BM_QTextDocumentDessinAncre(benchmark::State& state) {
