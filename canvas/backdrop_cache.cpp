@@ -11,6 +11,7 @@
 #include "core/state_startup.h"
 #include "document/mod_Matrice.h"
 #include "document/object_kinds.h"
+#include "document/page_objects.h"
 #include "document/state_editing.h"
 #include "document/state_transformation.h"
 #include "document/tool_modes.h"
@@ -18,6 +19,7 @@
 #include "platform/gdip_matrix.h"
 #include "platform/gdip_path.h"
 #include "platform/vb_numbers.h"
+#include "text/mod_Texte.h"
 
 #include <algorithm>
 #include <limits>
@@ -235,7 +237,7 @@ void DessinerObjetsCache(CanvasGraphics& g, bool inclureCourant) {
         if (objet.TypeObjet == object_kinds::GenreTexte) {
             if (Vrai(objet.AvecBordure)) g.DrawPath(D::PenBleuTranslucide1, UniteStylo::Pixel, chemin);
             g.DrawPath(D::PenNoirTranslucide1, UniteStylo::Pixel, chemin);
-            mod_Tracer::DessinerObjetTexte(k);
+            DessinerObjetTexte(k, g);
             continue;
         }
         const bool tableau = objet.TypeObjet == object_kinds::GenreTableau;
@@ -257,6 +259,21 @@ void DessinerObjetsCache(CanvasGraphics& g, bool inclureCourant) {
         if (!tableau && objet.Brosse) g.FillPath(*objet.Brosse, chemin);
         if (tableau) mod_Tracer::DessinerObjetTableau(k);
     }
+}
+
+void DessinerObjetTexte(int32_t index, CanvasGraphics& g) {
+    const ObjetDessin* objet = page_objects::ObjetAt(index);
+    if (!objet || objet->TypeObjet != object_kinds::GenreTexte) return;
+    const int32_t etat = g.Save();
+    if (objet->Matrice) g.MultiplyTransform(*objet->Matrice, MatrixOrder::Prepend);
+    DessinerTexte(index, g);
+    g.Restore(etat);
+}
+
+void DessinerTexte(int32_t index, CanvasGraphics& g) {
+    const ObjetDessin* objet = page_objects::ObjetAt(index);
+    if (!objet || !g.Painter()) return;
+    mod_Texte::DessinerTexte(*g.Painter(), *objet);
 }
 
 } // namespace backdrop_cache

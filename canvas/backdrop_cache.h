@@ -77,6 +77,16 @@ bool InclureObjetCourant();
 // transform the caller set: shadows, borders and fills, text frames with
 // their text, tables' text. inclureCourant false leaves the current object out.
 void DessinerObjetsCache(CanvasGraphics& g, bool inclureCourant);
+// The text of text object `index` into g, under the object's matrix put in
+// front of g's transform; g's transform is left as it was. Any other kind of
+// object paints nothing. No selection highlight is painted here.
+void DessinerObjetTexte(int32_t index, CanvasGraphics& g);
+// The laid-out entries of text object `index`, under the object's transform
+// that the caller applied: each in its run's font, with the object's fill
+// brush across all entries when it has one (else the run's brush),
+// translucent black where the outline leaves no room, spaces of justified
+// text not painted.
+void DessinerTexte(int32_t index, CanvasGraphics& g);
 
 } // namespace backdrop_cache
 

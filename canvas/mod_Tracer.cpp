@@ -150,14 +150,6 @@ void DessinerFondImageOuPage() {
     }
 }
 
-void DessinerOmbreEtCadrePage() {
-    if (D::ModeOutil == OutilRetouche) return;
-    auto& g = D::GraphicsCanvas;
-    const double l = D::PageGauche, t = D::PageHaut, w = D::PageLargeur, h = D::PageHauteur;
-    g.DrawLine(D::PenGris4, UniteStylo::Pixel, {l + w + 2, t + 2}, {l + w + 2, t + h + 2});
-    g.DrawLine(D::PenGris4, UniteStylo::Pixel, {l + 2, t + h + 2}, {l + w + 2, t + h + 2});
-    g.DrawRectangle(D::PenGris1, UniteStylo::Pixel, QRectF(l, t, w, h));
-}
 
 void DessinerAideArc() {
     if (D::ModeOutil != OutilBezier || D::TypeConstructionBezier != 1 || Vrai(D::ConstructionEnCours) ||
@@ -346,6 +338,15 @@ void ComposerVue(bool capture) {
 }
 
 } // namespace
+
+void DessinerOmbreEtCadrePage() {
+    if (D::ModeOutil == OutilRetouche) return;
+    auto& g = D::GraphicsCanvas;
+    const double l = D::PageGauche, t = D::PageHaut, w = D::PageLargeur, h = D::PageHauteur;
+    g.DrawLine(D::PenGris4, UniteStylo::Pixel, {l + w + 2, t + 2}, {l + w + 2, t + h + 2});
+    g.DrawLine(D::PenGris4, UniteStylo::Pixel, {l + 2, t + h + 2}, {l + w + 2, t + h + 2});
+    g.DrawRectangle(D::PenGris1, UniteStylo::Pixel, QRectF(l, t, w, h));
+}
 
 // ---- Redraw-everything -----------------------------------------------------------------
 

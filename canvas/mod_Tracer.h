@@ -19,12 +19,14 @@
 #define CANVAS_MOD_TRACER_H
 
 #include <QImage>
+#include <QLineF>
 #include <QString>
 #include <QPainter>
 #include <QRect>
 #include <QSize>
 #include <cstdint>
 #include <mutex>
+#include <optional>
 #include <vector>
 
 class CanvasGraphics;
@@ -88,16 +90,49 @@ void DessinerCadreSelectionMatricielle();
 void RedessinerImage(); // raster view of picture editing
 void RedessinerApercuImage(); // cut-out preview of picture editing
 void RedessinerBezier();
-void RedessinerTexteEdite();
-void RedessinerTableauEdite();
 void DessinerGrillePage();
 void DessinerInfoPagination();
-void DessinerPoigneeCadre();
-void DessinerEditionTexte();
-void DessinerEditionCellule();
-void DessinerSelectionTexte();
-void DessinerSelectionCellules();
+void DessinerEditionCellule(); // the caret and guides of the edited table cell
 void ConstruireCacheEdition();
+
+// ---- Text editing (tool mode 11) and table-cell editing (mode 12) ----
+// All draw in document units under the view transform their caller set, in
+// the object's own space mapped through its matrix, so they turn and scale
+// with the frame.
+
+// The quick redraws of editing: the editing backdrop (CacheFondEdition),
+// then the edited object and its overlays, then presentation. Nothing while
+// RedessinSuspendu is set. The Souris forms serve a middle-button pan, when
+// the backdrop no longer matches the offsets: a blank (or, while page
+// numbers are edited, grey) ground, the page frame and the edited object.
+void RedessinerTexteEdite();
+void RedessinerTexteEditeSouris();
+void RedessinerTableauEdite();
+void RedessinerTableauEditeSouris();
+// The full-canvas crosshair through the pointer while selected text is
+// dragged outside every text object.
+void DessinerReticuleGlisser();
+// The page's shadow lines and its frame (not in picture retouching).
+void DessinerOmbreEtCadrePage();
+// The band along the top edge of the edited text's frame, the indent handle
+// on it (red under the pointer or while dragged, else blue) and, while it is
+// dragged, the dashed guide at the indent.
+void DessinerPoigneeCadre();
+// The caret of the edited text (nothing during a selection with the button
+// up, in the hidden blink phase or while a key is held); during a drag of
+// selected text, the drop caret instead.
+void DessinerEditionTexte();
+// The dotted drop caret at the drop pair (DepotRunFin, DepotPosFin).
+void DessinerCaretDepot();
+// The lines those two draw, in document space; none when nothing is drawn.
+std::optional<QLineF> LigneCaret();
+std::optional<QLineF> LigneCaretDepot();
+// The light-blue bands behind the selected characters of the edited text,
+// one per row, and a dot on each selected empty row; the caller draws the
+// characters afterwards.
+void DessinerSelectionTexte();
+// The same for the current cell of the edited table.
+void DessinerSelectionCellule();
 
 // ---- Tool overlays (document units, under the caller's view transform) ----
 // None presents the back buffer, but DessinerFormeEnCours, which composes the

@@ -8,12 +8,6 @@ namespace mod_Tracer {
 
 void RedessinerImage() { QB_NOT_BUILT(); }
 void RedessinerApercuImage() { QB_NOT_BUILT(); }
-void RedessinerTexteEdite() { QB_NOT_BUILT(); }
-void RedessinerTableauEdite() { QB_NOT_BUILT(); }
-void DessinerPoigneeCadre() { QB_NOT_BUILT(); }
-void DessinerEditionTexte() { QB_NOT_BUILT(); }
 void DessinerEditionCellule() { QB_NOT_BUILT(); }
-void DessinerSelectionTexte() { QB_NOT_BUILT(); }
-void DessinerSelectionCellules() { QB_NOT_BUILT(); }
 
 } // namespace mod_Tracer

@@ -54,7 +54,7 @@ void DessinerObjetTexte(int32_t index) {
 void DessinerObjetTableau(int32_t index) {
     if (!ObjetDuGenre(index, object_kinds::GenreTableau)) return;
     if (D::ModeOutil == OutilTableau && !vb::IsTrue(D::MultiCellules) && index == D::ObjetCourant)
-        DessinerSelectionCellules();
+        DessinerSelectionCellule();
     mod_TableauTexte::DessinerTexteCellules(index);
 }
 

@@ -14,6 +14,7 @@
 
 #include "platform/vb_numbers.h"
 
+#include <QRectF>
 #include <QString>
 #include <array>
 #include <cstdint>
@@ -230,6 +231,10 @@ struct ObjetDessin {
     vb::Bool16 SouligneGlyphe = vb::False;
     vb::Bool16 ItaliqueGlyphe = vb::False;
     std::vector<RegionHandle> RegionsCaracteres;
+    // The same characters' boxes in the object's own space, before Matrice
+    // (an empty box for a paragraph mark): the caret, the selection and the
+    // mouse read them without mapping regions back. Never written to a file.
+    std::vector<QRectF> BoitesCaracteres;
     int32_t NbCaracteres = 0;
     uint8_t ModeRemplissage = 0; // 0 alternate, 1 winding
     RegionHandle RegionCadreTexte;

@@ -23,6 +23,9 @@ int32_t LigneDeCellule(int32_t cellule);
 // Draws the cell fills and the grid of table n on a painter other than the
 // canvas (a page thumbnail). Not built: draws nothing.
 void DessinerTableauExport(QPainter& graphics, int32_t n);
+// Draws the cell fills and the grid of table n on the canvas, under the
+// view transform. Not built: draws nothing.
+void DessinerTableau(int32_t n);
 
 // Table editing's cursors and its cell selection, reset when the table
 // tool is entered. Not built.

@@ -8,6 +8,11 @@
 
 namespace mod_Tableau {
 
+void DessinerTableau(int32_t n) {
+    Q_UNUSED(n);
+    QB_NOT_BUILT_NAMED("mod_Tableau::DessinerTableau");
+}
+
 void AjouterColonneGauche() {
     QB_NOT_BUILT_NAMED("mod_Tableau::AjouterColonneGauche");
 }

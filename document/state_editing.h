@@ -85,9 +85,26 @@ inline float ReglageLargeurHauteur = 0;
 // was grabbed to its start and end anchors, measured at the press.
 inline float DistanceSaisieDebut = 0, DistanceSaisieFin = 0;
 
-// The text layout's table of laid-out characters of the text being edited,
-// one entry per character of the whole text.
-inline std::vector<vb::Bool16> TableCaracteresLigne;
+// The character map of the text measured last (a text object, or the
+// current table cell), one entry per character of its whole text (index 0 to
+// n - 1): the character is a paragraph mark; it opens a fragment that starts
+// a line; the first character of its line; its line's size; the fragment
+// (index in the object's Lignes) that holds it. DebutLigneFragment has one
+// entry per fragment: the first character of its line (for a mark, the
+// character after it). mod_Texte::CalculerRegionsCaracteres builds them.
+inline std::vector<vb::Bool16> FinParagrapheCaractere;
+inline std::vector<vb::Bool16> SautLigneCaractere;
+inline std::vector<int32_t> DebutLigneCaractere;
+inline std::vector<float> TailleLigneCaractere;
+inline std::vector<int32_t> FragmentCaractere;
+inline std::vector<int32_t> DebutLigneFragment;
+// A drag of selected text: the drop pair (laid out like the caret pair; the
+// end follows the character under the pointer), the text object the
+// characters come from (0 none), and the caret stands at the start of the
+// following line rather than at the end of the line above.
+inline int32_t DepotRunDebut = 0, DepotPosDebut = 0, DepotRunFin = 0, DepotPosFin = 0;
+inline int32_t ObjetTexteDeplace = 0;
+inline vb::Bool16 SensGlissementTexte = vb::False;
 
 } // namespace mod_Declaration
 

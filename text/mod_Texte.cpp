@@ -86,17 +86,6 @@ void CreerPolicesTexte(int32_t n, int32_t r, bool attributsSeuls) {
     run.Brosse = std::make_shared<QBrush>(QColor::fromRgba(argb));
 }
 
-void CalculerRegionsCaracteres(int32_t n) {
-    Q_UNUSED(n);
-    QB_NOT_BUILT();
-}
-
-void CalculerBornesClipTexte(int16_t index, bool recalculerCadre) {
-    Q_UNUSED(index);
-    Q_UNUSED(recalculerCadre);
-    QB_NOT_BUILT();
-}
-
 void CollerTexte(int32_t index, bool sansMiseEnPage) {
     Q_UNUSED(index);
     Q_UNUSED(sansMiseEnPage);
@@ -121,20 +110,6 @@ void CouperSelectionTexte(int32_t index) {
 void SelectionnerToutTexte(int32_t index) {
     Q_UNUSED(index);
     QB_NOT_BUILT();
-}
-
-int32_t TrouverRunCaractere(int32_t n, int32_t k, int32_t& decalage) {
-    QB_NOT_BUILT();
-    const auto& objets = mod_Declaration::Objets;
-    if (n < 0 || n >= static_cast<int32_t>(objets.size())) return 0;
-    const auto& runs = objets[static_cast<size_t>(n)].Runs;
-    for (int32_t r = static_cast<int32_t>(runs.size()) - 1; r >= 0; --r) {
-        if (runs[static_cast<size_t>(r)].Debut <= k) {
-            decalage = k - runs[static_cast<size_t>(r)].Debut;
-            return r;
-        }
-    }
-    return 0;
 }
 
 } // namespace mod_Texte

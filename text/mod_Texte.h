@@ -87,17 +87,36 @@ void DessinerTexte(int32_t n);
 // page thumbnails and the object-to-picture conversion draw through it.
 void DessinerTexte(QPainter& painter, const ObjetDessin& objet);
 
-// Builds the per-character regions of text object n (or of the cells of
-// table n). Not built: leaves them empty.
+// ---- Where the characters lie ----
+// Measures text object n as laid out now: one region per character in
+// document space (RegionsCaracteres; a paragraph mark's is empty), the same
+// boxes in the object's own space (BoitesCaracteres), and the character map
+// of mod_Declaration (FinParagrapheCaractere and its siblings). Sets Occupe
+// and clears it, and leaves the canvas transform reset. A text of no
+// character keeps one element without a region and the previous map. Any
+// other kind of object is left alone (Occupe too).
 void CalculerRegionsCaracteres(int32_t n);
-// The run of text object n that holds character k (the last run whose first
-// character, RunTexte::Debut, is not above k), with k's offset in that run;
-// 0 with the offset unchanged when no run qualifies. Not built: the run
-// starts are only as right as the layout that sets them.
+// Drops the regions of object n's characters; the array keeps its size.
+void LibererRegionsCaracteres(int32_t n);
+// The box of character k of the object in its own space (empty when k has none).
+QRectF BoiteCaractere(const ObjetDessin& objet, int32_t k);
+// The run of text object n that holds absolute position k (the last run whose
+// first character, RunTexte::Debut, is not above k), with k's offset in that
+// run: a boundary between runs gives the later run at offset 0. 0 with the
+// offset unchanged when no run qualifies (a negative position).
 int32_t TrouverRunCaractere(int32_t n, int32_t k, int32_t& decalage);
-// Lays the text of object `index` out again in its frame (recomputing the
-// frame from the outline first when asked) and rebuilds its character regions.
-// Not built: changes nothing.
+// The absolute position of the selection's end pair (SelRunFin, SelPosFin) in
+// text object n; 0 when that run does not exist.
+int32_t CalculerPositionInsertion(int32_t n);
+// The fragment that holds the character just before absolute position
+// `position`, from the character map of the text measured last; 0 when there
+// is none (position 0, or beyond the map).
+int32_t TrouverFragmentCaractere(int32_t position);
+// Lays the text of object `index` out again and measures its characters;
+// with recalculerCadre the outline is rebuilt first and the layout box taken
+// from it (its bounding box in the frame's own axes, whose corners are stored
+// mapped in PointsCadre 0 and 1), and the canvas clip is left reset.
+// OperationTexte is 8 afterwards.
 void CalculerBornesClipTexte(int16_t index, bool recalculerCadre);
 
 // Pastes the clipboard's formatted text into text object `index` at the

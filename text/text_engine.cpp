@@ -216,6 +216,16 @@ float PositionCaractere(const QFont& police, const QString& texte, int32_t k) {
     });
 }
 
+std::vector<float> PositionsCaracteres(const QFont& police, const QString& texte) {
+    const float marge = Marge(police);
+    if (texte.isEmpty()) return {marge};
+    return LeCache().Avec(police, texte, [marge](const Forme& f) {
+        std::vector<float> x(f.x.size());
+        for (size_t i = 0; i < x.size(); ++i) x[i] = marge + f.x[i];
+        return x;
+    });
+}
+
 QList<QGlyphRun> Glyphes(const QFont& police, const QString& texte) {
     if (texte.isEmpty()) return {};
     return LeCache().Avec(police, texte, [](const Forme& f) { return f.glyphes; });

@@ -28,6 +28,7 @@
 #include <QSizeF>
 #include <QString>
 #include <cstdint>
+#include <vector>
 
 class QBrush;
 class QPainter;
@@ -82,6 +83,9 @@ int32_t CompterTenant(const QFont& police, const QString& texte, float largeur);
 
 // Where character k (0 to the length) starts, from the box's left edge.
 float PositionCaractere(const QFont& police, const QString& texte, int32_t k);
+// The same for every k from 0 to the length at once (one look-up in the
+// cache): the character map measures whole fragments.
+std::vector<float> PositionsCaracteres(const QFont& police, const QString& texte);
 
 // The glyph runs drawn for the string, placed from the glyph origin (the
 // box's left edge plus Marge, the box's top).

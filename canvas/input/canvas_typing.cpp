@@ -94,7 +94,7 @@ void AppliquerFormatEnAttente(bool cellule) {
         // Without a laid-out entry for the character before the caret, the
         // paragraph mark moves into the new run and the text goes before it.
         const int32_t avant = (*runs)[size_t(ancien)].Debut + courant.Longueur - 1;
-        const bool enLigne = avant >= 0 && size_t(avant) < D::TableCaracteresLigne.size();
+        const bool enLigne = avant >= 0 && size_t(avant) < D::FinParagrapheCaractere.size();
         if (!enLigne) {
             RunTexte& vieux = (*runs)[size_t(ancien)];
             if (!vieux.Texte.isEmpty()) vieux.Texte.chop(1);

@@ -802,12 +802,10 @@ void frm_SVG::PanoramiqueMilieu(float X, float Y) {
         mod_Tracer::Redessiner(true);
         D::VueEnMouvement = vb::False;
         break;
-    case OutilTexte:
-    case OutilTableau:
+    case OutilTexte: mod_Tracer::RedessinerTexteEditeSouris(); break;
+    case OutilTableau: mod_Tracer::RedessinerTableauEditeSouris(); break;
     case OutilRetouche:
-        // The quick redraws of the edited text, table and picture come with
-        // those editors (mod_Tracer::RedessinerTexteEditeSouris,
-        // RedessinerTableauEditeSouris, the picture views).
+        // The quick redraws of the picture views come with picture editing.
         QB_NOT_BUILT();
         mod_Tracer::Redessiner(false);
         break;

@@ -161,8 +161,13 @@ std::vector<ObjetDessin> SansChampsReconstruits(std::vector<ObjetDessin> attendu
         attendus[i].PointPoignee1 = lus[i].PointPoignee1;
         attendus[i].PointPoignee2 = lus[i].PointPoignee2;
         attendus[i].PointPoignee3 = lus[i].PointPoignee3;
-        for (size_t r = 0; r < attendus[i].Runs.size() && r < lus[i].Runs.size(); ++r)
+        // The measure of a text's characters counts them and places its runs.
+        attendus[i].NbCaracteres = lus[i].NbCaracteres;
+        for (size_t r = 0; r < attendus[i].Runs.size() && r < lus[i].Runs.size(); ++r) {
             attendus[i].Runs[r].HauteurLigne = lus[i].Runs[r].HauteurLigne;
+            attendus[i].Runs[r].Debut = lus[i].Runs[r].Debut;
+            attendus[i].Runs[r].Longueur = lus[i].Runs[r].Longueur;
+        }
         for (size_t c = 0; c < attendus[i].Cellules.size() && c < lus[i].Cellules.size(); ++c)
             attendus[i].Cellules[c].RegionsCaracteres = lus[i].Cellules[c].RegionsCaracteres;
     }

@@ -453,7 +453,8 @@ TEST_F(MoreCommandRowsTest, Alignment) {
     EXPECT_EQ(texte.Runs[1].Alignement, 2);
     EXPECT_EQ(SelRunFin, 1);
     EXPECT_EQ(SelPosFin, 3);
-    EXPECT_EQ(journal, Visible({"CalculerRegionsCaracteres", "frm_SVG.Redessiner"}));
+    EXPECT_EQ(journal, Visible({"frm_SVG.Redessiner"}));
+    EXPECT_EQ(texte.RegionsCaracteres.size(), 5u); // the text measured again
 
     // Justified: the first run only, the whole text selected.
     SelRunFin = SelPosFin = 0;
