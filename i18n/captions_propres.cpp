@@ -14,6 +14,11 @@ std::vector<QString>& RetenusCalques() {
     return retenus;
 }
 
+std::vector<QString>& RetenusRetouche() {
+    static std::vector<QString> retenus;
+    return retenus;
+}
+
 // Keeps the entries premiere..derniere that a caption table holds: a file
 // written before the later messages of a block existed ends inside it, and
 // keeps its texts for the messages it has.
@@ -82,17 +87,31 @@ const std::vector<QString>& TextesFrancaisCalques() {
     return textes;
 }
 
+const std::vector<QString>& TextesFrancaisRetouche() {
+    static const std::vector<QString> textes = {
+        QStringLiteral("L'image retouchée n'a pas pu être enregistrée (disque plein ou dossier inaccessible) : "
+                       "l'objet garde son image précédente."),
+        QStringLiteral("Le fichier de cette image ne peut pas être lu : la retouche n'a pas commencé."),
+        QStringLiteral("L'image enregistrée est absente, endommagée ou d'une autre taille : l'image courante reste "
+                       "affichée."),
+    };
+    return textes;
+}
+
 void Retenir(const std::vector<QString>& captions) {
     // A file made before these messages existed keeps the French texts for
     // the messages it lacks or leaves blank.
     RetenirBloc(captions, Premiere, Derniere, Retenus());
     RetenirBloc(captions, PremiereCalques, DerniereCalques, RetenusCalques());
+    RetenirBloc(captions, PremiereRetouche, DerniereRetouche, RetenusRetouche());
 }
 
 QString Texte(int32_t n) {
     if (n >= Premiere && n <= Derniere) return TexteBloc(n, Premiere, Retenus(), TextesFrancais());
     if (n >= PremiereCalques && n <= DerniereCalques)
         return TexteBloc(n, PremiereCalques, RetenusCalques(), TextesFrancaisCalques());
+    if (n >= PremiereRetouche && n <= DerniereRetouche)
+        return TexteBloc(n, PremiereRetouche, RetenusRetouche(), TextesFrancaisRetouche());
     return QString();
 }
 

@@ -45,6 +45,13 @@ inline constexpr int32_t TropDeCalques = 2100;          // %1 the most layers a 
 inline constexpr int32_t FusionTropGrande = 2101;       // %1 the most objects or layers a page holds
 inline constexpr int32_t DerniereCalques = 2101;
 
+// A third block, from 2140, for the messages of picture retouching.
+inline constexpr int32_t PremiereRetouche = 2140;
+inline constexpr int32_t ImageNonEnregistree = 2140;   // the retouched picture could not be written
+inline constexpr int32_t ImageRetoucheIllisible = 2141; // the picture file could not be read on entry
+inline constexpr int32_t VueStockeeRefusee = 2142;     // a stored view is unreadable or of another size
+inline constexpr int32_t DerniereRetouche = 2142;
+
 // Keeps the own messages of a caption table just read from a language file
 // (its entries from Premiere on); a message the file lacks or leaves blank
 // keeps its French text.
@@ -59,6 +66,7 @@ QString Texte(int32_t n);
 // of the first block, and of the layers block.
 const std::vector<QString>& TextesFrancais();
 const std::vector<QString>& TextesFrancaisCalques();
+const std::vector<QString>& TextesFrancaisRetouche();
 
 } // namespace captions_propres
 

@@ -144,7 +144,7 @@ protected:
         Garder(SourcePublication, OptionRegionPublication, OptionImage7110, RetourPublicationImage);
         Garder(PanneauAvantPublication, FiltreMasqueOuvert, ResultatFiltreEnAttente, FermetureMasqueFiltre);
         Garder(ModeOutilAvantOnglet, PagePDFCourante, PagesPDFSelection, ReglagesTextePDF, FermetureApresVignettesPDF);
-        Garder(FamillePinceau, ClipContourObjet, ChoixListe3103);
+        Garder(ModePinceau, ClipContourObjet, ChoixListe3103);
     }
 
     template <class... T>

@@ -29,6 +29,7 @@
 #include "ui/state_shell.h"
 #include "ui/tool_commands.h"
 #include "ui/view_commands.h"
+#include "document/state_retouche.h"
 
 #include <QDir>
 #include <QMainWindow>
@@ -194,7 +195,7 @@ TEST_F(CommandRowsTest, ToolRowsSetTheModeSwitchTheRibbonAndKeepTheBusyFlag) {
         EXPECT_TRUE(busyAtEnd) << c.id << ": the row keeps the busy flag after the switch";
         EXPECT_FALSE(Occupe) << c.id;
         if (c.id == 2023) {
-            EXPECT_EQ(FamillePinceau, 7);
+            EXPECT_EQ(ModePinceau, 7);
         }
         if (c.id == 2054) {
             EXPECT_EQ(TypeRemplissage, 2);

@@ -18,6 +18,7 @@
 #include "ui/state_dialogs.h"
 #include "ui/state_ribbon.h"
 #include "ui/state_shell.h"
+#include "document/state_retouche.h"
 
 #include <QKeyEvent>
 #include <gtest/gtest.h>
@@ -239,7 +240,7 @@ protected:
     static void Remettre() {
         D::ModeOutil = tool_modes::OutilRetouche;
         D::SousModeOutil = 0;
-        D::TypePinceau = 0;
+        D::ModePinceau = 0;
         D::TaillePinceau = 31;
         D::RayonPinceau = 15;
         D::FamilleFiltre = 4;
@@ -251,7 +252,7 @@ protected:
 TEST_F(QuickAccessTest, FiveIsTheFineBrushWithItsOwnTip) {
     quick_commands::AccesRapide(5);
     EXPECT_EQ(D::SousModeOutil, tool_modes::RetouchePinceau);
-    EXPECT_EQ(D::TypePinceau, 7);
+    EXPECT_EQ(D::ModePinceau, 7);
     EXPECT_EQ(D::TaillePinceau, 8);
     EXPECT_EQ(D::RayonPinceau, 4);
     EXPECT_EQ(D::ModeOutil, tool_modes::OutilRetouche) << "the tool mode is not changed";
@@ -261,7 +262,7 @@ TEST_F(QuickAccessTest, NumbersOutsideTheTableChangeNothing) {
     for (int32_t n : {0, 16, -1}) {
         quick_commands::AccesRapide(n);
         EXPECT_EQ(D::SousModeOutil, 0) << n;
-        EXPECT_EQ(D::TypePinceau, 0) << n;
+        EXPECT_EQ(D::ModePinceau, 0) << n;
         EXPECT_EQ(D::TaillePinceau, 31) << n;
         EXPECT_EQ(D::RayonPinceau, 15) << n;
         EXPECT_EQ(D::FiltreCourant, 9) << n;
