@@ -149,6 +149,9 @@ void EntrerModeImage() {
         D::SousModeOutil = RetouchePinceau;
         Preparer();
     }
+    // The view of the other objects, then the working picture over it.
+    mod_Tracer::Redessiner(true);
+    mod_Tracer::RedessinerImage();
     busy_cursor::CurseurFleche();
     D::EntreeModeImageEnCours = vb::False;
 }
