@@ -13,6 +13,7 @@
 #include "document/tool_modes.h"
 #include "platform/dialogs.h"
 #include "platform/not_built.h"
+#include "support/temp_home.h"
 #include "ui/quick_commands.h"
 #include "canvas/state_canvas.h"
 #include "ui/state_dialogs.h"
@@ -20,6 +21,7 @@
 #include "ui/state_shell.h"
 #include "document/state_retouche.h"
 
+#include <QImage>
 #include <QKeyEvent>
 #include <gtest/gtest.h>
 
@@ -402,6 +404,27 @@ TEST_F(ModifierTableTest, UndoAndRedoByMode) {
 TEST_F(ModifierTableTest, CtrlSInTheShapeModeSavesAShape) {
     EXPECT_EQ(Appels(tool_modes::OutilForme, 'S', 2), std::vector<std::string>{"mod_Shape::EnregistrerForme"});
     EXPECT_EQ(Appels(tool_modes::OutilTransformation, 'S', 2), std::vector<std::string>{});
+}
+
+// Ctrl+S in picture mode writes the working picture back before saving, as
+// the menu's save does: the object then names a new picture holding the edit.
+TEST_F(ModifierTableTest, CtrlSInThePictureModeSavesTheEditInProgress) {
+    TempHome home;
+    D::CheminImageTemp = home.dataHome() + "/Temp_";
+    ObjetDessin image;
+    image.TypeObjet = 10;
+    image.FichierImage = home.dataHome() + "/avant.png";
+    D::Objets = {ObjetDessin{}, image};
+    D::ObjetCourant = 1;
+    D::curImage = QImage(4, 4, QImage::Format_ARGB32);
+    D::curImage.fill(Qt::red);
+    D::SousModeOutil = tool_modes::RetouchePinceau;
+    script.answerFile(QString()); // the save dialog cancelled
+    Appels(tool_modes::OutilRetouche, 'S', 2);
+    EXPECT_TRUE(D::Objets[1].FichierImage.startsWith(D::CheminImageTemp));
+    EXPECT_EQ(QImage(D::Objets[1].FichierImage).pixel(1, 1), qRgb(255, 0, 0));
+    D::curImage = QImage();
+    D::CheminImageTemp.clear();
 }
 
 TEST_F(ModifierTableTest, CtrlEnterAndCtrlRGoToThePictureMode) {
