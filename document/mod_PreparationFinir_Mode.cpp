@@ -109,7 +109,13 @@ void EntrerModeImage() {
     D::IdentiteCalqueTransparent = 0;
     if (!page_objects::ObjetDeLaPage(D::ObjetCourant)) {
         mod_Fichier::CreerCalqueTransparent();
-        if (!vb::IsTrue(D::RetoucheActive)) return AbandonnerEntree();
+        if (!vb::IsTrue(D::RetoucheActive)) {
+            // No layer could be made (it said why): the mode stays, with no picture.
+            busy_cursor::CurseurFleche();
+            mod_Tracer::Redessiner(false);
+            D::EntreeModeImageEnCours = vb::False;
+            return;
+        }
         if (ObjetDessin* calque = page_objects::ObjetDeLaPage(D::ObjetCourant))
             D::IdentiteCalqueTransparent = page_objects::IdentiteDe(*calque);
     }

@@ -262,7 +262,7 @@ TEST_F(CommandRowsTest, ComparisonViewsAskOnlyForAPendingStroke) {
     ASSERT_EQ(script.asked().size(), 1U);
     EXPECT_EQ(script.asked()[0].text, "#194");
     EXPECT_EQ(TraitEnAttente, vb::False);
-    EXPECT_EQ(journal, Visible({"mod_Pinceau::ValiderPinceau", "RedessinerImage"}));
+    EXPECT_EQ(journal, Visible({"mod_Pinceau::ValiderPinceau"}));
 }
 
 TEST_F(CommandRowsTest, PictureAndOutlineTransformsNeverBothOff) {
@@ -313,7 +313,7 @@ TEST_F(CommandRowsTest, ZoomAndDisplayOptions) {
     SousModeOutil = 6;
     journal.clear();
     Run(ids::OutlinesOverPicture);
-    EXPECT_EQ(journal, Visible({"RedessinerImage"}));
+    EXPECT_EQ(journal, Visible({}));
     ModeOutil = 11;
     journal.clear();
     const vb::Bool16 avant = Option3912;

@@ -181,6 +181,8 @@ TEST_F(ToolSwitchTest, TheTwoStepGuardLowersTheFlagWhenTheOpenEndsEarly) {
 TEST_F(ToolSwitchTest, TextAndTableToolsDropACurrentObjectOfAnotherKind) {
     Objets.resize(3);
     Objets[1].TypeObjet = object_kinds::GenreTexte;
+    Objets[1].Runs.resize(1);
+    Objets[1].Runs[0].Texte = QStringLiteral("a"); // leaving text editing keeps a text that is not empty
     Objets[2].TypeObjet = object_kinds::GenreTableau;
     struct Cas {
         int32_t mode, courant, attendu;
