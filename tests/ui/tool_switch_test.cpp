@@ -14,6 +14,7 @@
 #include "document/state_transformation.h"
 #include "document/tool_modes.h"
 #include "platform/command_bars.h"
+#include "platform/dialogs.h"
 #include "support/temp_home.h"
 #include "ui/frm_Controles.h"
 #include "ui/frm_SVG.h"
@@ -61,8 +62,12 @@ protected:
             window.CommandBars->InsertTab(i, 100 + i, QStringLiteral("Onglet %1").arg(i));
     }
     void TearDown() override { RemettreEtat(); }
+    qb::DialogScript script_;
 
     void Basculer(int32_t mode, bool sansRuban = false) {
+        // Picture mode without a current object tries a transparent layer,
+        // which this page without a format refuses with a message.
+        if (mode == tool_modes::OutilRetouche && ObjetCourant == 0) script_.answerMessage(vb::vbOK);
         ModeOutil = mode;
         window.ChangeCommandBars(sansRuban, false);
     }
