@@ -1,4 +1,5 @@
 #include "app/mod_Ouverture.h"
+#include "ui/frm_Debug.h"
 #include "core/state_startup.h"
 #include "platform/dialogs.h"
 #include "platform/folders.h"
@@ -33,6 +34,7 @@ int main(int argc, char** argv) {
 
     mod_Declaration::LigneCommande = mod_Ouverture::LigneCommandeDepuisArguments(app.arguments().mid(1));
     mod_Ouverture::Main();
+    frm_Debug::OuvrirSiDemande();
     int status = mod_Ouverture::ProgrammeTermine() ? 0 : app.exec();
     mod_Ouverture::LibererFenetres();
     if (unattended && !unattended->asked().empty()) {

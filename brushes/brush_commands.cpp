@@ -247,7 +247,7 @@ Issue OptionSurcouche(CommandBarControl&) {
             mod_Mask::DessinerMasque();
         else if (D::EditionFusion)
             mod_Fusion::DessinerFusion();
-    } else if (D::SousModeOutil == tool_modes::RetouchePinceau && D::FamillePinceau == 1 && D::ApercuMotif) {
+    } else if (D::SousModeOutil == tool_modes::RetouchePinceau && D::ModePinceau == 1 && D::ApercuMotif) {
         mod_Tracer::Redessiner(true);
         mod_BrosseSub::CreerBrosseMotif(true);
         mod_BrosseSub::DessinerBrosse();

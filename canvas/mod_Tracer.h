@@ -87,7 +87,17 @@ void DessinerCadreSelectionMatricielle();
 
 // ---- Overlays and quick redraws of other parts of the canvas (not built yet) ----
 
-void RedessinerImage(); // raster view of picture editing
+// The raster view of picture editing: the cached view, the working picture
+// (clipped to the object's outline unless ImageNonDecoupee), the pixel
+// selection frame and the transparent-layer notice; presents.
+void RedessinerImage();
+// The working picture is drawn whole: seam carving, or the filter sub-mode
+// with the histogram shown, neither the mask filter nor mask editing open.
+bool ImageNonDecoupee();
+// Scroll and zoom steps of picture editing: the background of the edit
+// state, the checkerboard and the outline (pen 5 x Zoom), then the reduced
+// texture of the working picture or, without it, the picture; presents.
+void RedessinerContourObjetVue();
 void RedessinerApercuImage(); // cut-out preview of picture editing
 void RedessinerBezier();
 void DessinerGrillePage();

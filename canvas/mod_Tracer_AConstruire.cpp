@@ -6,7 +6,6 @@
 
 namespace mod_Tracer {
 
-void RedessinerImage() { QB_NOT_BUILT(); }
 void RedessinerApercuImage() { QB_NOT_BUILT(); }
 void DessinerEditionCellule() { QB_NOT_BUILT(); }
 

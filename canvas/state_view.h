@@ -53,7 +53,6 @@ inline int32_t TypeCalligraphie = 0;
 inline vb::Bool16 MasquePresent = vb::False;
 inline vb::Bool16 EditionFusion = vb::False;
 inline vb::Bool16 ApercuMotif = vb::False;
-inline int32_t FamillePinceau = 0;
 inline int32_t TypeRemplissage = 0; // 0 colour, 1 texture, 2 transparency
 inline int32_t ModeRemplissage = 0;
 // The colour-balance filter shows its colour sampler on the canvas (command

@@ -6,6 +6,7 @@
 #include "core/mod_Api.h"
 #include "core/state_preferences.h"
 #include "core/state_resources.h"
+#include "document/state_retouche.h"
 #include "core/state_startup.h"
 #include "document/LigneCalque.h"
 #include "document/ObjetDessin.h"
@@ -709,7 +710,10 @@ void ForcerRedessin() { main_window::Redessiner(false); }
 void NouveauProjet(bool GarderReglages) {
     D::EditionMasque = vb::False;
     D::ModeOutil = OutilSelection;
+    // Leaving picture mode for a new project commits nothing.
+    D::NouveauProjetEnCours = vb::True;
     main_window::ChangeCommandBars(false, false);
+    D::NouveauProjetEnCours = vb::False;
 
     D::NombrePages = 1;
     D::PageCourante = 1;

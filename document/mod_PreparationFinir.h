@@ -1,35 +1,81 @@
-// Preparation and commit of pixel edits. Only the release that the close
-// needs is here so far.
+// Picture retouching: its working buffers, entering and leaving the picture
+// mode, and the preparation of the pixel tools.
 #ifndef DOCUMENT_MOD_PREPARATIONFINIR_H
 #define DOCUMENT_MOD_PREPARATIONFINIR_H
 
+#include <QImage>
+#include <QString>
+#include <cstdint>
+
 namespace mod_PreparationFinir {
 
-// Frees the stroke-layer bitmap, its painter and its pixel array.
+// ---- Working buffers (mod_PreparationFinir_Tampons.cpp) ----
+// Sub-mode predicates.
+bool EstModeFiltre();
+bool UtiliseImagesReduites();
+bool EstFiltreSansMasque();
+bool UtiliseMasquePeinture();
+// Scale of the reduced copies of a w x h picture: reference diagonal / its
+// diagonal x factor, at most 1 (factor 0.8, or 0.7 + 0.3 x quality in the 3D
+// effect).
+float EchelleReduite(int32_t w, int32_t h, double facteur);
+// The one resampling of the program's reductions: the whole picture smoothly
+// scaled to w x h (area averaging when it shrinks), in Format_ARGB32.
+QImage Reechantillonner(const QImage& source, int32_t w, int32_t h);
+// Backup copy: taken from the working picture, and given back to it.
+void SauverImageCourante();
+void RestaurerImageCourante();
+// The backup copy's pixels into DataRoot (and, in sub-modes 3, 8 and 10,
+// sImageRoot's into sDataRoot); Liberer drops the pictures copied.
+void CopierPixels(bool Liberer);
+// A backup copy over DataRoot's bytes when none exists; the working picture
+// as a copy of DataRoot's pixels.
+void CreerImageDepuisPixels();
+void CopierImageTravail();
+// Reduced copies: both from the backup copy in the sub-modes that use them
+// (else only disposed); sImage alone from the working picture; sImage's
+// pixels into sData; sImage stretched back into the working picture.
+void CreerImagesReduites();
+void CreerImageReduite();
+void CopierImageReduite();
+void AgrandirImageReduite();
+// Alpha view curImageBlanche (white where opaque, black where transparent),
+// from the working picture or from DataRoot; plain grey or white views.
+void CreerImageBlanche();
+void CreerImageBlancheOrigine();
+void CreerImageBlancheGrise();
+void CreerImageBlanchePleine();
+// The stroke bitmap pincImage over DataPinceau (sub-mode 1 only), its release,
+// and the reduced selection mask dmImage over DataMask (sub-mode 6 only).
+void CreerBitmapTravail();
 void LibererBitmapTravail();
+void CreerMasqueReduit();
+// Releases data and sData unless a filter without mask is open.
+void LibererSiPasFiltre();
+// Releases every working buffer of picture retouching; twice does nothing.
+void LibererTampons();
+// The names of the listed buffers that exist: pictures, painters, brushes,
+// matrices and regions, an empty line, the allocated arrays, then
+// "----  FIN  ----" (the debug window's report).
+QString RapportTampons();
+
 // Refills the ribbon's list of transparency-gradient modes for the current object.
 void RemplirListeMode();
-
-// Writes the working picture as PNG into the picture file of the current
-// object, replacing it. Not built: writes nothing.
-void EnregistrerImageObjet();
-
-// Working buffers of picture retouching (not built: each does nothing).
-// Refreshes the backup copy curImageRoot from the working picture.
-void SauverImageCourante();
-// Rebuilds the reduced preview copies of the working picture.
-void CreerImagesReduites();
-// Copies the working picture into its pixel arrays (reduced ones with reduit).
-void CopierPixels(bool reduit);
-// Rebuilds the alpha view of the working picture.
-void CreerImageBlanche();
-// Recreates the stroke bitmap of the paint brush; resets the fill and
-// background colours to black and white; hands the working picture to the
-// imaging layer; releases the pixel arrays unless a filter preview needs them.
-void CreerBitmapTravail();
 void ReinitialiserNoirBlanc();
 void ChargerImageImagerie();
-void LibererSiPasFiltre();
+
+// ---- The picture object (mod_PreparationFinir_Image.cpp) ----
+// Loads the current picture object's file as the working picture (W, H,
+// data, backup copy); the file is decoded before anything is replaced.
+// False, with the buffers as they were, when there is no picture object or
+// the file gives no picture.
+bool ChargerImageTampon();
+// Writes the working picture to a new numbered PNG of the temporary picture
+// folder and points the current object at it; false (object unchanged, one
+// message) when the write fails. No file outside that folder is touched.
+bool EnregistrerImageObjet();
+// Placement of the working picture in the object's untransformed space.
+void PlacerImage();
 
 // Reloads of the working picture (mod_PreparationFinir_Rechargement.cpp).
 // A file that is missing, short or of another size is refused with one
@@ -43,19 +89,22 @@ void ChargerImageCourante();
 void CreerFusionDepuisSauvegarde(bool depuisBox);
 void CreerFusionDepuisImage();
 
-// Tool-mode switch steps of picture, text, table, fill and transparency
-// editing. Not built: they do nothing.
-// Prepares the working bitmaps of the current picture for the picture mode.
-void PreparerRetouche();
-// Finishes the pixel edit; SansQuestion suppresses its confirmation questions.
-void FinirEffet(bool Flag, bool SansQuestion);
-// Leaves the text mode (windows, text undo store, cached text, empty texts).
+// ---- Entering and leaving (mod_PreparationFinir_Mode.cpp) ----
+// Enters picture retouching for the current object (tool mode 18).
+void EntrerModeImage();
+// Leaves it: commits the working picture into the object (unless Remplacer
+// or a new project starts: no question, fill, file or texture then), releases
+// every buffer and both pixel undo stores, takes one document snapshot.
+// SansEffet3D skips committing the 3D effect.
+void FinirEffet(bool SansEffet3D, bool Remplacer);
+// Commits a 3D effect and, in picture mode, rebuilds the reduced copies.
+void FinirEffet3D();
+// Leaving text editing (windows, text undo store, cached view, empty texts),
+// table-cell editing, gradient and transparency-gradient editing.
 void QuitterModeTexte();
-// Frees the cached bitmap of the edited text or table.
-void LibererCacheTexte();
-// Free the preview pictures of the fill and transparency tools.
-void LibererApercuRemplissage();
-void LibererApercuTransparence();
+void QuitterModeCellule();
+void QuitterModeDegrade();
+void QuitterModeTransparence();
 // Shows the current object's fill kind in the ribbon's mode list.
 void ActualiserListeMode();
 

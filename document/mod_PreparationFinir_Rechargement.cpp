@@ -65,14 +65,14 @@ void ReconstruireApresRechargement(bool depuisImageCourante) {
         D::AttenuationEnAttente = vb::False;
         D::TraitAValider = vb::False;
         mod_Pinceau::InitialiserCalquePinceau();
-        const bool fusion = (D::VariantePinceau0 == 0 || D::VariantePinceau0 == 5) && D::PinceauFusion != vb::False;
-        switch (D::TypePinceau) {
+        const bool fusion = (D::TypePinceau == 0 || D::TypePinceau == 5) && D::PinceauFusion != vb::False;
+        switch (D::ModePinceau) {
         case 0:
             if (depuisImageCourante) {
                 if (fusion) CopierPixels(false);
             } else if (fusion) {
                 mod_Fusion::TerminerPinceauFusion();
-            } else if (D::VariantePinceau0 == 6) {
+            } else if (D::TypePinceau == 6) {
                 SauverImageCourante();
                 CopierPixels(false);
                 CreerImageBlanche();
@@ -80,7 +80,7 @@ void ReconstruireApresRechargement(bool depuisImageCourante) {
             }
             break;
         case 2:
-            if (D::VariantePeinture == 3) CreerBitmapTravail();
+            if (D::VariantePinceau2 == 3) CreerBitmapTravail();
             else CreerImageBlanche();
             break;
         case 5: mod_Copie::RafraichirVue(); break;

@@ -3,6 +3,7 @@
 #include "core/mGDIPlus.h"
 #include "core/mod_GDI.h"
 #include "core/state_resources.h"
+#include "document/state_retouche.h"
 #include "document/state_clipboard.h"
 #include "canvas/mod_Tracer.h"
 #include "document/busy_cursor.h"
@@ -129,6 +130,8 @@ void InitialiserUndoImage() {
 
 void SauverEtat() {
     if (!ChangeLImage(D::SousModeOutil)) return;
+    // A changed transparent layer is no longer empty: leaving keeps it.
+    D::CalqueTransparentVide = vb::False;
     int32_t w = 0, h = 0;
     if (!TailleTravail(w, h)) return;
     D::data = PixelsImage(D::curImage);

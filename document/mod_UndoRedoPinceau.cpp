@@ -1,6 +1,7 @@
 #include "document/mod_UndoRedoPinceau.h"
 
 #include "core/state_resources.h"
+#include "document/state_retouche.h"
 #include "core/state_system.h"
 #include "document/state_clipboard.h"
 #include "ui/state_dialogs.h"
@@ -32,10 +33,10 @@ QImage& Emplacement(int32_t n) {
 
 // The stroke buffers of the brush kind, over the picture just restored.
 void ReconstruireTampons() {
-    switch (D::TypePinceau) {
+    switch (D::ModePinceau) {
     case 0:
         // The blend variants of the standard brush keep the pixel arrays in step.
-        if ((D::VariantePinceau0 == 0 || D::VariantePinceau0 == 5) && D::PinceauFusion != vb::False)
+        if ((D::TypePinceau == 0 || D::TypePinceau == 5) && D::PinceauFusion != vb::False)
             mod_PreparationFinir::CopierPixels(false);
         mod_Pinceau::InitialiserCalquePinceau();
         break;
@@ -74,6 +75,8 @@ void InitialiserEtats() {
 }
 
 void SauverEtat() {
+    // A painted transparent layer is no longer empty: leaving keeps it.
+    D::CalqueTransparentVide = vb::False;
     int32_t& d = D::DernierEtatPinceau;
     int32_t& c = D::EtatPinceauCourant;
     const int32_t max = std::max(D::NombreMaxEtatsPinceau, 1);

@@ -1,5 +1,7 @@
 #include "document/mod_UndoRedoTexte.h"
 
+#include "document/page_objects.h"
+
 #include "core/state_resources.h"
 #include "core/state_startup.h"
 #include "document/state_editing.h"
@@ -17,7 +19,6 @@ namespace D = mod_Declaration;
 
 namespace {
 
-uint64_t prochaineIdentite = 1;
 
 int32_t Max() { return std::max<int32_t>(D::NombreMaxEtatsTexte, 1); }
 
@@ -83,7 +84,7 @@ void SauverEtat() {
         d = c;
     }
     ObjetDessin& objet = D::Objets[size_t(i)];
-    if (objet.Identite.Valeur == 0) objet.Identite.Valeur = prochaineIdentite++;
+    page_objects::IdentiteDe(objet);
     EtatTexte& etat = D::EtatsTexte[size_t(d)];
     etat.RunsTexte = objet.Runs.empty() ? std::vector<RunTexte>{RunTexte{}} : objet.Runs;
     // The state owns no font, brush or format: they are rebuilt when it returns.

@@ -20,6 +20,23 @@ inline ObjetDessin* ObjetAt(int32_t index) {
 // record that stands for "no object".
 inline ObjetDessin* ObjetDeLaPage(int32_t index) { return index >= 1 ? ObjetAt(index) : nullptr; }
 
+// The identity of an object, given on first request (the text undo store and
+// the transparent layer of picture editing find their object by it).
+inline uint64_t IdentiteDe(ObjetDessin& objet) {
+    static uint64_t prochaine = 1;
+    if (objet.Identite.Valeur == 0) objet.Identite.Valeur = prochaine++;
+    return objet.Identite.Valeur;
+}
+
+// The index of the object of that identity, 0 when there is none.
+inline int32_t IndexDeIdentite(uint64_t identite) {
+    if (identite == 0) return 0;
+    const auto& objets = mod_Declaration::Objets;
+    for (size_t i = 1; i < objets.size(); ++i)
+        if (objets[i].Identite.Valeur == identite) return int32_t(i);
+    return 0;
+}
+
 } // namespace page_objects
 
 #endif

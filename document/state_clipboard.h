@@ -39,7 +39,6 @@ inline int32_t ImageLargeur = 0, ImageHauteur = 0;
 // Full pixel size of the picture made for a new transparent layer, before it
 // is reduced to the working size.
 inline int32_t ImageLargeurOrigine = 0, ImageHauteurOrigine = 0;
-inline int32_t QualiteTexture = 0;
 // The 3D-effect tool works by angles (false: it moves the picture's corners).
 inline vb::Bool16 Effet3DParAngles = vb::True;
 

@@ -6,13 +6,17 @@
 
 #include "platform/vb_numbers.h"
 
+#include "document/ObjetDessin.h"
+
 #include <QBrush>
 #include <QImage>
+#include <QPainter>
 #include <QPoint>
 #include <QPointF>
 #include <QTransform>
 #include <array>
 #include <cstdint>
+#include <memory>
 #include <vector>
 
 namespace mod_Declaration {
@@ -24,8 +28,6 @@ inline vb::Bool16 AttenuationEnAttente = vb::False;
 inline vb::Bool16 TraitAValider = vb::False;
 inline vb::Bool16 Commande3520Active = vb::False;
 inline vb::Bool16 ApercuSuspendu = vb::False;
-// Variant of the paint brush (kind 2).
-inline int32_t VariantePeinture = 0;
 // Placement of the mask: element 1 marks it placed by hand.
 inline std::array<vb::Bool16, 2> PlacementMasque{};
 // The mask overlay and the blend layer: texture over the picture and its matrix.
@@ -66,14 +68,14 @@ inline int32_t TypeFusion = 0;
 inline int32_t FusionIncrustationLab = 0, FusionObscurcirLab = 0, FusionEclaircirLab = 0, FusionRecupFonce = 0;
 inline vb::Bool16 FusionOption1 = vb::False, FusionOption2 = vb::True, FusionOption3 = vb::False, FusionOption4 = vb::False;
 inline int32_t ModePinceauFusion = 0;
-// The canvas input of picture editing. Brush kind of the brush sub-mode (1
-// texture brush, 5 clone tool, 6 warp brush, 8 correction brush, 0 by
-// TypePinceau); the texture frame is shown; strokes follow a drawn curve.
+// Brush kind of the brush sub-mode, 0 to 11: 0 the standard brush (variant
+// TypePinceau), 1 motif, 2 paint, 3 comb, 4 mix, 5 clone stamp, 6 warp, 7 red
+// eyes, 8 correction brush, 9 to 11 density, saturation and sharpness. The
+// canvas input, the brush engines, the layers pane and the redraws read it.
+// Then: the texture frame is shown; strokes follow a drawn curve.
 inline int32_t ModePinceau = 0;
 inline vb::Bool16 CadreTextureVisible = vb::False;
 inline vb::Bool16 PinceauSurCourbe = vb::False;
-// Pattern painting: fill type and fill mode.
-inline int32_t TypeRemplissageImage = 0, ModeRemplissageImage = 0;
 // Clone tool: the source point (canvas pixels), the offset from it (0, 0 no
 // source), the offset fixed by the first stroke, a new source, a source
 // chosen in this edit.
@@ -105,6 +107,56 @@ inline int32_t ModeWarp = 0;
 inline vb::Bool16 TraceEnregistre = vb::False;
 inline int32_t OptionSelection3417 = 0;
 inline int32_t StyleBevel = 0;
+
+// ---- Working buffers of picture retouching ----
+// Pictures are QImage in Format_ARGB32 (bytes blue, green, red, alpha, as
+// Tarnwick expects); a null picture is a buffer not held. Pixel arrays hold
+// W x H x 4 pixel bytes and one spare byte; an empty array is not allocated.
+// A picture made over an array (pincImage, dmImage) wraps its bytes: the array
+// is never resized while that picture lives. A painter ("graphics") is held
+// while its pointer is set. The working picture curImage, its backup
+// curImageRoot, the reduced copies sImage and sImageRoot, the channel views,
+// the mask, motif and blend pictures are in core/state_resources.h and above.
+// mod_PreparationFinir::LibererTampons releases them all.
+inline QImage curImageBlanche, pincImage, dmImage, CalquePinceau, ImageSelection, oImage, oImageRoot;
+inline std::unique_ptr<QPainter> curImageGraphics, curImageTempGraphics, curImageBlancheGraphics;
+inline std::unique_ptr<QPainter> pincGraphics, dmGraphics;
+inline QBrush AncCurImageTexture, MaskSelection;
+inline std::vector<uint8_t> DataRoot, DataSource, DataMask, DataPinceau, PixelSelected, sPixelSelected;
+inline std::vector<uint8_t> sData, sDataRoot, DataApercu, DataPlus, DataMoins, DataEqua, sDataEqua;
+inline std::vector<uint8_t> Peigne, DataNiveau, TabBrillance, sTabBrillance, TableFiltre, sTableFiltre;
+inline std::vector<uint8_t> tabDone;
+inline std::vector<int32_t> Topo, TopoPeigne, TopoReduc;
+inline std::vector<int32_t> DataHR, DataHG, DataHB, sDataHR, sDataHG, sDataHB;
+// Size and scale of the reduced preview copies, and the size of the reduced
+// selection mask.
+inline int32_t LargeurApercu = 0, HauteurApercu = 0;
+inline float EchelleApercu = 1;
+inline int32_t LargeurMasqueReduit = 0, HauteurMasqueReduit = 0;
+// Picture pixels per displayed unit, and the object's hit region in the
+// picture's own space (ImagePositionX... are in canvas/state_canvas.h).
+inline float EchelleImageX = 1, EchelleImageY = 1;
+inline RegionHandle RegionImage;
+// The reduced texture of the working picture for quick view changes
+// (TextureImageAJour says it was made since the last full redraw).
+inline QBrush TextureImage;
+// Entry and leaving: the entry runs; a pixel selection waits to be traced; the
+// selection mask limits brushes and filters; a new project is being started
+// (leaving then commits nothing); the selection was turned into objects; the
+// 3D effect was applied; the empty transparent layer was removed on leaving.
+inline vb::Bool16 EntreeModeImageEnCours = vb::False;
+inline vb::Bool16 SelectionPixelsEnCours = vb::False, RestreindreSelection = vb::False;
+inline vb::Bool16 NouveauProjetEnCours = vb::False;
+inline vb::Bool16 SelectionConvertieEnObjets = vb::False;
+inline vb::Bool16 Effet3DApplique = vb::False;
+inline vb::Bool16 CalqueTransparentRetire = vb::False;
+// The transparent layer made on entry, found again by its identity.
+inline uint64_t IdentiteCalqueTransparent = 0;
+// Gradient-mask handles: centre, its copy, relative extents; a pending resize
+// of the current object (scale 0: none, x offset, y offset).
+inline QPointF CentreMasqueGradient, CentreMasqueGradientInitial;
+inline std::array<float, 2> EtendueMasqueGradient{};
+inline std::array<float, 3> RedimensionEnAttente{};
 
 } // namespace mod_Declaration
 

@@ -11,6 +11,7 @@
 #include "ui/state_dialogs.h"
 #include "ui/state_ribbon.h"
 #include "ui/state_shell.h"
+#include "document/state_retouche.h"
 
 namespace choice_commands {
 
@@ -37,7 +38,7 @@ Ligne Filtre(int32_t premier, int32_t dernier, int32_t famille, int32_t* choix, 
 
 Ligne Pinceau(int32_t premier, int32_t dernier, int32_t famille, int32_t* variante) {
     return Ligne{premier, dernier, [premier, famille, variante](CommandBarControl& control) {
-                     D::FamillePinceau = famille;
+                     D::ModePinceau = famille;
                      if (variante) *variante = control.Id() - premier;
                      main_window::ModifierTitrePinceau();
                      mod_PreparationFinir::Preparer();
@@ -64,14 +65,14 @@ void Enregistrer() {
         Filtre(ids::FilterFamily7First, ids::FilterFamily7Last, 7, &D::FiltreEffet),
         Filtre(ids::FilterHighPass, ids::FilterHighPass, 7, &D::FiltreEffet, 5),
         Filtre(ids::FilterBlackWhite, ids::FilterHSB, 7, &D::FiltreEffet, 6),
-        Pinceau(ids::Brush0First, ids::Brush0Last, 0, &D::VariantePinceau0),
+        Pinceau(ids::Brush0First, ids::Brush0Last, 0, &D::TypePinceau),
         Pinceau(ids::Brush1First, ids::Brush1Last, 1, &D::VariantePinceau1),
         Pinceau(ids::Brush2First, ids::Brush2Last, 2, &D::VariantePinceau2),
         Pinceau(ids::BrushComb, ids::BrushComb, 3, nullptr),
         Pinceau(ids::Brush4First, ids::Brush4Last, 4, &D::VariantePinceau4),
         Ligne{ids::BrushSingleFirst, ids::BrushSingleLast,
               [](CommandBarControl& control) {
-                  D::FamillePinceau = control.Id() - 41001;
+                  D::ModePinceau = control.Id() - 41001;
                   main_window::ModifierTitrePinceau();
                   mod_PreparationFinir::Preparer();
                   return Issue::Sortie;

@@ -14,6 +14,11 @@ std::vector<QString>& RetenusCalques() {
     return retenus;
 }
 
+std::vector<QString>& RetenusRetouche() {
+    static std::vector<QString> retenus;
+    return retenus;
+}
+
 std::vector<QString>& RetenusChemins() {
     static std::vector<QString> retenus;
     return retenus;
@@ -87,6 +92,17 @@ const std::vector<QString>& TextesFrancaisCalques() {
     return textes;
 }
 
+const std::vector<QString>& TextesFrancaisRetouche() {
+    static const std::vector<QString> textes = {
+        QStringLiteral("L'image retouchée n'a pas pu être enregistrée (disque plein ou dossier inaccessible) : "
+                       "l'objet garde son image précédente."),
+        QStringLiteral("Le fichier de cette image ne peut pas être lu : la retouche n'a pas commencé."),
+        QStringLiteral("L'image enregistrée est absente, endommagée ou d'une autre taille : l'image courante reste "
+                       "affichée."),
+    };
+    return textes;
+}
+
 const std::vector<QString>& TextesFrancaisChemins() {
     static const std::vector<QString> textes = {
         QStringLiteral("Ce chemin compte déjà %1 points : aucun point ne peut y être ajouté."),
@@ -99,6 +115,7 @@ void Retenir(const std::vector<QString>& captions) {
     // the messages it lacks or leaves blank.
     RetenirBloc(captions, Premiere, Derniere, Retenus());
     RetenirBloc(captions, PremiereCalques, DerniereCalques, RetenusCalques());
+    RetenirBloc(captions, PremiereRetouche, DerniereRetouche, RetenusRetouche());
     RetenirBloc(captions, PremiereChemins, DerniereChemins, RetenusChemins());
 }
 
@@ -106,6 +123,8 @@ QString Texte(int32_t n) {
     if (n >= Premiere && n <= Derniere) return TexteBloc(n, Premiere, Retenus(), TextesFrancais());
     if (n >= PremiereCalques && n <= DerniereCalques)
         return TexteBloc(n, PremiereCalques, RetenusCalques(), TextesFrancaisCalques());
+    if (n >= PremiereRetouche && n <= DerniereRetouche)
+        return TexteBloc(n, PremiereRetouche, RetenusRetouche(), TextesFrancaisRetouche());
     if (n >= PremiereChemins && n <= DerniereChemins)
         return TexteBloc(n, PremiereChemins, RetenusChemins(), TextesFrancaisChemins());
     return QString();

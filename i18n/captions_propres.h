@@ -45,6 +45,13 @@ inline constexpr int32_t TropDeCalques = 2100;          // %1 the most layers a 
 inline constexpr int32_t FusionTropGrande = 2101;       // %1 the most objects or layers a page holds
 inline constexpr int32_t DerniereCalques = 2101;
 
+// A third block, from 2140, for the messages of picture retouching.
+inline constexpr int32_t PremiereRetouche = 2140;
+inline constexpr int32_t ImageNonEnregistree = 2140;   // the retouched picture could not be written
+inline constexpr int32_t ImageRetoucheIllisible = 2141; // the picture file could not be read on entry
+inline constexpr int32_t VueStockeeRefusee = 2142;     // a stored view is unreadable or of another size
+inline constexpr int32_t DerniereRetouche = 2142;
+
 // A block from 2160 for the messages of path editing.
 inline constexpr int32_t PremiereChemins = 2160;
 inline constexpr int32_t CheminTropDePoints = 2160; // %1 the most points a path holds
@@ -64,6 +71,7 @@ QString Texte(int32_t n);
 // of the first block, of the layers block and of the path-editing block.
 const std::vector<QString>& TextesFrancais();
 const std::vector<QString>& TextesFrancaisCalques();
+const std::vector<QString>& TextesFrancaisRetouche();
 const std::vector<QString>& TextesFrancaisChemins();
 
 } // namespace captions_propres

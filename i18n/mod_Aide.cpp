@@ -6,6 +6,7 @@
 #include "ui/frm_Aide.h"
 #include "ui/state_dialogs.h"
 #include "ui/state_shell.h"
+#include "document/state_retouche.h"
 
 namespace mod_Aide {
 
@@ -90,7 +91,7 @@ void AfficherSommaireAide() { Ouvrir(QString()); }
 
 void AfficherAide() {
     namespace D = mod_Declaration;
-    const Sujet sujet = SujetAide(D::PanneauActif, D::SousModeOutil, D::TypePinceau);
+    const Sujet sujet = SujetAide(D::PanneauActif, D::SousModeOutil, D::ModePinceau);
     if (sujet.efface) D::AideSommaire = vb::False;
     if (!sujet.page || D::AideSommaire) {
         D::AideSommaire = vb::False;

@@ -68,7 +68,7 @@ void Retouche(Texte& t) {
     case RetoucheSelection: t.Legende(40); break;
     case RetouchePinceau:
         t.Legende(Vrai(D::Option3001) ? (Vrai(D::Option3002) ? 33 : 32) : 41);
-        switch (D::TypePinceau) {
+        switch (D::ModePinceau) {
         case 0: case 1: case 3: case 4: t.Plus(29).Plus(30).Plus(31); break;
         case 2: t.Plus(29).Plus(31); break;
         case 5: t.Plus(22); break;

@@ -30,7 +30,7 @@ inline bool Entre(int32_t v, int32_t a, int32_t b) { return v >= a && v <= b; }
 
 inline bool Mode(int32_t m) { return D::ModeOutil == m; }
 inline bool Sous(int32_t s) { return D::SousModeOutil == s; }
-inline bool Pinceau(int32_t k) { return D::FamillePinceau == k; }
+inline bool Pinceau(int32_t k) { return D::ModePinceau == k; }
 inline bool Famille(int32_t g) { return D::FamilleFiltre == g; }
 inline bool Filtre(int32_t f) { return D::FiltreCourant == f; }
 

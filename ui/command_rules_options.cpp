@@ -9,6 +9,7 @@
 #include "pages/print_preview.h"
 #include "ui/command_predicates.h"
 #include "ui/command_rules.h"
+#include "document/state_retouche.h"
 
 namespace command_rules {
 
@@ -16,7 +17,7 @@ using namespace command_predicates;
 
 namespace {
 
-bool Variante0(int32_t v) { return D::VariantePinceau0 == v; }
+bool Variante0(int32_t v) { return D::TypePinceau == v; }
 bool Brosse(int32_t s) { return Retouche() && Sous(s); }
 bool FormesEnveloppe() { return ModeFormes() && Enveloppe(); }
 bool CheminOuEnveloppe() { return FormesEnveloppe() || Mode(OutilTransformation) || Mode(OutilChemin); }
@@ -147,8 +148,8 @@ std::vector<Ligne> Construire() {
         {Ids({10110}), nullptr, nullptr, SI(D::PanneauxVisibles)},
         {Ids({10112, 10117}), nullptr, SI(!Retouche())},
         {Ids({10114}), nullptr, SI(Retouche())},
-        {Plage(10200, 10202), SI(Brosse(RetouchePinceau) && Entre(D::FamillePinceau, 0, 1))},
-        {Ids({10203}), SI(Retouche() && (D::FamillePinceau > 1 || !Sous(RetouchePinceau)))},
+        {Plage(10200, 10202), SI(Brosse(RetouchePinceau) && Entre(D::ModePinceau, 0, 1))},
+        {Ids({10203}), SI(Retouche() && (D::ModePinceau > 1 || !Sous(RetouchePinceau)))},
         {Ids({10600, 10615, 10616, 10617, 10625, 10626, 10627, 10700}), SI(Mode(OutilTableau))},
         {Ids({10614, 10624, 10780}), cache},
         {Ids({10742, 10744, 10745, 10747}), nullptr, nullptr, Bordure},
@@ -205,14 +206,14 @@ std::vector<Ligne> Construire() {
         {Plage(40060, 40064), nullptr, nullptr, SI(Famille(7) && D::FiltreEffet == id - 40060)},
         {Plage(40065, 40067), nullptr, nullptr, SI(Famille(7) && D::FiltreEffet == EffetDuChoix(id))},
         {Ids({40068}), SI(ArcBezier())},
-        {Plage(41001, 41012), nullptr, nullptr, SI(D::FamillePinceau == id - 41001)},
-        {Plage(41020, 41026), nullptr, nullptr, SI(Pinceau(0) && D::VariantePinceau0 == id - 41020)},
+        {Plage(41001, 41012), nullptr, nullptr, SI(D::ModePinceau == id - 41001)},
+        {Plage(41020, 41026), nullptr, nullptr, SI(Pinceau(0) && D::TypePinceau == id - 41020)},
         {Plage(41040, 41042), nullptr, nullptr, SI(Pinceau(1) && D::VariantePinceau1 == id - 41040)},
         {Plage(41050, 41053), nullptr, nullptr, SI(Pinceau(2) && D::VariantePinceau2 == id - 41050)},
         {Ids({41054}), SI(Brosse(RetouchePinceau) && Pinceau(2) && D::VariantePinceau2 < 3)},
         {Plage(41055, 41057), SI(Brosse(RetouchePinceau) && ((Pinceau(0) && Variante0(6)) ||
                                                              (Pinceau(2) && D::VariantePinceau2 < 3) ||
-                                                             Entre(D::FamillePinceau, 9, 11)))},
+                                                             Entre(D::ModePinceau, 9, 11)))},
         {Ids({41060, 41061}), nullptr, nullptr, SI(Pinceau(4) && D::VariantePinceau4 == id - 41060)},
         {Plage(41200, 41205), SI(OutilPinceau(8))},
         // Cut-out selection, blend layer and blend brush

@@ -4,6 +4,7 @@
 #include "document/state_project.h"
 #include "ui/command_predicates.h"
 #include "ui/command_rules.h"
+#include "document/state_retouche.h"
 
 namespace command_rules {
 
@@ -17,7 +18,7 @@ bool Parmi(int32_t v, std::initializer_list<int32_t> valeurs) {
     return false;
 }
 
-bool Variante0(int32_t v) { return D::VariantePinceau0 == v; }
+bool Variante0(int32_t v) { return D::TypePinceau == v; }
 bool Brosse(int32_t s) { return Retouche() && Sous(s); }
 // The fill tool in a mode that fills by channel.
 bool RemplissageCanal() { return Brosse(RetoucheMotif) && Entre(D::ModeRemplissage, 1, 2); }
@@ -111,18 +112,18 @@ std::vector<Ligne> Construire() {
         {Ids({3141}), SI(OutilPinceau(2) && D::VariantePinceau2 == 3), nullptr, SI(D::Option3141)},
         {Plage(3145, 3149), cache, nullptr, OptionCachee},
         {Ids({3151, 3155}),
-         SI((Brosse(RetouchePinceau) && (Parmi(D::FamillePinceau, {0, 3, 8}) || (Pinceau(1) && D::VariantePinceau1 != 2)))
+         SI((Brosse(RetouchePinceau) && (Parmi(D::ModePinceau, {0, 3, 8}) || (Pinceau(1) && D::VariantePinceau1 != 2)))
                 ? D::PinceauPret
                 : 0)},
-        {Ids({3152}), SI((Brosse(RetouchePinceau) && Parmi(D::FamillePinceau, {0, 1, 3, 8})) ? D::TraitAValider : 0)},
+        {Ids({3152}), SI((Brosse(RetouchePinceau) && Parmi(D::ModePinceau, {0, 1, 3, 8})) ? D::TraitAValider : 0)},
         {Ids({3153}), SI(Retouche() && (Sous(RetouchePinceau) || Sous(RetouchePinceauSimple) ||
                                         (Sous(RetoucheDetourage) && D::ModeDetourage == 0)))},
-        {Ids({3154}), SI(Brosse(RetouchePinceau) && !(Pinceau(0) && Variante0(6)) && !Parmi(D::FamillePinceau, {7, 8}))},
-        {Plage(3156, 3158), SI(Brosse(RetouchePinceau) && D::FamillePinceau < 5), nullptr, Enregistrement},
+        {Ids({3154}), SI(Brosse(RetouchePinceau) && !(Pinceau(0) && Variante0(6)) && !Parmi(D::ModePinceau, {7, 8}))},
+        {Plage(3156, 3158), SI(Brosse(RetouchePinceau) && D::ModePinceau < 5), nullptr, Enregistrement},
         {Plage(3160, 3163), SI(OutilPinceau(3))},
         {Ids({3170, 3171}), SI(OutilPinceau(3)), nullptr, SI(id == 3170 ? D::Option3170 : D::Option3171)},
         {Ids({3199}), SI(Retouche() && (Sous(RetouchePinceauSimple) ||
-                                        (Sous(RetouchePinceau) && (Entre(D::FamillePinceau, 0, 2) || Entre(D::FamillePinceau, 9, 11)))))},
+                                        (Sous(RetouchePinceau) && (Entre(D::ModePinceau, 0, 2) || Entre(D::ModePinceau, 9, 11)))))},
         {Plage(3201, 3206), SI(ApercuEffet(7))},
         {Ids({3210}), nullptr, nullptr, SI(D::Option3210)},
         // Fill tool, cut-out tools and filter previews

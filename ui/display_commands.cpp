@@ -22,6 +22,7 @@
 #include "ui/frm_LTWH.h"
 #include "ui/state_dialogs.h"
 #include "ui/state_ribbon.h"
+#include "document/state_retouche.h"
 
 namespace display_commands {
 
@@ -97,7 +98,7 @@ void RedessinerContours() {
     if (mode != OutilRetouche) return;
     if (sous == 7) {
         mod_Tracer::DessinerCalqueImage();
-    } else if (D::ApercuMotif && (D::FamillePinceau == 1 || (sous == 2 && D::TypeRemplissage == 1))) {
+    } else if (D::ApercuMotif && (D::ModePinceau == 1 || (sous == 2 && D::TypeRemplissage == 1))) {
         mod_BrosseSub::DessinerBrosse();
     } else if (D::MasqueVisible && D::MasquePresent &&
                ((sous == 2 && D::ModeRemplissage > 2) || sous == 3 || sous == 8)) {

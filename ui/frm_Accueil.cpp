@@ -23,6 +23,7 @@
 #include "ui/frm_TipRecadrer.h"
 #include "ui/modal_form.h"
 #include "ui/state_dialogs.h"
+#include "document/state_retouche.h"
 
 #include <QCheckBox>
 #include <QEvent>
@@ -429,7 +430,7 @@ void frm_Accueil::TacheYeuxRouges() {
         Colorer(fenetre->cnrTeinte, QPalette::Window, QColor(rouge, vert, bleu));
     }
     SousModeOutil = RetouchePinceau;
-    TypePinceau = 7;
+    ModePinceau = 7;
     ModeOutil = tool_modes::OutilRetouche;
     main_window::ChangeCommandBars(false, false);
     main_window::ModifierTitrePinceau();

@@ -44,6 +44,7 @@
 #include "ui/state_ribbon.h"
 #include "ui/state_shell.h"
 #include "vector/mod_PinceauPV_Forme.h"
+#include "document/state_retouche.h"
 
 #include <QCoreApplication>
 #include <QLabel>
@@ -468,7 +469,7 @@ void frm_Controles::CreerSlidersOutils() {
     };
     SliderTransparence->PositionChange_ = [this] {
         const double p = SliderTransparence->Position();
-        const bool centree = D::TypePinceau >= 9 && D::TypePinceau <= 11;
+        const bool centree = D::ModePinceau >= 9 && D::ModePinceau <= 11;
         txtTransparence->setText(Texte(centree ? Entier((p - 128) * 100 / 128) : Entier(p)));
         D::TransparencePinceau = Position32(p);
     };
@@ -593,7 +594,7 @@ namespace {
 // The grey fill painted with a transparency brush is kept on the working
 // picture when the standard brush's variant 6 paints in the pixel sub-mode.
 void ValiderPeinture() {
-    if (D::SousModeOutil != tool_modes::RetouchePinceau || D::TypePinceau != 0 || D::VariantePinceau0 != 6) return;
+    if (D::SousModeOutil != tool_modes::RetouchePinceau || D::ModePinceau != 0 || D::TypePinceau != 6) return;
     mod_PreparationFinir::SauverImageCourante();
     mod_PreparationFinir::CopierPixels(false);
     mod_PreparationFinir::CreerImageBlanche();
@@ -614,8 +615,8 @@ void frm_Controles::SliderTransparence_OnMouseUp() {
     D::BleuRemplissage = b;
     mod_Couleur::TracerCurseurTeinte();
     mod_Curseur::CreerBitmapCurseur();
-    const bool centree = D::TypePinceau >= 9 && D::TypePinceau <= 11;
-    if (!centree && !(D::TypePinceau == 0 && D::VariantePinceau0 == 6)) mod_PreparationFinir::CreerImageBlanche();
+    const bool centree = D::ModePinceau >= 9 && D::ModePinceau <= 11;
+    if (!centree && !(D::ModePinceau == 0 && D::TypePinceau == 6)) mod_PreparationFinir::CreerImageBlanche();
     ValiderPeinture();
     FocusCanevas();
 }

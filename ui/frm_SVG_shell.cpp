@@ -43,6 +43,7 @@
 #include "ui/state_containers.h"
 #include "ui/state_dialogs.h"
 #include "ui/state_shell.h"
+#include "document/state_retouche.h"
 
 #include <QCheckBox>
 #include <QCursor>
@@ -772,9 +773,9 @@ void frm_SVG::ModifierTitreFiltre() {
 }
 
 void frm_SVG::ModifierTitrePinceau() {
-    const int32_t b = FamillePinceau;
+    const int32_t b = ModePinceau;
     QString titre = LibelleEntree(command_ids::BrushMenu, b + 1);
-    const int32_t variante = b == 0 ? VariantePinceau0 : b == 1 ? VariantePinceau1 : b == 2 ? VariantePinceau2 : b == 4 ? VariantePinceau4 : -1;
+    const int32_t variante = b == 0 ? TypePinceau : b == 1 ? VariantePinceau1 : b == 2 ? VariantePinceau2 : b == 4 ? VariantePinceau4 : -1;
     if (variante >= 0) titre += QStringLiteral(" > ") + LibelleEntree(command_ids::BrushMenu, b + 1, variante + 1);
     if (qb::CommandBarControl* c = CommandBars->FindControl(command_ids::BrushMenu))
         c->SetCaption(Caption(362) + QStringLiteral(" >  ") + titre);

@@ -165,7 +165,7 @@ void frm_SVG::EntrerMode(int32_t M) {
             FenetresOutilsAVenir(); // the brush pane's folder scans
             D::DossiersPinceauxExplores = vb::True;
         }
-        mod_PreparationFinir::PreparerRetouche();
+        mod_PreparationFinir::EntrerModeImage();
         break;
     case OutilAutomatisation: break;
     default: // 2, 3, 4, 7 and any other value
@@ -203,8 +203,10 @@ void frm_SVG::ChangeCommandBars(bool SansRuban, bool SansQuestion) {
     default: FenetresOutilsAVenir(); break; // frm_TableauCouleurCellule, frm_Profile or frm_PdfOK
     }
     tool_switch::QuitterMode(ModeOutilPrecedent, SansQuestion);
+    EntrerMode(ModeOutil);
+    // An entry that stops (picture mode refused or impossible) has set the
+    // mode it ends in.
     const int32_t M = ModeOutil;
-    EntrerMode(M);
 
     if (SansRuban) {
         // The busy flag and the frozen swatch stay raised until the caller's

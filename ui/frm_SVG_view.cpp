@@ -266,6 +266,7 @@ void frm_SVG::ConnecterServices() {
     ServicesFenetre& s = main_window::Services();
     s.Redessiner = [](bool capture) { mod_Tracer::Redessiner(capture); };
     s.RedessinerImage = [] { mod_Tracer::RedessinerImage(); };
+    s.RedessinerContourObjetVue = [] { mod_Tracer::RedessinerContourObjetVue(); };
     s.RedessinerBezier = [] { mod_Tracer::RedessinerBezier(); };
     s.ConstruireCache = [] { mod_Tracer::ConstruireCacheEdition(); };
     s.CreerRegion = [] { mod_CreerPathRegionBorder::CreerRegion(); };

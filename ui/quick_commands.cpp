@@ -16,6 +16,7 @@
 #include "platform/dialogs.h"
 #include "ui/state_dialogs.h"
 #include "ui/state_shell.h"
+#include "document/state_retouche.h"
 
 namespace D = mod_Declaration;
 using namespace tool_modes;
@@ -28,7 +29,7 @@ void Appliquer() { mod_PreparationFinir::Finir(false); }
 
 void Pinceau(int32_t genre, bool titreAvant) {
     D::SousModeOutil = RetouchePinceau;
-    D::TypePinceau = genre;
+    D::ModePinceau = genre;
     if (titreAvant) main_window::ModifierTitrePinceau();
     Appliquer();
     if (!titreAvant) main_window::ModifierTitrePinceau();

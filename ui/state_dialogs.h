@@ -20,10 +20,10 @@ inline bool ChoixDossierPhotos = false;
 inline int32_t ModeOuverture = 0;
 inline bool OuvertureAnnulee = false; // the open-mode dialog was cancelled
 inline bool InsertionAnnulee = false; // the insert-file dialog ended without a file
-// Raster brush: diameter and half of it in pixels, kind, current hue in degrees.
+// Raster brush: diameter and half of it in pixels, current hue in degrees
+// (its kind is ModePinceau, document/state_retouche.h).
 inline int32_t TaillePinceau = 0;
 inline int32_t RayonPinceau = 0;
-inline int32_t TypePinceau = 0;
 inline float TeinteCourante = 0;
 // Filter chosen for picture mode: family 0 to 7 and the filter within it.
 inline int32_t FamilleFiltre = 0;

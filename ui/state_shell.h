@@ -63,10 +63,10 @@ inline vb::Bool16 PremierChargementFait = vb::False;
 inline vb::Bool16 AffichageAttributsEnCours = vb::False;
 // The filter part of the filter title, for command 40010.
 inline QString TitreFiltre;
-// Filter within families 1, 6 and 7; brush variant within families 0, 1, 2
-// and 4; cut-out mode (0 to 2).
+// Filter within families 1, 6 and 7; brush variant of the kinds 0 (standard
+// brush, 0 to 6), 1 (motif), 2 (paint) and 4 (mix); cut-out mode (0 to 2).
 inline int32_t FiltreFlou = 0, FiltreMorphologie = 0, FiltreEffet = 0;
-inline int32_t VariantePinceau0 = 0, VariantePinceau1 = 0, VariantePinceau2 = 0, VariantePinceau4 = 0;
+inline int32_t TypePinceau = 0, VariantePinceau1 = 0, VariantePinceau2 = 0, VariantePinceau4 = 0;
 inline int32_t ModeDetourage = 0;
 // Progress of the worker's jobs (0 to 100), read by the progress timer.
 inline std::atomic<int32_t> ValeurProgression{0};

@@ -19,6 +19,7 @@
 #include "platform/dialogs.h"
 #include "ui/fenetres_AConstruire.h"
 #include "ui/state_ribbon.h"
+#include "document/state_retouche.h"
 
 namespace tool_commands {
 
@@ -142,7 +143,7 @@ void Enregistrer() {
                           frm_Curseur::ReglerRayon(40);
                           mod_PreparationFinir::ReinitialiserTeinte();
                           D::SousModeOutil = 1;
-                          D::FamillePinceau = 7;
+                          D::ModePinceau = 7;
                       },
                       main_window::ModifierTitrePinceau)),
         Une(2024, EntreeImage([] { D::SousModeOutil = 4; }, Biseau)),

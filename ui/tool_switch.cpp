@@ -117,10 +117,10 @@ void QuitterMode(int32_t precedent, bool SansQuestion) {
     case OutilTexte: mod_PreparationFinir::QuitterModeTexte(); break;
     case OutilTableau:
         D::MultiCellules = D::CouleurCelluleActive = D::CouleurBordureCelluleActive = vb::False;
-        mod_PreparationFinir::LibererCacheTexte();
+        mod_PreparationFinir::QuitterModeCellule();
         break;
-    case OutilRemplissage: mod_PreparationFinir::LibererApercuRemplissage(); break;
-    case OutilTransparence: mod_PreparationFinir::LibererApercuTransparence(); break;
+    case OutilRemplissage: mod_PreparationFinir::QuitterModeDegrade(); break;
+    case OutilTransparence: mod_PreparationFinir::QuitterModeTransparence(); break;
     case OutilGlyphe: mod_Glyph::TerminerGlyphes(); break;
     case OutilTransformation:
         mod_CreerPathRegionBorder::ReinitialiserBordure();

@@ -15,6 +15,7 @@
 #include "ui/rulers.h"
 #include "ui/scrolling.h"
 #include "ui/state_dialogs.h"
+#include "document/state_retouche.h"
 
 #include <QTimer>
 #include <QWheelEvent>
@@ -164,7 +165,7 @@ void ReArmerZoomDiffere(VueCanevas& vue) {
 void RedessinerRapidePixel(bool defilement) {
     switch (D::SousModeOutil) {
     case RetouchePinceau:
-        if (D::FamillePinceau == 1 && D::ApercuMotif)
+        if (D::ModePinceau == 1 && D::ApercuMotif)
             Appeler(S().RedessinerApercuBrosseMotif, "mod_BrosseAutre::RedessinerApercuBrosseMotif");
         else
             Appeler(S().RedessinerContourObjetVue, "mod_Tracer::RedessinerContourObjetVue");
@@ -217,13 +218,13 @@ void TravailDifferePixel() {
     case RetouchePinceau:
         Appeler(S().CreerBitmapTravail, "mod_PreparationFinir::CreerBitmapTravail");
         Appeler(S().SauverImageCourante, "mod_PreparationFinir::SauverImageCourante");
-        if (D::FamillePinceau == 5) Appeler(S().RafraichirVue, "mod_Copie::RafraichirVue");
+        if (D::ModePinceau == 5) Appeler(S().RafraichirVue, "mod_Copie::RafraichirVue");
         main_window::Redessiner(true);
         if (D::ApercuMotif)
             Appeler(S().DessinerBrosse, "mod_BrosseSub::DessinerBrosse");
         else
             Appeler(S().RedessinerImage, "mod_Tracer::RedessinerImage");
-        if (D::FamillePinceau == 0 || D::FamillePinceau == 1)
+        if (D::ModePinceau == 0 || D::ModePinceau == 1)
             Appeler(S().RedessinerCacheCanevas, "mod_BrosseSub::RedessinerCacheCanevas");
         break;
     case RetoucheMotif:

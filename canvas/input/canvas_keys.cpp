@@ -66,6 +66,19 @@ void ChangerMode(int32_t mode) {
 }
 
 // Entering the picture mode by a key stops the caret's blink.
+// Ctrl+S saves as the menu does: in picture mode the working picture is
+// written back first (the edit in progress is saved), and a working layer
+// being placed (sub-mode 7) is not saved.
+void EnregistrerAuClavier() {
+    if (D::ModeOutil != OutilRetouche) {
+        mod_Fichier::EnregistrerProjet();
+    } else if (D::SousModeOutil == RetoucheEffet3D) {
+        vb::MsgBox(mod_Caption::CaptionOuVide(560), vb::vbOKOnly);
+    } else {
+        mod_Fichier::ValiderEtEnregistrerProjet();
+    }
+}
+
 void EntrerRetouche() {
     ChangerMode(OutilRetouche);
     main_window::ArreterTimerCaret();
@@ -154,7 +167,7 @@ void ToucheCtrl(int16_t KeyCode) {
         if (KeyCode == 'S') mod_Shape::EnregistrerForme(QString(), true, true);
     } else if (D::ModeOutil != OutilTransformation) {
         if (KeyCode == 'R' && D::ModeOutil != OutilTexte && D::ObjetCourant > 0) EntrerRetouche();
-        else if (KeyCode == 'S') mod_Fichier::EnregistrerProjet();
+        else if (KeyCode == 'S') EnregistrerAuClavier();
     }
     if (D::ModeOutil != OutilRetouche) {
         switch (KeyCode) {

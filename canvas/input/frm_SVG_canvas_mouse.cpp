@@ -595,8 +595,8 @@ void frm_SVG::SurvolCanevas(int16_t Shift, float& X, float& Y) {
         gradient_handles::WhatRegionOverTransparence(X, Y);
         AppliquerCurseur(hit_tests::Curseur::Fleche);
     } else if (retouche && ((sous == RetouchePinceau && D::ModePinceau == 1 && Vrai(D::CadreTextureVisible)) ||
-                            (sous == RetoucheMotif && D::TypeRemplissageImage == 1 && Vrai(D::CadreTextureVisible)) ||
-                            (sous == RetoucheMotif && D::ModeRemplissageImage > 2 && Vrai(D::EditionMasque) &&
+                            (sous == RetoucheMotif && D::TypeRemplissage == 1 && Vrai(D::CadreTextureVisible)) ||
+                            (sous == RetoucheMotif && D::ModeRemplissage > 2 && Vrai(D::EditionMasque) &&
                              Vrai(D::MasqueVisible)) ||
                             ((sous == RetoucheFiltre || sous == RetoucheMasque || sous == RetoucheMasqueFusion) &&
                              masques))) {
@@ -720,9 +720,9 @@ void frm_SVG::RetourVisuelRetouche(int16_t Shift) {
         vuesComparees();
         break;
     case RetoucheMotif:
-        if (D::TypeRemplissageImage == 1 && Vrai(D::CadreTextureVisible)) {
+        if (D::TypeRemplissage == 1 && Vrai(D::CadreTextureVisible)) {
             if (!enfoncee) mod_BrosseSub::DessinerBrosse();
-        } else if (D::ModeRemplissageImage > 2 && masqueEdite) {
+        } else if (D::ModeRemplissage > 2 && masqueEdite) {
             // mod_Mask::DessinerMasque: the mask view.
             if (!enfoncee) QB_NOT_BUILT();
         } else {
@@ -855,7 +855,7 @@ void frm_SVG::picDraw_MouseUp(int16_t Button, int16_t Shift, float X, float Y) {
         // The colour tip window closes and the brush tip is rebuilt with the
         // colour taken (frm_TipPicColor, mod_Curseur::CreerBitmapCurseur).
         QB_NOT_BUILT();
-        if (mode == OutilRetouche && D::SousModeOutil == RetoucheMotif && D::TypeRemplissageImage == 2) {
+        if (mode == OutilRetouche && D::SousModeOutil == RetoucheMotif && D::TypeRemplissage == 2) {
             // mod_Remplissage::Remplir floods at once.
             QB_NOT_BUILT();
             D::Occupe = false;
@@ -965,7 +965,7 @@ void frm_SVG::FinPanoramique() {
                 QB_NOT_BUILT(); // mod_Mask::DessinerMasque
             else
                 mod_Fusion::DessinerFusion();
-        } else if (!Vrai(D::FiltreMasqueOuvert) && D::SousModeOutil == RetoucheMotif && D::ModeRemplissageImage > 2 &&
+        } else if (!Vrai(D::FiltreMasqueOuvert) && D::SousModeOutil == RetoucheMotif && D::ModeRemplissage > 2 &&
                    Vrai(D::MasqueVisible)) {
             QB_NOT_BUILT(); // mod_Mask::DessinerMasque
         } else {
@@ -1142,7 +1142,7 @@ frm_SVG::FinMode frm_SVG::FinRetouche(int16_t Button, int16_t Shift, float X, fl
             QB_NOT_BUILT();
         break;
     case RetoucheMotif:
-        if (D::ModeRemplissageImage < 3 && !(D::TypeRemplissageImage == 1 && Vrai(D::CadreTextureVisible)) &&
+        if (D::ModeRemplissage < 3 && !(D::TypeRemplissage == 1 && Vrai(D::CadreTextureVisible)) &&
             !Vrai(D::VueEnMouvement) && !TimerZoom.isActive()) {
             D::PointRemplissage = QPoint(Arrondi(X), Arrondi(Y));
             if (!D::ActionEnCours) {

@@ -17,6 +17,7 @@
 #include "support/temp_home.h"
 #include "text/mod_Texte.h"
 #include "ui/state_dialogs.h"
+#include "canvas/state_view.h"
 
 #include <gtest/gtest.h>
 
@@ -73,7 +74,7 @@ protected:
         d::ModeOutil = 0;
         d::SousModeOutil = 0;
         d::Effet3DParAngles = vb::True;
-        d::QualiteTexture = 0;
+        d::ResolutionAffichage = 0;
         d::sImage = QImage();
         d::CalqueCourant = 1;
         d::DossierPhotos = home.root() + "/";

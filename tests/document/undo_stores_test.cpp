@@ -212,7 +212,7 @@ protected:
         UndoFixture::SetUp();
         d::ModeOutil = 18;
         d::SousModeOutil = 1;
-        d::TypePinceau = 7;
+        d::ModePinceau = 7;
         d::BudgetMemoire = 1;
         d::ImageLargeur = 100;
         d::ImageHauteur = 100; // 40,000 bytes: 25 states

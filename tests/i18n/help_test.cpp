@@ -3,6 +3,7 @@
 #include "ui/frm_Aide.h"
 #include "ui/state_dialogs.h"
 #include "ui/state_shell.h"
+#include "document/state_retouche.h"
 
 #include <QApplication>
 #include <QFile>
@@ -22,14 +23,14 @@ protected:
         D::PanneauActif.clear();
         D::AideSommaire = vb::False;
         D::SousModeOutil = 0;
-        D::TypePinceau = 0;
+        D::ModePinceau = 0;
     }
     void TearDown() override {
         if (frm_Aide* w = frm_Aide::Instance()) delete w;
         D::PanneauActif.clear();
         D::AideSommaire = vb::False;
         D::SousModeOutil = 0;
-        D::TypePinceau = 0;
+        D::ModePinceau = 0;
     }
     // Asks for help in context; returns what opened ("" for the table of contents).
     static QString Aide(const char* context) {
@@ -127,7 +128,7 @@ TEST_F(HelpTest, RetouchTopicsFollowTheSubModeAndTheBrushKind) {
     };
     for (const Case& c : cases) {
         D::SousModeOutil = c.sousMode;
-        D::TypePinceau = c.pinceau;
+        D::ModePinceau = c.pinceau;
         EXPECT_EQ(Aide("Retouche"), QString::fromLatin1(c.topic)) << c.sousMode << "/" << c.pinceau;
     }
 }

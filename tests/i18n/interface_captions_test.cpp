@@ -183,7 +183,7 @@ public:
     EtatAstuces()
         : mode_(D::ModeOutil), sous_(D::SousModeOutil), union_(D::ModeUnion), intersection_(D::ModeIntersection),
           exclusion_(D::ModeExclusion), tablette_(D::TabletteConnectee), pression_(D::Option6510),
-          selection_(D::Option3001), inversee_(D::Option3002), pinceau_(D::TypePinceau), detourage_(D::ModeDetourage),
+          selection_(D::Option3001), inversee_(D::Option3002), pinceau_(D::ModePinceau), detourage_(D::ModeDetourage),
           pinceauSelection_(D::ModePinceauSelection), angles_(D::Effet3DParAngles), format_(D::GenrePage),
           papier_(D::FormatPapier), unite_(D::IndexUnite), us_(D::FormatGenre5) {}
     ~EtatAstuces() {
@@ -196,7 +196,7 @@ public:
         D::Option6510 = pression_;
         D::Option3001 = selection_;
         D::Option3002 = inversee_;
-        D::TypePinceau = pinceau_;
+        D::ModePinceau = pinceau_;
         D::ModeDetourage = detourage_;
         D::ModePinceauSelection = pinceauSelection_;
         D::Effet3DParAngles = angles_;
@@ -234,7 +234,7 @@ void CollecterAstuces(Collecte& c) {
         [&] { D::Effet3DParAngles = oui(true); },
         [&] { D::Effet3DParAngles = oui(false); },
     };
-    for (int32_t type = 0; type <= 7; ++type) options.push_back([type] { D::TypePinceau = type; });
+    for (int32_t type = 0; type <= 7; ++type) options.push_back([type] { D::ModePinceau = type; });
     for (int32_t mode = 0; mode <= 2; ++mode)
         for (int32_t pinceau = 0; pinceau <= 2; ++pinceau)
             options.push_back([mode, pinceau] {

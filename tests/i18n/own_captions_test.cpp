@@ -43,6 +43,17 @@ TEST(CaptionsPropres, FrenchTextsAreTheTablesAndComeAfterTheCaptionRange) {
     EXPECT_TRUE(captions_propres::Texte(captions_propres::Derniere + 1).isEmpty());
 }
 
+TEST(CaptionsPropres, TheRetouchingBlockIsTheTables) {
+    captions_propres::Retenir({});
+    const std::map<int, QString> francais = Colonne(1);
+    ASSERT_EQ(captions_propres::TextesFrancaisRetouche().size(),
+              size_t(captions_propres::DerniereRetouche - captions_propres::PremiereRetouche + 1));
+    for (int n = captions_propres::PremiereRetouche; n <= captions_propres::DerniereRetouche; ++n) {
+        ASSERT_EQ(francais.count(n), 1u) << n;
+        EXPECT_EQ(captions_propres::Texte(n), francais.at(n)) << n;
+    }
+}
+
 TEST(CaptionsPropres, TheLoadedLanguageGivesTheMessages) {
     TempHome home;
     qb::DialogScript dialogs;

@@ -48,7 +48,7 @@ protected:
         D::ModeOutil = D::SousModeOutil = 0;
         D::ModeUnion = D::ModeIntersection = D::ModeExclusion = vb::False;
         D::TabletteConnectee = D::Option6510 = D::Option3001 = D::Option3002 = vb::False;
-        D::TypePinceau = D::ModeDetourage = D::ModePinceauSelection = 0;
+        D::ModePinceau = D::ModeDetourage = D::ModePinceauSelection = 0;
         D::Effet3DParAngles = vb::True;
         D::GenrePage = D::FormatPapier = D::FormatGenre2 = D::FormatGenre3 = D::FormatGenre4 = D::FormatGenre5 = 0;
         D::IndexUnite = D::IndexDPI = 0;
@@ -83,9 +83,9 @@ TEST_F(StatusHintsTest, EachToolShowsItsHint) {
          [] { D::ModeOutil = OutilCalligraphie; D::TabletteConnectee = D::Option6510 = vb::True; }, N(17) + G(8)},
         {"shadow", [] { D::ModeOutil = OutilOmbre; }, N(49)},
         {"table shows nothing", [] { D::ModeOutil = OutilTableau; }, QString()},
-        {"brush type 7", [] { D::ModeOutil = OutilRetouche; D::SousModeOutil = RetouchePinceau; D::TypePinceau = 7; }, N(41)},
+        {"brush type 7", [] { D::ModeOutil = OutilRetouche; D::SousModeOutil = RetouchePinceau; D::ModePinceau = 7; }, N(41)},
         {"brush type 2 in the inverted selection",
-         [] { D::ModeOutil = OutilRetouche; D::SousModeOutil = RetouchePinceau; D::TypePinceau = 2; D::Option3001 = D::Option3002 = vb::True; },
+         [] { D::ModeOutil = OutilRetouche; D::SousModeOutil = RetouchePinceau; D::ModePinceau = 2; D::Option3001 = D::Option3002 = vb::True; },
          N(33) + G(29) + G(31)},
         {"motif without the selection limit",
          [] { D::ModeOutil = OutilRetouche; D::SousModeOutil = RetoucheMotif; D::Option3002 = vb::True; }, N(42) + G(34)},

@@ -3,6 +3,7 @@
 // and command bars' small events: (state before, command id) -> (state
 // after, the calls made, in order).
 #include "canvas/state_canvas.h"
+#include "document/state_retouche.h"
 #include "canvas/state_view.h"
 #include "core/busy_flag.h"
 #include "core/commands.h"
@@ -223,14 +224,14 @@ TEST_F(MoreCommandRowsTest, ChoicesRecordTheirFamilyAndSubChoiceOnly) {
         int32_t valeur;
     };
     const Brush brushes[] = {
-        {41023, 0, &VariantePinceau0, 3}, {41042, 1, &VariantePinceau1, 2}, {41051, 2, &VariantePinceau2, 1},
+        {41023, 0, &TypePinceau, 3}, {41042, 1, &VariantePinceau1, 2}, {41051, 2, &VariantePinceau2, 1},
         {41061, 4, &VariantePinceau4, 1}, {41004, 3, &VariantePinceau4, 1}, {41008, 7, &VariantePinceau4, 1},
         {41012, 11, &VariantePinceau4, 1},
     };
     for (const Brush& b : brushes) {
         journal.clear();
         Run(b.id);
-        EXPECT_EQ(FamillePinceau, b.famille) << b.id;
+        EXPECT_EQ(ModePinceau, b.famille) << b.id;
         EXPECT_EQ(*b.variante, b.valeur) << b.id;
         EXPECT_EQ(journal, Visible({"frm_SVG.ModifierTitrePinceau", "mod_PreparationFinir::Preparer"})) << b.id;
     }

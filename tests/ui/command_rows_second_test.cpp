@@ -147,7 +147,7 @@ protected:
         Garder(SourcePublication, OptionRegionPublication, OptionImage7110, RetourPublicationImage);
         Garder(PanneauAvantPublication, FiltreMasqueOuvert, ResultatFiltreEnAttente, FermetureMasqueFiltre);
         Garder(ModeOutilAvantOnglet, PagePDFCourante, PagesPDFSelection, ReglagesTextePDF, FermetureApresVignettesPDF);
-        Garder(FamillePinceau, ClipContourObjet, ChoixListe3103);
+        Garder(ModePinceau, ClipContourObjet, ChoixListe3103);
     }
 
     template <class... T>
@@ -296,7 +296,7 @@ TEST_F(SecondHalfRowsTest, BrushAndStrokeOptions) {
              SelectionPresente = vb::True;
          },
          {"mod_SaveMouse::ActiverEnregistrementSouris", "frm_Pression::Decharger", "TransformerSelection",
-          "mod_Selection::TerminerSelection", "RedessinerImage"},
+          "mod_Selection::TerminerSelection"},
          [] {
              EXPECT_EQ(Option3001, vb::True);
              EXPECT_EQ(EnregistrementSouris, vb::False);
@@ -307,7 +307,7 @@ TEST_F(SecondHalfRowsTest, BrushAndStrokeOptions) {
              RejeuTrace = vb::True;
          },
          {"mod_SaveMouse::ActiverEnregistrementSouris", "frm_Pression::Decharger", "frm_Pression::Decharger",
-          "mod_Selection::TerminerSelection", "RedessinerImage"},
+          "mod_Selection::TerminerSelection"},
          [] { EXPECT_EQ(RejeuTrace, vb::False); }},
         {"3001 without a selection marks the current object's and both flags", 3001,
          [] {
@@ -316,7 +316,7 @@ TEST_F(SecondHalfRowsTest, BrushAndStrokeOptions) {
              ObjetCourant = 1;
              SelectionsMatricielles.assign(3, FormeSelection{});
          },
-         {"mod_Selection::TerminerSelection", "RedessinerImage"},
+         {"mod_Selection::TerminerSelection"},
          [] {
              EXPECT_EQ(SelectionsMatricielles[1].Active, vb::True);
              EXPECT_EQ(SelectionPresente, vb::True);
@@ -391,7 +391,7 @@ TEST_F(SecondHalfRowsTest, PixelSubModesMotifAndMaskTextures) {
     ModeOutil = 18;
     const std::vector<Case> cases = {
         {"3902 sets sub-mode 0, finishes the edit and redraws the picture", 3902, [] { SousModeOutil = 3; },
-         {"mod_PreparationFinir::Finir", "RedessinerImage"}, [] { EXPECT_EQ(SousModeOutil, 0); }},
+         {"mod_PreparationFinir::Finir"}, [] { EXPECT_EQ(SousModeOutil, 0); }},
         {"3907 also stops the caret", 3907, nullptr, {"mod_PreparationFinir::Finir", "frm_SVG.ArreterTimerCaret"},
          [] { EXPECT_EQ(SousModeOutil, 9); }},
         {"3919 while the motif preview is on shows the mask and turns the preview off", 3919,
@@ -440,7 +440,7 @@ TEST_F(SecondHalfRowsTest, PixelSubModesMotifAndMaskTextures) {
              EXPECT_EQ(Option3912, vb::True);
              ModeOutil = 18;
          }},
-        {"3922 is the same command", 3922, nullptr, {"RedessinerImage"}, [] { EXPECT_EQ(Option3912, vb::False); }},
+        {"3922 is the same command", 3922, nullptr, {}, [] { EXPECT_EQ(Option3912, vb::False); }},
     };
     RUN_CASES(cases);
 }
@@ -516,7 +516,7 @@ TEST_F(SecondHalfRowsTest, SelectionFillAndOutlineColour) {
              SelectionPixelsActive = vb::False;
          }},
         {"1399 applies the current colour again", 1399, [] { SousModeOutil = 1; },
-         {"frm_SVG::imlColorIcons", "RedessinerImage"}, [] { EXPECT_EQ(PenDetourage.color().rgba(), 0xFF00F400U); }},
+         {"frm_SVG::imlColorIcons"}, [] { EXPECT_EQ(PenDetourage.color().rgba(), 0xFF00F400U); }},
     };
     RUN_CASES(cases);
 }
@@ -529,8 +529,8 @@ TEST_F(SecondHalfRowsTest, FilterPreviewBlendAndMask) {
         {"3570 in the filter sub-mode disables the control and runs the filter", 3570, [] { SousModeOutil = 3; },
          {"frm_SVG.FocusCanevas", "mod_Filtre::AppliquerFiltre"}, nullptr},
         {"3651 turned on re-centres the gizmo first", 3651, [] { EchantillonBalance = vb::False; },
-         {"mod_InitialisationDestruction::InitialiserCentreRotation", "RedessinerImage"}, nullptr},
-        {"3651 turned off only redraws", 3651, nullptr, {"RedessinerImage"}, nullptr},
+         {"mod_InitialisationDestruction::InitialiserCentreRotation"}, nullptr},
+        {"3651 turned off only redraws", 3651, nullptr, {}, nullptr},
         {"5007 from its list takes index - 1", 5007, nullptr, {"mod_Bevel::AppliquerBevel"},
          [] { EXPECT_EQ(StyleBevel, 3); }, qb::ControlType::ComboBox, 4},
         {"42117 blends with the CIELAB incrustation", 42117, nullptr, {"mod_Fusion::AppliquerFusion"}, [] {
@@ -629,11 +629,11 @@ TEST_F(SecondHalfRowsTest, VectorBrushTablesAndRibbonOptions) {
          },
          qb::ControlType::ComboBox, 1},
         {"23303 while hidden shows the histogram in style 2", 23303, [] { HistogrammeVisible = vb::False; },
-         {"RedessinerImage"}, [] {
+         {}, [] {
              EXPECT_EQ(HistogrammeVisible, vb::True);
              EXPECT_EQ(StyleHistogramme, 2);
          }},
-        {"23300 then hides it and keeps style 2", 23300, nullptr, {"RedessinerImage"}, [] {
+        {"23300 then hides it and keeps style 2", 23300, nullptr, {}, [] {
              EXPECT_EQ(HistogrammeVisible, vb::False);
              EXPECT_EQ(StyleHistogramme, 2);
          }},

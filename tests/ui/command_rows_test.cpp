@@ -30,6 +30,7 @@
 #include "ui/state_shell.h"
 #include "ui/tool_commands.h"
 #include "ui/view_commands.h"
+#include "document/state_retouche.h"
 
 #include <QDir>
 #include <QMainWindow>
@@ -195,7 +196,7 @@ TEST_F(CommandRowsTest, ToolRowsSetTheModeSwitchTheRibbonAndKeepTheBusyFlag) {
         EXPECT_TRUE(busyAtEnd) << c.id << ": the row keeps the busy flag after the switch";
         EXPECT_FALSE(Occupe) << c.id;
         if (c.id == 2023) {
-            EXPECT_EQ(FamillePinceau, 7);
+            EXPECT_EQ(ModePinceau, 7);
         }
         if (c.id == 2054) {
             EXPECT_EQ(TypeRemplissage, 2);
@@ -262,7 +263,7 @@ TEST_F(CommandRowsTest, ComparisonViewsAskOnlyForAPendingStroke) {
     ASSERT_EQ(script.asked().size(), 1U);
     EXPECT_EQ(script.asked()[0].text, "#194");
     EXPECT_EQ(TraitAValider, vb::False);
-    EXPECT_EQ(journal, Visible({"mod_Pinceau::ValiderPinceau", "RedessinerImage"}));
+    EXPECT_EQ(journal, Visible({"mod_Pinceau::ValiderPinceau"}));
 }
 
 TEST_F(CommandRowsTest, PictureAndOutlineTransformsNeverBothOff) {
@@ -313,7 +314,7 @@ TEST_F(CommandRowsTest, ZoomAndDisplayOptions) {
     SousModeOutil = 6;
     journal.clear();
     Run(ids::OutlinesOverPicture);
-    EXPECT_EQ(journal, Visible({"RedessinerImage"}));
+    EXPECT_EQ(journal, Visible({}));
     ModeOutil = 11;
     journal.clear();
     const vb::Bool16 avant = Option3912;

@@ -30,8 +30,8 @@ constexpr vb::Bool16 T = vb::True;
 
 // Every variable a case below sets, back to the state of a fresh drawing.
 void EtatDeDepart() {
-    D::ModeOutil = D::SousModeOutil = D::FamilleFiltre = D::FiltreCourant = D::FamillePinceau = 0;
-    D::FiltreEffet = D::FiltreFlou = D::VariantePinceau0 = 0;
+    D::ModeOutil = D::SousModeOutil = D::FamilleFiltre = D::FiltreCourant = D::ModePinceau = 0;
+    D::FiltreEffet = D::FiltreFlou = D::TypePinceau = 0;
     D::Objets.assign(1, ObjetDessin{});
     D::ObjetCourant = 0;
     D::IndexDernierObjet = 0;
@@ -78,7 +78,7 @@ void Objets(int n, int courant, int genre = 1, int remplissage = 0, int transpar
 void Retouche(int sous, int pinceau = 0) {
     D::ModeOutil = 18;
     D::SousModeOutil = sous;
-    D::FamillePinceau = pinceau;
+    D::ModePinceau = pinceau;
 }
 
 void PDF(int page, int pages) {

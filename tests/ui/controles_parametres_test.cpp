@@ -21,6 +21,7 @@
 #include "ui/state_containers.h"
 #include "ui/state_dialogs.h"
 #include "ui/state_ribbon.h"
+#include "document/state_retouche.h"
 
 #include <QLayout>
 #include <QLineEdit>
@@ -39,7 +40,7 @@ protected:
     void ResetState() override {
         StartedWindowTest::ResetState();
         ReglageEnCours = RetablissementEnCours = PasseFinaleFiltre = vb::False;
-        TypePinceau = 0;
+        ModePinceau = 0;
         SynchroEnCours = InterligneEnCours = vb::False;
         frm_Controles::spinEtoile1 = "6";
         for (int32_t code : {0, 4, 50, 51, 60, 61, 70, 80}) filter_preview::DefinirPasse(code, nullptr);
@@ -278,12 +279,12 @@ TEST_F(ControlesParametresTest, ToolSlidersStoreAndShowTheirValue) {
         const char* texte;
     } transparences[] = {{9, 127, "-1"}, {10, 128, "0"}, {11, 255, "99"}, {0, 127, "127"}, {3, 128, "128"}};
     for (const auto& t : transparences) {
-        TypePinceau = t.pinceau;
+        ModePinceau = t.pinceau;
         C().SliderTransparence->SetPosition(t.position);
         EXPECT_EQ(C().txtTransparence->text(), QString::fromLatin1(t.texte)) << t.pinceau << " " << t.position;
         EXPECT_EQ(TransparencePinceau.load(), int32_t(t.position));
     }
-    TypePinceau = 9;
+    ModePinceau = 9;
     C().SliderTransparence->SetPosition(55);
     C().SliderTransparence_OnMouseUp();
     EXPECT_EQ(CouleurRemplissage, 0xC8C8C8u);

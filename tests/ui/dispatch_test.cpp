@@ -19,6 +19,8 @@
 #include <QApplication>
 #include <QKeyEvent>
 #include <QLabel>
+#include "platform/dialogs.h"
+
 #include <gtest/gtest.h>
 
 namespace {
@@ -256,6 +258,8 @@ TEST_F(EditCommandsTest, CtrlFOnTheCanvasSearchesOutsideThePictureMode) {
 }
 
 TEST_F(EditCommandsTest, ThePictureAndPublicationModesUnloadTheSearch) {
+    qb::DialogScript script;
+    script.answerMessage(vb::vbOK); // no transparent layer on a page without a format
     for (int mode : {18, 19}) {
         frm_Rechercher::Afficher(&window);
         ASSERT_NE(frm_Rechercher::Instance(), nullptr);

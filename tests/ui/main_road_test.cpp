@@ -8,6 +8,11 @@
 #include "canvas/mod_Tracer.h"
 #include "core/state_resources.h"
 #include "document/command_ids.h"
+#include "document/mod_Fichier.h"
+#include "document/state_retouche.h"
+#include "document/tool_modes.h"
+#include "ui/state_shell.h"
+#include "ui/tool_switch.h"
 #include "document/state_project.h"
 #include "document/state_undo.h"
 #include "platform/command_bars.h"
@@ -22,6 +27,7 @@
 #include <QFileInfo>
 #include <QLabel>
 #include <QPushButton>
+#include <QTabBar>
 #include <QTest>
 #include <gtest/gtest.h>
 
@@ -188,6 +194,66 @@ TEST_F(MainRoadTest, APictureDraggedAfterStartUpTakesItsPictureAlong) {
     const QRgb coin = Pixel({apres.L + apres.W / 4, apres.T + apres.H / 4});
     EXPECT_GT(qRed(coin), 150);
     EXPECT_LT(qGreen(coin), 80);
+}
+
+// A picture retouched: picture editing chosen on the ribbon shows the working
+// picture; a pixel block changed there goes into a new picture file and the
+// object's texture when the selection tool is chosen, as one undo step; undo
+// brings the picture back, and the project saved before the undo reopens
+// with the edit.
+TEST_F(MainRoadTest, APictureRetouchedThenCommittedUndoneAndReopened) {
+    const QString fichier = home.root() + "/photo.png";
+    const QImage photo = qbtest::MotifCouleurs(120, 80);
+    ASSERT_TRUE(photo.save(fichier));
+    window->picDraw_OLEDragDrop(QStringList{fichier});
+    const int k = D::ObjetCourant;
+    ASSERT_GT(k, 0);
+    const qbtest::Cadre cadre = CadreObjet(k);
+    const QString fichierAvant = D::Objets[size_t(k)].FichierImage;
+
+    // The user clicks the picture-editing tab of the ribbon.
+    auto* onglets = window->findChild<QTabBar*>(QStringLiteral("ribbonTabs"));
+    ASSERT_NE(onglets, nullptr);
+    QTest::mouseClick(onglets, Qt::LeftButton, {}, onglets->tabRect(tool_switch::OngletRetouche).center());
+    QCoreApplication::processEvents();
+    ASSERT_EQ(D::ModeOutil, tool_modes::OutilRetouche);
+    ASSERT_EQ(D::RetoucheActive, vb::True);
+    ASSERT_EQ(D::curImage.size(), photo.size());
+    // Under the centre of the picture's top-left quarter, the file's colour.
+    const QPointF quart(cadre.L + cadre.W / 4, cadre.T + cadre.H / 4);
+    const QRgb vu = Pixel(quart);
+    EXPECT_NEAR(qRed(vu), qRed(photo.pixel(30, 20)), 12);
+    EXPECT_NEAR(qGreen(vu), qGreen(photo.pixel(30, 20)), 12);
+
+    // The edit: the top-left quarter painted white.
+    for (int y = 0; y < 40; ++y)
+        for (int x = 0; x < 60; ++x) D::curImage.setPixel(x, y, qRgb(255, 255, 255));
+    const int32_t etats = D::DernierEtat;
+    Outil(2000);
+    QCoreApplication::processEvents();
+    ASSERT_EQ(D::ModeOutil, tool_modes::OutilSelection);
+    const ObjetDessin& objet = D::Objets[size_t(k)];
+    EXPECT_NE(objet.FichierImage, fichierAvant);
+    EXPECT_EQ(QImage(objet.FichierImage).pixel(30, 20), qRgb(255, 255, 255));
+    EXPECT_EQ(D::DernierEtat, etats + 1);
+    EXPECT_EQ(Pixel(quart), kBlanc);
+
+    const QString projet = home.root() + "/retouche.qbt";
+    script.answerFile(projet);
+    Touche(Qt::Key_S, Qt::ControlModifier);
+    QCoreApplication::processEvents();
+    ASSERT_TRUE(QFileInfo::exists(projet));
+
+    Touche(Qt::Key_Z, Qt::ControlModifier);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(D::Objets[size_t(D::ObjetCourant > 0 ? D::ObjetCourant : 1)].FichierImage, fichierAvant);
+    EXPECT_NEAR(qRed(Pixel(quart)), qRed(photo.pixel(30, 20)), 12);
+
+    mod_Fichier::OuvrirProjet(projet, false);
+    QCoreApplication::processEvents();
+    ASSERT_GE(NombreObjets(), 1);
+    mod_Tracer::Redessiner(false);
+    EXPECT_EQ(Pixel(quart), kBlanc);
 }
 
 // The page as the command line left it is the state the first change goes

@@ -86,7 +86,7 @@ protected:
     void ResetState() override {
         StartedWindowTest::ResetState();
         D::RetoucheActive = vb::False;
-        D::FamillePinceau = D::VariantePinceau0 = D::VariantePinceau2 = 0;
+        D::ModePinceau = D::TypePinceau = D::VariantePinceau2 = 0;
         D::ChoixListe3103 = 0;
         D::PinceauPret = D::TraitAValider = vb::False;
     }
@@ -132,8 +132,8 @@ TEST_F(SpanishRoadTest, TheRectangleToolAndTheBrushShowTheirTextsAndTooltips) {
     };
     for (const auto& f : pinceaux) {
         SCOPED_TRACE(testing::Message() << "brush family " << f.famille << ", variant " << f.variante);
-        D::FamillePinceau = f.famille;
-        D::VariantePinceau0 = D::VariantePinceau2 = f.variante;
+        D::ModePinceau = f.famille;
+        D::TypePinceau = D::VariantePinceau2 = f.variante;
         D::ChoixListe3103 = f.choix3103;
         window->CommandBars->UpdateBar(Options());
         const std::set<int32_t> visibles = Visibles(Options());

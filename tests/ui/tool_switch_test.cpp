@@ -14,6 +14,7 @@
 #include "document/state_transformation.h"
 #include "document/tool_modes.h"
 #include "platform/command_bars.h"
+#include "platform/dialogs.h"
 #include "support/temp_home.h"
 #include "ui/frm_Controles.h"
 #include "ui/frm_SVG.h"
@@ -61,8 +62,12 @@ protected:
             window.CommandBars->InsertTab(i, 100 + i, QStringLiteral("Onglet %1").arg(i));
     }
     void TearDown() override { RemettreEtat(); }
+    qb::DialogScript script_;
 
     void Basculer(int32_t mode, bool sansRuban = false) {
+        // Picture mode without a current object tries a transparent layer,
+        // which this page without a format refuses with a message.
+        if (mode == tool_modes::OutilRetouche && ObjetCourant == 0) script_.answerMessage(vb::vbOK);
         ModeOutil = mode;
         window.ChangeCommandBars(sansRuban, false);
     }
@@ -181,6 +186,8 @@ TEST_F(ToolSwitchTest, TheTwoStepGuardLowersTheFlagWhenTheOpenEndsEarly) {
 TEST_F(ToolSwitchTest, TextAndTableToolsDropACurrentObjectOfAnotherKind) {
     Objets.resize(3);
     Objets[1].TypeObjet = object_kinds::GenreTexte;
+    Objets[1].Runs.resize(1);
+    Objets[1].Runs[0].Texte = QStringLiteral("a"); // leaving text editing keeps a text that is not empty
     Objets[2].TypeObjet = object_kinds::GenreTableau;
     struct Cas {
         int32_t mode, courant, attendu;

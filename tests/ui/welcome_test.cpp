@@ -1,4 +1,5 @@
 #include "i18n/captions_propres.h"
+#include "document/state_retouche.h"
 #include "core/mod_Bib.h"
 #include "core/state_preferences.h"
 #include "core/state_resources.h"
@@ -55,7 +56,7 @@ protected:
         Langue = 0;
         OuvertureTerminee = true;
         ModeOutil = SousModeOutil = ObjetCourant = 0;
-        TaillePinceau = RayonPinceau = TypePinceau = FamilleFiltre = 0;
+        TaillePinceau = RayonPinceau = ModePinceau = FamilleFiltre = 0;
         FiltreCourant = 9;
         TeinteCourante = 0;
         OptionsTransformation = {false, false};
@@ -215,7 +216,7 @@ TEST_F(WelcomeWindow, PhotoTasksSetTheirToolState) {
         EXPECT_EQ(SousModeOutil, c.sousMode);
         EXPECT_EQ(TaillePinceau, c.taille);
         EXPECT_EQ(RayonPinceau, c.rayon);
-        EXPECT_EQ(TypePinceau, c.type);
+        EXPECT_EQ(ModePinceau, c.type);
         EXPECT_EQ(FamilleFiltre, c.famille);
         EXPECT_EQ(FiltreCourant, c.filtre);
         EXPECT_EQ(TeinteCourante, c.teinte);
@@ -236,7 +237,7 @@ TEST_F(WelcomeWindow, RedEyesOnAPictureInPixelModeAsksForNoFile) {
     EXPECT_TRUE(script_.asked().empty());
     EXPECT_EQ(fermetures_, 1);
     EXPECT_EQ(ModeOutil, 18);
-    EXPECT_EQ(TypePinceau, 7);
+    EXPECT_EQ(ModePinceau, 7);
     EXPECT_EQ(TaillePinceau, 8);
     // Another kind of object in pixel mode still asks for a picture.
     Objets[2].TypeObjet = 6;

@@ -13,12 +13,15 @@
 #include "document/tool_modes.h"
 #include "platform/dialogs.h"
 #include "platform/not_built.h"
+#include "support/temp_home.h"
 #include "ui/quick_commands.h"
 #include "canvas/state_canvas.h"
 #include "ui/state_dialogs.h"
 #include "ui/state_ribbon.h"
 #include "ui/state_shell.h"
+#include "document/state_retouche.h"
 
+#include <QImage>
 #include <QKeyEvent>
 #include <gtest/gtest.h>
 
@@ -239,7 +242,7 @@ protected:
     static void Remettre() {
         D::ModeOutil = tool_modes::OutilRetouche;
         D::SousModeOutil = 0;
-        D::TypePinceau = 0;
+        D::ModePinceau = 0;
         D::TaillePinceau = 31;
         D::RayonPinceau = 15;
         D::FamilleFiltre = 4;
@@ -251,7 +254,7 @@ protected:
 TEST_F(QuickAccessTest, FiveIsTheFineBrushWithItsOwnTip) {
     quick_commands::AccesRapide(5);
     EXPECT_EQ(D::SousModeOutil, tool_modes::RetouchePinceau);
-    EXPECT_EQ(D::TypePinceau, 7);
+    EXPECT_EQ(D::ModePinceau, 7);
     EXPECT_EQ(D::TaillePinceau, 8);
     EXPECT_EQ(D::RayonPinceau, 4);
     EXPECT_EQ(D::ModeOutil, tool_modes::OutilRetouche) << "the tool mode is not changed";
@@ -261,7 +264,7 @@ TEST_F(QuickAccessTest, NumbersOutsideTheTableChangeNothing) {
     for (int32_t n : {0, 16, -1}) {
         quick_commands::AccesRapide(n);
         EXPECT_EQ(D::SousModeOutil, 0) << n;
-        EXPECT_EQ(D::TypePinceau, 0) << n;
+        EXPECT_EQ(D::ModePinceau, 0) << n;
         EXPECT_EQ(D::TaillePinceau, 31) << n;
         EXPECT_EQ(D::RayonPinceau, 15) << n;
         EXPECT_EQ(D::FiltreCourant, 9) << n;
@@ -401,6 +404,27 @@ TEST_F(ModifierTableTest, UndoAndRedoByMode) {
 TEST_F(ModifierTableTest, CtrlSInTheShapeModeSavesAShape) {
     EXPECT_EQ(Appels(tool_modes::OutilForme, 'S', 2), std::vector<std::string>{"mod_Shape::EnregistrerForme"});
     EXPECT_EQ(Appels(tool_modes::OutilTransformation, 'S', 2), std::vector<std::string>{});
+}
+
+// Ctrl+S in picture mode writes the working picture back before saving, as
+// the menu's save does: the object then names a new picture holding the edit.
+TEST_F(ModifierTableTest, CtrlSInThePictureModeSavesTheEditInProgress) {
+    TempHome home;
+    D::CheminImageTemp = home.dataHome() + "/Temp_";
+    ObjetDessin image;
+    image.TypeObjet = 10;
+    image.FichierImage = home.dataHome() + "/avant.png";
+    D::Objets = {ObjetDessin{}, image};
+    D::ObjetCourant = 1;
+    D::curImage = QImage(4, 4, QImage::Format_ARGB32);
+    D::curImage.fill(Qt::red);
+    D::SousModeOutil = tool_modes::RetouchePinceau;
+    script.answerFile(QString()); // the save dialog cancelled
+    Appels(tool_modes::OutilRetouche, 'S', 2);
+    EXPECT_TRUE(D::Objets[1].FichierImage.startsWith(D::CheminImageTemp));
+    EXPECT_EQ(QImage(D::Objets[1].FichierImage).pixel(1, 1), qRgb(255, 0, 0));
+    D::curImage = QImage();
+    D::CheminImageTemp.clear();
 }
 
 TEST_F(ModifierTableTest, CtrlEnterAndCtrlRGoToThePictureMode) {

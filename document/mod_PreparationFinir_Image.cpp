@@ -1,0 +1,100 @@
+// The working picture and its picture object: loading the object's file into
+// the working buffers, writing the working picture back, and its placement.
+#include "document/mod_PreparationFinir.h"
+
+#include "core/state_resources.h"
+#include "document/mod_UndoRedoImage.h"
+#include "document/object_kinds.h"
+#include "document/page_objects.h"
+#include "document/state_clipboard.h"
+#include "document/state_retouche.h"
+#include "document/state_undo.h"
+#include "canvas/state_canvas.h"
+#include "i18n/captions_propres.h"
+#include "platform/dialogs.h"
+#include "platform/folders.h"
+#include "platform/gdip_region.h"
+#include "platform/image_io.h"
+#include "platform/vb_numbers.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QTransform>
+
+namespace mod_PreparationFinir {
+
+namespace D = mod_Declaration;
+
+namespace {
+
+ObjetDessin* ObjetImageCourant() {
+    ObjetDessin* objet = page_objects::ObjetDeLaPage(D::ObjetCourant);
+    if (!objet || objet->TypeObjet % object_kinds::DecalageToutesPages < object_kinds::GenreImage) return nullptr;
+    return objet;
+}
+
+QTransform MatriceDe(const ObjetDessin& objet) { return objet.Matrice ? *objet.Matrice : QTransform(); }
+
+} // namespace
+
+bool ChargerImageTampon() {
+    if (!ObjetImageCourant()) return false;
+    // Decode first: a file that gives no picture leaves every buffer as it was.
+    const QImage lue = qb::ReadPicture(ObjetImageCourant()->FichierImage);
+    if (lue.isNull()) return false;
+    const QImage image = lue.convertToFormat(QImage::Format_ARGB32);
+    D::ImageLargeur = image.width();
+    D::ImageHauteur = image.height();
+    D::data = mod_UndoRedoImage::PixelsImage(image);
+    mod_UndoRedoImage::RestaurerImageDepuisDump();
+    if (D::curImage.isNull()) D::curImage = image;
+    SauverImageCourante();
+    return true;
+}
+
+bool EnregistrerImageObjet() {
+    ObjetDessin* objet = ObjetImageCourant();
+    if (!objet || D::curImage.isNull()) return false;
+    // A new numbered file of the temporary picture folder: the file the object
+    // names may be the user's own, and older undo snapshots still name it.
+    qb::CreatePrivateFolder(QFileInfo(D::CheminImageTemp + QStringLiteral("1.png")).absolutePath());
+    QString nom;
+    std::unique_ptr<QFile> fichier = qb::CreateNumberedFile(D::CheminImageTemp, QStringLiteral(".png"), nom);
+    bool ecrit = fichier && qb::WritePng(D::curImage, *fichier);
+    if (fichier) {
+        ecrit = fichier->flush() && ecrit;
+        fichier->close();
+        ecrit = ecrit && fichier->error() == QFileDevice::NoError;
+    }
+    if (!ecrit) {
+        if (!nom.isEmpty()) QFile::remove(nom);
+        vb::MsgBox(captions_propres::Texte(captions_propres::ImageNonEnregistree), vb::vbExclamation);
+        return false;
+    }
+    objet->FichierImage = nom;
+    return true;
+}
+
+void PlacerImage() {
+    ObjetDessin* objet = page_objects::ObjetDeLaPage(D::ObjetCourant);
+    if (!objet) return;
+    bool inversible = false;
+    const QTransform inverse = MatriceDe(*objet).inverted(&inversible);
+    D::MatriceInverse = std::make_shared<QTransform>(inversible ? inverse : QTransform());
+    if (objet->Region) {
+        D::RegionImage = std::make_shared<qb::GdipRegion>(*objet->Region);
+        D::RegionImage->Transform(*D::MatriceInverse);
+    } else {
+        D::RegionImage.reset();
+    }
+    const QPointF p1 = D::MatriceInverse->map(QPointF(objet->PointsCadre[0].X, objet->PointsCadre[0].Y));
+    const QPointF p2 = D::MatriceInverse->map(QPointF(objet->PointsCadre[1].X, objet->PointsCadre[1].Y));
+    D::ImagePositionX = vb::CLng(p1.x());
+    D::ImagePositionY = vb::CLng(p1.y());
+    D::ImageAffLargeur = vb::CLng(p2.x() - p1.x());
+    D::ImageAffHauteur = vb::CLng(p2.y() - p1.y());
+    D::EchelleImageX = D::ImageAffLargeur != 0 ? float(D::ImageLargeur) / float(D::ImageAffLargeur) : 1.0f;
+    D::EchelleImageY = D::ImageAffHauteur != 0 ? float(D::ImageHauteur) / float(D::ImageAffHauteur) : 1.0f;
+}
+
+} // namespace mod_PreparationFinir
