@@ -133,7 +133,7 @@ QStringList AskOpenFileNames(const QString& title, const QString& pipeFilter, co
 
 QString EndingOfFilter(const QString& qtFilter) {
     static const QRegularExpression first(QStringLiteral("\\(\\s*\\*\\.([^\\s*?;)]+)"));
-    const QRegularExpressionMatch m = first.match(qtFilter);
+    const QRegularExpressionMatch m = first.match(qtFilter.section(QStringLiteral(";;"), 0, 0));
     return m.hasMatch() ? m.captured(1) : QString();
 }
 
@@ -148,13 +148,13 @@ QString AskSaveFileName(const QString& title, const QString& pipeFilter, const Q
     // A scripted answer is what the user typed, under the first filter.
     if (DialogScript* s = DialogScript::current())
         return WithEnding(s->takeFile({ScriptedDialog::Kind::SaveFile, title, {}, 0, pipeFilter}),
-                          EndingOfFilter(filters.section(QStringLiteral(";;"), 0, 0)));
+                          EndingOfFilter(filters));
     // The dialog adds the chosen filter's ending to a name typed without
     // one before it asks about replacing an existing file.
     QFileDialog dialog(parent, title, suggested, filters);
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setFileMode(QFileDialog::AnyFile);
-    dialog.setDefaultSuffix(EndingOfFilter(filters.section(QStringLiteral(";;"), 0, 0)));
+    dialog.setDefaultSuffix(EndingOfFilter(filters));
     QObject::connect(&dialog, &QFileDialog::filterSelected, &dialog,
                      [&dialog](const QString& filter) { dialog.setDefaultSuffix(EndingOfFilter(filter)); });
     if (dialog.exec() != QDialog::Accepted) return {};

@@ -46,8 +46,8 @@ namespace qb {
 
 // A filter as the program writes it: "Description|*.a;*.b|Other|*.c".
 QString QtFilterFromPipeFilter(const QString& pipeFilter);
-// The ending a Qt filter's first pattern names ("qbt" for "Projet (*.qbt)"),
-// or none ("*.*", "*").
+// The ending the first pattern of a Qt filter list's first filter names
+// ("qbt" for "Projet (*.qbt);;Tous (*.*)"), or none ("*.*", "*").
 QString EndingOfFilter(const QString& qtFilter);
 // The path with ".ending" added when it has no ending of its own.
 QString WithEnding(const QString& path, const QString& ending);
