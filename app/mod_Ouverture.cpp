@@ -12,6 +12,7 @@
 #include "core/state_startup.h"
 #include "core/state_system.h"
 #include "core/state_worker.h"
+#include "document/ReglagesDocument.h"
 #include "document/mod_Fichier.h"
 #include "document/mod_Pages.h"
 #include "document/mod_UndoRedo.h"
@@ -432,7 +433,6 @@ namespace {
 
 constexpr float kDefaultWidth = 2048;
 constexpr float kDefaultHeight = 1536;
-constexpr float kLargestPageSide = 10000;
 constexpr int32_t kDefaultJpegQuality = 85;
 
 // Blanks only, as the fixed-length fields are padded with them (NULs stay).
@@ -512,14 +512,15 @@ bool CopyPageSize(const PreferencesFichier& p) {
         GenrePage = 4;
         FormatGenre4 = 5;
     }
-    return !(DocLargeur > kLargestPageSide || DocHauteur > kLargestPageSide);
+    return !(DocLargeur > CotePageMax || DocHauteur > CotePageMax);
 }
 
 void CopyDisplaySettings(const PreferencesFichier& p) {
     using namespace mod_Declaration;
     Style = p.Style;
-    RepereLignesH = p.RepereLignesH;
-    RepereLignesV = p.RepereLignesV;
+    // More lines than the program draws (a damaged setting) draw none.
+    RepereLignesH = p.RepereLignesH <= LignesRepereMax ? p.RepereLignesH : 0;
+    RepereLignesV = p.RepereLignesV <= LignesRepereMax ? p.RepereLignesV : 0;
     RepereCadre = p.RepereCadre != 0;
     RepereGouttiere = p.RepereGouttiere;
     RepereProportions = p.RepereProportions;

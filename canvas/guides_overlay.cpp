@@ -6,6 +6,7 @@
 #include "canvas/state_view.h"
 #include "core/state_preferences.h"
 #include "core/state_resources.h"
+#include "document/ReglagesDocument.h"
 #include "document/state_transformation.h"
 #include "i18n/mod_Caption.h"
 
@@ -24,8 +25,11 @@ QRectF Page() { return QRectF(D::PageGauche, D::PageHaut, D::PageLargeur, D::Pag
 Reperes CalculerReperes(const QRectF& page, int32_t n, int32_t m, int32_t gouttiere, bool proportionnelles) {
     Reperes r;
     const double L = page.x(), T = page.y(), W = page.width(), H = page.height();
-    if (n < 0) n = 0;
-    if (m < 0) m = 0;
+    // A count past what the program draws (only a damaged setting holds
+    // one) is drawn at that bound: n + 1 stays far from overflow and the
+    // cells of the gutter grid stay a bounded list.
+    n = std::clamp(n, 0, LignesRepereMax);
+    m = std::clamp(m, 0, LignesRepereMax);
     if (gouttiere != 0) {
         const double cw = W / (n + 1), ch = H / (m + 1);
         double gx = 0, gy = 0;

@@ -3,9 +3,10 @@
 #include "ui/state_dialogs.h"
 #include "core/state_startup.h"
 #include "platform/folders.h"
+#include "platform/read_file.h"
 
 #include <QDesktopServices>
-#include <QSettings>
+#include <QHash>
 #include <QUrl>
 #include <QWidget>
 
@@ -22,6 +23,32 @@ bool EstUrlWeb(const QUrl& url) {
 }
 
 QUrl VersUrl(const QString& adresse) { return QUrl(adresse.trimmed(), QUrl::StrictMode); }
+
+// The keys of the [addresses] group and their values as written (surrounding
+// quotes removed). The file is read whole through the regular-file reader:
+// a FIFO or a device put in its place leaves every address empty instead of
+// holding start-up.
+QHash<QString, QString> LireGroupeAdresses(const QString& fichier) {
+    QHash<QString, QString> valeurs;
+    QByteArray octets;
+    if (!qb::LireFichierOrdinaire(fichier, qb::kTailleMaxTexte, octets)) return valeurs;
+    bool dansGroupe = false;
+    for (const QString& brute : QString::fromUtf8(octets).split(QLatin1Char('\n'))) {
+        const QString ligne = brute.trimmed();
+        if (ligne.isEmpty() || ligne.startsWith(QLatin1Char(';')) || ligne.startsWith(QLatin1Char('#'))) continue;
+        if (ligne.startsWith(QLatin1Char('['))) {
+            dansGroupe = ligne == QLatin1String("[addresses]");
+            continue;
+        }
+        const qsizetype egal = ligne.indexOf(QLatin1Char('='));
+        if (!dansGroupe || egal <= 0) continue;
+        QString valeur = ligne.mid(egal + 1).trimmed();
+        if (valeur.size() >= 2 && valeur.startsWith(QLatin1Char('"')) && valeur.endsWith(QLatin1Char('"')))
+            valeur = valeur.mid(1, valeur.size() - 2);
+        valeurs.insert(ligne.left(egal).trimmed(), valeur);
+    }
+    return valeurs;
+}
 
 } // namespace
 
@@ -42,14 +69,8 @@ void TelechargerBibliothequeSVG() { OuvrirPageWeb(mod_Declaration::AdresseBiblio
 
 void ChargerAdresses(const QString& fichier) {
     using namespace mod_Declaration;
-    QSettings settings(fichier, QSettings::IniFormat);
-    settings.beginGroup(QStringLiteral("addresses"));
-    // An unquoted value holding a comma reads as a list: join it back.
-    auto text = [&](const char* key) {
-        const QVariant v = settings.value(QLatin1String(key));
-        const QString s = v.typeId() == QMetaType::QStringList ? v.toStringList().join(QLatin1Char(',')) : v.toString();
-        return s.trimmed();
-    };
+    const QHash<QString, QString> valeurs = LireGroupeAdresses(fichier);
+    auto text = [&](const char* key) { return valeurs.value(QLatin1String(key)).trimmed(); };
     auto page = [&](const char* key) {
         const QString value = text(key);
         return EstAdresseWeb(value) ? value : QString();

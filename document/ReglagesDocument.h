@@ -5,6 +5,12 @@
 
 #include <cstdint>
 
+// What the program can draw of these settings: a page side of at most
+// CotePageMax units (0 takes the default page), at most LignesRepereMax
+// layout-guide lines each way (a negative count draws none).
+inline constexpr float CotePageMax = 10000;
+inline constexpr int32_t LignesRepereMax = 500;
+
 // Page format and layout-guide settings: 42 bytes on disk. The Bytes are
 // list indexes of the page setup, narrowed from the working settings.
 struct ReglagesDocument {

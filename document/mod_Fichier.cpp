@@ -88,6 +88,12 @@ QString FiltreProjets() {
     return Caption(1037) + QStringLiteral("(*.*)|*.*|") + Caption(1031) + QStringLiteral("(*.qbt)|*.qbt");
 }
 
+// Saving offers the project filter first, so that a name typed without an
+// ending is saved as a project file (name.qbt).
+QString FiltreEnregistrementProjet() {
+    return Caption(1031) + QStringLiteral("(*.qbt)|*.qbt|") + Caption(1037) + QStringLiteral("(*.*)|*.*");
+}
+
 void SetTitreFeuille() {
     main_window::Appeler(main_window::Services().SetTitreFeuille, "frm_SVG::SetTitreFeuille");
 }
@@ -1081,7 +1087,7 @@ bool EnregistrerProjet() {
 }
 
 bool EnregistrerProjetSous() {
-    const QString chemin = qb::AskSaveFileName(QString(), FiltreProjets(), D::DossierProjets);
+    const QString chemin = qb::AskSaveFileName(QString(), FiltreEnregistrementProjet(), D::DossierProjets);
     if (chemin.isEmpty()) return false;
     const QStringList manquantes = ImagesIntrouvables();
     if (!AccepterImagesVides(manquantes)) return false;

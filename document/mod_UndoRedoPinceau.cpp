@@ -25,9 +25,10 @@ namespace D = mod_Declaration;
 
 namespace {
 
+// Slots are made as states reach them: the capacity of a small picture runs
+// to millions of states, most of which are never pushed.
 QImage& Emplacement(int32_t n) {
-    const size_t taille = size_t(std::max(D::NombreMaxEtatsPinceau, 1)) + 1;
-    if (D::EtatsPinceau.size() < taille) D::EtatsPinceau.resize(taille);
+    if (D::EtatsPinceau.size() <= size_t(n)) D::EtatsPinceau.resize(size_t(n) + 1);
     return D::EtatsPinceau[size_t(n)];
 }
 
@@ -68,7 +69,8 @@ void InitialiserEtats() {
     D::AnnulerPinceauPossible = vb::False;
     D::RetablirPinceauPossible = vb::False;
     D::NombreMaxEtatsPinceau = Capacite(D::BudgetMemoire, D::ImageLargeur, D::ImageHauteur);
-    D::EtatsPinceau.assign(size_t(D::NombreMaxEtatsPinceau) + 1, QImage());
+    D::EtatsPinceau.assign(2, QImage());
+    D::EtatsPinceau.shrink_to_fit();
     D::DernierEtatPinceau = D::EtatPinceauCourant = 1;
     D::EtatsPinceau[1] = D::curImage.copy();
     D::EtatsPinceau[0] = D::curImage.copy();
@@ -80,9 +82,9 @@ void SauverEtat() {
     int32_t& d = D::DernierEtatPinceau;
     int32_t& c = D::EtatPinceauCourant;
     const int32_t max = std::max(D::NombreMaxEtatsPinceau, 1);
-    Emplacement(max);
     if (c == d) {
         if (d + 1 > max) {
+            Emplacement(max);
             std::move(D::EtatsPinceau.begin() + 2, D::EtatsPinceau.begin() + max + 1, D::EtatsPinceau.begin() + 1);
             D::EtatsPinceau[size_t(max)] = QImage();
             d = max - 1;

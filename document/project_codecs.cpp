@@ -57,6 +57,8 @@ void WriteBlocPage(qb::BinaryWriter& out, const BlocPage& bloc, OrdreTableCalque
 
 bool ReadBlocPage(qb::BinaryReader& in, BlocPage& bloc, OrdreTableCalques ordre) {
     const int32_t n = in.readInt32();
+    // Layers are numbered by 16-bit Integers (ObjetDessin.Calque).
+    if (n > CalquesMax) in.fail();
     if (!BorneTient(in, n, 2 + 8)) return false;
     bloc.EtatsCalques.assign(size_t(n) + 1, vb::False);
     for (vb::Bool16& etat : bloc.EtatsCalques) etat = in.readInt16();
@@ -156,6 +158,11 @@ bool ReadReglagesDocument(qb::BinaryReader& in, ReglagesDocument& r) {
     r.ProportionsRepere = in.readInt16();
     r.Reserve1 = in.readInt16();
     r.Reserve2 = in.readInt32();
+    // A page side must be a size the program can draw (0 takes the default
+    // page); more guide lines than it draws are refused too.
+    auto cote = [](float v) { return v == 0 || (v >= 1 && v <= CotePageMax); };
+    if (!cote(r.Largeur) || !cote(r.Hauteur) || r.LignesRepereH > LignesRepereMax || r.LignesRepereV > LignesRepereMax)
+        in.fail();
     return in.ok();
 }
 

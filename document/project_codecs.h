@@ -8,7 +8,8 @@
 // are kept so that files of either kind written before still open.
 //
 // Readers check every count and size against the bytes left (in 64 bits)
-// before they trust it, and fail rather than read past the end.
+// before they trust it, and fail rather than read past the end; the document
+// settings must also lie within what the program draws (ReglagesDocument.h).
 #ifndef DOCUMENT_PROJECT_CODECS_H
 #define DOCUMENT_PROJECT_CODECS_H
 
@@ -28,6 +29,10 @@ inline constexpr int TailleReglagesDocument = 42;
 inline constexpr int TailleValeursReservees = 26;
 
 enum class OrdreTableCalques { ParCalque, ParColonne };
+
+// The largest layer count of a page block: layers are numbered by 16-bit
+// Integers.
+inline constexpr int32_t CalquesMax = 32767;
 
 // One page: its layer flags and layer table (same upper bound) and its
 // objects, element 0 being the reserved slot.

@@ -2,6 +2,8 @@
 
 #include "document/object_kinds.h"
 
+#include <cmath>
+
 namespace record_codecs {
 
 namespace {
@@ -17,7 +19,22 @@ void WritePoint(qb::BinaryWriter& out, const PointF& p) {
     out.writeSingle(p.Y);
 }
 
+// A Single that sizes or places something (every Single of these records
+// but the reserved ones) must be a finite number within MesureMax: the
+// drawing code converts them to integers and loops over them.
+float ReadMesure(qb::BinaryReader& in) {
+    const float v = in.readSingle();
+    if (!(std::fabs(v) <= MesureMax)) in.fail();
+    return v;
+}
+
 void ReadPoint(qb::BinaryReader& in, PointF& p) {
+    p.X = ReadMesure(in);
+    p.Y = ReadMesure(in);
+}
+
+// A reserved point: stored, never used, kept as read.
+void ReadPointReserve(qb::BinaryReader& in, PointF& p) {
     p.X = in.readSingle();
     p.Y = in.readSingle();
 }
@@ -124,7 +141,7 @@ bool ReadRunTexte(qb::BinaryReader& in, RunTexte& run) {
     ReadHandle(in, run.Format);
     ReadHandle(in, run.Police);
     run.NomPolice = in.readLengthPrefixedAnsi();
-    run.HauteurLigne = in.readSingle();
+    run.HauteurLigne = ReadMesure(in);
     run.Alignement = in.readByte();
     ReadHandle(in, run.Brosse);
     run.Couleur = in.readInt32();
@@ -134,8 +151,8 @@ bool ReadRunTexte(qb::BinaryReader& in, RunTexte& run) {
     run.Souligne = in.readInt16();
     run.Debut = in.readInt32();
     run.Longueur = in.readInt32();
-    run.Retrait = in.readSingle();
-    run.Taille = in.readSingle();
+    run.Retrait = ReadMesure(in);
+    run.Taille = ReadMesure(in);
     run.NumeroPage = in.readInt32();
     run.Reserve = in.readInt16();
     return in.ok();
@@ -161,12 +178,12 @@ void WriteLigneTexte(qb::BinaryWriter& out, const LigneTexte& ligne) {
 bool ReadLigneTexte(qb::BinaryReader& in, LigneTexte& ligne) {
     ligne.Run = in.readInt32();
     ligne.Position = in.readInt32();
-    ligne.HauteurLigne = in.readSingle();
+    ligne.HauteurLigne = ReadMesure(in);
     ligne.Texte = in.readLengthPrefixedAnsi();
-    ligne.X = in.readSingle();
-    ligne.Y = in.readSingle();
-    ligne.Largeur = in.readSingle();
-    ligne.Hauteur = in.readSingle();
+    ligne.X = ReadMesure(in);
+    ligne.Y = ReadMesure(in);
+    ligne.Largeur = ReadMesure(in);
+    ligne.Hauteur = ReadMesure(in);
     ligne.DebutLigne = in.readInt16();
     ligne.EstEspace = in.readInt16();
     ligne.HorsBordure = in.readInt16();
@@ -235,9 +252,9 @@ bool ReadCelluleTableau(qb::BinaryReader& in, CelluleTableau& c) {
     c.Reserve4 = in.readInt32();
     c.CouleurFond = in.readInt32();
     c.OpaciteFond = in.readInt32();
-    c.HauteurTexte = in.readSingle();
-    c.HauteurLigne = in.readSingle();
-    c.DecalageTexte = in.readSingle();
+    c.HauteurTexte = ReadMesure(in);
+    c.HauteurLigne = ReadMesure(in);
+    c.DecalageTexte = ReadMesure(in);
     c.PlacementVertical = in.readInt32();
     c.Reserve5 = in.readInt32();
     c.FusionneeHorizontale = in.readInt16();
@@ -367,12 +384,12 @@ bool ReadObjetDessin(qb::BinaryReader& in, ObjetDessin& o) {
     o.Visible = in.readInt16();
     o.Verrouille = in.readInt16();
     o.Calque = in.readInt16();
-    o.EpaisseurBordure = in.readSingle();
+    o.EpaisseurBordure = ReadMesure(in);
     o.CouleurBordure = in.readInt32();
     ReadPoint(in, o.CentreEtoile);
     o.NbBranches = in.readInt16();
     o.CourbureEtoile = in.readInt16();
-    o.TorsionEtoile = in.readSingle();
+    o.TorsionEtoile = ReadMesure(in);
     o.TypeObjet = in.readByte();
     o.TypeRemplissage = in.readByte();
     o.ModeTransparence = in.readByte();
@@ -417,23 +434,23 @@ bool ReadObjetDessin(qb::BinaryReader& in, ObjetDessin& o) {
     ReadPoint(in, o.CentreTransparence);
     ReadPoint(in, o.CentreRemplissage);
     for (int32_t& v : o.CouleursRemplissage) v = in.readInt32();
-    for (float& v : o.PositionsRemplissage) v = in.readSingle();
+    for (float& v : o.PositionsRemplissage) v = ReadMesure(in);
     for (RegionHandle& h : o.RegionsCadreRemplissage) ReadHandle(in, h);
     for (RegionHandle& h : o.RegionsCadreTransparence) ReadHandle(in, h);
     o.MotifHachure = in.readByte();
     o.NbArrets = in.readByte();
-    o.Gauche = in.readSingle();
-    o.Haut = in.readSingle();
-    o.Largeur = in.readSingle();
-    o.Hauteur = in.readSingle();
+    o.Gauche = ReadMesure(in);
+    o.Haut = ReadMesure(in);
+    o.Largeur = ReadMesure(in);
+    o.Hauteur = ReadMesure(in);
     o.Selectionne = in.readInt16();
     ReadHandle(in, o.Brosse);
     ReadHandle(in, o.MatriceTexture);
-    for (float& v : o.ElementsMatriceTexture) v = in.readSingle();
+    for (float& v : o.ElementsMatriceTexture) v = ReadMesure(in);
     ReadHandle(in, o.Matrice);
-    for (float& v : o.ElementsMatrice) v = in.readSingle();
+    for (float& v : o.ElementsMatrice) v = ReadMesure(in);
     o.FichierImage = in.readLengthPrefixedAnsi();
-    o.FacteurAffichage = in.readSingle();
+    o.FacteurAffichage = ReadMesure(in);
     ReadPoints(in, o.PointsCadre);
     o.FichierSource = in.readLengthPrefixedAnsi();
     o.PoliceGlyphe = in.readLengthPrefixedAnsi();
@@ -460,14 +477,14 @@ bool ReadObjetDessin(qb::BinaryReader& in, ObjetDessin& o) {
     o.VertOmbre = in.readByte();
     o.BleuOmbre = in.readByte();
     o.MarqueCombinaison = in.readInt16();
-    o.PagesMiroir = in.readSingle();
+    o.PagesMiroir = ReadMesure(in);
     o.Interligne = in.readInt32();
     o.Reserve528 = in.readInt16();
-    ReadPoint(in, o.Reserve532);
-    o.PageDebutFond = in.readSingle();
+    ReadPointReserve(in, o.Reserve532);
+    o.PageDebutFond = ReadMesure(in);
     o.MarqueurMilieu = in.readInt32();
     o.Reserve548 = in.readInt16();
-    ReadPoint(in, o.Reserve552);
+    ReadPointReserve(in, o.Reserve552);
     return in.ok();
 }
 

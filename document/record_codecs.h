@@ -14,6 +14,10 @@
 namespace record_codecs {
 
 inline constexpr int TailleNoeudChemin = 66;
+// The largest magnitude a stored Single may hold (positions, sizes, matrix
+// elements, text sizes): far beyond any page (at most 10000 units a side),
+// well within what the drawing code's integer conversions take.
+inline constexpr float MesureMax = 1e6f;
 
 void WriteNoeudChemin(qb::BinaryWriter& out, const NoeudChemin& noeud);
 void WriteRunTexte(qb::BinaryWriter& out, const RunTexte& run);
@@ -22,8 +26,9 @@ void WriteCelluleTableau(qb::BinaryWriter& out, const CelluleTableau& cellule);
 void WriteObjetDessin(qb::BinaryWriter& out, const ObjetDessin& objet);
 
 // Each reader fills the record and returns false (the reader failed) when
-// the bytes end early or an array descriptor is not a 0-based list that fits
-// in the bytes left; the record is then incomplete and must not be used.
+// the bytes end early, an array descriptor is not a 0-based list that fits
+// in the bytes left, or a Single is not a finite number within MesureMax
+// (reserved fields aside); the record is then incomplete and must not be used.
 bool ReadNoeudChemin(qb::BinaryReader& in, NoeudChemin& noeud);
 bool ReadRunTexte(qb::BinaryReader& in, RunTexte& run);
 bool ReadLigneTexte(qb::BinaryReader& in, LigneTexte& ligne);

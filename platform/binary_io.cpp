@@ -72,6 +72,16 @@ bool BinaryReader::need(qsizetype count) {
     return true;
 }
 
+namespace {
+std::vector<FieldRead>* g_trace = nullptr;
+}
+
+void SetReadTrace(std::vector<FieldRead>* trace) { g_trace = trace; }
+
+void BinaryReader::trace(char kind, qsizetype size) {
+    if (g_trace && ok_ && size <= bytes_.size() - pos_) g_trace->push_back({bytes_.constData() + pos_, kind});
+}
+
 template <typename T> T BinaryReader::readLittleEndian() {
     if (!need(sizeof(T))) return T{};
     const T v = qFromLittleEndian<T>(bytes_.constData() + pos_);
@@ -80,10 +90,17 @@ template <typename T> T BinaryReader::readLittleEndian() {
 }
 
 uint8_t BinaryReader::readByte() { return readLittleEndian<uint8_t>(); }
-int16_t BinaryReader::readInt16() { return readLittleEndian<int16_t>(); }
-int32_t BinaryReader::readInt32() { return readLittleEndian<int32_t>(); }
+int16_t BinaryReader::readInt16() {
+    trace('i', 2);
+    return readLittleEndian<int16_t>();
+}
+int32_t BinaryReader::readInt32() {
+    trace('l', 4);
+    return readLittleEndian<int32_t>();
+}
 
 float BinaryReader::readSingle() {
+    trace('f', 4);
     const uint32_t bits = readLittleEndian<uint32_t>();
     float v;
     std::memcpy(&v, &bits, 4);

@@ -46,6 +46,18 @@ private:
     QByteArray bytes_;
 };
 
+// Where a number was read, for the tests that alter a file field by field:
+// the address of its first byte in the bytes read, and its kind ('i' a
+// 16-bit Integer, 'l' a 32-bit Long, 'f' a Single).
+struct FieldRead {
+    const char* address = nullptr;
+    char kind = 0;
+};
+// While a trace is set, every Integer, Long and Single that a reader reads
+// is added to it (readers share their bytes: the address lies in the block
+// the caller handed over). Null stops tracing.
+void SetReadTrace(std::vector<FieldRead>* trace);
+
 // Reads fields from a byte block. Every read checks the bytes left: the first
 // short read sets the failed state, returns 0 or an empty value, and every later
 // read fails too, so a caller can read a whole record and test ok() once.
@@ -78,6 +90,7 @@ public:
 
 private:
     template <typename T> T readLittleEndian();
+    void trace(char kind, qsizetype size);
 
     QByteArray bytes_;
     qsizetype pos_ = 0;

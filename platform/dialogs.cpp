@@ -3,8 +3,10 @@
 #include <QApplication>
 #include <QColorDialog>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QRegularExpression>
 
 namespace qb {
 namespace {
@@ -129,12 +131,35 @@ QStringList AskOpenFileNames(const QString& title, const QString& pipeFilter, co
     return QFileDialog::getOpenFileNames(parent, title, folder, QtFilterFromPipeFilter(pipeFilter));
 }
 
+QString EndingOfFilter(const QString& qtFilter) {
+    static const QRegularExpression first(QStringLiteral("\\(\\s*\\*\\.([^\\s*?;)]+)"));
+    const QRegularExpressionMatch m = first.match(qtFilter.section(QStringLiteral(";;"), 0, 0));
+    return m.hasMatch() ? m.captured(1) : QString();
+}
+
+QString WithEnding(const QString& path, const QString& ending) {
+    if (path.isEmpty() || ending.isEmpty() || !QFileInfo(path).suffix().isEmpty()) return path;
+    return path + QLatin1Char('.') + ending;
+}
+
 QString AskSaveFileName(const QString& title, const QString& pipeFilter, const QString& suggested,
                         QWidget* parent) {
+    const QString filters = QtFilterFromPipeFilter(pipeFilter);
+    // A scripted answer is what the user typed, under the first filter.
     if (DialogScript* s = DialogScript::current())
-        return s->takeFile({ScriptedDialog::Kind::SaveFile, title, {}, 0});
-    // QFileDialog asks before replacing an existing file.
-    return QFileDialog::getSaveFileName(parent, title, suggested, QtFilterFromPipeFilter(pipeFilter));
+        return WithEnding(s->takeFile({ScriptedDialog::Kind::SaveFile, title, {}, 0, pipeFilter}),
+                          EndingOfFilter(filters));
+    // The dialog adds the chosen filter's ending to a name typed without
+    // one before it asks about replacing an existing file.
+    QFileDialog dialog(parent, title, suggested, filters);
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    dialog.setFileMode(QFileDialog::AnyFile);
+    dialog.setDefaultSuffix(EndingOfFilter(filters));
+    QObject::connect(&dialog, &QFileDialog::filterSelected, &dialog,
+                     [&dialog](const QString& filter) { dialog.setDefaultSuffix(EndingOfFilter(filter)); });
+    if (dialog.exec() != QDialog::Accepted) return {};
+    // A system dialog may leave the ending out: it is added all the same.
+    return WithEnding(dialog.selectedFiles().value(0), EndingOfFilter(dialog.selectedNameFilter()));
 }
 
 QString AskFolder(const QString& title, const QString& folder, QWidget* parent) {

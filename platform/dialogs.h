@@ -46,13 +46,20 @@ namespace qb {
 
 // A filter as the program writes it: "Description|*.a;*.b|Other|*.c".
 QString QtFilterFromPipeFilter(const QString& pipeFilter);
+// The ending the first pattern of a Qt filter list's first filter names
+// ("qbt" for "Projet (*.qbt);;Tous (*.*)"), or none ("*.*", "*").
+QString EndingOfFilter(const QString& qtFilter);
+// The path with ".ending" added when it has no ending of its own.
+QString WithEnding(const QString& path, const QString& ending);
 
 // Returns the chosen path, or an empty text when cancelled.
 QString AskOpenFileName(const QString& title, const QString& pipeFilter, const QString& folder = {},
                         QWidget* parent = nullptr);
 QStringList AskOpenFileNames(const QString& title, const QString& pipeFilter, const QString& folder = {},
                              QWidget* parent = nullptr);
-// Asks before overwriting an existing file.
+// Asks before overwriting an existing file. A name typed without an ending
+// takes the ending of the filter chosen (a scripted answer: of the first
+// filter); a filter naming no single ending ("*.*") adds none.
 QString AskSaveFileName(const QString& title, const QString& pipeFilter, const QString& suggested = {},
                         QWidget* parent = nullptr);
 QString AskFolder(const QString& title, const QString& folder = {}, QWidget* parent = nullptr);
@@ -65,6 +72,7 @@ struct ScriptedDialog {
     QString text;  // prompt of a message box, title of the others
     QString title; // title of a message box
     int style = 0; // style of a message box
+    QString filter; // the filters a file dialog offered, as the program wrote them
 };
 
 // Answers for the dialogs, in the order they will be asked. A dialog asked

@@ -11,6 +11,7 @@
 
 #include <Magick++.h>
 #include <libraw/libraw.h>
+#include <tiffio.h>
 
 #include <algorithm>
 #include <climits>
@@ -57,6 +58,44 @@ void InitialiserMagick() {
         Magick::ResourceLimits::listLength(4096);
     });
 }
+
+// libtiff reports its errors and warnings through process-wide handlers.
+// ImageMagick's TIFF reader installs its own, which report into the read
+// under way; left in place after that read, they would report into a read
+// that has ended as soon as another libtiff user (Qt's TIFF reader) meets a
+// warning, and abort the program. Each ImageMagick read therefore runs with
+// ImageMagick's handlers (as it last left them) and puts back the ones that
+// were there before it; one such read at a time.
+class GestionnairesTiff {
+public:
+    GestionnairesTiff() : verrou_(Verrou()) {
+        erreur_ = TIFFSetErrorHandler(Magick().erreur);
+        avertissement_ = TIFFSetWarningHandler(Magick().avertissement);
+    }
+    ~GestionnairesTiff() {
+        Magick().erreur = TIFFSetErrorHandler(erreur_);
+        Magick().avertissement = TIFFSetWarningHandler(avertissement_);
+    }
+    GestionnairesTiff(const GestionnairesTiff&) = delete;
+    GestionnairesTiff& operator=(const GestionnairesTiff&) = delete;
+
+private:
+    struct Paire {
+        TIFFErrorHandler erreur = nullptr;
+        TIFFErrorHandler avertissement = nullptr;
+    };
+    static std::mutex& Verrou() {
+        static std::mutex m;
+        return m;
+    }
+    static Paire& Magick() {
+        static Paire p;
+        return p;
+    }
+    std::lock_guard<std::mutex> verrou_;
+    TIFFErrorHandler erreur_ = nullptr;
+    TIFFErrorHandler avertissement_ = nullptr;
+};
 
 bool DansLaLimite(const QSize& size) {
     return size.isValid() && !size.isEmpty() && qint64(size.width()) * size.height() <= kPixelsMaxDecodage;
@@ -127,6 +166,7 @@ QImage ReadRaw(const QString& path) {
 bool ReadMagickBlob(const QString& path, const QByteArray& coder, Magick::Image& image, bool pingOnly) {
     QByteArray bytes;
     if (!LireFichierOrdinaire(path, kTailleMaxImage, bytes) || bytes.isEmpty()) return false;
+    const GestionnairesTiff gestionnaires;
     InitialiserMagick();
     try {
         Magick::Blob blob(bytes.constData(), size_t(bytes.size()));
@@ -217,9 +257,10 @@ bool ReadPictureLayers(const QString& path, std::vector<PictureLayer>& layers) {
     if (coder.isEmpty()) return false;
     QByteArray bytes;
     if (!LireFichierOrdinaire(path, kTailleMaxImage, bytes) || bytes.isEmpty()) return false;
-    InitialiserMagick();
     std::vector<Magick::Image> frames;
     try {
+        const GestionnairesTiff gestionnaires;
+        InitialiserMagick();
         // The sizes first: every frame's header, without its pixels. The
         // reader is named: the content never picks one.
         Magick::Blob blob(bytes.constData(), size_t(bytes.size()));

@@ -11,7 +11,7 @@ PACKAGES=(
   # Qt's own texts (standard buttons of message boxes) in the interface languages
   qt6-translations-l10n
   # colour management, camera raw, other picture formats, scanning
-  liblcms2-dev libraw-dev libmagick++-dev libsane-dev sane-utils
+  liblcms2-dev libraw-dev libmagick++-dev libsane-dev sane-utils libtiff-dev
   # checksums of the quick temporary pictures
   zlib1g-dev
   # tests and benchmarks

@@ -8,6 +8,7 @@
 
 class QTextBrowser;
 class QPushButton;
+class QUrl;
 
 class frm_Aide : public QWidget {
 public:
@@ -23,6 +24,10 @@ public:
     void Ouvrir(const QString& folder, const QString& page);
     // The page shown, with its anchor ("Creation.htm#Creation_Rectangle").
     QString PageAffichee() const;
+    // A link of the page shown was clicked (url resolved against the page):
+    // a page of the help folder opens here, a web page (http or https with a
+    // host) in the browser, and anything else is ignored.
+    void txtPage_AnchorClicked(const QUrl& url);
 
     QPushButton* cmdSommaire = nullptr;
     QTextBrowser* txtPage = nullptr;

@@ -7,6 +7,7 @@
 #include "core/state_preferences.h"
 #include "core/state_startup.h"
 #include "core/state_worker.h"
+#include "document/ReglagesDocument.h"
 #include "i18n/mod_Caption.h"
 #include "platform/vb_numbers.h"
 #include "ui/frm_SVG.h"
@@ -57,10 +58,12 @@ private:
     std::function<void(int16_t)> pas_;
 };
 
-// A count typed below 0 would divide the page by zero cells: it is refused,
-// and the control shows the setting again.
+// A count typed below 0 would divide the page by zero cells, one above
+// LignesRepereMax more lines than the program draws (and a project saved
+// with it could not be opened again): it is refused, and the control shows
+// the setting again.
 bool Refuser(QSpinBox* spin, int32_t reglage) {
-    if (spin->value() >= 0) return false;
+    if (spin->value() >= 0 && spin->value() <= LignesRepereMax) return false;
     const QSignalBlocker bloque(spin);
     spin->setValue(reglage);
     return true;

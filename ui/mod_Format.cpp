@@ -30,15 +30,20 @@ using main_window::Appeler;
 namespace mod_Format {
 
 void CalculerRectanglePage() {
-    if (D::DocLargeur == 0 || D::DocHauteur == 0) {
+    // A size that is no number at all (from a damaged setting) is no size either.
+    if (D::DocLargeur == 0 || D::DocHauteur == 0 || !std::isfinite(D::DocLargeur) || !std::isfinite(D::DocHauteur)) {
         D::DocLargeur = 2048;
         D::DocHauteur = 1536;
         D::GenrePage = 4;
         D::FormatGenre4 = 5;
     }
     D::PageHauteur = int32_t(vb::Int(D::EcranRefHauteur * 0.8));
-    D::PageLargeur = vb::FloatToInt32(vb::Int(double(D::DocLargeur) * D::PageHauteur / D::DocHauteur));
-    D::PageGauche = vb::IntDiv(D::EcranRefLargeur - D::PageLargeur, 2);
+    // The page keeps its proportions up to LargeurPageMax pixels across: a
+    // page thousands of times wider than high would otherwise ask the
+    // drawing surfaces for gigabytes, or overflow the sums below.
+    const double largeur = vb::Int(double(D::DocLargeur) * D::PageHauteur / D::DocHauteur);
+    D::PageLargeur = int32_t(std::clamp(largeur, -double(LargeurPageMax), double(LargeurPageMax)));
+    D::PageGauche = int32_t((int64_t(D::EcranRefLargeur) - D::PageLargeur) / 2);
     D::PageHaut = vb::IntDiv(D::EcranRefHauteur - D::PageHauteur, 2) - 10;
 }
 

@@ -9,7 +9,10 @@
 
 namespace mod_Format {
 
-// The page rectangle from DocLargeur x DocHauteur (2048 x 1536 when either is 0).
+// The widest page rectangle, in screen pixels.
+inline constexpr int32_t LargeurPageMax = 32767;
+// The page rectangle from DocLargeur x DocHauteur (2048 x 1536 when either is
+// 0 or not a finite number), at most LargeurPageMax pixels wide.
 void CalculerRectanglePage();
 // Sets FormatPhysique from GenrePage and IndexUnite.
 void ActualiserIndicateurFormat();

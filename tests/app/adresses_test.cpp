@@ -3,7 +3,9 @@
 #include "support/temp_home.h"
 #include "ui/state_dialogs.h"
 
+#include <QDir>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 namespace {
 
@@ -53,6 +55,18 @@ TEST_F(AdressesTest, WithoutTheFileEveryAddressIsEmpty) {
     for (const QString* adresse :
          {&AdresseTutoriels, &AdresseBibliotheque, &AdresseFormes, &AdresseBibliothequeSVG, &AdresseSupport})
         EXPECT_TRUE(adresse->isEmpty()) << adresse->toStdString();
+}
+
+// A FIFO named like the file would hold start-up before any window: it is
+// refused without being waited on, and every address keeps its default.
+TEST_F(AdressesTest, AFifoInPlaceOfTheFileIsNotWaitedOn) {
+    using namespace mod_Declaration;
+    ASSERT_TRUE(QDir().mkpath(home.programFolder()));
+    ASSERT_EQ(::mkfifo(QFile::encodeName(mod_Bib::FichierAdresses()).constData(), 0600), 0);
+    AdresseTutoriels = AdresseSupport = QStringLiteral("https://left.over.test/");
+    mod_Bib::ChargerAdresses(mod_Bib::FichierAdresses());
+    EXPECT_TRUE(AdresseTutoriels.isEmpty());
+    EXPECT_TRUE(AdresseSupport.isEmpty());
 }
 
 } // namespace

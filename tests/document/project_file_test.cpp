@@ -13,6 +13,7 @@
 #include "document/state_clipboard.h"
 #include "document/state_editing.h"
 #include "document/state_project.h"
+#include "i18n/mod_Caption.h"
 #include "platform/dialogs.h"
 #include "platform/gdip_path.h"
 #include "platform/vb_numbers.h"
@@ -633,6 +634,32 @@ TEST_F(ProjetTest, SaveAsNamesTheDocumentAndTemplatesAreNeverOverwritten) {
     script.answerFile(QString());
     EXPECT_FALSE(mod_Fichier::EnregistrerProjetSous());
     EXPECT_EQ(D::CheminProjet, Chemin("copie.qbt"));
+}
+
+// Save as offers the project filter first; a name typed without an ending is
+// saved as name.qbt, a typed ending is kept.
+TEST_F(ProjetTest, SaveAsAddsTheProjectEndingToANameTypedWithoutOne) {
+    struct Cas {
+        const char* tape;
+        const char* ecrit;
+    };
+    for (const Cas& c : {Cas{"nom", "nom.qbt"}, Cas{"rapport.v2", "rapport.v2"}, Cas{"fin.qbt", "fin.qbt"}}) {
+        qb::DialogScript script;
+        script.answerFile(Chemin(c.tape));
+        EXPECT_TRUE(mod_Fichier::EnregistrerProjetSous()) << c.tape;
+        ASSERT_EQ(script.asked().size(), 1u);
+        EXPECT_TRUE(script.asked()[0].filter.startsWith(mod_Caption::CaptionOuVide(1031) + "(*.qbt)|*.qbt|")) << script.asked()[0].filter.toStdString();
+        EXPECT_EQ(D::CheminProjet, Chemin(c.ecrit));
+        EXPECT_TRUE(QFile::exists(Chemin(c.ecrit))) << c.ecrit;
+        if (QString::fromLatin1(c.tape) != QString::fromLatin1(c.ecrit)) {
+            EXPECT_FALSE(QFile::exists(Chemin(c.tape))) << c.tape;
+        }
+    }
+    // Any other save dialog adds the ending of its own first filter, none for "all files".
+    EXPECT_EQ(qb::EndingOfFilter("PNG (*.png *.PNG);;Tous (*.*)"), "png");
+    EXPECT_EQ(qb::EndingOfFilter("Tous (*.*);;PNG (*.png)"), "");
+    EXPECT_EQ(qb::WithEnding("/tmp/a", "png"), "/tmp/a.png");
+    EXPECT_EQ(qb::WithEnding("/tmp/a.jpg", "png"), "/tmp/a.jpg");
 }
 
 TEST_F(ProjetTest, SavingOverALongerFileLeavesNoTail) {

@@ -245,6 +245,24 @@ TEST_F(BrushUndoTest, StrokesUndoAndRedoAndTheFullHistoryDropsTheOldest) {
     EXPECT_EQ(d::RetablirPinceauPossible, vb::False);
 }
 
+// A 1x1 picture under a 900 MB budget may keep 225,000,000 states; the
+// history makes a slot only when a state reaches it.
+TEST_F(BrushUndoTest, ATinyPictureKeepsItsCapacityWithoutAllocatingIt) {
+    d::BudgetMemoire = 900;
+    d::ImageLargeur = d::ImageHauteur = 1;
+    d::curImage = QImage(1, 1, QImage::Format_ARGB32);
+    mod_UndoRedoPinceau::InitialiserEtats();
+    EXPECT_EQ(d::NombreMaxEtatsPinceau, 225000000);
+    for (int k = 1; k <= 40; ++k) {
+        d::curImage.fill(qRgba(k, 0, 0, 255));
+        mod_UndoRedoPinceau::SauverEtat();
+    }
+    EXPECT_EQ(d::DernierEtatPinceau, 41);
+    EXPECT_LT(d::EtatsPinceau.capacity() * sizeof(QImage), size_t(50) << 20);
+    mod_UndoRedoPinceau::AnnulerRetablir(false);
+    EXPECT_EQ(Marque(), 39);
+}
+
 TEST_F(BrushUndoTest, AnEmptySlotIsRefusedAndThePictureKept) {
     Peindre(1);
     mod_UndoRedoPinceau::SauverEtat();

@@ -6,11 +6,15 @@
 #include "document/state_retouche.h"
 
 #include <QApplication>
+#include <QDesktopServices>
+#include <QDir>
 #include <QFile>
+#include <QTemporaryDir>
 #include <QPixmap>
 #include <QPushButton>
 #include <QTextBrowser>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 namespace {
 
@@ -199,4 +203,81 @@ TEST_F(HelpTest, TheRectangleToolOpensItsSectionOfTheCreationPage) {
     }
 }
 
+// Takes every address handed to the browser, so that no test starts one.
+class LiensOuverts : public QObject {
+    Q_OBJECT
+public:
+    LiensOuverts() {
+        for (const char* scheme : kSchemes) QDesktopServices::setUrlHandler(scheme, this, "ouvrir");
+    }
+    ~LiensOuverts() override {
+        for (const char* scheme : kSchemes) QDesktopServices::unsetUrlHandler(scheme);
+    }
+    QList<QUrl> pages;
+
+public Q_SLOTS:
+    void ouvrir(const QUrl& url) { pages << url; }
+
+private:
+    static constexpr const char* kSchemes[] = {"http", "https", "file", "javascript", "mailto", "ftp"};
+};
+
+bool Ecrire(const QString& chemin, const QByteArray& octets) {
+    QFile f(chemin);
+    return f.open(QIODevice::WriteOnly) && f.write(octets) == octets.size();
+}
+
+// A help page's links: its own pages open in the window, a web page goes to
+// the browser through the web-address check, anything else is ignored. Pages
+// that are a FIFO or a link to a device are not waited on or read without end.
+TEST_F(HelpTest, OnlyOwnPagesOpenHereAndOtherLinksGoThroughTheWebCheck) {
+    QTemporaryDir racine;
+    const QString dossier = racine.path() + "/help/";
+    ASSERT_TRUE(QDir().mkpath(dossier));
+    ASSERT_TRUE(Ecrire(dossier + "index.htm", "<html><body><p>Sommaire</p><a href=\"Autre.htm\">x</a></body></html>"));
+    ASSERT_TRUE(Ecrire(dossier + "Autre.htm", "<html><body><a name=\"Haut\"></a><p>Autre page</p></body></html>"));
+    ASSERT_TRUE(Ecrire(racine.path() + "/Dehors.htm", "<html><body>dehors</body></html>"));
+    ASSERT_EQ(::mkfifo(QFile::encodeName(dossier + "Bloquee.htm").constData(), 0600), 0);
+    ASSERT_TRUE(QFile::link("/dev/zero", dossier + "Zero.htm"));
+    LiensOuverts liens;
+
+    frm_Aide::Afficher(nullptr, dossier, QStringLiteral("index.htm"));
+    frm_Aide* w = frm_Aide::Instance();
+    ASSERT_NE(w, nullptr);
+    EXPECT_FALSE(w->txtPage->openLinks());
+    EXPECT_FALSE(w->txtPage->openExternalLinks());
+    // The view hands a click over with the link resolved against the page.
+    auto clic = [w](const char* lien) { Q_EMIT w->txtPage->anchorClicked(w->txtPage->source().resolved(QUrl(lien))); };
+
+    for (const char* lien : {"file:///etc/passwd", "javascript:alert(1)", "mailto:aide@quillobant.test",
+                             "ftp://quillobant.test/x", "https:///sans-hote", "../Dehors.htm"}) {
+        clic(lien);
+        EXPECT_EQ(w->PageAffichee(), QStringLiteral("index.htm")) << lien;
+    }
+    EXPECT_TRUE(liens.pages.isEmpty()) << liens.pages.value(0).toString().toStdString();
+
+    clic("https://aide.quillobant.test/page?a=1");
+    ASSERT_EQ(liens.pages.size(), 1);
+    EXPECT_EQ(liens.pages[0], QUrl(QStringLiteral("https://aide.quillobant.test/page?a=1")));
+    EXPECT_EQ(w->PageAffichee(), QStringLiteral("index.htm"));
+
+    clic("Autre.htm#Haut");
+    EXPECT_EQ(w->PageAffichee(), QStringLiteral("Autre.htm#Haut"));
+    EXPECT_TRUE(w->txtPage->toPlainText().contains(QStringLiteral("Autre page")));
+
+    // Asked for by name, such a page shows the contents. Followed as a link,
+    // the FIFO shows nothing, and the link to a device (outside the folder
+    // once followed) is ignored.
+    for (const char* page : {"Bloquee.htm", "Zero.htm"}) {
+        frm_Aide::Afficher(nullptr, dossier, QString::fromLatin1(page));
+        EXPECT_EQ(w->PageAffichee(), QStringLiteral("index.htm")) << page;
+    }
+    clic("Zero.htm");
+    EXPECT_EQ(w->PageAffichee(), QStringLiteral("index.htm"));
+    clic("Bloquee.htm");
+    EXPECT_TRUE(w->txtPage->toPlainText().trimmed().isEmpty());
+}
+
 } // namespace
+
+#include "help_test.moc"

@@ -93,4 +93,51 @@ TEST_F(ImageIoTest, WritesPng) {
     EXPECT_EQ(qb::ReadPicture(file.fileName()), source);
 }
 
+// A grey TIFF of `pages` 2x1 pages written by hand, each page's directory
+// optionally carrying a private tag no reader knows (libtiff warns on it).
+QByteArray TiffGris(int pages, bool etiquetteInconnue) {
+    QByteArray t("II*\0", 4);
+    auto long32 = [](QByteArray& b, uint32_t v) { for (int i = 0; i < 4; ++i) b.append(char(v >> (8 * i))); };
+    auto court = [](QByteArray& b, uint16_t v) { b.append(char(v)), b.append(char(v >> 8)); };
+    long32(t, 8);
+    for (int p = 0; p < pages; ++p) {
+        struct Entree { uint16_t tag, type; uint32_t valeur; };
+        std::vector<Entree> entrees = {{256, 3, 2}, {257, 3, 1}, {258, 3, 8}, {259, 3, 1}, {262, 3, 1},
+                                       {273, 4, 0}, {277, 3, 1}, {278, 3, 1}, {279, 4, 2}};
+        if (etiquetteInconnue) entrees.push_back({65000, 3, 7});
+        const uint32_t debut = uint32_t(t.size());
+        const uint32_t pixels = debut + 2 + uint32_t(entrees.size()) * 12 + 4;
+        entrees[5].valeur = pixels;
+        court(t, uint16_t(entrees.size()));
+        for (const Entree& e : entrees) {
+            court(t, e.tag), court(t, e.type), long32(t, 1);
+            if (e.type == 3) court(t, uint16_t(e.valeur)), court(t, 0);
+            else long32(t, e.valeur);
+        }
+        long32(t, p + 1 < pages ? pixels + 2 : 0);
+        t.append(char(40 * (p + 1))).append(char(200));
+    }
+    return t;
+}
+
+// ImageMagick reads layered TIFFs; Qt's reader then meets a libtiff warning
+// in the same process. Both read, and the second picture is not the first's.
+TEST_F(ImageIoTest, ATiffWarningAfterALayeredTiffReadDoesNotAbort) {
+    const QString calques = dir() + "/calques.tif", inconnue = dir() + "/inconnue.tif";
+    ASSERT_TRUE(WriteTestFile(calques, TiffGris(2, false)));
+    const QByteArray petite = TiffGris(1, true);
+    EXPECT_LT(petite.size(), 200);
+    ASSERT_TRUE(WriteTestFile(inconnue, petite));
+    for (int tour = 0; tour < 2; ++tour) {
+        std::vector<qb::PictureLayer> lues;
+        ASSERT_TRUE(qb::ReadPictureLayers(calques, lues));
+        ASSERT_EQ(lues.size(), 2u);
+        EXPECT_EQ(qGray(lues[1].picture.pixel(0, 0)), 80);
+        const QImage image = qb::ReadPicture(inconnue);
+        ASSERT_EQ(image.size(), QSize(2, 1));
+        EXPECT_EQ(qGray(image.pixel(0, 0)), 40);
+        EXPECT_EQ(qGray(image.pixel(1, 0)), 200);
+    }
+}
+
 } // namespace

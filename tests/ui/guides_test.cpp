@@ -1,3 +1,4 @@
+#include "document/ReglagesDocument.h"
 #include "canvas/state_view.h"
 #include "core/main_window.h"
 #include "core/state_preferences.h"
@@ -303,6 +304,9 @@ TEST_F(GrilleDialogueTest, NegativeTypedCountIsRefusedAndButtonsStayWithinTheirR
     auto* f = new frm_Repere(nullptr);
     f->Form_Load();
     f->SpinV->setValue(-1); // divides by zero: refused
+    EXPECT_EQ(D::RepereLignesV, 3);
+    EXPECT_EQ(f->SpinV->value(), 3);
+    f->SpinV->setValue(LignesRepereMax + 1); // more lines than are drawn: refused
     EXPECT_EQ(D::RepereLignesV, 3);
     EXPECT_EQ(f->SpinV->value(), 3);
     f->SpinV->setValue(12);
