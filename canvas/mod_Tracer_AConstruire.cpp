@@ -17,4 +17,6 @@ void DessinerEditionCellule() { QB_NOT_BUILT(); }
 void DessinerSelectionTexte() { QB_NOT_BUILT(); }
 void DessinerSelectionCellules() { QB_NOT_BUILT(); }
 
+void RedessinerAttenuation() { QB_NOT_BUILT_NAMED("mod_Tracer::RedessinerAttenuation"); }
+
 } // namespace mod_Tracer
