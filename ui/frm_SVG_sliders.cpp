@@ -49,7 +49,6 @@ constexpr int32_t PanneauAttributs = 3;
 
 int32_t Valeur(const qb::Slider* s) { return vb::CLng(s->Position()); }
 
-bool FillActif() { return D::ModeOutil == tool_modes::OutilRetouche && D::SousModeOutil == tool_modes::RetoucheMotif; }
 
 // The fill tool's four sliders: each stores its value; in the fill
 // sub-mode (and, but for the opacity, with a fill mode chosen) the fill
