@@ -26,7 +26,7 @@
 #include "platform/slider.h"
 #include "platform/vb_numbers.h"
 #include "canvas/input/state_input.h"
-#include "ui/frm_Controles.h"
+#include "ui/fenetres_AConstruire.h"
 #include "ui/state_shell.h"
 #include "ui/state_tool_options.h"
 #include "ui/frm_SVG_strips.h"
@@ -161,8 +161,9 @@ void TransColor_Change(F& w) {
 void TransColor_Relache(F& w) {
     D::ReglageEnCours = vb::False;
     w.TimerAttributs.start();
+    // The attributes pane's opacity slider follows, without acting on it.
     D::IgnorerCurseurs = vb::True;
-    if (w.Controles && w.Controles->SliderTransparence) w.Controles->SliderTransparence->SetPosition(w.SliderTransColor->Position());
+    frm_Attributs::ReglerOpacite(w.SliderTransColor->Position());
     D::IgnorerCurseurs = vb::False;
 }
 

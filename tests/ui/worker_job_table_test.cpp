@@ -6,6 +6,9 @@
 #include "core/state_startup.h"
 #include "core/state_worker.h"
 #include "platform/not_built.h"
+#include "support/window_fixture.h"
+#include "ui/frm_SVG.h"
+#include "ui/state_shell.h"
 #include "ui/state_tool_options.h"
 #include "ui/worker_jobs.h"
 
@@ -13,6 +16,9 @@
 #include <QElapsedTimer>
 #include <gtest/gtest.h>
 
+#include <QProgressBar>
+
+#include <algorithm>
 #include <atomic>
 #include <chrono>
 #include <string>
@@ -165,6 +171,42 @@ TEST_F(WorkerJobsTest, ADragDuringAFillPassPostsNothingMoreAndThePassEndsOnTheLa
     EXPECT_EQ(maximum, 1);
     EXPECT_EQ(dernier, 40);
     EXPECT_GE(passes, 2);
+}
+
+} // namespace
+
+namespace {
+
+class ProgressionTordreTest : public StartedWindowTest {
+protected:
+    void TearDown() override {
+        qb::SetNotBuiltJournal(nullptr);
+        D::ValeurProgression = 0;
+        D::Effet3DEnCours = vb::False;
+        StartedWindowTest::TearDown();
+    }
+};
+
+// The 3D twist has no ending of its own: the progress tick ends it at 100.
+TEST_F(ProgressionTordreTest, TheTwistEndsAtTheTickThatSeesAHundred) {
+    std::vector<std::string> journal;
+    qb::SetNotBuiltJournal(&journal);
+    D::Effet3DEnCours = vb::True;
+    D::ActionEnCours = true;
+    window->ProgressBar->show();
+    window->TimerProgression.start();
+    D::ValeurProgression = 99;
+    window->TimerProgression_Timer();
+    EXPECT_TRUE(window->ProgressBar->isVisible());
+    EXPECT_EQ(window->ProgressBar->value(), 99);
+    EXPECT_TRUE(D::ActionEnCours);
+    D::ValeurProgression = 100;
+    window->TimerProgression_Timer();
+    EXPECT_FALSE(window->ProgressBar->isVisible());
+    EXPECT_FALSE(window->TimerProgression.isActive());
+    EXPECT_EQ(D::Effet3DEnCours, vb::False);
+    EXPECT_FALSE(D::ActionEnCours);
+    EXPECT_EQ(std::count(journal.begin(), journal.end(), std::string("mod_Effet3D::TerminerTorsion3D")), 1);
 }
 
 } // namespace
