@@ -77,6 +77,7 @@ TEST_F(ToolOptionSlidersTest, ReleasingTheFadeActivatesItOnlyBelowFullOpacity) {
         vb::Bool16 active;
     } cas[] = {{0, vb::False}, {50, vb::True}, {100, vb::True}};
     for (const auto& c : cas) {
+        window->SliderAttenuation->SetPosition(c.position == 10 ? 20 : 10);
         window->SliderAttenuation->SetPosition(c.position);
         window->SliderAttenuation->MouseUp_();
         EXPECT_EQ(D::AttenuationActive, c.active) << c.position;
