@@ -178,6 +178,10 @@ void DessinerTailleDocument();
 // Its text: caption 166, a line break, then the size, unit, paper and resolution.
 QString ComposerTexteTaille();
 
+// Worker job 20: the cached view with the last stroke's layer at
+// Attenuation percent, again while the value moves. Not built.
+void RedessinerAttenuation();
+
 } // namespace mod_Tracer
 
 #endif

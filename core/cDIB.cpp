@@ -73,15 +73,6 @@ int NearestIndex(const QList<QRgb>& table, QColor colour) {
     return best;
 }
 
-QPainter::CompositionMode CompositionForRasterOp(int32_t rasterOp) {
-    switch (rasterOp) {
-    case cDIB::SRCPAINT: return QPainter::RasterOp_SourceOrDestination;
-    case cDIB::SRCAND: return QPainter::RasterOp_SourceAndDestination;
-    case cDIB::SRCINVERT: return QPainter::RasterOp_SourceXorDestination;
-    case cDIB::NOTSRCCOPY: return QPainter::RasterOp_NotSource;
-    default: return QPainter::CompositionMode_Source;
-    }
-}
 
 } // namespace
 
@@ -346,4 +337,19 @@ int32_t cDIB::Size() const { return int32_t(int64_t(BytesPerScanline()) * height
 QImage cDIB::Image() const {
     if (IsEmpty()) return QImage();
     return image_.convertToFormat(QImage::Format_RGB32);
+}
+
+QPainter::CompositionMode CompositionForRasterOp(int32_t rasterOp) {
+    switch (rasterOp) {
+    case cDIB::SRCPAINT: return QPainter::RasterOp_SourceOrDestination;
+    case cDIB::SRCAND: return QPainter::RasterOp_SourceAndDestination;
+    case cDIB::SRCINVERT: return QPainter::RasterOp_SourceXorDestination;
+    case cDIB::NOTSRCCOPY: return QPainter::RasterOp_NotSource;
+    case cDIB::SRCERASE: return QPainter::RasterOp_SourceAndNotDestination;
+    case cDIB::NOTSRCERASE: return QPainter::RasterOp_NotSourceAndNotDestination;
+    case cDIB::DSNA: return QPainter::RasterOp_NotSourceAndDestination;
+    case cDIB::MERGEPAINT: return QPainter::RasterOp_NotSourceOrDestination;
+    case cDIB::DSTINVERT: return QPainter::RasterOp_NotDestination;
+    default: return QPainter::CompositionMode_Source;
+    }
 }

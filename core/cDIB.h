@@ -8,6 +8,7 @@
 #define CORE_CDIB_H
 
 #include <QImage>
+#include <QPainter>
 #include <QString>
 #include <cstdint>
 #include <vector>
@@ -23,6 +24,11 @@ public:
     static constexpr int32_t SRCAND = 0x008800C6;
     static constexpr int32_t SRCINVERT = 0x00660046;
     static constexpr int32_t NOTSRCCOPY = 0x00330008;
+    static constexpr int32_t SRCERASE = 0x00440328;
+    static constexpr int32_t NOTSRCERASE = 0x001100A6;
+    static constexpr int32_t DSNA = 0x00220326; // destination and not source
+    static constexpr int32_t MERGEPAINT = 0x00BB0226;
+    static constexpr int32_t DSTINVERT = 0x00550009;
     static constexpr int32_t BLACKONWHITE = 1;
     static constexpr int32_t WHITEONBLACK = 2;
     static constexpr int32_t COLORONCOLOR = 3;
@@ -109,5 +115,9 @@ private:
     int32_t height_ = 0;
     int32_t bpp_ = 0;
 };
+
+// The painter's composition for a raster operation of the copies (SRCCOPY,
+// SRCPAINT, SRCAND...); an operation without one copies.
+QPainter::CompositionMode CompositionForRasterOp(int32_t rasterOp);
 
 #endif

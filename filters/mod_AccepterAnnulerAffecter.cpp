@@ -22,4 +22,8 @@ void ReinitialiserCoins3D() {
     QB_NOT_BUILT_NAMED("mod_AccepterAnnulerAffecter::ReinitialiserCoins3D");
 }
 
+void PreparerImageObjet() { QB_NOT_BUILT_NAMED("mod_AccepterAnnulerAffecter::PreparerImageObjet"); }
+
+void LibererImagesTravail() { QB_NOT_BUILT_NAMED("mod_AccepterAnnulerAffecter::LibererImagesTravail"); }
+
 } // namespace mod_AccepterAnnulerAffecter

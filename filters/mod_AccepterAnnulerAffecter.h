@@ -15,6 +15,12 @@ void Affecter();
 // The 3D effect corners back to the picture rectangle, angles to 0, redraw.
 void ReinitialiserCoins3D();
 
+// Loads the current picture object's picture into the working picture and
+// its backup copy, ready for an opacity preview.
+void PreparerImageObjet();
+// Frees the working picture and its backup copy.
+void LibererImagesTravail();
+
 } // namespace mod_AccepterAnnulerAffecter
 
 #endif

@@ -37,6 +37,25 @@ void DessinerApercuFiltre(bool flag1, bool flag2);
 // The filter-drag cursor while on-canvas adjustment is on, else the normal one.
 void DefinirCurseurFiltre();
 
+// The passes of the worker's job table (each reads the parameters of
+// filters/state_filters.h, shows its preview and lowers its busy flag):
+// Gaussian blurs, sharpening, dust removal, flattening, painting effect,
+// contour, colour balance in CIELAB, vibrance, CIELAB gamma, noise
+// reduction, sharpness, high pass. Not built.
+void AppliquerFlouGaussien();
+void AppliquerFlouGaussien99();
+void AppliquerAccentuer();
+void AppliquerDepoussierage();
+void AppliquerAPlat();
+void AppliquerPeinture();
+void AppliquerContour();
+void AppliquerBalanceCouleurs();
+void AppliquerVibrance();
+void AppliquerGammaLab();
+void AppliquerReductionBruit();
+void AppliquerNettete();
+void AppliquerPasseHaut();
+
 } // namespace mod_Filtre
 
 #endif

@@ -31,4 +31,18 @@ void DefinirCurseurFiltre() {
     QB_NOT_BUILT_NAMED("mod_Filtre::DefinirCurseurFiltre");
 }
 
+void AppliquerFlouGaussien() { QB_NOT_BUILT_NAMED("mod_Filtre::AppliquerFlouGaussien"); }
+void AppliquerFlouGaussien99() { QB_NOT_BUILT_NAMED("mod_Filtre::AppliquerFlouGaussien99"); }
+void AppliquerAccentuer() { QB_NOT_BUILT_NAMED("mod_Filtre::AppliquerAccentuer"); }
+void AppliquerDepoussierage() { QB_NOT_BUILT_NAMED("mod_Filtre::AppliquerDepoussierage"); }
+void AppliquerAPlat() { QB_NOT_BUILT_NAMED("mod_Filtre::AppliquerAPlat"); }
+void AppliquerPeinture() { QB_NOT_BUILT_NAMED("mod_Filtre::AppliquerPeinture"); }
+void AppliquerContour() { QB_NOT_BUILT_NAMED("mod_Filtre::AppliquerContour"); }
+void AppliquerBalanceCouleurs() { QB_NOT_BUILT_NAMED("mod_Filtre::AppliquerBalanceCouleurs"); }
+void AppliquerVibrance() { QB_NOT_BUILT_NAMED("mod_Filtre::AppliquerVibrance"); }
+void AppliquerGammaLab() { QB_NOT_BUILT_NAMED("mod_Filtre::AppliquerGammaLab"); }
+void AppliquerReductionBruit() { QB_NOT_BUILT_NAMED("mod_Filtre::AppliquerReductionBruit"); }
+void AppliquerNettete() { QB_NOT_BUILT_NAMED("mod_Filtre::AppliquerNettete"); }
+void AppliquerPasseHaut() { QB_NOT_BUILT_NAMED("mod_Filtre::AppliquerPasseHaut"); }
+
 } // namespace mod_Filtre

@@ -42,6 +42,11 @@ void ChargerImageCourante();
 // Renders the painted working mask into the mask, before a pan.
 void ReporterTravailSurMasque();
 
+// Worker jobs 140 and 150: the radial mask (with the filtered picture shown
+// through it) and the painted mask, each under the mask panel's own busy flag.
+void AppliquerMasqueCirculaire(bool depuisTravail);
+void AppliquerMasque();
+
 } // namespace mod_Mask
 
 #endif

@@ -57,4 +57,11 @@ void ReporterTravailSurMasque() {
     QB_NOT_BUILT_NAMED("mod_Mask::ReporterTravailSurMasque");
 }
 
+void AppliquerMasqueCirculaire(bool depuisTravail) {
+    Q_UNUSED(depuisTravail);
+    QB_NOT_BUILT_NAMED("mod_Mask::AppliquerMasqueCirculaire");
+}
+
+void AppliquerMasque() { QB_NOT_BUILT_NAMED("mod_Mask::AppliquerMasque"); }
+
 } // namespace mod_Mask

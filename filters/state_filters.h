@@ -54,6 +54,24 @@ inline std::atomic<int32_t> TailleBevel{1};
 inline std::atomic<int32_t> ForceBevel{1};
 inline std::atomic<int32_t> AngleBevel{0};
 
+// Colour adjustments of the tool-options bar's strips: brightness,
+// contrast, gamma, saturation, the red, green and blue corrections and the
+// three CIELAB shifts; the colour-conversion level (never below 3).
+inline std::atomic<int32_t> Brillance{0};
+inline std::atomic<int32_t> Contraste{0};
+inline std::atomic<int32_t> Gamma{0};
+inline std::atomic<int32_t> Saturation{0};
+inline std::atomic<int32_t> CorrectionRouge{0};
+inline std::atomic<int32_t> CorrectionVert{0};
+inline std::atomic<int32_t> CorrectionBleu{0};
+inline std::atomic<int32_t> DeltaL{0};
+inline std::atomic<int32_t> DeltaA{0};
+inline std::atomic<int32_t> DeltaB{0};
+inline std::atomic<int32_t> NiveauConversion{20};
+// The gamma strip is being adjusted (the brightness and contrast strips are
+// then held at 0); read on the user-interface thread only.
+inline std::atomic<bool> GammaEnCours{false};
+
 } // namespace mod_Declaration
 
 #endif

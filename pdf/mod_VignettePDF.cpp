@@ -16,4 +16,8 @@ void RedessinerVignettes(bool flag) {
     QB_NOT_BUILT();
 }
 
+// The viewer's busy flag is lowered by the job's ending, on the
+// user-interface thread (the worker's job table).
+void DessinerVignettes() { QB_NOT_BUILT_NAMED("mod_VignettePDF::DessinerVignettes"); }
+
 } // namespace mod_VignettePDF

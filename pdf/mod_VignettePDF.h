@@ -13,6 +13,10 @@ void LibererDCVignette();
 // mod_Declaration::VignettesPDFEnDessin at its end. Not built: only clears it.
 void RedessinerVignettes(bool flag);
 
+// Worker job 600: lays out and draws the page thumbnails of the PDF viewer.
+// Not built.
+void DessinerVignettes();
+
 } // namespace mod_VignettePDF
 
 #endif

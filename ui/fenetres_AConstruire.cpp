@@ -157,6 +157,10 @@ void ReglerGroupe(int groupe, bool ouvert) {
     Q_UNUSED(ouvert);
     QB_NOT_BUILT_NAMED("frm_Attributs::ReglerGroupe");
 }
+void ReglerOpacite(double position) {
+    Q_UNUSED(position);
+    QB_NOT_BUILT_NAMED("frm_Attributs::ReglerOpacite");
+}
 } // namespace frm_Attributs
 
 namespace frm_TipPicColor {

@@ -41,8 +41,12 @@ namespace frm_TipPicColor { void AfficherEnfant(QWidget* owner); }
 // The tip that suggests optimising the project.
 namespace frm_TipReduire { void AfficherModal(QWidget* owner); }
 
-// The attributes pane: group n of its task panel opened or closed.
-namespace frm_Attributs { void ReglerGroupe(int groupe, bool ouvert); }
+// The attributes pane: group n of its task panel opened or closed; its
+// opacity slider (SliderTransparence) set to a position.
+namespace frm_Attributs {
+void ReglerGroupe(int groupe, bool ouvert);
+void ReglerOpacite(double position);
+} // namespace frm_Attributs
 // The eyedropper's tip window unloaded.
 namespace frm_TipPicColor { void Decharger(); }
 // Photo-browser maintenance (modal).

@@ -43,6 +43,7 @@
 #include "ui/state_dialogs.h"
 #include "ui/state_ribbon.h"
 #include "ui/state_shell.h"
+#include "ui/worker_jobs.h"
 #include "vector/mod_PinceauPV_Forme.h"
 #include "document/state_retouche.h"
 
@@ -97,33 +98,8 @@ void CurseurAttente() {
     if (frm_SVG* w = Fenetre(); w && w->picDraw && D::CurseurAttente) w->picDraw->setCursor(*D::CurseurAttente);
 }
 
-// Ends the worker and starts a fresh one, never under a running job: with a
-// job running the job is only asked to stop (it tests the abort flag and ends
-// through its normal end); the next post starts the fresh worker.
-void RedemarrerTravailleur() {
-    if (D::SansThread) return;
-    MTConnector* mtc = Connecteur();
-    if (!mtc) return;
-    if (D::ActionEnCours) {
-        mtc->RequestAbort();
-        return;
-    }
-    mtc->EndThread();
-    mtc->StartThread();
-}
-
-// Hands a job to the worker; ActionEnCours is set. Where no worker takes it
-// the flag goes back, or no preview would ever start again.
-void Poster(int32_t job) {
-    MTConnector* mtc = Connecteur();
-    if (mtc && mtc->AbortRequested()) {
-        // A stop was asked of a job that has ended since: the fresh worker
-        // the press wanted starts now (the old one is idle, the join is short).
-        mtc->EndThread();
-        mtc->StartThread();
-    }
-    if (!mtc || !mtc->CallThread(job, 0)) D::ActionEnCours = false;
-}
+using worker_jobs::Poster;
+using worker_jobs::RedemarrerTravailleur;
 
 // A pass run inline on the user-interface thread: it has ended when it returns.
 void EnLigne(void (*procedure)()) {
@@ -141,14 +117,6 @@ void DemarrerApercu(int32_t job) {
     } else {
         Poster(job);
     }
-}
-
-// The same for the jobs of the tools (shadow, text, vector brush).
-void DemarrerTravail(int32_t job, void (*procedure)()) {
-    if (D::ActionEnCours) return;
-    D::ActionEnCours = true;
-    if (D::SansThread) EnLigne(procedure);
-    else Poster(job);
 }
 
 // ---------------------------------------------------------------------------
@@ -488,7 +456,7 @@ void frm_Controles::CreerSlidersOutils() {
         D::EpaisseurCalligraphie = float(Position32(SliderCalliEpaisseur->Position()));
         txtCalliEpaisseur->setText(Texte(int32_t(D::EpaisseurCalligraphie.load())));
         if (!D::Choix6303 || !D::ReglageEnCours) return;
-        DemarrerTravail(500, mod_PinceauPV_Forme::RecalculerPV);
+        worker_jobs::Lancer(500);
     };
     SliderCalliEpaisseur->MouseMove_ = [] {
         if (D::ReglageEnCours) return;
@@ -555,7 +523,7 @@ void frm_Controles::CreerSlidersOutils() {
             if (timerOmbre()) return;
             stocker();
             boite->setText(Texte(Position32(slider->Position())));
-            DemarrerTravail(110, mod_Ombre::TracerOmbre);
+            worker_jobs::Lancer(110);
         };
         slider->MouseUp_ = [taille] {
             if (taille) D::SourisEnfoncee = vb::False;

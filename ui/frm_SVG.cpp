@@ -66,6 +66,7 @@
 #include "ui/state_containers.h"
 #include "ui/state_shell.h"
 #include "ui/zoom.h"
+#include "ui/worker_jobs.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -143,6 +144,7 @@ frm_SVG::~frm_SVG() {
     // A window destroyed without its close (a failed test, a crash path)
     // still ends its worker before its members go.
     if (MTC) MTC->EndThread();
+    if (MTC && worker_jobs::Connecteur() == MTC.get()) worker_jobs::DefinirConnecteur(nullptr);
     DecrocherMolette();
     if (instance == this) {
         instance = nullptr;
@@ -239,6 +241,7 @@ bool frm_SVG::ExecuterChargement() {
     AvancerSplash();
     SetWheel();
     MTC = std::make_unique<MTConnector>(*this);
+    worker_jobs::DefinirConnecteur(MTC.get());
     UpdateStatusBar(0, 0, 0, false);
     AvancerSplash();
     ConnecterServices();
@@ -349,6 +352,8 @@ void frm_SVG::CreerControles() {
     ProgressBar->hide();
     statusBar()->addPermanentWidget(ProgressBar);
     CreerConteneurs();
+    CreerCurseursOutils();
+    CreerBandes();
 }
 
 void frm_SVG::IniControles() {
@@ -373,17 +378,17 @@ void frm_SVG::IniControles() {
     picMotif->resize(325, 100);
     cnrTeinte->setStyleSheet(QStringLiteral("background: rgb(255, 0, 0);"));
     picColor->setToolTip(picHue->toolTip());
-    SliderTransColor->SetPosition(255);
+    IniCurseursOutils();
+    IniBandes();
     Controles->SliderBevelSize->SetPosition(10);
     Controles->SliderBevelForce->SetPosition(5);
     Controles->SliderBevelAngle->SetPosition(45);
     TailleOmbre = 8;
     TransparenceOmbre = 60;
     IniSpinsControles();
-    // The docked parameter sliders with their value boxes and colour-balance
-    // shapes (laid out by the screen's resolution), the fill and background
-    // swatch labels, SliderNiveauBrosse with its value texts and the
-    // comb-brush sliders come with those controls.
+    // The colour-balance shapes of the docked parameter sliders (laid out by
+    // the screen's resolution) and the fill and background swatch labels
+    // come with those controls.
     QB_NOT_BUILT();
     lstProjet.Path = mod_InitialisationDestruction::DossierProjetTemporaire();
     lstPages.Path = mod_Pages::DossierPages();
@@ -424,15 +429,9 @@ void frm_SVG::IniSpinsControles() {
 // ---------------------------------------------------------------------------
 
 void frm_SVG::MTC_ThreadCallUs(int32_t Reason, int32_t Message) {
-    // The filter preview jobs of the ribbon's sliders run in the holder; the
-    // redraw, 3D, blend and vector-brush jobs come with their subsystems. The callers set
-    // ActionEnCours before posting (the gutter slider's redraw, the range
-    // bar's light/dark job); a finished job gives it back, so this one does
-    // too, on the user-interface thread, or every command would be dropped.
+    // The message is never read: the reason code alone picks the job.
     Q_UNUSED(Message);
-    if (MTC && frm_Controles::TravailApercu(Reason, *MTC)) return;
-    QB_NOT_BUILT();
-    QMetaObject::invokeMethod(this, [] { mod_Declaration::ActionEnCours = false; }, Qt::QueuedConnection);
+    worker_jobs::Executer(Reason);
 }
 
 void frm_SVG::TerminerTravailEnCours() {
@@ -571,7 +570,10 @@ void frm_SVG::DechargerForm() {
     LibererCanevas();
 }
 
-void frm_SVG::LibererObjetsFenetre() { MTC.reset(); }
+void frm_SVG::LibererObjetsFenetre() {
+    worker_jobs::DefinirConnecteur(nullptr);
+    MTC.reset();
+}
 
 void frm_SVG::ViderDossierProjetTemporaire() {
     ViderDossier(mod_InitialisationDestruction::DossierProjetTemporaire());

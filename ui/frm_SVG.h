@@ -68,6 +68,8 @@ class IntercepteurMolette;
 }
 
 class frm_Controles;
+class BandeNumerique;
+class QLineEdit;
 
 class frm_SVG : public QMainWindow, public MTConnectorEvents {
 public:
@@ -392,6 +394,8 @@ public:
     void TimerOmbre_Timer();
     void TimerFiltre_Timer();
     void TimerProgression_Timer();
+    void TimerAttributs_Timer();
+    void TimerSaveDataImage_Timer();
     void TimerCaret_Timer();
     void TimerSave_Timer();
     // Freezes the canvas under picSave and starts the shrinking save rectangle.
@@ -459,6 +463,74 @@ public:
     QLabel* picColorSelection = nullptr;
     QWidget* cnrSliderTransColor = nullptr;
     qb::Slider* SliderTransColor = nullptr;
+    // The tool-option sliders (frm_SVG_sliders.cpp), each in its container
+    // cnr<Suffix>: the fill tool, the raster and comb brushes, the fade of the
+    // last stroke, the colour conversion and the ten colour adjustments.
+    // Seventeen of the containers are the numeric strips' pop-ups, shown
+    // under the ribbon while a strip is dragged.
+    QWidget* cnrSeuil = nullptr;
+    qb::Slider* SliderSeuil = nullptr;
+    QWidget* cnrRemplissageOpacite = nullptr;
+    qb::Slider* SliderRemplissageOpacite = nullptr;
+    QWidget* cnrNombreMarches = nullptr;
+    qb::Slider* SliderNombreMarches = nullptr;
+    QWidget* cnrDecontaminer = nullptr;
+    qb::Slider* SliderDecontaminer = nullptr;
+    QWidget* cnrNiveauBrosse = nullptr;
+    qb::Slider* SliderNiveauBrosse = nullptr;
+    QWidget* cnrGrain = nullptr;
+    qb::Slider* SliderGrain = nullptr;
+    QWidget* cnrWarper = nullptr;
+    qb::Slider* SliderWarper = nullptr;
+    QWidget* cnrAjoutPeigne = nullptr;
+    qb::Slider* SliderAjoutPeigne = nullptr;
+    QWidget* cnrMelangePeigne = nullptr;
+    qb::Slider* SliderMelangePeigne = nullptr;
+    QWidget* cnrAttenuation = nullptr;
+    qb::Slider* SliderAttenuation = nullptr;
+    QWidget* cnrConvertTo = nullptr;
+    qb::Slider* SliderConvertTo = nullptr;
+    QLineEdit* txtConvertTo = nullptr;
+    QWidget* cnrBrillance = nullptr;
+    qb::Slider* SliderBrillance = nullptr;
+    QWidget* cnrContraste = nullptr;
+    qb::Slider* SliderContraste = nullptr;
+    QWidget* cnrGamma = nullptr;
+    qb::Slider* SliderGamma = nullptr;
+    QWidget* cnrSaturation = nullptr;
+    qb::Slider* SliderSaturation = nullptr;
+    QWidget* cnrRed = nullptr;
+    qb::Slider* SliderRed = nullptr;
+    QWidget* cnrGreen = nullptr;
+    qb::Slider* SliderGreen = nullptr;
+    QWidget* cnrBlue = nullptr;
+    qb::Slider* SliderBlue = nullptr;
+    QWidget* cnrDeltaL = nullptr;
+    qb::Slider* SliderDeltaL = nullptr;
+    QWidget* cnrDeltaA = nullptr;
+    qb::Slider* SliderDeltaA = nullptr;
+    QWidget* cnrDeltaB = nullptr;
+    qb::Slider* SliderDeltaB = nullptr;
+    // The numeric strips the ribbon hosts in bar 4 (frm_SVG_strips.cpp): the
+    // container cnr<Suffix>TB with its button pic<Suffix>, the image
+    // pic<Suffix>12 over it and the number box txt<Suffix>.
+    BandeNumerique* cnrNiveauBrosseTB = nullptr;
+    BandeNumerique* cnrGrainTB = nullptr;
+    BandeNumerique* cnrWarperTB = nullptr;
+    BandeNumerique* cnrRemplissageOpaciteTB = nullptr;
+    BandeNumerique* cnrSeuilTB = nullptr;
+    BandeNumerique* cnrNombreMarchesTB = nullptr;
+    BandeNumerique* cnrDecontaminerTB = nullptr;
+    BandeNumerique* cnrContrasteTB = nullptr;
+    BandeNumerique* cnrBrillanceTB = nullptr;
+    BandeNumerique* cnrGammaTB = nullptr;
+    BandeNumerique* cnrSaturationTB = nullptr;
+    BandeNumerique* cnrRedTB = nullptr;
+    BandeNumerique* cnrGreenTB = nullptr;
+    BandeNumerique* cnrBlueTB = nullptr;
+    BandeNumerique* cnrDeltaLTB = nullptr;
+    BandeNumerique* cnrDeltaATB = nullptr;
+    BandeNumerique* cnrDeltaBTB = nullptr;
     QWidget* cnrBordure = nullptr;
     QCheckBox* chkBordure = nullptr;
     QLabel* picImageBordureColor = nullptr;
@@ -502,6 +574,10 @@ public:
     QTimer TimerCaret;
     QTimer TimerSave;
     QTimer TimerZoom;
+    // 100 ms: the end of an opacity adjustment once its job is over.
+    QTimer TimerAttributs;
+    // 1 ms, one shot: a finished filter's picture undo snapshot.
+    QTimer TimerSaveDataImage;
 
     // The window's worker; exists from the load step to the tear-down.
     std::unique_ptr<MTConnector> MTC;
@@ -592,6 +668,12 @@ private:
     bool EvenementConteneur(QObject* watched, QEvent* event);
     // The containers' share of IniControles.
     void IniConteneurs();
+    // The tool-option sliders and the numeric strips: made with the window,
+    // wired, and given their start positions and texts by IniControles.
+    void CreerCurseursOutils();
+    void IniCurseursOutils();
+    void CreerBandes();
+    void IniBandes();
     QString LibelleEntree(int32_t id, int k, int m = 0) const;
     // Rectangle of control id of bar number barre, in this window's coordinates.
     QRect RectangleCommande(int barre, int32_t id) const;

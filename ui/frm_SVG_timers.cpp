@@ -3,6 +3,8 @@
 #include "ui/frm_SVG.h"
 
 #include "app/mod_Ouverture.h"
+#include "brushes/mod_Curseur.h"
+#include "canvas/input/state_input.h"
 #include "canvas/mod_Tracer.h"
 #include "canvas/state_canvas.h"
 #include "canvas/state_view.h"
@@ -10,9 +12,14 @@
 #include "core/state_resources.h"
 #include "core/state_startup.h"
 #include "document/mod_Pages.h"
+#include "document/mod_UndoRedo.h"
+#include "document/mod_UndoRedoImage.h"
 #include "document/state_editing.h"
 #include "document/tool_modes.h"
 #include "filters/mod_AccepterAnnulerAffecter.h"
+#include "filters/mod_Effet3D.h"
+#include "filters/mod_Filtre.h"
+#include "filters/state_filters.h"
 #include "i18n/mod_Caption.h"
 #include "platform/dialogs.h"
 #include "platform/docking_panes.h"
@@ -60,6 +67,8 @@ void frm_SVG::InitialiserTimers() {
         {&frm_SVG::TimerCaret, 400, &frm_SVG::TimerCaret_Timer},
         {&frm_SVG::TimerSave, 1, &frm_SVG::TimerSave_Timer},
         {&frm_SVG::TimerZoom, 500, &frm_SVG::TimerZoom_Timer},
+        {&frm_SVG::TimerAttributs, 100, &frm_SVG::TimerAttributs_Timer},
+        {&frm_SVG::TimerSaveDataImage, 1, &frm_SVG::TimerSaveDataImage_Timer},
     };
     for (const TimerDef& def : timers) {
         QTimer& timer = this->*def.timer;
@@ -172,18 +181,56 @@ void frm_SVG::TimerOmbre_Timer() {
     if (!mod_Declaration::ActionEnCours) TimerOmbre.stop();
 }
 
-// The final filter pass waits for the preview job under way, then runs on
-// the whole picture.
+// The final filter pass waits for the preview job under way (and the mask
+// panel's), then hides the colour strips' pop-ups and runs on the whole
+// picture.
 void frm_SVG::TimerFiltre_Timer() {
-    if (mod_Declaration::ActionEnCours) return;
+    using namespace mod_Declaration;
+    if (ActionEnCours || MasqueEnCours) return;
+    const bool occupe = Occupe;
+    Occupe = true;
     TimerFiltre.stop();
-    mod_Declaration::ApercuRapide = vb::False;
+    for (QWidget* popup : {cnrContraste, cnrGamma, cnrBrillance, cnrSaturation, cnrRed, cnrGreen, cnrBlue, cnrDeltaL,
+                           cnrDeltaA, cnrDeltaB})
+        if (popup) popup->hide();
+    ReglageFiltreEnCours = vb::False;
+    GammaEnCours = false;
+    ApercuRapide = vb::False;
     mod_AccepterAnnulerAffecter::Accepter();
+    mod_Filtre::DefinirCurseurFiltre();
+    Occupe = occupe;
 }
 
+// The progress of the running job into the bar. The 3D twist has no ending
+// of its own: at 100 the tick finishes it here and lowers both its flags.
 void frm_SVG::TimerProgression_Timer() {
-    // The 3D job's end and the high-pass blur's share come with those jobs.
-    ProgressBar->setValue(mod_Declaration::ValeurProgression.load());
+    using namespace mod_Declaration;
+    const int32_t progression = ValeurProgression.load();
+    if (Effet3DEnCours && progression >= 100) {
+        mod_Curseur::AppliquerCurseurDessin(CurseurFleche);
+        ProgressBar->hide();
+        TimerProgression.stop();
+        mod_Effet3D::TerminerTorsion3D();
+        Effet3DEnCours = vb::False;
+        ActionEnCours = false;
+        return;
+    }
+    ProgressBar->setValue(progression);
+}
+
+// The end of an opacity adjustment, once its job is over: the working
+// pictures go and the change becomes one undo step.
+void frm_SVG::TimerAttributs_Timer() {
+    if (mod_Declaration::ActionEnCours) return;
+    mod_AccepterAnnulerAffecter::LibererImagesTravail();
+    TimerAttributs.stop();
+    mod_UndoRedo::SauverEtat(true);
+}
+
+// A finished filter's picture undo snapshot, taken here rather than on the worker.
+void frm_SVG::TimerSaveDataImage_Timer() {
+    TimerSaveDataImage.stop();
+    mod_UndoRedoImage::SauverEtat();
 }
 
 void frm_SVG::TimerCaret_Timer() {

@@ -16,6 +16,9 @@ void RecalculerPV();
 // Loads the vector-brush shape.
 void ChargerFormePV();
 
+// Worker job 501: applies the vector brush's shape again and redraws. Not built.
+void ActualiserFormePV();
+
 } // namespace mod_PinceauPV_Forme
 
 #endif

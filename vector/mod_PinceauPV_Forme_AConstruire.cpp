@@ -16,4 +16,6 @@ void RecalculerPV() {
     QB_NOT_BUILT_NAMED("mod_PinceauPV_Forme::RecalculerPV");
 }
 
+void ActualiserFormePV() { QB_NOT_BUILT_NAMED("mod_PinceauPV_Forme::ActualiserFormePV"); }
+
 } // namespace mod_PinceauPV_Forme

@@ -10,4 +10,7 @@ void TracerMotifsSurTrait() {
     QB_NOT_BUILT_NAMED("mod_PinceauPV_Motif::TracerMotifsSurTrait");
 }
 
+void ActualiserSiModifie() { QB_NOT_BUILT_NAMED("mod_PinceauPV_Motif::ActualiserSiModifie"); }
+void ReinitialiserEtatMotif() { QB_NOT_BUILT_NAMED("mod_PinceauPV_Motif::ReinitialiserEtatMotif"); }
+
 } // namespace mod_PinceauPV_Motif

@@ -9,6 +9,11 @@ namespace mod_PinceauPV_Motif {
 // Stamps the picture motif along the stroke.
 void TracerMotifsSurTrait();
 
+// Worker jobs 502 and 503: stamps the motif brush again while its angle
+// settings, or its count, spacing and eccentricity, keep changing.
+void ActualiserSiModifie();
+void ReinitialiserEtatMotif();
+
 } // namespace mod_PinceauPV_Motif
 
 #endif

@@ -1,0 +1,212 @@
+// The main window's worker job table and the posting protocol: which job a
+// code runs, the inline form, and a drag that keeps changing a value while a
+// pass runs (nothing more is posted, the pass repeats with the last values).
+#include "canvas/state_view.h"
+#include "core/MTConnector.h"
+#include "core/state_startup.h"
+#include "core/state_worker.h"
+#include "platform/not_built.h"
+#include "support/window_fixture.h"
+#include "ui/frm_SVG.h"
+#include "ui/state_shell.h"
+#include "ui/state_tool_options.h"
+#include "ui/worker_jobs.h"
+
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <gtest/gtest.h>
+
+#include <QProgressBar>
+
+#include <algorithm>
+#include <atomic>
+#include <chrono>
+#include <string>
+#include <thread>
+#include <vector>
+
+namespace {
+
+namespace D = mod_Declaration;
+
+// The main window in miniature: its worker runs the table, and counts the posts.
+class Proprietaire : public MTConnectorEvents {
+public:
+    std::atomic<int> appels{0};
+    void MTC_ThreadCallUs(int32_t Reason, int32_t) override {
+        ++appels;
+        worker_jobs::Executer(Reason);
+    }
+};
+
+bool Attendre(const std::function<bool()>& fait, int ms = 10000) {
+    QElapsedTimer horloge;
+    horloge.start();
+    while (!fait() && horloge.elapsed() < ms) QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+    return fait();
+}
+
+class WorkerJobsTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        D::ActionEnCours = false;
+        D::SansThread = false;
+        mtc.StartThread();
+        worker_jobs::DefinirConnecteur(&mtc);
+    }
+    void TearDown() override {
+        mtc.EndThread();
+        worker_jobs::DefinirConnecteur(nullptr);
+        worker_jobs::DefinirProcedure(2, {});
+        qb::SetNotBuiltJournal(nullptr);
+        QCoreApplication::processEvents();
+        D::ActionEnCours = false;
+        D::SansThread = false;
+        D::Seuil = 18;
+    }
+    Proprietaire proprietaire;
+    MTConnector mtc{proprietaire};
+};
+
+TEST_F(WorkerJobsTest, ACodeWithoutARowRunsNothingAndLeavesEveryFlag) {
+    EXPECT_EQ(worker_jobs::Trouver(999), nullptr);
+    std::vector<std::string> journal;
+    qb::SetNotBuiltJournal(&journal);
+    D::ActionEnCours = true;
+    D::Effet3DEnCours = vb::True;
+    ASSERT_TRUE(mtc.CallThread(999, 0));
+    ASSERT_TRUE(Attendre([&] { return proprietaire.appels == 1; }));
+    mtc.EndThread(); // the call has returned: nothing of it is left to come
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(journal.empty());
+    EXPECT_TRUE(D::ActionEnCours);
+    EXPECT_EQ(D::Effet3DEnCours, vb::True);
+    D::Effet3DEnCours = vb::False;
+    // Nor does a poster start it.
+    D::ActionEnCours = false;
+    EXPECT_FALSE(worker_jobs::Lancer(999));
+    EXPECT_FALSE(D::ActionEnCours);
+}
+
+TEST_F(WorkerJobsTest, PairedCodesRunTheSameJob) {
+    D::SansThread = true;
+    for (auto [a, b] : {std::pair{0, 51}, std::pair{4, 90}}) {
+        std::vector<std::string> premier, second;
+        qb::SetNotBuiltJournal(&premier);
+        EXPECT_TRUE(worker_jobs::Lancer(a));
+        qb::SetNotBuiltJournal(&second);
+        EXPECT_TRUE(worker_jobs::Lancer(b));
+        qb::SetNotBuiltJournal(nullptr);
+        EXPECT_FALSE(premier.empty()) << a;
+        EXPECT_EQ(premier, second) << a << " and " << b;
+        EXPECT_FALSE(D::ActionEnCours);
+    }
+}
+
+TEST_F(WorkerJobsTest, EveryRowRunsOnItsThreadAndEndsItsFlag) {
+    // Rows that change objects run on the user-interface thread.
+    for (int32_t code : {100, 130}) EXPECT_EQ(worker_jobs::Trouver(code)->fil, worker_jobs::Fil::Interface) << code;
+    for (int32_t code : {0, 4, 50, 51, 60, 61, 70, 80, 90})
+        EXPECT_EQ(worker_jobs::Trouver(code)->fil, worker_jobs::Fil::Porteur) << code;
+    // The twist and the masks leave ActionEnCours to their own endings.
+    for (int32_t code : {30, 140, 150}) EXPECT_EQ(worker_jobs::Trouver(code)->fin, nullptr) << code;
+    // A job of a subsystem not built yet still gives the flag back, on this thread.
+    std::vector<std::string> journal;
+    qb::SetNotBuiltJournal(&journal);
+    for (int32_t code : {20, 100, 130, 250}) {
+        ASSERT_TRUE(worker_jobs::Lancer(code)) << code;
+        ASSERT_TRUE(Attendre([] { return !D::ActionEnCours; })) << code;
+    }
+    mtc.EndThread();
+    const std::vector<std::string> attendu = {"mod_Tracer::RedessinerAttenuation", "mod_Attributs::AppliquerCouleur",
+                                              "RedessinerTexte", "mod_CurseurMenu::DessinerCurseurTaille"};
+    EXPECT_EQ(journal, attendu);
+}
+
+TEST_F(WorkerJobsTest, WithoutThreadEachChangeRunsInlineOnlyWhileTheFlagIsDown) {
+    D::SansThread = true;
+    std::thread::id fil;
+    int passes = 0;
+    worker_jobs::DefinirProcedure(2, [&] {
+        ++passes;
+        fil = std::this_thread::get_id();
+    });
+    for (int i = 0; i < 3; ++i) {
+        D::Seuil = int16_t(20 + i);
+        EXPECT_TRUE(worker_jobs::Lancer(2));
+    }
+    EXPECT_EQ(passes, 3);
+    EXPECT_EQ(fil, std::this_thread::get_id());
+    D::ActionEnCours = true;
+    EXPECT_FALSE(worker_jobs::Lancer(2));
+    EXPECT_EQ(passes, 3);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(proprietaire.appels, 0);
+}
+
+TEST_F(WorkerJobsTest, ADragDuringAFillPassPostsNothingMoreAndThePassEndsOnTheLastValues) {
+    std::atomic<int> passes{0}, enCours{0}, maximum{0};
+    std::atomic<int32_t> dernier{-1};
+    worker_jobs::DefinirProcedure(2, [&] {
+        const int n = ++enCours;
+        maximum = std::max(maximum.load(), n);
+        dernier = D::Seuil.load();
+        std::this_thread::sleep_for(std::chrono::milliseconds(4));
+        ++passes;
+        --enCours;
+    });
+    D::Seuil = 10;
+    ASSERT_TRUE(worker_jobs::Lancer(2));
+    int refuses = 0;
+    for (int v = 11; v <= 40; ++v) {
+        D::Seuil = int16_t(v);
+        if (!worker_jobs::Lancer(2)) ++refuses;
+        if (v % 5 == 0) QCoreApplication::processEvents();
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    ASSERT_TRUE(Attendre([] { return !D::ActionEnCours; }));
+    // Changes made while a pass ran were stored, not posted.
+    EXPECT_GT(refuses, 0);
+    EXPECT_LT(proprietaire.appels, 31);
+    EXPECT_EQ(maximum, 1);
+    EXPECT_EQ(dernier, 40);
+    EXPECT_GE(passes, 2);
+}
+
+} // namespace
+
+namespace {
+
+class ProgressionTordreTest : public StartedWindowTest {
+protected:
+    void TearDown() override {
+        qb::SetNotBuiltJournal(nullptr);
+        D::ValeurProgression = 0;
+        D::Effet3DEnCours = vb::False;
+        StartedWindowTest::TearDown();
+    }
+};
+
+// The 3D twist has no ending of its own: the progress tick ends it at 100.
+TEST_F(ProgressionTordreTest, TheTwistEndsAtTheTickThatSeesAHundred) {
+    std::vector<std::string> journal;
+    qb::SetNotBuiltJournal(&journal);
+    D::Effet3DEnCours = vb::True;
+    D::ActionEnCours = true;
+    window->ProgressBar->show();
+    window->TimerProgression.start();
+    D::ValeurProgression = 99;
+    window->TimerProgression_Timer();
+    EXPECT_TRUE(window->ProgressBar->isVisible());
+    EXPECT_EQ(window->ProgressBar->value(), 99);
+    EXPECT_TRUE(D::ActionEnCours);
+    D::ValeurProgression = 100;
+    window->TimerProgression_Timer();
+    EXPECT_FALSE(window->ProgressBar->isVisible());
+    EXPECT_FALSE(window->TimerProgression.isActive());
+    EXPECT_EQ(D::Effet3DEnCours, vb::False);
+    EXPECT_FALSE(D::ActionEnCours);
+    EXPECT_EQ(std::count(journal.begin(), journal.end(), std::string("mod_Effet3D::TerminerTorsion3D")), 1);
+}
+
+} // namespace
