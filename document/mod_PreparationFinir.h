@@ -9,6 +9,11 @@ namespace mod_PreparationFinir {
 void LibererBitmapTravail();
 // Refills the ribbon's list of transparency-gradient modes for the current object.
 void RemplirListeMode();
+// Resets the current object's transparency profile (ProfilGradient) when its
+// transparency mode changes: one entry for a shape, or for a picture in mode
+// 0; the identity of 256 entries for a picture in mode 1 or 2; a picture in
+// another mode keeps its profile.
+void InitialiserTableCourbe();
 
 // Writes the working picture as PNG into the picture file of the current
 // object, replacing it. Not built: writes nothing.
