@@ -1,5 +1,6 @@
 #include "ui/fill_ramp.h"
 
+#include <QColor>
 #include <QTransform>
 #include <algorithm>
 #include <cmath>
@@ -53,13 +54,14 @@ Rampe::Rampe(const std::vector<Arret>& arrets) {
     const Arret& dernier = arrets.back();
     if (dernier.position < 1.0f)
         for (int j = Indice(dernier.position); j < Taille; ++j) echantillons_[size_t(j)] = dernier.couleur;
+    for (size_t j = 0; j < echantillons_.size(); ++j) premultiplies_[j] = qPremultiply(echantillons_[j]);
 }
 
 uint32_t Rampe::Couleur(float position) const { return echantillons_[size_t(Indice(position))]; }
 
 QBrush BrosseLigne(const Rampe& rampe, QPointF a, QPointF b) {
-    QImage texture(Rampe::Taille, 1, QImage::Format_ARGB32);
-    std::copy(rampe.Echantillons().begin(), rampe.Echantillons().end(), reinterpret_cast<uint32_t*>(texture.bits()));
+    QImage texture(Rampe::Taille, 1, QImage::Format_ARGB32_Premultiplied);
+    std::copy(rampe.Premultiplies().begin(), rampe.Premultiplies().end(), reinterpret_cast<uint32_t*>(texture.bits()));
     const QPointF d = b - a;
     const double longueur = std::hypot(d.x(), d.y());
     QBrush brosse(texture);
@@ -86,7 +88,10 @@ void PeindreTriangle(QImage& image, QPointF c, QPointF p, QPointF q, const Rampe
     const int y1 = std::min(image.height() - 1, int(std::ceil(std::max({c.y(), p.y(), q.y()}))));
     const int xmin = std::max(0, int(std::floor(std::min({c.x(), p.x(), q.x()}))));
     const int xmax = std::min(image.width() - 1, int(std::ceil(std::max({c.x(), p.x(), q.x()}))));
-    const auto& e = rampe.Echantillons();
+    const auto& e = rampe.Premultiplies();
+    uchar* const pixels = image.bits();
+    const qsizetype pas = image.bytesPerLine();
+    constexpr float dernier = float(Rampe::Taille - 1);
     for (int y = y0; y <= y1; ++y) {
         const double dy = y + 0.5 - c.y();
         // s, t and 1 - s - t are linear in x: keep the x where all three hold.
@@ -102,12 +107,13 @@ void PeindreTriangle(QImage& image, QPointF c, QPointF p, QPointF q, const Rampe
         borne(1 - s0 - t0, -(sx + tx));
         if (hi < lo) continue;
         const int a = xmin + int(std::ceil(lo)), b = xmin + int(std::floor(hi));
-        auto* ligne = reinterpret_cast<uint32_t*>(image.scanLine(y));
-        double f = s0 + t0 + (a - xmin) * (sx + tx);
-        const double df = sx + tx;
-        for (int x = a; x <= b; ++x, f += df) {
-            const double pos = 1.0 - f;
-            const int i = pos <= 0 ? 0 : pos >= 1 ? Rampe::Taille - 1 : int(pos * (Rampe::Taille - 1) + 0.5);
+        auto* ligne = reinterpret_cast<uint32_t*>(pixels + y * pas);
+        // The sample index, (1 - f) along the ramp, runs linearly along the row.
+        const double f0 = s0 + t0 + (a - xmin) * (sx + tx);
+        float indice = float((1.0 - f0) * dernier + 0.5);
+        const float pasIndice = float(-(sx + tx) * dernier);
+        for (int x = a; x <= b; ++x, indice += pasIndice) {
+            const float i = std::clamp(indice, 0.0f, dernier);
             ligne[x] = e[size_t(i)];
         }
     }

@@ -35,9 +35,12 @@ public:
     // The colour at a position; positions outside 0..1 take the end samples.
     uint32_t Couleur(float position) const;
     const std::array<uint32_t, Taille>& Echantillons() const { return echantillons_; }
+    // The same samples premultiplied by their alpha, for painting.
+    const std::array<uint32_t, Taille>& Premultiplies() const { return premultiplies_; }
 
 private:
     std::array<uint32_t, Taille> echantillons_{};
+    std::array<uint32_t, Taille> premultiplies_{};
 };
 
 // Straight ARGB colour a + (b - a) x t, each channel rounded.
@@ -48,7 +51,7 @@ uint32_t Melanger(uint32_t a, uint32_t b, float t);
 QBrush BrosseLigne(const Rampe& rampe, QPointF a, QPointF b);
 
 // Paints the fan from the centre to each edge of the closed boundary (picture
-// pixels) into a straight ARGB32 picture: a pixel at the fraction f of the way
+// pixels) into a premultiplied ARGB32 picture: a pixel at the fraction f of the way
 // from the centre to the boundary takes the ramp's colour at 1 - f (position 0
 // on the boundary, 1 on the centre). Pixels outside the fan stay untouched.
 void PeindreEventail(QImage& image, QPointF centre, const QPolygonF& bord, const Rampe& rampe);

@@ -12,6 +12,8 @@
 
 #include <QBrush>
 #include <QColor>
+#include <QCoreApplication>
+#include <QThread>
 #include <QTransform>
 #include <cstring>
 
@@ -73,6 +75,21 @@ bool PreparerObjet(ObjetDessin& o) {
 } // namespace
 
 void CreerBrushRemplissage() {
+    // A rebuild asked from a worker runs on the user-interface thread, for
+    // the object current when it was asked.
+    if (QCoreApplication::instance() && QThread::currentThread() != QCoreApplication::instance()->thread()) {
+        const int32_t objet = D::ObjetCourant;
+        QMetaObject::invokeMethod(
+            QCoreApplication::instance(),
+            [objet] {
+                const int32_t courant = D::ObjetCourant;
+                D::ObjetCourant = objet;
+                CreerBrushRemplissage();
+                D::ObjetCourant = courant;
+            },
+            Qt::QueuedConnection);
+        return;
+    }
     ObjetDessin* o = Courant();
     if (!o || !PreparerObjet(*o)) return;
     const int genre = o->TypeRemplissage, mode = o->ModeTransparence;
@@ -123,13 +140,12 @@ void CombinerTransparenceGradient() {
     const int w = int(vb::RoundHalfEven(o->Largeur)), h = int(vb::RoundHalfEven(o->Hauteur));
     if (D::oImage.isNull() || D::oImage.width() != w || D::oImage.height() != h) return;
     if (D::oImageRoot.size() == D::oImage.size() && D::oImageRoot.format() == QImage::Format_ARGB32) {
-        // Byte 3 of each pixel (in the little-endian memory order blue,
-        // green, red, alpha) takes the transparency layer's.
-        const int octets = 4 * w;
+        // The alpha byte of each pixel takes the transparency layer's; blue,
+        // green and red stay. Whole pixels are masked so the loop vectorises.
         for (int y = 0; y < h; ++y) {
-            uint8_t* cible = D::oImage.scanLine(y);
-            const uint8_t* source = D::oImageRoot.constScanLine(y);
-            for (int x = 3; x < octets; x += 4) cible[x] = source[x];
+            auto* cible = reinterpret_cast<uint32_t*>(D::oImage.scanLine(y));
+            const auto* source = reinterpret_cast<const uint32_t*>(D::oImageRoot.constScanLine(y));
+            for (int x = 0; x < w; ++x) cible[x] = (cible[x] & 0x00FFFFFFu) | (source[x] & 0xFF000000u);
         }
     }
     QBrush brosse(D::oImage);

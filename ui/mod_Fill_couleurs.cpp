@@ -20,6 +20,9 @@
 #include "ui/state_ribbon.h"
 #include "ui/state_shell.h"
 
+#include <QCoreApplication>
+#include <QThread>
+
 namespace mod_Fill {
 
 namespace D = mod_Declaration;
@@ -98,6 +101,15 @@ void SupprimerPointGradient() {
 }
 
 void AffecterCouleurRemplissage(uint32_t couleur, bool sansQuestion) {
+    // The colour picker's job runs on its worker: objects, brushes, the
+    // shared gradient pictures and the picture question belong to the
+    // user-interface thread, so the job's call is handed over to it.
+    if (QCoreApplication::instance() && QThread::currentThread() != QCoreApplication::instance()->thread()) {
+        QMetaObject::invokeMethod(
+            QCoreApplication::instance(), [couleur, sansQuestion] { AffecterCouleurRemplissage(couleur, sansQuestion); },
+            Qt::QueuedConnection);
+        return;
+    }
     if (D::QRCodeOuvert != 0 || D::CalendrierOuvert != 0) return;
     if (D::ModeOutil == tool_modes::OutilRetouche || D::ModeOutil == tool_modes::OutilTransformation) return;
     if (!D::OuvertureTerminee) return;

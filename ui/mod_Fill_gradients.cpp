@@ -36,7 +36,7 @@ float DemiLongueur() {
 QImage NouveauCalque(const ObjetDessin& o) {
     const int w = int(vb::RoundHalfEven(o.Largeur)), h = int(vb::RoundHalfEven(o.Hauteur));
     if (w <= 0 || h <= 0) return QImage();
-    QImage image(w, h, QImage::Format_ARGB32);
+    QImage image(w, h, QImage::Format_ARGB32_Premultiplied);
     if (image.isNull()) return image;
     image.fill(Qt::transparent);
     return image;
@@ -67,6 +67,12 @@ QImage PeindreContour(const ObjetDessin& o, const QBrush& brosse) {
     return calque;
 }
 
+// A layer for the composition holds straight alpha: its colour and its
+// alpha are taken apart there.
+void EnCalque(QImage& calque) {
+    if (!calque.isNull()) calque.convertTo(QImage::Format_ARGB32);
+}
+
 void ConstruireLigne(ObjetDessin& o, const G::Ligne& ligne, const std::vector<fill_ramp::Arret>& arrets, bool seul,
                      QImage& calque) {
     const QBrush brosse = fill_ramp::BrosseLigne(fill_ramp::Rampe(arrets), ligne.a, ligne.b);
@@ -76,14 +82,17 @@ void ConstruireLigne(ObjetDessin& o, const G::Ligne& ligne, const std::vector<fi
     }
     calque = QImage();
     calque = PeindreContour(o, brosse);
+    EnCalque(calque);
 }
 
 // The fan of the shape's figures, in picture pixels.
 QImage Eventail(const ObjetDessin& o, const G::Forme& forme, const fill_ramp::Rampe& rampe, QSize taille) {
-    QImage eventail(taille, QImage::Format_ARGB32);
+    QImage eventail(taille, QImage::Format_ARGB32_Premultiplied);
     eventail.fill(Qt::transparent);
     qb::GdipPath chemin = qb::GdipPath::fromQPainterPath(forme.chemin);
-    chemin.Flatten();
+    // A pixel of flatness: the fan's edges are not drawn, only the colours
+    // between them, and fewer triangles keep the rebuild within a frame.
+    chemin.Flatten(1.0f);
     const QPointF decalage(o.Gauche, o.Haut);
     const QPointF centre = forme.centre - decalage;
     for (const qb::GdipPath::Figure& figure : chemin.Figures()) {
@@ -123,6 +132,8 @@ void ConstruireForme(ObjetDessin& o, const G::Forme& forme, const std::vector<fi
         QBrush brosse(calque);
         brosse.setTransform(QTransform::fromTranslate(o.Gauche, o.Haut));
         PoserBrosse(o, brosse);
+    } else {
+        EnCalque(calque);
     }
 }
 

@@ -20,8 +20,10 @@
 #include "ui/state_ribbon.h"
 #include "ui/state_shell.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <gtest/gtest.h>
+#include <thread>
 
 namespace {
 
@@ -322,6 +324,20 @@ TEST_F(FillCommandsTest, PicturesAreAskedAboutAndShadowsTakeTheirColour) {
     EXPECT_EQ(Objet().BleuOmbre, 0x56);
     EXPECT_EQ(Objet(2).RougeOmbre, 0);
     EXPECT_EQ(D::RougeRemplissage, 0x12);
+}
+
+// A colour applied from a worker's job reaches the objects on the
+// user-interface thread, and only there.
+TEST_F(FillCommandsTest, AColourFromAWorkerIsAppliedOnTheInterfaceThread) {
+    D::ActionEnCours = true;
+    std::thread travail([] { mod_Fill::AffecterCouleurRemplissage(0x0000FF00, false); });
+    travail.join();
+    EXPECT_EQ(Objet().TypeRemplissage, 7);
+    EXPECT_TRUE(D::ActionEnCours);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(Objet().TypeRemplissage, 0);
+    EXPECT_EQ(uint32_t(Objet().CouleursRemplissage[0]), 0xFF00FF00u);
+    EXPECT_FALSE(D::ActionEnCours);
 }
 
 TEST_F(FillCommandsTest, TransparencyModeListSuitsTheObject) {
