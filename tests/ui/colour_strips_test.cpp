@@ -1,5 +1,6 @@
 // The colour strips' pictures: the gradient editor, its stop hit test, the
 // hue and colour strips and the recent colours.
+#include "core/main_window.h"
 #include "core/state_resources.h"
 #include "platform/gdip_region.h"
 #include "ui/mod_Couleur.h"
@@ -7,7 +8,9 @@
 #include "ui/state_dialogs.h"
 #include "ui/state_ribbon.h"
 
+#include <QLabel>
 #include <QPainterPath>
+#include <QWidget>
 #include <gtest/gtest.h>
 
 namespace {
@@ -108,6 +111,31 @@ TEST_F(ColourStripsTest, HueAndColourStrips) {
     palette.fill(Qt::transparent);
     mod_Couleur::PeindrePalette(palette);
     EXPECT_EQ(palette.pixel(1, 9), 0xFF000000u); // brightness 0 at the left
+}
+
+// A strip wider than at start-up is painted whole: the editor's surface
+// follows the strip's size.
+TEST_F(ColourStripsTest, TheEditorSurfaceFollowsTheStripsWidth) {
+    QWidget fenetre;
+    auto* bande = new QLabel(&fenetre);
+    bande->setObjectName(QStringLiteral("picGradient"));
+    bande->resize(300, 24);
+    main_window::Services().Fenetre = [&fenetre] { return &fenetre; };
+    D::Objets.assign(2, ObjetDessin{});
+    D::Objets[1] = objet;
+    D::ObjetCourant = 1;
+    D::SurfaceDegrade.Graphics.reset();
+    D::SurfaceDegrade.Bitmap = QImage(256, 24, QImage::Format_ARGB32_Premultiplied);
+    mod_Couleur::TracerGradientEditeur();
+    main_window::Services().Fenetre = nullptr;
+    EXPECT_EQ(D::SurfaceDegrade.Bitmap.size(), QSize(300, 24));
+    EXPECT_EQ(bande->pixmap().width(), 300);
+    EXPECT_EQ(bande->pixmap().toImage().pixel(298, 18), 0xFFFFFFFFu); // the end marker at w - 2
+    EXPECT_EQ(D::Objets[1].PositionsRemplissage[6], 1.0f);
+    D::SurfaceDegrade.Graphics.reset();
+    D::SurfaceDegrade.Bitmap = QImage();
+    D::Objets.assign(1, ObjetDessin{});
+    D::ObjetCourant = 0;
 }
 
 TEST_F(ColourStripsTest, BlackIsNoRecentColour) {
