@@ -98,17 +98,6 @@ void CreerHachureRouge();
 // The white backdrop of the whole reference canvas.
 void CreerCacheVide();
 
-// ---- Hatch patterns ----------------------------------------------------------
-
-inline constexpr int32_t NombreStylesHachure = 53;
-// The 8 x 8 pattern of a hatch style (0 to 52), one byte a row from the top,
-// bit 7 the leftmost pixel: a set bit takes the foreground colour. Zeros for
-// a style outside the table.
-std::array<uint8_t, 8> MotifHachure(int32_t style);
-// A brush that tiles the style's pattern in the two colours (ARGB values); no
-// brush (Qt::NoBrush) for a style outside 0 to 52.
-QBrush CreerBrosseHachure(int32_t style, uint32_t argbAvant, uint32_t argbArriere);
-
 // ---- Screen scale and sample strips of the main window ----------------------
 
 // From the primary screen (logical pixels and dots per inch).

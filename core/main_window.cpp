@@ -80,6 +80,9 @@ void Fermer() { SiFenetre(Services().Fermer); }
 void ModifierListIndexCommande(int32_t barre, int32_t id, int index1) {
     SiFenetre(Services().ModifierListIndexCommande, barre, id, index1);
 }
+void RemplirListeCommande(int32_t barre, int32_t id, const QStringList& entrees, int index1) {
+    SiFenetre(Services().RemplirListeCommande, barre, id, entrees, index1);
+}
 void MarquerListeRubanModifiee() { SiFenetre(Services().MarquerListeRubanModifiee); }
 
 namespace {

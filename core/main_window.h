@@ -15,6 +15,7 @@
 #include <QLineF>
 #include <QSize>
 #include <QString>
+#include <QStringList>
 #include <cstdint>
 #include <functional>
 
@@ -78,6 +79,8 @@ struct ServicesFenetre {
     Action FocusCanevas;
     Action Fermer;
     std::function<void(int32_t barre, int32_t id, int index1)> ModifierListIndexCommande;
+    // Replaces the entries of a ribbon list and selects one (from 1).
+    std::function<void(int32_t barre, int32_t id, const QStringList& entrees, int index1)> RemplirListeCommande;
     // A ribbon drop-down has just been read: the drop-down notification
     // redraws the pixel view.
     Action MarquerListeRubanModifiee;
@@ -224,6 +227,7 @@ void DemarrerTimerCaret();
 void FocusCanevas();
 void Fermer();
 void ModifierListIndexCommande(int32_t barre, int32_t id, int index1);
+void RemplirListeCommande(int32_t barre, int32_t id, const QStringList& entrees, int index1);
 void MarquerListeRubanModifiee();
 void AfficherTexteEtat(const QString& texte);
 void SelectionnerPoliceCourante();

@@ -58,6 +58,7 @@ inline int32_t VertRemplissage = 0;
 inline int32_t BleuRemplissage = 0;
 inline uint32_t CouleurRemplissage = 0; // RGB value (byte 0 red)
 inline uint32_t CouleurFond = 0;        // RGB value (byte 0 red)
+inline int32_t RougeFond = 0, VertFond = 0, BleuFond = 0;
 inline int32_t Opacite = 0;
 inline float EpaisseurBordure = 0;
 inline QString PoliceCourante;
@@ -89,6 +90,13 @@ inline int32_t CentreSondeY = 0;
 inline RegionHandle RegionCentreRotation;
 inline int32_t CentreRotationX = 0;
 inline int32_t CentreRotationY = 0;
+// The scratch pictures of the gradient fills (ui/mod_Fill): the colour layer
+// and the transparency layer of the last build, straight (not premultiplied)
+// 32-bit ARGB the size of that object's frame. Shared by all objects: only the
+// composition that follows the two layer builds of one object reads them, on
+// the user-interface thread.
+inline QImage oImage;
+inline QImage oImageRoot;
 // Preview pictures of the thumbnail lists for SVG, PDF, EPS and AI files.
 inline mod_InitialisationDestruction::TableApercu ApercuSvg;
 inline mod_InitialisationDestruction::TableApercu ApercuPdf;

@@ -543,6 +543,15 @@ void RemplirDepuisPng(const QString& path) {
 
 } // namespace
 
+QString DemanderFichierImage() {
+    const QString filtre = mod_Caption::GetCaption178(1037 - 178) + "(*.*)|*.*|" +
+                           mod_Caption::GetCaption178(1036 - 178) + "(*.bmp)|*.bmp|" +
+                           mod_Caption::GetCaption178(1036 - 178) + "(*.jpg)|*.jpg";
+    const QString path = qb::AskOpenFileName(QString(), filtre, d::DossierPhotos);
+    if (!path.isEmpty()) d::DossierPhotos = QFileInfo(path).absolutePath() + "/";
+    return path;
+}
+
 void CreerObjetImage(QString& path) {
     CurseurAttente();
     d::SourisEnfoncee = vb::False;
@@ -551,15 +560,11 @@ void CreerObjetImage(QString& path) {
         return;
     }
     if (path.isEmpty()) {
-        const QString filtre = mod_Caption::GetCaption178(1037 - 178) + "(*.*)|*.*|" +
-                               mod_Caption::GetCaption178(1036 - 178) + "(*.bmp)|*.bmp|" +
-                               mod_Caption::GetCaption178(1036 - 178) + "(*.jpg)|*.jpg";
-        path = qb::AskOpenFileName(QString(), filtre, d::DossierPhotos);
+        path = DemanderFichierImage();
         if (path.isEmpty()) {
             CurseurFleche();
             return;
         }
-        d::DossierPhotos = QFileInfo(path).absolutePath() + "/";
     }
     switch (VariantePour(mod_Fichier::ExtensionFichier(path, false))) {
     case VarianteImage::Tiff: CreerObjetImageTIFF(path); return;

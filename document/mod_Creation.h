@@ -60,6 +60,9 @@ namespace mod_Creation {
 // asks for a file and receives the chosen name. A file that gives no picture
 // shows caption 181 with the file's ending and changes nothing.
 void CreerObjetImage(QString& path);
+// Asks for a picture file in the photos folder; the chosen name, which also
+// becomes the next folder asked in, or an empty text when cancelled.
+QString DemanderFichierImage();
 // The same for a TIFF file, stored as PNG.
 void CreerObjetImageTIFF(const QString& path);
 // The same for the formats read through the imaging layer's other readers

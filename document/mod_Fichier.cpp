@@ -704,7 +704,7 @@ void ReconstruireObjet(int32_t i, const std::array<float, 4>& taille) {
         }
         if (objet().Brosse && objet().MatriceTexture) objet().Brosse->setTransform(*objet().MatriceTexture);
     } else {
-        mod_Fill::CreerBrushRemplissage(false);
+        mod_Fill::CreerBrushRemplissage();
     }
     if (!objet().MatriceTexture) objet().MatriceTexture = MatriceDepuis(objet().ElementsMatriceTexture);
     if (!objet().Matrice) objet().Matrice = MatriceDepuis(objet().ElementsMatrice);

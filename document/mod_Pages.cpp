@@ -150,7 +150,7 @@ void ReconstruireTexte(int32_t i) {
     for (size_t j = 0; j < runs; ++j) mod_Texte::CreerPolicesTexte(i, int32_t(j), false);
     mod_Texte::CalculerRegionsCaracteres(i);
     D::ObjetCourant = i;
-    mod_Fill::CreerBrushRemplissage(false);
+    mod_Fill::CreerBrushRemplissage();
 }
 
 void ReconstruireTableau(int32_t i) {
@@ -183,7 +183,7 @@ void ReconstruireObjetPage(int32_t i) {
     case object_kinds::GenreTableau: ReconstruireTableau(i); break;
     default:
         D::ObjetCourant = i;
-        mod_Fill::CreerBrushRemplissage(false);
+        mod_Fill::CreerBrushRemplissage();
         break;
     }
 }

@@ -61,6 +61,12 @@ QString RapportTampons();
 
 // Refills the ribbon's list of transparency-gradient modes for the current object.
 void RemplirListeMode();
+// Resets the current object's transparency profile (ProfilGradient) when its
+// transparency mode changes: one entry for a shape, or for a picture in mode
+// 0; the identity of 256 entries for a picture in mode 1 or 2; a picture in
+// another mode keeps its profile.
+void InitialiserTableCourbe();
+
 void ReinitialiserNoirBlanc();
 void ChargerImageImagerie();
 

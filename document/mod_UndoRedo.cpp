@@ -138,7 +138,7 @@ void ReconstruireObjet(int32_t i, bool recuperation) {
     }
     default:
         D::ObjetCourant = i;
-        mod_Fill::CreerBrushRemplissage(false);
+        mod_Fill::CreerBrushRemplissage();
         break;
     }
 }

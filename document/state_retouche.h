@@ -118,7 +118,7 @@ inline int32_t StyleBevel = 0;
 // curImageRoot, the reduced copies sImage and sImageRoot, the channel views,
 // the mask, motif and blend pictures are in core/state_resources.h and above.
 // mod_PreparationFinir::LibererTampons releases them all.
-inline QImage curImageBlanche, pincImage, dmImage, CalquePinceau, ImageSelection, oImage, oImageRoot;
+inline QImage curImageBlanche, pincImage, dmImage, CalquePinceau, ImageSelection;
 inline std::unique_ptr<QPainter> curImageGraphics, curImageTempGraphics, curImageBlancheGraphics;
 inline std::unique_ptr<QPainter> pincGraphics, dmGraphics;
 inline QBrush AncCurImageTexture, MaskSelection;

@@ -307,6 +307,7 @@ void frm_SVG::CreerControles() {
     picTeinte = CreerImage(this, kTailleBandeTeinte);
     picMotif = CreerImage(this, QSize(390, 120));
     picGradient = CreerImage(this, kTailleBarreDegrade);
+    picGradient->setObjectName(QStringLiteral("picGradient")); // found by mod_Couleur
     picMarge = CreerImage(this, kTailleBarreMarges);
     // Hosted by the light/dark filter's ribbon row when that exists.
     picMarge->setObjectName(QStringLiteral("picMarge"));

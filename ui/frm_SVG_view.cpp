@@ -194,6 +194,13 @@ void frm_SVG::ConnecterServicesFenetre() {
     s.ModifierListIndexCommande = [this](int32_t barre, int32_t id, int index1) {
         if (qb::CommandBarControl* control = CommandBars->FindControl(barre, id)) control->SetListIndex(index1);
     };
+    s.RemplirListeCommande = [this](int32_t barre, int32_t id, const QStringList& entrees, int index1) {
+        qb::CommandBarControl* control = CommandBars->FindControl(barre, id);
+        if (!control) return;
+        control->Clear();
+        for (const QString& entree : entrees) control->AddItem(entree);
+        control->SetListIndex(index1);
+    };
     s.MarquerListeRubanModifiee = [this] { ListeRubanModifiee = true; };
     // The message pane, id 2.
     s.AfficherTexteEtat = [this](const QString& texte) {
@@ -251,6 +258,7 @@ void frm_SVG::DeconnecterServicesFenetre() {
     s.AfficherBarreEtat = nullptr;
     s.DemarrerTimerCaret = s.FocusCanevas = s.Fermer = nullptr;
     s.ModifierListIndexCommande = nullptr;
+    s.RemplirListeCommande = nullptr;
     s.MarquerListeRubanModifiee = nullptr;
     s.AfficherTexteEtat = nullptr;
     s.SelectionnerPoliceCourante = nullptr;

@@ -7,6 +7,7 @@
 #include "platform/vb_numbers.h"
 
 #include <QString>
+#include <array>
 #include <cstdint>
 #include <cstdint>
 
@@ -117,6 +118,17 @@ inline vb::Bool16 DimensionsEnPixels = vb::False;
 // the shape file of the shape tool.
 inline int32_t RatioTrace = 0;
 inline uint8_t PointGradientCourant = 0;
+// The stops selected in the gradient editor strip (index 0 to 6).
+inline std::array<vb::Bool16, 7> ArretSelectionne{};
+// The stops under the pointer in the gradient editor strip.
+inline std::array<vb::Bool16, 7> ArretSurvole{};
+// The colour the hue and colour strips show (saturation and brightness 0 to
+// 100; the hue is mod_Declaration::TeinteCourante), and whether the colour
+// strip shows the grey ramp instead of the ramps of the hue.
+inline float SaturationCourante = 100, BrillanceCourante = 100;
+inline vb::Bool16 PaletteGrise = vb::False;
+// The recent-colours strip: twenty RGB colours, 0 for an empty slot.
+inline std::array<uint32_t, 20> CouleursRecentes{};
 inline QString FichierFormeCourant;
 // Ribbon tab switch: the mode when the tab changed; the pane active when the
 // publication view was entered; the mask-filter panel is being closed by

@@ -38,6 +38,10 @@ inline vb::Bool16 RetoucheActive = vb::False;
 inline vb::Bool16 DossiersPinceauxExplores = vb::False;
 inline vb::Bool16 ModeCouleurBordure = vb::False;
 inline vb::Bool16 QRCodeOuvert = vb::False;
+// The calendar dialog is open: picked colours go to it, not to the objects.
+inline vb::Bool16 CalendrierOuvert = vb::False;
+// In table-cell editing the colour strips edit the table's line colour.
+inline vb::Bool16 ModeCouleurTraitsTableau = vb::False;
 inline int32_t CibleExport = 0;
 inline vb::Bool16 CouleurCelluleActive = vb::False, CouleurBordureCelluleActive = vb::False;
 // Busy states that drop commands and defer the close.

@@ -2,6 +2,7 @@
 // resources (1920 x 1200 surfaces, pens, brushes, the white backdrop).
 #include "app/bench_app.h"
 #include "app/mod_InitialisationDestruction.h"
+#include "core/mod_Hachures.h"
 #include "core/state_preferences.h"
 #include "core/state_resources.h"
 
@@ -43,9 +44,9 @@ BENCHMARK(BM_CreerRessourcesGraphiques)->Unit(benchmark::kMillisecond);
 void BM_CreerBrosseHachure(benchmark::State& state) {
     int style = 0;
     for (auto _ : state) {
-        QBrush brush = I::CreerBrosseHachure(style, 0xFFFFFFFF, 0xFF000000);
+        QBrush brush = mod_Hachures::CreerBrosseHachure(style, 0xFFFFFFFF, 0xFF000000);
         benchmark::DoNotOptimize(brush);
-        style = (style + 1) % I::NombreStylesHachure;
+        style = (style + 1) % mod_Hachures::NombreStylesHachure;
     }
 }
 BENCHMARK(BM_CreerBrosseHachure);

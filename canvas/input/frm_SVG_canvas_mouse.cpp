@@ -1065,7 +1065,7 @@ frm_SVG::FinMode frm_SVG::FinOutil(int16_t Button, int16_t Shift, float X, float
     case OutilRemplissage: {
         const ObjetDessin* o = page_objects::ObjetDeLaPage(D::ObjetCourant);
         if (o && o->TypeObjet != object_kinds::GenreImage && Shift != pointer_input::MasqueAlt)
-            mod_Fill::CreerBrushRemplissage(false);
+            mod_Fill::CreerBrushRemplissage();
         break;
     }
     case OutilTransparence: {
@@ -1074,7 +1074,7 @@ frm_SVG::FinMode frm_SVG::FinOutil(int16_t Button, int16_t Shift, float X, float
                   (o->TypeObjet == object_kinds::GenreTexte && o->TypeRemplissage == 8)))
             QB_NOT_BUILT(); // frm_SVG::CreerGradient rebuilds the texture
         else if (o)
-            mod_Fill::CreerBrushRemplissage(false);
+            mod_Fill::CreerBrushRemplissage();
         break;
     }
     case OutilRetouche:

@@ -186,7 +186,7 @@ void IsInFillRegionMove(float& x, float& y) {
     } else if (D::TypePoignee >= PoigneeGradientAxe && D::TypePoignee <= PoigneeGradientTravers) {
         DeplacerPoignee(Remplissage(*o), D::TypePoignee - PoigneeGradientAxe, d);
     }
-    mod_Fill::CreerBrushRemplissage(false);
+    mod_Fill::CreerBrushRemplissage();
 }
 
 void IsInFillMaskRegionMove(float& x, float& y) {
@@ -238,7 +238,7 @@ void IsInTransparenceRegionMove(float& x, float& y) {
         // gradients; the points above are kept for it.
         if (D::ModeTransparenceCourant == 1 || D::ModeTransparenceCourant == 2) QB_NOT_BUILT();
     } else if (!(o->TypeObjet == object_kinds::GenreTexte && o->TypeRemplissage == 8)) {
-        mod_Fill::CreerBrushRemplissage(false);
+        mod_Fill::CreerBrushRemplissage();
     }
 }
 

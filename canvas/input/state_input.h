@@ -39,6 +39,10 @@ inline vb::Bool16 FocusRetabli = vb::False;
 inline vb::Bool16 DeplacerFoyerGradient = vb::False;
 // Transparency gradient of a picture object: 1 linear, 2 radial.
 inline int32_t ModeTransparenceCourant = 0;
+// The current object's fill kind and transparency reversal, as the ribbon's
+// lists last showed them.
+inline int32_t TypeRemplissageCourant = 0;
+inline vb::Bool16 ParametreTransparenceCourant = vb::False;
 // Gesture words of the press: a modifier was held at the press; the release
 // after a double-click only clears its flag; middle-button panning.
 inline vb::Bool16 ModificateurAuClic = vb::False;

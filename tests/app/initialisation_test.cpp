@@ -1,6 +1,7 @@
 // Start values of the shared state, shared drawing resources, hatch patterns,
 // screen scale, start-up loaders and the teardown at exit.
 #include "app/mod_InitialisationDestruction.h"
+#include "core/mod_Hachures.h"
 
 #include "core/mod_Api.h"
 #include "core/state_preferences.h"
@@ -406,20 +407,20 @@ TEST(InitialisationScreen, StartViewFitsTheScreen) {
 
 TEST(InitialisationHatch, PatternsFollowTheStyleNames) {
     using P = std::array<uint8_t, 8>;
-    EXPECT_EQ(I::MotifHachure(0), (P{0xFF, 0, 0, 0, 0, 0, 0, 0}));                          // horizontal
-    EXPECT_EQ(I::MotifHachure(1), (P{0x80, 0x80, 0x80, 0x80, 0x80, 0x80, 0x80, 0x80}));     // vertical
-    EXPECT_EQ(I::MotifHachure(2), (P{0x80, 0x40, 0x20, 0x10, 0x08, 0x04, 0x02, 0x01}));     // forward diagonal
-    EXPECT_EQ(I::MotifHachure(3), (P{0x01, 0x02, 0x04, 0x08, 0x10, 0x20, 0x40, 0x80}));     // backward diagonal
-    EXPECT_EQ(I::MotifHachure(12), (P{0xAA, 0x55, 0xAA, 0x55, 0xAA, 0x55, 0xAA, 0x55}));    // 50 %
-    EXPECT_EQ(I::MotifHachure(50), (P{0xF0, 0xF0, 0xF0, 0xF0, 0x0F, 0x0F, 0x0F, 0x0F}));    // large checker
-    EXPECT_EQ(I::MotifHachure(53), P{});
-    EXPECT_EQ(I::MotifHachure(-1), P{});
+    EXPECT_EQ(mod_Hachures::MotifHachure(0), (P{0xFF, 0, 0, 0, 0, 0, 0, 0}));                          // horizontal
+    EXPECT_EQ(mod_Hachures::MotifHachure(1), (P{0x80, 0x80, 0x80, 0x80, 0x80, 0x80, 0x80, 0x80}));     // vertical
+    EXPECT_EQ(mod_Hachures::MotifHachure(2), (P{0x80, 0x40, 0x20, 0x10, 0x08, 0x04, 0x02, 0x01}));     // forward diagonal
+    EXPECT_EQ(mod_Hachures::MotifHachure(3), (P{0x01, 0x02, 0x04, 0x08, 0x10, 0x20, 0x40, 0x80}));     // backward diagonal
+    EXPECT_EQ(mod_Hachures::MotifHachure(12), (P{0xAA, 0x55, 0xAA, 0x55, 0xAA, 0x55, 0xAA, 0x55}));    // 50 %
+    EXPECT_EQ(mod_Hachures::MotifHachure(50), (P{0xF0, 0xF0, 0xF0, 0xF0, 0x0F, 0x0F, 0x0F, 0x0F}));    // large checker
+    EXPECT_EQ(mod_Hachures::MotifHachure(53), P{});
+    EXPECT_EQ(mod_Hachures::MotifHachure(-1), P{});
 
     // The percent styles 6 to 17 (5 % to 90 %) grow darker step by step.
     int previous = 0;
     for (int style = 6; style <= 17; ++style) {
         int set = 0;
-        for (uint8_t row : I::MotifHachure(style)) set += std::popcount(row);
+        for (uint8_t row : mod_Hachures::MotifHachure(style)) set += std::popcount(row);
         EXPECT_GT(set, previous) << style;
         previous = set;
     }
@@ -427,18 +428,18 @@ TEST(InitialisationHatch, PatternsFollowTheStyleNames) {
 
     // Every style has its own pattern.
     std::set<P> distinct;
-    for (int style = 0; style < I::NombreStylesHachure; ++style) distinct.insert(I::MotifHachure(style));
-    EXPECT_EQ(distinct.size(), size_t(I::NombreStylesHachure));
+    for (int style = 0; style < mod_Hachures::NombreStylesHachure; ++style) distinct.insert(mod_Hachures::MotifHachure(style));
+    EXPECT_EQ(distinct.size(), size_t(mod_Hachures::NombreStylesHachure));
 }
 
 TEST(InitialisationHatch, BrushTilesThePatternInItsTwoColours) {
-    const QBrush brush = I::CreerBrosseHachure(0, 0xFFFF0000, 0x00000000);
+    const QBrush brush = mod_Hachures::CreerBrosseHachure(0, 0xFFFF0000, 0x00000000);
     ASSERT_EQ(brush.style(), Qt::TexturePattern);
     const QImage texture = brush.textureImage();
     EXPECT_EQ(texture.size(), QSize(8, 8));
     EXPECT_EQ(texture.pixel(3, 0), 0xFFFF0000u);
     EXPECT_EQ(texture.pixel(3, 1), 0x00000000u);
-    EXPECT_EQ(I::CreerBrosseHachure(53, 0xFFFFFFFF, 0xFF000000).style(), Qt::NoBrush);
+    EXPECT_EQ(mod_Hachures::CreerBrosseHachure(53, 0xFFFFFFFF, 0xFF000000).style(), Qt::NoBrush);
 }
 
 TEST(InitialisationHatch, SampleSheetShowsStylesZeroToFiftyOne) {
@@ -446,7 +447,7 @@ TEST(InitialisationHatch, SampleSheetShowsStylesZeroToFiftyOne) {
     ASSERT_EQ(sheet.size(), QSize(390, 120));
     // Last square of the fourth row: style 51, white on black, the pattern
     // tiled from the sheet's origin.
-    const auto pattern = I::MotifHachure(51);
+    const auto pattern = mod_Hachures::MotifHachure(51);
     for (int y = 75; y < 100; ++y)
         for (int x = 300; x < 325; ++x) {
             const bool fore = pattern[y % 8] & (0x80 >> (x % 8));

@@ -15,6 +15,7 @@
 #include "platform/not_built.h"
 #include "platform/vb_numbers.h"
 #include "support/temp_home.h"
+#include "ui/state_ribbon.h"
 
 #include <gtest/gtest.h>
 
@@ -237,29 +238,24 @@ TEST_F(PagesTest, TopOfTheDraggedPageSlot) {
 // A page read with its redraw refreshes the lists of the fill and
 // transparency tools, which show the kinds of the page's objects.
 TEST_F(PagesTest, AReadPageRefreshesTheGradientToolsLists) {
-#ifdef QB_RELEASE
-    GTEST_SKIP() << "the not-built marker is silent in optimised builds";
-#endif
     CreerPages(2);
+    // Each list's refresh ends the handle editing its tool had switched on.
     const struct {
         int32_t mode;
-        std::vector<std::string> appels;
+        bool remplissage, transparence;
     } cas[] = {
-        {tool_modes::OutilRemplissage, {"ActualiserListeMode"}},
-        {tool_modes::OutilTransparence, {"RemplirListeMode"}},
-        {tool_modes::OutilSelection, {}},
+        {tool_modes::OutilRemplissage, true, false},
+        {tool_modes::OutilTransparence, false, true},
+        {tool_modes::OutilSelection, false, false},
     };
     for (const auto& c : cas) {
         SCOPED_TRACE(c.mode);
         D::ModeOutil = c.mode;
-        std::vector<std::string> journal;
-        qb::SetNotBuiltJournal(&journal);
+        D::OptionRemplissage9101 = D::DeplacerFoyerTransparence = vb::True;
         mod_Pages::ChargerPage(2, true);
-        qb::SetNotBuiltJournal(nullptr);
-        std::vector<std::string> listes;
-        for (const std::string& appel : journal)
-            if (appel == "ActualiserListeMode" || appel == "RemplirListeMode") listes.push_back(appel);
-        EXPECT_EQ(listes, c.appels);
+        EXPECT_EQ(D::OptionRemplissage9101 == 0, c.remplissage);
+        EXPECT_EQ(D::DeplacerFoyerTransparence == 0, c.transparence);
     }
+    D::OptionRemplissage9101 = D::DeplacerFoyerTransparence = vb::False;
     D::ModeOutil = tool_modes::OutilSelection;
 }

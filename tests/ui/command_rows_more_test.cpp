@@ -293,11 +293,13 @@ TEST_F(MoreCommandRowsTest, ObjectRows) {
     Texte({"a"});
     Run(ids::TransparencyGradient);
     EXPECT_EQ(ModeTransparence, 4);
-    EXPECT_EQ(journal, Visible({"mod_Fill::AppliquerModeTransparence"}));
+    // The mode is applied: transparency editing, the caret stopped, a redraw.
+    EXPECT_EQ(journal, Visible({"frm_SVG.ChangeCommandBars", "frm_SVG.ArreterTimerCaret", "frm_SVG.Redessiner"}));
     journal.clear();
     Run(ids::TransparencyGradient, qb::ControlType::ComboBox, 3);
     EXPECT_EQ(ModeTransparence, 2);
-    EXPECT_EQ(journal, Visible({"frm_SVG.ListeRubanModifiee", "mod_Fill::AppliquerModeTransparence"}));
+    EXPECT_EQ(journal, Visible({"frm_SVG.ListeRubanModifiee", "frm_SVG.ChangeCommandBars", "frm_SVG.ArreterTimerCaret",
+                                "frm_SVG.Redessiner"}));
 
     // The transparent margin: one switch from the path tool, two from another tool.
     for (const int32_t mode : {1, 5}) {

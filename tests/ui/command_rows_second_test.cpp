@@ -623,7 +623,7 @@ TEST_F(SecondHalfRowsTest, VectorBrushTablesAndRibbonOptions) {
              ObjetCourant = 1;
              PointGradientCourant = 4;
          },
-         {"mod_Fill::AppliquerRemplissage"}, [] {
+         {"frm_SVG.ChangeCommandBars", "frm_SVG.ArreterTimerCaret", "frm_SVG.Redessiner"}, [] {
              EXPECT_EQ(TypeRemplissageChoisi, 0);
              EXPECT_EQ(PointGradientCourant, 0);
          },
