@@ -29,6 +29,7 @@ protected:
         D::Zoom = 1;
         D::DecalageX = D::DecalageY = 0;
         D::SourisDepartX = D::SourisDepartY = 0;
+        D::SourisX = D::SourisY = 0;
         D::TypePoignee = D::IndexSurvol = D::CaractereSurvol = 0;
         D::SelectionTexteEnCours = vb::False;
         D::ObjetTexteDeplace = 0;
@@ -164,7 +165,7 @@ TEST_F(SourisTexteTest, APressOutsideTheCharactersPlacesTheCaretFromTheLines) {
     // text's start changes nothing.
     const int32_t decale = DeuxLignes(0, 40);
     Selection(0, 1, 0, 1);
-    mod_Texte::PlacerInsertionHorsCaracteres(decale, 5, 41, 128);
+    mod_Texte::PlacerInsertionHorsCaracteres(decale, 5, float(B(decale, 4).left()) + 0.5F, 128);
     EXPECT_EQ(Sel(), (std::array<int32_t, 4>{0, 1, 0, 1}));
 }
 
@@ -337,6 +338,8 @@ TEST_F(SourisTexteTest, TheIndentMarkerMovesAlongTheFramesOwnAxis) {
 
 TEST_F(SourisTexteTest, AMoveReleasedInsideTheSelectionLeavesACaretInItsFirstRun) {
     const int32_t n = DeuxLignes();
+    D::TypePoignee = PoigneeCaractere; // the move began on a selected character
+    D::IndexSurvol = n;
     D::SelectionTexteEnCours = vb::True;
     D::ObjetTexteDeplace = n;
     Selection(0, 0, 1, 1);
