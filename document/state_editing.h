@@ -105,6 +105,9 @@ inline std::vector<int32_t> DebutLigneFragment;
 inline int32_t DepotRunDebut = 0, DepotPosDebut = 0, DepotRunFin = 0, DepotPosFin = 0;
 inline int32_t ObjetTexteDeplace = 0;
 inline vb::Bool16 SensGlissementTexte = vb::False;
+// The caret's column in its line (its position minus its line's first),
+// kept from the text press for the Up and Down caret moves.
+inline int32_t ColonneInsertion = 0;
 
 } // namespace mod_Declaration
 

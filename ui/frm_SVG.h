@@ -631,8 +631,7 @@ private:
     void FinPanoramique();
     bool FinOngletsTexte();
     FinMode FinOutil(int16_t Button, int16_t Shift, float X, float Y);
-    FinMode FinTexte();
-    void RelacherTexte();
+    FinMode FinTexte(float X, float Y);
     FinMode FinRetouche(int16_t Button, int16_t Shift, float X, float Y);
     void ChoisirSourceClone(float X, float Y);
     void PostTraitementRelachement(float X, float Y);

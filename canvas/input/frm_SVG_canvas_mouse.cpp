@@ -40,6 +40,7 @@
 #include "i18n/mod_Caption.h"
 #include "platform/dialogs.h"
 #include "text/mod_Texte.h"
+#include "text/mod_Texte_Souris.h"
 #include "ui/cScrollBars.h"
 #include "ui/fenetres_AConstruire.h"
 #include "ui/frm_LTWH.h"
@@ -167,6 +168,8 @@ void frm_SVG::picDraw_MouseDown(int16_t Button, int16_t Shift, float X, float Y)
         mod_Tableau::SourisEnfonceeTableau(X, Y);
         return;
     case OutilTransformation: AppuiEnveloppe(X, Y); break;
+    // The text press ends with its own redraw.
+    case OutilTexte: mod_Texte::CliquerTexte(X, Y); return;
     case OutilRetouche:
         if (AppuiRetouche(Shift, X, Y)) mod_Tracer::Redessiner(false);
         return;
@@ -405,6 +408,12 @@ void frm_SVG::MoveRegion(float& X, float& Y, int16_t Shift) {
     case OutilRetouche:
         if (!Vrai(D::RetoucheActive)) return;
         MoveRegionRetouche(X, Y, Shift);
+        return;
+    case OutilTexte:
+        if (D::TypePoignee == PoigneeLargeur || D::TypePoignee == PoigneeHauteur)
+            mod_Texte::DeplacerCadreTexte(X, Y);
+        else
+            mod_Texte::GlisserSelectionTexte(X, Y);
         return;
     default:
         // Strokes, the pen, texts, tables, envelopes and shadows drag with
@@ -1060,7 +1069,7 @@ frm_SVG::FinMode frm_SVG::FinOutil(int16_t Button, int16_t Shift, float X, float
         // the release ends there.
         if (Button == pointer_input::BoutonGauche) QB_NOT_BUILT();
         break;
-    case OutilTexte: return FinTexte();
+    case OutilTexte: return FinTexte(X, Y);
     case OutilTableau: QB_NOT_BUILT(); break; // mod_Tableau::SourisRelacheeTableau
     case OutilRemplissage: {
         const ObjetDessin* o = page_objects::ObjetDeLaPage(D::ObjetCourant);
@@ -1088,16 +1097,16 @@ frm_SVG::FinMode frm_SVG::FinOutil(int16_t Button, int16_t Shift, float X, float
 // The text tool's release: the text's own release on its body, characters
 // and frame; elsewhere a new frame only for a box larger than 15 pixels on
 // both axes.
-frm_SVG::FinMode frm_SVG::FinTexte() {
+frm_SVG::FinMode frm_SVG::FinTexte(float X, float Y) {
     const int32_t t = D::TypePoignee;
     const ObjetDessin* o = page_objects::ObjetDeLaPage(D::ObjetCourant);
     const bool surTexte = o && o->TypeObjet == object_kinds::GenreTexte && t == PoigneeObjet;
     if (Vrai(D::SelectionTexteEnCours) || surTexte || t == PoigneeCaractere) {
-        RelacherTexte();
+        mod_Texte::RelacherTexte(X, Y);
         return FinMode::Suite;
     }
     if (t == PoigneeCadreTexte4) {
-        RelacherTexte();
+        mod_Texte::RelacherTexte(X, Y);
         return FinMode::Queue;
     }
     if (t == PoigneeCadreTexte) {
@@ -1107,7 +1116,7 @@ frm_SVG::FinMode frm_SVG::FinTexte() {
     if (CadreTexteACreer(D::SourisDepartX, D::SourisDepartY, D::SourisX, D::SourisY)) {
         mod_UndoRedo::SauverEtat(true);
         D::OperationTexte = 0;
-        RelacherTexte();
+        mod_Texte::RelacherTexte(X, Y);
     }
     return FinMode::Suite;
 }
@@ -1115,10 +1124,6 @@ frm_SVG::FinMode frm_SVG::FinTexte() {
 bool frm_SVG::CadreTexteACreer(int32_t departX, int32_t departY, float x, float y) {
     return std::fabs(x - float(departX)) > 15 && std::fabs(y - float(departY)) > 15;
 }
-
-// mod_Texte::RelacherTexte ends the text tool's press: caret, selection or
-// a new frame over the dragged box.
-void frm_SVG::RelacherTexte() { QB_NOT_BUILT(); }
 
 // Picture editing: the release by sub-mode.
 frm_SVG::FinMode frm_SVG::FinRetouche(int16_t Button, int16_t Shift, float X, float Y) {
