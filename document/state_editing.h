@@ -98,6 +98,9 @@ inline std::vector<int32_t> DebutLigneCaractere;
 inline std::vector<float> TailleLigneCaractere;
 inline std::vector<int32_t> FragmentCaractere;
 inline std::vector<int32_t> DebutLigneFragment;
+// The caret's goal column: characters from the start of its line, set by
+// Left, Right and a click in the text, kept by Up and Down.
+inline int32_t ColonneInsertion = 0;
 // A drag of selected text: the drop pair (laid out like the caret pair; the
 // end follows the character under the pointer), the text object the
 // characters come from (0 none), and the caret stands at the start of the
