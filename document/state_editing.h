@@ -98,6 +98,9 @@ inline std::vector<int32_t> DebutLigneCaractere;
 inline std::vector<float> TailleLigneCaractere;
 inline std::vector<int32_t> FragmentCaractere;
 inline std::vector<int32_t> DebutLigneFragment;
+// The caret's goal column: characters from the start of its line, set by
+// Left, Right and the text press, kept by Up and Down.
+inline int32_t ColonneInsertion = 0;
 // A drag of selected text: the drop pair (laid out like the caret pair; the
 // end follows the character under the pointer), the text object the
 // characters come from (0 none), and the caret stands at the start of the
@@ -105,9 +108,6 @@ inline std::vector<int32_t> DebutLigneFragment;
 inline int32_t DepotRunDebut = 0, DepotPosDebut = 0, DepotRunFin = 0, DepotPosFin = 0;
 inline int32_t ObjetTexteDeplace = 0;
 inline vb::Bool16 SensGlissementTexte = vb::False;
-// The caret's column in its line (its position minus its line's first),
-// kept from the text press for the Up and Down caret moves.
-inline int32_t ColonneInsertion = 0;
 
 } // namespace mod_Declaration
 

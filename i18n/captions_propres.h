@@ -57,6 +57,11 @@ inline constexpr int32_t PremiereChemins = 2160;
 inline constexpr int32_t CheminTropDePoints = 2160; // %1 the most points a path holds
 inline constexpr int32_t DerniereChemins = 2160;
 
+// A block from 2210 for the messages of typing into a text.
+inline constexpr int32_t PremiereSaisie = 2210;
+inline constexpr int32_t CaractereHorsPageDeCode = 2210; // %1 the character typed
+inline constexpr int32_t DerniereSaisie = 2210;
+
 // Keeps the own messages of a caption table just read from a language file
 // (its entries from Premiere on); a message the file lacks or leaves blank
 // keeps its French text.
@@ -73,6 +78,7 @@ const std::vector<QString>& TextesFrancais();
 const std::vector<QString>& TextesFrancaisCalques();
 const std::vector<QString>& TextesFrancaisRetouche();
 const std::vector<QString>& TextesFrancaisChemins();
+const std::vector<QString>& TextesFrancaisSaisie();
 
 } // namespace captions_propres
 

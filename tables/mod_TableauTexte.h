@@ -47,8 +47,7 @@ void AppliquerAlignementCellules();
 void AppliquerPositionVerticaleCellules();
 
 // Editing at the caret of the current cell of table n, as mod_Texte does for
-// a text object. Not built yet, but InsererChaine (run text only, as
-// mod_Texte::InsererChaineParagraphe).
+// a text object. Not built yet.
 void DeplacerInsertionDroite(int32_t n);
 void DeplacerInsertionGauche(int32_t n);
 void DeplacerInsertionHaut(int32_t n);

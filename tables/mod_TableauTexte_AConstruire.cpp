@@ -4,7 +4,6 @@
 #include "core/state_resources.h"
 #include "document/state_editing.h"
 #include "platform/not_built.h"
-#include "text/run_insertion.h"
 
 #include <QtGlobal>
 
@@ -123,12 +122,10 @@ void RecalculerTexteTableau() {
 }
 
 void InsererChaine(int32_t n, const QString& s, bool ligature) {
+    Q_UNUSED(n);
+    Q_UNUSED(s);
+    Q_UNUSED(ligature);
     QB_NOT_BUILT_NAMED("mod_TableauTexte::InsererChaine");
-    using namespace mod_Declaration;
-    if (n < 1 || size_t(n) >= Objets.size()) return;
-    std::vector<CelluleTableau>& cellules = Objets[size_t(n)].Cellules;
-    if (CelluleCourante < 0 || size_t(CelluleCourante) >= cellules.size()) return;
-    run_insertion::InsererAuCaret(cellules[size_t(CelluleCourante)].Caracteres, s, ligature);
 }
 
 } // namespace mod_TableauTexte

@@ -145,11 +145,16 @@ void AfficherCorrectionOrthographe();
 // Applies mod_Declaration::OperationTexte to the selected characters of object n.
 void AppliquerSelectionTexte(int32_t n);
 
-// Editing at the caret of text object n (the caret and anchor are
-// SelRunDebut/SelPosDebut and SelRunFin/SelPosFin). Not built yet, but
-// InsererChaineParagraphe: the caret moves by one character, by one word
-// (space and the paragraph mark separate words), to the start or after the
-// end of the whole text; the selection grows by one word.
+// The caret keys of text object n (the caret and anchor are
+// SelRunDebut/SelPosDebut and SelRunFin/SelPosFin). Right and Left move the
+// start pair one character, leave no selection and set the goal column
+// (ColonneInsertion); across a run boundary they step over empty runs. Up and
+// Down go to the line above or below at the goal column, or just before the
+// last character of a shorter line; they read the character map of the text
+// measured last. Home and End go to the ends of the whole text. The word
+// moves stop just after a space or a paragraph mark, or at a run's end or
+// start; the two extensions move only the end pair (right) or the start pair
+// (left). A text that is not a text object is left alone. None redraws.
 void DeplacerInsertionDroite(int32_t n);
 void DeplacerInsertionGauche(int32_t n);
 void DeplacerInsertionHaut(int32_t n);
@@ -160,18 +165,29 @@ void DeplacerInsertionMotDroite(int32_t n);
 void DeplacerInsertionMotGauche(int32_t n);
 void EtendreSelectionMotDroite(int32_t n);
 void EtendreSelectionMotGauche(int32_t n);
-// Deletes the character before the caret, or the selection; the text taken
-// away is given back in supprime.
-void SupprimerCaractereAvant(int32_t n, QString& supprime);
-void SupprimerSelectionTexte(int32_t n, QString& supprime);
+
+// Typing into text object n. Each edit ends with the run positions, the
+// layout and one text undo state, and leaves the selection empty; none
+// redraws. A caret naming no run, or an object that is not text, changes
+// nothing and takes no undo state.
+//
+// Deletes the character before the caret of an empty selection (Backspace);
+// at the start of the text nothing goes, but the undo state is still taken.
+// A run the deletion empties is removed; a text left with a lone paragraph
+// mark becomes empty and its character regions are rebuilt at once.
+void SupprimerCaractereAvant(int32_t n);
+// Deletes the selection (put in order first); runs in between go, the
+// remainder of the end run stays a run of its own with new handles.
+void SupprimerSelectionTexte(int32_t n);
 // Inserts s at the caret of an empty selection and moves the caret on by one
-// character. With ligature, the two characters before the caret (o and e)
-// become one ligature, oe when LigatureOe is set, else OE, and the four
-// ligature flags are cleared; at a caret offset below 2 nothing is replaced.
-// Only the run's text is changed for now: the layout and the text undo
-// snapshot come with the text subsystem.
+// position whatever the length of s (the handler adds the second of a pair of
+// quotation marks). Enter ("¤") in an empty text or at the very start gives
+// the doubled leading mark. With ligature and an o/O followed by e/E before
+// the caret, those two become one ligature (oe when LigatureOe is set, else
+// OE) followed by s; the four ligature flags are cleared either way.
 void InsererChaineParagraphe(int32_t n, const QString& s, bool ligature);
-// Replaces the selection by s; the caret ends one character after its start.
+// Replaces the selection by s; the caret ends one position after its start,
+// or at its start for an empty s (the cut).
 void InsererChaine(int32_t n, const QString& s);
 // Lays out and redraws the current text object (a worker job). Not built.
 void RedessinerTexte();

@@ -17,6 +17,8 @@
 #include "document/state_editing.h"
 #include "document/state_transformation.h"
 #include "document/tool_modes.h"
+#include "i18n/captions_propres.h"
+#include "platform/ansi_codec.h"
 #include "tables/mod_TableauTexte.h"
 #include "text/mod_Glyph.h"
 #include "text/mod_Texte.h"
@@ -48,6 +50,13 @@ std::vector<RunTexte>* RunsEdites(bool cellule) {
     if (!cellule) return &objet.Runs;
     if (D::CelluleCourante < 0 || size_t(D::CelluleCourante) >= objet.Cellules.size()) return nullptr;
     return &objet.Cellules[size_t(D::CelluleCourante)].Caracteres;
+}
+
+// The first character of s that Windows-1252 cannot hold; empty when none.
+QString HorsPageDeCode(const QString& s) {
+    for (const QChar c : s)
+        if (qb::ToAnsiChar(c) == '?' && c != QLatin1Char('?')) return QString(c);
+    return {};
 }
 
 void PagePrecedenteSuivante(int16_t KeyCode) {
@@ -117,6 +126,14 @@ bool Taper(bool cellule, int16_t KeyCode, int16_t Shift) {
     // Escape and the other control characters are no text: the editing
     // routines would store them in the run.
     if (s.isEmpty() || typing_rules::EstCaractereControle(s)) {
+        D::Occupe = false;
+        return false;
+    }
+    // Run texts are stored in Windows-1252: a character outside it would be
+    // written as "?" without a word, so it does not go in at all.
+    if (!HorsPageDeCode(s).isEmpty()) {
+        main_window::AfficherTexteEtat(
+            captions_propres::Texte(captions_propres::CaractereHorsPageDeCode).arg(HorsPageDeCode(s)));
         D::Occupe = false;
         return false;
     }
@@ -242,17 +259,20 @@ Issue ToucheEdition(bool cellule, int16_t KeyCode, int16_t Shift) {
     case VK_HOME:
     case VK_END: DeplacerCaret(cellule, KeyCode); return Issue::Caret;
     case VK_BACK:
-        if (SelectionVide()) cellule ? mod_TableauTexte::SupprimerCaractereAvant(n, supprime)
-                                     : mod_Texte::SupprimerCaractereAvant(n, supprime);
-        else cellule ? mod_TableauTexte::SupprimerSelectionTexte(n, supprime)
-                     : mod_Texte::SupprimerSelectionTexte(n, supprime);
+        if (cellule) {
+            if (SelectionVide()) mod_TableauTexte::SupprimerCaractereAvant(n, supprime);
+            else mod_TableauTexte::SupprimerSelectionTexte(n, supprime);
+        } else {
+            if (SelectionVide()) mod_Texte::SupprimerCaractereAvant(n);
+            else mod_Texte::SupprimerSelectionTexte(n);
+        }
         EffacerAccentsEtLigatures();
         D::ApresEffacement = vb::True;
         return Issue::Texte;
     case VK_DELETE:
         if (!SelectionVide()) {
-            cellule ? mod_TableauTexte::SupprimerSelectionTexte(n, supprime)
-                    : mod_Texte::SupprimerSelectionTexte(n, supprime);
+            if (cellule) mod_TableauTexte::SupprimerSelectionTexte(n, supprime);
+            else mod_Texte::SupprimerSelectionTexte(n);
             EffacerAccentsEtLigatures();
         }
         return Issue::Texte;
