@@ -7,7 +7,5 @@ namespace mod_PreparationFinir {
 // The ribbon's mode list is not built yet.
 void RemplirListeMode() { QB_NOT_BUILT(); }
 void ActualiserListeMode() { QB_NOT_BUILT(); }
-void ReinitialiserNoirBlanc() { QB_NOT_BUILT(); }
-void ChargerImageImagerie() { QB_NOT_BUILT(); }
 
 } // namespace mod_PreparationFinir

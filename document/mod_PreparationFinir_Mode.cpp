@@ -35,6 +35,7 @@
 #include "platform/not_built.h"
 #include "platform/vb_numbers.h"
 #include "ui/mod_Vignette.h"
+#include "ui/state_ribbon.h"
 #include "ui/state_shell.h"
 #include "vector/mod_DetourageSelection.h"
 #include "vector/mod_Texture.h"
@@ -134,7 +135,7 @@ void EntrerModeImage() {
     mod_CreerPathRegionBorder::CreerRegion();
     D::Commande3520Active = vb::False;
     if (GenreCourant() < object_kinds::GenreImage) mod_Creation::ConvertirObjetEnImageRetouche();
-    D::SelectionActive = vb::False;
+    D::SelectionPresente = vb::False;
     D::CouleurFond = 0xFFFFFF;
     mod_Tracer::Redessiner(false);
 

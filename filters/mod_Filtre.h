@@ -37,6 +37,16 @@ void DessinerApercuFiltre(bool flag1, bool flag2);
 // The filter-drag cursor while on-canvas adjustment is on, else the normal one.
 void DefinirCurseurFiltre();
 
+// Releases of the filter tables: fixed gammas, filter pictures, histogram,
+// equaliser, and the look-up tables of the current filter.
+void LibererGammasFixes();
+void LibererImagesFiltre();
+void LibererHistogramme();
+void LibererEgaliseur();
+void LibererTablesFiltre();
+// Starts the progress display and freezes the canvas for a long preparation.
+void DemarrerProgression();
+
 } // namespace mod_Filtre
 
 #endif

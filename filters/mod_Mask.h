@@ -42,6 +42,9 @@ void ChargerImageCourante();
 // Renders the painted working mask into the mask, before a pan.
 void ReporterTravailSurMasque();
 
+// Makes the working picture from the mask texture being edited.
+void RendreMasqueEnImage();
+
 } // namespace mod_Mask
 
 #endif

@@ -57,4 +57,8 @@ void ReporterTravailSurMasque() {
     QB_NOT_BUILT_NAMED("mod_Mask::ReporterTravailSurMasque");
 }
 
+void RendreMasqueEnImage() {
+    QB_NOT_BUILT_NAMED("mod_Mask::RendreMasqueEnImage");
+}
+
 } // namespace mod_Mask

@@ -5,6 +5,9 @@
 #ifndef FILTERS_STATE_FILTERS_H
 #define FILTERS_STATE_FILTERS_H
 
+#include <QImage>
+
+#include <array>
 #include <atomic>
 #include <cstdint>
 
@@ -53,6 +56,14 @@ inline std::atomic<int32_t> PeintureDoux{40};
 inline std::atomic<int32_t> TailleBevel{1};
 inline std::atomic<int32_t> ForceBevel{1};
 inline std::atomic<int32_t> AngleBevel{0};
+
+// Filter preparation (user-interface thread only): the family prepared
+// last; the curves and levels windows are open. Three picture slots hand the
+// working picture to the colour reduction: slot 0 the working picture, slot 2
+// its copy at LargeurApercu x HauteurApercu, slot 1 the reduction's scratch.
+inline int32_t FamilleFiltrePrecedente = 0;
+inline bool CourbesOuvert = false, NiveauxOuvert = false;
+inline std::array<QImage, 3> ImagesImagerie;
 
 } // namespace mod_Declaration
 
