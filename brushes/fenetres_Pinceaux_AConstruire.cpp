@@ -35,3 +35,11 @@ void AfficherModal(QWidget* owner) {
     QB_NOT_BUILT_NAMED("frm_SaveBrush::AfficherModal");
 }
 } // namespace frm_SaveBrush
+
+namespace frm_TipCorrecteur {
+void AfficherModal() { QB_NOT_BUILT_NAMED("frm_TipCorrecteur::AfficherModal"); }
+} // namespace frm_TipCorrecteur
+
+namespace frm_TipHuile {
+void AfficherModal() { QB_NOT_BUILT_NAMED("frm_TipHuile::AfficherModal"); }
+} // namespace frm_TipHuile

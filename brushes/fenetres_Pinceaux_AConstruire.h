@@ -21,5 +21,8 @@ void Decharger();
 } // namespace frm_Pression
 namespace frm_TipPlay { void AfficherModal(QWidget* owner); }
 namespace frm_SaveBrush { void AfficherModal(QWidget* owner); }
+// The tips of the correction brush and of the oil variant (modal).
+namespace frm_TipCorrecteur { void AfficherModal(); }
+namespace frm_TipHuile { void AfficherModal(); }
 
 #endif

@@ -29,6 +29,12 @@ void PivoterMotif();
 // Builds the motif brush from the motif picture.
 void CreerBrosseMotif(bool apercu);
 
+// Frees the motif brush and its pictures.
+void LibererBrosseMotif();
+// Builds the paint mask of the brushes and filters (avecSelection: clipped
+// to the pixel selection).
+void PreparerMasqueBrosse(bool avecSelection);
+
 } // namespace mod_BrosseSub
 
 #endif

@@ -52,4 +52,13 @@ void CreerBrosseMotif(bool apercu) {
     QB_NOT_BUILT_NAMED("mod_BrosseSub::CreerBrosseMotif");
 }
 
+void LibererBrosseMotif() {
+    QB_NOT_BUILT_NAMED("mod_BrosseSub::LibererBrosseMotif");
+}
+
+void PreparerMasqueBrosse(bool avecSelection) {
+    Q_UNUSED(avecSelection);
+    QB_NOT_BUILT_NAMED("mod_BrosseSub::PreparerMasqueBrosse");
+}
+
 } // namespace mod_BrosseSub

@@ -109,6 +109,9 @@ void DeplierGroupePinceaux(int32_t groupe) {
 void ReglerOpaciteRemplissage(double position) {
     SiConstruit(Services().ReglerOpaciteRemplissage, "frm_SVG::SliderRemplissageOpacite", position);
 }
+void ReglerRubanPinceau(int32_t opacite, int32_t transparence) {
+    SiConstruit(Services().ReglerRubanPinceau, "frm_Controles::SliderOpacite", opacite, transparence);
+}
 double BornerSeuilDetourage(double haut, double bas) {
     if (Services().BornerSeuilDetourage) return Services().BornerSeuilDetourage(haut, bas);
     Signaler("frm_SVG::SliderSeuil");

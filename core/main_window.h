@@ -97,6 +97,8 @@ struct ServicesFenetre {
     std::function<void(int32_t)> AccesRapide;
     std::function<void(int32_t)> DeplierGroupePinceaux;
     std::function<void(double)> ReglerOpaciteRemplissage;
+    // The ribbon's brush opacity (0 to 10) and transparency (0 to 255) sliders.
+    std::function<void(int32_t, int32_t)> ReglerRubanPinceau;
     std::function<double(double, double)> BornerSeuilDetourage;
     Action ShowPopUp;
     // Shows a text in the hint pane of the status bar.
@@ -251,6 +253,7 @@ void AccesRapide(int32_t n);
 void ShowPopUp();
 void DeplierGroupePinceaux(int32_t groupe);
 void ReglerOpaciteRemplissage(double position);
+void ReglerRubanPinceau(int32_t opacite, int32_t transparence);
 // The slider's position after its bounds are set; without the slider, the
 // lower bound.
 double BornerSeuilDetourage(double haut, double bas);

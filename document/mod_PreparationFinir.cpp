@@ -62,7 +62,4 @@ void InitialiserTableCourbe() {
     }
 }
 
-void ReinitialiserNoirBlanc() { QB_NOT_BUILT(); }
-void ChargerImageImagerie() { QB_NOT_BUILT(); }
-
 } // namespace mod_PreparationFinir

@@ -67,8 +67,17 @@ void RemplirListeMode();
 // another mode keeps its profile.
 void InitialiserTableCourbe();
 
+// Fill colour black, background white (morphology filters).
 void ReinitialiserNoirBlanc();
+// Hands the working picture to the colour reduction: slot 0 of
+// ImagesImagerie the picture, slot 2 its copy at LargeurApercu x
+// HauteurApercu; the slots are emptied first.
 void ChargerImageImagerie();
+// Empties the three picture slots.
+void ViderImagesImagerie();
+// Closes the levels and curves windows unless the filter (family, filter)
+// is theirs.
+void FermerFenetresReglage(int32_t famille, int32_t filtre);
 
 // ---- The picture object (mod_PreparationFinir_Image.cpp) ----
 // Loads the current picture object's file as the working picture (W, H,
@@ -114,10 +123,17 @@ void QuitterModeTransparence();
 // Shows the current object's fill kind in the ribbon's mode list.
 void ActualiserListeMode();
 
-// Sub-mode changes and preparations (not built yet, but the selection check).
-// Finishes the work of the previous picture sub-mode (a pending stroke is offered for
-// validation unless IsRemplacer) and prepares the current mod_Declaration::SousModeOutil.
-void Finir(bool IsRemplacer);
+// The pixel tool switch (mod_PreparationFinir_Finir.cpp). With SansFin false
+// (the callers' switch) it tears down SousModePrecedent (a stroke waiting for
+// its attenuation is offered for validation, caption 194; the mask-filter
+// window asks 918 and closes), then, still in picture mode and unless
+// SauterPreparation, frees what the new tool does not use, sets up
+// SousModeOutil and records it as SousModePrecedent. SansFin true sets up
+// only (the entry into picture mode).
+void Finir(bool SansFin);
+// The set-ups of the pixel selection and of the 3D handles.
+void PreparerSelection();
+void PreparerCoins3D();
 // The selection check before picture mode: true at once with one object or
 // none selected. With several: when a picture is among them, says so (caption
 // 60) and answers false; otherwise asks whether to combine them (captions 60
@@ -126,8 +142,15 @@ void Finir(bool IsRemplacer);
 bool VerifierSelectionMultiple();
 // Resets the tint strip to hue 200 at full saturation and brightness.
 void ReinitialiserTeinte();
-// Prepares a raster edit for the brush family and brush in the state.
+// Brush preparation (mod_PreparationFinir_Pinceau.cpp): closes what the
+// kind ModePinceauPrecedent held, prepares the kind ModePinceau and records
+// it as ModePinceauPrecedent; no reduced copy is held afterwards.
 void Preparer();
+// Adapts the standard brush to its variant (the oil tip, the tint stroke
+// bitmap); outside picture mode it does nothing.
+void AjusterVariantePinceau();
+// The ribbon opacity 0 to 10 shown for a brush-pane opacity 0 to 255.
+int32_t OpaciteRuban(double opacitePanneau);
 // Prepares the working picture, tables and sliders of the filter in the state.
 void PreparerFiltre();
 

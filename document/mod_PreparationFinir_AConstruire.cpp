@@ -7,21 +7,8 @@
 
 namespace mod_PreparationFinir {
 
-void Finir(bool IsRemplacer) {
-    Q_UNUSED(IsRemplacer);
-    QB_NOT_BUILT_NAMED("mod_PreparationFinir::Finir");
-}
-
 void ReinitialiserTeinte() {
     QB_NOT_BUILT_NAMED("mod_PreparationFinir::ReinitialiserTeinte");
-}
-
-void Preparer() {
-    QB_NOT_BUILT_NAMED("mod_PreparationFinir::Preparer");
-}
-
-void PreparerFiltre() {
-    QB_NOT_BUILT_NAMED("mod_PreparationFinir::PreparerFiltre");
 }
 
 } // namespace mod_PreparationFinir

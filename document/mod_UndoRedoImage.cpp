@@ -129,7 +129,10 @@ void InitialiserUndoImage() {
 }
 
 void SauverEtat() {
-    if (!ChangeLImage(D::SousModeOutil)) return;
+    if (ChangeLImage(D::SousModeOutil)) EnregistrerEtat();
+}
+
+void EnregistrerEtat() {
     // A changed transparent layer is no longer empty: leaving keeps it.
     D::CalqueTransparentVide = vb::False;
     int32_t w = 0, h = 0;

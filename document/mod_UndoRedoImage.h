@@ -35,6 +35,9 @@ void InitialiserUndoImage();
 // Pushes the working picture as a new state (fill, filter, bevel, eraser and
 // mask-filter tools only).
 void SauverEtat();
+// Pushes the working picture whatever the current sub-mode: the tool switch
+// records the work of the tool it closes after the new sub-mode is set.
+void EnregistrerEtat();
 // Moves one state back (false) or forward (true) and shows it; a state that
 // cannot be read leaves the picture as it is, with one message.
 void AnnulerRetablir(bool retablir);

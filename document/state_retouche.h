@@ -108,6 +108,21 @@ inline vb::Bool16 TraceEnregistre = vb::False;
 inline int32_t OptionSelection3417 = 0;
 inline int32_t StyleBevel = 0;
 
+// Pixel tool switch: the sub-mode whose buffers are held, closed by the next
+// switch; while SauterPreparation is set a switch only tears down. The brush
+// kind whose buffers are held; the brush opacity 0 to 255 and the user's
+// opacity kept while a kind imposes its own. The user chose to keep the
+// mask-filter result when its window closed.
+inline int32_t SousModePrecedent = 0;
+inline vb::Bool16 SauterPreparation = vb::False;
+inline int32_t ModePinceauPrecedent = 0;
+inline int32_t OpacitePinceau = 255, OpacitePinceauSauvee = 255;
+inline vb::Bool16 AppliquerMasqueFiltre = vb::False;
+// Hardness 0 to 100 of the raster brush's tip; the comb came from the comb
+// editor, so brush changes keep it.
+inline int32_t DuretePinceau = 0;
+inline vb::Bool16 PeigneDefini = vb::False;
+
 // ---- Working buffers of picture retouching ----
 // Pictures are QImage in Format_ARGB32 (bytes blue, green, red, alpha, as
 // Tarnwick expects); a null picture is a buffer not held. Pixel arrays hold

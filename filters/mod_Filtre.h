@@ -56,6 +56,16 @@ void AppliquerReductionBruit();
 void AppliquerNettete();
 void AppliquerPasseHaut();
 
+// Releases of the filter tables: fixed gammas, filter pictures, histogram,
+// equaliser, and the look-up tables of the current filter.
+void LibererGammasFixes();
+void LibererImagesFiltre();
+void LibererHistogramme();
+void LibererEgaliseur();
+void LibererTablesFiltre();
+// Starts the progress display and freezes the canvas for a long preparation.
+void DemarrerProgression();
+
 } // namespace mod_Filtre
 
 #endif

@@ -45,4 +45,28 @@ void AppliquerReductionBruit() { QB_NOT_BUILT_NAMED("mod_Filtre::AppliquerReduct
 void AppliquerNettete() { QB_NOT_BUILT_NAMED("mod_Filtre::AppliquerNettete"); }
 void AppliquerPasseHaut() { QB_NOT_BUILT_NAMED("mod_Filtre::AppliquerPasseHaut"); }
 
+void LibererGammasFixes() {
+    QB_NOT_BUILT_NAMED("mod_Filtre::LibererGammasFixes");
+}
+
+void LibererImagesFiltre() {
+    QB_NOT_BUILT_NAMED("mod_Filtre::LibererImagesFiltre");
+}
+
+void LibererHistogramme() {
+    QB_NOT_BUILT_NAMED("mod_Filtre::LibererHistogramme");
+}
+
+void LibererEgaliseur() {
+    QB_NOT_BUILT_NAMED("mod_Filtre::LibererEgaliseur");
+}
+
+void LibererTablesFiltre() {
+    QB_NOT_BUILT_NAMED("mod_Filtre::LibererTablesFiltre");
+}
+
+void DemarrerProgression() {
+    QB_NOT_BUILT_NAMED("mod_Filtre::DemarrerProgression");
+}
+
 } // namespace mod_Filtre

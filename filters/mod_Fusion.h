@@ -44,6 +44,9 @@ void ChoisirImageCalque();
 void CreerCalqueNeutre();
 void FermerCalque();
 
+// Makes the working picture from the blend-layer texture being edited.
+void RendreFusionEnImage();
+
 } // namespace mod_Fusion
 
 #endif

@@ -45,4 +45,8 @@ void FermerCalque() {
     QB_NOT_BUILT_NAMED("mod_Fusion::FermerCalque");
 }
 
+void RendreFusionEnImage() {
+    QB_NOT_BUILT_NAMED("mod_Fusion::RendreFusionEnImage");
+}
+
 } // namespace mod_Fusion

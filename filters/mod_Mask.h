@@ -47,6 +47,9 @@ void ReporterTravailSurMasque();
 void AppliquerMasqueCirculaire(bool depuisTravail);
 void AppliquerMasque();
 
+// Makes the working picture from the mask texture being edited.
+void RendreMasqueEnImage();
+
 } // namespace mod_Mask
 
 #endif

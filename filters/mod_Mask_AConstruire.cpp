@@ -64,4 +64,8 @@ void AppliquerMasqueCirculaire(bool depuisTravail) {
 
 void AppliquerMasque() { QB_NOT_BUILT_NAMED("mod_Mask::AppliquerMasque"); }
 
+void RendreMasqueEnImage() {
+    QB_NOT_BUILT_NAMED("mod_Mask::RendreMasqueEnImage");
+}
+
 } // namespace mod_Mask

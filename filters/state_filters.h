@@ -5,6 +5,9 @@
 #ifndef FILTERS_STATE_FILTERS_H
 #define FILTERS_STATE_FILTERS_H
 
+#include <QImage>
+
+#include <array>
 #include <atomic>
 #include <cstdint>
 
@@ -71,6 +74,14 @@ inline std::atomic<int32_t> NiveauConversion{20};
 // The gamma strip is being adjusted (the brightness and contrast strips are
 // then held at 0); read on the user-interface thread only.
 inline std::atomic<bool> GammaEnCours{false};
+
+// Filter preparation (user-interface thread only): the family prepared
+// last; the curves and levels windows are open. Three picture slots hand the
+// working picture to the colour reduction: slot 0 the working picture, slot 2
+// its copy at LargeurApercu x HauteurApercu, slot 1 the reduction's scratch.
+inline int32_t FamilleFiltrePrecedente = 0;
+inline bool CourbesOuvert = false, NiveauxOuvert = false;
+inline std::array<QImage, 3> ImagesImagerie;
 
 } // namespace mod_Declaration
 

@@ -20,6 +20,7 @@
 #include "core/MTConnector.h"
 #include "ui/VueCanevas.h"
 
+#include <QImage>
 #include <QMainWindow>
 #include <QPointF>
 #include <QRectF>
@@ -136,6 +137,7 @@ public:
     void picMarge_MouseUp(QMouseEvent* event);
     void picMarge_Paint();
     void picMarge_DblClick();
+    void AfficherBarreMarge();
     // Canvas input. Built so far: the pointer's constraint step of a move
     // (canvas/input/pointer_constraints) and the ruler marks.
     void picDraw_MouseDown(QMouseEvent* event);
@@ -440,6 +442,7 @@ public:
     QLabel* picMotif = nullptr;    // hatch samples
     QLabel* picGradient = nullptr; // gradient bar
     QLabel* picMarge = nullptr;    // margin bar
+    QImage barreMargeAffichee_;    // the bar picMarge shows
     QWidget* cnrTeinte = nullptr;  // hue swatch
     QFontComboBox* FontCombo = nullptr;
     QComboBox* ComboPlugIns = nullptr; // plug-in list of the filter ribbon

@@ -20,6 +20,7 @@
 #include "document/state_editing.h"
 #include "document/state_transformation.h"
 #include "document/tool_modes.h"
+#include "filters/mod_ClairFonce.h"
 #include "i18n/mod_Aide.h"
 #include "platform/command_bars.h"
 #include "platform/not_built.h"
@@ -294,12 +295,28 @@ void frm_SVG::ConnecterServices() {
     s.UnSetPicDrag = [this] { UnSetPicDrag(); };
     s.SetDragSelection = [this] { SetDragSelection(); };
     s.ReCalculAllCadres = [this] { ReCalculAllCadres(); };
+    s.DessinerBarreClairFonce = [this] {
+        mod_ClairFonce::DessinerBarreClairFonce();
+        AfficherBarreMarge();
+    };
+    s.TesterMarqueurs = [this](int x, int y) {
+        mod_ClairFonce::TesterMarqueurs(x, y);
+        AfficherBarreMarge();
+    };
     s.CacherMarqueursAimant = [] {
         if (frm_SVG* window = frm_SVG::Instance()) {
             window->ShapeHitX->hide();
             window->ShapeHitY->hide();
         }
     };
+}
+
+// The margin bar's surface into picMarge. The label repaints on a new picture
+// and its paint draws the bar again: an unchanged bar is not handed back.
+void frm_SVG::AfficherBarreMarge() {
+    if (!picMarge || D::SurfaceMarge.Bitmap.isNull() || D::SurfaceMarge.Bitmap == barreMargeAffichee_) return;
+    barreMargeAffichee_ = D::SurfaceMarge.Bitmap.copy();
+    picMarge->setPixmap(QPixmap::fromImage(barreMargeAffichee_));
 }
 
 // The back buffer goes with the window, before the application ends.

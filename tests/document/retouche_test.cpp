@@ -335,16 +335,14 @@ TEST_F(Retouche, EntryPreparesTheSubModeThenTheBrush) {
     const QString fichier = Ecrire(Unie(40, 20, QColor(0, 200, 0)), "photo.png");
     D::ObjetCourant = AjouterImage(fichier, 10, 20, 210, 120);
     D::SousModeOutil = RetoucheSelection;
-    std::vector<std::string> journal;
-    qb::SetNotBuiltJournal(&journal);
+    D::SousModePrecedent = RetoucheFiltre;
+    D::ModePinceau = 4;
+    D::ModePinceauPrecedent = 99;
     D::ModeOutil = OutilRetouche;
     P::EntrerModeImage();
-    qb::SetNotBuiltJournal(nullptr);
-    const auto finir = std::find(journal.begin(), journal.end(), "mod_PreparationFinir::Finir");
-    const auto preparer = std::find(journal.begin(), journal.end(), "mod_PreparationFinir::Preparer");
-    ASSERT_NE(finir, journal.end());
-    ASSERT_NE(preparer, journal.end());
-    EXPECT_LT(finir - journal.begin(), preparer - journal.begin());
+    // The set-up of sub-mode 0 ran (and recorded it), then the brush was prepared.
+    EXPECT_EQ(D::SousModePrecedent, RetoucheSelection);
+    EXPECT_EQ(D::ModePinceauPrecedent, 4);
     EXPECT_EQ(D::SousModeOutil, RetouchePinceau);
     EXPECT_EQ(D::RetoucheActive, vb::True);
     EXPECT_EQ(D::curImage.size(), QSize(40, 20));

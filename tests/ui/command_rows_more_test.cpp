@@ -202,21 +202,24 @@ TEST_F(MoreCommandRowsTest, ChoicesRecordTheirFamilyAndSubChoiceOnly) {
         const char* preparation;
     };
     const Case cases[] = {
-        {40041, 1, &FiltreFlou, 1, "frm_SVG.ModifierTitreFiltre", "mod_PreparationFinir::PreparerFiltre"},
-        {40003, 2, &FiltreFlou, 1, "frm_SVG.ModifierTitreFiltre", "mod_PreparationFinir::PreparerFiltre"},
-        {40025, 0, &FiltreCourant, 5, "frm_SVG.ModifierTitreFiltre", "mod_PreparationFinir::PreparerFiltre"},
-        {40052, 6, &FiltreMorphologie, 2, "frm_SVG.ModifierTitreFiltre", "mod_PreparationFinir::PreparerFiltre"},
-        {40064, 7, &FiltreEffet, 4, "frm_SVG.ModifierTitreFiltre", "mod_PreparationFinir::PreparerFiltre"},
-        {40067, 7, &FiltreEffet, 5, "frm_SVG.ModifierTitreFiltre", "mod_PreparationFinir::PreparerFiltre"},
-        {40065, 7, &FiltreEffet, 6, "frm_SVG.ModifierTitreFiltre", "mod_PreparationFinir::PreparerFiltre"},
-        {40066, 7, &FiltreEffet, 7, "frm_SVG.ModifierTitreFiltre", "mod_PreparationFinir::PreparerFiltre"},
+        {40041, 1, &FiltreFlou, 1, "frm_SVG.ModifierTitreFiltre", "mod_Filtre::LibererEgaliseur"},
+        {40003, 2, &FiltreFlou, 1, "frm_SVG.ModifierTitreFiltre", "mod_Filtre::LibererEgaliseur"},
+        {40025, 0, &FiltreCourant, 5, "frm_SVG.ModifierTitreFiltre", "mod_Filtre::LibererEgaliseur"},
+        {40052, 6, &FiltreMorphologie, 2, "frm_SVG.ModifierTitreFiltre", "mod_Filtre::LibererEgaliseur"},
+        {40064, 7, &FiltreEffet, 4, "frm_SVG.ModifierTitreFiltre", "mod_Filtre::LibererEgaliseur"},
+        {40067, 7, &FiltreEffet, 5, "frm_SVG.ModifierTitreFiltre", "mod_Filtre::LibererEgaliseur"},
+        {40065, 7, &FiltreEffet, 6, "frm_SVG.ModifierTitreFiltre", "mod_Filtre::LibererEgaliseur"},
+        {40066, 7, &FiltreEffet, 7, "frm_SVG.ModifierTitreFiltre", "mod_Filtre::LibererEgaliseur"},
     };
     for (const Case& c : cases) {
         journal.clear();
         Run(c.id);
         EXPECT_EQ(FamilleFiltre, c.famille) << c.id;
         EXPECT_EQ(*c.choix, c.valeur) << c.id;
-        EXPECT_EQ(journal, Visible({c.titre, c.preparation})) << c.id;
+        // The filter preparation releases the previous filter's tables first.
+        EXPECT_EQ(journal, Visible({c.titre, c.preparation, "mod_Filtre::LibererHistogramme",
+                                    "mod_Filtre::LibererGammasFixes", "mod_Filtre::LibererImagesFiltre"}))
+            << c.id;
     }
     struct Brush {
         int32_t id, famille;
@@ -233,7 +236,10 @@ TEST_F(MoreCommandRowsTest, ChoicesRecordTheirFamilyAndSubChoiceOnly) {
         Run(b.id);
         EXPECT_EQ(ModePinceau, b.famille) << b.id;
         EXPECT_EQ(*b.variante, b.valeur) << b.id;
-        EXPECT_EQ(journal, Visible({"frm_SVG.ModifierTitrePinceau", "mod_PreparationFinir::Preparer"})) << b.id;
+        // The title, then the brush kind prepared.
+        ASSERT_FALSE(journal.empty()) << b.id;
+        EXPECT_EQ(journal.front(), "frm_SVG.ModifierTitrePinceau") << b.id;
+        EXPECT_EQ(ModePinceauPrecedent, b.famille) << b.id;
     }
     // Pop-up entries without a row.
     for (const int32_t id : {40001, 40002, 40007, 40008, 41001, 41002, 41003, 41005})

@@ -391,8 +391,9 @@ TEST_F(SecondHalfRowsTest, PixelSubModesMotifAndMaskTextures) {
     ModeOutil = 18;
     const std::vector<Case> cases = {
         {"3902 sets sub-mode 0, finishes the edit and redraws the picture", 3902, [] { SousModeOutil = 3; },
-         {"mod_PreparationFinir::Finir"}, [] { EXPECT_EQ(SousModeOutil, 0); }},
-        {"3907 also stops the caret", 3907, nullptr, {"mod_PreparationFinir::Finir", "frm_SVG.ArreterTimerCaret"},
+         {"frm_Vignette::Courbe2DataMouse", "frm_SVG::SetCurImageTexture", "ChoisirCurseur"},
+         [] { EXPECT_EQ(SousModeOutil, 0); }},
+        {"3907 also stops the caret", 3907, nullptr, {"frm_Vignette::Courbe2DataMouse", "ChoisirCurseur", "frm_SVG.ArreterTimerCaret"},
          [] { EXPECT_EQ(SousModeOutil, 9); }},
         {"3919 while the motif preview is on shows the mask and turns the preview off", 3919,
          [] {

@@ -166,9 +166,12 @@ TEST_F(CommandRowsTest, ToolRowsSetTheModeSwitchTheRibbonAndKeepTheBusyFlag) {
         {0, 0, 2006, 7, 0, {"frm_SVG.ChangeCommandBars", "frm_SVG.ArreterTimerCaret"}},
         {0, 0, 2030, 6, 0, {"frm_SVG.ChangeCommandBars", "frm_SVG.ArreterTimerCaret"}},
         {0, 4, 2014, 18, 4, {"frm_SVG.ChangeCommandBars", "frm_SVG.ArreterTimerCaret"}},
-        // Sub-mode only: no ribbon switch, the tool stays.
-        {18, 3, 2016, 18, 8, {"mod_PreparationFinir::Finir", "frm_SVG.ArreterTimerCaret"}},
-        {18, 3, 2017, 18, 7, {"mod_PreparationFinir::Finir", "frm_SVG.ArreterTimerCaret"}},
+        // Sub-mode only: no ribbon switch, the tool stays; the journal shows the
+        // switch closing the previous sub-mode and setting up the new one.
+        {18, 3, 2016, 18, 8,
+         {"frm_Vignette::Courbe2DataMouse", "mod_Filtre::DemarrerProgression", "mod_BrosseSub::PreparerMasqueBrosse",
+          "ChoisirCurseur", "frm_SVG.ArreterTimerCaret"}},
+        {18, 3, 2017, 18, 7, {"mod_Filtre::LibererTablesFiltre", "ChoisirCurseur", "frm_SVG.ArreterTimerCaret"}},
         // Picture entries leave the caret to the switch.
         {0, 0, 2020, 18, 1, {"frm_SVG.ChangeCommandBars"}},
         {0, 0, 2021, 18, 3, {"frm_SVG.ChangeCommandBars"}},
@@ -178,10 +181,10 @@ TEST_F(CommandRowsTest, ToolRowsSetTheModeSwitchTheRibbonAndKeepTheBusyFlag) {
           "frm_SVG.ModifierTitrePinceau"}},
         {0, 0, 2024, 18, 4,
          {"frm_SVG.ChangeCommandBars", "frm_SVG.SelectPane 2", "frm_SVG.ArreterTimerCaret", "mod_Bevel::CreerBevel"}},
-        {18, 5, 2050, 18, 0, {"mod_PreparationFinir::Finir"}},
+        {18, 5, 2050, 18, 0, {"mod_Effet3D::ValiderEffet3D", "frm_SVG::SetCurImageTexture", "ChoisirCurseur"}},
         {18, 1, 2054, 18, 2,
-         {"frm_SVG.Opacite 0", "frm_SVG.ListIndex 4 3700 1", "mod_PreparationFinir::Finir",
-          "mod_Remplissage::Remplir"}},
+         {"frm_SVG.Opacite 0", "frm_SVG.ListIndex 4 3700 1", "frm_Vignette::Courbe2DataMouse",
+          "mod_BrosseSub::PreparerMasqueBrosse", "ChoisirCurseur", "mod_Remplissage::Remplir"}},
     };
     for (const Case& c : cases) {
         journal.clear();

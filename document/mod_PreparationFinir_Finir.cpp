@@ -1,0 +1,296 @@
+// The pixel tool switch: the teardown of the sub-mode that was open
+// (SousModePrecedent) and the set-up of the current one (SousModeOutil), with
+// the set-ups of the pixel selection and of the 3D handles.
+#include "document/mod_PreparationFinir.h"
+
+#include "brushes/mod_BrosseSub.h"
+#include "brushes/mod_Curseur.h"
+#include "brushes/mod_Pinceau.h"
+#include "canvas/mod_Tracer.h"
+#include "canvas/state_canvas.h"
+#include "canvas/state_view.h"
+#include "core/main_window.h"
+#include "core/state_resources.h"
+#include "core/state_startup.h"
+#include "document/busy_cursor.h"
+#include "document/mod_DetruireAutre.h"
+#include "document/mod_Remplissage.h"
+#include "document/mod_SelectionMatricielle.h"
+#include "document/mod_UndoRedo.h"
+#include "document/mod_UndoRedoImage.h"
+#include "document/mod_UndoRedoPinceau.h"
+#include "document/state_retouche.h"
+#include "document/state_transformation.h"
+#include "document/state_undo.h"
+#include "document/tool_modes.h"
+#include "filters/fenetres_Filtres_AConstruire.h"
+#include "filters/mod_Bevel.h"
+#include "filters/mod_Filtre.h"
+#include "filters/mod_Fusion.h"
+#include "filters/mod_Mask.h"
+#include "filters/state_filters.h"
+#include "i18n/mod_Caption.h"
+#include "platform/dialogs.h"
+#include "platform/vb_numbers.h"
+#include "ui/frm_Vignette.h"
+#include "ui/state_shell.h"
+#include "vector/mod_DetourageSelection.h"
+
+#include <QWidget>
+#include <cmath>
+
+namespace mod_PreparationFinir {
+
+namespace D = mod_Declaration;
+using namespace tool_modes;
+
+namespace {
+
+void Effacer(std::vector<uint8_t>& v) { std::vector<uint8_t>().swap(v); }
+void Effacer(std::vector<int32_t>& v) { std::vector<int32_t>().swap(v); }
+
+// Closing the mask-filter window: Yes to caption 918 (or a question that
+// could not be asked) keeps its result; the window closes either way.
+void FermerMasqueFiltre() {
+    D::ApercuApplique = vb::False;
+    if (!vb::IsTrue(D::FiltreMasqueOuvert)) return;
+    if (vb::MsgBox(mod_Caption::CaptionOuVide(918), vb::vbYesNo) != vb::vbNo) D::AppliquerMasqueFiltre = vb::True;
+    frm_MaskFiltre::Decharger();
+    D::FiltreMasqueOuvert = vb::False;
+}
+
+void FinirSelectionRapide() {
+    frm_Vignette::Courbe2DataMouse();
+    D::TextureImageAJour = vb::False;
+    D::TextureImage = QBrush();
+}
+
+void FinirPinceau() {
+    mod_BrosseSub::LibererBrosseMotif();
+    D::MotifSelection = QBrush();
+    Effacer(D::DataMask);
+    D::mImagePartielle = QImage();
+    D::RejeuTrace = D::EnregistrementSouris = vb::False;
+    if (vb::IsTrue(D::AttenuationEnAttente) &&
+        vb::MsgBox(mod_Caption::CaptionOuVide(194), vb::vbYesNo) == vb::vbYes)
+        mod_Pinceau::ValiderPinceau();
+    D::AncCurImageRoot = QImage();
+    LibererBitmapTravail();
+    D::curImageGraphics.reset();
+    D::curImageBlancheGraphics.reset();
+    D::curImageBlanche = QImage();
+    D::curImageTempGraphics.reset();
+    D::curImageTemp = QImage();
+    D::CalquePinceau = QImage();
+    // The caller has already set the next sub-mode: the brush's work is
+    // recorded as the brush's, whatever tool comes next.
+    mod_UndoRedoImage::EnregistrerEtat();
+    mod_UndoRedoPinceau::EffacerEtats();
+    if (D::ModePinceauPrecedent >= 9 && D::ModePinceauPrecedent <= 11) {
+        D::OpacitePinceau = D::OpacitePinceauSauvee;
+        Effacer(D::DataPlus);
+        Effacer(D::DataMoins);
+    }
+}
+
+void FinirMotif() {
+    if (vb::IsTrue(D::ApercuMotif) && D::TypeRemplissage == 1) {
+        mod_BrosseSub::RemplirBitmapBrosse();
+        mod_Remplissage::Remplir(true, true);
+        D::ApercuMotif = vb::False;
+    }
+    if (vb::IsTrue(D::PlacementMasque[1]) && D::ModeRemplissage > 2) {
+        mod_Mask::RecreerMasque();
+        mod_Remplissage::Remplir(true, true);
+        D::PlacementMasque = {};
+    }
+    for (QImage* vue : {&D::curImageRed, &D::curImageGreen, &D::curImageBlue, &D::curImageGrey, &D::MaskImage,
+                        &D::sMaskImage})
+        *vue = QImage();
+    D::MaskTexture = QBrush();
+    D::MaskMatrix = QTransform();
+    mod_BrosseSub::LibererBrosseMotif();
+}
+
+void FinirFiltre() {
+    mod_Filtre::LibererGammasFixes();
+    mod_Filtre::LibererImagesFiltre();
+    mod_Filtre::LibererHistogramme();
+    mod_Filtre::LibererEgaliseur();
+    FermerMasqueFiltre();
+    ViderImagesImagerie();
+    FermerFenetresReglage(-1, -1);
+    Effacer(D::DataSource);
+    mod_Filtre::LibererTablesFiltre();
+}
+
+void FinirGomme() {
+    D::mImagePartielle = QImage();
+    D::curImageTempGraphics.reset();
+    D::curImageTemp = QImage();
+}
+
+void FinirDetourage() {
+    // A selection still waiting to be traced becomes a selection shape, and
+    // limits the next tools.
+    if (vb::IsTrue(D::SelectionPixelsEnCours)) {
+        mod_DetourageSelection::SelectionVersChemin();
+        mod_SelectionMatricielle::TransformerSelection();
+        D::ImageSelection = QImage();
+        D::RestreindreSelection = vb::True;
+    }
+    mod_DetourageSelection::LibererCalqueMasque();
+    Effacer(D::TopoReduc);
+    Effacer(D::Topo);
+    Effacer(D::tabDone);
+    Effacer(D::DataMask);
+    Effacer(D::DataBorder);
+}
+
+void FinirEdition() {
+    if (vb::IsTrue(D::EditionMasque)) mod_Mask::RendreMasqueEnImage();
+    else if (vb::IsTrue(D::EditionFusion)) mod_Fusion::RendreFusionEnImage();
+}
+
+void FinirMasqueFusion() {
+    FermerMasqueFiltre();
+    D::FusionTexture = QBrush();
+    D::FusionImage = QImage();
+    D::FusionMatrix = QTransform();
+    mod_Fusion::AfficherCalque();
+    mod_Filtre::LibererTablesFiltre();
+    D::FusionEnAttente = vb::False;
+}
+
+void Demonter(int32_t sousMode) {
+    switch (sousMode) {
+    case RetoucheSelection: FinirSelectionRapide(); break;
+    case RetouchePinceau: FinirPinceau(); break;
+    case RetoucheMotif: FinirMotif(); break;
+    case RetoucheFiltre: FinirFiltre(); break;
+    case RetoucheBiseau: D::RestreindreSelection = vb::False; break;
+    case RetouchePinceauSimple: FinirGomme(); break;
+    case RetoucheDetourage: FinirDetourage(); break;
+    case RetoucheEffet3D:
+        FinirEffet3D();
+        mod_UndoRedo::SauverEtat(true);
+        break;
+    case RetoucheMasque:
+        FermerMasqueFiltre();
+        mod_Filtre::LibererTablesFiltre();
+        break;
+    case RetoucheFusion: FinirEdition(); break;
+    case RetoucheMasqueFusion: FinirMasqueFusion(); break;
+    default: break;
+    }
+    D::PlacementMasque = {};
+    D::ApercuMotif = vb::False;
+}
+
+void Monter(int32_t sousMode) {
+    switch (sousMode) {
+    case RetoucheSelection:
+        main_window::Appeler(main_window::Services().SetCurImageTexture, "frm_SVG::SetCurImageTexture");
+        mod_Tracer::RedessinerImage();
+        break;
+    case RetouchePinceau:
+        SauverImageCourante();
+        Preparer();
+        mod_Tracer::RedessinerImage();
+        mod_UndoRedoPinceau::InitialiserEtats();
+        break;
+    case RetoucheMotif:
+        D::CalqueTransparentVide = vb::False;
+        SauverImageCourante();
+        mod_Tracer::Redessiner(false);
+        mod_BrosseSub::PreparerMasqueBrosse(true);
+        break;
+    case RetoucheFiltre:
+        mod_Filtre::DemarrerProgression();
+        mod_BrosseSub::PreparerMasqueBrosse(true);
+        PreparerFiltre();
+        mod_Tracer::RedessinerImage();
+        break;
+    case RetoucheBiseau:
+        SauverImageCourante();
+        mod_BrosseSub::PreparerMasqueBrosse(true);
+        mod_Bevel::CreerBevel();
+        break;
+    case RetoucheDetourage:
+        D::CalqueTransparentVide = vb::False;
+        if (D::ActionEnCours) break;
+        D::ActionEnCours = true;
+        PreparerSelection();
+        break;
+    case RetoucheEffet3D:
+        EnregistrerImageObjet();
+        SauverImageCourante();
+        PreparerCoins3D();
+        break;
+    case RetoucheMasque:
+        mod_Filtre::DemarrerProgression();
+        SauverImageCourante();
+        CreerImagesReduites();
+        CopierPixels(true);
+        mod_UndoRedo::SauverEtat(true);
+        mod_BrosseSub::PreparerMasqueBrosse(true);
+        break;
+    default: // the eraser, the edited layers, the blend tool and seam carving prepare themselves
+        break;
+    }
+}
+
+// The replay buttons of the layers pane serve the quick selection and the brush.
+void MontrerBoutonsRejeu() {
+    frm_Vignette* volet = frm_Vignette::Instance();
+    if (!volet) return;
+    const bool visibles = D::SousModeOutil == RetoucheSelection || D::SousModeOutil == RetouchePinceau;
+    for (const char* nom : {"cmdPlay", "cmdPlayFast"})
+        if (QWidget* bouton = volet->findChild<QWidget*>(QLatin1String(nom))) bouton->setVisible(visibles);
+}
+
+} // namespace
+
+void Finir(bool SansFin) {
+    if (!SansFin) {
+        Demonter(D::SousModePrecedent);
+        if (D::ModeOutil != OutilRetouche) return;
+    }
+    if (vb::IsTrue(D::SauterPreparation)) return;
+    if (SansFin) mod_Tracer::RedessinerImage();
+    if (D::SousModeOutil != RetouchePinceau && D::SousModeOutil != RetoucheFiltre) mod_DetruireAutre::DetruireAutre();
+    busy_cursor::CurseurAttente();
+    Monter(D::SousModeOutil);
+    LibererSiPasFiltre();
+    D::EnregistrementSouris = D::RejeuTrace = vb::False;
+    D::SousModePrecedent = D::SousModeOutil;
+    MontrerBoutonsRejeu();
+    mod_Curseur::ChoisirCurseur();
+    busy_cursor::CurseurFleche();
+}
+
+void PreparerSelection() {
+    SauverImageCourante();
+    CreerImagesReduites();
+    if (!D::sImage.isNull()) D::data = mod_UndoRedoImage::PixelsImage(D::sImage);
+    const int32_t w = D::LargeurApercu, h = D::HauteurApercu;
+    if (w > 0 && h > 0) {
+        D::sPixelSelected.assign(size_t(w) * 4 * size_t(h) + 1, 0);
+        D::tabDone.assign(size_t(w + 1) * size_t(h + 1), 0);
+    }
+    D::ActionEnCours = false;
+    D::SelectionPixelsEnCours = vb::False;
+    mod_DetourageSelection::EffacerSelection();
+}
+
+void PreparerCoins3D() {
+    CreerImagesReduites();
+    const int32_t x = vb::CLng(D::ImagePositionX), y = vb::CLng(D::ImagePositionY);
+    const int32_t l = vb::CLng(D::ImageAffLargeur), h = vb::CLng(D::ImageAffHauteur);
+    D::Coins3D = {QPoint(x, y), QPoint(x + l, y), QPoint(x + l, y + h), QPoint(x, y + h)};
+    // The three angles at 0 and the scale at 100.
+    D::AnglesEffet3D = {0, 0, 0, 100};
+    mod_Tracer::Redessiner(false);
+}
+
+} // namespace mod_PreparationFinir
