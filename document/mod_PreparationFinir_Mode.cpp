@@ -27,6 +27,7 @@
 #include "document/state_transformation.h"
 #include "document/state_undo.h"
 #include "document/tool_modes.h"
+#include "ui/state_ribbon.h"
 #include "filters/mod_Fusion.h"
 #include "filters/mod_Mask.h"
 #include "i18n/captions_propres.h"
@@ -134,7 +135,7 @@ void EntrerModeImage() {
     mod_CreerPathRegionBorder::CreerRegion();
     D::Commande3520Active = vb::False;
     if (GenreCourant() < object_kinds::GenreImage) mod_Creation::ConvertirObjetEnImageRetouche();
-    D::SelectionActive = vb::False;
+    D::SelectionPresente = vb::False;
     D::CouleurFond = 0xFFFFFF;
     mod_Tracer::Redessiner(false);
 
