@@ -24,6 +24,11 @@ std::vector<QString>& RetenusChemins() {
     return retenus;
 }
 
+std::vector<QString>& RetenusVolet() {
+    static std::vector<QString> retenus;
+    return retenus;
+}
+
 // Keeps the entries premiere..derniere that a caption table holds: a file
 // written before the later messages of a block existed ends inside it, and
 // keeps its texts for the messages it has.
@@ -110,6 +115,13 @@ const std::vector<QString>& TextesFrancaisChemins() {
     return textes;
 }
 
+const std::vector<QString>& TextesFrancaisVolet() {
+    static const std::vector<QString> textes = {
+        QStringLiteral("Bibliothèque de formes"),
+    };
+    return textes;
+}
+
 void Retenir(const std::vector<QString>& captions) {
     // A file made before these messages existed keeps the French texts for
     // the messages it lacks or leaves blank.
@@ -117,6 +129,7 @@ void Retenir(const std::vector<QString>& captions) {
     RetenirBloc(captions, PremiereCalques, DerniereCalques, RetenusCalques());
     RetenirBloc(captions, PremiereRetouche, DerniereRetouche, RetenusRetouche());
     RetenirBloc(captions, PremiereChemins, DerniereChemins, RetenusChemins());
+    RetenirBloc(captions, PremiereVolet, DerniereVolet, RetenusVolet());
 }
 
 QString Texte(int32_t n) {
@@ -127,6 +140,8 @@ QString Texte(int32_t n) {
         return TexteBloc(n, PremiereRetouche, RetenusRetouche(), TextesFrancaisRetouche());
     if (n >= PremiereChemins && n <= DerniereChemins)
         return TexteBloc(n, PremiereChemins, RetenusChemins(), TextesFrancaisChemins());
+    if (n >= PremiereVolet && n <= DerniereVolet)
+        return TexteBloc(n, PremiereVolet, RetenusVolet(), TextesFrancaisVolet());
     return QString();
 }
 

@@ -57,6 +57,11 @@ inline constexpr int32_t PremiereChemins = 2160;
 inline constexpr int32_t CheminTropDePoints = 2160; // %1 the most points a path holds
 inline constexpr int32_t DerniereChemins = 2160;
 
+// A block from 2230 for the layers pane.
+inline constexpr int32_t PremiereVolet = 2230;
+inline constexpr int32_t BibliothequeFormes = 2230; // layers pane tool bar: the shape library button
+inline constexpr int32_t DerniereVolet = 2230;
+
 // Keeps the own messages of a caption table just read from a language file
 // (its entries from Premiere on); a message the file lacks or leaves blank
 // keeps its French text.

@@ -3,6 +3,7 @@
 #include "core/state_resources.h"
 #include "document/state_editing.h"
 #include "document/tool_modes.h"
+#include "i18n/captions_propres.h"
 #include "i18n/mod_Caption.h"
 #include "platform/vb_numbers.h"
 #include "ui/frm_SVG.h"
@@ -52,7 +53,9 @@ constexpr int kGaucheSupprimer = 104;
 constexpr int kCtrl = 2;
 
 // The tool bar's buttons: command id and caption number.
-constexpr std::pair<int32_t, int32_t> kBoutonsBarre[] = {{100, 463}, {101, 464}, {102, 434}, {103, 465}, {200, 2043}};
+// The shape library button's caption is our own (the language files leave 2043 blank).
+constexpr std::pair<int32_t, int32_t> kBoutonsBarre[] = {
+    {100, 463}, {101, 464}, {102, 434}, {103, 465}, {200, captions_propres::BibliothequeFormes}};
 // The right-click menu: command id and the main-window command whose menu caption it shows.
 constexpr std::pair<int32_t, int32_t> kEntreesMenu[] = {{23100, 1103}, {23101, 1104}, {23102, 1105},
                                                         {23103, 1107}, {23104, 1106}, {23105, 1110}};
@@ -106,7 +109,9 @@ void frm_Vignette::Form_Load() {
     CommandBars->setObjectName(QStringLiteral("Standard"));
     CommandBars->addWidget(new QLabel(QStringLiteral(" "), CommandBars));
     for (const auto& [id, caption] : kBoutonsBarre) {
-        QAction* action = CommandBars->addAction(mod_Caption::CaptionOuVide(caption));
+        QAction* action = CommandBars->addAction(caption == captions_propres::BibliothequeFormes
+                                                     ? captions_propres::Texte(caption)
+                                                     : mod_Caption::CaptionOuVide(caption));
         action->setToolTip(action->text());
         action->setObjectName(QStringLiteral("cmd%1").arg(id));
         action->setData(id);
