@@ -14,14 +14,6 @@ void AfficherEnfant(QWidget* owner) {
 void Decharger() { QB_NOT_BUILT_NAMED("frm_Palette::Decharger"); }
 } // namespace frm_Palette
 
-namespace frm_Pression {
-void AfficherEnfant(QWidget* owner) {
-    Q_UNUSED(owner);
-    QB_NOT_BUILT_NAMED("frm_Pression::AfficherEnfant");
-}
-void Decharger() { QB_NOT_BUILT_NAMED("frm_Pression::Decharger"); }
-} // namespace frm_Pression
-
 namespace frm_TipPlay {
 void AfficherModal(QWidget* owner) {
     Q_UNUSED(owner);

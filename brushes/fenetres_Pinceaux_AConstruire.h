@@ -4,21 +4,20 @@
 #ifndef BRUSHES_FENETRES_PINCEAUX_ACONSTRUIRE_H
 #define BRUSHES_FENETRES_PINCEAUX_ACONSTRUIRE_H
 
+#include "brushes/frm_Pression.h"
+
 #include <cstdint>
 
 class QWidget;
 
-// The painter's palette and the pressure profile editor (modeless children
-// of the main window), the replay tip (modal), the brush-preset save (modal).
+// The painter's palette (a modeless child of the main window), the replay
+// tip (modal), the brush-preset save (modal); the pressure profile editor is
+// brushes/frm_Pression.
 namespace frm_Palette {
 bool Visible();
 void AfficherEnfant(QWidget* owner);
 void Decharger();
 } // namespace frm_Palette
-namespace frm_Pression {
-void AfficherEnfant(QWidget* owner);
-void Decharger();
-} // namespace frm_Pression
 namespace frm_TipPlay { void AfficherModal(QWidget* owner); }
 namespace frm_SaveBrush { void AfficherModal(QWidget* owner); }
 // The tips of the correction brush and of the oil variant (modal).

@@ -27,6 +27,7 @@
 #include "document/state_transformation.h"
 #include "document/state_undo.h"
 #include "document/tool_modes.h"
+#include "ui/state_ribbon.h"
 #include "filters/mod_Fusion.h"
 #include "filters/mod_Mask.h"
 #include "i18n/captions_propres.h"

@@ -29,6 +29,11 @@ std::vector<QString>& RetenusSaisie() {
     return retenus;
 }
 
+std::vector<QString>& RetenusVolet() {
+    static std::vector<QString> retenus;
+    return retenus;
+}
+
 // Keeps the entries premiere..derniere that a caption table holds: a file
 // written before the later messages of a block existed ends inside it, and
 // keeps its texts for the messages it has.
@@ -122,6 +127,13 @@ const std::vector<QString>& TextesFrancaisSaisie() {
     return textes;
 }
 
+const std::vector<QString>& TextesFrancaisVolet() {
+    static const std::vector<QString> textes = {
+        QStringLiteral("Bibliothèque de formes"),
+    };
+    return textes;
+}
+
 void Retenir(const std::vector<QString>& captions) {
     // A file made before these messages existed keeps the French texts for
     // the messages it lacks or leaves blank.
@@ -130,6 +142,7 @@ void Retenir(const std::vector<QString>& captions) {
     RetenirBloc(captions, PremiereRetouche, DerniereRetouche, RetenusRetouche());
     RetenirBloc(captions, PremiereChemins, DerniereChemins, RetenusChemins());
     RetenirBloc(captions, PremiereSaisie, DerniereSaisie, RetenusSaisie());
+    RetenirBloc(captions, PremiereVolet, DerniereVolet, RetenusVolet());
 }
 
 QString Texte(int32_t n) {
@@ -142,6 +155,8 @@ QString Texte(int32_t n) {
         return TexteBloc(n, PremiereChemins, RetenusChemins(), TextesFrancaisChemins());
     if (n >= PremiereSaisie && n <= DerniereSaisie)
         return TexteBloc(n, PremiereSaisie, RetenusSaisie(), TextesFrancaisSaisie());
+    if (n >= PremiereVolet && n <= DerniereVolet)
+        return TexteBloc(n, PremiereVolet, RetenusVolet(), TextesFrancaisVolet());
     return QString();
 }
 

@@ -62,6 +62,11 @@ inline constexpr int32_t PremiereSaisie = 2210;
 inline constexpr int32_t CaractereHorsPageDeCode = 2210; // %1 the character typed
 inline constexpr int32_t DerniereSaisie = 2210;
 
+// A block from 2230 for the layers pane.
+inline constexpr int32_t PremiereVolet = 2230;
+inline constexpr int32_t BibliothequeFormes = 2230; // layers pane tool bar: the shape library button
+inline constexpr int32_t DerniereVolet = 2230;
+
 // Keeps the own messages of a caption table just read from a language file
 // (its entries from Premiere on); a message the file lacks or leaves blank
 // keeps its French text.

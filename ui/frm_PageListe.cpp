@@ -9,6 +9,7 @@
 #include "i18n/captions_propres.h"
 #include "i18n/mod_Caption.h"
 #include "platform/vb_numbers.h"
+#include "ui/pane_look.h"
 
 #include <QAction>
 #include <QEvent>
@@ -100,6 +101,7 @@ frm_PageListe::frm_PageListe(QWidget* parent) : QWidget(parent) {
     picPage = new BoitePages(*this, cnrPage);
     picPage->installEventFilter(this);
     cnrPage->installEventFilter(this);
+    pane_look::SuivreStyleFenetre(*this);
     CommandBars_Update();
 }
 

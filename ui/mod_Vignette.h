@@ -116,6 +116,9 @@ void InsererAuDessus(int32_t nouveau, int32_t reference);
 // Adds an empty layer above the current one, or splits the current layer at
 // the edges of the selection; refused with a message past NombreMaxCalques.
 void NouveauCalque();
+// Adds `combien` layers, expanded, after the last; false (with a message) when
+// the page would hold more than NombreMaxCalques.
+bool AjouterCalques(int32_t combien);
 
 
 } // namespace mod_Vignette

@@ -18,8 +18,16 @@ using namespace layers_internal;
 
 namespace {
 
-// Adds `combien` layers, expanded; false (with a message) when the page
-// would hold more than NombreMaxCalques.
+void Calquer(int32_t premiere, int32_t derniere, int32_t calque) {
+    for (int32_t i = premiere; i <= derniere; ++i) {
+        const LigneCalque* l = Ligne(i);
+        if (!l || l->EstCalque != 0) continue;
+        if (ObjetDessin* o = Objet(l->Objet)) o->Calque = int16_t(calque);
+    }
+}
+
+} // namespace
+
 bool AjouterCalques(int32_t combien) {
     const int32_t calques = NombreCalques();
     if (calques + combien > NombreMaxCalques) {
@@ -31,16 +39,6 @@ bool AjouterCalques(int32_t combien) {
     for (int32_t k = calques + 1; k <= calques + combien; ++k) D::EtatsCalques[size_t(k)] = vb::True;
     return true;
 }
-
-void Calquer(int32_t premiere, int32_t derniere, int32_t calque) {
-    for (int32_t i = premiere; i <= derniere; ++i) {
-        const LigneCalque* l = Ligne(i);
-        if (!l || l->EstCalque != 0) continue;
-        if (ObjetDessin* o = Objet(l->Objet)) o->Calque = int16_t(calque);
-    }
-}
-
-} // namespace
 
 void NouveauCalque() {
     const int32_t n = NombreObjets();

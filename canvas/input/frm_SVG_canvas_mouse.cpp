@@ -1239,8 +1239,9 @@ void frm_SVG::QueueRelachement() {
         D::CalqueCourant = o->Calque == 0 ? 1 : o->Calque;
     mod_Vignette::ActualiserListeCalques();
     mod_Vignette::DessinerCalques(0, 0, false, false);
-    // frm_Vignette::SetPosVignetteSelected brings the selected row into view.
-    if (mode == OutilSelection) QB_NOT_BUILT();
+    // A selection made on the canvas brings its row into view in the layers pane.
+    if (mode == OutilSelection)
+        if (frm_Vignette* volet = frm_Vignette::Instance()) volet->SetPosVignetteSelected();
     if (!Vrai(D::FocusRetabli)) {
         SetPicDrag();
         setUpdatesEnabled(false);

@@ -295,7 +295,7 @@ TEST_F(SecondHalfRowsTest, BrushAndStrokeOptions) {
              RejeuTrace = vb::False;
              SelectionPresente = vb::True;
          },
-         {"mod_SaveMouse::ActiverEnregistrementSouris", "frm_Pression::Decharger", "TransformerSelection",
+         {"mod_SaveMouse::ActiverEnregistrementSouris", "TransformerSelection",
           "mod_Selection::TerminerSelection"},
          [] {
              EXPECT_EQ(Option3001, vb::True);
@@ -306,7 +306,7 @@ TEST_F(SecondHalfRowsTest, BrushAndStrokeOptions) {
              EnregistrementSouris = vb::True;
              RejeuTrace = vb::True;
          },
-         {"mod_SaveMouse::ActiverEnregistrementSouris", "frm_Pression::Decharger", "frm_Pression::Decharger",
+         {"mod_SaveMouse::ActiverEnregistrementSouris",
           "mod_Selection::TerminerSelection"},
          [] { EXPECT_EQ(RejeuTrace, vb::False); }},
         {"3001 without a selection marks the current object's and both flags", 3001,
@@ -336,7 +336,7 @@ TEST_F(SecondHalfRowsTest, BrushAndStrokeOptions) {
              EXPECT_EQ(Option3001, vb::True);
          }},
         {"3157 off again turns the restriction off and closes the editor", 3157,
-         [] { TraceEnregistre = vb::True; }, {"frm_Vignette::Courbe2DataMouse", "frm_Pression::Decharger"},
+         [] { TraceEnregistre = vb::True; }, {"frm_Vignette::Courbe2DataMouse"},
          [] { EXPECT_EQ(Option3001, vb::False); }},
         {"3112 from a button prepares nothing", 3112, [] { ModeWarp = 4; }, {}, [] { EXPECT_EQ(ModeWarp, 4); }},
         {"3112 from its list takes index - 1", 3112, nullptr,
