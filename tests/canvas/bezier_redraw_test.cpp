@@ -60,6 +60,9 @@ protected:
 };
 
 TEST_F(BezierRedrawTest, SymmetricConstructionDrawsThePathMirroredAboutItsFirstPoint) {
+#ifdef QB_RELEASE
+    GTEST_SKIP() << "counts calls of not-built services, which optimised builds do not record";
+#endif
     Construire();
     D::Option1535 = vb::True;
     mod_Tracer::RedessinerBezier();

@@ -222,6 +222,9 @@ TEST_F(OutilsPixels, AWaitingAttenuationIsAskedAndTheStateStillRecorded) {
 }
 
 TEST_F(OutilsPixels, TheMaskFilterWindowClosesWhateverTheAnswer) {
+#ifdef QB_RELEASE
+    GTEST_SKIP() << "counts calls of not-built services, which optimised builds do not record";
+#endif
     for (int reponse : {vb::vbYes, vb::vbNo}) {
         D::SousModePrecedent = RetoucheFiltre;
         D::SousModeOutil = RetoucheBiseau;
@@ -302,6 +305,9 @@ TEST_F(OutilsPixels, ACombFromTheEditorSurvivesBrushChanges) {
 }
 
 TEST_F(OutilsPixels, TheOilTipIsRebuiltOnceWhenAlreadyHardAndOpaque) {
+#ifdef QB_RELEASE
+    GTEST_SKIP() << "counts calls of not-built services, which optimised builds do not record";
+#endif
     D::Preferences.TipHuileMasque = vb::True;
     D::TypePinceau = 2;
     D::DuretePinceau = 50;
@@ -331,6 +337,9 @@ TEST_F(OutilsPixels, AnUnknownKindOnlyReleasesTheReducedCopies) {
 // ---- Filters ----
 
 TEST_F(OutilsPixels, TheLevelsWindowStaysForLevelsAndClosesForAnotherFilter) {
+#ifdef QB_RELEASE
+    GTEST_SKIP() << "counts calls of not-built services, which optimised builds do not record";
+#endif
     D::SousModeOutil = RetoucheFiltre;
     D::FamilleFiltre = 0;
     D::FiltreCourant = 13;
@@ -346,6 +355,9 @@ TEST_F(OutilsPixels, TheLevelsWindowStaysForLevelsAndClosesForAnotherFilter) {
 }
 
 TEST_F(OutilsPixels, FilterPreparationsByFamily) {
+#ifdef QB_RELEASE
+    GTEST_SKIP() << "counts calls of not-built services, which optimised builds do not record";
+#endif
     D::SousModeOutil = RetoucheFiltre;
     struct Cas {
         int32_t famille, filtre, lentille;

@@ -266,6 +266,9 @@ TEST_F(MouseTest, ClosingALayerTakesItsRowsOutOfHitTesting) {
 }
 
 TEST_F(MouseTest, EveryReleaseThatEndsRefreshesTheAttributesPane) {
+#ifdef QB_RELEASE
+    GTEST_SKIP() << "counts calls of not-built services, which optimised builds do not record";
+#endif
     Page({{1}, {1}}, 1);
     d::ObjetCourant = 2;
     const int avant = qb::NotBuiltCount("mod_Attributs::AfficherAttributs");

@@ -102,6 +102,9 @@ TEST_F(NumericStripsTest, DragsMoveByTheSliderScaleAndStayInRange) {
 }
 
 TEST_F(NumericStripsTest, TypedNumbersAreTheirLeadingWholePartHeldInRange) {
+#ifdef QB_RELEASE
+    GTEST_SKIP() << "counts calls of not-built services, which optimised builds do not record";
+#endif
     const struct {
         BandeNumerique* frm_SVG::*bande;
         const char* texte;
@@ -194,6 +197,9 @@ TEST_F(NumericStripsTest, GammaAndBrightnessOrContrastResetEachOther) {
 }
 
 TEST_F(NumericStripsTest, APressAndReleaseOnAColourStripRunsOnePassThenTheAcceptance) {
+#ifdef QB_RELEASE
+    GTEST_SKIP() << "counts calls of not-built services, which optimised builds do not record";
+#endif
     BandeNumerique* b = window->cnrSaturationTB;
     Appuyer(b->pic12, 5);
     Relacher(b->pic12, 5);
@@ -209,6 +215,9 @@ TEST_F(NumericStripsTest, APressAndReleaseOnAColourStripRunsOnePassThenTheAccept
 // The user's road: the fill tool in its sub-mode, its threshold strip on the
 // ribbon, then the contrast strip.
 TEST_F(NumericStripsTest, TheFillThresholdAndContrastStripsOnTheRibbon) {
+#ifdef QB_RELEASE
+    GTEST_SKIP() << "counts calls of not-built services, which optimised builds do not record";
+#endif
     D::SansThread = false;
     D::RetoucheActive = vb::True;
     D::ModeOutil = tool_modes::OutilRetouche;

@@ -110,6 +110,9 @@ TEST_F(PressureEditor, ARegularDrawingShowsTheRiseAndTheFall) {
 }
 
 TEST_F(PressureEditor, AReleaseConvertsTheCurvesAgainWhileReplayIsOn) {
+#ifdef QB_RELEASE
+    GTEST_SKIP() << "counts calls of not-built services, which optimised builds do not record";
+#endif
     frm_Pression::Fenetre& f = Ouvrir();
     const int avant = qb::NotBuiltCount("frm_Vignette::Courbe2DataMouse");
     f.Poignee_MouseUp(f.picLenIn);

@@ -109,6 +109,9 @@ TEST_F(PathPointsTest, RetractMakesAnEllipseAFreePathAndKeepsAText) {
 }
 
 TEST_F(PathPointsTest, RetractInEnvelopeEditingMapsTheEnvelopeAgainBeforeTheRedraw) {
+#ifdef QB_RELEASE
+    GTEST_SKIP() << "counts calls of not-built services, which optimised builds do not record";
+#endif
     const int o = Poser(Courbe(2), false);
     Selectionner(o, 1);
     std::vector<std::string> journal;
