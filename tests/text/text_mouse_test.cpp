@@ -11,9 +11,11 @@
 #include "document/state_transformation.h"
 #include "document/tool_modes.h"
 #include "text/mod_Texte_Souris.h"
+#include "ui/state_dialogs.h"
 #include "ui/state_shell.h"
 
 #include <QTransform>
+#include <set>
 
 using namespace text_tests;
 using namespace tool_modes;
@@ -332,6 +334,139 @@ TEST_F(SourisTexteTest, TheIndentMarkerMovesAlongTheFramesOwnAxis) {
     Objet(n).Runs[0].Texte.clear();
     mod_Texte::GlisserSelectionTexte(x, y);
     EXPECT_NEAR(Objet(n).PointPoignee3.Y, 110, 1e-4);
+}
+
+// ---- Edge drag ----
+
+namespace {
+
+// The frame's outline as nodes: four straight segments from corner k to
+// corner k + 1, as a drawn frame stores them.
+void DonnerNoeuds(ObjetDessin& o, const QRectF& cadre) {
+    const QPointF c[] = {cadre.topLeft(), cadre.topRight(), cadre.bottomRight(), cadre.bottomLeft(), cadre.topLeft()};
+    o.Noeuds.clear();
+    for (int k = 0; k < 4; ++k) {
+        const PointF a{float(c[k].x()), float(c[k].y())}, b{float(c[k + 1].x()), float(c[k + 1].y())};
+        NoeudChemin noeud;
+        noeud.Points = {a, a, b, b};
+        noeud.DebutFigure = vb::ToBool16(k == 0);
+        o.Noeuds.push_back(noeud);
+    }
+    o.Ferme = vb::True;
+}
+
+// Runs the drag steps as the canvas does: the pointer of each step becomes
+// the previous pointer of the next.
+void Glisser(QPoint depart, std::initializer_list<QPoint> pas) {
+    D::SourisPixelX = depart.x();
+    D::SourisPixelY = depart.y();
+    for (const QPoint& q : pas) {
+        mod_Texte::DeplacerCadreTexte(float(q.x()), float(q.y()));
+        D::SourisPixelX = q.x();
+        D::SourisPixelY = q.y();
+    }
+}
+
+// The shape option on, the picture option off: a resized frame lays its
+// text out again; the options are put back afterwards.
+class BordCadreTest : public SourisTexteTest {
+protected:
+    void SetUp() override {
+        SourisTexteTest::SetUp();
+        options_ = D::OptionsTransformation;
+        deformer_ = D::DeformerTexte;
+        D::OptionsTransformation = {false, true};
+    }
+    void TearDown() override {
+        D::OptionsTransformation = options_;
+        D::DeformerTexte = deformer_;
+        SourisTexteTest::TearDown();
+    }
+    static std::array<QPointF, 4> Coins(int32_t n) {
+        std::array<QPointF, 4> c;
+        for (size_t k = 0; k < 4; ++k) c[k] = QPointF(Objet(n).Noeuds[k].Debut().X, Objet(n).Noeuds[k].Debut().Y);
+        return c;
+    }
+    static int Lignes(int32_t n) {
+        // The rows the words stand on.
+        std::set<float> rangees;
+        for (const LigneTexte& l : Objet(n).Lignes)
+            if (!l.Texte.isEmpty()) rangees.insert(l.Y);
+        return int(rangees.size());
+    }
+
+private:
+    std::array<bool, 2> options_{};
+    vb::Bool16 deformer_ = vb::False;
+};
+
+} // namespace
+
+TEST_F(BordCadreTest, TheRightAndBottomEdgesFollowThePointerWithinTheirLimits) {
+    struct Cas {
+        const char* nom;
+        int32_t poignee;
+        QPoint depart;
+        std::initializer_list<QPoint> pas;
+        float droite, bas; // corner 2 afterwards
+    } cas[] = {
+        // 300 -> 115 gives a width of 15; 105 would give 5: the frame stays at 15.
+        {"width stop", PoigneeLargeur, {300, 150}, {{115, 150}, {105, 150}}, 115, 200},
+        // The refused step is not carried over: the next one measures from 105.
+        {"after a stop", PoigneeLargeur, {300, 150}, {{115, 150}, {105, 150}, {125, 150}}, 135, 200},
+        {"right edge, pointer left of the frame", PoigneeLargeur, {300, 150}, {{90, 150}}, 300, 200},
+        {"bottom edge, pointer left of the frame", PoigneeHauteur, {200, 200}, {{90, 260}}, 300, 200},
+        // The sideways movement is ignored, and the bottom passes above the top.
+        {"bottom above the top", PoigneeHauteur, {200, 200}, {{250, 50}}, 300, 50},
+    };
+    for (const Cas& c : cas) {
+        const int32_t n = Cadre(QRectF(100, 100, 200, 100), {{QStringLiteral("Hello world")}});
+        DonnerNoeuds(Objet(n), QRectF(100, 100, 200, 100));
+        D::ObjetCourant = int16_t(n);
+        D::TypePoignee = c.poignee;
+        Glisser(c.depart, c.pas);
+        const auto coin = Coins(n);
+        EXPECT_EQ(coin[0], QPointF(100, 100)) << c.nom;
+        EXPECT_EQ(coin[1], QPointF(c.droite, 100)) << c.nom;
+        EXPECT_EQ(coin[2], QPointF(c.droite, c.bas)) << c.nom;
+        EXPECT_EQ(coin[3], QPointF(100, c.bas)) << c.nom;
+        EXPECT_EQ(Objet(n).Noeuds[3].Fin(), (PointF{100, 100})) << c.nom; // the outline stays closed
+        // The outline path is rebuilt from the nodes.
+        EXPECT_EQ(Objet(n).Chemin->toQPainterPath().boundingRect(),
+                  QRectF(QPointF(100, std::min(100.0F, c.bas)), QPointF(c.droite, std::max(100.0F, c.bas))))
+            << c.nom;
+    }
+}
+
+TEST_F(BordCadreTest, WithTheScalingSwitchOnTheTextStillFlows) {
+    const int32_t n = Cadre(QRectF(100, 100, 200, 100), {{QStringLiteral("Hello world")}});
+    DonnerNoeuds(Objet(n), QRectF(100, 100, 200, 100));
+    MettreEnPage(n);
+    ASSERT_EQ(Lignes(n), 1);
+    const float hello = float(Boite(n, 0, QStringLiteral("Hello world")).width());
+    D::ObjetCourant = int16_t(n);
+    D::TypePoignee = PoigneeLargeur;
+    D::DeformerTexte = vb::True;
+    // Narrower than the whole text, wider than its first word.
+    Glisser({300, 150}, {{100 + int(hello * 0.75F), 150}});
+    EXPECT_TRUE(vb::IsTrue(D::DeformerTexte));
+    EXPECT_TRUE(Objet(n).Matrice->isIdentity()); // not stretched
+    EXPECT_EQ(Objet(n).Runs[0].Taille, 12.0F);
+    EXPECT_FLOAT_EQ(Objet(n).PointsCadre[1].X, float(100 + int(hello * 0.75F)));
+    EXPECT_EQ(Lignes(n), 2);
+}
+
+TEST_F(BordCadreTest, NoTextObjectMeansNoEdgeDrag) {
+    const int32_t n = Cadre(QRectF(100, 100, 200, 100), {{QStringLiteral("ab")}});
+    DonnerNoeuds(Objet(n), QRectF(100, 100, 200, 100));
+    D::TypePoignee = PoigneeLargeur;
+    const auto avant = Coins(n);
+    D::ObjetCourant = 0;
+    Glisser({300, 150}, {{200, 150}});
+    Objet(n).TypeObjet = object_kinds::GenreRectangle;
+    D::ObjetCourant = int16_t(n);
+    Glisser({300, 150}, {{200, 150}});
+    EXPECT_EQ(Coins(n), avant);
 }
 
 // ---- Release ----
