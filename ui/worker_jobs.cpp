@@ -17,7 +17,7 @@
 #include "pdf/mod_VignettePDF.h"
 #include "text/mod_Texte.h"
 #include "ui/frm_Controles.h"
-#include "ui/mod_Attributs.h"
+#include "vector/mod_Attributs.h"
 #include "ui/state_containers.h"
 #include "ui/state_tool_options.h"
 #include "vector/mod_PinceauPV_Forme.h"
