@@ -4,6 +4,7 @@
 #include "core/main_window.h"
 #include "core/state_resources.h"
 #include "document/object_kinds.h"
+#include "filters/mod_AccepterAnnulerAffecter.h"
 #include "document/page_objects.h"
 #include "i18n/mod_Caption.h"
 #include "platform/not_built.h"
@@ -34,7 +35,7 @@ void RemplirListeMode() {
     ObjetDessin* o = page_objects::ObjetDeLaPage(mod_Declaration::ObjetCourant);
     if (!o) return;
     const bool image = ModesImage(*o);
-    if (image) QB_NOT_BUILT_NAMED("mod_AccepterAnnulerAffecter::PreparerApercuObjet");
+    if (image) mod_AccepterAnnulerAffecter::PreparerApercuObjet();
     QStringList entrees;
     for (int32_t n = 0; n < (image ? 3 : 6); ++n) entrees << mod_Caption::CaptionOuVide(CaptionPremierMode + n);
     main_window::RemplirListeCommande(BarreOptions, ListeTransparence, entrees, o->ModeTransparence + 1);

@@ -28,6 +28,7 @@
 #include "document/state_undo.h"
 #include "document/tool_modes.h"
 #include "ui/state_ribbon.h"
+#include "filters/mod_Effet3D.h"
 #include "filters/mod_Fusion.h"
 #include "filters/mod_Mask.h"
 #include "i18n/captions_propres.h"
@@ -165,8 +166,7 @@ void EntrerModeImage() {
 }
 
 void FinirEffet3D() {
-    // Committing the 3D effect belongs to the 3D tool, not built yet.
-    QB_NOT_BUILT_NAMED("mod_Effet3D::ValiderEffet3D");
+    mod_Effet3D::ValiderEffet3D();
     if (D::ModeOutil == OutilRetouche) CreerImagesReduites();
 }
 

@@ -25,5 +25,7 @@ void ReinitialiserCoins3D() {
 void PreparerImageObjet() { QB_NOT_BUILT_NAMED("mod_AccepterAnnulerAffecter::PreparerImageObjet"); }
 
 void LibererImagesTravail() { QB_NOT_BUILT_NAMED("mod_AccepterAnnulerAffecter::LibererImagesTravail"); }
+void PreparerApercuObjet() { QB_NOT_BUILT_NAMED("mod_AccepterAnnulerAffecter::PreparerApercuObjet"); }
+void RestaurerImageTravail() { QB_NOT_BUILT_NAMED("mod_AccepterAnnulerAffecter::RestaurerImageTravail"); }
 
 } // namespace mod_AccepterAnnulerAffecter

@@ -20,6 +20,11 @@ void ReinitialiserCoins3D();
 void PreparerImageObjet();
 // Frees the working picture and its backup copy.
 void LibererImagesTravail();
+// Prepares the opacity preview of a picture object (or a text filled with a
+// picture) whose transparency modes the ribbon lists.
+void PreparerApercuObjet();
+// Gives the working picture back its saved pixels before a gradient rebuild.
+void RestaurerImageTravail();
 
 } // namespace mod_AccepterAnnulerAffecter
 

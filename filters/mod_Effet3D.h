@@ -10,6 +10,8 @@ void CalculerTorsion3D();
 // Run on the user-interface thread by the progress timer once the twist
 // has reached 100 percent: shows the result.
 void TerminerTorsion3D();
+// Commits the 3D effect to the working picture when its sub-mode closes.
+void ValiderEffet3D();
 
 } // namespace mod_Effet3D
 

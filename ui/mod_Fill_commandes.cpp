@@ -12,6 +12,7 @@
 #include "document/page_objects.h"
 #include "document/state_transformation.h"
 #include "document/tool_modes.h"
+#include "filters/mod_AccepterAnnulerAffecter.h"
 #include "i18n/mod_Caption.h"
 #include "platform/dialogs.h"
 #include "platform/not_built.h"
@@ -176,7 +177,7 @@ void AppliquerModeTransparence() {
             QB_NOT_BUILT_NAMED("frm_SVG::CreerGradient");
             main_window::Redessiner(false);
         } else if (o->ModeTransparence <= 2) {
-            QB_NOT_BUILT_NAMED("mod_AccepterAnnulerAffecter::RestaurerImageTravail");
+            mod_AccepterAnnulerAffecter::RestaurerImageTravail();
             QB_NOT_BUILT_NAMED("frm_SVG::CreerGradient");
             main_window::Redessiner(false);
         }
