@@ -19,6 +19,7 @@
 #include "platform/dialogs.h"
 #include "ui/fenetres_AConstruire.h"
 #include "ui/state_ribbon.h"
+#include "vector/shape_commands.h"
 #include "document/state_retouche.h"
 
 namespace tool_commands {
@@ -90,16 +91,6 @@ commands::Gestionnaire Comparaison(vb::Bool16& vue) {
     };
 }
 
-void Biseau() {
-    main_window::SelectPane(PanneauCalques);
-    EteindreCurseurTexte();
-    D::PremierGroupeSelections = vb::True;
-    if (D::ObjetCourant >= 0 && size_t(D::ObjetCourant) < D::SelectionsMatricielles.size())
-        D::SelectionsMatricielles[size_t(D::ObjetCourant)].Active = vb::True;
-    D::SelectionPresente = vb::True;
-    mod_Bevel::CreerBevel();
-}
-
 void RemplissageTransparent() {
     main_window::ReglerOpaciteRemplissage(0.0);
     D::SousModeOutil = 2;
@@ -146,7 +137,7 @@ void Enregistrer() {
                           D::ModePinceau = 7;
                       },
                       main_window::ModifierTitrePinceau)),
-        Une(2024, EntreeImage([] { D::SousModeOutil = 4; }, Biseau)),
+        Une(2024, EntreeImage([] { D::SousModeOutil = 4; }, shape_commands::Biseau)),
         Une(2025, EntreeImage([] { D::SousModeOutil = 6; }, nullptr)),
         Une(2026, EntreeImage([] { D::SousModeOutil = 7; }, nullptr)),
         Une(2027, EntreeImage([] { D::SousModeOutil = 8; }, nullptr)),

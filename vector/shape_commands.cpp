@@ -109,16 +109,6 @@ Issue EntreeRemplissage(CommandBarControl&) {
     return Issue::Sortie;
 }
 
-void Biseau() {
-    main_window::SelectPane(PanneauCalques);
-    EteindreCurseurTexte();
-    D::PremierGroupeSelections = vb::True;
-    if (D::ObjetCourant >= 0 && size_t(D::ObjetCourant) < D::SelectionsMatricielles.size())
-        D::SelectionsMatricielles[size_t(D::ObjetCourant)].Active = vb::True;
-    D::SelectionPresente = vb::True;
-    mod_Bevel::CreerBevel();
-}
-
 void Vectoriser() {
     const int32_t courant = D::ObjetCourant;
     if (courant <= 0 || size_t(courant) >= D::Objets.size()) {
@@ -143,6 +133,16 @@ commands::Gestionnaire ModeCombinaison(vb::Bool16& mode, vb::Bool16& autre1, vb:
 }
 
 } // namespace
+
+void Biseau() {
+    main_window::SelectPane(PanneauCalques);
+    EteindreCurseurTexte();
+    D::PremierGroupeSelections = vb::True;
+    if (D::ObjetCourant >= 0 && size_t(D::ObjetCourant) < D::SelectionsMatricielles.size())
+        D::SelectionsMatricielles[size_t(D::ObjetCourant)].Active = vb::True;
+    D::SelectionPresente = vb::True;
+    mod_Bevel::CreerBevel();
+}
 
 void Enregistrer() {
     command_rows::EnregistrerLignes({

@@ -7,6 +7,9 @@
 
 namespace shape_commands {
 void Enregistrer();
+// Enters the bevel: the current object's pixel selection turns on and the
+// bevel is built. Both the ribbon's bevel entry and the pixel bevel command use it.
+void Biseau();
 }
 
 #endif
