@@ -14,6 +14,7 @@
 #include "i18n/captions_propres.h"
 #include "i18n/mod_Caption.h"
 #include "platform/save_file.h"
+#include "support/document_fixture.h"
 
 #include <QCoreApplication>
 #include <QDirIterator>
@@ -145,22 +146,8 @@ protected:
     // holds the name before).
     void Preparer(int32_t n, int32_t courante) {
         mod_Fichier::NouveauProjet(false);
-        for (int32_t k = 1; k <= n; ++k) {
-            BlocPage bloc;
-            bloc.EtatsCalques = {vb::False, vb::True};
-            bloc.TableCalques = {std::vector<int32_t>(2, 0), std::vector<int32_t>(2, 0)};
-            ObjetDessin o;
-            o.TypeObjet = 1;
-            o.Utilise = vb::True;
-            o.Calque = 1;
-            o.Rang = 1;
-            o.Nom = QString::number(k);
-            o.ElementsMatrice = {1, 0, 0, 1, 0, 0};
-            bloc.Objets = {mod_Pages::EmplacementVide(), o};
-            ASSERT_TRUE(mod_Pages::EcrireFichierPage(mod_Pages::CheminPage(k), bloc));
-        }
-        D::NombrePages = n;
-        D::Pages.assign(size_t(n) + 1, EntreePage{});
+        EcrirePagesNumerotees(n);
+        if (HasFatalFailure()) return;
         ASSERT_TRUE(mod_Pages::EcrireVignettes());
         mod_Pages::ChargerPage(1, false);
         D::PageCourante = 1;

@@ -17,7 +17,7 @@
 #include "platform/dialogs.h"
 #include "platform/vb_numbers.h"
 #include "support/full_disk.h"
-#include "support/temp_home.h"
+#include "support/document_fixture.h"
 
 #include <QDir>
 #include <QFile>
@@ -30,30 +30,8 @@ namespace D = mod_Declaration;
 
 namespace {
 
-class ProjetsAbimes : public ::testing::Test {
+class ProjetsAbimes : public DocumentVideTest {
 protected:
-    void SetUp() override {
-        D::DossierDonnees = home_.dataHome();
-        D::CheminImageTemp = home_.dataHome() + "/Quillobant/ProjetTemporaire/Temp_";
-        QDir().mkpath(home_.dataHome() + "/Quillobant/Pages");
-        QDir().mkpath(home_.dataHome() + "/Quillobant/ProjetTemporaire");
-        D::ObjetsToutesPages.clear();
-        D::GuidesRegleH.clear();
-        D::GuidesRegleV.clear();
-        D::ReglagesDocument = {};
-        D::ValeursReservees = {};
-        D::ModeOutil = 0;
-        D::PaginationEnEdition = vb::False;
-        mod_Fichier::NouveauProjet(false);
-        mod_Pages::EnregistrerPage(1, true);
-    }
-    void TearDown() override {
-        mod_Fichier::NouveauProjet(false);
-        D::DossierDonnees.clear();
-        D::CheminImageTemp.clear();
-    }
-    QString Chemin(const QString& nom) const { return home_.root() + "/" + nom; }
-
     // An open document of one shape, named "ouvert.qbt".
     void DocumentOuvert() {
         ObjetDessin forme;
@@ -86,8 +64,6 @@ protected:
         EXPECT_EQ(ReadTestFile(mod_Pages::CheminPage(1)), page1);
         EXPECT_FALSE(D::Occupe);
     }
-
-    TempHome home_;
 };
 
 QByteArray Int32(int32_t v) {

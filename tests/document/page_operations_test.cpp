@@ -15,6 +15,7 @@
 #include "platform/gdip_path.h"
 #include "platform/vb_numbers.h"
 #include "support/full_disk.h"
+#include "support/document_fixture.h"
 #include "support/temp_home.h"
 
 #include <gtest/gtest.h>
@@ -63,22 +64,8 @@ protected:
     // Pages 1..n, page k holding one shape named "k", its thumbnail entry k
     // wide; page 1 in memory and the thumbnails file written.
     void CreerPages(int n) {
-        for (int k = 1; k <= n; ++k) {
-            BlocPage bloc;
-            bloc.EtatsCalques = {vb::False, vb::True};
-            bloc.TableCalques = {std::vector<int32_t>(2, 0), std::vector<int32_t>(2, 0)};
-            ObjetDessin o;
-            o.TypeObjet = 1;
-            o.Utilise = vb::True;
-            o.Calque = 1;
-            o.Rang = 1;
-            o.Nom = QString::number(k);
-            o.ElementsMatrice = {1, 0, 0, 1, 0, 0};
-            bloc.Objets = {mod_Pages::EmplacementVide(), o};
-            ASSERT_TRUE(mod_Pages::EcrireFichierPage(mod_Pages::CheminPage(k), bloc));
-        }
-        D::NombrePages = n;
-        D::Pages.assign(size_t(n) + 1, EntreePage{});
+        EcrirePagesNumerotees(n);
+        if (HasFatalFailure()) return;
         for (int k = 1; k <= n; ++k) D::Pages[size_t(k)].LargeurVignette = k;
         qb::BinaryWriter out;
         project_codecs::WriteListePages(out, D::NombrePages, D::Pages);

@@ -14,6 +14,7 @@
 #include "platform/dialogs.h"
 #include "platform/not_built.h"
 #include "platform/vb_numbers.h"
+#include "support/document_fixture.h"
 #include "support/temp_home.h"
 #include "ui/state_ribbon.h"
 
@@ -46,22 +47,8 @@ protected:
 
     // Writes pages 1..n, page k holding one shape named "k", and leaves page 1 in memory.
     void CreerPages(int n) {
-        for (int k = 1; k <= n; ++k) {
-            BlocPage bloc;
-            bloc.EtatsCalques = {vb::False, vb::True};
-            bloc.TableCalques = {std::vector<int32_t>(2, 0), std::vector<int32_t>(2, 0)};
-            ObjetDessin o;
-            o.TypeObjet = 1;
-            o.Utilise = vb::True;
-            o.Calque = 1;
-            o.Rang = 1;
-            o.Nom = QString::number(k);
-            o.ElementsMatrice = {1, 0, 0, 1, 0, 0};
-            bloc.Objets = {mod_Pages::EmplacementVide(), o};
-            ASSERT_TRUE(mod_Pages::EcrireFichierPage(mod_Pages::CheminPage(k), bloc));
-        }
-        D::NombrePages = n;
-        D::Pages.assign(size_t(n) + 1, EntreePage{});
+        EcrirePagesNumerotees(n);
+        if (HasFatalFailure()) return;
         for (int k = 1; k <= n; ++k) D::Pages[size_t(k)].LargeurVignette = k;
         mod_Pages::ChargerPage(1, false);
         D::PageCourante = 1;

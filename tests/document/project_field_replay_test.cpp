@@ -23,7 +23,7 @@
 #include "document/record_codecs.h"
 #include "platform/binary_io.h"
 #include "platform/dialogs.h"
-#include "support/temp_home.h"
+#include "support/document_fixture.h"
 #include "ui/mod_Format.h"
 
 #include <QDir>
@@ -146,29 +146,12 @@ ObjetDessin Tableau(int16_t rang) {
     return o;
 }
 
-class RejeuChamps : public ::testing::Test {
+class RejeuChamps : public DocumentVideTest {
 protected:
     void SetUp() override {
-        D::DossierDonnees = home_.dataHome();
-        D::CheminImageTemp = home_.dataHome() + "/Quillobant/ProjetTemporaire/Temp_";
-        QDir().mkpath(home_.dataHome() + "/Quillobant/Pages");
-        QDir().mkpath(home_.dataHome() + "/Quillobant/ProjetTemporaire");
-        D::ObjetsToutesPages.clear();
-        D::GuidesRegleH.clear();
-        D::GuidesRegleV.clear();
-        D::ReglagesDocument = {};
-        D::ModeOutil = 0;
-        D::PaginationEnEdition = vb::False;
         if (D::EcranRefLargeur == 0) D::EcranRefLargeur = 1920, D::EcranRefHauteur = 1200;
-        mod_Fichier::NouveauProjet(false);
-        mod_Pages::EnregistrerPage(1, true);
+        DocumentVideTest::SetUp();
     }
-    void TearDown() override {
-        mod_Fichier::NouveauProjet(false);
-        D::DossierDonnees.clear();
-        D::CheminImageTemp.clear();
-    }
-    QString Chemin(const QString& nom) const { return home_.root() + "/" + nom; }
 
     // Two pages: a shape, a text and a picture, then a table; guides, a
     // layout grid with a gutter, an A4 page.
@@ -295,8 +278,6 @@ protected:
         }
         return echecs;
     }
-
-    TempHome home_;
 };
 
 // The child's verdict: 0 when every file passed, else the failures on stderr.

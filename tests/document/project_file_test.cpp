@@ -18,7 +18,7 @@
 #include "platform/gdip_path.h"
 #include "platform/vb_numbers.h"
 #include "platform/image_io.h"
-#include "support/temp_home.h"
+#include "support/document_fixture.h"
 
 #include <gtest/gtest.h>
 
@@ -40,33 +40,8 @@ QByteArray Octets(std::initializer_list<int> valeurs) {
     return b;
 }
 
-// A document environment in a temporary home: app-data root, the page store
-// and the temporary pictures, and an empty one-page document.
-class ProjetTest : public ::testing::Test {
+class ProjetTest : public DocumentVideTest {
 protected:
-    void SetUp() override {
-        D::DossierDonnees = home_.dataHome();
-        D::CheminImageTemp = home_.dataHome() + "/Quillobant/ProjetTemporaire/Temp_";
-        QDir().mkpath(home_.dataHome() + "/Quillobant/Pages");
-        QDir().mkpath(home_.dataHome() + "/Quillobant/ProjetTemporaire");
-        D::ObjetsToutesPages.clear();
-        D::GuidesRegleH.clear();
-        D::GuidesRegleV.clear();
-        D::ReglagesDocument = {};
-        D::ValeursReservees = {};
-        D::ModeOutil = 0;
-        D::PaginationEnEdition = vb::False;
-        mod_Fichier::NouveauProjet(false);
-        mod_Pages::EnregistrerPage(1, true);
-    }
-    void TearDown() override {
-        mod_Fichier::NouveauProjet(false);
-        D::DossierDonnees.clear();
-        D::CheminImageTemp.clear();
-    }
-
-    QString Chemin(const QString& nom) const { return home_.root() + "/" + nom; }
-
     // A picture file whose every pixel differs, alpha included.
     QString ImageTest(const QString& nom, int w, int h, int graine) const {
         QImage image(w, h, QImage::Format_ARGB32);
@@ -78,8 +53,6 @@ protected:
         EXPECT_TRUE(image.save(chemin, "PNG"));
         return chemin;
     }
-
-    TempHome home_;
 };
 
 ObjetDessin Forme(uint8_t genre, int16_t rang) {

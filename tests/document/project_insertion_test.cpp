@@ -16,7 +16,7 @@
 #include "i18n/mod_Caption.h"
 #include "platform/dialogs.h"
 #include "platform/vb_numbers.h"
-#include "support/temp_home.h"
+#include "support/document_fixture.h"
 
 #include <gtest/gtest.h>
 
@@ -29,33 +29,8 @@ using project_codecs::BlocPage;
 
 namespace {
 
-class InsertionTest : public ::testing::Test {
+class InsertionTest : public DocumentVideTest {
 protected:
-    void SetUp() override {
-        D::DossierDonnees = home_.dataHome();
-        D::CheminImageTemp = home_.dataHome() + "/Quillobant/ProjetTemporaire/Temp_";
-        QDir().mkpath(home_.dataHome() + "/Quillobant/Pages");
-        QDir().mkpath(home_.dataHome() + "/Quillobant/ProjetTemporaire");
-        D::ObjetsToutesPages.clear();
-        D::GuidesRegleH.clear();
-        D::GuidesRegleV.clear();
-        D::ReglagesDocument = {};
-        D::ValeursReservees = {};
-        D::ModeOutil = 0;
-        D::PaginationEnEdition = vb::False;
-        D::FichiersRecents = {};
-        mod_Fichier::NouveauProjet(false);
-        mod_Pages::EnregistrerPage(1, true);
-    }
-    void TearDown() override {
-        mod_Fichier::NouveauProjet(false);
-        D::ObjetsToutesPages.clear();
-        D::DossierDonnees.clear();
-        D::CheminImageTemp.clear();
-    }
-
-    QString Chemin(const QString& nom) const { return home_.root() + "/" + nom; }
-
     QString Image(const QString& nom, int w, int h) const {
         QImage image(w, h, QImage::Format_ARGB32);
         for (int y = 0; y < h; ++y)
@@ -145,8 +120,6 @@ protected:
             EXPECT_TRUE(D::GuidesRegleH[i + 1].Chemin) << "guide " << i + 1;
         }
     }
-
-    TempHome home_;
 };
 
 } // namespace
