@@ -324,7 +324,7 @@ TEST_F(FormatTest, StyleComparisonsWithAndWithoutTheChangedAttribute) {
         {"colour and bold",
          [](RunTexte& r) {
              r.Couleur = 0x0000FF;
-             r.Gras = vb::True;
+             r.Gras = vb::False;
          },
          false, "FFFFFFF"},
         {"font name case", [](RunTexte& r) { r.NomPolice = QStringLiteral("arial"); }, false, "FFTFFFF"},

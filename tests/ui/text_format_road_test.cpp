@@ -8,6 +8,7 @@
 #include "document/command_ids.h"
 #include "document/mod_Creation.h"
 #include "document/mod_Fichier.h"
+#include "document/mod_UndoRedoTexte.h"
 #include "document/state_editing.h"
 #include "document/state_transformation.h"
 #include "document/tool_modes.h"
@@ -94,6 +95,12 @@ TEST_F(TextFormatRoadTest, BoldSizeUndoAndAPendingFormatThroughTheRibbonAndKeys)
     mod_Texte::CreerPolicesTexte(n, 0, false);
     mod_Texte::CalculerPositionsRuns(n);
     mod_Texte::MettreEnPageTexte(n);
+    const QString chemin = home.root() + "/format.qbt";
+    QString erreur;
+    ASSERT_TRUE(mod_Fichier::EcrireProjet(chemin, erreur)) << erreur.toStdString();
+    mod_Fichier::NouveauProjet(false);
+    mod_Fichier::OuvrirProjet(chemin, false);
+    ASSERT_EQ(d::Objets.size(), size_t(n) + 1);
     qb::CommandBarControl* texte = window->CommandBars->FindControl(2009);
     ASSERT_NE(texte, nullptr);
     window->CommandBars_Execute(*texte);
@@ -105,6 +112,10 @@ TEST_F(TextFormatRoadTest, BoldSizeUndoAndAPendingFormatThroughTheRibbonAndKeys)
     Cliquer(DansCaractere(n, 6, 0.2));
     ASSERT_EQ(d::ObjetCourant, n);
     ASSERT_EQ(Sel(), (std::array<int32_t, 4>{0, 6, 0, 6}));
+    // The undo store starts from the text as it is when editing begins
+    // (the project was reopened, so the state of its creation is gone).
+    mod_UndoRedoTexte::InitialiserEtats();
+    mod_UndoRedoTexte::SauverEtat();
     Touche(Qt::Key_Right, Qt::ControlModifier | Qt::ShiftModifier);
     ASSERT_EQ(Sel(), (std::array<int32_t, 4>{0, 6, 0, 10}));
 
@@ -159,8 +170,6 @@ TEST_F(TextFormatRoadTest, BoldSizeUndoAndAPendingFormatThroughTheRibbonAndKeys)
     // 6. Saved, closed and reopened: the same runs and lines.
     const std::vector<RunTexte> runs = apres.Runs;
     const std::vector<LigneTexte> lignes = apres.Lignes;
-    const QString chemin = home.root() + "/format.qbt";
-    QString erreur;
     ASSERT_TRUE(mod_Fichier::EcrireProjet(chemin, erreur)) << erreur.toStdString();
     mod_Fichier::NouveauProjet(false);
     mod_Fichier::OuvrirProjet(chemin, false);
