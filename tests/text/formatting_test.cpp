@@ -301,6 +301,17 @@ TEST_F(FormatTest, TheEndingLeavesNoOperationAndOneUndoStateAndOtherObjectsAreLe
     EXPECT_EQ(D::DernierEtatTexte, etats);
 }
 
+TEST_F(FormatTest, TheNextTypedCharacterGoesIntoTheRunAPendingFormatOpens) {
+    const int32_t n = Texte({"abcdef/"});
+    Selection({0, 3}, {0, 3});
+    D::OperationTexte = 0;
+    mod_Texte::AppliquerSelectionTexte(n);
+    mod_Texte::InsererChaineParagraphe(n, QStringLiteral("x"), false);
+    EXPECT_EQ(Ecrits(n), Attendus({"abc/", "x/big", "def/"}));
+    EXPECT_EQ(Debut(), (Paire{1, 1}));
+    ExpectUnSeulProprietaire(n);
+}
+
 // ---- The comparisons ----
 
 TEST_F(FormatTest, StyleComparisonsWithAndWithoutTheChangedAttribute) {
