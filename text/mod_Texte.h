@@ -142,8 +142,37 @@ void AfficherRemplacerTexte();
 void SupprimerRetoursLigne();
 void EnregistrerTexteSous();
 void AfficherCorrectionOrthographe();
-// Applies mod_Declaration::OperationTexte to the selected characters of object n.
+// ---- Formatting the selected characters ----
+// Gives the selected characters of text object n the attribute that
+// OperationTexte names (0 all current attributes, 1 alignment, 2 colour,
+// 3 family, 4 size, 5 bold, 6 italic, 7 underline): runs are split where an
+// end of the selection falls inside one, and the selected runs merged when
+// they end with one style (never with the runs before or after the
+// selection). The selection ends on the same characters. An empty selection
+// inside a run opens an empty run there with the change, the caret at its
+// start: the pending format of the next typed character. Ends with the run
+// positions, the layout, the character regions, OperationTexte 0 and one
+// text undo state; no redraw. Any other kind of object is left alone, and
+// OperationTexte keeps its value.
 void AppliquerSelectionTexte(int32_t n);
+// The same change of runs and selection without that ending (the selection
+// must be in document order; a pair naming no run changes nothing).
+void AppliquerFormatRuns(int32_t n);
+// Styles equal: alignment, colour, family (case counting), size (exactly),
+// bold, italic, underline, and indents less than 1.0 apart. Text, handles,
+// start and length do not count.
+bool ComparerStylesRuns(const RunTexte& a, const RunTexte& b);
+// The same for runs r1 and r2 of object n; a run that does not exist agrees.
+bool ComparerRunsParIndice(int32_t n, int32_t r1, int32_t r2);
+// The same, leaving out the attribute OperationTexte is about to set; any
+// value outside 1 to 7 agrees. The merge test of AppliquerSelectionTexte.
+bool ComparerStylesRunsHorsOperation(int32_t n, int32_t r, int32_t reference);
+// Run r of object n already has the value of the attribute OperationTexte
+// names (1 to 7); false for any other operation, true for a missing run.
+bool TesterAttributCourant(int32_t n, int32_t r);
+// Re-expresses the selection's end pair inside the start run, counting the
+// texts of the runs between: what a merge into the start run needs.
+void RamenerFinSelection(int32_t n);
 
 // The caret keys of text object n (the caret and anchor are
 // SelRunDebut/SelPosDebut and SelRunFin/SelPosFin). Right and Left move the

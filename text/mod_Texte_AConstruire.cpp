@@ -25,11 +25,6 @@ void AfficherCorrectionOrthographe() {
     QB_NOT_BUILT_NAMED("mod_Texte::AfficherCorrectionOrthographe");
 }
 
-void AppliquerSelectionTexte(int32_t n) {
-    Q_UNUSED(n);
-    QB_NOT_BUILT_NAMED("mod_Texte::AppliquerSelectionTexte");
-}
-
 
 void InsererTexteBrut(int32_t index, const QString& texte) {
     Q_UNUSED(index);

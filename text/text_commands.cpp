@@ -144,7 +144,7 @@ void Aligner(uint8_t v) {
         } else if (Selection()) {
             D::OperationTexte = 1;
             mod_Texte::AppliquerSelectionTexte(n);
-            Relayer(n);
+            main_window::Redessiner(false);
         } else {
             D::OperationTexte = 0;
             D::FormatEnAttente = vb::True;

@@ -398,8 +398,11 @@ TEST_F(MoreCommandRowsTest, CharacterAttributesInATextObject) {
     SelPosFin = 2;
     journal.clear();
     Run(ids::Italic);
-    EXPECT_EQ(OperationTexte, 6);
-    EXPECT_EQ(journal, Visible({"mod_Texte::AppliquerSelectionTexte", "frm_SVG.Redessiner"}));
+    EXPECT_EQ(OperationTexte, 0);
+    ASSERT_EQ(Objets[size_t(ObjetCourant)].Runs.size(), 2u);
+    EXPECT_EQ(Objets[size_t(ObjetCourant)].Runs[0].Texte, QStringLiteral("ab"));
+    EXPECT_EQ(Objets[size_t(ObjetCourant)].Runs[0].Italique, ItaliqueCourant);
+    EXPECT_EQ(journal, Visible({"frm_SVG.Redessiner"}));
 
     // An empty text takes the new line height at once; a size that is no number keeps the size.
     ObjetDessin& vide = Texte({""});
@@ -413,8 +416,9 @@ TEST_F(MoreCommandRowsTest, CharacterAttributesInATextObject) {
     // The font family applies at once to an empty text.
     journal.clear();
     text_commands::AppliquerPoliceCourante();
-    EXPECT_EQ(OperationTexte, 3);
-    EXPECT_EQ(journal, Visible({"mod_Texte::AppliquerSelectionTexte", "frm_SVG.Redessiner"}));
+    EXPECT_EQ(OperationTexte, 0);
+    EXPECT_EQ(vide.Runs[0].NomPolice, PoliceCourante);
+    EXPECT_EQ(journal, Visible({"frm_SVG.Redessiner"}));
 
     // Glyph typing only tells its hook; other tools only keep the attribute.
     ModeOutil = 15;

@@ -1,0 +1,187 @@
+// Formatting characters on the started window: in a frame holding «Hello big
+// world», a word selected with the keyboard turns bold from the ribbon, two
+// words take a size from the size box, undo brings the single run back, a
+// format chosen with nothing selected goes to the next typed character, and
+// a save and reopen keeps the runs and lines.
+#include "canvas/state_canvas.h"
+#include "core/state_resources.h"
+#include "document/command_ids.h"
+#include "document/mod_Creation.h"
+#include "document/mod_Fichier.h"
+#include "document/mod_UndoRedoTexte.h"
+#include "document/state_editing.h"
+#include "document/state_transformation.h"
+#include "document/tool_modes.h"
+#include "platform/command_bars.h"
+#include "support/window_fixture.h"
+#include "text/mod_Texte.h"
+#include "text/text_engine.h"
+#include "ui/state_ribbon.h"
+
+#include <QFont>
+#include <QTest>
+#include <cmath>
+
+namespace d = mod_Declaration;
+
+namespace {
+
+using namespace tool_modes;
+
+class TextFormatRoadTest : public StartedWindowTest {
+protected:
+    void ResetState() override {
+        StartedWindowTest::ResetState();
+        d::Objets.assign(1, ObjetDessin{});
+        d::ObjetCourant = 0;
+        d::SourisEnfoncee = vb::False;
+        d::GrasCourant = d::ItaliqueCourant = d::SouligneCourant = vb::False;
+        d::FormatEnAttente = vb::False;
+    }
+    void TearDown() override {
+        d::SelRunDebut = d::SelPosDebut = d::SelRunFin = d::SelPosFin = 0;
+        d::GrasCourant = d::ItaliqueCourant = d::SouligneCourant = vb::False;
+        d::FormatEnAttente = vb::False;
+        d::CacheFondEdition = QImage();
+        StartedWindowTest::TearDown();
+    }
+    static void VueUnPourUn() {
+        d::Zoom = 1;
+        d::DecalageX = 10 - d::PageGauche;
+        d::DecalageY = 10 - d::PageHaut;
+    }
+    static QPoint Ecran(QPointF p) {
+        return QPoint(int(std::lround(p.x() * d::Zoom + d::DecalageX)), int(std::lround(p.y() * d::Zoom + d::DecalageY)));
+    }
+    static QPoint DansCaractere(int32_t n, int32_t k, double f) {
+        const ObjetDessin& o = d::Objets[size_t(n)];
+        const QRectF b = o.BoitesCaracteres[size_t(k)];
+        return Ecran(o.Matrice->map(QPointF(b.left() + b.width() * f, b.center().y())));
+    }
+    void Cliquer(QPoint p) {
+        QTest::mouseMove(window->picDraw, p);
+        QTest::mousePress(window->picDraw, Qt::LeftButton, Qt::NoModifier, p);
+        QTest::mouseRelease(window->picDraw, Qt::LeftButton, Qt::NoModifier, p);
+    }
+    void Touche(Qt::Key touche, Qt::KeyboardModifiers mod = Qt::NoModifier) {
+        QTest::keyClick(window->picDraw, touche, mod);
+    }
+    void Commande(int32_t id, const QString& texte = {}) {
+        qb::CommandBarControl* c = window->CommandBars->FindControl(id);
+        ASSERT_NE(c, nullptr) << id;
+        if (!texte.isEmpty()) c->SetText(texte);
+        window->CommandBars_Execute(*c);
+    }
+    static std::array<int32_t, 4> Sel() { return {d::SelRunDebut, d::SelPosDebut, d::SelRunFin, d::SelPosFin}; }
+    static QStringList Textes(int32_t n) {
+        QStringList l;
+        for (const RunTexte& r : d::Objets[size_t(n)].Runs) l << r.Texte;
+        return l;
+    }
+};
+
+TEST_F(TextFormatRoadTest, BoldSizeUndoAndAPendingFormatThroughTheRibbonAndKeys) {
+    window->resize(1200, 900);
+    QCoreApplication::processEvents();
+    VueUnPourUn();
+    mod_Creation::CreerTexte(d::PageGauche + 100, d::PageHaut + 100, 500, 150);
+    const int32_t n = int32_t(d::Objets.size()) - 1;
+    RunTexte run;
+    run.Texte = QStringLiteral("Hello big world");
+    run.NomPolice = QStringLiteral("Arial");
+    run.Taille = 20;
+    d::Objets[size_t(n)].Runs = {run};
+    d::OperationTexte = 8;
+    mod_Texte::CreerPolicesTexte(n, 0, false);
+    mod_Texte::CalculerPositionsRuns(n);
+    mod_Texte::MettreEnPageTexte(n);
+    const QString chemin = home.root() + "/format.qbt";
+    QString erreur;
+    ASSERT_TRUE(mod_Fichier::EcrireProjet(chemin, erreur)) << erreur.toStdString();
+    mod_Fichier::NouveauProjet(false);
+    mod_Fichier::OuvrirProjet(chemin, false);
+    ASSERT_EQ(d::Objets.size(), size_t(n) + 1);
+    qb::CommandBarControl* texte = window->CommandBars->FindControl(2009);
+    ASSERT_NE(texte, nullptr);
+    window->CommandBars_Execute(*texte);
+    ASSERT_EQ(d::ModeOutil, OutilTexte);
+    mod_Texte::CalculerRegionsCaracteres(n);
+    const ObjetDessin& o = d::Objets[size_t(n)];
+
+    // 1. Before "big", then Ctrl+Shift+Right: "big " is selected.
+    Cliquer(DansCaractere(n, 6, 0.2));
+    ASSERT_EQ(d::ObjetCourant, n);
+    ASSERT_EQ(Sel(), (std::array<int32_t, 4>{0, 6, 0, 6}));
+    // The undo store starts from the text as it is when editing begins
+    // (the project was reopened, so the state of its creation is gone).
+    mod_UndoRedoTexte::InitialiserEtats();
+    mod_UndoRedoTexte::SauverEtat();
+    Touche(Qt::Key_Right, Qt::ControlModifier | Qt::ShiftModifier);
+    ASSERT_EQ(Sel(), (std::array<int32_t, 4>{0, 6, 0, 10}));
+
+    // 2. Bold: "big" is a bold run of its own, wider than in regular weight.
+    // The layout carries the spaces that end a run over to the next run.
+    Commande(command_ids::Bold);
+    ASSERT_EQ(Textes(n), (QStringList{"Hello", " big", " world"}));
+    EXPECT_FALSE(o.Runs[0].Gras);
+    EXPECT_TRUE(o.Runs[1].Gras);
+    EXPECT_FALSE(o.Runs[2].Gras);
+    EXPECT_EQ(d::OperationTexte, 0);
+    const auto fragment = std::find_if(o.Lignes.begin(), o.Lignes.end(),
+                                       [](const LigneTexte& l) { return l.Run == 1 && l.Texte.contains("big"); });
+    ASSERT_NE(fragment, o.Lignes.end());
+    const QFont regulier = text_engine::PoliceRun(QStringLiteral("Arial"), 20, false, false, false);
+    EXPECT_GT(fragment->Largeur, text_engine::Mesurer(regulier, fragment->Texte).width());
+
+    // 3. Home, then the selection grown word by word to the end of "big";
+    // size 18: both runs take it and stay two runs (they differ in bold).
+    Touche(Qt::Key_Home);
+    for (int i = 0; i < 3; ++i) Touche(Qt::Key_Right, Qt::ControlModifier | Qt::ShiftModifier);
+    ASSERT_EQ(Sel(), (std::array<int32_t, 4>{0, 0, 1, 4}));
+    Commande(command_ids::FontSize, QStringLiteral("18"));
+    ASSERT_EQ(Textes(n), (QStringList{"Hello", " big", " world"}));
+    EXPECT_EQ(o.Runs[0].Taille, 18.0F);
+    EXPECT_EQ(o.Runs[1].Taille, 18.0F);
+    EXPECT_EQ(o.Runs[2].Taille, 20.0F);
+    EXPECT_TRUE(o.Runs[1].Gras);
+
+    // 4. Two undos: one run again, as before the bold.
+    Touche(Qt::Key_Z, Qt::ControlModifier);
+    Touche(Qt::Key_Z, Qt::ControlModifier);
+    ASSERT_EQ(Textes(n), (QStringList{"Hello big world"}));
+    EXPECT_FALSE(d::Objets[size_t(n)].Runs[0].Gras);
+    EXPECT_EQ(d::Objets[size_t(n)].Runs[0].Taille, 20.0F);
+
+    // 5. End, Italic with nothing selected, "!": a new last run with every
+    // current attribute (bold is still on from step 2).
+    Touche(Qt::Key_End);
+    Commande(command_ids::Italic);
+    EXPECT_TRUE(d::FormatEnAttente);
+    QTest::keyClick(window->picDraw, Qt::Key_Exclam, Qt::NoModifier);
+    const ObjetDessin& apres = d::Objets[size_t(n)];
+    ASSERT_EQ(Textes(n), (QStringList{"Hello big world", "!"}));
+    const RunTexte& point = apres.Runs[1];
+    EXPECT_TRUE(point.Gras);
+    EXPECT_TRUE(point.Italique);
+    EXPECT_EQ(point.Taille, 18.0F);
+    EXPECT_FALSE(apres.Runs[0].Italique);
+    EXPECT_FALSE(d::FormatEnAttente);
+
+    // 6. Saved, closed and reopened: the same runs and lines.
+    const std::vector<RunTexte> runs = apres.Runs;
+    const std::vector<LigneTexte> lignes = apres.Lignes;
+    ASSERT_TRUE(mod_Fichier::EcrireProjet(chemin, erreur)) << erreur.toStdString();
+    mod_Fichier::NouveauProjet(false);
+    mod_Fichier::OuvrirProjet(chemin, false);
+    ASSERT_EQ(d::Objets.size(), 2u);
+    const ObjetDessin& relu = d::Objets[1];
+    ASSERT_EQ(relu.Runs.size(), runs.size());
+    for (size_t r = 0; r < runs.size(); ++r) {
+        SCOPED_TRACE(r);
+        EXPECT_EQ(relu.Runs[r].Texte, runs[r].Texte);
+        EXPECT_TRUE(mod_Texte::ComparerStylesRuns(relu.Runs[r], runs[r]));
+    }
+    EXPECT_EQ(relu.Lignes, lignes);
+}
+
+} // namespace
