@@ -20,11 +20,14 @@
 
 #include <QImage>
 #include <QLineF>
+#include <QPainterPath>
+#include <QPoint>
 #include <QString>
 #include <QPainter>
 #include <QRect>
 #include <QSize>
 #include <cstdint>
+#include <functional>
 #include <mutex>
 #include <optional>
 #include <vector>
@@ -98,6 +101,68 @@ bool ImageNonDecoupee();
 // state, the checkerboard and the outline (pen 5 x Zoom), then the reduced
 // texture of the working picture or, without it, the picture; presents.
 void RedessinerContourObjetVue();
+// Panning with the mouse in picture editing: the background of the edit
+// state, the checkerboard (not in seam carving) and the outline, then the
+// outline filled with the reduced texture (only the checkerboard shows while
+// there is none) and the pixel-selection outline; presents.
+void RedessinerContourObjet();
+// The plain view (cached view and working picture, no overlay) composed and
+// kept as ImageInstantanee for the marker drag that follows a grab of the
+// colour probe (Clip) or of the filter's centre marker (Clip2); does not present.
+void RedessinerImageClip();
+void RedessinerImageClip2();
+// The channel view: the cached view and the channel picture CanalCourant
+// names (0 grey, 1 red, 2 green, 3 blue; any other value draws none); presents.
+void RedessinerFiltre();
+// The three stored views that stand in for the raster view for one redraw:
+// the picture before seam carving (DataRoot.dat), as the edit began
+// (SAVDAT0.dat of the picture undo folder) and the parked picture (Box.dat).
+// Each gives false, draws nothing and clears its view flag when the file is
+// missing, damaged or of another size; the caller then draws the current
+// picture.
+bool AfficherOriginalSC();
+bool AfficherImageDepart();
+bool AfficherImageMemorisee();
+// Reads the raw pixel file of the picture before seam carving: a header of
+// width and height, then exactly their pixels (with or without the spare
+// byte); false, with the outputs untouched, for any other length or a size
+// outside the picture limits.
+bool LireImageAvantSC(const QString& chemin, std::vector<uint8_t>& pixels, int32_t& largeur, int32_t& hauteur);
+// The pixel selection's outline in document coordinates: the active shapes of
+// the group in force, each under its matrix (a drawn shape also under the
+// picture rectangle's offset and the current object's matrix).
+QPainterPath ContourSelectionMatricielle();
+
+// ---- Colour probe of the filter preview (canvas pixels) ----
+// Drawn flipped half a turn about its centre when the canvas height minus
+// its top is below 320; the point it samples lies 49 (flipped) or 11 pixels
+// below its top, 20 right of its left.
+bool SondeRetournee(int32_t hauteurCanvas, int32_t sondeY);
+QPoint PointEchantillonSonde(int32_t hauteurCanvas, int32_t sondeX, int32_t sondeY);
+// The spread of a colour's channels: the standard deviation of R, G and B
+// about their mean, rounded to one decimal (half to even).
+float EcartSonde(int32_t rouge, int32_t vert, int32_t bleu);
+// What the probe draws for a spread d: the white 2-pixel line (d > 1), the
+// black line (d > 0.5), and the value shown (0 at or below 0.5).
+struct TraitsSonde {
+    bool ligneBlanche = false;
+    bool ligneNoire = false;
+    float valeur = 0;
+};
+TraitsSonde TraitsPourEcart(float d);
+// The probe over the presented frame's colour at its sample point (or the
+// sample the filter preview kept); the caller resets the transform.
+void DessinerSonde();
+
+// ---- The whole canvas, layer by layer, without the cached views ----
+// Passes until the gutter drawn equals RepereGouttiere (a change during a
+// pass gives one more pass with the value then current); presents after each
+// pass and lowers ActionEnCours at the end. The gutter slider of the guides
+// dialog calls it, directly or as worker job 120.
+void RedessinerTout();
+// Its pass loop: runs passe until the gutter it ran for is the current one;
+// the number of passes.
+int32_t PassesGouttiere(const std::function<void()>& passe);
 void RedessinerApercuImage(); // cut-out preview of picture editing
 void RedessinerBezier();
 void DessinerGrillePage();

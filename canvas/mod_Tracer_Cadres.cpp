@@ -316,9 +316,7 @@ void DessinerCadreMultiSelection() {
     PlacerPoignees(r, {false, true, true, true, true, true, true, true, true});
 }
 
-void DessinerCadreSelectionMatricielle() {
-    if (!Vrai(D::SelectionPresente)) return;
-    LibererPoignees();
+QPainterPath ContourSelectionMatricielle() {
     QPainterPath reunion;
     const auto& formes = D::SelectionsMatricielles;
     const int32_t limite = D::LimiteSelectionsMatricielles;
@@ -338,6 +336,13 @@ void DessinerCadreSelectionMatricielle() {
         }
         reunion.addPath(m.map(forme.Chemin->toQPainterPath()));
     }
+    return reunion;
+}
+
+void DessinerCadreSelectionMatricielle() {
+    if (!Vrai(D::SelectionPresente)) return;
+    LibererPoignees();
+    const QPainterPath reunion = ContourSelectionMatricielle();
     const QRectF r = reunion.boundingRect();
     D::GraphicsCanvas.DrawRectangle(StyloCadre(0xFFB4B4B4, 1.0 / D::Zoom, true), UniteStylo::Monde, r);
     EnregistrerCadre(r);

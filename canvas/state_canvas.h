@@ -105,6 +105,9 @@ inline vb::Bool16 MultiCellules = vb::False;
 inline int32_t ImagePositionX = 0, ImagePositionY = 0;
 inline int32_t ImageAffLargeur = 0, ImageAffHauteur = 0;
 inline vb::Bool16 LimiterAuContour = vb::False;
+// The plain raster view (no overlay) composed when the colour probe or the
+// filter's centre marker is grabbed: the picture the marker drag draws over.
+inline QImage ImageInstantanee;
 inline std::array<QPoint, 4> Coins3D{};
 inline vb::Bool16 ModeCadre3D = vb::False;
 inline vb::Bool16 Rendu3DEnCours = vb::False;

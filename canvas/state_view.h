@@ -58,6 +58,10 @@ inline int32_t ModeRemplissage = 0;
 // The colour-balance filter shows its colour sampler on the canvas (command
 // 3651); on from the start.
 inline vb::Bool16 EchantillonBalance = vb::True;
+// The sample the filter preview kept during a probe drag (channels 0 to
+// 255); the probe shows it instead of the frame's colour while it is kept.
+inline vb::Bool16 SondeMemorisee = vb::False;
+inline int32_t SondeRouge = 0, SondeVert = 0, SondeBleu = 0;
 inline int32_t TypeMasque = 0;
 inline vb::Bool16 RecreationMasque = vb::False;
 inline vb::Bool16 CalqueTransparent = vb::False;

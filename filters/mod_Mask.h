@@ -50,6 +50,10 @@ void AppliquerMasque();
 // Makes the working picture from the mask texture being edited.
 void RendreMasqueEnImage();
 
+// The handles of a linear or radial gradient mask over the raster view
+// (canvas graphics, under the view transform).
+void DessinerPoigneesGradient();
+
 } // namespace mod_Mask
 
 #endif

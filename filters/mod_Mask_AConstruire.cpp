@@ -68,4 +68,6 @@ void RendreMasqueEnImage() {
     QB_NOT_BUILT_NAMED("mod_Mask::RendreMasqueEnImage");
 }
 
+void DessinerPoigneesGradient() { QB_NOT_BUILT_NAMED("mod_Mask::DessinerPoigneesGradient"); }
+
 } // namespace mod_Mask

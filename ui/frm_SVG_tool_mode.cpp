@@ -178,6 +178,11 @@ void frm_SVG::AjusterPanneaux(int32_t M) {
     FenetresOutilsAVenir(); // the brush and attributes panes' task panels
     if (cnrSliderTransColor) cnrSliderTransColor->setVisible(M != OutilRetouche && M != OutilTexte);
     if (chkBordure) chkBordure->setVisible(M != OutilRetouche);
+    // Pixels have no border colour: its picture (of the ribbon variant in
+    // force) goes while a picture is retouched and comes back on leaving.
+    const bool variante15 = D::VarianteRuban15;
+    if (picImageBordureColor15) picImageBordureColor15->setVisible(M != OutilRetouche && variante15);
+    if (picImageBordureColor) picImageBordureColor->setVisible(M != OutilRetouche && !variante15);
 }
 
 void frm_SVG::AjusterBarres(int32_t M) {

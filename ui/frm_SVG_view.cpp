@@ -275,6 +275,7 @@ void frm_SVG::ConnecterServices() {
     ServicesFenetre& s = main_window::Services();
     s.Redessiner = [](bool capture) { mod_Tracer::Redessiner(capture); };
     s.RedessinerImage = [] { mod_Tracer::RedessinerImage(); };
+    s.RedessinerTout = [] { mod_Tracer::RedessinerTout(); };
     s.RedessinerContourObjetVue = [] { mod_Tracer::RedessinerContourObjetVue(); };
     s.RedessinerBezier = [] { mod_Tracer::RedessinerBezier(); };
     s.ConstruireCache = [] { mod_Tracer::ConstruireCacheEdition(); };

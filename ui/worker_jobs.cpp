@@ -56,9 +56,6 @@ Valeurs ValeursOpacite() { return {D::Opacite, 0, 0, 0}; }
 
 void Remplir() { mod_Remplissage::Remplir(true, false); }
 void MasqueCirculaire() { mod_Mask::AppliquerMasqueCirculaire(true); }
-void RedessinerTout() {
-    main_window::Appeler(main_window::Services().RedessinerTout, "mod_Tracer::RedessinerTout");
-}
 
 void BaisserAction() { D::ActionEnCours = false; }
 void BaisserVignettesPDF() { D::VignettesPDFEnDessin = vb::False; }
@@ -93,7 +90,7 @@ constexpr Travail kTable[] = {
     {90, F::Porteur, nullptr, 4, nullptr, nullptr},
     {100, F::Interface, mod_Attributs::AppliquerCouleur, 0, ValeursOpacite, BaisserAction},
     {110, F::Travailleur, mod_Ombre::TracerOmbre, 0, nullptr, BaisserAction},
-    {120, F::Travailleur, RedessinerTout, 0, nullptr, BaisserAction},
+    {120, F::Travailleur, mod_Tracer::RedessinerTout, 0, nullptr, BaisserAction},
     {130, F::Interface, mod_Texte::RedessinerTexte, 0, nullptr, BaisserAction},
     // The masks run under their panel's own busy flag, which they lower.
     {140, F::Travailleur, MasqueCirculaire, 0, nullptr, nullptr},

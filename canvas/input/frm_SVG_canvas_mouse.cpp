@@ -814,9 +814,12 @@ void frm_SVG::PanoramiqueMilieu(float X, float Y) {
     case OutilTexte: mod_Tracer::RedessinerTexteEditeSouris(); break;
     case OutilTableau: mod_Tracer::RedessinerTableauEditeSouris(); break;
     case OutilRetouche:
-        // The quick redraws of the picture views come with picture editing.
-        QB_NOT_BUILT();
-        mod_Tracer::Redessiner(false);
+        // The mask, blend-layer and motif-brush views pan with redraws of
+        // their own, not built yet; the others fill the outline with the
+        // reduced texture (the release rebuilds the full view).
+        if (!Vrai(D::TextureImageAJour))
+            main_window::Appeler(main_window::Services().SetCurImageTexture, "frm_SVG::SetCurImageTexture");
+        mod_Tracer::RedessinerContourObjet();
         break;
     default: mod_Tracer::Redessiner(false); break;
     }
@@ -1325,8 +1328,8 @@ bool frm_SVG::AppuiRetouche(int16_t Shift, float X, float Y) {
             AppuiMasque(Shift);
         } else if (D::TypePoignee == PoigneeSonde) {
             D::ReglageFiltreEnCours = vb::True;
-            // mod_Tracer::RedessinerImageClip and mod_DetourageSelection::RafraichirCalque.
-            QB_NOT_BUILT();
+            mod_Tracer::RedessinerImageClip();
+            QB_NOT_BUILT(); // mod_DetourageSelection::RafraichirCalque
         } else {
             QB_NOT_BUILT(); // mod_Filtre::DebuterReglageFiltre
         }
@@ -1369,8 +1372,8 @@ bool frm_SVG::AppuiRetouche(int16_t Shift, float X, float Y) {
     case RetoucheFusion:
         if (D::TypePoignee == PoigneeCentre) {
             D::DeplacementFusionEnCours = vb::True;
-            // mod_Tracer::RedessinerImageClip2 and the cached view of the drag
-            // (mod_Fusion::MettreEnCacheVueMasque, MettreEnCacheVueCalque).
+            mod_Tracer::RedessinerImageClip2();
+            // The cached view of the drag (mod_Fusion::MettreEnCacheVueMasque, MettreEnCacheVueCalque).
             QB_NOT_BUILT();
         }
         return true;

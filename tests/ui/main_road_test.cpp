@@ -7,6 +7,7 @@
 // as the start leaves them.
 #include "canvas/mod_Tracer.h"
 #include "core/state_resources.h"
+#include "core/state_startup.h"
 #include "document/command_ids.h"
 #include "document/mod_Fichier.h"
 #include "document/state_retouche.h"
@@ -219,6 +220,9 @@ TEST_F(MainRoadTest, APictureRetouchedThenCommittedUndoneAndReopened) {
     ASSERT_EQ(D::ModeOutil, tool_modes::OutilRetouche);
     ASSERT_EQ(D::RetoucheActive, vb::True);
     ASSERT_EQ(D::curImage.size(), photo.size());
+    // The border colour's picture goes while pixels are edited.
+    QLabel* bordure = D::VarianteRuban15 ? window->picImageBordureColor15 : window->picImageBordureColor;
+    EXPECT_TRUE(bordure->isHidden());
     // Under the centre of the picture's top-left quarter, the file's colour.
     const QPointF quart(cadre.L + cadre.W / 4, cadre.T + cadre.H / 4);
     const QRgb vu = Pixel(quart);
@@ -232,6 +236,7 @@ TEST_F(MainRoadTest, APictureRetouchedThenCommittedUndoneAndReopened) {
     Outil(2000);
     QCoreApplication::processEvents();
     ASSERT_EQ(D::ModeOutil, tool_modes::OutilSelection);
+    EXPECT_FALSE(bordure->isHidden());
     const ObjetDessin& objet = D::Objets[size_t(k)];
     EXPECT_NE(objet.FichierImage, fichierAvant);
     EXPECT_EQ(QImage(objet.FichierImage).pixel(30, 20), qRgb(255, 255, 255));
