@@ -101,14 +101,8 @@ bool Preparer(Triangle& tr, QSize taille, QPointF c, QPointF p, QPointF q) {
     return tr.y0 <= tr.y1 && tr.xmin <= tr.xmax;
 }
 
-// The pixels of one row a triangle paints, a to b, and the ramp index at a.
-struct Rangee {
-    uint32_t* ligne = nullptr;
-    int a = 0, b = -1;
-    float indice = 0;
-};
-
-bool PreparerRangee(Rangee& r, uint32_t* ligne, int y, const Triangle& tr) {
+// Row y of one triangle.
+void PeindreRangee(uint32_t* ligne, int y, const Triangle& tr, const std::array<uint32_t, Rampe::Taille>& e) {
     constexpr double eps = 1e-7;
     constexpr float dernier = float(Rampe::Taille - 1);
     const double dy = y + 0.5 - tr.c.y();
@@ -124,58 +118,16 @@ bool PreparerRangee(Rangee& r, uint32_t* ligne, int y, const Triangle& tr) {
     borne(s0, tr.sx);
     borne(t0, tr.tx);
     borne(1 - s0 - t0, -(tr.sx + tr.tx));
-    if (hi < lo) return false;
-    r.ligne = ligne;
-    r.a = tr.xmin + int(std::ceil(lo));
-    r.b = tr.xmin + int(std::floor(hi));
+    if (hi < lo) return;
+    const int a = tr.xmin + int(std::ceil(lo)), b = tr.xmin + int(std::floor(hi));
     // The sample index, (1 - f) along the ramp, runs linearly along the row.
-    const double f0 = s0 + t0 + (r.a - tr.xmin) * (tr.sx + tr.tx);
-    r.indice = float((1.0 - f0) * dernier + 0.5);
-    return r.a <= r.b;
-}
-
-float PasIndice(const Triangle& tr) { return float(-(tr.sx + tr.tx) * double(Rampe::Taille - 1)); }
-
-inline uint32_t Echantillon(const std::array<uint32_t, Rampe::Taille>& e, float indice) {
-    // min and max rather than clamp: the same values, without branches.
-    constexpr float dernier = float(Rampe::Taille - 1);
-    return e[size_t(std::min(std::max(indice, 0.0f), dernier))];
-}
-
-// The rest of a row, its index stepping by pas pixel after pixel.
-void FinirRangee(Rangee& r, float pas, const std::array<uint32_t, Rampe::Taille>& e) {
-    for (int x = r.a; x <= r.b; ++x, r.indice += pas) r.ligne[x] = Echantillon(e, r.indice);
-    r.a = r.b + 1;
-}
-
-// Four rows of one triangle side by side: each row's index still steps
-// from its own start in the same order, so every pixel gets the value the
-// row alone would give, while the four additions overlap.
-void PeindreQuatre(std::array<Rangee, 4>& r, float pas, const std::array<uint32_t, Rampe::Taille>& e) {
-    int n = r[0].b - r[0].a + 1;
-    for (size_t j = 1; j < 4; ++j) n = std::min(n, r[j].b - r[j].a + 1);
-    uint32_t* l0 = r[0].ligne + r[0].a;
-    uint32_t* l1 = r[1].ligne + r[1].a;
-    uint32_t* l2 = r[2].ligne + r[2].a;
-    uint32_t* l3 = r[3].ligne + r[3].a;
-    float i0 = r[0].indice, i1 = r[1].indice, i2 = r[2].indice, i3 = r[3].indice;
-    for (int k = 0; k < n; ++k) {
-        l0[k] = Echantillon(e, i0);
-        l1[k] = Echantillon(e, i1);
-        l2[k] = Echantillon(e, i2);
-        l3[k] = Echantillon(e, i3);
-        i0 += pas;
-        i1 += pas;
-        i2 += pas;
-        i3 += pas;
-    }
-    r[0].indice = i0;
-    r[1].indice = i1;
-    r[2].indice = i2;
-    r[3].indice = i3;
-    for (Rangee& rangee : r) {
-        rangee.a += n;
-        FinirRangee(rangee, pas, e);
+    const double f0 = s0 + t0 + (a - tr.xmin) * (tr.sx + tr.tx);
+    float indice = float((1.0 - f0) * dernier + 0.5);
+    const float pasIndice = float(-(tr.sx + tr.tx) * dernier);
+    for (int x = a; x <= b; ++x, indice += pasIndice) {
+        // The same values as std::clamp, in the form compilers keep branch-free.
+        const float i = std::min(std::max(indice, 0.0f), dernier);
+        ligne[x] = e[size_t(i)];
     }
 }
 
@@ -200,17 +152,7 @@ void PeindreEventail(QImage& image, QPointF centre, const QPolygonF& bord, const
         const int bas = std::min(image.height() - 1, haut + Bande - 1);
         for (const Triangle& tr : triangles) {
             const int debut = std::max(haut, tr.y0), fin = std::min(bas, tr.y1);
-            const float pasIndice = PasIndice(tr);
-            std::array<Rangee, 4> rangees;
-            size_t prets = 0;
-            for (int y = debut; y <= fin; ++y) {
-                if (!PreparerRangee(rangees[prets], reinterpret_cast<uint32_t*>(pixels + y * pas), y, tr)) continue;
-                if (++prets == rangees.size()) {
-                    PeindreQuatre(rangees, pasIndice, e);
-                    prets = 0;
-                }
-            }
-            for (size_t j = 0; j < prets; ++j) FinirRangee(rangees[j], pasIndice, e);
+            for (int y = debut; y <= fin; ++y) PeindreRangee(reinterpret_cast<uint32_t*>(pixels + y * pas), y, tr, e);
         }
     }
 }
