@@ -158,5 +158,6 @@ void cmdPicker_Click() { SiConstruit(Services().cmdPicker_Click, "frm_SVG::cmdPi
 void ModifierTexteCommande(int32_t barre, int32_t id, const QString& texte) {
     SiFenetre(Services().ModifierTexteCommande, barre, id, texte);
 }
+void ReglerInterligne(double interligne) { SiFenetre(Services().ReglerInterligne, interligne); }
 
 } // namespace main_window

@@ -135,6 +135,9 @@ struct ServicesFenetre {
     Action ActuColorSelectionVisible;
     Action cmdPicker_Click;
     std::function<void(int32_t barre, int32_t id, const QString&)> ModifierTexteCommande;
+    // The line-spacing slider moved to a spacing (tenths), applying nothing
+    // when the caller raised SynchroEnCours first.
+    std::function<void(double)> ReglerInterligne;
 
     // ---- Services connected when the main window loads ----------------------
     // Canvas redraw pipeline: redraw everything (true also keeps a copy of
@@ -276,6 +279,7 @@ void DemarrerTimerFiltre();
 void ActuColorSelectionVisible();
 void cmdPicker_Click();
 void ModifierTexteCommande(int32_t barre, int32_t id, const QString& texte);
+void ReglerInterligne(double interligne);
 
 } // namespace main_window
 

@@ -16,6 +16,8 @@
 #include "platform/vb_numbers.h"
 
 #include <QTransform>
+#include <algorithm>
+#include <cmath>
 
 namespace mod_Texte {
 
@@ -42,12 +44,80 @@ int32_t DernierePosition(const ObjetDessin& objet) {
     return objet.RegionsCaracteres.empty() ? 0 : int32_t(objet.RegionsCaracteres.size()) - 1;
 }
 
-int32_t RegionSousPointeur(const ObjetDessin& objet, int32_t n, QPointF document) {
-    for (int32_t k = 0; k < n && size_t(k) < objet.RegionsCaracteres.size(); ++k) {
+namespace {
+
+// The first of the regions debut to fin - 1 that holds the point, or -1.
+int32_t PremiereRegion(const ObjetDessin& objet, int32_t debut, int32_t fin, QPointF document) {
+    for (int32_t k = debut; k < fin; ++k) {
         const RegionHandle& r = objet.RegionsCaracteres[size_t(k)];
         if (r && r->IsVisible(document)) return k;
     }
     return -1;
+}
+
+bool Proche(double a, double b) { return std::fabs(a - b) <= 1e-3 * (1.0 + std::fabs(a)); }
+
+// The regions were made from the boxes through the object's present matrix
+// (CalculerRegionsCaracteres makes both, the transformations move both).
+// One character with a box is probed; a frame whose matrix changed without
+// its regions being rebuilt is scanned whole.
+bool RegionsSuiventBoites(const ObjetDessin& objet, const QTransform& matrice) {
+    const std::vector<QRectF>& boites = objet.BoitesCaracteres;
+    if (boites.size() != objet.RegionsCaracteres.size()) return false;
+    for (size_t k = 0; k < boites.size(); ++k) {
+        if (boites[k].isNull()) continue;
+        const RegionHandle& r = objet.RegionsCaracteres[k];
+        if (!r) return false;
+        const QRectF a = matrice.mapRect(boites[k]), b = r->GetBounds();
+        return Proche(a.left(), b.left()) && Proche(a.top(), b.top()) && Proche(a.right(), b.right()) &&
+               Proche(a.bottom(), b.bottom());
+    }
+    return true;
+}
+
+bool MemeBande(const QRectF& boite, const LigneTexte& l) {
+    return boite.isNull() || (boite.top() == double(l.Y) && boite.height() == double(l.Hauteur));
+}
+
+// No character debut to fin - 1 of fragment l can hold the point, whose
+// own-space ordinate is py: it lies outside the fragment's band (a small
+// margin covers the rounding of the turned regions). A fragment whose
+// boxes do not stand in its band is never passed over.
+bool HorsBande(const ObjetDessin& objet, const LigneTexte& l, int32_t debut, int32_t fin, double py) {
+    if (fin <= debut) return true;
+    const std::vector<QRectF>& boites = objet.BoitesCaracteres;
+    if (!MemeBande(boites[size_t(debut)], l) || !MemeBande(boites[size_t(fin - 1)], l)) return false;
+    const double haut = l.Y, bas = double(l.Y) + double(l.Hauteur);
+    const double marge = 1e-3 * (1.0 + std::fabs(haut) + std::fabs(bas));
+    return py < std::min(haut, bas) - marge || py > std::max(haut, bas) + marge;
+}
+
+} // namespace
+
+// The fragments are walked in text order, as the boxes were measured (a
+// paragraph mark takes one position, a fragment its text's length), and only
+// the characters of the fragments whose band holds the pointer are tested:
+// a drag step over a long text tests one line instead of every character,
+// and the first region found is still the lowest.
+int32_t RegionSousPointeur(const ObjetDessin& objet, int32_t n, QPointF document) {
+    const int32_t fin = std::min(n, int32_t(objet.RegionsCaracteres.size()));
+    const QTransform matrice = objet.Matrice ? *objet.Matrice : QTransform();
+    bool inversible = false;
+    const QTransform inverse = matrice.inverted(&inversible);
+    if (!inversible || !RegionsSuiventBoites(objet, matrice)) return PremiereRegion(objet, 0, fin, document);
+    const double py = inverse.map(document).y();
+    int32_t debut = 0;
+    for (const LigneTexte& l : objet.Lignes) {
+        if (debut >= fin) return -1;
+        const int32_t longueur = vb::IsTrue(l.EstParagraphe) ? 1 : int32_t(l.Texte.size());
+        const int32_t bout = std::min(fin, debut + longueur);
+        if (vb::IsTrue(l.EstParagraphe) || !HorsBande(objet, l, debut, bout, py)) {
+            const int32_t h = PremiereRegion(objet, debut, bout, document);
+            if (h >= 0) return h;
+        }
+        debut += longueur;
+    }
+    return PremiereRegion(objet, std::max(debut, 0), fin, document); // characters no fragment covers
 }
 
 bool MilieuAGauche(const QRectF& boite, float px) {

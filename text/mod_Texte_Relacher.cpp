@@ -243,7 +243,12 @@ void ActualiserControlesTexte() {
     D::ItaliqueCourant = run.Italique;
     D::SouligneCourant = run.Souligne;
     D::AlignementCourant = objet->Runs[0].Alignement >= 3 ? uint8_t(3) : run.Alignement;
+    // The slider shows the text's spacing; its handler, seeing the guard,
+    // applies nothing back to the text.
     D::InterligneTexte = objet->Interligne;
+    D::SynchroEnCours = vb::True;
+    main_window::ReglerInterligne(double(objet->Interligne));
+    D::SynchroEnCours = vb::False;
     main_window::ModifierTexteCommande(4, command_ids::FontSize, TexteBoiteTaille(run.Taille));
     D::MajComboPoliceEnCours = vb::True;
     D::PoliceCourante = run.NomPolice;

@@ -67,6 +67,7 @@ void CommencerDeplacement() {
     D::DepotPosDebut = D::SelPosDebut;
     D::DepotPosFin = D::SelPosFin;
     D::ObjetTexteDeplace = D::ObjetCourant;
+    hit_tests::AppliquerCurseur(hit_tests::Curseur::GlisserTexte);
 }
 
 // Step 1 of the press: the grabbed frame's object, or the text under the point.

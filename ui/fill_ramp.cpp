@@ -4,6 +4,7 @@
 #include <QTransform>
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 namespace fill_ramp {
 
@@ -77,54 +78,83 @@ namespace {
 
 // One triangle of the fan: c + s (p - c) + t (q - c), painted where s, t >= 0
 // and s + t <= 1, each pixel centre at the fraction s + t of the way out.
-void PeindreTriangle(QImage& image, QPointF c, QPointF p, QPointF q, const Rampe& rampe) {
+struct Triangle {
+    QPointF c;
+    double sx = 0, sy = 0, tx = 0, ty = 0;
+    int y0 = 0, y1 = -1, xmin = 0, xmax = -1;
+};
+
+bool Preparer(Triangle& tr, QSize taille, QPointF c, QPointF p, QPointF q) {
     const double ux = p.x() - c.x(), uy = p.y() - c.y(), vx = q.x() - c.x(), vy = q.y() - c.y();
     const double det = ux * vy - uy * vx;
-    if (std::abs(det) < 1e-12) return;
+    if (std::abs(det) < 1e-12) return false;
     // s = (dx vy - dy vx) / det, t = (ux dy - uy dx) / det for d = pixel - c.
-    const double sx = vy / det, sy = -vx / det, tx = -uy / det, ty = ux / det;
-    const double eps = 1e-7;
-    const int y0 = std::max(0, int(std::floor(std::min({c.y(), p.y(), q.y()}))));
-    const int y1 = std::min(image.height() - 1, int(std::ceil(std::max({c.y(), p.y(), q.y()}))));
-    const int xmin = std::max(0, int(std::floor(std::min({c.x(), p.x(), q.x()}))));
-    const int xmax = std::min(image.width() - 1, int(std::ceil(std::max({c.x(), p.x(), q.x()}))));
-    const auto& e = rampe.Premultiplies();
-    uchar* const pixels = image.bits();
-    const qsizetype pas = image.bytesPerLine();
+    tr.c = c;
+    tr.sx = vy / det;
+    tr.sy = -vx / det;
+    tr.tx = -uy / det;
+    tr.ty = ux / det;
+    tr.y0 = std::max(0, int(std::floor(std::min({c.y(), p.y(), q.y()}))));
+    tr.y1 = std::min(taille.height() - 1, int(std::ceil(std::max({c.y(), p.y(), q.y()}))));
+    tr.xmin = std::max(0, int(std::floor(std::min({c.x(), p.x(), q.x()}))));
+    tr.xmax = std::min(taille.width() - 1, int(std::ceil(std::max({c.x(), p.x(), q.x()}))));
+    return tr.y0 <= tr.y1 && tr.xmin <= tr.xmax;
+}
+
+// Row y of one triangle.
+void PeindreRangee(uint32_t* ligne, int y, const Triangle& tr, const std::array<uint32_t, Rampe::Taille>& e) {
+    constexpr double eps = 1e-7;
     constexpr float dernier = float(Rampe::Taille - 1);
-    for (int y = y0; y <= y1; ++y) {
-        const double dy = y + 0.5 - c.y();
-        // s, t and 1 - s - t are linear in x: keep the x where all three hold.
-        const double s0 = (xmin + 0.5 - c.x()) * sx + dy * sy, t0 = (xmin + 0.5 - c.x()) * tx + dy * ty;
-        double lo = 0, hi = xmax - xmin;
-        const auto borne = [&](double g0, double gd) {
-            if (gd > 0) lo = std::max(lo, (-eps - g0) / gd);
-            else if (gd < 0) hi = std::min(hi, (-eps - g0) / gd);
-            else if (g0 < -eps) hi = -1;
-        };
-        borne(s0, sx);
-        borne(t0, tx);
-        borne(1 - s0 - t0, -(sx + tx));
-        if (hi < lo) continue;
-        const int a = xmin + int(std::ceil(lo)), b = xmin + int(std::floor(hi));
-        auto* ligne = reinterpret_cast<uint32_t*>(pixels + y * pas);
-        // The sample index, (1 - f) along the ramp, runs linearly along the row.
-        const double f0 = s0 + t0 + (a - xmin) * (sx + tx);
-        float indice = float((1.0 - f0) * dernier + 0.5);
-        const float pasIndice = float(-(sx + tx) * dernier);
-        for (int x = a; x <= b; ++x, indice += pasIndice) {
-            const float i = std::clamp(indice, 0.0f, dernier);
-            ligne[x] = e[size_t(i)];
-        }
+    const double dy = y + 0.5 - tr.c.y();
+    // s, t and 1 - s - t are linear in x: keep the x where all three hold.
+    const double s0 = (tr.xmin + 0.5 - tr.c.x()) * tr.sx + dy * tr.sy;
+    const double t0 = (tr.xmin + 0.5 - tr.c.x()) * tr.tx + dy * tr.ty;
+    double lo = 0, hi = tr.xmax - tr.xmin;
+    const auto borne = [&](double g0, double gd) {
+        if (gd > 0) lo = std::max(lo, (-eps - g0) / gd);
+        else if (gd < 0) hi = std::min(hi, (-eps - g0) / gd);
+        else if (g0 < -eps) hi = -1;
+    };
+    borne(s0, tr.sx);
+    borne(t0, tr.tx);
+    borne(1 - s0 - t0, -(tr.sx + tr.tx));
+    if (hi < lo) return;
+    const int a = tr.xmin + int(std::ceil(lo)), b = tr.xmin + int(std::floor(hi));
+    // The sample index, (1 - f) along the ramp, runs linearly along the row.
+    const double f0 = s0 + t0 + (a - tr.xmin) * (tr.sx + tr.tx);
+    float indice = float((1.0 - f0) * dernier + 0.5);
+    const float pasIndice = float(-(tr.sx + tr.tx) * dernier);
+    for (int x = a; x <= b; ++x, indice += pasIndice) {
+        // The same values as std::clamp, in the form compilers keep branch-free.
+        const float i = std::min(std::max(indice, 0.0f), dernier);
+        ligne[x] = e[size_t(i)];
     }
 }
 
 } // namespace
 
+// The rows are painted a band at a time, every triangle in fan order within a
+// band: a pixel two triangles share still takes the later one's colour, and a
+// band of rows stays in the cache while the thin triangles cross it.
 void PeindreEventail(QImage& image, QPointF centre, const QPolygonF& bord, const Rampe& rampe) {
     if (image.isNull() || bord.size() < 2) return;
-    for (qsizetype i = 0; i < bord.size(); ++i)
-        PeindreTriangle(image, centre, bord[i], bord[(i + 1) % bord.size()], rampe);
+    std::vector<Triangle> triangles;
+    triangles.reserve(size_t(bord.size()));
+    for (qsizetype i = 0; i < bord.size(); ++i) {
+        Triangle tr;
+        if (Preparer(tr, image.size(), centre, bord[i], bord[(i + 1) % bord.size()])) triangles.push_back(tr);
+    }
+    constexpr int Bande = 16;
+    const auto& e = rampe.Premultiplies();
+    uchar* const pixels = image.bits();
+    const qsizetype pas = image.bytesPerLine();
+    for (int haut = 0; haut < image.height(); haut += Bande) {
+        const int bas = std::min(image.height() - 1, haut + Bande - 1);
+        for (const Triangle& tr : triangles) {
+            const int debut = std::max(haut, tr.y0), fin = std::min(bas, tr.y1);
+            for (int y = debut; y <= fin; ++y) PeindreRangee(reinterpret_cast<uint32_t*>(pixels + y * pas), y, tr, e);
+        }
+    }
 }
 
 } // namespace fill_ramp

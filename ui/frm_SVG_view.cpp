@@ -24,9 +24,11 @@
 #include "i18n/mod_Aide.h"
 #include "platform/command_bars.h"
 #include "platform/not_built.h"
+#include "platform/slider.h"
 #include "platform/vb_numbers.h"
 #include "text/mod_Texte.h"
 #include "ui/cScrollBars.h"
+#include "ui/frm_Controles.h"
 #include "ui/mod_Format.h"
 #include "ui/mod_Repere.h"
 #include "ui/mod_Vignette.h"
@@ -231,6 +233,9 @@ void frm_SVG::ConnecterServicesFenetre() {
     s.ModifierTexteCommande = [this](int32_t barre, int32_t id, const QString& texte) {
         if (qb::CommandBarControl* control = CommandBars->FindControl(barre, id)) control->SetText(texte);
     };
+    s.ReglerInterligne = [this](double interligne) {
+        if (Controles && Controles->SliderLineSpace) Controles->SliderLineSpace->SetPosition(interligne);
+    };
 }
 
 void frm_SVG::DeconnecterServicesFenetre() {
@@ -268,6 +273,7 @@ void frm_SVG::DeconnecterServicesFenetre() {
     s.GelerAffichage = nullptr;
     s.RecalculerBarres = s.ModifierPaneVisible = s.CacherInfoPanneaux = s.CacherInfoFiltreMasque = nullptr;
     s.ModifierTexteCommande = nullptr;
+    s.ReglerInterligne = nullptr;
 }
 
 // What the view modules ask of the canvas and of this window.

@@ -15,6 +15,7 @@
 
 #include <QPainter>
 #include <QTransform>
+#include <algorithm>
 
 namespace mod_Fill {
 
@@ -85,10 +86,8 @@ void ConstruireLigne(ObjetDessin& o, const G::Ligne& ligne, const std::vector<fi
     EnCalque(calque);
 }
 
-// The fan of the shape's figures, in picture pixels.
-QImage Eventail(const ObjetDessin& o, const G::Forme& forme, const fill_ramp::Rampe& rampe, QSize taille) {
-    QImage eventail(taille, QImage::Format_ARGB32_Premultiplied);
-    eventail.fill(Qt::transparent);
+// The fan of the shape's figures, in picture pixels, painted into `image`.
+void PeindreEventail(QImage& image, const ObjetDessin& o, const G::Forme& forme, const fill_ramp::Rampe& rampe) {
     qb::GdipPath chemin = qb::GdipPath::fromQPainterPath(forme.chemin);
     // A pixel of flatness: the fan's edges are not drawn, only the colours
     // between them, and fewer triangles keep the rebuild within a frame.
@@ -98,13 +97,50 @@ QImage Eventail(const ObjetDessin& o, const G::Forme& forme, const fill_ramp::Ra
     for (const qb::GdipPath::Figure& figure : chemin.Figures()) {
         QPolygonF bord;
         for (int32_t i = figure.first; i <= figure.last; ++i) bord << chemin.Points()[size_t(i)] - decalage;
-        fill_ramp::PeindreEventail(eventail, centre, bord, rampe);
+        fill_ramp::PeindreEventail(image, centre, bord, rampe);
     }
-    return eventail;
+}
+
+// The layer's pixels in document space, widened by the reach of antialiasing.
+QRectF BordsCalque(const ObjetDessin& o, QSize taille, double marge) {
+    return QRectF(o.Gauche - marge, o.Haut - marge, taille.width() + 2 * marge, taille.height() + 2 * marge);
+}
+
+// The outline covers every pixel of the layer wholly: painting the fan
+// through it then copies the fan as it is. Told by the rasteriser itself,
+// from the outline's coverage of each pixel.
+bool ContourCouvreCalque(const ObjetDessin& o, QSize taille) {
+    const QPainterPath contour = Contour(o);
+    if (!contour.boundingRect().contains(BordsCalque(o, taille, 0))) return false;
+    QImage couverture(taille, QImage::Format_Alpha8);
+    if (couverture.isNull()) return false;
+    couverture.fill(0);
+    {
+        QPainter g(&couverture);
+        g.translate(-o.Gauche, -o.Haut);
+        g.setRenderHint(QPainter::Antialiasing);
+        g.fillPath(contour, Qt::white);
+    }
+    for (int y = 0; y < couverture.height(); ++y) {
+        const uchar* ligne = couverture.constScanLine(y);
+        if (std::any_of(ligne, ligne + couverture.width(), [](uchar c) { return c != 0xFF; })) return false;
+    }
+    return true;
+}
+
+// The shape, taken by the even-odd rule as the fill outside it is, holds
+// the layer with room for antialiasing: that fill paints no pixel.
+bool FormeCouvreCalque(const G::Forme& forme, const ObjetDessin& o, QSize taille) {
+    QPainterPath pairImpair = forme.chemin;
+    pairImpair.setFillRule(Qt::OddEvenFill);
+    return pairImpair.contains(BordsCalque(o, taille, 2));
 }
 
 // The path kinds: the fan through the outline; the colour kinds first fill
-// everything outside their shape with the last colour.
+// everything outside their shape with the last colour. When the shape holds
+// the whole layer there is nothing outside it to fill, and when the outline
+// also covers the layer the fan is painted straight into it: the result is
+// the same picture without the fan's own layer and its copy.
 void ConstruireForme(ObjetDessin& o, const G::Forme& forme, const std::vector<fill_ramp::Arret>& arrets, bool seul,
                      bool dehors, QImage& calque) {
     calque = QImage();
@@ -113,8 +149,14 @@ void ConstruireForme(ObjetDessin& o, const G::Forme& forme, const std::vector<fi
         if (seul) o.Brosse.reset();
         return;
     }
-    const QImage eventail = Eventail(o, forme, fill_ramp::Rampe(arrets), calque.size());
-    {
+    const fill_ramp::Rampe rampe(arrets);
+    if (dehors && FormeCouvreCalque(forme, o, calque.size())) dehors = false;
+    if (!dehors && ContourCouvreCalque(o, calque.size())) {
+        PeindreEventail(calque, o, forme, rampe);
+    } else {
+        QImage eventail(calque.size(), QImage::Format_ARGB32_Premultiplied);
+        eventail.fill(Qt::transparent);
+        PeindreEventail(eventail, o, forme, rampe);
         QPainter g(&calque);
         g.translate(-o.Gauche, -o.Haut);
         g.setRenderHint(QPainter::Antialiasing);

@@ -198,6 +198,7 @@ void AppliquerCurseur(Curseur curseur) {
     case Curseur::FlecheDroite: choix = &D::CurseurFlecheDroite; break;
     case Curseur::DeplacerTexte: choix = &D::CurseurDeplacerTexte; break;
     case Curseur::CollerTexte: choix = &D::CurseurCollerTexte; break;
+    case Curseur::GlisserTexte: choix = &D::CurseurDrag; break;
     }
     QWidget* boite = D::BoiteDessin;
     if (!boite || !choix) return;

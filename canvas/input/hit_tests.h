@@ -37,6 +37,7 @@ enum class Curseur {
     FlecheDroite,  // right arrow: the left side of a table
     DeplacerTexte, // a tab drag of a text frame over nothing
     CollerTexte,   // a tab drag over the tab of another frame
+    GlisserTexte,  // a move of selected text, from its press to its release
 };
 
 // Shows the cursor on the canvas (nothing for Inchange, or while the canvas

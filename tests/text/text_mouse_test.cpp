@@ -5,16 +5,24 @@
 
 #include "canvas/input/state_input.h"
 #include "canvas/state_canvas.h"
+#include "canvas/state_view.h"
+#include "core/main_window.h"
+#include "core/state_preferences.h"
+#include "core/state_resources.h"
 #include "core/state_startup.h"
 #include "document/object_kinds.h"
 #include "document/state_editing.h"
 #include "document/state_transformation.h"
 #include "document/tool_modes.h"
+#include "platform/gdip_region.h"
 #include "text/mod_Texte_Souris.h"
 #include "ui/state_dialogs.h"
 #include "ui/state_shell.h"
 
+#include <QCursor>
 #include <QTransform>
+#include <QWidget>
+#include <optional>
 #include <set>
 
 using namespace text_tests;
@@ -336,6 +344,83 @@ TEST_F(SourisTexteTest, TheIndentMarkerMovesAlongTheFramesOwnAxis) {
     EXPECT_NEAR(Objet(n).PointPoignee3.Y, 110, 1e-4);
 }
 
+// The character under the pointer, found by testing every region in order.
+int32_t RegionParBalayage(const ObjetDessin& o, int32_t n, QPointF p) {
+    for (int32_t k = 0; k < n && size_t(k) < o.RegionsCaracteres.size(); ++k)
+        if (o.RegionsCaracteres[size_t(k)] && o.RegionsCaracteres[size_t(k)]->IsVisible(p)) return k;
+    return -1;
+}
+
+TEST_F(SourisTexteTest, TheLineFirstHitTestFindsWhatAWholeScanFinds) {
+    const QString texte = QStringLiteral("Un texte assez long pour passer sur plusieurs lignes") + Marque +
+                          QStringLiteral("puis un second paragraphe");
+    const int32_t n = Cadre(QRectF(0, 0, 120, 300), {{texte}, {QStringLiteral(" et un run de plus")}}, 0);
+    MettreEnPage(n);
+    mod_Texte::CalculerRegionsCaracteres(n);
+    ObjetDessin& o = Objet(n);
+    ASSERT_GT(o.Lignes.size(), 4U);
+    const QTransform tourne = QTransform().translate(40, 30).rotate(30).scale(1.5, 0.8);
+    struct Cas {
+        const char* nom;
+        QTransform regions; // the matrix the regions are built with
+        QTransform ensuite; // the matrix afterwards, regions not rebuilt
+    } cas[] = {
+        {"upright", QTransform(), QTransform()},
+        {"turned, scaled", tourne, tourne},
+        {"matrix changed, regions stale", tourne, QTransform().rotate(-20)},
+        {"flat matrix", QTransform(), QTransform().scale(1, 0)},
+    };
+    for (const Cas& c : cas) {
+        *o.Matrice = c.regions;
+        mod_Texte::CalculerRegionsCaracteres(n);
+        *o.Matrice = c.ensuite;
+        const int32_t fin = mod_Texte::souris_detail::DernierePosition(o);
+        // Every box's centre and corners, and a grid over the whole frame.
+        std::vector<QPointF> points;
+        for (const QRectF& b : o.BoitesCaracteres)
+            for (QPointF q : {b.center(), b.topLeft(), b.bottomRight(), b.topRight()}) points.push_back(c.regions.map(q));
+        for (double y = -20; y < 320; y += 1.3)
+            for (double x = -20; x < 200; x += 3.7) points.push_back(c.regions.map(QPointF(x, y)));
+        int trouves = 0;
+        for (int32_t borne : {fin, fin / 2}) {
+            for (QPointF p : points) {
+                const int32_t attendu = RegionParBalayage(o, borne, p);
+                trouves += attendu >= 0;
+                ASSERT_EQ(mod_Texte::souris_detail::RegionSousPointeur(o, borne, p), attendu)
+                    << c.nom << " at " << p.x() << ", " << p.y() << " below " << borne;
+            }
+        }
+        EXPECT_GT(trouves, 100) << c.nom;
+    }
+}
+
+TEST_F(SourisTexteTest, AMoveOfSelectedTextShowsTheDragCursorFromItsPress) {
+    const int32_t n = DeuxLignes();
+    QWidget boite;
+    D::BoiteDessin = &boite;
+    const std::optional<QCursor> avant = D::CurseurDrag;
+    D::CurseurDrag = QCursor(Qt::ClosedHandCursor);
+    D::TypePoignee = PoigneeCaractere;
+    D::IndexSurvol = n;
+    struct Cas {
+        int32_t k;
+        Qt::CursorShape curseur;
+    } cas[] = {
+        {5, Qt::IBeamCursor},       // outside the selection: a caret, the cursor stays
+        {1, Qt::ClosedHandCursor},  // on the selection: a move starts
+    };
+    for (const Cas& c : cas) {
+        boite.setCursor(Qt::IBeamCursor);
+        Selection(0, 0, 1, 1);
+        D::SelectionTexteEnCours = vb::False;
+        D::CaractereSurvol = c.k;
+        mod_Texte::CliquerTexte(Milieu(B(n, c.k)) - 1, float(B(n, c.k).center().y()));
+        EXPECT_EQ(boite.cursor().shape(), c.curseur) << c.k;
+    }
+    D::CurseurDrag = avant;
+    D::BoiteDessin = nullptr;
+}
+
 // ---- Edge drag ----
 
 namespace {
@@ -569,6 +654,24 @@ TEST_F(SourisTexteTest, TheRibbonShowsTheRunAtTheCaret) {
     EXPECT_TRUE(vb::IsTrue(D::GrasCourant));
     EXPECT_TRUE(vb::IsTrue(D::SouligneCourant));
     EXPECT_EQ(D::CouleurRemplissage, 0x0000FFU);
+}
+
+TEST_F(SourisTexteTest, TheSpacingSliderFollowsTheCaretUnderItsGuard) {
+    const int32_t n = DeuxLignes();
+    Objet(n).Interligne = 75;
+    D::InterligneTexte = 40;
+    std::vector<std::pair<double, bool>> reglages; // position, guard raised
+    main_window::Services().ReglerInterligne = [&](double p) {
+        reglages.emplace_back(p, vb::IsTrue(D::SynchroEnCours));
+    };
+    D::TypePoignee = PoigneeCaractere;
+    Selection(0, 1, 0, 1);
+    mod_Texte::ActualiserControlesTexte();
+    main_window::Services().ReglerInterligne = nullptr;
+    EXPECT_EQ(reglages, (std::vector<std::pair<double, bool>>{{75.0, true}}));
+    EXPECT_FALSE(vb::IsTrue(D::SynchroEnCours)) << "lowered again";
+    EXPECT_EQ(D::InterligneTexte, 75);
+    EXPECT_EQ(Objet(n).Interligne, 75);
 }
 
 TEST_F(SourisTexteTest, AReleaseOnThePageNumberSelectsItsFirstRun) {
