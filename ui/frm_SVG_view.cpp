@@ -24,6 +24,7 @@
 #include "i18n/mod_Aide.h"
 #include "platform/command_bars.h"
 #include "platform/not_built.h"
+#include "platform/slider.h"
 #include "platform/vb_numbers.h"
 #include "text/mod_Texte.h"
 #include "ui/cScrollBars.h"
@@ -156,6 +157,9 @@ void frm_SVG::ConnecterServicesFenetre() {
         ModifierCaptionCommande(barre, id, caption);
     };
     s.ArreterTimerZoom = [this] { TimerZoom.stop(); };
+    s.PositionnerAttenuation = [this](double position) {
+        if (SliderAttenuation) SliderAttenuation->SetPosition(position);
+    };
     s.ArreterTimerCaret = [this] { TimerCaret.stop(); };
     s.ActuRecent = [this](const QString& path) { ActuRecent(path); };
     s.BarreProgression = [this] { return ProgressBar; };
@@ -243,6 +247,7 @@ void frm_SVG::DeconnecterServicesFenetre() {
     s.ModifierTitreFiltre = nullptr;
     s.ModifierCaptionCommande = nullptr;
     s.ArreterTimerZoom = nullptr;
+    s.PositionnerAttenuation = nullptr;
     s.ArreterTimerCaret = nullptr;
     s.ActuRecent = nullptr;
     s.BarreProgression = nullptr;
