@@ -82,7 +82,7 @@ bool Proche(QRgb a, QRgb b, int tolerance = 1) {
            std::abs(qBlue(a) - qBlue(b)) <= tolerance && std::abs(qAlpha(a) - qAlpha(b)) <= tolerance;
 }
 
-class Peinture : public ::testing::Test {
+class TraitPinceau : public ::testing::Test {
 protected:
     void SetUp() override {
         D::DossierUndoImage = home_.dataHome() + "/UndoRedoI";
@@ -146,7 +146,7 @@ protected:
     std::vector<double> positions_;
 };
 
-TEST_F(Peinture, TheStrokeEndLaysTheLayerAtTheBrushOpacityAndMovesTheFade) {
+TEST_F(TraitPinceau, TheStrokeEndLaysTheLayerAtTheBrushOpacityAndMovesTheFade) {
     const struct {
         int32_t opacite;
         QRgb pixel;
@@ -178,7 +178,7 @@ TEST_F(Peinture, TheStrokeEndLaysTheLayerAtTheBrushOpacityAndMovesTheFade) {
     }
 }
 
-TEST_F(Peinture, ValidationLaysTheStrokeOverTheBackupAtTheFadeAndKeepsTheBackupOnce) {
+TEST_F(TraitPinceau, ValidationLaysTheStrokeOverTheBackupAtTheFadeAndKeepsTheBackupOnce) {
     TraitRouge();
     D::Attenuation = 50;
     D::AttenuationEnAttente = vb::True;
@@ -232,7 +232,7 @@ TEST_F(Peinture, ValidationLaysTheStrokeOverTheBackupAtTheFadeAndKeepsTheBackupO
     }
 }
 
-TEST_F(Peinture, EachStepGoesToTheEngineOfItsKindAndVariant) {
+TEST_F(TraitPinceau, EachStepGoesToTheEngineOfItsKindAndVariant) {
 #ifdef QB_RELEASE
     GTEST_SKIP() << "counts calls of not-built services, which optimised builds do not record";
 #endif
@@ -278,7 +278,7 @@ TEST_F(Peinture, EachStepGoesToTheEngineOfItsKindAndVariant) {
     D::ApercuMotif = vb::False;
 }
 
-TEST_F(Peinture, AStartWithAFadePendingAsksAndTheClickPaintsNothing) {
+TEST_F(TraitPinceau, AStartWithAFadePendingAsksAndTheClickPaintsNothing) {
     for (int reponse : {vb::vbNo, vb::vbYes}) {
         Travail(Unie(Qt::white));
         TraitRouge();
@@ -298,7 +298,7 @@ TEST_F(Peinture, AStartWithAFadePendingAsksAndTheClickPaintsNothing) {
     }
 }
 
-TEST_F(Peinture, AStrokeWithoutGraphicsSaysSoOnceAndPaintsNothing) {
+TEST_F(TraitPinceau, AStrokeWithoutGraphicsSaysSoOnceAndPaintsNothing) {
     Travail(QImage());
     mod_Pinceau::DebutPinceau();
     mod_Pinceau::AppliquerPinceau();
@@ -310,10 +310,10 @@ TEST_F(Peinture, AStrokeWithoutGraphicsSaysSoOnceAndPaintsNothing) {
 
 // ---- Clone stamp ----
 
-class Clone : public Peinture {
+class Clone : public TraitPinceau {
 protected:
     void SetUp() override {
-        Peinture::SetUp();
+        TraitPinceau::SetUp();
         D::ModePinceau = 5;
         Travail(Degrade());
         D::curImageRoot = Degrade();
@@ -442,10 +442,10 @@ TEST(CloneRegion, TheSweptRegionIsTheEllipsesAlongTheStepAndAFastStepLeavesGaps)
 
 // ---- Eraser ----
 
-class Gomme : public Peinture {
+class Gomme : public TraitPinceau {
 protected:
     void SetUp() override {
-        Peinture::SetUp();
+        TraitPinceau::SetUp();
         D::SousModeOutil = RetouchePinceauSimple;
         D::TaillePinceau = 20;
         D::TypePinceau = 0;
@@ -460,7 +460,7 @@ protected:
         D::TexturePointe = QBrush();
         D::TailleActive = D::TaillePression = vb::False;
         D::PressionStylet = 1;
-        Peinture::TearDown();
+        TraitPinceau::TearDown();
     }
     void Preparer(const QImage& racine, const QImage& travail) {
         D::curImageTempGraphics.reset();
@@ -577,7 +577,7 @@ TEST_F(Gomme, TheRootIsTheBaseStateOrTheBackupWithOneMessageWhenTheBaseIsUnreada
 
 // ---- Fade redraw ----
 
-TEST_F(Peinture, TheFadeShowsTheUntouchedPictureWithTheEditOverItAtItsPercent) {
+TEST_F(TraitPinceau, TheFadeShowsTheUntouchedPictureWithTheEditOverItAtItsPercent) {
     D::GraphicsCanvas.Redimensionner(QSize(W, H));
     D::EcranRefLargeur = W;
     D::EcranRefHauteur = H;
