@@ -188,7 +188,11 @@ void AppliquerTamponDoux() {
     const Points p = PointsPas();
     const Balayage b = RegionDuPas(p);
     if (!vb::IsTrue(D::SourceCloneNouvelle) && D::pincGraphics) {
+        // A region is filled whole pixels at a time: a pixel is in the stroke or not.
+        D::pincGraphics->save();
+        D::pincGraphics->setRenderHint(QPainter::Antialiasing, false);
         D::pincGraphics->fillPath(b.pixels, QBrush(Qt::white));
+        D::pincGraphics->restore();
     }
     D::SourceCloneNouvelle = vb::False;
     const int32_t w = D::ImageLargeur, h = D::ImageHauteur;
