@@ -34,6 +34,12 @@ void LibererBrosseMotif();
 // Builds the paint mask of the brushes and filters (avecSelection: clipped
 // to the pixel selection).
 void PreparerMasqueBrosse(bool avecSelection);
+// The motif picture's pixels into DataRoot (a motif stroke starts).
+void ChargerMotifDansDataRoot();
+// The stroke opacity of the brush pane set on the stroke display.
+void DefinirOpaciteTrait();
+// Caches the canvas the stroke display draws over.
+void RedessinerCacheCanevas();
 
 } // namespace mod_BrosseSub
 

@@ -61,4 +61,16 @@ void PreparerMasqueBrosse(bool avecSelection) {
     QB_NOT_BUILT_NAMED("mod_BrosseSub::PreparerMasqueBrosse");
 }
 
+void ChargerMotifDansDataRoot() {
+    QB_NOT_BUILT_NAMED("mod_BrosseSub::ChargerMotifDansDataRoot");
+}
+
+void DefinirOpaciteTrait() {
+    QB_NOT_BUILT_NAMED("mod_BrosseSub::DefinirOpaciteTrait");
+}
+
+void RedessinerCacheCanevas() {
+    QB_NOT_BUILT_NAMED("mod_BrosseSub::RedessinerCacheCanevas");
+}
+
 } // namespace mod_BrosseSub

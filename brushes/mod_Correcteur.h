@@ -9,6 +9,8 @@ namespace mod_Correcteur {
 void DebuterRotation();
 void TerminerRotation();
 void DessinerApercuCorrecteur();
+// One step of the correction brush.
+void AppliquerCorrecteur();
 
 } // namespace mod_Correcteur
 

@@ -21,6 +21,8 @@ void ChoisirCurseur();
 // and the tip sliders. Not built.
 void CalculerBordsCurseur();
 void CreerBitmapCurseur();
+// Sizes the tip buffer to TailleTamponCurseur. Not built.
+void DimensionnerTamponCurseur();
 
 } // namespace mod_Curseur
 

@@ -12,4 +12,8 @@ void CreerBitmapCurseur() {
     QB_NOT_BUILT_NAMED("mod_Curseur::CreerBitmapCurseur");
 }
 
+void DimensionnerTamponCurseur() {
+    QB_NOT_BUILT_NAMED("mod_Curseur::DimensionnerTamponCurseur");
+}
+
 } // namespace mod_Curseur

@@ -13,6 +13,8 @@ void PreparerEditionTexte();
 // Services later work builds; each does nothing yet.
 // Prepares the warp of a picture object.
 void InitialiserWarp();
+// One step of the warp brush.
+void AppliquerWarp();
 
 } // namespace mod_Warp
 

@@ -12,4 +12,8 @@ void InitialiserWarp() {
     QB_NOT_BUILT_NAMED("mod_Warp::InitialiserWarp");
 }
 
+void AppliquerWarp() {
+    QB_NOT_BUILT_NAMED("mod_Warp::AppliquerWarp");
+}
+
 } // namespace mod_Warp

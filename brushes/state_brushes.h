@@ -4,6 +4,9 @@
 #ifndef BRUSHES_STATE_BRUSHES_H
 #define BRUSHES_STATE_BRUSHES_H
 
+#include "platform/vb_numbers.h"
+
+#include <QBrush>
 #include <atomic>
 #include <cstdint>
 
@@ -20,6 +23,30 @@ inline std::atomic<float> EpaisseurCalligraphie{20.0f};
 // Calligraphy nib angle in radians (45 degrees) and trail.
 inline std::atomic<float> AngleCalligraphie{0.785398163397448f};
 inline std::atomic<int16_t> TraineCalligraphie{10};
+
+// Raster brush tip beyond its diameter (TaillePinceau): the ellipse's height
+// in percent of its width, its angle in radians, and the tip's texture (the
+// eraser stamps it; no texture stamps a plain opaque disc).
+inline int32_t RapportEllipsePinceau = 100;
+inline float AnglePinceau = 0;
+inline QBrush TexturePointe;
+// Dynamics of the brush pane: scatter (level in picture pixels), rotation
+// (level in percent of a half turn), size jitter (level in percent), random
+// mirrors; each "...Pression" scales its option by the pen's pressure.
+inline int32_t NiveauDispersion = 0, NiveauRotation = 0, NiveauTaille = 0;
+inline vb::Bool16 DispersionActive = vb::False, DispersionPression = vb::False;
+inline vb::Bool16 RotationActive = vb::False, RotationPression = vb::False, RotationAleatoire = vb::False;
+inline vb::Bool16 RotationPinceau = vb::False;
+inline vb::Bool16 TailleActive = vb::False, TaillePression = vb::False, TailleAleatoire = vb::False;
+inline vb::Bool16 PinceauFlipX = vb::False, PinceauFlipY = vb::False;
+
+// One stroke: the engines' first dab is laid, their dab counter, the pointer
+// at the previous step (canvas pixels, rounded); the backup copy already
+// holds the validated picture (the next stroke start keeps it once).
+inline vb::Bool16 PremierPointFait = vb::False;
+inline int32_t CompteurTrait = 0;
+inline int32_t SourisPrecedenteX = 0, SourisPrecedenteY = 0;
+inline vb::Bool16 RacineAJour = vb::False;
 
 } // namespace mod_Declaration
 

@@ -243,9 +243,12 @@ void DessinerTailleDocument();
 // Its text: caption 166, a line break, then the size, unit, paper and resolution.
 QString ComposerTexteTaille();
 
-// Worker job 20: the cached view with the last stroke's layer at
-// Attenuation percent, again while the value moves. Not built.
+// Worker job 20 (or inline): the untouched picture with the last stroke laid
+// over it at Attenuation percent, one more pass while the value moved;
+// MettreEnCacheImageRacine bakes the untouched picture into VueEnCache (once
+// per slider drag, while CacheFondValide is false).
 void RedessinerAttenuation();
+void MettreEnCacheImageRacine();
 
 } // namespace mod_Tracer
 

@@ -9,6 +9,4 @@ namespace mod_Tracer {
 void RedessinerApercuImage() { QB_NOT_BUILT(); }
 void DessinerEditionCellule() { QB_NOT_BUILT(); }
 
-void RedessinerAttenuation() { QB_NOT_BUILT_NAMED("mod_Tracer::RedessinerAttenuation"); }
-
 } // namespace mod_Tracer

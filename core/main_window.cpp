@@ -112,6 +112,9 @@ void ReglerOpaciteRemplissage(double position) {
 void ReglerRubanPinceau(int32_t opacite, int32_t transparence) {
     SiConstruit(Services().ReglerRubanPinceau, "frm_Controles::SliderOpacite", opacite, transparence);
 }
+void PositionnerAttenuation(double position) {
+    SiConstruit(Services().PositionnerAttenuation, "frm_SVG::SliderAttenuation", position);
+}
 double BornerSeuilDetourage(double haut, double bas) {
     if (Services().BornerSeuilDetourage) return Services().BornerSeuilDetourage(haut, bas);
     Signaler("frm_SVG::SliderSeuil");

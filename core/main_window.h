@@ -99,6 +99,8 @@ struct ServicesFenetre {
     std::function<void(double)> ReglerOpaciteRemplissage;
     // The ribbon's brush opacity (0 to 10) and transparency (0 to 255) sliders.
     std::function<void(int32_t, int32_t)> ReglerRubanPinceau;
+    // The fade slider's position (0 to 100), set by the end of a stroke.
+    std::function<void(double)> PositionnerAttenuation;
     std::function<double(double, double)> BornerSeuilDetourage;
     Action ShowPopUp;
     // Shows a text in the hint pane of the status bar.
@@ -257,6 +259,7 @@ void ShowPopUp();
 void DeplierGroupePinceaux(int32_t groupe);
 void ReglerOpaciteRemplissage(double position);
 void ReglerRubanPinceau(int32_t opacite, int32_t transparence);
+void PositionnerAttenuation(double position);
 // The slider's position after its bounds are set; without the slider, the
 // lower bound.
 double BornerSeuilDetourage(double haut, double bas);

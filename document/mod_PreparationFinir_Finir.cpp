@@ -3,6 +3,7 @@
 // the set-ups of the pixel selection and of the 3D handles.
 #include "document/mod_PreparationFinir.h"
 
+#include "brushes/mod_Gomme.h"
 #include "brushes/mod_BrosseSub.h"
 #include "brushes/mod_Curseur.h"
 #include "brushes/mod_Pinceau.h"
@@ -235,7 +236,8 @@ void Monter(int32_t sousMode) {
         mod_UndoRedo::SauverEtat(true);
         mod_BrosseSub::PreparerMasqueBrosse(true);
         break;
-    default: // the eraser, the edited layers, the blend tool and seam carving prepare themselves
+    case RetouchePinceauSimple: mod_Gomme::PreparerGomme(); break;
+    default: // the edited layers, the blend tool and seam carving prepare themselves
         break;
     }
 }

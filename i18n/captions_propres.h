@@ -67,6 +67,12 @@ inline constexpr int32_t PremiereVolet = 2230;
 inline constexpr int32_t BibliothequeFormes = 2230; // layers pane tool bar: the shape library button
 inline constexpr int32_t DerniereVolet = 2230;
 
+// A block from 2250 for painting on a picture.
+inline constexpr int32_t PremierePeinture = 2250;
+inline constexpr int32_t CalqueTropGrand = 2250;   // no graphics could be had on the stroke picture
+inline constexpr int32_t RacineGommeCopie = 2251;  // the eraser's base state is unreadable: it restores the backup copy
+inline constexpr int32_t DernierePeinture = 2251;
+
 // Keeps the own messages of a caption table just read from a language file
 // (its entries from Premiere on); a message the file lacks or leaves blank
 // keeps its French text.
@@ -84,6 +90,7 @@ const std::vector<QString>& TextesFrancaisCalques();
 const std::vector<QString>& TextesFrancaisRetouche();
 const std::vector<QString>& TextesFrancaisChemins();
 const std::vector<QString>& TextesFrancaisSaisie();
+const std::vector<QString>& TextesFrancaisPeinture();
 
 } // namespace captions_propres
 

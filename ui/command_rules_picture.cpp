@@ -115,7 +115,7 @@ std::vector<Ligne> Construire() {
          SI((Brosse(RetouchePinceau) && (Parmi(D::ModePinceau, {0, 3, 8}) || (Pinceau(1) && D::VariantePinceau1 != 2)))
                 ? D::PinceauPret
                 : 0)},
-        {Ids({3152}), SI((Brosse(RetouchePinceau) && Parmi(D::ModePinceau, {0, 1, 3, 8})) ? D::TraitAValider : 0)},
+        {Ids({3152}), SI((Brosse(RetouchePinceau) && Parmi(D::ModePinceau, {0, 1, 3, 8})) ? D::AttenuationEnAttente : 0)},
         {Ids({3153}), SI(Retouche() && (Sous(RetouchePinceau) || Sous(RetouchePinceauSimple) ||
                                         (Sous(RetoucheDetourage) && D::ModeDetourage == 0)))},
         {Ids({3154}), SI(Brosse(RetouchePinceau) && !(Pinceau(0) && Variante0(6)) && !Parmi(D::ModePinceau, {7, 8}))},

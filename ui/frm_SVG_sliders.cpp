@@ -17,6 +17,7 @@
 #include "core/state_worker.h"
 #include "document/object_kinds.h"
 #include "document/state_editing.h"
+#include "document/state_retouche.h"
 #include "document/tool_modes.h"
 #include "filters/mod_AccepterAnnulerAffecter.h"
 #include "filters/mod_Filtre.h"
@@ -112,7 +113,9 @@ void Attenuation_Change(F& w) {
     if (D::SynchroAttenuation) return;
     worker_jobs::Lancer(20);
 }
-void Attenuation_Relache(F&) { D::AttenuationActive = vb::ToBool16(D::Attenuation.load() < 100); }
+// Released below 100, the fade waits for its validation (command 3152, or
+// the question at the next stroke start).
+void Attenuation_Relache(F&) { D::AttenuationEnAttente = vb::ToBool16(D::Attenuation.load() < 100); }
 
 // The colour conversion previews nothing while dragged; the filter timer
 // accepts it after the release.

@@ -158,6 +158,9 @@ void frm_SVG::ConnecterServicesFenetre() {
         ModifierCaptionCommande(barre, id, caption);
     };
     s.ArreterTimerZoom = [this] { TimerZoom.stop(); };
+    s.PositionnerAttenuation = [this](double position) {
+        if (SliderAttenuation) SliderAttenuation->SetPosition(position);
+    };
     s.ArreterTimerCaret = [this] { TimerCaret.stop(); };
     s.ActuRecent = [this](const QString& path) { ActuRecent(path); };
     s.BarreProgression = [this] { return ProgressBar; };
@@ -248,6 +251,7 @@ void frm_SVG::DeconnecterServicesFenetre() {
     s.ModifierTitreFiltre = nullptr;
     s.ModifierCaptionCommande = nullptr;
     s.ArreterTimerZoom = nullptr;
+    s.PositionnerAttenuation = nullptr;
     s.ArreterTimerCaret = nullptr;
     s.ActuRecent = nullptr;
     s.BarreProgression = nullptr;

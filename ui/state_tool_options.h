@@ -34,12 +34,11 @@ inline int32_t MelangePeigne = 50;
 
 // Fade of the last stroke, an opacity in percent (100 minus the slider's
 // position); the fade job reads it and rebuilds its cached backdrop while
-// CacheFondValide is false. AttenuationActive: the fade applies to the
-// stroke (set at the slider's release when below 100, and by the brush
-// routines). SynchroAttenuation: the end of a stroke is writing the slider.
+// CacheFondValide is false. The slider's release below 100 sets
+// AttenuationEnAttente (document/state_retouche.h). SynchroAttenuation: the
+// end of a stroke is writing the slider.
 inline std::atomic<int32_t> Attenuation{0};
 inline std::atomic<bool> CacheFondValide{false};
-inline vb::Bool16 AttenuationActive = vb::False;
 inline vb::Bool16 SynchroAttenuation = vb::False;
 
 // Set while code copies a position between the two opacity sliders (the

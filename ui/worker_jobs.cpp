@@ -50,7 +50,6 @@ std::map<int32_t, std::function<void()>>& Remplacements() {
 Valeurs ValeursRemplissage() {
     return {D::Seuil.load(), D::RemplissageOpacite.load(), D::NombreMarches.load(), D::Decontamination.load()};
 }
-Valeurs ValeursAttenuation() { return {D::Attenuation.load(), 0, 0, 0}; }
 // Job 100 runs on the user-interface thread, which alone writes Opacite.
 Valeurs ValeursOpacite() { return {D::Opacite, 0, 0, 0}; }
 
@@ -72,7 +71,8 @@ constexpr Travail kTable[] = {
     {14, F::Travailleur, mod_Filtre::AppliquerAPlat, 0, nullptr, BaisserAction},
     {15, F::Travailleur, mod_Filtre::AppliquerPeinture, 0, nullptr, BaisserAction},
     {16, F::Travailleur, mod_Filtre::AppliquerContour, 0, nullptr, BaisserAction},
-    {20, F::Travailleur, mod_Tracer::RedessinerAttenuation, 0, ValeursAttenuation, BaisserAction},
+    // The fade redraw keeps its own pass loop (the canvas calls it directly too).
+    {20, F::Travailleur, mod_Tracer::RedessinerAttenuation, 0, nullptr, BaisserAction},
     // The progress timer ends the twist at 100 and lowers both flags.
     {30, F::Travailleur, mod_Effet3D::CalculerTorsion3D, 0, nullptr, nullptr},
     {50, F::Porteur, nullptr, 50, nullptr, nullptr},

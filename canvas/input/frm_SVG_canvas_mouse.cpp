@@ -30,6 +30,10 @@
 #include "platform/not_built.h"
 #include "platform/vb_numbers.h"
 #include "brushes/mod_BrosseSub.h"
+#include "brushes/mod_Copie.h"
+#include "brushes/mod_Correcteur.h"
+#include "brushes/mod_Gomme.h"
+#include "brushes/mod_Pinceau.h"
 #include "brushes/mod_Curseur.h"
 #include "brushes/mod_PlayMouse.h"
 #include "document/mod_CreerPathRegionBorder.h"
@@ -719,13 +723,20 @@ void frm_SVG::RetourVisuelRetouche(int16_t Shift) {
     case RetoucheSelection: mod_Tracer::RedessinerImage(); break;
     case RetouchePinceau:
         if (Shift != 0) break;
-        if (D::ModePinceau == 5 || (D::ModePinceau == 1 && Vrai(D::CadreTextureVisible)) || enfoncee) {
-            // The stamp of the brush (mod_Pinceau::AppliquerPinceau) or the
-            // clone preview (mod_Copie::DessinerApercuCopie) paint with the brushes.
-            QB_NOT_BUILT();
+        if (D::ModePinceau == 5 && !enfoncee) {
+            mod_Copie::DessinerApercuCopie();
             break;
         }
-        if (Vrai(D::PinceauSurCourbe)) mod_Tracer::RedessinerImage();
+        if (D::ModePinceau == 5 || (D::ModePinceau == 1 && Vrai(D::CadreTextureVisible)) || enfoncee) {
+            mod_Pinceau::AppliquerPinceau();
+            break;
+        }
+        if (Vrai(D::PinceauSurCourbe)) {
+            if (Vrai(D::AttenuationEnAttente))
+                mod_Tracer::RedessinerAttenuation();
+            else
+                mod_Tracer::RedessinerImage();
+        }
         vuesComparees();
         break;
     case RetoucheMotif:
@@ -759,7 +770,7 @@ void frm_SVG::RetourVisuelRetouche(int16_t Shift) {
     case RetouchePinceauSimple:
         if (Shift != 0) break;
         if (enfoncee)
-            QB_NOT_BUILT(); // mod_Gomme::Gommer erases under the pointer.
+            mod_Gomme::Gommer();
         else
             RedessinMouvement();
         break;
@@ -1128,6 +1139,20 @@ bool frm_SVG::CadreTexteACreer(int32_t departX, int32_t departY, float x, float 
     return std::fabs(x - float(departX)) > 15 && std::fabs(y - float(departY)) > 15;
 }
 
+namespace {
+
+// The release commits the stroke by brush kind: the clone stamp only
+// refreshes its cached view; the mix brush and kinds above 11 end nothing.
+void TerminerTraitPinceau() {
+    const int32_t k = D::ModePinceau;
+    if (k == 5)
+        mod_Copie::RafraichirVue();
+    else if ((k == 0 && D::TypePinceau <= 6) || (k >= 1 && k <= 3) || (k >= 7 && k <= 11))
+        mod_Pinceau::TerminerPinceau();
+}
+
+} // namespace
+
 // Picture editing: the release by sub-mode.
 frm_SVG::FinMode frm_SVG::FinRetouche(int16_t Button, int16_t Shift, float X, float Y) {
     D::GraphicsCanvas.ResetTransform();
@@ -1142,12 +1167,12 @@ frm_SVG::FinMode frm_SVG::FinRetouche(int16_t Button, int16_t Shift, float X, fl
             ChoisirSourceClone(X, Y);
         else if (Shift == 0 && D::ModePinceau == 6)
             QB_NOT_BUILT(); // mod_Warp::DefinirInterpolationQualite
-        else if ((Shift == 0 && D::ModePinceau != 4) || Shift == 5 ||
-                 (Shift == pointer_input::MasqueCtrl && D::ModePinceau == 8))
-            // The stroke is committed with the brushes (mod_Pinceau::TerminerPinceau,
-            // mod_Copie::RafraichirVue), or the gesture ends (mod_Curseur::ChangerDurete,
-            // mod_Correcteur::TerminerRotation).
-            QB_NOT_BUILT();
+        else if (Shift == 0)
+            TerminerTraitPinceau();
+        else if (Shift == 5)
+            QB_NOT_BUILT(); // mod_Curseur::ChangerDurete ends the hardness gesture.
+        else if (Shift == pointer_input::MasqueCtrl && D::ModePinceau == 8)
+            mod_Correcteur::TerminerRotation();
         break;
     case RetoucheMotif:
         if (D::ModeRemplissage < 3 && !(D::TypeRemplissage == 1 && Vrai(D::CadreTextureVisible)) &&
@@ -1173,7 +1198,7 @@ frm_SVG::FinMode frm_SVG::FinRetouche(int16_t Button, int16_t Shift, float X, fl
         }
         break;
     case RetouchePinceauSimple:
-        if (Shift == 0) QB_NOT_BUILT(); // mod_Pinceau::TerminerPinceau
+        if (Shift == 0) mod_Pinceau::TerminerPinceau();
         break;
     case RetoucheEffet3D: QB_NOT_BUILT(); break; // mod_Effet3D::TerminerDeplacement3D
     case RetoucheFusion:
@@ -1194,9 +1219,10 @@ void frm_SVG::ChoisirSourceClone(float X, float Y) {
     D::SourceCloneY = float(Arrondi(Y));
     D::DecalageCloneFixe = vb::False;
     mod_Tracer::Redessiner(true);
+    mod_Copie::RafraichirVue();
     D::DecalageClone = QPointF(0.0001, 0.0001);
-    // mod_Copie::RafraichirVue and mod_Pinceau::AppliquerPinceau show the source marker.
-    QB_NOT_BUILT();
+    // One stamp, practically in place, shows the source marker.
+    mod_Pinceau::AppliquerPinceau();
     D::SourceCloneChoisie = vb::True;
 }
 
@@ -1338,7 +1364,7 @@ bool frm_SVG::AppuiRetouche(int16_t Shift, float X, float Y) {
         if (Shift != 0)
             AppuiGesteCurseur(Shift);
         else
-            QB_NOT_BUILT(); // mod_Pinceau::DebutPinceau
+            mod_Pinceau::DebutPinceau();
         return true;
     case RetoucheDetourage:
         if (Shift != 0) {
@@ -1415,7 +1441,7 @@ bool frm_SVG::AppuiPinceau(int16_t Shift, float X, float Y) {
             AppuiGesteCurseur(Shift);
         } else if (!Vrai(D::DecalageCloneFixe)) {
             FixerDecalageClone(X, Y);
-            QB_NOT_BUILT(); // mod_Pinceau::DebutPinceau
+            mod_Pinceau::DebutPinceau();
             mod_Tracer::Redessiner(true);
         }
         return true;
@@ -1433,14 +1459,15 @@ bool frm_SVG::AppuiPinceau(int16_t Shift, float X, float Y) {
             return true;
         }
         if (!Vrai(D::DecalageCloneFixe)) FixerDecalageClone(X, Y);
-        QB_NOT_BUILT(); // mod_Pinceau::DebutPinceau
+        mod_Pinceau::DebutPinceau();
         mod_Tracer::Redessiner(true);
     } else if (D::ModePinceau == 6) {
         QB_NOT_BUILT(); // mod_Warp::DefinirInterpolationRapide, MemoriserPointDepart
     } else {
-        QB_NOT_BUILT(); // mod_Pinceau::DebutPinceau
+        mod_Pinceau::DebutPinceau();
     }
-    QB_NOT_BUILT(); // mod_Pinceau::AppliquerPinceau: the first dab
+    // The first dab; none when the stroke start's question took the click.
+    if (Vrai(D::SourisEnfoncee)) mod_Pinceau::AppliquerPinceau();
     return true;
 }
 

@@ -329,8 +329,7 @@ TEST_F(SecondHalfRowsTest, BrushAndStrokeOptions) {
              Option3001 = vb::False;
              Preferences.TipPlayMasque = vb::True;
          },
-         {"frm_Vignette::Courbe2DataMouse", "frm_Vignette::Courbe2DataMouse", "TransformerSelection",
-          "InitialiserCalquePinceau"},
+         {"frm_Vignette::Courbe2DataMouse", "frm_Vignette::Courbe2DataMouse", "TransformerSelection"},
          [] {
              EXPECT_EQ(RejeuTrace, vb::True);
              EXPECT_EQ(Option3001, vb::True);
@@ -407,7 +406,7 @@ TEST_F(SecondHalfRowsTest, PixelSubModesMotifAndMaskTextures) {
              EXPECT_EQ(MasquePresent, vb::True);
          }},
         {"3900 turning the preview on drops the mask flags", 3900, nullptr,
-         {"mod_Pinceau::AppliquerPinceau", "ChoisirCurseur"}, [] {
+         {"mod_Brosse::TracerPinceauStandard", "ChoisirCurseur"}, [] {
              EXPECT_EQ(ApercuMotif, vb::True);
              EXPECT_EQ(MasqueVisible | MasquePresent, vb::False);
          }},

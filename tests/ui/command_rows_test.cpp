@@ -259,14 +259,14 @@ TEST_F(CommandRowsTest, ComparisonViewsAskOnlyForAPendingStroke) {
         EXPECT_TRUE(script.asked().empty());
     }
     TraitAValider = vb::True;
-    journal.clear();
+    AttenuationEnAttente = vb::True; // only the validation lowers it
     qb::DialogScript script;
     script.answerMessage(vb::vbYes);
     Run(ids::CompareOriginal);
     ASSERT_EQ(script.asked().size(), 1U);
     EXPECT_EQ(script.asked()[0].text, "#194");
     EXPECT_EQ(TraitAValider, vb::False);
-    EXPECT_EQ(journal, Visible({"mod_Pinceau::ValiderPinceau"}));
+    EXPECT_EQ(AttenuationEnAttente, vb::False) << "the stroke was validated";
 }
 
 TEST_F(CommandRowsTest, PictureAndOutlineTransformsNeverBothOff) {

@@ -48,6 +48,7 @@ void EtatDeDepart() {
     D::CouleurCopieeValide = vb::False;
     D::Preferences.TipRepereMasque = vb::False;
     D::Option3001 = D::BasculeMainLevee = D::Option3145 = D::Option3585 = D::Option3912 = vb::False;
+    D::AttenuationEnAttente = D::TraitAValider = vb::False;
     D::GenreEnveloppe = 0;
     D::ChoixListe3103 = 0;
     D::TextureRepetee = D::ImageMasqueChargee = D::EditionMasque = D::EditionFusion = vb::False;
@@ -246,6 +247,10 @@ TEST(CommandRulesTest, PictureModeBrushFillFilterAndMaskCommands) {
         {"cut-out", [] { Retouche(6); }, 3001, 0, 1, 0},
         {"brush ready", [] { Retouche(1); D::PinceauPret = T; }, 3151, 1, _, _},
         {"brush not ready", [] { Retouche(1); }, 3151, 0, _, _},
+        // Validation waits for the fade released below 100, not for the stroke's end.
+        {"fade pending", [] { Retouche(1, 3); D::AttenuationEnAttente = T; D::TraitAValider = vb::False; }, 3152, 1, _, _},
+        {"stroke ended, fade untouched", [] { Retouche(1, 3); D::AttenuationEnAttente = vb::False; D::TraitAValider = T; }, 3152, 0, _, _},
+        {"fade pending, clone stamp", [] { Retouche(1, 5); D::AttenuationEnAttente = T; }, 3152, 0, _, _},
         {"pattern preview 1", [] { Retouche(1, 1); D::ApercuMotif = 1; }, 3912, 0, _, 0},
         {"pattern preview True", [] { Retouche(1, 1); D::ApercuMotif = T; }, 3912, 1, _, 0},
         {"fill mode 3 while a mask is edited", [] { D::ModeRemplissage = 3; D::EditionMasque = T; }, 3704, _, 0, 1},

@@ -7,6 +7,7 @@
 #include "core/state_worker.h"
 #include "document/object_kinds.h"
 #include "document/state_editing.h"
+#include "document/state_retouche.h"
 #include "document/tool_modes.h"
 #include "filters/state_filters.h"
 #include "i18n/mod_Caption.h"
@@ -80,7 +81,7 @@ TEST_F(ToolOptionSlidersTest, ReleasingTheFadeActivatesItOnlyBelowFullOpacity) {
         window->SliderAttenuation->SetPosition(c.position == 10 ? 20 : 10);
         window->SliderAttenuation->SetPosition(c.position);
         window->SliderAttenuation->MouseUp_();
-        EXPECT_EQ(D::AttenuationActive, c.active) << c.position;
+        EXPECT_EQ(D::AttenuationEnAttente, c.active) << c.position;
     }
 }
 

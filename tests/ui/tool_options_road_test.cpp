@@ -119,7 +119,7 @@ TEST_F(SpanishRoadTest, TheRectangleToolAndTheBrushShowTheirTextsAndTooltips) {
     D::RetoucheActive = vb::True;
     D::ModeOutil = tool_modes::OutilRetouche;
     D::SousModeOutil = tool_modes::RetouchePinceau;
-    D::PinceauPret = D::TraitAValider = vb::True;
+    D::PinceauPret = D::TraitAValider = D::AttenuationEnAttente = vb::True;
     const struct {
         int32_t famille, variante, choix3103;
         std::vector<int32_t> groupe; // controls the brush shows

@@ -119,12 +119,12 @@ TEST_F(WorkerJobsTest, EveryRowRunsOnItsThreadAndEndsItsFlag) {
     // A job of a subsystem not built yet still gives the flag back, on this thread.
     std::vector<std::string> journal;
     qb::SetNotBuiltJournal(&journal);
-    for (int32_t code : {20, 100, 130, 250}) {
+    for (int32_t code : {200, 100, 130, 250}) {
         ASSERT_TRUE(worker_jobs::Lancer(code)) << code;
         ASSERT_TRUE(Attendre([] { return !D::ActionEnCours; })) << code;
     }
     mtc.EndThread();
-    const std::vector<std::string> attendu = {"mod_Tracer::RedessinerAttenuation", "mod_Attributs::AppliquerCouleur",
+    const std::vector<std::string> attendu = {"DessinerApercuCorrecteur", "mod_Attributs::AppliquerCouleur",
                                               "RedessinerTexte", "mod_CurseurMenu::DessinerCurseurTaille"};
     EXPECT_EQ(journal, attendu);
 }

@@ -1,0 +1,13 @@
+// Services of this module that later work builds: each does nothing.
+#include "brushes/mod_Brosse.h"
+
+#include "platform/not_built.h"
+
+namespace mod_Brosse {
+
+void TracerPinceauStandard() { QB_NOT_BUILT_NAMED("mod_Brosse::TracerPinceauStandard"); }
+void TracerPinceauVariante() { QB_NOT_BUILT_NAMED("mod_Brosse::TracerPinceauVariante"); }
+void TracerPinceauRetouche() { QB_NOT_BUILT_NAMED("mod_Brosse::TracerPinceauRetouche"); }
+void TracerPinceauMotif() { QB_NOT_BUILT_NAMED("mod_Brosse::TracerPinceauMotif"); }
+
+} // namespace mod_Brosse
