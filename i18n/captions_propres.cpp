@@ -34,6 +34,11 @@ std::vector<QString>& RetenusVolet() {
     return retenus;
 }
 
+std::vector<QString>& RetenusRemplissage() {
+    static std::vector<QString> retenus;
+    return retenus;
+}
+
 // Keeps the entries premiere..derniere that a caption table holds: a file
 // written before the later messages of a block existed ends inside it, and
 // keeps its texts for the messages it has.
@@ -134,6 +139,13 @@ const std::vector<QString>& TextesFrancaisVolet() {
     return textes;
 }
 
+const std::vector<QString>& TextesFrancaisRemplissage() {
+    static const std::vector<QString> textes = {
+        QStringLiteral("Ce masque de %1 × %2 pixels est trop grand pour être tracé : la sélection n'a pas changé."),
+    };
+    return textes;
+}
+
 void Retenir(const std::vector<QString>& captions) {
     // A file made before these messages existed keeps the French texts for
     // the messages it lacks or leaves blank.
@@ -143,6 +155,7 @@ void Retenir(const std::vector<QString>& captions) {
     RetenirBloc(captions, PremiereChemins, DerniereChemins, RetenusChemins());
     RetenirBloc(captions, PremiereSaisie, DerniereSaisie, RetenusSaisie());
     RetenirBloc(captions, PremiereVolet, DerniereVolet, RetenusVolet());
+    RetenirBloc(captions, PremiereRemplissage, DerniereRemplissage, RetenusRemplissage());
 }
 
 QString Texte(int32_t n) {
@@ -157,6 +170,8 @@ QString Texte(int32_t n) {
         return TexteBloc(n, PremiereSaisie, RetenusSaisie(), TextesFrancaisSaisie());
     if (n >= PremiereVolet && n <= DerniereVolet)
         return TexteBloc(n, PremiereVolet, RetenusVolet(), TextesFrancaisVolet());
+    if (n >= PremiereRemplissage && n <= DerniereRemplissage)
+        return TexteBloc(n, PremiereRemplissage, RetenusRemplissage(), TextesFrancaisRemplissage());
     return QString();
 }
 

@@ -67,6 +67,11 @@ inline constexpr int32_t PremiereVolet = 2230;
 inline constexpr int32_t BibliothequeFormes = 2230; // layers pane tool bar: the shape library button
 inline constexpr int32_t DerniereVolet = 2230;
 
+// A block from 2260 for the fill and the pixel selection of picture mode.
+inline constexpr int32_t PremiereRemplissage = 2260;
+inline constexpr int32_t MasqueTropGrand = 2260; // %1 x %2 the mask's size in pixels
+inline constexpr int32_t DerniereRemplissage = 2260;
+
 // Keeps the own messages of a caption table just read from a language file
 // (its entries from Premiere on); a message the file lacks or leaves blank
 // keeps its French text.
