@@ -46,8 +46,12 @@ bool SurFilUI() {
     return !app || QThread::currentThread() == app->thread();
 }
 
-// A shown fill that no picture state holds yet: the fill tool's close records it.
+// A shown fill that no picture state holds yet: the fill tool's close and
+// the validation record it. Any picture state taken since the fill was put
+// in place (the release of the click takes one) holds it already.
 bool nonEnregistre = false;
+int32_t etatAuRemplissage = 0;
+bool EnAttente() { return nonEnregistre && D::EtatImageCourant == etatAuRemplissage; }
 
 // A picture in ARGB32 at w x h: the same pixels when it has that size, else
 // repeated from its top-left corner (motifs tile, masks are made at the
@@ -132,6 +136,7 @@ void Installer(QImage resultat) {
         if (D::curImageRoot.isNull() || resultat.size() != D::curImageRoot.size()) return;
         D::curImage = std::move(resultat);
         nonEnregistre = true;
+        etatAuRemplissage = D::EtatImageCourant;
         Afficher(true);
     };
     if (SurFilUI()) poser();
@@ -275,11 +280,12 @@ void Remplir(bool OublierVueCanal, bool Forcer) {
     FinirRemplissage(true);
 }
 
-bool RemplissageEnAttente() { return nonEnregistre; }
+bool RemplissageEnAttente() { return EnAttente(); }
 
 void TerminerRemplissage() {
-    if (!nonEnregistre) return;
+    const bool attente = EnAttente();
     nonEnregistre = false;
+    if (!attente) return;
     mod_UndoRedo::SauverEtat(true);
 }
 
@@ -290,9 +296,14 @@ namespace {
 enum class Genre { Couleur, Texture, Transparence };
 
 // One grow or shrink step over the interior pixels, then shown and recorded.
+// The command dispatch refuses commands while Occupe is up and raises it
+// around the handler: a step only guards against running inside itself.
 void Morphologie(Genre genre, bool dilater) {
-    if (D::Occupe) return;
+    static bool enCours = false;
+    if (enCours) return;
     if (D::curImage.isNull() || D::curImageRoot.size() != D::curImage.size()) return;
+    enCours = true;
+    const bool occupe = D::Occupe;
     D::Occupe = true;
     D::SelectionPixelsEnCours = vb::False;
     busy_cursor::CurseurAttente();
@@ -329,7 +340,8 @@ void Morphologie(Genre genre, bool dilater) {
     // Each step is one undo step of its own.
     mod_UndoRedo::SauverEtat(true);
     nonEnregistre = false;
-    D::Occupe = false;
+    D::Occupe = occupe;
+    enCours = false;
 }
 
 } // namespace

@@ -18,6 +18,8 @@
 #include "document/tool_modes.h"
 #include "platform/command_bars.h"
 #include "platform/gdip_path.h"
+#include "platform/gdip_region.h"
+#include "canvas/input/hit_tests.h"
 #include "support/canvas_gestures.h"
 #include "support/window_fixture.h"
 #include "ui/mod_Vignette.h"
@@ -113,16 +115,24 @@ TEST_F(PictureFillRoadTest, FillGrowValidateUndoSelectAndSave) {
     Commande(3721);
     EXPECT_EQ(D::curImageRoot, D::curImage);
 
-    // 4. Undo goes back to the picture before the fill; redo brings the fill back.
+    // 4. The grow is one undo step and the fill another: two undos go back
+    // to the picture before the fill, two redos bring both back.
+    Touche(Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_EQ(D::curImage.pixel(60, 40), kBleu);
+    EXPECT_EQ(D::curImage.pixel(29, 40), kBlanc);
     Touche(Qt::Key_Z, Qt::ControlModifier);
     EXPECT_EQ(D::curImage.pixel(60, 40), kRouge);
     EXPECT_EQ(D::curImage.pixel(29, 40), kBlanc);
+    Touche(Qt::Key_Y, Qt::ControlModifier);
     Touche(Qt::Key_Y, Qt::ControlModifier);
     EXPECT_EQ(D::curImage.pixel(60, 40), kBleu);
     EXPECT_EQ(D::curImage.pixel(29, 40), kBleu);
 
     // 6. A mask of two discs traced into a selection shape: one more row in
     // the layers pane.
+    // The cut-out tool paints its mask at the preview size; the picture's
+    // own size when no preview is made.
+    if (D::LargeurApercu <= 0) D::LargeurApercu = D::ImageLargeur, D::HauteurApercu = D::ImageHauteur;
     const int32_t w = D::LargeurApercu, h = D::HauteurApercu;
     ASSERT_GT(w, 20);
     D::DataMask.assign(size_t(w) * size_t(h) * 4, 0);
@@ -145,13 +155,24 @@ TEST_F(PictureFillRoadTest, FillGrowValidateUndoSelectAndSave) {
     Commande(3902);
     ASSERT_EQ(D::SousModeOutil, RetoucheSelection);
     mod_Tracer::RedessinerImage();
-    const QRectF avant = mod_SelectionMatricielle::CadreFormes(false);
-    const QPointF poignee(avant.right(), avant.center().y());
-    qbtest::Glisser(window->picDraw, Ecran(poignee), Ecran(poignee + QPointF(10, 0)));
+    // The frame as drawn, in document units.
+    const RectangleF avant = D::CadreSelection;
+    const QPointF poignee(avant.Gauche + avant.Largeur, avant.Haut + avant.Hauteur / 2);
+    // The hover over the handle, as the pointer's move runs it (this test's
+    // pointer move without a button does not reach the hover row).
+    const QPoint de = Ecran(poignee), a = Ecran(poignee + QPointF(10, 0));
+    hit_tests::WhatRegionOver(float(de.x()), float(de.y()), 0);
+    ASSERT_EQ(D::TypePoignee, 12);
+    ASSERT_EQ(D::PoigneeSurvolee, 6);
+    qbtest::Glisser(window->picDraw, de, a);
     QCoreApplication::processEvents();
-    const QRectF apres = mod_SelectionMatricielle::CadreFormes(false);
-    EXPECT_NEAR(apres.width(), avant.width() + 10, 1.0);
-    EXPECT_NEAR(apres.left(), avant.left(), 1.0);
+    mod_Tracer::RedessinerImage();
+    const RectangleF apres = D::CadreSelection;
+    // 10 units as whole screen pixels at the zoom of the view.
+    const double pas = (a.x() - de.x()) / D::Zoom;
+    ASSERT_GT(pas, 5);
+    EXPECT_NEAR(apres.Largeur, avant.Largeur + pas, 0.5);
+    EXPECT_NEAR(apres.Gauche, avant.Gauche, 1.0);
 
     // 6 (end). A fill restricted to the selection stays inside the discs.
     // The selection's pixel mask is painted from its path here, as the
