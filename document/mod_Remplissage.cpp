@@ -259,7 +259,9 @@ void Remplir(bool OublierVueCanal, bool Forcer) {
     }
     // The tolerance modes compare with the seed's colour: before the first
     // click there is none, and a command that changes a setting waits for it.
-    if ((D::ModeRemplissage == 1 || D::ModeRemplissage == 2) && D::PointRemplissage.x() < 0) {
+    // Nothing to fill without a backup copy (no picture is being retouched).
+    if (D::curImageRoot.isNull() ||
+        ((D::ModeRemplissage == 1 || D::ModeRemplissage == 2) && D::PointRemplissage.x() < 0)) {
         FinirRemplissage(false);
         return;
     }
