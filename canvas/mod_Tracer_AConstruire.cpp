@@ -6,7 +6,6 @@
 
 namespace mod_Tracer {
 
-void RedessinerApercuImage() { QB_NOT_BUILT(); }
 void DessinerEditionCellule() { QB_NOT_BUILT(); }
 
 } // namespace mod_Tracer

@@ -65,6 +65,8 @@ struct ServicesFenetre {
     Action ModifierTitreDetourer;
     Action ModifierTitreRemplissageMode;
     Action ModifierTitreRemplissageType;
+    // Hides the containers of the fill's opacity, tolerance and steps sliders.
+    Action MasquerCurseursRemplissage;
     Action AugmenterZoom;
     Action DiminuerZoom;
     Action ResetZoom;

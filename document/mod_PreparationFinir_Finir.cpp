@@ -105,6 +105,8 @@ void FinirMotif() {
         mod_Remplissage::Remplir(true, true);
         D::PlacementMasque = {};
     }
+    mod_Remplissage::TerminerRemplissage();
+    D::PointRemplissage = QPoint(-1, -1);
     for (QImage* vue : {&D::curImageRed, &D::curImageGreen, &D::curImageBlue, &D::curImageGrey, &D::MaskImage,
                         &D::sMaskImage})
         *vue = QImage();

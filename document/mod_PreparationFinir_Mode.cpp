@@ -151,6 +151,7 @@ void EntrerModeImage() {
     D::HauteurMasqueReduit = vb::CLng(double(s) * D::ImageHauteur);
     PlacerImage();
     mod_UndoRedoImage::InitialiserUndoImage();
+    mod_SelectionMatricielle::CreerMatriceSelection();
     Finir(true);
     mod_Vignette::ActualiserListeCalques();
     mod_Vignette::DessinerCalques(0, 0, false, false);

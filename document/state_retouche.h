@@ -85,8 +85,9 @@ inline vb::Bool16 PinceauSurCourbe = vb::False;
 inline float SourceCloneX = 0, SourceCloneY = 0;
 inline QPointF DecalageClone;
 inline vb::Bool16 DecalageCloneFixe = vb::False, SourceCloneNouvelle = vb::False, SourceCloneChoisie = vb::False;
-// Pattern fill point (canvas pixels).
-inline QPoint PointRemplissage;
+// Pattern fill point (canvas pixels); negative until the first click of
+// the fill tool, which closes with it negative again.
+inline QPoint PointRemplissage{-1, -1};
 // 3D effect (its angle mode is Effet3DParAngles, its corners Coins3D): the
 // four angles, the corner pressed and the angles at the press.
 inline std::array<float, 4> AnglesEffet3D{}, AnglesEffet3DDepart{};

@@ -58,6 +58,10 @@ inline int32_t NombreSelectionsMatricielles = 0;
 // the limit) is the one in force, drawn and transformed; else the second
 // (free shapes in picture pixels). The next effect applies to the selection only.
 inline vb::Bool16 PremierGroupeSelections = vb::False;
+// The union of the selected shapes of the group in force, in the picture's
+// space (the current object's space before its matrix), winding fill; null
+// until first built. The redraw outlines it; fills, brushes and filters clip to it.
+inline PathHandle CheminSelection;
 inline vb::Bool16 EffetSurSelection = vb::False;
 // Selection, position panel and page rectangle (document pixels).
 inline vb::Bool16 MultiSelection = vb::False;

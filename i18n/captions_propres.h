@@ -73,6 +73,11 @@ inline constexpr int32_t CalqueTropGrand = 2250;   // no graphics could be had o
 inline constexpr int32_t RacineGommeCopie = 2251;  // the eraser's base state is unreadable: it restores the backup copy
 inline constexpr int32_t DernierePeinture = 2251;
 
+// A block from 2260 for the fill and the pixel selection of picture mode.
+inline constexpr int32_t PremiereRemplissage = 2260;
+inline constexpr int32_t MasqueTropGrand = 2260; // %1 x %2 the mask's size in pixels
+inline constexpr int32_t DerniereRemplissage = 2260;
+
 // Keeps the own messages of a caption table just read from a language file
 // (its entries from Premiere on); a message the file lacks or leaves blank
 // keeps its French text.

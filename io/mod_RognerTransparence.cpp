@@ -10,6 +10,7 @@
 #include "core/state_worker.h"
 #include "document/ObjetDessin.h"
 #include "document/busy_cursor.h"
+#include "document/contour_tracing.h"
 #include "document/mod_ApproximationBezier.h"
 #include "document/mod_CreerPathRegionBorder.h"
 #include "document/mod_UndoRedo.h"
@@ -40,9 +41,6 @@ namespace D = mod_Declaration;
 using busy_cursor::CurseurAttente;
 using busy_cursor::CurseurFleche;
 
-// A boundary of fewer edges gives no figure.
-constexpr int32_t EdgesMinimum = 11;
-
 // The work data of one run.
 struct Travail {
     QImage copie;  // the working copy, ARGB32, w x h
@@ -50,52 +48,9 @@ struct Travail {
     int32_t w = 0, h = 0;
     int32_t positionX = 0, positionY = 0; // the frame's corner in picture space
     int32_t affLargeur = 0, affHauteur = 0;
-    std::vector<AreteContour> bordures;
-    std::vector<IndexAretes> index;
-    int32_t nombre = 0;
+    contour_tracing::Aretes aretes;
     qb::GdipPath chemin{qb::FillMode::Alternate};
 };
-
-// Fills the 4-connected area of pixels other than black around (x, y).
-// The pixels filled are added to `rempli` when it is given.
-void RemplirZone(QImage& canvas, int32_t x, int32_t y, QRgb couleur, std::vector<int32_t>* rempli = nullptr) {
-    const int32_t w = canvas.width(), h = canvas.height();
-    auto pixel = [&](int32_t px, int32_t py) -> QRgb& { return reinterpret_cast<QRgb*>(canvas.scanLine(py))[px]; };
-    auto bord = [&](int32_t px, int32_t py) { return (pixel(px, py) & 0xFFFFFFu) == 0 || pixel(px, py) == couleur; };
-    if (bord(x, y)) return;
-    std::vector<std::pair<int32_t, int32_t>> pile{{x, y}};
-    while (!pile.empty()) {
-        auto [px, py] = pile.back();
-        pile.pop_back();
-        if (bord(px, py)) continue;
-        int32_t g = px, d = px;
-        while (g > 0 && !bord(g - 1, py)) --g;
-        while (d + 1 < w && !bord(d + 1, py)) ++d;
-        for (int32_t i = g; i <= d; ++i) pixel(i, py) = couleur;
-        if (rempli)
-            for (int32_t i = g; i <= d; ++i) rempli->push_back(py * w + i);
-        for (int32_t ny : {py - 1, py + 1}) {
-            if (ny < 0 || ny >= h) continue;
-            bool dansSegment = false;
-            for (int32_t i = g; i <= d; ++i) {
-                const bool libre = !bord(i, ny);
-                if (libre && !dansSegment) pile.push_back({i, ny});
-                dansSegment = libre;
-            }
-        }
-    }
-}
-
-// Control points of a cardinal spline through the points, as a path's curve.
-void AjouterCourbe(qb::GdipPath& chemin, const std::vector<QPointF>& p, double tension) {
-    const size_t n = p.size();
-    if (n < 2) return;
-    const double k = tension / 3.0;
-    for (size_t i = 0; i + 1 < n; ++i) {
-        const QPointF avant = p[i == 0 ? 0 : i - 1], apres = p[std::min(i + 2, n - 1)];
-        chemin.AddBezier(p[i], p[i] + k * (p[i + 1] - avant), p[i + 1] - k * (apres - p[i]), p[i + 1]);
-    }
-}
 
 // The working copy and the picture-space frame; false when the picture
 // cannot be read.
@@ -130,53 +85,6 @@ bool PreparerCopieTravail(const ObjetDessin& o, Travail& t) {
     return true;
 }
 
-// Walks boundary k when its pixel has some blue on the canvas, and adds it
-// as a figure of the path when it is long enough.
-void Parcourir(Travail& t, int32_t k, float rx, float ry, std::vector<float>& points) {
-    const AreteContour& a = t.bordures[size_t(k)];
-    if (a.x < 0) return;
-    const QRgb p = reinterpret_cast<const QRgb*>(t.trace.constScanLine(a.y))[a.x];
-    if (qBlue(p) == 0) return;
-    const int32_t n = t.nombre;
-    const int32_t m = TRACE_Parcourir(t.bordures.data(), t.index.data(), points.data(), n + 1, k, rx, ry, 4 * t.w,
-                                      t.positionX, t.positionY);
-    if (m < EdgesMinimum || m > n) return;
-    points[size_t(m) * 2] = points[0];
-    points[size_t(m) * 2 + 1] = points[1];
-    if (TRACE_Adoucir2(points.data(), m) < 0) return;
-    std::vector<QPointF> courbe(static_cast<size_t>(m));
-    for (int32_t i = 0; i < m; ++i) courbe[size_t(i)] = QPointF(points[size_t(i) * 2], points[size_t(i) * 2 + 1]);
-    t.chemin.StartFigure();
-    AjouterCourbe(t.chemin, courbe, 0.5);
-    t.chemin.CloseFigure();
-}
-
-// The boundaries that the last blue fill admits, in the order of the edge
-// list. The first pass looks at every edge; after it, every edge whose pixel
-// had some blue has been walked, and colours change only by the fills, so a
-// later pass can only admit the edges of the pixels it has just filled.
-void ParcourirBordures(Travail& t, float rx, float ry, bool premiere, const std::vector<int32_t>& rempli) {
-    std::vector<float> points(size_t(t.nombre + 1) * 2, 0.0f); // one point per edge, and the closing copy
-    if (premiere) {
-        for (int32_t k = 0; k < t.nombre; ++k) Parcourir(t, k, rx, ry, points);
-        return;
-    }
-    std::vector<int32_t> candidats;
-    for (int32_t pixel : rempli) {
-        const int32_t x = pixel % t.w, y = pixel / t.w;
-        const IndexAretes& i = t.index[size_t(pixel)];
-        const int32_t cotes[4] = {i.top, i.right, i.bottom, i.left};
-        for (int32_t cote = 0; cote < 4; ++cote) {
-            const int32_t v = cotes[cote];
-            if (v < 0 || v % 9 != 0 || v / 9 >= t.nombre) continue;
-            const AreteContour& a = t.bordures[size_t(v / 9)];
-            if (a.x == x && a.y == y && a.side == cote) candidats.push_back(v / 9);
-        }
-    }
-    std::sort(candidats.begin(), candidats.end());
-    for (int32_t k : candidats) Parcourir(t, k, rx, ry, points);
-}
-
 // The edges, then the scan of the tracing canvas; false when there is no edge.
 bool TracerContours(Travail& t) {
     CurseurAttente();
@@ -189,16 +97,19 @@ bool TracerContours(Travail& t) {
     const float rx = float(t.w) / float(t.affLargeur), ry = float(t.h) / float(t.affHauteur);
     // Room for every edge the picture can have: up to four per opaque pixel.
     const int64_t capacite = CapaciteBordures(t.copie);
-    t.bordures.assign(size_t(std::max<int64_t>(capacite, 1)), AreteContour{});
-    t.index.assign(size_t(t.w) * size_t(t.h), IndexAretes{});
-    t.nombre = capacite > 0 ? TRACE_GetBordureTrans(t.copie.constBits(), t.bordures.data(), t.index.data(), t.w, t.h) : 0;
-    if (t.nombre <= 0 || t.nombre > capacite) {
-        t.nombre = 0;
+    contour_tracing::Aretes& a = t.aretes;
+    a.w = t.w;
+    a.h = t.h;
+    a.bordures.assign(size_t(std::max<int64_t>(capacite, 1)), AreteContour{});
+    a.index.assign(size_t(t.w) * size_t(t.h), IndexAretes{});
+    a.nombre = capacite > 0 ? TRACE_GetBordureTrans(t.copie.constBits(), a.bordures.data(), a.index.data(), t.w, t.h) : 0;
+    if (a.nombre <= 0 || a.nombre > capacite) {
+        a.nombre = 0;
         if (barre) barre->hide();
         CurseurFleche();
         return false;
     }
-    t.bordures.resize(size_t(t.nombre));
+    a.bordures.resize(size_t(a.nombre));
     t.trace = QImage(t.w, t.h, QImage::Format_RGB32);
     t.trace.fill(Qt::black);
     {
@@ -206,25 +117,14 @@ bool TracerContours(Travail& t) {
         painter.drawImage(0, 0, t.copie);
     }
     const float pas = 100.0f / float(t.h);
-    bool premiere = true;
-    std::vector<int32_t> rempli;
-    for (int32_t y = 2; y <= t.h - 3; ++y) {
-        for (int32_t x = 2; x <= t.w - 3; ++x) {
-            const QRgb p = reinterpret_cast<const QRgb*>(t.trace.constScanLine(y))[x];
-            if (qGreen(p) == 0) continue;
-            rempli.clear();
-            RemplirZone(t.trace, x, y, qRgb(0, 0, 255), &rempli);
-            ParcourirBordures(t, rx, ry, premiere, rempli);
-            premiere = false;
-            RemplirZone(t.trace, x, y, qRgb(0, 0, 0));
-        }
+    contour_tracing::Balayer(t.trace, a, {rx, ry, t.positionX, t.positionY}, t.chemin, [&](int32_t y) {
         if (barre) barre->setValue(int(pas * float(y)));
         // Escape on the canvas stops the scan after this row.
         if (QCoreApplication::instance()) QCoreApplication::processEvents(QEventLoop::AllEvents);
-        if (D::Echap.load()) break;
-    }
-    t.bordures.clear();
-    t.index.clear();
+        return !D::Echap.load();
+    });
+    a.bordures.clear();
+    a.index.clear();
     t.trace = QImage();
     CurseurFleche();
     if (barre) barre->hide();

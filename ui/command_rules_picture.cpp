@@ -129,7 +129,9 @@ std::vector<Ligne> Construire() {
         // Fill tool, cut-out tools and filter previews
         {Ids({3415, 3416}), SI(RemplissageCanal() || (Brosse(RetoucheDetourage) && D::ModeDetourage != 0))},
         {Ids({3417}), SI(Brosse(RetoucheDetourage) && Entre(D::ModeDetourage, 1, 2))},
-        {Ids({3420, 3421, 3461, 3462}), SI(Brosse(RetoucheDetourage))},
+        // Shrink and grow: the cut-out selection, and the filled area of the fill tool.
+        {Ids({3420, 3421}), SI(Brosse(RetoucheDetourage) || Brosse(RetoucheMotif))},
+        {Ids({3461, 3462}), SI(Brosse(RetoucheDetourage))},
         {Ids({3422, 3423, 3428}), canal},
         {Plage(3424, 3427), canal, nullptr, SI(D::CanalCourant == id - 3424)},
         {Ids({3429}), canal, nullptr, SI(D::AfficherCanal)},

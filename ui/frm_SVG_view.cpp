@@ -171,6 +171,10 @@ void frm_SVG::ConnecterServicesFenetre() {
     s.ModifierTitreDetourer = [this] { ModifierTitreDetourer(); };
     s.ModifierTitreRemplissageMode = [this] { ModifierTitreRemplissageMode(); };
     s.ModifierTitreRemplissageType = [this] { ModifierTitreRemplissageType(); };
+    s.MasquerCurseursRemplissage = [this] {
+        for (QWidget* c : {cnrRemplissageOpacite, cnrSeuil, cnrNombreMarches})
+            if (c) c->hide();
+    };
     s.AugmenterZoom = [this] { AugmenterZoom(); };
     s.DiminuerZoom = [this] { DiminuerZoom(); };
     s.ResetZoom = [this] { ResetZoom(); };
@@ -260,6 +264,7 @@ void frm_SVG::DeconnecterServicesFenetre() {
     s.ResetTransformContourImage = nullptr;
     s.SelectPane = nullptr;
     s.ModifierTitreDetourer = s.ModifierTitreRemplissageMode = s.ModifierTitreRemplissageType = nullptr;
+    s.MasquerCurseursRemplissage = nullptr;
     s.AugmenterZoom = s.DiminuerZoom = s.ResetZoom = nullptr;
     s.TailleCanevas = nullptr;
     s.ModifierAffichage = s.ModifierStyle = s.Modifierbalance = nullptr;

@@ -19,6 +19,8 @@
 #include "document/mod_Creation.h"
 #include "document/mod_CreerPathRegionBorder.h"
 #include "document/mod_Tableau.h"
+#include "document/mod_Remplissage.h"
+#include "document/mod_SelectionMatricielle.h"
 #include "document/mod_UndoRedo.h"
 #include "document/object_kinds.h"
 #include "document/page_objects.h"
@@ -431,6 +433,18 @@ void frm_SVG::MoveRegion(float& X, float& Y, int16_t Shift) {
 // gradient are here; the other sub-modes drag with picture editing.
 void frm_SVG::MoveRegionRetouche(float& X, float& Y, int16_t) {
     switch (D::SousModeOutil) {
+    case RetoucheSelection:
+        if (!Vrai(D::RetoucheActive)) return;
+        if (D::TypePoignee != PoigneeContour) {
+            mod_SelectionMatricielle::DeplacerSelection();
+        } else if (Vrai(D::PremierGroupeSelections)) {
+            CascadeCadre(X, Y); // the objects' outlines follow the object frame's drags
+        } else if (Vrai(D::ModeRotationCadre)) {
+            mod_SelectionMatricielle::PivoterSelection(X, Y);
+        } else {
+            mod_SelectionMatricielle::RedimensionnerSelection(X, Y);
+        }
+        return;
     case RetouchePinceau:
         stroke_recording::EnregistrerPoint(X, Y);
         QB_NOT_BUILT();
@@ -879,8 +893,7 @@ void frm_SVG::picDraw_MouseUp(int16_t Button, int16_t Shift, float X, float Y) {
         // colour taken (frm_TipPicColor, mod_Curseur::CreerBitmapCurseur).
         QB_NOT_BUILT();
         if (mode == OutilRetouche && D::SousModeOutil == RetoucheMotif && D::TypeRemplissage == 2) {
-            // mod_Remplissage::Remplir floods at once.
-            QB_NOT_BUILT();
+            mod_Remplissage::Remplir(true, false);
             D::Occupe = false;
             return;
         }
@@ -1158,7 +1171,7 @@ frm_SVG::FinMode frm_SVG::FinRetouche(int16_t Button, int16_t Shift, float X, fl
     D::GraphicsCanvas.ResetTransform();
     switch (D::SousModeOutil) {
     case RetoucheSelection:
-        QB_NOT_BUILT(); // mod_SelectionMatricielle::FinSelection
+        mod_SelectionMatricielle::FinSelection();
         D::Occupe = false;
         return FinMode::Arret;
     case RetouchePinceau:
@@ -1180,9 +1193,7 @@ frm_SVG::FinMode frm_SVG::FinRetouche(int16_t Button, int16_t Shift, float X, fl
             D::PointRemplissage = QPoint(Arrondi(X), Arrondi(Y));
             if (!D::ActionEnCours) {
                 D::ActionEnCours = true;
-                // mod_Remplissage::Remplir fills at the point and lowers the flag.
-                QB_NOT_BUILT();
-                D::ActionEnCours = false;
+                mod_Remplissage::Remplir(true, false); // lowers the flag
             }
         }
         break;

@@ -372,7 +372,7 @@ TEST_F(MoreCommandRowsTest, ShapeRows) {
     EXPECT_EQ(TypeRemplissage, 1);
     EXPECT_EQ(journal, Visible({"frm_SVG.ModifierTitreRemplissageMode", "frm_SVG.ModifierTitreRemplissageType",
                                 "frm_SVG.Opacite 0", "frm_SVG.ChangeCommandBars", "frm_SVG.SelectPane 5",
-                                "frm_SVG.Groupe 4", "frm_SVG.ArreterTimerCaret", "mod_Remplissage::Remplir"}));
+                                "frm_SVG.Groupe 4", "frm_SVG.ArreterTimerCaret"}));
     EXPECT_TRUE(busyAtEnd);
 
     journal.clear();

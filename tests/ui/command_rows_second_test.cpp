@@ -295,7 +295,7 @@ TEST_F(SecondHalfRowsTest, BrushAndStrokeOptions) {
              RejeuTrace = vb::False;
              SelectionPresente = vb::True;
          },
-         {"mod_SaveMouse::ActiverEnregistrementSouris", "TransformerSelection",
+         {"mod_SaveMouse::ActiverEnregistrementSouris",
           "mod_Selection::TerminerSelection"},
          [] {
              EXPECT_EQ(Option3001, vb::True);
@@ -329,7 +329,7 @@ TEST_F(SecondHalfRowsTest, BrushAndStrokeOptions) {
              Option3001 = vb::False;
              Preferences.TipPlayMasque = vb::True;
          },
-         {"frm_Vignette::Courbe2DataMouse", "frm_Vignette::Courbe2DataMouse", "TransformerSelection"},
+         {"frm_Vignette::Courbe2DataMouse", "frm_Vignette::Courbe2DataMouse"},
          [] {
              EXPECT_EQ(RejeuTrace, vb::True);
              EXPECT_EQ(Option3001, vb::True);
@@ -429,7 +429,7 @@ TEST_F(SecondHalfRowsTest, PixelSubModesMotifAndMaskTextures) {
          },
          {"mod_Fusion::RecreerCalque"}, nullptr},
         {"3924 on a mask refreshes it", 3924, [] { EditionFusion = vb::False; },
-         {"mod_Mask::RecreerMasque", "mod_Remplissage::Remplir"}, [] { MaskTexture = QBrush(); }},
+         {"mod_Mask::RecreerMasque"}, [] { MaskTexture = QBrush(); }},
         {"3912 in text mode only toggles the option", 3912,
          [] {
              ModeOutil = 11;
@@ -456,17 +456,17 @@ TEST_F(SecondHalfRowsTest, SelectionFillAndOutlineColour) {
              SousModeOutil = 2;
              TypeRemplissage = 1;
          },
-         {"mod_Remplissage::EroderTexture"}, nullptr},
+         {}, nullptr},
         {"3421 in the cut-out sub-mode grows the selection", 3421, [] { SousModeOutil = 6; },
          {"mod_DetourageSelection::AgrandirSelection"}, nullptr},
-        {"3426 sets the green channel", 3426, [] { AfficherCanal = vb::True; }, {"mod_Remplissage::Remplir"},
+        {"3426 sets the green channel", 3426, [] { AfficherCanal = vb::True; }, {},
          [] { EXPECT_EQ(CanalCourant, 2); }},
         {"3701 clears both mask flags", 3701,
          [] {
              MasquePresent = MasqueVisible = vb::True;
              SousModeOutil = 2;
          },
-         {"frm_SVG.ModifierTitreRemplissageMode", "mod_Mask::LibererMasque", "mod_Remplissage::Remplir"},
+         {"frm_SVG.ModifierTitreRemplissageMode", "mod_Mask::LibererMasque"},
          [] {
              EXPECT_EQ(MasquePresent | MasqueVisible, vb::False);
              EXPECT_EQ(ModeRemplissage, 0);
@@ -477,8 +477,7 @@ TEST_F(SecondHalfRowsTest, SelectionFillAndOutlineColour) {
              MaskImage = QImage(2, 2, QImage::Format_ARGB32);
              EditionMasque = vb::True;
          },
-         {"frm_SVG.ModifierTitreRemplissageMode", "mod_Mask::ChargerDataMask", "mod_Mask::LibererMasque",
-          "mod_Remplissage::Remplir"},
+         {"frm_SVG.ModifierTitreRemplissageMode", "mod_Mask::ChargerDataMask", "mod_Mask::LibererMasque"},
          [] {
              EXPECT_EQ(MasquePresent & MasqueVisible, vb::True);
              EXPECT_EQ(ModeRemplissage, 3);
@@ -486,23 +485,22 @@ TEST_F(SecondHalfRowsTest, SelectionFillAndOutlineColour) {
              MaskImage = QImage();
          }},
         {"3705 without a mask picture loads it", 3705, nullptr,
-         {"frm_SVG.ModifierTitreRemplissageMode", "mod_Mask::ChargerImageMasque", "mod_Mask::LibererMasque",
-          "mod_Remplissage::Remplir"},
+         {"frm_SVG.ModifierTitreRemplissageMode", "mod_Mask::ChargerImageMasque", "mod_Mask::LibererMasque"},
          [] { EXPECT_EQ(RecreationMasque, vb::False); }},
         {"3712 clears the motif preview before preparing the texture brush", 3712, [] { ApercuMotif = vb::True; },
-         {"frm_SVG.ModifierTitreRemplissageType", "mod_Mask::PreparerBrosseMotif", "mod_Remplissage::Remplir"},
+         {"frm_SVG.ModifierTitreRemplissageType", "mod_Mask::PreparerBrosseMotif"},
          [] {
              EXPECT_EQ(ApercuMotif, vb::False);
              EXPECT_EQ(TypeRemplissage, 1);
          }},
         {"3721 leaves the channel view off", 3721, [] { AfficherCanal = vb::True; },
-         {"mod_Remplissage::ValiderRemplissage"}, [] { EXPECT_EQ(AfficherCanal, vb::False); }},
+         {}, [] { EXPECT_EQ(AfficherCanal, vb::False); }},
         {"142 makes the green current and traces the selection again", 142,
          [] {
              SousModeOutil = 6;
              SelectionPixelsActive = vb::True;
          },
-         {"frm_SVG::imlColorIcons", "RedessinerApercuImage", "mod_DetourageSelection::RecalculerContourSelection",
+         {"frm_SVG::imlColorIcons", "mod_DetourageSelection::RecalculerContourSelection",
           "mod_DetourageSelection::DessinerSelection"},
          [] {
              EXPECT_EQ(IndexCouleurDetourage, 2);

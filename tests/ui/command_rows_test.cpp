@@ -184,7 +184,7 @@ TEST_F(CommandRowsTest, ToolRowsSetTheModeSwitchTheRibbonAndKeepTheBusyFlag) {
         {18, 5, 2050, 18, 0, {"mod_Effet3D::ValiderEffet3D", "frm_SVG::SetCurImageTexture", "ChoisirCurseur"}},
         {18, 1, 2054, 18, 2,
          {"frm_SVG.Opacite 0", "frm_SVG.ListIndex 4 3700 1", "frm_Vignette::Courbe2DataMouse",
-          "mod_BrosseSub::PreparerMasqueBrosse", "ChoisirCurseur", "mod_Remplissage::Remplir"}},
+          "mod_BrosseSub::PreparerMasqueBrosse", "ChoisirCurseur"}},
     };
     for (const Case& c : cases) {
         journal.clear();

@@ -1,0 +1,62 @@
+// Tracing the areas of a tracing canvas into closed smoothed curves, shared
+// by the outline of a picture's opaque area and the selection shape traced
+// from a selection mask.
+//
+// The canvas is an RGB32 picture in which black pixels are outside and every
+// other pixel is inside; the edges of the inside come from a Tarnwick builder
+// (tarnwick/tw_tracing.h). The scan visits the rows 2 to h - 3 and the columns
+// 2 to w - 3; a pixel with green starts an area: it is filled blue, every
+// boundary whose pixel has some blue is walked, smoothed and added to the
+// path as a closed cardinal spline (boundaries of fewer than 11 edges are
+// dropped), and the area is filled black so that the scan passes it by.
+#ifndef DOCUMENT_CONTOUR_TRACING_H
+#define DOCUMENT_CONTOUR_TRACING_H
+
+#include "platform/gdip_path.h"
+#include "tarnwick/tarnwick.h"
+
+#include <QImage>
+#include <QPointF>
+#include <cstdint>
+#include <functional>
+#include <vector>
+
+namespace contour_tracing {
+
+// A boundary of fewer edges gives no figure.
+inline constexpr int32_t EdgesMinimum = 11;
+
+// The room the edge array needs for a w x h picture, as the library states
+// it: 2 x w x h + w + h edges; 0 for an empty picture.
+int64_t CapaciteAretes(int32_t w, int32_t h);
+
+// Fills the 4-connected area of pixels other than black around (x, y) with
+// `couleur`. The pixels filled are added to `rempli` (y x w + x) when given.
+void RemplirZone(QImage& canvas, int32_t x, int32_t y, QRgb couleur, std::vector<int32_t>* rempli = nullptr);
+
+// The curve of a cardinal spline through the points, as Bezier segments.
+void AjouterCourbe(qb::GdipPath& chemin, const std::vector<QPointF>& p, double tension);
+
+// The edges of one canvas, as a builder left them (cut to `nombre`).
+struct Aretes {
+    int32_t w = 0, h = 0;
+    std::vector<AreteContour> bordures;
+    std::vector<IndexAretes> index;
+    int32_t nombre = 0;
+};
+
+// Where the traced points go: pixel edge midpoints divided by (rx, ry) then
+// moved by (decalageX, decalageY).
+struct Echelle {
+    float rx = 1, ry = 1;
+    int32_t decalageX = 0, decalageY = 0;
+};
+
+// Scans the canvas and adds one closed figure per kept boundary to `chemin`.
+// After each row, apresLigne(y) may stop the scan by returning false.
+void Balayer(QImage& trace, Aretes& a, const Echelle& e, qb::GdipPath& chemin,
+             const std::function<bool(int32_t)>& apresLigne = {});
+
+} // namespace contour_tracing
+
+#endif

@@ -1,0 +1,91 @@
+#include "document/mod_Selection2Path.h"
+
+#include "canvas/state_canvas.h"
+#include "core/state_resources.h"
+#include "document/busy_cursor.h"
+#include "document/contour_tracing.h"
+#include "document/page_objects.h"
+#include "document/state_retouche.h"
+#include "document/state_transformation.h"
+#include "i18n/captions_propres.h"
+#include "platform/dialogs.h"
+#include "platform/gdip_path.h"
+#include "platform/vb_numbers.h"
+#include "tarnwick/tarnwick.h"
+#include "ui/mod_Vignette.h"
+#include "ui/state_ribbon.h"
+
+#include <QImage>
+#include <QTransform>
+#include <cstring>
+#include <limits>
+#include <memory>
+
+namespace mod_Selection2Path {
+
+namespace D = mod_Declaration;
+
+namespace {
+
+// The edge map stores 9 x the edge number in 32 bits: a mask whose edge
+// bound passes that cannot be traced without overflow.
+bool Tracable(int64_t capacite) { return capacite > 0 && capacite * 9 < std::numeric_limits<int32_t>::max(); }
+
+// The new shape, made the whole selection.
+void Selectionner(int32_t k) {
+    mod_Vignette::EffacerMarquesCalques();
+    D::PremierGroupeSelections = vb::False;
+    D::SelectionPresente = vb::True;
+    D::SelectionsMatricielles[size_t(k)].Active = vb::True;
+    D::NombreSelectionsMatricielles = k;
+}
+
+} // namespace
+
+void MasqueVersChemin() {
+    const int32_t w = D::LargeurApercu, h = D::HauteurApercu;
+    if (w < 1 || h < 1) return;
+    const int64_t capacite = contour_tracing::CapaciteAretes(w, h);
+    if (!Tracable(capacite)) {
+        vb::MsgBox(captions_propres::Texte(captions_propres::MasqueTropGrand).arg(w).arg(h), vb::vbExclamation);
+        return;
+    }
+    if (D::DataMask.size() < size_t(w) * size_t(h) * 4) return;
+    busy_cursor::CurseurAttenteTemporaire attente;
+    // A thresholded copy: yellow inside, black outside, the mask untouched.
+    QImage seuil(w, h, QImage::Format_ARGB32);
+    std::memcpy(seuil.bits(), D::DataMask.data(), size_t(w) * size_t(h) * 4);
+    TRACE_SeuilBleu(seuil.bits(), w, h);
+    contour_tracing::Aretes a;
+    a.w = w;
+    a.h = h;
+    a.bordures.assign(size_t(capacite), AreteContour{});
+    a.index.assign(size_t(w) * size_t(h), IndexAretes{});
+    uint8_t couvreBord = 0;
+    a.nombre = TRACE_GetData(seuil.constBits(), a.bordures.data(), a.index.data(), w, h, &couvreBord);
+    if (a.nombre <= 0 || a.nombre > capacite) return;
+    a.bordures.resize(size_t(a.nombre));
+    QImage trace = seuil.convertToFormat(QImage::Format_RGB32);
+
+    auto& formes = D::SelectionsMatricielles;
+    if (formes.empty()) formes.resize(1);
+    const int32_t k = int32_t(formes.size());
+    FormeSelection forme;
+    forme.Matrice = std::make_shared<QTransform>();
+    forme.Chemin = std::make_shared<qb::GdipPath>(qb::FillMode::Alternate);
+    const float sx = D::ImageAffLargeur > 0 ? float(w) / float(D::ImageAffLargeur) : 1.0f;
+    const float sy = D::ImageAffHauteur > 0 ? float(h) / float(D::ImageAffHauteur) : 1.0f;
+    contour_tracing::Balayer(trace, a, {sx, sy, D::ImagePositionX, D::ImagePositionY}, *forme.Chemin);
+    if (couvreBord != 0) {
+        // No edge runs along the picture's border then: the object's outline
+        // stands for the outer edge.
+        forme.AvecContourObjet = vb::True;
+        if (const ObjetDessin* objet = page_objects::ObjetDeLaPage(D::ObjetCourant); objet && objet->Chemin)
+            forme.Chemin->AddPath(*objet->Chemin, false);
+    }
+    forme.Chemin->Transform(QTransform::fromTranslate(-D::ImagePositionX, -D::ImagePositionY));
+    formes.push_back(std::move(forme));
+    Selectionner(k);
+}
+
+} // namespace mod_Selection2Path
