@@ -28,6 +28,7 @@
 #include "ui/state_shell.h"
 #include "ui/state_tool_options.h"
 #include "vector/mod_Attributs.h"
+#include "vector/mod_Texture.h"
 
 #include <QApplication>
 #include <QBrush>
@@ -40,6 +41,7 @@
 #include <QSlider>
 #include <QToolButton>
 #include <QTest>
+#include <algorithm>
 #include <cmath>
 #include <gtest/gtest.h>
 
@@ -661,6 +663,46 @@ TEST_F(TableauTest, MarginsAreBoundedRoundedAndReachTheSelectedAndCurrentCells) 
 
     pane->optStyle[2]->setChecked(true);
     EXPECT_EQ(t.StyleTableau, 2);
+}
+
+// The pass a drag runs gives the pixels of the plain formula, rounding
+// included, for settings at their edges.
+TEST_F(AttributsTest, TheAdjustmentPassMatchesThePlainMatrixFormula) {
+    QImage source(256, 64, QImage::Format_ARGB32);
+    for (int y = 0; y < 64; ++y)
+        for (int x = 0; x < 256; ++x) source.setPixel(x, y, qRgba(x, (x * 7 + y * 13) & 255, (y * 37) & 255, (x + y * 4) & 255));
+    struct Cas {
+        int16_t opacite, contraste, saturation, brillance, rouge, vert, bleu;
+    } cas[] = {{255, 255, 255, 0, 0, 0, 0}, {0, 0, 0, -255, -255, -255, -255}, {255, 500, 1000, 255, 255, 255, 255},
+               {128, 300, 400, 20, 10, -5, 0}, {77, 13, 999, -100, 3, 200, -7}};
+    for (const Cas& c : cas) {
+        ObjetDessin o;
+        o.Opacite = c.opacite;
+        o.Contraste = c.contraste;
+        o.Saturation = c.saturation;
+        o.Brillance = c.brillance;
+        o.AjustementRouge = c.rouge;
+        o.AjustementVert = c.vert;
+        o.AjustementBleu = c.bleu;
+        const mod_Texture::Matrice5x5 m = mod_Texture::MatriceCouleurs(o);
+        QImage image = source.copy();
+        mod_Texture::AppliquerMatriceCouleurs(image, m);
+        int ecarts = 0;
+        for (int y = 0; y < 64; ++y)
+            for (int x = 0; x < 256; ++x) {
+                const QRgb p = source.pixel(x, y);
+                const float v[5] = {qRed(p) / 255.0f, qGreen(p) / 255.0f, qBlue(p) / 255.0f, qAlpha(p) / 255.0f, 1.0f};
+                int attendu[4];
+                for (size_t j = 0; j < 4; ++j) {
+                    const float r = v[0] * m[0][j] + v[1] * m[1][j] + v[2] * m[2][j] + v[3] * m[3][j] + m[4][j];
+                    attendu[j] = int(std::clamp(std::lround(r * 255.0f), 0L, 255L));
+                }
+                const QRgb q = image.pixel(x, y);
+                if (qRed(q) != attendu[0] || qGreen(q) != attendu[1] || qBlue(q) != attendu[2] || qAlpha(q) != attendu[3])
+                    ++ecarts;
+            }
+        EXPECT_EQ(ecarts, 0) << c.opacite << " " << c.contraste << " " << c.saturation;
+    }
 }
 
 } // namespace
