@@ -87,6 +87,9 @@ inline vb::Bool16 SaisiePanneauPosition = vb::False;
 inline int32_t TypePinceauPV = 0;
 inline PathHandle CheminFormePV;
 inline vb::Bool16 RemplirFormePV = vb::False;
+// Fill mode of the vector brush's paths (0 alternate, 1 winding), from the
+// attributes pane's fill-mode box.
+inline int32_t ModeRemplissagePV = 0;
 inline std::vector<ObjetDessin> FormesPinceauSVG;
 inline PathHandle CheminAvantCoupe;
 inline int32_t CompteurAideCoupe = 0;

@@ -109,6 +109,15 @@ void DeplierGroupePinceaux(int32_t groupe) {
 void ReglerOpaciteRemplissage(double position) {
     SiConstruit(Services().ReglerOpaciteRemplissage, "frm_SVG::SliderRemplissageOpacite", position);
 }
+void AfficherAttributsFenetre(int32_t opacite, double bordure, int32_t avecBordure) {
+    SiFenetre(Services().AfficherAttributsFenetre, opacite, bordure, avecBordure);
+}
+void ReglerTransColor(double position) { SiFenetre(Services().ReglerTransColor, position); }
+void ReglerBordureFenetre(bool avec) { SiFenetre(Services().ReglerBordureFenetre, avec); }
+void FermerBordureColor() { Appeler(Services().FermerBordureColor, "frm_SVG::FermerBordureColor"); }
+void AfficherModeCouleurBordure(bool serie15) {
+    SiConstruit(Services().AfficherModeCouleurBordure, "frm_SVG::ActuBorderColor", serie15);
+}
 void ReglerRubanPinceau(int32_t opacite, int32_t transparence) {
     SiConstruit(Services().ReglerRubanPinceau, "frm_Controles::SliderOpacite", opacite, transparence);
 }

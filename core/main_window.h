@@ -99,6 +99,18 @@ struct ServicesFenetre {
     std::function<void(int32_t)> AccesRapide;
     std::function<void(int32_t)> DeplierGroupePinceaux;
     std::function<void(double)> ReglerOpaciteRemplissage;
+    // The opacity slider (0 to 255), the border-width spin and, unless -1,
+    // the border check box of the window shown for the current object; the
+    // opacity slider alone set.
+    std::function<void(int32_t, double, int32_t)> AfficherAttributsFenetre;
+    std::function<void(double)> ReglerTransColor;
+    // The border check box set (its own handler runs when its state changes).
+    std::function<void(bool)> ReglerBordureFenetre;
+    // The border-colour button of one image set (true: the 15-pixel one)
+    // shows mod_Declaration::ModeCouleurBordure, and the swatches follow.
+    std::function<void(bool)> AfficherModeCouleurBordure;
+    // Leaves the colour strips' border-colour mode.
+    Action FermerBordureColor;
     // The ribbon's brush opacity (0 to 10) and transparency (0 to 255) sliders.
     std::function<void(int32_t, int32_t)> ReglerRubanPinceau;
     // The fade slider's position (0 to 100), set by the end of a stroke.
@@ -260,6 +272,11 @@ void AccesRapide(int32_t n);
 void ShowPopUp();
 void DeplierGroupePinceaux(int32_t groupe);
 void ReglerOpaciteRemplissage(double position);
+void AfficherAttributsFenetre(int32_t opacite, double bordure, int32_t avecBordure);
+void ReglerTransColor(double position);
+void ReglerBordureFenetre(bool avec);
+void AfficherModeCouleurBordure(bool serie15);
+void FermerBordureColor();
 void ReglerRubanPinceau(int32_t opacite, int32_t transparence);
 void PositionnerAttenuation(double position);
 // The slider's position after its bounds are set; without the slider, the

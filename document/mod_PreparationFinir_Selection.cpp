@@ -3,10 +3,10 @@
 
 #include "core/state_resources.h"
 #include "core/state_startup.h"
-#include "document/object_kinds.h"
 #include "i18n/mod_Caption.h"
 #include "platform/dialogs.h"
 #include "ui/mod_Vignette.h"
+#include "vector/mod_Attributs.h"
 #include "vector/mod_CombineUnionDisjoint.h"
 
 namespace mod_PreparationFinir {
@@ -15,14 +15,10 @@ bool VerifierSelectionMultiple() {
     using namespace mod_Declaration;
     const int32_t borne = Objets.empty() ? 0 : int32_t(Objets.size()) - 1;
     int32_t selectionnes = 0;
-    bool image = false;
-    for (int32_t i = 1; i <= borne; ++i) {
-        if (i != ObjetCourant && !Objets[size_t(i)].Selectionne) continue;
-        ++selectionnes;
-        if (Objets[size_t(i)].TypeObjet == object_kinds::GenreImage) image = true;
-    }
+    for (int32_t i = 1; i <= borne; ++i)
+        if (i == ObjetCourant || Objets[size_t(i)].Selectionne) ++selectionnes;
     if (selectionnes <= 1) return true;
-    if (image) {
+    if (mod_Attributs::SelectionContientImage()) {
         vb::MsgBox(mod_Caption::CaptionOuVide(60), vb::vbOKOnly);
         Occupe = false;
         return false;

@@ -46,6 +46,9 @@ void RepartirLignes(bool toutes);
 void RedimensionnerHauteurTableau(float facteur);
 void CommandeTransparenceCellules();
 void AfficherPaletteCellule();
+// The current colour and opacity to the fill of the selected cells; redraw
+// when asked.
+void AppliquerCouleurFondCellules(bool redessiner);
 // Selects pane 3 and opens the second table group of the attributes pane.
 void AfficherPanneauTableau();
 void AfficherPanneauTableau1();

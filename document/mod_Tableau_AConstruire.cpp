@@ -13,6 +13,11 @@ void DessinerTableau(int32_t n) {
     QB_NOT_BUILT_NAMED("mod_Tableau::DessinerTableau");
 }
 
+void AppliquerCouleurFondCellules(bool redessiner) {
+    Q_UNUSED(redessiner);
+    QB_NOT_BUILT_NAMED("mod_Tableau::AppliquerCouleurFondCellules");
+}
+
 void AjouterColonneGauche() {
     QB_NOT_BUILT_NAMED("mod_Tableau::AjouterColonneGauche");
 }

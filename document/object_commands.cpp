@@ -14,6 +14,7 @@
 #include "pdf/mod_EPS.h"
 #include "platform/command_bars.h"
 #include "ui/fenetres_AConstruire.h"
+#include "ui/frm_Profile.h"
 #include "ui/frm_TipRecadrer.h"
 #include "ui/mod_Fill.h"
 #include "ui/state_dialogs.h"

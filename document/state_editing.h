@@ -22,9 +22,22 @@ inline vb::Bool16 AvecBordure = vb::True;
 inline vb::Bool16 RectangleArrondi = vb::False;
 inline vb::Bool16 ModeUnion = vb::False, ModeIntersection = vb::False, ModeExclusion = vb::False;
 inline uint32_t CouleurBordure = 0; // RGB value (byte 0 red)
+// The line-marker panel of the attributes pane: start, middle and end marker
+// kinds, marker size code (0 medium, 1 small, 2 large) and dash style (0 to 4).
+inline int32_t MarqueurDebutCourant = 0, MarqueurMilieuCourant = 0, MarqueurFinCourant = 0;
+inline int32_t TailleMarqueursCourante = 0, StyleTraitCourant = 0;
 // Deletion: current table cell, count of picture objects, page numbers being
 // edited, pen of the freehand palette (0 and 1 are not vector brushes).
 inline int32_t CelluleCourante = 0;
+// The rectangle of selected cells of the current table (0-based, first not
+// above last), its six line states (drawn or not) and whether it spans more
+// than one row or column; set while the table pane's controls are written
+// from code (their handlers then do nothing).
+inline int32_t SelColonneDebut = 0, SelLigneDebut = 0, SelColonneFin = 0, SelLigneFin = 0;
+inline vb::Bool16 BordHautSelection = vb::True, BordInterieurHorizontal = vb::True, BordBasSelection = vb::True;
+inline vb::Bool16 BordGaucheSelection = vb::True, BordInterieurVertical = vb::True, BordDroitSelection = vb::True;
+inline vb::Bool16 SelPlusieursLignes = vb::False, SelPlusieursColonnes = vb::False;
+inline vb::Bool16 ActualisationTableau = vb::False;
 inline int32_t NombreImages = 0;
 inline vb::Bool16 PaginationEnEdition = vb::False;
 inline int32_t CalligraphieCourante = 0;

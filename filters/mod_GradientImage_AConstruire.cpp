@@ -17,4 +17,11 @@ void AppliquerGradientRadial(bool apercu) {
     QB_NOT_BUILT_NAMED("mod_GradientImage::AppliquerGradientRadial");
 }
 
+QImage ApercuGradient(int32_t mode, const std::array<uint8_t, 256>& profil) {
+    Q_UNUSED(mode);
+    Q_UNUSED(profil);
+    QB_NOT_BUILT_NAMED("mod_GradientImage::ApercuGradient");
+    return {};
+}
+
 } // namespace mod_GradientImage

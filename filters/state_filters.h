@@ -5,6 +5,8 @@
 #ifndef FILTERS_STATE_FILTERS_H
 #define FILTERS_STATE_FILTERS_H
 
+#include "platform/vb_numbers.h"
+
 #include <QImage>
 
 #include <array>
@@ -15,6 +17,11 @@ namespace mod_Declaration {
 
 // Light/dark correction: lightening, darkening, detail, vibrance (the slope
 // is PenteClairFonce of ui/state_containers.h).
+// The curve editors' sampled curve: y at each whole x (index 0 to 257); the
+// last editor that drew owns it.
+inline std::array<int32_t, 258> ValeursCourbe{};
+// The next filter pass reads the working picture's pixels again.
+inline vb::Bool16 RelireImageTravail = vb::False;
 inline std::atomic<int32_t> NiveauClair{0};
 inline std::atomic<int32_t> NiveauFonce{0};
 inline std::atomic<int32_t> DetailClairFonce{50};

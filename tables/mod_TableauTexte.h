@@ -24,6 +24,8 @@ void PreparerTexteCellule(int32_t n);
 void MettreEnPageTexteTableau(int32_t n);
 // Lays out and measures every cell of the current table. Not built.
 void MettreEnPageToutesCellules();
+// The regions of every cell of the current table. Not built.
+void CalculerRegionsCellules();
 // Measures the characters of the current cell of table n. Not built.
 void MesurerCaracteresCellule(int32_t n);
 

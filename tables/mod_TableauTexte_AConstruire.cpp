@@ -25,6 +25,8 @@ void AppliquerItaliqueCellules() {
     QB_NOT_BUILT_NAMED("mod_TableauTexte::AppliquerItaliqueCellules");
 }
 
+void CalculerRegionsCellules() { QB_NOT_BUILT_NAMED("mod_TableauTexte::CalculerRegionsCellules"); }
+
 void AppliquerSoulignementCellules() {
     QB_NOT_BUILT_NAMED("mod_TableauTexte::AppliquerSoulignementCellules");
 }

@@ -5,6 +5,7 @@
 #include "document/mod_Tableau.h"
 #include "platform/command_bars.h"
 #include "ui/fenetres_AConstruire.h"
+#include "ui/frm_Attributs.h"
 
 namespace table_commands {
 

@@ -54,12 +54,6 @@ void AfficherEnfant(QWidget* owner) {
 }
 } // namespace frm_About
 
-namespace frm_Profile {
-void AfficherEnfant(QWidget* owner) {
-    Q_UNUSED(owner);
-    QB_NOT_BUILT_NAMED("frm_Profile::AfficherEnfant");
-}
-} // namespace frm_Profile
 
 namespace frm_CarSpe {
 void AfficherEnfant(QWidget* owner, int droite, int bas) {
@@ -121,6 +115,14 @@ void ModifierCouleur(uint32_t couleur) {
     QB_NOT_BUILT_NAMED("frmColorPicker::ModifierCouleur");
 }
 void FinirPipette() { QB_NOT_BUILT_NAMED("frmColorPicker::FinirPipette"); }
+void AfficherModeBordure(bool mode) {
+    Q_UNUSED(mode);
+    QB_NOT_BUILT_NAMED("frmColorPicker::AfficherModeBordure");
+}
+void ReglerTransparence(double position) {
+    Q_UNUSED(position);
+    QB_NOT_BUILT_NAMED("frmColorPicker::ReglerTransparence");
+}
 } // namespace frmColorPicker
 
 namespace frm_Trace {
@@ -151,17 +153,14 @@ namespace frm_Enregistrer {
 void SetPreview() { QB_NOT_BUILT_NAMED("frm_Enregistrer::SetPreview"); }
 } // namespace frm_Enregistrer
 
-namespace frm_Attributs {
-void ReglerGroupe(int groupe, bool ouvert) {
-    Q_UNUSED(groupe);
-    Q_UNUSED(ouvert);
-    QB_NOT_BUILT_NAMED("frm_Attributs::ReglerGroupe");
+
+namespace frm_TableauCouleurCellule {
+void AfficherEnfant(QWidget* owner) {
+    Q_UNUSED(owner);
+    QB_NOT_BUILT_NAMED("frm_TableauCouleurCellule::AfficherEnfant");
 }
-void ReglerOpacite(double position) {
-    Q_UNUSED(position);
-    QB_NOT_BUILT_NAMED("frm_Attributs::ReglerOpacite");
-}
-} // namespace frm_Attributs
+void Decharger() { QB_NOT_BUILT_NAMED("frm_TableauCouleurCellule::Decharger"); }
+} // namespace frm_TableauCouleurCellule
 
 namespace frm_TipPicColor {
 void Decharger() { QB_NOT_BUILT_NAMED("frm_TipPicColor::Decharger"); }

@@ -20,7 +20,6 @@ namespace frm_ICC { void AfficherEnfant(QWidget* owner); }         // the displa
 namespace frm_Alignement { void AfficherEnfant(QWidget* owner); }
 namespace frm_TraceDefColor { void AfficherEnfant(QWidget* owner); } // colours of the vectorisation
 namespace frm_About { void AfficherEnfant(QWidget* owner); }
-namespace frm_Profile { void AfficherEnfant(QWidget* owner); } // the transparency profile editor
 // The special-character picker, placed at (x, y) in owner's coordinates
 // less its own size (the caller gives the lower-right corner to keep).
 namespace frm_CarSpe {
@@ -41,12 +40,6 @@ namespace frm_TipPicColor { void AfficherEnfant(QWidget* owner); }
 // The tip that suggests optimising the project.
 namespace frm_TipReduire { void AfficherModal(QWidget* owner); }
 
-// The attributes pane: group n of its task panel opened or closed; its
-// opacity slider (SliderTransparence) set to a position.
-namespace frm_Attributs {
-void ReglerGroupe(int groupe, bool ouvert);
-void ReglerOpacite(double position);
-} // namespace frm_Attributs
 // The eyedropper's tip window unloaded.
 namespace frm_TipPicColor { void Decharger(); }
 // Photo-browser maintenance (modal).
@@ -55,12 +48,23 @@ namespace fMaintenance { void AfficherModal(QWidget* owner); }
 // The brush-tip window's radius slider.
 namespace frm_Curseur { void ReglerRayon(double position); }
 
+// The banner of the table colour modes (cell fill or table lines): shown as
+// a child of owner, unloaded (its unload clears both modes).
+namespace frm_TableauCouleurCellule {
+void AfficherEnfant(QWidget* owner);
+void Decharger();
+} // namespace frm_TableauCouleurCellule
+
 // The eyedropper's targets. The colour picker pane takes a colour (RGB,
 // byte 0 red) and redraws; its eyedropper button is enabled again once a
 // pick ends on the canvas.
 namespace frmColorPicker {
 void ModifierCouleur(uint32_t couleur);
 void FinirPipette();
+// Its transparency slider set to a position (0 to 255).
+void ReglerTransparence(double position);
+// Its border-colour button and reference swatches show border-colour mode.
+void AfficherModeBordure(bool mode);
 } // namespace frmColorPicker
 // The trace dialog: its swatch takes a colour; once a pick ends on the
 // canvas it is shown again in place of its colours window, its eyedropper

@@ -47,6 +47,8 @@
 
 #include <QCheckBox>
 #include <QCursor>
+#include "ui/frm_Attributs.h"
+
 #include <QMenu>
 #include <QKeyEvent>
 #include <QLabel>
@@ -74,6 +76,7 @@ constexpr PaneDef kPanes[] = {{10106, 1660}, {10101, 625}, {10102, 626}, {10103,
 constexpr int kPaneWidth = 330;
 constexpr int kPaneCalques = 10101; // the layers pane
 constexpr int kPanePinceaux = 10105; // the brushes pane
+constexpr int kPaneAttributs = 10102;
 constexpr int kHintPane = 2;
 
 QString Caption(int n) { return mod_Caption::CaptionOuVide(n); }
@@ -124,6 +127,8 @@ void frm_SVG::DockingPaneManager_AttachPane(qb::DockingPane& Pane) {
         // pane shows an empty page of the right width.
         if (!Pane.Window() && def.id == kPaneCalques) {
             Pane.Attach(new frm_Vignette);
+        } else if (!Pane.Window() && def.id == kPaneAttributs) {
+            Pane.Attach(new frm_Attributs);
         } else if (!Pane.Window() && def.id == kPanePinceaux) {
             Pane.Attach(&frm_Brush::Charger());
         } else if (!Pane.Window()) {
@@ -279,8 +284,9 @@ void frm_SVG::chkBordure_Click() {
     const bool enveloppe = (ModeOutil == OutilMainLevee || ModeOutil == OutilBezier) && EnveloppePinceauVectoriel != 0;
     if (pinceauForme || enveloppe) mod_Tracer::Redessiner(true);
     AvecBordure = avec;
-    // The attributes pane's border box follows with that pane.
-    QB_NOT_BUILT();
+    // The attributes pane's box follows; its handler finds this box's state
+    // unchanged and stops there.
+    frm_Attributs::ReglerBordure(chkBordure->isChecked());
 }
 
 void frm_SVG::chkBordure_MouseUp() { picDraw->setFocus(); }

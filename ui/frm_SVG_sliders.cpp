@@ -28,6 +28,7 @@
 #include "platform/vb_numbers.h"
 #include "canvas/input/state_input.h"
 #include "ui/fenetres_AConstruire.h"
+#include "ui/frm_Attributs.h"
 #include "ui/state_shell.h"
 #include "ui/state_tool_options.h"
 #include "ui/frm_SVG_strips.h"

@@ -38,6 +38,9 @@
 
 #include <QCheckBox>
 #include <QLabel>
+#include "ui/frm_Attributs.h"
+#include "ui/frm_Profile.h"
+
 #include <QStatusBar>
 #include <QWidget>
 #include <cmath>
@@ -159,7 +162,8 @@ void frm_SVG::EntrerMode(int32_t M) {
     case OutilPublication:
         if (frm_Repere* repere = frm_Repere::Instance()) repere->close();
         frm_Rechercher::Decharger();
-        FenetresOutilsAVenir(); // frm_Alignement, frm_Profile
+        FenetresOutilsAVenir(); // frm_Alignement
+        frm_Profile::Decharger();
         if (M == OutilPublication) break;
         if (!vb::IsTrue(D::DossiersPinceauxExplores)) {
             FenetresOutilsAVenir(); // the brush pane's folder scans
@@ -205,7 +209,10 @@ void frm_SVG::ChangeCommandBars(bool SansRuban, bool SansQuestion) {
     case OutilChemin: case OutilEtoile: case OutilForme: case OutilMainLevee: case OutilCalligraphie:
     case OutilBezier: case OutilTexte: case OutilRemplissage: case OutilGlyphe: case OutilTransformation:
     case OutilRetouche: case OutilAutomatisation: break;
-    default: FenetresOutilsAVenir(); break; // frm_TableauCouleurCellule, frm_Profile or frm_PdfOK
+    default:
+        if (ModeOutilPrecedent == OutilTransparence) frm_Profile::Decharger();
+        FenetresOutilsAVenir(); // frm_TableauCouleurCellule or frm_PdfOK
+        break;
     }
     tool_switch::QuitterMode(ModeOutilPrecedent, SansQuestion);
     EntrerMode(ModeOutil);
@@ -258,6 +265,7 @@ void frm_SVG::ChangeCommandBars(bool SansRuban, bool SansQuestion) {
     SetTitreFeuille();
     mod_Curseur::ChoisirCurseur();
     ModeOutilPrecedent = M;
+    frm_Attributs::AppliquerModeOutil();
     UpdateStatusBar(0, 0, 0, false);
 
     AideSommaire = vb::False;

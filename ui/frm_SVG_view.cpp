@@ -6,6 +6,7 @@
 
 #include "app/mod_InitialisationDestruction.h"
 #include "canvas/CanvasView.h"
+#include "platform/slider.h"
 #include "canvas/input/pointer_constraints.h"
 #include "canvas/input/pointer_input.h"
 #include "canvas/mod_Tracer.h"
@@ -37,6 +38,7 @@
 #include "ui/scrolling.h"
 #include "ui/zoom.h"
 
+#include <QCheckBox>
 #include <QApplication>
 #include <QCursor>
 #include <QFrame>
@@ -237,6 +239,18 @@ void frm_SVG::ConnecterServicesFenetre() {
     s.CacherInfoFiltreMasque = [this] {
         if (cnrInfoFiltreMask) cnrInfoFiltreMask->hide();
     };
+    // The opacity slider and the border box follow the current object; the
+    // handlers only store while the pane is being filled.
+    s.AfficherAttributsFenetre = [this](int32_t opacite, double, int32_t avecBordure) {
+        SliderTransColor->SetPosition(opacite);
+        if (avecBordure >= 0) chkBordure->setChecked(avecBordure == 1);
+    };
+    s.ReglerTransColor = [this](double position) { SliderTransColor->SetPosition(position); };
+    s.ReglerBordureFenetre = [this](bool avec) {
+        if (chkBordure->isChecked() == avec) return;
+        chkBordure->setChecked(avec);
+        chkBordure_Click();
+    };
     s.ModifierTexteCommande = [this](int32_t barre, int32_t id, const QString& texte) {
         if (qb::CommandBarControl* control = CommandBars->FindControl(barre, id)) control->SetText(texte);
     };
@@ -248,6 +262,9 @@ void frm_SVG::ConnecterServicesFenetre() {
 void frm_SVG::DeconnecterServicesFenetre() {
     ServicesFenetre& s = main_window::Services();
     s.Fenetre = nullptr;
+    s.AfficherAttributsFenetre = nullptr;
+    s.ReglerTransColor = nullptr;
+    s.ReglerBordureFenetre = nullptr;
     s.ChangeCommandBars = nullptr;
     s.SetRibbonToGraphic = nullptr;
     s.ExeRecent = nullptr;

@@ -27,6 +27,9 @@ inline vb::Bool16 AutomatiserAffiche = vb::False;
 // Vector brush: its kind (above 1 a shaped brush) and its envelope (0 none).
 inline int32_t TypePinceauVectoriel = 0;
 inline int32_t EnveloppePinceauVectoriel = 0;
+// The vector brush's option controls are being set by code: the attributes
+// pane's fill-mode box then changes no object.
+inline vb::Bool16 ReglagePVEnCours = vb::False;
 // Picture of a picture brush (0 none); the vector brush's guide path exists
 // (used as a Boolean) and is shown for editing.
 inline int32_t ImagePinceau = 0;

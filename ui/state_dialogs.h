@@ -15,6 +15,8 @@ namespace mod_Declaration {
 // Preferences dialog, welcome window, open-mode dialog and web pages
 // The start-up folder chooser edits the photos folder (true) or the projects folder.
 inline bool ChoixDossierPhotos = false;
+// Left edge of a dialog sliding in from the main window's right edge.
+inline int32_t GaucheFenetreGlissante = 0;
 // Open mode of a photo opened over a picture: 0 replace it, 1 keep it and add
 // the photo. Kept between uses so that the open-mode dialog starts on it.
 inline int32_t ModeOuverture = 0;

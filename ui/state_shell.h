@@ -42,6 +42,8 @@ inline vb::Bool16 QRCodeOuvert = vb::False;
 inline vb::Bool16 CalendrierOuvert = vb::False;
 // In table-cell editing the colour strips edit the table's line colour.
 inline vb::Bool16 ModeCouleurTraitsTableau = vb::False;
+// In table-cell editing the colour and opacity act on the selected cells' fill.
+inline vb::Bool16 ModeCouleurCellules = vb::False;
 inline int32_t CibleExport = 0;
 inline vb::Bool16 CouleurCelluleActive = vb::False, CouleurBordureCelluleActive = vb::False;
 // Busy states that drop commands and defer the close.

@@ -10,6 +10,12 @@ void CreerFormesMarqueurs();
 // Frees the template paths of the line markers.
 void LibererFormesMarqueurs();
 
+// The marker panel's current dash style (StyleTraitCourant) and marker size
+// (TailleMarqueursCourante) given to the current and selected unlocked paths
+// (kind 4 or less), then the canvas redrawn. Not built.
+void AppliquerStyleTrait();
+void AppliquerTailleMarqueurs();
+
 } // namespace mod_DMF
 
 #endif

@@ -93,18 +93,34 @@ Matrice5x5 MatriceCouleurs(const ObjetDessin& objet) {
 
 void AppliquerMatriceCouleurs(QImage& image, const Matrice5x5& m) {
     if (image.format() != QImage::Format_ARGB32) image = image.convertToFormat(QImage::Format_ARGB32);
-    const auto octet = [](float v) { return uint8_t(std::clamp(std::lround(v * 255.0f), 0L, 255L)); };
+    // Each product (byte / 255) x m[i][j] depends on one byte: a table of
+    // them gives the very same sums, in the same order, at a quarter of the
+    // work (a slider drag runs this pass on every move).
+    static thread_local std::array<std::array<std::array<float, 256>, 4>, 4> produits;
+    for (size_t i = 0; i < 4; ++i)
+        for (size_t j = 0; j < 4; ++j)
+            for (int b = 0; b < 256; ++b) produits[i][j][size_t(b)] = (float(b) / 255.0f) * m[i][j];
+    // Round half away from zero into 0..255, as std::lround then a clamp
+    // would (the fraction of a float below 2^23 is exact).
+    const auto octet = [](float v) -> uint8_t {
+        const float s = v * 255.0f;
+        if (!(s > 0.0f)) return 0;
+        if (s >= 255.0f) return 255;
+        int q = int(s);
+        if (s - float(q) >= 0.5f) ++q;
+        return uint8_t(q);
+    };
     for (int y = 0; y < image.height(); ++y) {
         uint8_t* p = image.scanLine(y);
         for (int x = 0; x < image.width(); ++x, p += 4) {
-            const float v[5] = {p[2] / 255.0f, p[1] / 255.0f, p[0] / 255.0f, p[3] / 255.0f, 1.0f};
-            float r[4];
-            for (int j = 0; j < 4; ++j)
-                r[j] = v[0] * m[0][j] + v[1] * m[1][j] + v[2] * m[2][j] + v[3] * m[3][j] + m[4][j];
-            p[2] = octet(r[0]);
-            p[1] = octet(r[1]);
-            p[0] = octet(r[2]);
-            p[3] = octet(r[3]);
+            const size_t r = p[2], g = p[1], bl = p[0], a = p[3];
+            float s[4];
+            for (size_t j = 0; j < 4; ++j)
+                s[j] = produits[0][j][r] + produits[1][j][g] + produits[2][j][bl] + produits[3][j][a] + m[4][j];
+            p[2] = octet(s[0]);
+            p[1] = octet(s[1]);
+            p[0] = octet(s[2]);
+            p[3] = octet(s[3]);
         }
     }
 }

@@ -5,6 +5,7 @@
 #include "layers_fixture.h"
 
 #include "app/mod_InitialisationDestruction.h"
+#include "core/main_window.h"
 #include "canvas/state_view.h"
 #include "core/state_startup.h"
 #include "document/mod_Creation.h"
@@ -266,14 +267,17 @@ TEST_F(MouseTest, ClosingALayerTakesItsRowsOutOfHitTesting) {
 }
 
 TEST_F(MouseTest, EveryReleaseThatEndsRefreshesTheAttributesPane) {
-#ifdef QB_RELEASE
-    GTEST_SKIP() << "counts calls of not-built services, which optimised builds do not record";
-#endif
     Page({{1}, {1}}, 1);
     d::ObjetCourant = 2;
-    const int avant = qb::NotBuiltCount("mod_Attributs::AfficherAttributs");
+    d::Objets[2].Opacite = 77;
+    std::vector<int32_t> montrees;
+    const auto avant = main_window::Services().AfficherAttributsFenetre;
+    main_window::Services().AfficherAttributsFenetre = [&](int32_t opacite, double, int32_t) {
+        montrees.push_back(opacite);
+    };
     Glisser(2, 2); // changes nothing
-    EXPECT_EQ(qb::NotBuiltCount("mod_Attributs::AfficherAttributs"), avant + 1);
+    main_window::Services().AfficherAttributsFenetre = avant;
+    EXPECT_EQ(montrees, std::vector<int32_t>{77});
     EXPECT_FALSE(d::Occupe);
 }
 

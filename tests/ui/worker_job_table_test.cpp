@@ -124,8 +124,9 @@ TEST_F(WorkerJobsTest, EveryRowRunsOnItsThreadAndEndsItsFlag) {
         ASSERT_TRUE(Attendre([] { return !D::ActionEnCours; })) << code;
     }
     mtc.EndThread();
-    const std::vector<std::string> attendu = {"DessinerApercuCorrecteur", "mod_Attributs::AppliquerCouleur",
-                                              "RedessinerTexte", "mod_CurseurMenu::DessinerCurseurTaille"};
+    // Job 100 (the opacity pass) is built and records nothing.
+    const std::vector<std::string> attendu = {"DessinerApercuCorrecteur", "RedessinerTexte",
+                                              "mod_CurseurMenu::DessinerCurseurTaille"};
     EXPECT_EQ(journal, attendu);
 }
 
