@@ -117,6 +117,9 @@ void frm_SVG::CreerVue() {
     connect(picDraw, &CanvasView::DblClick, this, [this](QMouseEvent* e) { picDraw_DblClick(e); });
     connect(picDraw, &CanvasView::Resized, this, [this](QSize size) { picDraw_Resize(size); });
     connect(picDraw, &CanvasView::FilesDropped, this, [this](const QMimeData& data) { picDraw_OLEDragDrop(data); });
+    connect(picDraw, &CanvasView::SourceDropped, this, [this](const QString& source, QPointF point) {
+        picDraw_DragDrop(source, float(point.x()), float(point.y()));
+    });
     // The wheel reaches the view through the application-wide interceptor
     // (Ctrl: zoom) and the scroll bars (scroll); CanvasView::Wheel needs no handler.
     for (QObject* watched : {static_cast<QObject*>(Client), static_cast<QObject*>(picDraw),
@@ -231,6 +234,8 @@ void frm_SVG::ConnecterServicesFenetre() {
     s.ModifierTexteCommande = [this](int32_t barre, int32_t id, const QString& texte) {
         if (qb::CommandBarControl* control = CommandBars->FindControl(barre, id)) control->SetText(texte);
     };
+    s.ActuCouleurs = [this](bool tout) { ActuCouleurs(tout); };
+    s.ActuColorSelectionVisible = [this] { ActuColorSelectionVisible(); };
 }
 
 void frm_SVG::DeconnecterServicesFenetre() {
@@ -268,6 +273,8 @@ void frm_SVG::DeconnecterServicesFenetre() {
     s.GelerAffichage = nullptr;
     s.RecalculerBarres = s.ModifierPaneVisible = s.CacherInfoPanneaux = s.CacherInfoFiltreMasque = nullptr;
     s.ModifierTexteCommande = nullptr;
+    s.ActuCouleurs = nullptr;
+    s.ActuColorSelectionVisible = nullptr;
 }
 
 // What the view modules ask of the canvas and of this window.
@@ -275,6 +282,12 @@ void frm_SVG::ConnecterServices() {
     ServicesFenetre& s = main_window::Services();
     s.Redessiner = [](bool capture) { mod_Tracer::Redessiner(capture); };
     s.RedessinerImage = [] { mod_Tracer::RedessinerImage(); };
+    s.SetCurImageTexture = [] {
+        if (frm_SVG* window = frm_SVG::Instance()) window->SetCurImageTexture();
+    };
+    s.CreerGradient = [] {
+        if (frm_SVG* window = frm_SVG::Instance()) window->CreerGradient();
+    };
     s.RedessinerContourObjetVue = [] { mod_Tracer::RedessinerContourObjetVue(); };
     s.RedessinerBezier = [] { mod_Tracer::RedessinerBezier(); };
     s.ConstruireCache = [] { mod_Tracer::ConstruireCacheEdition(); };
@@ -482,6 +495,7 @@ void frm_SVG::picPreview_DblClick() { picPreview->hide(); }
 bool frm_SVG::eventFilter(QObject* watched, QEvent* event) {
     const QEvent::Type type = event->type();
     if (EvenementConteneur(watched, event)) return false;
+    if (EvenementCouleurs(watched, event)) return true;
     if (watched == Client) {
         if (type == QEvent::Resize) CommandBars_Resize();
         return false;
