@@ -37,6 +37,8 @@ void frm_SVG::CreerBordure() {
     SpinBordure->SpinDemande_ = [this](int sens) { SpinBordure_OnSpin(sens); };
     SpinBordure->setMouseTracking(true);
     SpinBordure->installEventFilter(this);
+    picImageBordureColor->installEventFilter(this);
+    picImageBordureColor15->installEventFilter(this);
 }
 
 BasculeBordure& frm_SVG::BasculeConduite() const {

@@ -89,6 +89,11 @@ void frm_SVG::CreerCouleurs() {
 
 bool frm_SVG::EvenementCouleurs(QObject* watched, QEvent* event) {
     const QEvent::Type type = event->type();
+    if (type == QEvent::Resize && (watched == picImageBordureColor || watched == picImageBordureColor15)) {
+        if (watched == picImageBordureColor) picImageBordureColor_Resize();
+        else picImageBordureColor15_Resize();
+        return false;
+    }
     if (watched == picHue && (type == QEvent::KeyPress || type == QEvent::KeyRelease)) {
         // The hue strip's keys are the colour strip's: pages, and the swap.
         const auto* touche = static_cast<QKeyEvent*>(event);
