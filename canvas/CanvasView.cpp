@@ -57,10 +57,18 @@ QList<QUrl> ElementsDeposes(const QMimeData* data) {
 } // namespace
 
 void CanvasView::dragEnterEvent(QDragEnterEvent* event) {
-    if (!ElementsDeposes(event->mimeData()).isEmpty()) event->acceptProposedAction();
+    if (event->mimeData()->hasFormat(QLatin1String(MimeSourceInterne)) ||
+        !ElementsDeposes(event->mimeData()).isEmpty())
+        event->acceptProposedAction();
 }
 
 void CanvasView::dropEvent(QDropEvent* event) {
+    if (event->mimeData()->hasFormat(QLatin1String(MimeSourceInterne))) {
+        event->acceptProposedAction();
+        const QString source = QString::fromUtf8(event->mimeData()->data(QLatin1String(MimeSourceInterne)));
+        Q_EMIT SourceDropped(source, event->position());
+        return;
+    }
     if (ElementsDeposes(event->mimeData()).isEmpty()) return;
     event->acceptProposedAction();
     Q_EMIT FilesDropped(*event->mimeData());

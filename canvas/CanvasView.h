@@ -19,6 +19,10 @@ public:
     explicit CanvasView(QWidget* parent = nullptr);
     ~CanvasView() override;
 
+    // The format of a drag started inside the program: its data is the
+    // source's name (the fill swatch's drag is "pbxDrop").
+    static constexpr const char* MimeSourceInterne = "application/x-quillobant-source";
+
 Q_SIGNALS:
     // Raised from Qt's events; the owner connects picDraw_MouseDown and its siblings.
     void MouseDown(QMouseEvent* event);
@@ -30,6 +34,8 @@ Q_SIGNALS:
     // What the system dropped on the canvas, when it holds local files or
     // web (http, https) addresses.
     void FilesDropped(const QMimeData& data);
+    // A drag started inside the program was dropped at point (box pixels).
+    void SourceDropped(const QString& source, QPointF point);
 
 protected:
     void paintEvent(QPaintEvent* event) override;

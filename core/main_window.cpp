@@ -130,10 +130,8 @@ double BornerSeuilDetourage(double haut, double bas) {
     return bas;
 }
 
-void ActuCouleurs(bool picker) {
-    Q_UNUSED(picker);
-    QB_NOT_BUILT();
-}
+void CreerGradient() { Appeler(Services().CreerGradient, "frm_SVG::CreerGradient"); }
+void ActuCouleurs(bool picker) { SiConstruit(Services().ActuCouleurs, "frm_SVG::ActuCouleurs", picker); }
 
 void ReCalculAllCadres() { Appeler(Services().ReCalculAllCadres, "frm_SVG::ReCalculAllCadres"); }
 

@@ -150,6 +150,9 @@ struct ServicesFenetre {
     Action DemarrerTimerFiltre;
     Action ActuColorSelectionVisible;
     Action cmdPicker_Click;
+    // The hue and colour strips (and with true the colour pane) show the
+    // current object's colour.
+    std::function<void(bool)> ActuCouleurs;
     std::function<void(int32_t barre, int32_t id, const QString&)> ModifierTexteCommande;
     // The line-spacing slider moved to a spacing (tenths), applying nothing
     // when the caller raised SynchroEnCours first.
@@ -172,6 +175,9 @@ struct ServicesFenetre {
     Action MesurerCaracteresCellule;
     // Picture mode.
     Action SetCurImageTexture;
+    // The texture brush of the current picture object (or picture-filled
+    // text) rebuilt from its file, and the canvas redrawn.
+    Action CreerGradient;
     Action CreerBitmapTravail;
     Action SauverImageCourante;
     Action RafraichirVue;
@@ -261,6 +267,7 @@ void ReCalculAllCadres();
 // Refreshes the colour swatches and strips (and with picker the colour-picker
 // pane) from the current object's colours.
 void ActuCouleurs(bool picker);
+void CreerGradient();
 // Whether the ribbon's vector-brush sliders, or the loaded vector-brush
 // rotation dialog, still wait to be enabled again.
 bool AttenteCurseursPV();

@@ -168,11 +168,32 @@ QString AskFolder(const QString& title, const QString& folder, QWidget* parent) 
     return QFileDialog::getExistingDirectory(parent, title, folder);
 }
 
-std::optional<QColor> AskColour(const QColor& initial, QWidget* parent) {
-    if (DialogScript* s = DialogScript::current())
-        return s->takeColour({ScriptedDialog::Kind::Colour, {}, {}, 0});
-    const QColor c = QColorDialog::getColor(initial, parent);
-    if (!c.isValid()) return std::nullopt;
+std::vector<QColor> DialogScript::takeCustomColours() {
+    if (customs_.empty()) return {};
+    std::vector<QColor> colours = customs_.front();
+    customs_.pop_front();
+    return colours;
+}
+
+std::optional<QColor> AskColour(const QColor& initial, QWidget* parent, CustomColours* custom, bool fullOpen) {
+    if (DialogScript* s = DialogScript::current()) {
+        ScriptedDialog d{ScriptedDialog::Kind::Colour, {}, {}, 0, {}, {}};
+        if (custom) d.customColours.assign(custom->begin(), custom->end());
+        const std::optional<QColor> answer = s->takeColour(d);
+        const std::vector<QColor> defined = s->takeCustomColours();
+        if (custom)
+            for (size_t i = 0; i < defined.size() && i < custom->size(); ++i) (*custom)[i] = defined[i];
+        return answer;
+    }
+    if (custom)
+        for (int i = 0; i < int(custom->size()); ++i) QColorDialog::setCustomColor(i, (*custom)[size_t(i)]);
+    QColorDialog dialog(initial, parent);
+    Q_UNUSED(fullOpen); // Qt's dialog always shows its custom colours.
+    const bool accepted = dialog.exec() == QDialog::Accepted;
+    if (custom)
+        for (int i = 0; i < int(custom->size()); ++i) (*custom)[size_t(i)] = QColorDialog::customColor(i);
+    const QColor c = dialog.selectedColor();
+    if (!accepted || !c.isValid()) return std::nullopt;
     return c;
 }
 

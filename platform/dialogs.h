@@ -9,6 +9,7 @@
 #include <QColor>
 #include <QString>
 #include <QStringList>
+#include <array>
 #include <deque>
 #include <optional>
 #include <vector>
@@ -63,7 +64,12 @@ QStringList AskOpenFileNames(const QString& title, const QString& pipeFilter, co
 QString AskSaveFileName(const QString& title, const QString& pipeFilter, const QString& suggested = {},
                         QWidget* parent = nullptr);
 QString AskFolder(const QString& title, const QString& folder = {}, QWidget* parent = nullptr);
-std::optional<QColor> AskColour(const QColor& initial, QWidget* parent = nullptr);
+// custom: the dialog's 16 custom colours, offered and given back as the
+// user left them (also when cancelled); fullOpen: the custom-colour part
+// shown at once.
+using CustomColours = std::array<QColor, 16>;
+std::optional<QColor> AskColour(const QColor& initial, QWidget* parent = nullptr, CustomColours* custom = nullptr,
+                                bool fullOpen = true);
 
 // One dialog that a script answered.
 struct ScriptedDialog {
@@ -73,6 +79,7 @@ struct ScriptedDialog {
     QString title; // title of a message box
     int style = 0; // style of a message box
     QString filter; // the filters a file dialog offered, as the program wrote them
+    std::vector<QColor> customColours; // the custom colours a colour dialog offered
 };
 
 // Answers for the dialogs, in the order they will be asked. A dialog asked
@@ -87,6 +94,9 @@ public:
     void answerMessage(int result) { messages_.push_back(result); }
     void answerFile(const QString& path) { files_.push_back(path); }
     void answerColour(std::optional<QColor> colour) { colours_.push_back(colour); }
+    // The custom colours the user defines in the next colour dialog.
+    void defineCustomColours(const std::vector<QColor>& colours) { customs_.push_back(colours); }
+    std::vector<QColor> takeCustomColours();
 
     const std::vector<ScriptedDialog>& asked() const { return asked_; }
     int unexpected() const { return unexpected_; }
@@ -103,6 +113,7 @@ private:
     std::deque<int> messages_;
     std::deque<QString> files_;
     std::deque<std::optional<QColor>> colours_;
+    std::deque<std::vector<QColor>> customs_;
     std::vector<ScriptedDialog> asked_;
     int unexpected_ = 0;
     DialogScript* previous_ = nullptr;

@@ -70,6 +70,11 @@ void EditerTexteCellule(int32_t n);
 int32_t AjouterRunCellule(int32_t n);
 // Lays the whole table out again after its text changed.
 void RecalculerTexteTableau();
+// A colour picked on the main window's strips while a table is edited
+// (the fill colour holds it): the selected cells' fill, the table's lines,
+// the selected text, or the format the next typed characters take, after
+// the table colour window's choice. sansUndo: a drag step, no snapshot.
+void AppliquerCouleurCellules(bool sansUndo);
 
 } // namespace mod_TableauTexte
 

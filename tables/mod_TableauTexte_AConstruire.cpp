@@ -130,4 +130,9 @@ void InsererChaine(int32_t n, const QString& s, bool ligature) {
     QB_NOT_BUILT_NAMED("mod_TableauTexte::InsererChaine");
 }
 
+void AppliquerCouleurCellules(bool sansUndo) {
+    Q_UNUSED(sansUndo);
+    QB_NOT_BUILT_NAMED("mod_TableauTexte::AppliquerCouleurCellules");
+}
+
 } // namespace mod_TableauTexte

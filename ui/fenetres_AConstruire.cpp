@@ -115,15 +115,41 @@ void ModifierCouleur(uint32_t couleur) {
     QB_NOT_BUILT_NAMED("frmColorPicker::ModifierCouleur");
 }
 void FinirPipette() { QB_NOT_BUILT_NAMED("frmColorPicker::FinirPipette"); }
-void AfficherModeBordure(bool mode) {
-    Q_UNUSED(mode);
-    QB_NOT_BUILT_NAMED("frmColorPicker::AfficherModeBordure");
-}
 void ReglerTransparence(double position) {
     Q_UNUSED(position);
     QB_NOT_BUILT_NAMED("frmColorPicker::ReglerTransparence");
 }
+void SetColorPicker() { QB_NOT_BUILT_NAMED("frmColorPicker::SetColorPicker"); }
+void SuivreBordure(bool basculeVisible, bool modeBordure) {
+    Q_UNUSED(basculeVisible);
+    Q_UNUSED(modeBordure);
+    QB_NOT_BUILT_NAMED("frmColorPicker::SuivreBordure");
+}
+void ActuColorPicker(uint32_t couleur) {
+    Q_UNUSED(couleur);
+    QB_NOT_BUILT_NAMED("frmColorPicker::ActuColorPicker");
+}
 } // namespace frmColorPicker
+
+namespace frm_QRCode {
+void CouleurChoisie(int16_t bouton, uint32_t couleur) {
+    Q_UNUSED(bouton);
+    Q_UNUSED(couleur);
+    QB_NOT_BUILT_NAMED("frm_QRCode::CouleurChoisie");
+}
+} // namespace frm_QRCode
+namespace frm_Calendrier {
+void CouleurChoisie(uint32_t couleur) {
+    Q_UNUSED(couleur);
+    QB_NOT_BUILT_NAMED("frm_Calendrier::CouleurChoisie");
+}
+} // namespace frm_Calendrier
+namespace frm_Curves {
+void PipetteAppliquee() { QB_NOT_BUILT_NAMED("frm_Curves::PipetteAppliquee"); }
+} // namespace frm_Curves
+namespace frm_Niveaux {
+void PipetteAppliquee() { QB_NOT_BUILT_NAMED("frm_Niveaux::PipetteAppliquee"); }
+} // namespace frm_Niveaux
 
 namespace frm_Trace {
 void AfficherCouleur(uint32_t couleur) {

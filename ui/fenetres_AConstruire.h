@@ -63,9 +63,23 @@ void ModifierCouleur(uint32_t couleur);
 void FinirPipette();
 // Its transparency slider set to a position (0 to 255).
 void ReglerTransparence(double position);
-// Its border-colour button and reference swatches show border-colour mode.
-void AfficherModeBordure(bool mode);
+// The pane follows the main window's colour in use (fill or border); it
+// takes a colour as its old and new colour.
+void SetColorPicker();
+void ActuColorPicker(uint32_t couleur);
+// The pane's border toggle and its swatch boxes (border or old/new colours)
+// follow the main window's: toggle shown or hidden, border mode on or off.
+void SuivreBordure(bool basculeVisible, bool modeBordure);
 } // namespace frmColorPicker
+// A colour picked on the main window's strips while these windows are open:
+// the QR code's foreground (left button) or background (right button), the
+// calendar's element chosen in it.
+namespace frm_QRCode { void CouleurChoisie(int16_t bouton, uint32_t couleur); }
+namespace frm_Calendrier { void CouleurChoisie(uint32_t couleur); }
+// The curves and levels dialogs take a colour sampled from the working
+// picture by their armed pipette (white, grey, black or colour balance).
+namespace frm_Curves { void PipetteAppliquee(); }
+namespace frm_Niveaux { void PipetteAppliquee(); }
 // The trace dialog: its swatch takes a colour; once a pick ends on the
 // canvas it is shown again in place of its colours window, its eyedropper
 // button enabled.

@@ -654,7 +654,7 @@ void frm_Attributs::imgBorderColor_Click(int serie, int index) {
     else if (index == 2) images[1]->show();
     const bool survol = !images[1]->isHidden();
     D::ModeCouleurBordure = vb::ToBool16(!survol);
-    frmColorPicker::AfficherModeBordure(vb::IsTrue(D::ModeCouleurBordure));
+    frmColorPicker::SuivreBordure(true, vb::IsTrue(D::ModeCouleurBordure));
     main_window::AfficherModeCouleurBordure(serie == 1);
 }
 

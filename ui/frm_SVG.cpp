@@ -16,6 +16,7 @@
 #include "document/object_commands.h"
 #include "filters/choice_commands.h"
 #include "text/text_commands.h"
+#include "ui/mod_Couleur.h"
 #include "ui/help_commands.h"
 #include "vector/shape_commands.h"
 #include "ui/display_commands.h"
@@ -203,6 +204,9 @@ bool frm_SVG::ExecuterChargement() {
     AvancerSplash();
     // Qt's painting needs no start-up of its own.
     InitialiserGlobales(PoliceCalibriTrouvee);
+    // The swatches show the start colours the shared state now holds.
+    mod_Couleur::AfficherCouleurRemplissage(mod_Declaration::CouleurRemplissage);
+    mod_Couleur::AfficherCouleurFond(mod_Declaration::CouleurFond);
     AvancerSplash();
     if (!mod_Chargement::ChargerLangue(LireNomLangue())) return false;
     mod_Chargement::FenetresHebergees hebergees{cnrLabelColor, cnrColor};
@@ -376,6 +380,13 @@ void frm_SVG::IniControles() {
     Modifierbalance();
     CouleurRemplissage = 0xC0C0C0;
     CouleurFond = 0xFFFFFF;
+    // The component bytes follow the colour set here, which the brush tools
+    // read instead of the colour itself.
+    RougeRemplissage = int32_t(CouleurRemplissage & 0xFF);
+    VertRemplissage = int32_t((CouleurRemplissage >> 8) & 0xFF);
+    BleuRemplissage = int32_t((CouleurRemplissage >> 16) & 0xFF);
+    mod_Couleur::AfficherCouleurRemplissage(CouleurRemplissage);
+    mod_Couleur::AfficherCouleurFond(CouleurFond);
     picMotif->resize(325, 100);
     cnrTeinte->setStyleSheet(QStringLiteral("background: rgb(255, 0, 0);"));
     picColor->setToolTip(picHue->toolTip());
@@ -388,8 +399,7 @@ void frm_SVG::IniControles() {
     TransparenceOmbre = 60;
     IniSpinsControles();
     // The colour-balance shapes of the docked parameter sliders (laid out by
-    // the screen's resolution) and the fill and background swatch labels
-    // come with those controls.
+    // the screen's resolution) come with those controls.
     QB_NOT_BUILT();
     lstProjet.Path = mod_InitialisationDestruction::DossierProjetTemporaire();
     lstPages.Path = mod_Pages::DossierPages();

@@ -56,6 +56,7 @@ class CommandBarControl;
 class DockingPane;
 class DockingPaneManager;
 class Slider;
+class SpinEditReel;
 class PopupControl;
 struct PopupItem;
 } // namespace qb
@@ -70,6 +71,7 @@ class IntercepteurMolette;
 
 class frm_Controles;
 class BandeNumerique;
+class BasculeBordure;
 class QLineEdit;
 
 class frm_SVG : public QMainWindow, public MTConnectorEvents {
@@ -220,12 +222,114 @@ public:
     void IsInRepereRHMove(float& x, float& y);
     void IsInMagnetMove(float& x, float& y);
 
+    // ---- Colour selection (ui/frm_SVG_couleurs.cpp) ---------------------------
+    // The strips that hand a picked colour to RouterCouleur.
+    enum class BandeCouleur : uint8_t { Teinte, Palette, Recentes };
+    // Shows the current object's colour (or the colour in use) on the hue and
+    // colour strips, and with tout also in the colour pane; the strips' hue,
+    // saturation and brightness stay as they were.
+    void ActuCouleurs(bool tout);
+    // The swatch box for fill or border mode, the colour in use on the strips.
+    void ActuBorderColor();
+    // Appends the fill colour to the recent colours (the oldest drops out
+    // once twenty are kept).
+    void ActuColorSelection();
+    // The recent-colours strip or the hue and colour strips, after
+    // mod_Declaration::CouleursRecentesVisibles.
+    void ActuColorSelectionVisible();
+    // A colour picked on a strip with Button (1 left, 2 right) and the
+    // modifier mask Shift: to the QR-code and calendar windows, then (no
+    // modifier) to the current colours and objects, the text or table being
+    // edited. x: the release position on the colour strip.
+    void RouterCouleur(uint32_t couleur, int16_t Button, int16_t Shift, BandeCouleur bande, float x);
+    void picColorSelection_MouseDown(int16_t Button, int16_t Shift, float x);
+    // The swatches: a click opens the colour pane; Ctrl+press on the fill
+    // swatch drags the fill colour onto the canvas; "<>" swaps.
+    void lblFillColor_Click();
+    void lblFondColor_Click();
+    void lblFillColor_MouseDown(int16_t Shift);
+    void lblFillColor_MouseUp();
+    void lblShiftColor_Click();
+    void StartDragLabelFillColor();
+    // The hue strip (black, grey and white swatches, then one hue per pixel),
+    // the colour strip (white, the pure hue, black) and the tint strip of the
+    // recolour retouch. Button: the buttons held (moves) or the one released.
+    void picHue_MouseDown(int16_t Button, float x);
+    void picHue_MouseMove(int16_t Button, float x);
+    void picHue_MouseUp(int16_t Button, int16_t Shift, float x);
+    void picColor_MouseDown(int16_t Button, int16_t Shift, float x);
+    void picColor_MouseMove(int16_t Button, int16_t Shift, float x);
+    void picColor_MouseUp(int16_t Button, int16_t Shift, float x);
+    void picTeinte_MouseMove(int16_t Button, float x);
+    void picTeinte_MouseUp();
+    // The swatch box inside cnrLabelColor.
+    QLabel* lblFillColor = nullptr;
+    QLabel* lblFondColor = nullptr;
+    QLabel* lblShiftColor = nullptr;
+    QLabel* lblBordureInfo = nullptr;
+
+    // ---- Border colour and width (ui/frm_SVG_bordure.cpp) ---------------------
+    // The border-colour toggle: a click on image k (1 switches border mode
+    // on, 2 off); the pointer over image k (0 hides the resting look). The
+    // 15 twins drive the toggle of 96-dpi screens, the one VarianteRuban15
+    // chooses at start-up; the plain routines hand over to them then.
+    void imgBorderColor_Click(int k);
+    void imgBorderColor15_Click(int k);
+    void imgBorderColor_MouseMove(int k);
+    void imgBorderColor15_MouseMove(int k);
+    void picImageBordureColor_Resize();
+    void picImageBordureColor15_Resize();
+    // Leaves border mode; Hide also hides the toggle, Show shows it again in
+    // fill state (not in picture editing).
+    void FermerBordureColor();
+    void FermerBordureColor15();
+    void HideBordureColor();
+    void HideBordureColor15();
+    void ShowBordureColor();
+    void ShowBordureColor15();
+    // The border width: a value typed or stepped applies to the current and
+    // selected unlocked objects; the arrows (0 up, 1 down) keep 1 to 10.
+    void SpinBordure_OnChange();
+    void SpinBordure_OnSpin(int sens);
+    void SpinBordure_OnMouseMove();
+    void SpinBordure_OnMouseUp();
+    BasculeBordure* imgBorderColor = nullptr;
+    BasculeBordure* imgBorderColor15 = nullptr;
+    qb::SpinEditReel* SpinBordure = nullptr;
+
+    // ---- Hatch grid, gradient stops, picture textures (ui/frm_SVG_motifs.cpp)
+    // The hatch grid of 13 x 4 cells of 25 pixels: a press, a drag or a
+    // release on a cell gives its hatch to the current and selected unlocked
+    // hatch-filled objects.
+    void picMotif_MouseDown();
+    void picMotif_MouseMove(float x, float y);
+    void picMotif_MouseUp(float x, float y);
+    // The gradient editor strip: a press selects the stops under the pointer,
+    // a drag moves the selected one, a move without button marks the stops
+    // under the pointer.
+    void picGradient_MouseDown();
+    void picGradient_MouseMove(float x, float y);
+    void picGradient_MouseUp();
+    void picGradient_Paint();
+    // The working picture of pixel painting as a texture for the canvas,
+    // its diagonal kept within the display limit.
+    void SetCurImageTexture();
+    // The current picture object's (or picture-filled text's) texture
+    // rebuilt from its file, slightly enlarged; the cached view freed.
+    void CreerGradient();
+    // Kept for the callers of the gradient dialog; does nothing.
+    void SaveGradient() {}
+
     // ---- The eyedropper (ui/frm_SVG_eyedropper.cpp) --------------------------
     // Takes the colour shown on the canvas at (x, y), canvas pixels, for the
     // armed eyedropper (the colour picker's or the trace dialog's) and makes
     // it the fill colour and the colour a paste applies. A point off the
     // canvas changes nothing.
     void PrendreCouleurPipette(float x, float y);
+    // The curves and levels pipettes: the working picture's own pixel under
+    // the pointer (SourisX, SourisY), through the picture object's inverse
+    // transform; a point off the picture changes nothing.
+    void GetColorFromDataRoot();
 
     // ---- Canvas gestures (canvas/input/frm_SVG_canvas_mouse.cpp) -------------
     // The press arms a gesture from the last hover answer (Button 1 left,
@@ -438,12 +542,12 @@ public:
     QFrame* Shape = nullptr;
     QLabel* picPreview = nullptr;
     QPushButton* cmdFermer = nullptr; // close button of picPreview
-    QLabel* picTeinte = nullptr;   // hue strip
+    QLabel* picTeinte = nullptr;   // tint strip of the recolour retouch
     QLabel* picMotif = nullptr;    // hatch samples
     QLabel* picGradient = nullptr; // gradient bar
     QLabel* picMarge = nullptr;    // margin bar
     QImage barreMargeAffichee_;    // the bar picMarge shows
-    QWidget* cnrTeinte = nullptr;  // hue swatch
+    QWidget* cnrTeinte = nullptr;  // shows the tint chosen on picTeinte
     QFontComboBox* FontCombo = nullptr;
     QComboBox* ComboPlugIns = nullptr; // plug-in list of the filter ribbon
     QLabel* lblFin = nullptr;      // "closing" notice on the canvas
@@ -688,6 +792,16 @@ private:
     void FermerBasesVignettes();
     // View (frm_SVG_view.cpp).
     void CreerVue();
+    // The swatch box and the mouse and key events of the colour strips
+    // (ui/frm_SVG_couleurs.cpp).
+    void CreerCouleurs();
+    bool EvenementCouleurs(QObject* watched, QEvent* event);
+    // The border box's toggles and width (ui/frm_SVG_bordure.cpp).
+    void CreerBordure();
+    BasculeBordure& BasculeConduite() const;
+    void CliquerBascule(BasculeBordure& bascule, int k);
+    void FermerBascule(BasculeBordure& bascule);
+    void MontrerBascule(BasculeBordure& bascule);
     // The drag overlay and its marks (canvas/input/frm_SVG_canvas_input.cpp).
     void CreerCalquesCanevas();
     // The tool-mode switch's steps (frm_SVG_tool_mode.cpp).

@@ -467,6 +467,8 @@ void frm_SVG::CreerConteneurs() {
     connect(chkBordure, &QCheckBox::clicked, this, [this] { chkBordure_Click(); });
     picImageBordureColor = Image(cnrBordure, "picImageBordureColor");
     picImageBordureColor15 = Image(cnrBordure, "picImageBordureColor15");
+    CreerCouleurs();
+    CreerBordure();
 
     cnrImageViewer = Conteneur(picDraw, "cnrImageViewer");
     cnrImageViewer->setFocusPolicy(Qt::StrongFocus);

@@ -135,7 +135,7 @@ void frm_SVG::EntrerMode(int32_t M) {
         main_window::Appeler(main_window::Services().ConstruireCache, "mod_CacheTexte::ConstruireCache");
         break;
     case OutilRemplissage:
-        if (vb::IsTrue(D::ModeCouleurBordure)) FenetresOutilsAVenir(); // FermerBordureColor
+        if (vb::IsTrue(D::ModeCouleurBordure)) FermerBordureColor();
         mod_PreparationFinir::ActualiserListeMode();
         mod_Tracer::Redessiner(false);
         break;
@@ -153,7 +153,7 @@ void frm_SVG::EntrerMode(int32_t M) {
         mod_TransformationNonLineaire::DebuterTNL();
         break;
     case OutilOmbre:
-        if (vb::IsTrue(D::ModeCouleurBordure)) FenetresOutilsAVenir(); // FermerBordureColor
+        if (vb::IsTrue(D::ModeCouleurBordure)) FermerBordureColor();
         if (!vb::IsTrue(D::Preferences.TipOmbreMasque)) FenetresOutilsAVenir(); // frm_TipOmbre
         mod_Ombre::LireModeOmbre();
         mod_Ombre::TracerOmbreForme(D::ObjetCourant);

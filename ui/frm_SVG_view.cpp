@@ -28,6 +28,7 @@
 #include "platform/slider.h"
 #include "platform/vb_numbers.h"
 #include "text/mod_Texte.h"
+#include "ui/bascule_bordure.h"
 #include "ui/cScrollBars.h"
 #include "ui/frm_Controles.h"
 #include "ui/mod_Format.h"
@@ -36,6 +37,7 @@
 #include "ui/range_bar.h"
 #include "ui/rulers.h"
 #include "ui/scrolling.h"
+#include "ui/state_shell.h"
 #include "ui/zoom.h"
 
 #include <QCheckBox>
@@ -121,6 +123,9 @@ void frm_SVG::CreerVue() {
     connect(picDraw, &CanvasView::DblClick, this, [this](QMouseEvent* e) { picDraw_DblClick(e); });
     connect(picDraw, &CanvasView::Resized, this, [this](QSize size) { picDraw_Resize(size); });
     connect(picDraw, &CanvasView::FilesDropped, this, [this](const QMimeData& data) { picDraw_OLEDragDrop(data); });
+    connect(picDraw, &CanvasView::SourceDropped, this, [this](const QString& source, QPointF point) {
+        picDraw_DragDrop(source, float(point.x()), float(point.y()));
+    });
     // The wheel reaches the view through the application-wide interceptor
     // (Ctrl: zoom) and the scroll bars (scroll); CanvasView::Wheel needs no handler.
     for (QObject* watched : {static_cast<QObject*>(Client), static_cast<QObject*>(picDraw),
@@ -257,6 +262,19 @@ void frm_SVG::ConnecterServicesFenetre() {
     s.ReglerInterligne = [this](double interligne) {
         if (Controles && Controles->SliderLineSpace) Controles->SliderLineSpace->SetPosition(interligne);
     };
+    s.ActuCouleurs = [this](bool tout) { ActuCouleurs(tout); };
+    s.ActuColorSelectionVisible = [this] { ActuColorSelectionVisible(); };
+    // The attributes pane's border-colour button drives the toggle of the
+    // same ribbon set: images 1 then 0 take the pane's look, then the swatches.
+    s.AfficherModeCouleurBordure = [this](bool serie15) {
+        BasculeBordure* bascule = serie15 ? imgBorderColor15 : imgBorderColor;
+        const bool remplissage = !vb::IsTrue(D::ModeCouleurBordure);
+        if (bascule) {
+            bascule->Montrer(1, remplissage);
+            bascule->Montrer(0, remplissage);
+        }
+        ActuBorderColor();
+    };
 }
 
 void frm_SVG::DeconnecterServicesFenetre() {
@@ -300,6 +318,9 @@ void frm_SVG::DeconnecterServicesFenetre() {
     s.RecalculerBarres = s.ModifierPaneVisible = s.CacherInfoPanneaux = s.CacherInfoFiltreMasque = nullptr;
     s.ModifierTexteCommande = nullptr;
     s.ReglerInterligne = nullptr;
+    s.ActuCouleurs = nullptr;
+    s.ActuColorSelectionVisible = nullptr;
+    s.AfficherModeCouleurBordure = nullptr;
 }
 
 // What the view modules ask of the canvas and of this window.
@@ -308,6 +329,12 @@ void frm_SVG::ConnecterServices() {
     s.Redessiner = [](bool capture) { mod_Tracer::Redessiner(capture); };
     s.RedessinerImage = [] { mod_Tracer::RedessinerImage(); };
     s.RedessinerTout = [] { mod_Tracer::RedessinerTout(); };
+    s.SetCurImageTexture = [] {
+        if (frm_SVG* window = frm_SVG::Instance()) window->SetCurImageTexture();
+    };
+    s.CreerGradient = [] {
+        if (frm_SVG* window = frm_SVG::Instance()) window->CreerGradient();
+    };
     s.RedessinerContourObjetVue = [] { mod_Tracer::RedessinerContourObjetVue(); };
     s.RedessinerBezier = [] { mod_Tracer::RedessinerBezier(); };
     s.ConstruireCache = [] { mod_Tracer::ConstruireCacheEdition(); };
@@ -515,6 +542,7 @@ void frm_SVG::picPreview_DblClick() { picPreview->hide(); }
 bool frm_SVG::eventFilter(QObject* watched, QEvent* event) {
     const QEvent::Type type = event->type();
     if (EvenementConteneur(watched, event)) return false;
+    if (EvenementCouleurs(watched, event)) return true;
     if (watched == Client) {
         if (type == QEvent::Resize) CommandBars_Resize();
         return false;

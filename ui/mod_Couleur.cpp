@@ -159,7 +159,35 @@ void TracerCouleursRecentes() {
     Montrer(bande, image);
 }
 
-void AfficherCouleurRemplissage(uint32_t) { QB_NOT_BUILT_NAMED("mod_Couleur::AfficherCouleurRemplissage"); }
+namespace {
+
+void Teinter(const char* nom, uint32_t couleur) {
+    QWidget* fenetre = main_window::Fenetre();
+    QLabel* pastille = fenetre ? fenetre->findChild<QLabel*>(QLatin1String(nom)) : nullptr;
+    if (!pastille) return;
+    QPalette palette = pastille->palette();
+    palette.setColor(QPalette::Window, mod_GDI::ColourOfRgbValue(couleur));
+    pastille->setPalette(palette);
+    pastille->setAutoFillBackground(true);
+    pastille->repaint();
+}
+
+} // namespace
+
+void AfficherCouleurRemplissage(uint32_t couleur) { Teinter("lblFillColor", couleur); }
+void AfficherCouleurFond(uint32_t couleur) { Teinter("lblFondColor", couleur); }
+
+void MontrerCouleurSurBandes(uint32_t couleur) {
+    const mod_GDI::CouleurHSB hsb = mod_GDI::ConvertirRGBEnHSB(couleur);
+    D::TeinteCourante = float(hsb.Teinte);
+    D::SaturationCourante = float(hsb.Saturation);
+    D::BrillanceCourante = float(hsb.Brillance);
+    TracerCurseurTeinte();
+    if (D::BrillanceCourante >= 100 || D::SaturationCourante >= 100)
+        TracerPaletteCouleur(D::TeinteCourante + 30);
+    else
+        TracerCouleur();
+}
 
 void AffecterCouleurChoisie(uint32_t couleur, int32_t bouton, bool glisser) {
     if (D::ModeCouleurBordure != 0 || (D::ModeOutil == tool_modes::OutilTableau && D::ModeCouleurTraitsTableau != 0)) {
@@ -175,6 +203,7 @@ void AffecterCouleurChoisie(uint32_t couleur, int32_t bouton, bool glisser) {
         if (glisser) Decomposer(couleur, D::RougeRemplissage, D::VertRemplissage, D::BleuRemplissage);
         mod_Fill::AffecterCouleurRemplissage(couleur, D::CouleursRecentesVisibles == 0 && glisser);
     } else if (bouton == 2) {
+        AfficherCouleurFond(couleur);
         D::CouleurFond = couleur;
         if (glisser) Decomposer(couleur, D::RougeFond, D::VertFond, D::BleuFond);
         AffecterCouleurFond();

@@ -21,9 +21,14 @@ void TracerPaletteCouleur(float x);
 void RetracerPaletteCouleur();
 void TracerCouleur();
 void TracerCouleursRecentes();
-// The fill swatch and the hue and colour strips show colour (RGB, byte 0
-// red), the strips keeping its hue, saturation and brightness.
+// The fill swatch lblFillColor shows colour (RGB, byte 0 red).
 void AfficherCouleurRemplissage(uint32_t couleur);
+// The background swatch lblFondColor shows colour.
+void AfficherCouleurFond(uint32_t couleur);
+// The hue and colour strips show colour: its hue, saturation and brightness
+// become the strips' own, the colour strip shows its ramps when the
+// saturation or the brightness is full, else the plain grey band.
+void MontrerCouleurSurBandes(uint32_t couleur);
 
 // A colour (RGB, byte 0 red) picked on a strip with a mouse button (0 or 1
 // left, 2 right): to the border in border mode, else left to the selected

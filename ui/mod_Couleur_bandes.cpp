@@ -56,7 +56,9 @@ void Trait(QPainter& g, double x1, double x2, const QColor& couleur, double larg
 uint32_t CouleurHSB(float teinte, float saturation, float brillance) {
     uint8_t c[4] = {};
     DI_HSB2ARGB(teinte, brillance, saturation, c);
-    return mGDIPlus::ComposerARGB(255, c[0], c[1], c[2]);
+    // The strips read the bytes as blue, green, red: their hue 0 is blue and
+    // 240 red, the scale ConvertirRGBEnHSB measures colours back on.
+    return mGDIPlus::ComposerARGB(255, c[2], c[1], c[0]);
 }
 
 void PeindreGradientEditeur(QPainter& g, const ObjetDessin& o, float w, float h) {
@@ -109,8 +111,8 @@ void PeindreTeinte(QImage& bande) {
 
 float PositionMarqueur(float largeur) {
     const float moitie = largeur / 2;
-    if (D::BrillanceCourante >= 100) return moitie + (100 - D::SaturationCourante) * moitie / 100;
-    return D::BrillanceCourante * moitie / 100;
+    if (D::SaturationCourante >= 100) return moitie + (100 - D::BrillanceCourante) * moitie / 100;
+    return D::SaturationCourante * moitie / 100;
 }
 
 void PeindrePalette(QImage& bande) {
@@ -122,10 +124,12 @@ void PeindrePalette(QImage& bande) {
             Trait(g, Arrondi(W * i / 255), Arrondi(W * (i + 1) / 255), QColor(255 - i, 255 - i, 255 - i), 20);
     } else {
         const int pas = Arrondi(W / 200);
+        // White to the pure hue, then the pure hue to black: the ramps the
+        // strip's picks read (colour_picks::SaturationBrillanceA).
         for (int i = 0; i <= 100; ++i)
-            Trait(g, pas * i, pas * (i + 1), QColor::fromRgba(CouleurHSB(D::TeinteCourante, 100, float(i))), 20);
+            Trait(g, pas * i, pas * (i + 1), QColor::fromRgba(CouleurHSB(D::TeinteCourante, float(i), 100)), 20);
         for (int i = 100; i <= 200; ++i)
-            Trait(g, pas * i, pas * (i + 1), QColor::fromRgba(CouleurHSB(D::TeinteCourante, float(200 - i), 100)), 20);
+            Trait(g, pas * i, pas * (i + 1), QColor::fromRgba(CouleurHSB(D::TeinteCourante, 100, float(200 - i))), 20);
     }
     const QColor marqueur = Inverse(CouleurHSB(D::TeinteCourante, D::SaturationCourante, D::BrillanceCourante));
     const float m = PositionMarqueur(float(W));
@@ -135,9 +139,9 @@ void PeindrePalette(QImage& bande) {
 void PeindreCouleursRecentes(QImage& bande) {
     if (bande.isNull()) return;
     QPainter g(&bande);
-    for (size_t i = 0; i < D::CouleursRecentes.size(); ++i) {
+    const size_t remplies = size_t(std::clamp<int32_t>(D::NombreCouleursRecentes, 0, int32_t(D::CouleursRecentes.size())));
+    for (size_t i = 0; i < remplies; ++i) {
         const uint32_t c = D::CouleursRecentes[i];
-        if (c == 0) continue;
         Trait(g, 35.0 * i, 35.0 * i + 35, QColor::fromRgba(mGDIPlus::ConvertirRGBEnARGB(c, 255)), 25);
     }
 }

@@ -17,15 +17,18 @@ namespace mod_Couleur {
 void PeindreGradientEditeur(QPainter& g, const ObjetDessin& objet, float w, float h);
 // Which stops lie under the point of a strip w wide (ArretSurvole).
 void MarquerArretsSurvoles(const ObjetDessin& objet, float x, float y, float w);
-// The opaque colour of a hue (degrees), saturation and brightness (percent).
+// The opaque colour (ARGB) of a hue (degrees, blue 0, red 240), saturation
+// and brightness (percent), as the strips show it.
 uint32_t CouleurHSB(float teinte, float saturation, float brillance);
 // The hue strip with its marker.
 void PeindreTeinte(QImage& bande);
-// The colour strip W wide: the ramps of the current hue or the grey ramp,
-// and the marker of the current colour at PositionMarqueur.
+// The colour strip W wide: the ramps of the current hue (white, the pure
+// hue, black) or the grey ramp, and the marker of the current colour at
+// PositionMarqueur (right half when the saturation is full).
 void PeindrePalette(QImage& bande);
 float PositionMarqueur(float largeur);
-// The strip of the recent colours; empty slots are left as they were.
+// The strip of the recent colours (the filled slots, black included); empty
+// slots are left as they were.
 void PeindreCouleursRecentes(QImage& bande);
 
 } // namespace mod_Couleur

@@ -174,12 +174,10 @@ void AppliquerModeTransparence() {
         mod_PreparationFinir::InitialiserTableCourbe();
         if (o->ModeTransparence == 0) {
             D::sImage = QImage();
-            QB_NOT_BUILT_NAMED("frm_SVG::CreerGradient");
-            main_window::Redessiner(false);
+            main_window::CreerGradient();
         } else if (o->ModeTransparence <= 2) {
             mod_AccepterAnnulerAffecter::RestaurerImageTravail();
-            QB_NOT_BUILT_NAMED("frm_SVG::CreerGradient");
-            main_window::Redessiner(false);
+            main_window::CreerGradient();
         }
     } else {
         CreerBrushRemplissage();

@@ -120,15 +120,28 @@ inline int32_t RatioTrace = 0;
 inline uint8_t PointGradientCourant = 0;
 // The stops selected in the gradient editor strip (index 0 to 6).
 inline std::array<vb::Bool16, 7> ArretSelectionne{};
-// The stops under the pointer in the gradient editor strip.
+// The stops under the pointer in the gradient editor strip, and whether
+// they have been cleared since the pointer left the strip (a move over it
+// clears this; the canvas's next move clears the stops and sets it).
 inline std::array<vb::Bool16, 7> ArretSurvole{};
+inline vb::Bool16 SurvolGradientEfface = vb::False;
 // The colour the hue and colour strips show (saturation and brightness 0 to
 // 100; the hue is mod_Declaration::TeinteCourante), and whether the colour
 // strip shows the grey ramp instead of the ramps of the hue.
 inline float SaturationCourante = 100, BrillanceCourante = 100;
 inline vb::Bool16 PaletteGrise = vb::False;
-// The recent-colours strip: twenty RGB colours, 0 for an empty slot.
+// The recent-colours strip: twenty RGB colours, oldest first, the first
+// NombreCouleursRecentes of them filled (black is a colour like any other).
 inline std::array<uint32_t, 20> CouleursRecentes{};
+inline int32_t NombreCouleursRecentes = 0;
+// The held button was pressed on a colour strip, not on the canvas; the
+// colour pane is being refreshed by ActuCouleurs.
+inline vb::Bool16 ClicBandeCouleur = vb::False;
+inline vb::Bool16 ActuPickerEnCours = vb::False;
+// The hue (0 to 239) the recolour retouch takes, chosen on the tint strip.
+inline int32_t TeinteRetouche = 0;
+// The last hatch style picked on the hatch grid.
+inline int32_t MotifHachureChoisi = 0;
 inline QString FichierFormeCourant;
 // Ribbon tab switch: the mode when the tab changed; the pane active when the
 // publication view was entered; the mask-filter panel is being closed by

@@ -281,9 +281,6 @@ void frm_SVG::picColor_KeyUp(int16_t KeyCode, int16_t) {
     ToucheCouleurOuPalette(*this, KeyCode);
 }
 
-// The fill and background colours swap: mod_Couleur's colour exchange.
-void frm_SVG::PermuterCouleurs() { QB_NOT_BUILT(); }
-
 // Tab on the canvas reaches key-down like any key but never moves the focus.
 bool frm_SVG::ToucheCanevas(QEvent* event) {
     auto* touche = static_cast<QKeyEvent*>(event);

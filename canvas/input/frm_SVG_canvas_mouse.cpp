@@ -897,8 +897,7 @@ void frm_SVG::picDraw_MouseUp(int16_t Button, int16_t Shift, float X, float Y) {
             D::Occupe = false;
             return;
         }
-        // frm_SVG::ActuColorSelection adds the colour to the recent ones.
-        QB_NOT_BUILT();
+        ActuColorSelection();
     }
     D::PipetteTrace = vb::False;
 
@@ -1108,7 +1107,7 @@ frm_SVG::FinMode frm_SVG::FinOutil(int16_t Button, int16_t Shift, float X, float
         const ObjetDessin* o = page_objects::ObjetDeLaPage(D::ObjetCourant);
         if (o && (o->TypeObjet == object_kinds::GenreImage ||
                   (o->TypeObjet == object_kinds::GenreTexte && o->TypeRemplissage == 8)))
-            QB_NOT_BUILT(); // frm_SVG::CreerGradient rebuilds the texture
+            CreerGradient();
         else if (o)
             mod_Fill::CreerBrushRemplissage();
         break;

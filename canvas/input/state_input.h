@@ -79,6 +79,14 @@ inline vb::Bool16 ChangementRotation = vb::False, RotationCorrecteur = vb::False
 inline vb::Bool16 ReglageFiltreEnCours = vb::False, DeplacementFusionEnCours = vb::False;
 // The eyedropper follows the pointer while a button is held.
 inline vb::Bool16 PipetteTrace = vb::False;
+// The pipettes of the curves and levels dialogs (white, grey and black
+// points, colour balance): they sample the working picture itself.
+inline vb::Bool16 PipetteCourbesBlanc = vb::False, PipetteCourbesGris = vb::False;
+inline vb::Bool16 PipetteCourbesNoir = vb::False, PipetteCourbesCouleur = vb::False;
+inline vb::Bool16 PipetteNiveauxBlanc = vb::False, PipetteNiveauxGris = vb::False;
+inline vb::Bool16 PipetteNiveauxNoir = vb::False, PipetteNiveauxCouleur = vb::False;
+// The colour a colour-balance pipette took.
+inline uint8_t RougeBalance = 0, VertBalance = 0, BleuBalance = 0;
 // Where the last left release was (canvas pixels), for a paste placed there.
 inline float PositionCollerX = 0, PositionCollerY = 0;
 inline vb::Bool16 CollerALaPosition = vb::False;

@@ -396,11 +396,15 @@ TEST_F(CanvasInputTest, AltGrKeysRunNoCtrlAltShortcut) {
     for (const Cas& c : cas) {
         D::ModeOutil = c.mode;
         journal.clear();
+        // The swap shows in the fill and background colours.
+        D::CouleurRemplissage = 1;
+        D::CouleurFond = 2;
         QKeyEvent touche(QEvent::KeyPress, c.key, c.mods, QString());
         window->picDraw_KeyDown(&touche);
         std::vector<std::string> appels;
         for (const std::string& appel : journal)
-            if (appel.rfind("mod_Combine", 0) == 0 || appel == "PermuterCouleurs") appels.push_back(appel);
+            if (appel.rfind("mod_Combine", 0) == 0) appels.push_back(appel);
+        if (D::CouleurRemplissage == 2 && D::CouleurFond == 1) appels.emplace_back("PermuterCouleurs");
         EXPECT_EQ(appels, c.appels) << c.quoi;
         EXPECT_FALSE(D::Occupe) << c.quoi;
     }

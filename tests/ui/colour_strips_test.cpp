@@ -102,15 +102,16 @@ TEST_F(ColourStripsTest, HueAndColourStrips) {
     const QRgb marqueur = teinte.pixel(210, 9);
     EXPECT_EQ(qRed(marqueur), 255 - qRed(mod_Couleur::CouleurHSB(180, 100, 100)));
 
-    D::BrillanceCourante = 100;
-    D::SaturationCourante = 40;
+    D::SaturationCourante = 100;
+    D::BrillanceCourante = 40;
     EXPECT_FLOAT_EQ(mod_Couleur::PositionMarqueur(400), 1.6f * 200);
-    D::BrillanceCourante = 30;
+    D::SaturationCourante = 30;
     EXPECT_FLOAT_EQ(mod_Couleur::PositionMarqueur(400), 0.3f * 200);
     QImage palette(400, 20, QImage::Format_ARGB32_Premultiplied);
     palette.fill(Qt::transparent);
     mod_Couleur::PeindrePalette(palette);
-    EXPECT_EQ(palette.pixel(1, 9), 0xFF000000u); // brightness 0 at the left
+    EXPECT_EQ(palette.pixel(1, 9), 0xFFFFFFFFu); // saturation 0 at the left: white
+    EXPECT_LT(qGray(palette.pixel(398, 9)), 5); // brightness falls to 0 at the right
 }
 
 // A strip wider than at start-up is painted whole: the editor's surface
@@ -138,14 +139,19 @@ TEST_F(ColourStripsTest, TheEditorSurfaceFollowsTheStripsWidth) {
     D::ObjetCourant = 0;
 }
 
-TEST_F(ColourStripsTest, BlackIsNoRecentColour) {
+// Black is a recent colour like any other; slots past the filled ones stay
+// as the strip showed them.
+TEST_F(ColourStripsTest, BlackIsARecentColourAndEmptySlotsStayUndrawn) {
     QImage bande(700, 20, QImage::Format_ARGB32_Premultiplied);
     bande.fill(Qt::transparent);
     D::CouleursRecentes[3] = 0x000000FF;
     D::CouleursRecentes[4] = 0;
+    D::NombreCouleursRecentes = 5;
     mod_Couleur::PeindreCouleursRecentes(bande);
+    D::NombreCouleursRecentes = 0;
     EXPECT_EQ(bande.pixel(3 * 35 + 10, 9), 0xFFFF0000u);
-    EXPECT_EQ(bande.pixel(4 * 35 + 10, 9), 0u);
+    EXPECT_EQ(bande.pixel(4 * 35 + 10, 9), 0xFF000000u);
+    EXPECT_EQ(bande.pixel(5 * 35 + 10, 9), 0u);
 }
 
 } // namespace
