@@ -47,6 +47,37 @@ inline RunTexte EnRun(const Morceau& r) {
     return run;
 }
 
+// A rectangle outline as a frame's nodes make it: four straight cubic
+// segments, the last ending on the first point.
+inline qb::GdipPath Contour(const QRectF& r) {
+    const QPointF c[] = {r.topLeft(), r.topRight(), r.bottomRight(), r.bottomLeft(), r.topLeft()};
+    qb::GdipPath chemin;
+    for (int k = 0; k < 4; ++k)
+        chemin.AddBezier(c[k], c[k] + (c[k + 1] - c[k]) / 3, c[k] + 2 * (c[k + 1] - c[k]) / 3, c[k + 1]);
+    chemin.CloseFigure();
+    return chemin;
+}
+
+// A text frame over `cadre` (its outline a rectangle, its matrix the
+// identity) holding the runs, with their fonts built, at the next slot.
+inline int32_t Cadre(const QRectF& cadre, std::initializer_list<Morceau> runs, int32_t interligne = 50) {
+    ObjetDessin o;
+    o.TypeObjet = object_kinds::GenreTexte;
+    o.Utilise = o.Visible = vb::True;
+    o.Rang = int16_t(D::Objets.size());
+    o.Chemin = std::make_shared<qb::GdipPath>(Contour(cadre));
+    o.Matrice = std::make_shared<QTransform>();
+    o.PointsCadre[0] = {float(cadre.left()), float(cadre.top())};
+    o.PointsCadre[1] = {float(cadre.right()), float(cadre.bottom())};
+    o.Interligne = interligne;
+    for (const Morceau& r : runs) o.Runs.push_back(EnRun(r));
+    D::Objets.push_back(o);
+    const int32_t n = int32_t(D::Objets.size()) - 1;
+    D::OperationTexte = 8;
+    for (size_t r = 0; r < D::Objets[size_t(n)].Runs.size(); ++r) mod_Texte::CreerPolicesTexte(n, int32_t(r), false);
+    return n;
+}
+
 class TexteTest : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -67,37 +98,6 @@ protected:
         D::PoliceCourante = policeCourante_;
         D::TailleCourante = tailleCourante_;
         main_window::Services().SelectionnerPoliceCourante = nullptr;
-    }
-
-    // A text frame over `cadre` (its outline a rectangle, its matrix the
-    // identity) holding the runs, with their fonts built, at the next slot.
-    static int32_t Cadre(const QRectF& cadre, std::initializer_list<Morceau> runs, int32_t interligne = 50) {
-        ObjetDessin o;
-        o.TypeObjet = object_kinds::GenreTexte;
-        o.Utilise = o.Visible = vb::True;
-        o.Rang = int16_t(D::Objets.size());
-        o.Chemin = std::make_shared<qb::GdipPath>(Contour(cadre));
-        o.Matrice = std::make_shared<QTransform>();
-        o.PointsCadre[0] = {float(cadre.left()), float(cadre.top())};
-        o.PointsCadre[1] = {float(cadre.right()), float(cadre.bottom())};
-        o.Interligne = interligne;
-        for (const Morceau& r : runs) o.Runs.push_back(EnRun(r));
-        D::Objets.push_back(o);
-        const int32_t n = int32_t(D::Objets.size()) - 1;
-        D::OperationTexte = 8;
-        for (size_t r = 0; r < D::Objets[size_t(n)].Runs.size(); ++r) mod_Texte::CreerPolicesTexte(n, int32_t(r), false);
-        return n;
-    }
-
-    // A rectangle outline as a frame's nodes make it: four straight cubic
-    // segments, the last ending on the first point.
-    static qb::GdipPath Contour(const QRectF& r) {
-        const QPointF c[] = {r.topLeft(), r.topRight(), r.bottomRight(), r.bottomLeft(), r.topLeft()};
-        qb::GdipPath chemin;
-        for (int k = 0; k < 4; ++k)
-            chemin.AddBezier(c[k], c[k] + (c[k + 1] - c[k]) / 3, c[k] + 2 * (c[k + 1] - c[k]) / 3, c[k + 1]);
-        chemin.CloseFigure();
-        return chemin;
     }
 
     static void MettreEnPage(int32_t n) {

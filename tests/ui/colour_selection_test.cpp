@@ -22,6 +22,7 @@
 #include "platform/not_built.h"
 #include "platform/spin_edit.h"
 #include "support/window_fixture.h"
+#include "text/text_fixture.h"
 #include "ui/bascule_bordure.h"
 #include "ui/colour_picks.h"
 #include "ui/mDialogColor.h"
@@ -334,12 +335,12 @@ TEST_F(ColourSelectionTest, HueStripPressDragAndRelease) {
     EXPECT_FALSE(D::SourisEnfoncee);
 }
 
-// In text editing a colour with nothing selected waits for the next typed
-// character; with a selection it goes to the selected characters.
+// With no character selected the picked colour waits for the next typed
+// character; with characters selected it colours them, and only them.
 TEST_F(ColourSelectionTest, TextEditingTakesThePickedColour) {
-#ifdef QB_RELEASE
-    GTEST_SKIP() << "the text formatting is observed through the not-built journal";
-#endif
+    D::Objets.resize(1);
+    D::ObjetCourant = text_tests::Cadre(QRectF(10, 10, 600, 300), {{QStringLiteral("Hello world")}});
+    mod_Texte::CalculerPositionsRuns(D::ObjetCourant);
     D::ModeOutil = OutilTexte;
     D::SelRunDebut = D::SelRunFin = 0;
     D::SelPosDebut = D::SelPosFin = 2;
@@ -347,18 +348,25 @@ TEST_F(ColourSelectionTest, TextEditingTakesThePickedColour) {
     window->picHue_MouseDown(1, 5);
     window->picHue_MouseUp(1, 0, 5);
     EXPECT_NE(D::FormatEnAttente, 0);
-    EXPECT_EQ(D::OperationTexte, 0);
     EXPECT_EQ(D::CouleurRemplissage, 0u);
-    EXPECT_FALSE(Appele("mod_Texte::AppliquerSelectionTexte"));
+    ASSERT_EQ(D::Objets[1].Runs.size(), 1u);
+
+    D::FormatEnAttente = vb::False;
     D::SelPosFin = 7;
     window->picHue_MouseDown(1, 270);
     window->picHue_MouseUp(1, 0, 270);
-    EXPECT_EQ(D::OperationTexte, 2);
     EXPECT_EQ(D::CouleurRemplissage, RGBv(255, 0, 0));
-    EXPECT_TRUE(Appele("mod_Texte::AppliquerSelectionTexte"));
-    D::FormatEnAttente = vb::False;
-    D::OperationTexte = 0;
-    D::SelPosDebut = D::SelPosFin = 0;
+    EXPECT_EQ(D::FormatEnAttente, vb::False);
+    EXPECT_EQ(D::OperationTexte, 0);
+    const auto& runs = D::Objets[1].Runs;
+    ASSERT_EQ(runs.size(), 3u);
+    EXPECT_EQ(runs[0].Texte, QStringLiteral("He"));
+    EXPECT_EQ(runs[1].Texte, QStringLiteral("llo w"));
+    EXPECT_EQ(runs[2].Texte, QStringLiteral("orld"));
+    EXPECT_EQ(runs[0].Couleur, 0);
+    EXPECT_EQ(uint32_t(runs[1].Couleur), RGBv(255, 0, 0));
+    EXPECT_EQ(runs[2].Couleur, 0);
+    D::SelPosDebut = D::SelPosFin = D::SelRunDebut = D::SelRunFin = 0;
 }
 
 TEST_F(ColourSelectionTest, ColourStripWithoutObjectAppliesOnRelease) {
