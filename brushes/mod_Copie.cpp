@@ -151,15 +151,33 @@ bool TamponsPrets() {
 
 } // namespace
 
-QPainterPath RegionBalayee(QPointF p0, QPointF p2, int32_t d, int32_t rapport, float angle) {
+namespace {
+
+// Calls f with each of the 101 ellipses of the swept region, first to last.
+template <typename F>
+void PourChaqueEllipse(QPointF p0, QPointF p2, int32_t d, int32_t rapport, float angle, F&& f) {
     const int32_t r = DemiBoite(d);
     const QPainterPath ellipse =
         Ellipse(d, rapport, angle).translated(p2.x() - D::ImagePositionX - r, p2.y() - D::ImagePositionY - r);
     const QPointF pas = (p0 - p2) / 100.0;
+    for (int k = 0; k <= 100; ++k) f(ellipse.translated(pas * k));
+}
+
+} // namespace
+
+QPainterPath RegionBalayee(QPointF p0, QPointF p2, int32_t d, int32_t rapport, float angle) {
     QPainterPath region;
     region.setFillRule(Qt::WindingFill);
-    for (int k = 0; k <= 100; ++k) region.addPath(ellipse.translated(pas * k));
+    PourChaqueEllipse(p0, p2, d, rapport, angle, [&](const QPainterPath& e) { region.addPath(e); });
     return region;
+}
+
+void RemplirRegionBalayee(QPainter* g, const QBrush& pinceau, const QTransform& echelle, QPointF p0, QPointF p2,
+                          int32_t d, int32_t rapport, float angle) {
+    g->save();
+    g->setRenderHint(QPainter::Antialiasing, false);
+    PourChaqueEllipse(p0, p2, d, rapport, angle, [&](const QPainterPath& e) { g->fillPath(echelle.map(e), pinceau); });
+    g->restore();
 }
 
 void AppliquerTampon() {
@@ -186,14 +204,10 @@ void AppliquerTamponDoux() {
     const int32_t force = std::clamp(D::OpacitePinceau, 0, 255) / 10;
     if (!vb::IsTrue(D::SourisEnfoncee)) return;
     const Points p = PointsPas();
-    const Balayage b = RegionDuPas(p);
-    if (!vb::IsTrue(D::SourceCloneNouvelle) && D::pincGraphics) {
-        // A region is filled whole pixels at a time: a pixel is in the stroke or not.
-        D::pincGraphics->save();
-        D::pincGraphics->setRenderHint(QPainter::Antialiasing, false);
-        D::pincGraphics->fillPath(b.pixels, QBrush(Qt::white));
-        D::pincGraphics->restore();
-    }
+    // A region is filled whole pixels at a time: a pixel is in the stroke or not.
+    if (!vb::IsTrue(D::SourceCloneNouvelle) && D::pincGraphics)
+        RemplirRegionBalayee(D::pincGraphics.get(), QBrush(Qt::white), EchelleImage(), p.p0, p.p2, D::TaillePinceau,
+                             D::RapportEllipsePinceau, D::AnglePinceau);
     D::SourceCloneNouvelle = vb::False;
     const int32_t w = D::ImageLargeur, h = D::ImageHauteur;
     const size_t taille = size_t(std::max(0, w)) * size_t(std::max(0, h)) * 4;
@@ -208,7 +222,7 @@ void AppliquerTamponDoux() {
                  boite.right(), boite.top(), boite.bottom(), selection ? 1 : 0, 0,
                  int32_t(std::lround(p.v.x() * D::EchelleImageX)), int32_t(std::lround(p.v.y() * D::EchelleImageY)));
     }
-    AfficherPas(p, b.unites);
+    AfficherPas(p, RegionBalayee(p.p0, p.p2, D::TaillePinceau, D::RapportEllipsePinceau, D::AnglePinceau));
 }
 
 void DessinerApercuCopie() {

@@ -11,6 +11,10 @@
 #include <QPointF>
 #include <cstdint>
 
+class QBrush;
+class QPainter;
+class QTransform;
+
 namespace mod_Copie {
 
 // One stamp step (the engine of brush kind 5).
@@ -28,6 +32,12 @@ void EffacerTrait();
 // picture rectangle's corner): 101 ellipses of diameter d, height
 // d x rapport / 100, turned by -angle, one path under the winding rule.
 QPainterPath RegionBalayee(QPointF p0, QPointF p2, int32_t d, int32_t rapport, float angle);
+// Fills that region, mapped by echelle, one ellipse at a time: the same
+// pixels as filling the whole path without antialiasing (a pixel is in when
+// its centre is in some ellipse), at a third of the cost, and no fill large
+// enough for the painter to hand to its worker threads.
+void RemplirRegionBalayee(QPainter* g, const QBrush& pinceau, const QTransform& echelle, QPointF p0, QPointF p2,
+                          int32_t d, int32_t rapport, float angle);
 
 } // namespace mod_Copie
 

@@ -440,6 +440,46 @@ TEST(CloneRegion, TheSweptRegionIsTheEllipsesAlongTheStepAndAFastStepLeavesGaps)
     EXPECT_FALSE(rapide.contains(QPointF(5, 0)));
 }
 
+// The stroke bitmap is filled one ellipse at a time; it must hold exactly the
+// pixels of the whole region's plain fill.
+TEST(CloneRegion, FillingEllipseByEllipseGivesThePixelsOfTheWholeRegion) {
+    D::ImagePositionX = D::ImagePositionY = 0;
+    struct Cas {
+        const char* nom;
+        QPointF p0, p2;
+        int32_t d, rapport;
+        float angle;
+        double echelle;
+    };
+    const Cas cas[] = {
+        {"short", QPointF(63.3, 40.7), QPointF(60, 40), 21, 100, 0, 1},
+        {"long", QPointF(170.5, 90.25), QPointF(20, 30), 15, 60, 0.7f, 1},
+        {"fast with gaps", QPointF(1000, 60), QPointF(0, 60), 4, 100, 0, 1},
+        {"clamped at the picture edge", QPointF(3, 2), QPointF(-8.5, 115), 33, 45, 2.1f, 1},
+        {"scaled picture", QPointF(90, 50), QPointF(40, 20), 17, 80, 0, 1.37},
+    };
+    for (const Cas& c : cas) {
+        QImage attendu(200, 120, QImage::Format_ARGB32), obtenu(200, 120, QImage::Format_ARGB32);
+        attendu.fill(Qt::transparent);
+        obtenu.fill(Qt::transparent);
+        const QTransform echelle = QTransform::fromScale(c.echelle, c.echelle);
+        {
+            QPainter g(&attendu);
+            g.setRenderHint(QPainter::Antialiasing, false);
+            g.fillPath(echelle.map(mod_Copie::RegionBalayee(c.p0, c.p2, c.d, c.rapport, c.angle)), Qt::white);
+        }
+        {
+            QPainter g(&obtenu);
+            mod_Copie::RemplirRegionBalayee(&g, QBrush(Qt::white), echelle, c.p0, c.p2, c.d, c.rapport, c.angle);
+        }
+        int peints = 0;
+        for (int y = 0; y < attendu.height(); ++y)
+            for (int x = 0; x < attendu.width(); ++x) peints += qAlpha(attendu.pixel(x, y)) != 0;
+        EXPECT_GT(peints, 0) << c.nom;
+        EXPECT_EQ(obtenu, attendu) << c.nom;
+    }
+}
+
 // ---- Eraser ----
 
 class Gomme : public TraitPinceau {
