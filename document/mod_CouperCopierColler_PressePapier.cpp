@@ -131,7 +131,7 @@ bool CopierObjets(bool dupliquerHandles, bool sansIndicateur) {
     MarquerPressePapierUtilise();
     // The text or the cells being edited are copied by their editors.
     if (d::ModeOutil == OutilTexte) {
-        mod_Texte::CopierSelectionTexte(d::ObjetCourant);
+        mod_Texte::CopierTexte(d::ObjetCourant);
         return false;
     }
     if (d::ModeOutil == OutilTableau) {
@@ -327,7 +327,7 @@ void Couper(bool sansIndicateur) {
     const bool copie = CopierObjets(false, sansIndicateur);
     // The editors cut their own selection (the copy above handed it over).
     if (d::ModeOutil == OutilTexte && d::ObjetCourant != 0) {
-        mod_Texte::CouperSelectionTexte(d::ObjetCourant);
+        mod_Texte::CouperTexte(d::ObjetCourant);
         return;
     }
     if (d::ModeOutil == OutilTableau && d::ObjetCourant != 0) {

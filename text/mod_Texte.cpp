@@ -86,9 +86,9 @@ void CreerPolicesTexte(int32_t n, int32_t r, bool attributsSeuls) {
     run.Brosse = std::make_shared<QBrush>(QColor::fromRgba(argb));
 }
 
-void CollerTexte(int32_t index, bool sansMiseEnPage) {
+void CollerTexte(int32_t index, bool runsInternesTels) {
     Q_UNUSED(index);
-    Q_UNUSED(sansMiseEnPage);
+    Q_UNUSED(runsInternesTels);
     QB_NOT_BUILT();
 }
 
@@ -97,12 +97,12 @@ void InsererTexteBrut(int32_t index) {
     QB_NOT_BUILT();
 }
 
-void CopierSelectionTexte(int32_t index) {
+void CopierTexte(int32_t index) {
     Q_UNUSED(index);
     QB_NOT_BUILT();
 }
 
-void CouperSelectionTexte(int32_t index) {
+void CouperTexte(int32_t index) {
     Q_UNUSED(index);
     QB_NOT_BUILT();
 }

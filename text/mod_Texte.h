@@ -121,7 +121,7 @@ void CalculerBornesClipTexte(int16_t index, bool recalculerCadre);
 
 // Pastes the clipboard's formatted text into text object `index` at the
 // caret. Not built: changes nothing.
-void CollerTexte(int32_t index, bool sansMiseEnPage);
+void CollerTexte(int32_t index, bool runsInternesTels);
 // Inserts the clipboard's plain text into text object `index`. Not built:
 // changes nothing.
 void InsererTexteBrut(int32_t index);
@@ -131,8 +131,8 @@ void InsererTexteBrut(int32_t index, const QString& texte);
 // The clipboard commands while text object `index` is being edited: copy or
 // cut its selection to the clipboards, select its whole text. Not built:
 // change nothing.
-void CopierSelectionTexte(int32_t index);
-void CouperSelectionTexte(int32_t index);
+void CopierTexte(int32_t index);
+void CouperTexte(int32_t index);
 void SelectionnerToutTexte(int32_t index);
 
 

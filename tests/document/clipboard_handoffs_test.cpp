@@ -58,9 +58,9 @@ TEST_F(PassagesEditeurs, EachClipboardCommandHandsOverToTheEditorOfItsMode) {
         const char* service;
     };
     const std::vector<Cas> cas = {
-        {"copy", 11, [] { ccc::Copier(true, true); }, "CopierSelectionTexte"},
+        {"copy", 11, [] { ccc::Copier(true, true); }, "CopierTexte"},
         {"copy", 12, [] { ccc::Copier(true, true); }, "CopierSelectionCellule"},
-        {"cut", 11, [] { ccc::Couper(true); }, "CouperSelectionTexte"},
+        {"cut", 11, [] { ccc::Couper(true); }, "CouperTexte"},
         {"cut", 12, [] { ccc::Couper(true); }, "CouperSelectionCellule"},
         {"paste", 11, [] { ccc::Coller(); }, "CollerTexte"},
         {"paste", 12, [] { ccc::Coller(); }, "CollerCellule"},
