@@ -23,6 +23,7 @@
 #include "io/mod_PSD.h"
 #include "pdf/mod_EPS.h"
 #include "pdf/mod_PDF.h"
+#include "platform/clipboard.h"
 #include "platform/gdip_matrix.h"
 #include "platform/image_io.h"
 #include "platform/vb_numbers.h"
@@ -90,9 +91,7 @@ bool ContenuNouveau() { return EmpreintePressePapier() != EmpreinteUtilisee(); }
 
 bool AUneListeDeFichiers(const QMimeData& d) { return d.hasUrls() && !d.urls().isEmpty(); }
 bool AUneImage(const QMimeData& d) { return d.hasImage(); }
-bool AUnTexteRiche(const QMimeData& d) {
-    return d.hasFormat("text/rtf") || d.hasFormat("text/richtext") || d.hasFormat("application/rtf");
-}
+using clipboard::AUnTexteRiche;
 bool AUnTexte(const QMimeData& d) { return d.hasText(); }
 
 // ----- The object clipboard -----

@@ -73,6 +73,11 @@ inline constexpr int32_t CalqueTropGrand = 2250;   // no graphics could be had o
 inline constexpr int32_t RacineGommeCopie = 2251;  // the eraser's base state is unreadable: it restores the backup copy
 inline constexpr int32_t DernierePeinture = 2251;
 
+// A block from 2300 for the clipboard of text.
+inline constexpr int32_t PremierePressePapierTexte = 2300;
+inline constexpr int32_t CaracteresRemplaces = 2300; // pasted characters a text cannot store became '?'
+inline constexpr int32_t DernierePressePapierTexte = 2300;
+
 // Keeps the own messages of a caption table just read from a language file
 // (its entries from Premiere on); a message the file lacks or leaves blank
 // keeps its French text.

@@ -1,9 +1,10 @@
 // While a text or a cell is being edited, the clipboard commands hand over to
-// the text and cell editors; those are not built yet and say so when reached.
+// the text and cell editors; the cell editor is not built yet and says so.
 #include "core/state_resources.h"
 #include "document/ObjetDessin.h"
 #include "document/mod_CouperCopierColler_PressePapier.h"
 #include "document/state_clipboard.h"
+#include "document/state_editing.h"
 #include "document/state_transformation.h"
 #include "platform/dialogs.h"
 #include "platform/not_built.h"
@@ -12,6 +13,8 @@
 
 #include <gtest/gtest.h>
 
+#include <QClipboard>
+#include <QGuiApplication>
 #include <functional>
 
 namespace {
@@ -58,13 +61,9 @@ TEST_F(PassagesEditeurs, EachClipboardCommandHandsOverToTheEditorOfItsMode) {
         const char* service;
     };
     const std::vector<Cas> cas = {
-        {"copy", 11, [] { ccc::Copier(true, true); }, "CopierTexte"},
         {"copy", 12, [] { ccc::Copier(true, true); }, "CopierSelectionCellule"},
-        {"cut", 11, [] { ccc::Couper(true); }, "CouperTexte"},
         {"cut", 12, [] { ccc::Couper(true); }, "CouperSelectionCellule"},
-        {"paste", 11, [] { ccc::Coller(); }, "CollerTexte"},
         {"paste", 12, [] { ccc::Coller(); }, "CollerCellule"},
-        {"select all", 11, [] { ccc::SelectionnerTout(); }, "SelectionnerToutTexte"},
         {"select all", 12, [] { ccc::SelectionnerTout(); }, "SelectionnerToutesCellules"},
     };
     for (const Cas& c : cas) {
@@ -80,4 +79,24 @@ TEST_F(PassagesEditeurs, EachClipboardCommandHandsOverToTheEditorOfItsMode) {
         EXPECT_EQ(d::Objets[2].Selectionne, vb::False);
         EXPECT_EQ(d::ModeOutil, c.mode);
     }
+}
+
+TEST_F(PassagesEditeurs, InTextEditingSelectAllAndCopyReachTheTextNotThePage) {
+    d::ModeOutil = 11;
+    RunTexte run;
+    run.Texte = "abc";
+    d::Objets[1].Runs = {run};
+    ccc::SelectionnerTout();
+    EXPECT_EQ(d::SelRunDebut, 0);
+    EXPECT_EQ(d::SelPosDebut, 0);
+    EXPECT_EQ(d::SelRunFin, 0);
+    EXPECT_EQ(d::SelPosFin, 3);
+    ccc::Copier(true, true);
+    ASSERT_EQ(d::PressePapierTexte.size(), 1u);
+    EXPECT_EQ(d::PressePapierTexte[0].Texte, "abc");
+    EXPECT_EQ(QGuiApplication::clipboard()->text(), "abc");
+    EXPECT_EQ(d::ObjetsCopies.size(), 1u) << "no object of the page is copied";
+    EXPECT_EQ(d::Objets[2].Selectionne, vb::False);
+    d::PressePapierTexte.assign(1, RunTexte{});
+    d::SelRunDebut = d::SelPosDebut = d::SelRunFin = d::SelPosFin = 0;
 }
