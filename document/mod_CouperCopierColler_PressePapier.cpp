@@ -280,9 +280,13 @@ void RafraichirCalques() {
 
 // ----- Files pasted from the system clipboard -----
 
-void NouveauCadreTexte() {
+// True when the import made a new frame: only then does the text go in, so
+// that a frame that was current before is never written into.
+bool NouveauCadreTexte() {
     d::OperationTexte = 0;
+    const size_t avant = d::Objets.size();
     mod_Fichier::ImporterDocument(QString(), 0, true);
+    return d::Objets.size() > avant;
 }
 
 void ImporterFichier(const QString& path) {
@@ -291,8 +295,7 @@ void ImporterFichier(const QString& path) {
     case ImportFichier::Image:
         if (path.contains("http:/")) {
             QGuiApplication::clipboard()->setText(path);
-            NouveauCadreTexte();
-            mod_Texte::InsererTexteBrut(d::ObjetCourant);
+            if (NouveauCadreTexte()) mod_Texte::InsererTexteBrut(d::ObjetCourant);
             mod_Tracer::Redessiner(false);
         } else {
             fMain::InsererDeVignette(path);
@@ -465,12 +468,10 @@ void CollerPressePapier() {
         mod_Fichier::InsererImagePressePapier(qvariant_cast<QImage>(donnees->imageData()));
         mod_Vignette::ActualiserListeCalques();
     } else if (donnees && AUnTexteRiche(*donnees)) {
-        NouveauCadreTexte();
-        mod_Texte::CollerTexte(d::ObjetCourant, false);
+        if (NouveauCadreTexte()) mod_Texte::CollerTexte(d::ObjetCourant, false);
         mod_Vignette::ActualiserListeCalques();
     } else if (donnees && AUnTexte(*donnees)) {
-        NouveauCadreTexte();
-        mod_Texte::InsererTexteBrut(d::ObjetCourant);
+        if (NouveauCadreTexte()) mod_Texte::InsererTexteBrut(d::ObjetCourant);
         mod_Vignette::ActualiserListeCalques();
         mod_Tracer::Redessiner(false);
     }

@@ -6,6 +6,7 @@
 #include "document/state_clipboard.h"
 #include "document/state_editing.h"
 #include "document/state_transformation.h"
+#include "document/tool_modes.h"
 #include "platform/dialogs.h"
 #include "platform/not_built.h"
 #include "platform/vb_numbers.h"
@@ -15,6 +16,7 @@
 
 #include <QClipboard>
 #include <QGuiApplication>
+#include <QMimeData>
 #include <functional>
 
 namespace {
@@ -99,4 +101,28 @@ TEST_F(PassagesEditeurs, InTextEditingSelectAllAndCopyReachTheTextNotThePage) {
     EXPECT_EQ(d::Objets[2].Selectionne, vb::False);
     d::PressePapierTexte.assign(1, RunTexte{});
     d::SelRunDebut = d::SelPosDebut = d::SelRunFin = d::SelPosFin = 0;
+}
+
+TEST_F(PassagesEditeurs, TextPastedOutsideEditingNeverGoesIntoTheCurrentFrame) {
+    // The new frame comes from the document import; until it makes one, the
+    // text frame that is current keeps its text.
+    d::ModeOutil = tool_modes::OutilSelection;
+    RunTexte run;
+    run.Texte = "abc";
+    d::Objets[1].Runs = {run};
+    d::SelRunDebut = d::SelRunFin = 0;
+    d::SelPosDebut = d::SelPosFin = 1;
+    for (bool riche : {false, true}) {
+        auto* donnees = new QMimeData;
+        donnees->setText(riche ? "riche" : "brut");
+        if (riche) donnees->setData("text/rtf", "{\\rtf1 riche}");
+        QGuiApplication::clipboard()->setMimeData(donnees);
+        d::PressePapierTexte.assign(1, RunTexte{});
+        d::PressePapierTexte[0].Texte = "interne";
+        ccc::Coller();
+        EXPECT_EQ(d::Objets[1].Runs[0].Texte, "abc") << riche;
+    }
+    d::PressePapierTexte.assign(1, RunTexte{});
+    d::SelPosDebut = d::SelPosFin = 0;
+    QGuiApplication::clipboard()->clear();
 }
