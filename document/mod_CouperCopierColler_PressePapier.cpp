@@ -23,6 +23,7 @@
 #include "io/mod_PSD.h"
 #include "pdf/mod_EPS.h"
 #include "pdf/mod_PDF.h"
+#include "platform/clipboard.h"
 #include "platform/gdip_matrix.h"
 #include "platform/image_io.h"
 #include "platform/vb_numbers.h"
@@ -90,9 +91,7 @@ bool ContenuNouveau() { return EmpreintePressePapier() != EmpreinteUtilisee(); }
 
 bool AUneListeDeFichiers(const QMimeData& d) { return d.hasUrls() && !d.urls().isEmpty(); }
 bool AUneImage(const QMimeData& d) { return d.hasImage(); }
-bool AUnTexteRiche(const QMimeData& d) {
-    return d.hasFormat("text/rtf") || d.hasFormat("text/richtext") || d.hasFormat("application/rtf");
-}
+using clipboard::AUnTexteRiche;
 bool AUnTexte(const QMimeData& d) { return d.hasText(); }
 
 // ----- The object clipboard -----
@@ -131,7 +130,7 @@ bool CopierObjets(bool dupliquerHandles, bool sansIndicateur) {
     MarquerPressePapierUtilise();
     // The text or the cells being edited are copied by their editors.
     if (d::ModeOutil == OutilTexte) {
-        mod_Texte::CopierSelectionTexte(d::ObjetCourant);
+        mod_Texte::CopierTexte(d::ObjetCourant);
         return false;
     }
     if (d::ModeOutil == OutilTableau) {
@@ -281,9 +280,13 @@ void RafraichirCalques() {
 
 // ----- Files pasted from the system clipboard -----
 
-void NouveauCadreTexte() {
+// True when the import made a new frame: only then does the text go in, so
+// that a frame that was current before is never written into.
+bool NouveauCadreTexte() {
     d::OperationTexte = 0;
+    const size_t avant = d::Objets.size();
     mod_Fichier::ImporterDocument(QString(), 0, true);
+    return d::Objets.size() > avant;
 }
 
 void ImporterFichier(const QString& path) {
@@ -292,8 +295,7 @@ void ImporterFichier(const QString& path) {
     case ImportFichier::Image:
         if (path.contains("http:/")) {
             QGuiApplication::clipboard()->setText(path);
-            NouveauCadreTexte();
-            mod_Texte::InsererTexteBrut(d::ObjetCourant);
+            if (NouveauCadreTexte()) mod_Texte::InsererTexteBrut(d::ObjetCourant);
             mod_Tracer::Redessiner(false);
         } else {
             fMain::InsererDeVignette(path);
@@ -327,7 +329,7 @@ void Couper(bool sansIndicateur) {
     const bool copie = CopierObjets(false, sansIndicateur);
     // The editors cut their own selection (the copy above handed it over).
     if (d::ModeOutil == OutilTexte && d::ObjetCourant != 0) {
-        mod_Texte::CouperSelectionTexte(d::ObjetCourant);
+        mod_Texte::CouperTexte(d::ObjetCourant);
         return;
     }
     if (d::ModeOutil == OutilTableau && d::ObjetCourant != 0) {
@@ -466,12 +468,10 @@ void CollerPressePapier() {
         mod_Fichier::InsererImagePressePapier(qvariant_cast<QImage>(donnees->imageData()));
         mod_Vignette::ActualiserListeCalques();
     } else if (donnees && AUnTexteRiche(*donnees)) {
-        NouveauCadreTexte();
-        mod_Texte::CollerTexte(d::ObjetCourant, false);
+        if (NouveauCadreTexte()) mod_Texte::CollerTexte(d::ObjetCourant, false);
         mod_Vignette::ActualiserListeCalques();
     } else if (donnees && AUnTexte(*donnees)) {
-        NouveauCadreTexte();
-        mod_Texte::InsererTexteBrut(d::ObjetCourant);
+        if (NouveauCadreTexte()) mod_Texte::InsererTexteBrut(d::ObjetCourant);
         mod_Vignette::ActualiserListeCalques();
         mod_Tracer::Redessiner(false);
     }

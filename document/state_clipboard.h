@@ -4,6 +4,7 @@
 #ifndef DOCUMENT_STATE_CLIPBOARD_H
 #define DOCUMENT_STATE_CLIPBOARD_H
 
+#include "document/ObjetDessin.h"
 #include "platform/vb_numbers.h"
 
 #include <QString>
@@ -22,6 +23,10 @@ inline int16_t IndexObjetCopie = 0;
 inline float OrigineCopieX = 0, OrigineCopieY = 0;
 inline float DernierClicX = 0, DernierClicY = 0;
 inline int32_t NombreObjetsAvantGlyphes = 0;
+// Internal clipboard of styled text: the runs of the last text copy, without
+// fonts, formats or brushes. One run with empty text means nothing copied,
+// which is what the text paste tests for. Never saved.
+inline std::vector<RunTexte> PressePapierTexte(1);
 // Empty-layer links of the layers panel: [0][L] the layer listed after the
 // empty layer L (20000 when none), [1][L] the link back; 0 for a layer with objects.
 inline std::array<std::vector<int32_t>, 2> TableCalques;

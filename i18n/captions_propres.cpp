@@ -44,6 +44,11 @@ std::vector<QString>& RetenusRemplissage() {
     return retenus;
 }
 
+std::vector<QString>& RetenusPressePapierTexte() {
+    static std::vector<QString> retenus;
+    return retenus;
+}
+
 // Keeps the entries premiere..derniere that a caption table holds: a file
 // written before the later messages of a block existed ends inside it, and
 // keeps its texts for the messages it has.
@@ -159,6 +164,13 @@ const std::vector<QString>& TextesFrancaisRemplissage() {
     return textes;
 }
 
+const std::vector<QString>& TextesFrancaisPressePapierTexte() {
+    static const std::vector<QString> textes = {
+        QStringLiteral("Des caractères collés ne peuvent pas être enregistrés dans un texte : ils ont été remplacés par « ? »."),
+    };
+    return textes;
+}
+
 void Retenir(const std::vector<QString>& captions) {
     // A file made before these messages existed keeps the French texts for
     // the messages it lacks or leaves blank.
@@ -170,6 +182,7 @@ void Retenir(const std::vector<QString>& captions) {
     RetenirBloc(captions, PremiereVolet, DerniereVolet, RetenusVolet());
     RetenirBloc(captions, PremierePeinture, DernierePeinture, RetenusPeinture());
     RetenirBloc(captions, PremiereRemplissage, DerniereRemplissage, RetenusRemplissage());
+    RetenirBloc(captions, PremierePressePapierTexte, DernierePressePapierTexte, RetenusPressePapierTexte());
 }
 
 QString Texte(int32_t n) {
@@ -188,6 +201,8 @@ QString Texte(int32_t n) {
         return TexteBloc(n, PremierePeinture, RetenusPeinture(), TextesFrancaisPeinture());
     if (n >= PremiereRemplissage && n <= DerniereRemplissage)
         return TexteBloc(n, PremiereRemplissage, RetenusRemplissage(), TextesFrancaisRemplissage());
+    if (n >= PremierePressePapierTexte && n <= DernierePressePapierTexte)
+        return TexteBloc(n, PremierePressePapierTexte, RetenusPressePapierTexte(), TextesFrancaisPressePapierTexte());
     return QString();
 }
 

@@ -78,6 +78,11 @@ inline constexpr int32_t PremiereRemplissage = 2260;
 inline constexpr int32_t MasqueTropGrand = 2260; // %1 x %2 the mask's size in pixels
 inline constexpr int32_t DerniereRemplissage = 2260;
 
+// A block from 2300 for the clipboard of text.
+inline constexpr int32_t PremierePressePapierTexte = 2300;
+inline constexpr int32_t CaracteresRemplaces = 2300; // pasted characters a text cannot store became '?'
+inline constexpr int32_t DernierePressePapierTexte = 2300;
+
 // Keeps the own messages of a caption table just read from a language file
 // (its entries from Premiere on); a message the file lacks or leaves blank
 // keeps its French text.

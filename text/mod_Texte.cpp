@@ -86,30 +86,4 @@ void CreerPolicesTexte(int32_t n, int32_t r, bool attributsSeuls) {
     run.Brosse = std::make_shared<QBrush>(QColor::fromRgba(argb));
 }
 
-void CollerTexte(int32_t index, bool sansMiseEnPage) {
-    Q_UNUSED(index);
-    Q_UNUSED(sansMiseEnPage);
-    QB_NOT_BUILT();
-}
-
-void InsererTexteBrut(int32_t index) {
-    Q_UNUSED(index);
-    QB_NOT_BUILT();
-}
-
-void CopierSelectionTexte(int32_t index) {
-    Q_UNUSED(index);
-    QB_NOT_BUILT();
-}
-
-void CouperSelectionTexte(int32_t index) {
-    Q_UNUSED(index);
-    QB_NOT_BUILT();
-}
-
-void SelectionnerToutTexte(int32_t index) {
-    Q_UNUSED(index);
-    QB_NOT_BUILT();
-}
-
 } // namespace mod_Texte

@@ -119,21 +119,41 @@ int32_t TrouverFragmentCaractere(int32_t position);
 // OperationTexte is 8 afterwards.
 void CalculerBornesClipTexte(int16_t index, bool recalculerCadre);
 
-// Pastes the clipboard's formatted text into text object `index` at the
-// caret. Not built: changes nothing.
-void CollerTexte(int32_t index, bool sansMiseEnPage);
-// Inserts the clipboard's plain text into text object `index`. Not built:
-// changes nothing.
+// ---- Clipboard ----
+// Pastes the internal clipboard's runs (PressePapierTexte) into text object
+// `index` at the start of the selection, or after the end of the text when
+// the selection ends there; runs of the neighbouring style merge into it.
+// Unless runsInternesTels, rich text on the clipboard refills the internal
+// clipboard first, and an internal clipboard whose first run is empty hands
+// over to the plain text (InsererTexteBrut). Tabs leave the internal runs.
+// The pasted characters end selected; one undo state; no redraw.
+void CollerTexte(int32_t index, bool runsInternesTels);
+// Inserts the clipboard's plain text into text object `index`: at a caret,
+// CR LF as the paragraph mark, the controls U+0008 to U+000F as spaces and one
+// final mark dropped; over a selection through RemplacerSelectionTexteBrut.
+// Characters outside Windows-1252 become '?' and the status bar says so.
 void InsererTexteBrut(int32_t index);
-// Inserts the given plain text the same way (a dropped web address).
+// The same with the given text in place of the clipboard's (a dropped web address).
 void InsererTexteBrut(int32_t index, const QString& texte);
-
-// The clipboard commands while text object `index` is being edited: copy or
-// cut its selection to the clipboards, select its whole text. Not built:
-// change nothing.
-void CopierSelectionTexte(int32_t index);
-void CouperSelectionTexte(int32_t index);
+// The clipboard's plain text in place of the selection, CR LF as the mark and
+// nothing else mapped; the new characters take the start run's format.
+void RemplacerSelectionTexteBrut(int32_t index);
+// The selection of text object `index` on the clipboard as RTF alone.
+void CopierTexteRTF(int32_t index);
+// The selection as RTF and plain text (marks as CR LF) on the clipboard, and
+// its runs, without fonts, formats or brushes, in PressePapierTexte.
+void CopierTexte(int32_t index);
+// After CopierTexte: the selection's plain text beside the copy's RTF, the
+// characters removed (InsererChaine), the caret where they began.
+void CouperTexte(int32_t index);
+// Selects from run 0, offset 0, to the end of the last run.
 void SelectionnerToutTexte(int32_t index);
+// Removes the first run with empty text of a text of several runs; the
+// selection follows when that run lay before its start.
+void SupprimerPremierRunVide(int32_t index);
+// Refills PressePapierTexte from the clipboard's rich text. Not built:
+// changes nothing.
+void ConvertirRTFEnRuns();
 
 
 // Text commands (not built yet): the replace window, line breaks removed, the text

@@ -26,11 +26,7 @@ void AfficherCorrectionOrthographe() {
 }
 
 
-void InsererTexteBrut(int32_t index, const QString& texte) {
-    Q_UNUSED(index);
-    Q_UNUSED(texte);
-    QB_NOT_BUILT_NAMED("mod_Texte::InsererTexteBrut(texte)");
-}
+void ConvertirRTFEnRuns() { QB_NOT_BUILT_NAMED("mod_Texte::ConvertirRTFEnRuns"); }
 void RedessinerTexte() { QB_NOT_BUILT(); }
 
 } // namespace mod_Texte

@@ -1,10 +1,12 @@
 // While a text or a cell is being edited, the clipboard commands hand over to
-// the text and cell editors; those are not built yet and say so when reached.
+// the text and cell editors; the cell editor is not built yet and says so.
 #include "core/state_resources.h"
 #include "document/ObjetDessin.h"
 #include "document/mod_CouperCopierColler_PressePapier.h"
 #include "document/state_clipboard.h"
+#include "document/state_editing.h"
 #include "document/state_transformation.h"
+#include "document/tool_modes.h"
 #include "platform/dialogs.h"
 #include "platform/not_built.h"
 #include "platform/vb_numbers.h"
@@ -12,6 +14,9 @@
 
 #include <gtest/gtest.h>
 
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QMimeData>
 #include <functional>
 
 namespace {
@@ -58,13 +63,9 @@ TEST_F(PassagesEditeurs, EachClipboardCommandHandsOverToTheEditorOfItsMode) {
         const char* service;
     };
     const std::vector<Cas> cas = {
-        {"copy", 11, [] { ccc::Copier(true, true); }, "CopierSelectionTexte"},
         {"copy", 12, [] { ccc::Copier(true, true); }, "CopierSelectionCellule"},
-        {"cut", 11, [] { ccc::Couper(true); }, "CouperSelectionTexte"},
         {"cut", 12, [] { ccc::Couper(true); }, "CouperSelectionCellule"},
-        {"paste", 11, [] { ccc::Coller(); }, "CollerTexte"},
         {"paste", 12, [] { ccc::Coller(); }, "CollerCellule"},
-        {"select all", 11, [] { ccc::SelectionnerTout(); }, "SelectionnerToutTexte"},
         {"select all", 12, [] { ccc::SelectionnerTout(); }, "SelectionnerToutesCellules"},
     };
     for (const Cas& c : cas) {
@@ -80,4 +81,48 @@ TEST_F(PassagesEditeurs, EachClipboardCommandHandsOverToTheEditorOfItsMode) {
         EXPECT_EQ(d::Objets[2].Selectionne, vb::False);
         EXPECT_EQ(d::ModeOutil, c.mode);
     }
+}
+
+TEST_F(PassagesEditeurs, InTextEditingSelectAllAndCopyReachTheTextNotThePage) {
+    d::ModeOutil = 11;
+    RunTexte run;
+    run.Texte = "abc";
+    d::Objets[1].Runs = {run};
+    ccc::SelectionnerTout();
+    EXPECT_EQ(d::SelRunDebut, 0);
+    EXPECT_EQ(d::SelPosDebut, 0);
+    EXPECT_EQ(d::SelRunFin, 0);
+    EXPECT_EQ(d::SelPosFin, 3);
+    ccc::Copier(true, true);
+    ASSERT_EQ(d::PressePapierTexte.size(), 1u);
+    EXPECT_EQ(d::PressePapierTexte[0].Texte, "abc");
+    EXPECT_EQ(QGuiApplication::clipboard()->text(), "abc");
+    EXPECT_EQ(d::ObjetsCopies.size(), 1u) << "no object of the page is copied";
+    EXPECT_EQ(d::Objets[2].Selectionne, vb::False);
+    d::PressePapierTexte.assign(1, RunTexte{});
+    d::SelRunDebut = d::SelPosDebut = d::SelRunFin = d::SelPosFin = 0;
+}
+
+TEST_F(PassagesEditeurs, TextPastedOutsideEditingNeverGoesIntoTheCurrentFrame) {
+    // The new frame comes from the document import; until it makes one, the
+    // text frame that is current keeps its text.
+    d::ModeOutil = tool_modes::OutilSelection;
+    RunTexte run;
+    run.Texte = "abc";
+    d::Objets[1].Runs = {run};
+    d::SelRunDebut = d::SelRunFin = 0;
+    d::SelPosDebut = d::SelPosFin = 1;
+    for (bool riche : {false, true}) {
+        auto* donnees = new QMimeData;
+        donnees->setText(riche ? "riche" : "brut");
+        if (riche) donnees->setData("text/rtf", "{\\rtf1 riche}");
+        QGuiApplication::clipboard()->setMimeData(donnees);
+        d::PressePapierTexte.assign(1, RunTexte{});
+        d::PressePapierTexte[0].Texte = "interne";
+        ccc::Coller();
+        EXPECT_EQ(d::Objets[1].Runs[0].Texte, "abc") << riche;
+    }
+    d::PressePapierTexte.assign(1, RunTexte{});
+    d::SelPosDebut = d::SelPosFin = 0;
+    QGuiApplication::clipboard()->clear();
 }

@@ -84,7 +84,8 @@ TEST_F(CanvasDropTest, AWebAddressBecomesTextAndLeavesTheClipboardAlone) {
     EXPECT_GE(D::DernierEtat, etatAvant + 2) << "the picture's snapshot and the drop's own";
     EXPECT_FALSE(D::Occupe);
 #ifndef QB_RELEASE
-    EXPECT_NE(std::find(journal.begin(), journal.end(), "mod_Texte::InsererTexteBrut(texte)"), journal.end());
+    // The address goes into a new frame, which the document import makes.
+    EXPECT_NE(std::find(journal.begin(), journal.end(), "ImporterDocument"), journal.end());
 #endif
 }
 
