@@ -1,8 +1,10 @@
 // The conversion of marked selection shapes into recorded strokes: twenty
 // marked shapes (closed wavy outlines of Bezier curves) that flatten to about
-// 200,000 points, every point kept, beside QPainterPath::toSubpathPolygons of
-// the same combined path in the same run. Goal: the conversion within 1.5
-// times the flattening alone.
+// 160,000 points (the flattening halves curves, so the count moves in large
+// steps with the size), every point kept, beside QPainterPath::toSubpathPolygons
+// of the same combined path in the same run, which gives the same count here.
+// Goal: the conversion within 1.5 times the flattening alone. Most of the
+// conversion's time is qb::GdipPath::Flatten itself.
 #include "app/bench_app.h"
 #include "canvas/input/state_input.h"
 #include "document/state_transformation.h"
@@ -41,7 +43,7 @@ std::shared_ptr<qb::GdipPath> Forme(int i, int arcs, double r) {
 void Preparer(int arcs) {
     D::SelectionsMatricielles.assign(kFormes + 1, FormeSelection{});
     for (int i = 1; i <= kFormes; ++i) {
-        D::SelectionsMatricielles[size_t(i)].Chemin = Forme(i, arcs, 300);
+        D::SelectionsMatricielles[size_t(i)].Chemin = Forme(i, arcs, 450);
         D::SelectionsMatricielles[size_t(i)].Active = vb::True;
     }
     D::LimiteSelectionsMatricielles = D::NombreSelectionsMatricielles = kFormes;
@@ -55,7 +57,7 @@ QPainterPath Combine() {
     return chemin;
 }
 
-constexpr int kArcs = 800;
+constexpr int kArcs = 2000;
 
 void BM_Courbe2DataMouse(benchmark::State& state) {
     bench::EnsureGuiApplication();
