@@ -54,6 +54,9 @@ inline vb::Bool16 MotifActif = vb::False;
 inline std::vector<FormeSelection> SelectionsMatricielles;
 inline int32_t LimiteSelectionsMatricielles = 0;
 inline int32_t NombreSelectionsMatricielles = 0;
+// The anchor of Shift-marking in the layers pane: the shape last marked by a
+// plain click on its row.
+inline int32_t FormeAncre = 0;
 // The first group of selection shapes (the objects' outlines, records 1 to
 // the limit) is the one in force, drawn and transformed; else the second
 // (free shapes in picture pixels). The next effect applies to the selection only.

@@ -1,6 +1,7 @@
 #include "ui/frm_Vignette.h"
 
 #include "core/state_resources.h"
+#include "core/state_startup.h"
 #include "document/state_editing.h"
 #include "document/tool_modes.h"
 #include "i18n/captions_propres.h"
@@ -10,6 +11,7 @@
 #include "ui/mod_Vignette.h"
 #include "ui/pane_look.h"
 
+#include "canvas/input/pointer_input.h"
 #include "canvas/mod_Tracer.h"
 #include "core/main_window.h"
 #include "document/mod_CouperCopierColler.h"
@@ -45,6 +47,8 @@ QPointer<frm_Vignette> g_instance;
 
 constexpr int kLargeurBarre = 16;
 constexpr int ToucheEntree = 13;
+// The arrow keys' codes, left to down.
+constexpr int ToucheGauche = 37, ToucheBas = 40;
 // The container leaves this much below the list (the window's bottom edge).
 constexpr int kMargeBas = 16;
 // The delete button's left edge in the button strip.
@@ -172,7 +176,9 @@ void frm_Vignette::CreerBandeBoutons() {
     cmdSupprimer = bouton("cmdSupprimer", kGaucheSupprimer);
     cmdRecherche = bouton("cmdRecherche", 130);
     cmdRecherche->setToolTip(QStringLiteral("Rechercher"));
-    cmdPlay = bouton("cmdPlay", 156);
+    auto* lecture = bouton("cmdPlay", 156);
+    QObject::connect(lecture, &QToolButton::clicked, this, [] { cmdPlay_Click(); });
+    cmdPlay = lecture;
     cmdPlayFast = bouton("cmdPlayFast", 182);
     cnrCmdLayer->hide();
 }
@@ -302,7 +308,13 @@ void frm_Vignette::picLayer_KeyDown(QKeyEvent* event) {
 
 void frm_Vignette::picLayer_KeyUp(int KeyCode, int Shift) {
     if (D::FiltreMasqueOuvert != vb::False || D::ModeOutil == tool_modes::OutilGlyphe) return;
-    if (ModePeinture()) return;
+    if (ModePeinture()) {
+        if (KeyCode >= ToucheGauche && KeyCode <= ToucheBas) {
+            ActualiserTracePeinture();
+            D::Occupe = false;
+        }
+        return;
+    }
     if (Shift != kCtrl) return;
     switch (KeyCode) {
     case 'X':
@@ -387,7 +399,7 @@ bool frm_Vignette::eventFilter(QObject* watched, QEvent* event) {
         return true;
     } else if (watched == picLayer && event->type() == QEvent::KeyRelease) {
         auto* e = static_cast<QKeyEvent*>(event);
-        picLayer_KeyUp(e->key(), ShiftVb(e->modifiers()));
+        picLayer_KeyUp(pointer_input::CodeTouche(e->key(), e->modifiers()), ShiftVb(e->modifiers()));
         return true;
     } else if (watched == picLayer && (event->type() == QEvent::MouseButtonPress ||
                                        event->type() == QEvent::MouseMove ||

@@ -9,10 +9,12 @@
 #define UI_FRM_VIGNETTE_H
 
 #include <QImage>
+#include <QPointF>
 #include <QPointer>
 #include <QWidget>
 
 #include <cstdint>
+#include <vector>
 
 class QLineEdit;
 class QMenu;
@@ -25,9 +27,17 @@ class frm_Vignette : public QWidget {
 public:
     // The pane while it exists, else null.
     static frm_Vignette* Instance();
-    // Flattens the curves selected in the layers pane into point lists for
-    // the replay of mouse strokes. Not built yet.
+    // Rebuilds the recorded strokes from the marked selection shapes, with
+    // the pressure profile; paints nothing, takes no undo snapshot. Sets
+    // TraceEnregistre when some point was recorded, clears it otherwise.
     static void Courbe2DataMouse();
+    // The cmdPlay button: paints the current brush along the marked shapes
+    // (a press on the canvas, a dab per point taken, the stroke's end), records
+    // them as Courbe2DataMouse does, and takes an undo snapshot.
+    static void cmdPlay_Click();
+    // A conversion or replay walks the curves: user input other than Escape
+    // is held back meanwhile, and neither starts again.
+    static bool RejeuEnCours();
 
     explicit frm_Vignette(QWidget* parent = nullptr);
     ~frm_Vignette() override;
@@ -117,6 +127,18 @@ protected:
 
 private:
     void CreerBandeBoutons();
+    // One flattened curve (points 0..n, mapped in place to document units)
+    // written to the stroke buffers from index Debut; Nombre receives the
+    // points written. PeindreCourbe also paints them with the brush.
+    static void PeindreCourbe(std::vector<QPointF>& Points, int32_t Debut, int32_t& Nombre);
+    static void AjouterCourbeAuTrace(std::vector<QPointF>& Points, int32_t Debut, int32_t& Nombre);
+    // Picture mode: a release on row PosCase marks selection shapes and
+    // prepares the brush for them (frm_Vignette_peinture.cpp); false when
+    // the click would mix object outlines and drawn selections.
+    static bool RelacherEnPeinture(int32_t PosCase, int Shift, float X);
+    // The recorded strokes follow the marks when replay is on; else the
+    // brush is clipped to them.
+    static void ActualiserTracePeinture();
     QImage image_;
     QPointer<QMenu> menuLayer_;
 };

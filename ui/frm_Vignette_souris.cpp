@@ -395,7 +395,15 @@ void frm_Vignette::picLayer_MouseUp(int Button, int Shift, float X, float Y) {
     const LigneCalque* ligne = Ligne(PosCase);
     // A Ctrl or Shift click selects objects; a layer row carries none.
     const bool surObjet = ligne && ligne->EstCalque == 0;
-    if (ModePeinture() || Shift != 0 || !ligne) {
+    if (ModePeinture()) {
+        if (!RelacherEnPeinture(PosCase, Shift, X)) {
+            D::Occupe = false;
+            return;
+        }
+        FinirRelachement();
+        return;
+    }
+    if (Shift != 0 || !ligne) {
         if (Shift == kCtrl && surObjet) SelectionCtrl(ligne->Objet);
         else if (Shift == kMaj && surObjet) SelectionPlage(ligne->Ordre);
         FinirRelachement();

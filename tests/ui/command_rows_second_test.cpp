@@ -329,14 +329,18 @@ TEST_F(SecondHalfRowsTest, BrushAndStrokeOptions) {
              Option3001 = vb::False;
              Preferences.TipPlayMasque = vb::True;
          },
-         {"frm_Vignette::Courbe2DataMouse", "frm_Vignette::Courbe2DataMouse"},
+         {},
          [] {
              EXPECT_EQ(RejeuTrace, vb::True);
              EXPECT_EQ(Option3001, vb::True);
          }},
         {"3157 off again turns the restriction off and closes the editor", 3157,
-         [] { TraceEnregistre = vb::True; }, {"frm_Vignette::Courbe2DataMouse"},
-         [] { EXPECT_EQ(Option3001, vb::False); }},
+         [] { TraceEnregistre = vb::True; }, {},
+         [] {
+             EXPECT_EQ(Option3001, vb::False);
+             // Converted again: nothing is marked, so no stroke is left.
+             EXPECT_EQ(TraceEnregistre, vb::False);
+         }},
         {"3112 from a button prepares nothing", 3112, [] { ModeWarp = 4; }, {}, [] { EXPECT_EQ(ModeWarp, 4); }},
         {"3112 from its list takes index - 1", 3112, nullptr,
          {"frm_SVG.MarquerListeRubanModifiee", "PreparerTampon"}, [] { EXPECT_EQ(ModeWarp, 2); },
@@ -389,11 +393,22 @@ TEST_F(SecondHalfRowsTest, TheSelectionOfCommand3001IsTheOneTheRedrawFrames) {
 TEST_F(SecondHalfRowsTest, PixelSubModesMotifAndMaskTextures) {
     ModeOutil = 18;
     const std::vector<Case> cases = {
-        {"3902 sets sub-mode 0, finishes the edit and redraws the picture", 3902, [] { SousModeOutil = 3; },
-         {"frm_Vignette::Courbe2DataMouse", "frm_SVG::SetCurImageTexture", "ChoisirCurseur"},
-         [] { EXPECT_EQ(SousModeOutil, 0); }},
-        {"3907 also stops the caret", 3907, nullptr, {"frm_Vignette::Courbe2DataMouse", "ChoisirCurseur", "frm_SVG.ArreterTimerCaret"},
-         [] { EXPECT_EQ(SousModeOutil, 9); }},
+        {"3902 sets sub-mode 0, finishes the edit, converts the marks and redraws the picture", 3902,
+         [] {
+             SousModeOutil = 3;
+             TraceEnregistre = vb::True;
+         },
+         {"frm_SVG::SetCurImageTexture", "ChoisirCurseur"},
+         [] {
+             EXPECT_EQ(SousModeOutil, 0);
+             EXPECT_EQ(TraceEnregistre, vb::False);
+         }},
+        {"3907 also stops the caret", 3907, [] { TraceEnregistre = vb::True; },
+         {"ChoisirCurseur", "frm_SVG.ArreterTimerCaret"},
+         [] {
+             EXPECT_EQ(SousModeOutil, 9);
+             EXPECT_EQ(TraceEnregistre, vb::False);
+         }},
         {"3919 while the motif preview is on shows the mask and turns the preview off", 3919,
          [] {
              SousModeOutil = 1;

@@ -4,9 +4,13 @@
 #include "brushes/state_pression.h"
 #include "core/state_startup.h"
 #include "document/state_retouche.h"
-#include "platform/not_built.h"
+#include "canvas/input/state_input.h"
+#include "document/state_transformation.h"
+#include "platform/gdip_path.h"
 
 #include <QApplication>
+
+#include <memory>
 #include <gtest/gtest.h>
 
 namespace {
@@ -110,16 +114,32 @@ TEST_F(PressureEditor, ARegularDrawingShowsTheRiseAndTheFall) {
 }
 
 TEST_F(PressureEditor, AReleaseConvertsTheCurvesAgainWhileReplayIsOn) {
-#ifdef QB_RELEASE
-    GTEST_SKIP() << "counts calls of not-built services, which optimised builds do not record";
-#endif
+    // One marked drawn selection of three points.
+    auto trait = std::make_shared<qb::GdipPath>();
+    trait->AddLines({{0, 0}, {10, 0}, {10, 10}});
+    d::SelectionsMatricielles.assign(2, FormeSelection{});
+    d::SelectionsMatricielles[1].Chemin = trait;
+    d::SelectionsMatricielles[1].Active = vb::True;
+    d::NombreSelectionsMatricielles = 1;
+    d::LimiteSelectionsMatricielles = 0;
+    d::TraceEnregistre = vb::False;
+    d::PointsTraits.clear();
+
     frm_Pression::Fenetre& f = Ouvrir();
-    const int avant = qb::NotBuiltCount("frm_Vignette::Courbe2DataMouse");
     f.Poignee_MouseUp(f.picLenIn);
-    EXPECT_EQ(qb::NotBuiltCount("frm_Vignette::Courbe2DataMouse"), avant);
+    EXPECT_EQ(d::TraceEnregistre, vb::False);
+    EXPECT_TRUE(d::PointsTraits.empty());
     d::RejeuTrace = vb::True;
     f.Poignee_MouseUp(f.picLenIn);
-    EXPECT_EQ(qb::NotBuiltCount("frm_Vignette::Courbe2DataMouse"), avant + 1);
+    EXPECT_NE(d::TraceEnregistre, vb::False);
+    EXPECT_EQ(d::PointsTraits.size(), 4u);
+
+    d::SelectionsMatricielles.clear();
+    d::NombreSelectionsMatricielles = 0;
+    d::TraceEnregistre = vb::False;
+    d::PointsTraits.clear();
+    d::PressionsTraits.clear();
+    d::FinsTraits = {0};
 }
 
 } // namespace
