@@ -143,6 +143,24 @@ void Presenter() {
     D::GraphicsCanvas.ResetClip();
 }
 
+// One redraw of the current object's view: drawn under the canvas lock, the
+// transform reset, then presented; nothing is drawn before the canvas is
+// ready or when the page holds no current object.
+template <class Dessin>
+void DessinerVueObjet(Dessin dessiner) {
+    if (!Redessinable()) return;
+    const ObjetDessin* objet = page_objects::ObjetDeLaPage(D::ObjetCourant);
+    if (!objet) return;
+    {
+        auto verrou = VerrouCanvas();
+        CanvasGraphics& g = D::GraphicsCanvas;
+        if (!g.EstPret()) return;
+        dessiner(g, *objet);
+        g.ResetTransform();
+    }
+    Presenter();
+}
+
 // ---- Stored views ----
 
 enum class Source { AvantSC, Depart, Memorisee };
@@ -357,39 +375,25 @@ void RedessinerImage() {
 }
 
 void RedessinerContourObjetVue() {
-    if (!Redessinable()) return;
     const int32_t s = D::SousModeOutil;
     if (s == RetouchePinceau && D::ModePinceau == 1 && vb::IsTrue(D::ApercuMotif)) return;
     if (s == RetoucheMotif && vb::IsTrue(D::ApercuMotif)) return;
-    ObjetDessin* objet = page_objects::ObjetDeLaPage(D::ObjetCourant);
-    if (!objet) return;
-    {
-        auto verrou = VerrouCanvas();
-        CanvasGraphics& g = D::GraphicsCanvas;
-        if (!g.EstPret()) return;
-        const QPainterPath contour = Contour(*objet);
+    DessinerVueObjet([](CanvasGraphics& g, const ObjetDessin& objet) {
+        const QPainterPath contour = Contour(objet);
         FondEtContour(g, contour, true);
         if (D::TextureImage.style() != Qt::NoBrush) {
             g.FillPath(D::TextureImage, contour);
         } else {
-            g.MultiplyTransform(MatriceObjet(*objet), qb::MatrixOrder::Prepend);
+            g.MultiplyTransform(MatriceObjet(objet), qb::MatrixOrder::Prepend);
             if (!D::curImage.isNull()) g.DrawImage(D::curImage, RectangleImage());
         }
-        g.ResetTransform();
-    }
-    Presenter();
+    });
 }
 
 void RedessinerContourObjet() {
-    if (!Redessinable()) return;
-    ObjetDessin* objet = page_objects::ObjetDeLaPage(D::ObjetCourant);
-    if (!objet) return;
-    {
-        auto verrou = VerrouCanvas();
-        CanvasGraphics& g = D::GraphicsCanvas;
-        if (!g.EstPret()) return;
+    DessinerVueObjet([](CanvasGraphics& g, const ObjetDessin& objet) {
         const bool seamCarving = D::SousModeOutil == RetoucheSeamCarving;
-        const QPainterPath contour = Contour(*objet);
+        const QPainterPath contour = Contour(objet);
         FondEtContour(g, contour, !seamCarving);
         if (vb::IsTrue(D::LimiterAuContour) && !seamCarving && !contour.isEmpty())
             g.SetClipPath(contour, ModeClip::Remplacer);
@@ -400,29 +404,19 @@ void RedessinerContourObjet() {
             g.ResetClip();
             DessinerCadreSelectionMatricielle();
         }
-        g.ResetTransform();
-    }
-    Presenter();
+    });
 }
 
 void RedessinerImageClip() { Instantane(); }
 void RedessinerImageClip2() { Instantane(); }
 
 void RedessinerFiltre() {
-    if (!Redessinable()) return;
-    ObjetDessin* objet = page_objects::ObjetDeLaPage(D::ObjetCourant);
-    if (!objet) return;
-    {
-        auto verrou = VerrouCanvas();
-        CanvasGraphics& g = D::GraphicsCanvas;
-        if (!g.EstPret()) return;
-        DebutVueSimple(g, Contour(*objet));
-        g.MultiplyTransform(MatriceObjet(*objet), qb::MatrixOrder::Prepend);
+    DessinerVueObjet([](CanvasGraphics& g, const ObjetDessin& objet) {
+        DebutVueSimple(g, Contour(objet));
+        g.MultiplyTransform(MatriceObjet(objet), qb::MatrixOrder::Prepend);
         const QImage* canal = ImageCanal(D::CanalCourant);
         if (canal && !canal->isNull()) g.DrawImage(*canal, RectangleImage());
-        g.ResetTransform();
-    }
-    Presenter();
+    });
 }
 
 } // namespace mod_Tracer
