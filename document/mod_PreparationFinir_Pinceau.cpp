@@ -35,8 +35,6 @@ constexpr int32_t VarianteTeinte = 6, VarianteHuile = 2;
 
 void Effacer(std::vector<uint8_t>& v) { std::vector<uint8_t>().swap(v); }
 
-bool Entre(int32_t v, int32_t bas, int32_t haut) { return v >= bas && v <= haut; }
-
 void FermerModePrecedent() {
     switch (D::ModePinceauPrecedent) {
     case 0:

@@ -5,6 +5,7 @@
 // restyled is shaped from nothing; the others run as typing does, with the
 // strings of the unchanged runs already shaped.
 #include "app/bench_app.h"
+#include "app/bench_text_frame.h"
 #include "core/state_resources.h"
 #include "document/ObjetDessin.h"
 #include "document/object_kinds.h"
@@ -50,19 +51,9 @@ RunTexte Run(int r, uint8_t alignement) {
 }
 
 void PreparerCadre(uint8_t alignement) {
-    D::Objets.assign(2, ObjetDessin{});
-    ObjetDessin& o = D::Objets[1];
-    o.TypeObjet = object_kinds::GenreTexte;
-    o.Chemin = std::make_shared<qb::GdipPath>();
-    const QPointF c[] = {{0, 0}, {Largeur, 0}, {Largeur, Hauteur}, {0, Hauteur}, {0, 0}};
-    for (int k = 0; k < 4; ++k) o.Chemin->AddBezier(c[k], c[k], c[k + 1], c[k + 1]);
-    o.Chemin->CloseFigure();
-    o.Matrice = std::make_shared<QTransform>();
-    o.PointsCadre[1] = {Largeur, Hauteur};
-    o.Interligne = 50;
-    for (int r = 0; r < Runs; ++r) o.Runs.push_back(Run(r, alignement));
-    D::OperationTexte = 8;
-    for (int r = 0; r < Runs; ++r) mod_Texte::CreerPolicesTexte(1, r, false);
+    std::vector<RunTexte> runs;
+    for (int r = 0; r < Runs; ++r) runs.push_back(Run(r, alignement));
+    bench::PlacerCadreTexte(Largeur, Hauteur, std::move(runs));
 }
 
 void MettreEnPage() {

@@ -5,6 +5,7 @@
 // anchor, in the same run: QTextDocument::setPlainText of the same text at
 // the same width, followed by its layout. Goal: at most 3 times the anchor.
 #include "app/bench_app.h"
+#include "app/bench_text_frame.h"
 #include "core/state_resources.h"
 #include "document/ObjetDessin.h"
 #include "document/mod_UndoRedoTexte.h"
@@ -44,22 +45,10 @@ QString TexteColle() {
 }
 
 void CadreVide() {
-    D::Objets.assign(2, ObjetDessin{});
-    ObjetDessin& o = D::Objets[1];
-    o.TypeObjet = object_kinds::GenreTexte;
-    o.Chemin = std::make_shared<qb::GdipPath>();
-    const QPointF c[] = {{0, 0}, {Largeur, 0}, {Largeur, Hauteur}, {0, Hauteur}, {0, 0}};
-    for (int k = 0; k < 4; ++k) o.Chemin->AddBezier(c[k], c[k], c[k + 1], c[k + 1]);
-    o.Chemin->CloseFigure();
-    o.Matrice = std::make_shared<QTransform>();
-    o.PointsCadre[1] = {Largeur, Hauteur};
-    o.Interligne = 50;
     RunTexte run;
     run.NomPolice = QStringLiteral("Arial");
     run.Taille = 12;
-    o.Runs.push_back(run);
-    D::OperationTexte = 8;
-    mod_Texte::CreerPolicesTexte(1, 0, false);
+    bench::PlacerCadreTexte(Largeur, Hauteur, {run});
     mod_Texte::CalculerPositionsRuns(1);
     D::ObjetCourant = 1;
     D::SelRunDebut = D::SelPosDebut = D::SelRunFin = D::SelPosFin = 0;
