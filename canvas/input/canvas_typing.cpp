@@ -64,8 +64,8 @@ void PagePrecedenteSuivante(int16_t KeyCode) {
     else if (KeyCode == VK_PRIOR && D::PageCourante > 1) mod_Pages::AllerPage(D::PageCourante - 1, true, false);
 }
 
-// A character format chosen while nothing was selected goes to the
-// character typed now, where it can.
+} // namespace
+
 void AppliquerFormatEnAttente(bool cellule) {
     const int32_t n = D::ObjetCourant;
     std::vector<RunTexte>* runs = RunsEdites(cellule);
@@ -115,6 +115,8 @@ void AppliquerFormatEnAttente(bool cellule) {
     formater(r);
     D::FormatEnAttente = vb::False;
 }
+
+namespace {
 
 // Types the key. Returns false when the key gives no character to type
 // (nothing is redrawn then).
