@@ -102,7 +102,8 @@ void AppliquerFormatEnAttente(bool cellule) {
     if (!cellule) {
         // Without a laid-out entry for the character before the caret, the
         // paragraph mark moves into the new run and the text goes before it.
-        const int32_t avant = (*runs)[size_t(ancien)].Debut + courant.Longueur - 1;
+        // (courant went with the runs' old storage when the run was added.)
+        const int32_t avant = (*runs)[size_t(ancien)].Debut + (*runs)[size_t(ancien)].Longueur - 1;
         const bool enLigne = avant >= 0 && size_t(avant) < D::FinParagrapheCaractere.size();
         if (!enLigne) {
             RunTexte& vieux = (*runs)[size_t(ancien)];
