@@ -143,6 +143,18 @@ TEST_F(SpecialCharactersTest, APickGoesInWithThePickersFontAndTheFormerFontComes
     for (const QPointF p : {QPointF(5, 50), QPointF(700, 50), Cellule(127), Cellule(0x9D)}) Cliquer(p);
     EXPECT_EQ(Textes(n).join(""), "Hello" + QString(QChar(0xE9)));
 
+
+    // After a paste the text operation names no change: the character still
+    // takes the chosen font, and the text's size.
+    D::OperationTexte = 8;
+    D::TailleCourante = 20;
+    f->cmbFonts->setCurrentIndex(1);
+    Cliquer(Cellule(0xE8)); // è
+    EXPECT_EQ(Objet(n).Runs.back().Texte, QString(QChar(0xE8)));
+    EXPECT_EQ(Objet(n).Runs.back().NomPolice, "Liberation Serif");
+    EXPECT_EQ(Objet(n).Runs.back().Taille, 20.0F);
+    EXPECT_EQ(D::PoliceCourante, "Arial");
+
     // A selection is replaced by the character.
     D::FormatEnAttente = vb::False;
     D::SelRunDebut = D::SelRunFin = 0;
@@ -150,7 +162,7 @@ TEST_F(SpecialCharactersTest, APickGoesInWithThePickersFontAndTheFormerFontComes
     D::SelPosFin = 4;
     f->cmbFonts->setCurrentIndex(0);
     Cliquer(Cellule(169));
-    EXPECT_EQ(Textes(n).join(""), "H" + QString(QChar(0xA9)) + "o" + QString(QChar(0xE9)));
+    EXPECT_EQ(Textes(n).join(""), "H" + QString(QChar(0xA9)) + "o" + QString(QChar(0xE9)) + QString(QChar(0xE8)));
 }
 
 TEST_F(SpecialCharactersTest, WithoutATextCurrentAPickOnlyKeepsTheBookkeeping) {
