@@ -246,19 +246,15 @@ void SupprimerDernierGlyph() {
 
 void ChangerPoliceGlyph() {}
 
-void CreerGlyph(const QString& s) {
-    if (D::Occupe) return;
-    D::Occupe = true;
+int32_t ConstruireGlyph(const QString& s) {
     const bool gras = vb::IsTrue(D::GrasCourant), italique = vb::IsTrue(D::ItaliqueCourant),
                souligne = vb::IsTrue(D::SouligneCourant);
     const glyph_outline::Contour contour = glyph_outline::ContourTexte(
         s, D::PoliceCourante, glyph_outline::Style(gras, italique, souligne), QPointF(D::PageGauche, D::PageHaut));
     // Object indices are 16-bit: a full page takes no glyph.
     const bool dernierLibre = D::Objets.size() > 1 && !vb::IsTrue(D::Objets.back().Utilise);
-    if (contour.Points.empty() || (!dernierLibre && D::Objets.size() > size_t(std::numeric_limits<int16_t>::max()))) {
-        D::Occupe = false;
-        return;
-    }
+    if (contour.Points.empty() || (!dernierLibre && D::Objets.size() > size_t(std::numeric_limits<int16_t>::max())))
+        return -1;
     const int32_t n = object_slots::PrendreEmplacement(D::Objets);
     {
         ObjetDessin& o = D::Objets[size_t(n)];
@@ -282,19 +278,31 @@ void CreerGlyph(const QString& s) {
     D::DernierObjetCree = n;
     CompterGlyph(n);
     D::Objets[size_t(n)].Calque = int16_t(std::max<int32_t>(1, Borne(D::EtatsCalques.size())));
+    D::EspacesGlyph = 0;
+    D::GlyphSaisi = D::GlyphCalqueCree = vb::True;
+    D::LigneGlyphVide = vb::False;
+    return n;
+}
 
+void CreerGlyph(const QString& s) {
+    if (D::Occupe) return;
+    D::Occupe = true;
+    // A block whose glyphs were all deleted starts again in its layer entry.
+    const bool reprise = !vb::IsTrue(D::GlyphSaisi) && vb::IsTrue(D::GlyphCalqueCree);
+    const int32_t n = ConstruireGlyph(s);
+    if (n < 0) {
+        D::Occupe = false;
+        return;
+    }
     mod_Tracer::Redessiner(false);
     mod_Commentaires::AfficherCommentaire(0);
     object_frames::ReCalculCadres(int16_t(n));
     mod_Vignette::ActualiserListeCalques();
-    if (!vb::IsTrue(D::GlyphSaisi) && vb::IsTrue(D::GlyphCalqueCree)) {
+    if (reprise) {
         ActualiserTableCalques();
         mod_Vignette::ActualiserListeCalques();
     }
     DessinerCalques();
-    D::EspacesGlyph = 0;
-    D::GlyphSaisi = D::GlyphCalqueCree = vb::True;
-    D::LigneGlyphVide = vb::False;
     D::Occupe = false;
 }
 

@@ -7,6 +7,7 @@
 #define TEXT_MOD_GLYPH_H
 
 #include <QString>
+#include <cstdint>
 
 namespace mod_Glyph {
 
@@ -41,6 +42,10 @@ void ChangerPoliceGlyph();
 // Makes the shape of character s on the current line; nothing while busy or
 // when the current font gives s no outline.
 void CreerGlyph(const QString& s);
+// The shape of CreerGlyph and the block's state after it, without the redraw
+// and the layers panel's refresh: the new object's index, or -1 when nothing
+// was made (the state unchanged).
+int32_t ConstruireGlyph(const QString& s);
 
 } // namespace mod_Glyph
 
