@@ -272,7 +272,7 @@ int32_t ConstruireGlyph(const QString& s) {
     object_frames::ReCalculCadres(int16_t(n));
     Deplacer(D::Objets[size_t(n)], Placement(n));
     mod_CreerPathRegionBorder::CreerPath(int16_t(n));
-    mod_CreerPathRegionBorder::CreerRegion();
+    object_frames::ReCalculCadres(int16_t(n));
     EcrireAttributs(D::Objets[size_t(n)], s, n);
     D::ObjetCourant = n;
     D::DernierObjetCree = n;
@@ -294,9 +294,10 @@ void CreerGlyph(const QString& s) {
         D::Occupe = false;
         return;
     }
+    // The other objects' regions are as the last pass left them.
+    mod_CreerPathRegionBorder::CreerRegionObjet(int16_t(n));
     mod_Tracer::Redessiner(false);
     mod_Commentaires::AfficherCommentaire(0);
-    object_frames::ReCalculCadres(int16_t(n));
     mod_Vignette::ActualiserListeCalques();
     if (reprise) {
         ActualiserTableCalques();

@@ -42,7 +42,8 @@ void ChangerPoliceGlyph();
 // Makes the shape of character s on the current line; nothing while busy or
 // when the current font gives s no outline.
 void CreerGlyph(const QString& s);
-// The shape of CreerGlyph and the block's state after it, without the redraw
+// The shape of CreerGlyph (outline, segments, placement, attributes, path and
+// frame) and the block's state after it, without its hit regions, the redraw
 // and the layers panel's refresh: the new object's index, or -1 when nothing
 // was made (the state unchanged).
 int32_t ConstruireGlyph(const QString& s);

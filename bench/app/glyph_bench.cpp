@@ -1,11 +1,13 @@
 // Glyph typing: the 26 lower-case letters made into glyph shapes on an empty
 // page (outline, conversion into segment records, placement, the block's
-// bookkeeping; no redraw). The anchor, in the same run: QPainterPath::addText
-// of the same letters in the same font at the same size.
+// bookkeeping; no redraw), then the same with each shape's hit regions and
+// border paths. The anchor, in the same run: QPainterPath::addText of the
+// same letters in the same font at the same size.
 #include "app/bench_app.h"
 #include "core/state_resources.h"
 #include "core/state_startup.h"
 #include "document/ObjetDessin.h"
+#include "document/mod_CreerPathRegionBorder.h"
 #include "document/state_editing.h"
 #include "document/state_transformation.h"
 #include "text/glyph_outline.h"
@@ -43,6 +45,20 @@ void BM_GlyphesDesMinuscules(benchmark::State& state) {
     state.SetItemsProcessed(state.iterations() * 26);
 }
 BENCHMARK(BM_GlyphesDesMinuscules)->Unit(benchmark::kMicrosecond);
+
+void BM_GlyphesDesMinusculesAvecRegions(benchmark::State& state) {
+    bench::EnsureGuiApplication();
+    for (auto _ : state) {
+        state.PauseTiming();
+        PreparerPage();
+        state.ResumeTiming();
+        for (char c = 'a'; c <= 'z'; ++c)
+            mod_CreerPathRegionBorder::CreerRegionObjet(int16_t(mod_Glyph::ConstruireGlyph(QString(QChar(c)))));
+        benchmark::DoNotOptimize(D::Objets.back().Region.get());
+    }
+    state.SetItemsProcessed(state.iterations() * 26);
+}
+BENCHMARK(BM_GlyphesDesMinusculesAvecRegions)->Unit(benchmark::kMicrosecond);
 
 void BM_AncreAddTextDesMinuscules(benchmark::State& state) {
     bench::EnsureGuiApplication();
