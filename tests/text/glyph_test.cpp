@@ -227,6 +227,10 @@ TEST_F(GlyphTest, GlyphsStandAfterOneAnotherAndLinesStart105Lower) {
         EXPECT_TRUE(Glyphe(i).Ferme && Glyphe(i).Utilise && Glyphe(i).Visible);
         EXPECT_EQ(Glyphe(i).Rang, i);
         EXPECT_NE(Glyphe(i).Brosse, nullptr);
+        // Hit-testable at once: its region, handle regions and border paths.
+        EXPECT_NE(Glyphe(i).Region, nullptr);
+        EXPECT_NE(Glyphe(i).Noeuds[0].RegionsPoignees[0], nullptr);
+        EXPECT_NE(Glyphe(i).Noeuds.back().CheminSegment, nullptr);
     }
     EXPECT_EQ(D::ObjetCourant, 3);
 
