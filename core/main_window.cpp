@@ -56,6 +56,7 @@ QProgressBar* BarreProgression() {
 void ShowRectangleSave() { SiFenetre(Services().ShowRectangleSave); }
 void AfficherTexteEtat(const QString& texte) { SiFenetre(Services().AfficherTexteEtat, texte); }
 void SelectionnerPoliceCourante() { SiFenetre(Services().SelectionnerPoliceCourante); }
+QStringList PolicesListees() { return Services().PolicesListees ? Services().PolicesListees() : QStringList(); }
 void ActualiserEtatsCommandes() { SiFenetre(Services().ActualiserEtatsCommandes); }
 void RafraichirListeProjets() { SiFenetre(Services().RafraichirListeProjets); }
 void ResetTransformContourImage() { SiFenetre(Services().ResetTransformContourImage); }

@@ -122,6 +122,8 @@ struct ServicesFenetre {
     // The font box selects mod_Declaration::PoliceCourante (its metric-compatible
     // face when the name itself is not listed), applying nothing.
     Action SelectionnerPoliceCourante;
+    // The font box's families, in its order.
+    std::function<QStringList()> PolicesListees;
     // Refreshes the enabled, checked and shown states of the ribbon's and
     // the tool bars' controls once the event being handled is over (a
     // command, an undo step or a change of the document alters them).
@@ -258,6 +260,7 @@ void RemplirListeCommande(int32_t barre, int32_t id, const QStringList& entrees,
 void MarquerListeRubanModifiee();
 void AfficherTexteEtat(const QString& texte);
 void SelectionnerPoliceCourante();
+QStringList PolicesListees();
 void ActualiserEtatsCommandes();
 // Recomputes the bounding frame of every object of the page from its outline
 // (a canvas service: reported as not built while no window connects it).

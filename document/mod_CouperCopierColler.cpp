@@ -144,7 +144,7 @@ void SupprimerSelection(bool forcer) {
     }
     if (d::ObjetCourant == 0) return;
     if (!forcer && d::ModeOutil == OutilGlyphe) {
-        mod_Glyph::EffacerDernierGlyph();
+        mod_Glyph::SupprimerDernierGlyph();
         return;
     }
     d::ObjetCourantSauve = d::ObjetCourant;

@@ -130,11 +130,15 @@ uint32_t AvecOpacite(uint32_t rgb) {
     return mGDIPlus::ModifierAlpha(mGDIPlus::ConvertirRGBEnARGB(rgb, 255), static_cast<uint8_t>(d::Opacite));
 }
 
+} // namespace
+
 void Couleurs(ObjetDessin& objet) {
     objet.CouleursRemplissage[0] = static_cast<int32_t>(AvecOpacite(d::CouleurRemplissage));
     objet.CouleursRemplissage[6] = static_cast<int32_t>(AvecOpacite(d::CouleurFond));
     objet.CouleurBordure = static_cast<int32_t>(AvecOpacite(d::CouleurBordure));
 }
+
+namespace {
 
 void Nommer(ObjetDessin& objet, int caption) {
     if (const auto texte = mod_Caption::TryCaption(caption)) objet.Nom = *texte;

@@ -6,7 +6,13 @@
 
 #include <cstdint>
 
+struct ObjetDessin;
+
 namespace mod_Creation {
+
+// The current fill, second fill and border colours (RGB) as a new shape's
+// ARGB colours, each with the current opacity as its alpha.
+void Couleurs(ObjetDessin& objet);
 
 // Asks the user for a picture, vector or document file and inserts it by its
 // extension; sets mod_Declaration::InsertionAnnulee when the user cancels.

@@ -314,21 +314,35 @@ void CreerRegionsCadre() {
         if (objets[i].TypeObjet == GenreTexte) RegionsOnglets(objets[i], u);
 }
 
+namespace {
+
+void BordureObjet(ObjetDessin& objet) {
+    for (NoeudChemin& noeud : objet.Noeuds) {
+        noeud.CheminSegment.reset();
+        noeud.CheminSegment = std::make_shared<qb::GdipPath>(qb::FillMode::Winding);
+        AjouterSegment(*noeud.CheminSegment, noeud);
+        noeud.CheminSegment->PrepareOutline(LargeurDetection);
+    }
+    if (objet.TypeObjet == GenreTexte && objet.Chemin) objet.Chemin->PrepareOutline(LargeurDetection);
+    if (objet.TypeObjet != GenreTableau) return;
+    CheminsBords(objet, objet.CheminsColonnes, 0, 3);
+    CheminsBords(objet, objet.CheminsLignes, 0, 1);
+}
+
+} // namespace
+
 void CreerBordure() {
     auto& objets = mod_Declaration::Objets;
-    for (size_t i = 1; i < objets.size(); ++i) {
-        ObjetDessin& objet = objets[i];
-        for (NoeudChemin& noeud : objet.Noeuds) {
-            noeud.CheminSegment.reset();
-            noeud.CheminSegment = std::make_shared<qb::GdipPath>(qb::FillMode::Winding);
-            AjouterSegment(*noeud.CheminSegment, noeud);
-            noeud.CheminSegment->PrepareOutline(LargeurDetection);
-        }
-        if (objet.TypeObjet == GenreTexte && objet.Chemin) objet.Chemin->PrepareOutline(LargeurDetection);
-        if (objet.TypeObjet != GenreTableau) continue;
-        CheminsBords(objet, objet.CheminsColonnes, 0, 3);
-        CheminsBords(objet, objet.CheminsLignes, 0, 1);
-    }
+    for (size_t i = 1; i < objets.size(); ++i) BordureObjet(objets[i]);
+}
+
+void CreerRegionObjet(int16_t index) {
+    if (index < 1 || size_t(index) >= mod_Declaration::Objets.size()) return;
+    const Tailles tailles{TaillePoignee(mod_Declaration::Zoom), UniteMarqueur(mod_Declaration::Zoom)};
+    mod_Declaration::ObjetCourantSauve = mod_Declaration::ObjetCourant;
+    RegionsObjet(index, tailles);
+    mod_Declaration::ObjetCourant = mod_Declaration::ObjetCourantSauve;
+    BordureObjet(mod_Declaration::Objets[size_t(index)]);
 }
 
 void ReinitialiserBordure() {}

@@ -35,6 +35,10 @@ void ProcedureVide(const QString& nomFichier);
 // follow mod_Declaration::Zoom. It works on records and regions only (no
 // widget, no dialog), so the worker thread may reach it too.
 void CreerRegion();
+// The same for object index alone: what CreerRegion gives when no other
+// object changed since the last one (a shape just added). An index outside
+// the array changes nothing.
+void CreerRegionObjet(int16_t index);
 // Rebuilds the tabs and indent markers of every text frame at the current
 // zoom (after a zoom change), nothing else.
 void CreerRegionsCadre();

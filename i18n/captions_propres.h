@@ -83,6 +83,12 @@ inline constexpr int32_t PremierePressePapierTexte = 2300;
 inline constexpr int32_t CaracteresRemplaces = 2300; // pasted characters a text cannot store became '?'
 inline constexpr int32_t DernierePressePapierTexte = 2300;
 
+// A block from 2340 for glyph typing: the prompt shown when the tool is left.
+inline constexpr int32_t PremiereGlyphes = 2340;
+inline constexpr int32_t TitreFinGlyph = 2340;
+inline constexpr int32_t QuestionFinGlyph = 2341;
+inline constexpr int32_t DerniereGlyphes = 2341;
+
 // Keeps the own messages of a caption table just read from a language file
 // (its entries from Premiere on); a message the file lacks or leaves blank
 // keeps its French text.
@@ -101,6 +107,7 @@ const std::vector<QString>& TextesFrancaisRetouche();
 const std::vector<QString>& TextesFrancaisChemins();
 const std::vector<QString>& TextesFrancaisSaisie();
 const std::vector<QString>& TextesFrancaisPeinture();
+const std::vector<QString>& TextesFrancaisGlyphes();
 
 } // namespace captions_propres
 

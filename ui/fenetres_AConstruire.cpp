@@ -55,18 +55,6 @@ void AfficherEnfant(QWidget* owner) {
 } // namespace frm_About
 
 
-namespace frm_CarSpe {
-void AfficherEnfant(QWidget* owner, int droite, int bas) {
-    Q_UNUSED(owner);
-    Q_UNUSED(droite);
-    Q_UNUSED(bas);
-    QB_NOT_BUILT_NAMED("frm_CarSpe::AfficherEnfant");
-}
-void Decharger() {
-    QB_NOT_BUILT_NAMED("frm_CarSpe::Decharger");
-}
-} // namespace frm_CarSpe
-
 namespace frm_Miroir {
 void AfficherModal(QWidget* owner) {
     Q_UNUSED(owner);

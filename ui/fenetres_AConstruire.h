@@ -20,12 +20,6 @@ namespace frm_ICC { void AfficherEnfant(QWidget* owner); }         // the displa
 namespace frm_Alignement { void AfficherEnfant(QWidget* owner); }
 namespace frm_TraceDefColor { void AfficherEnfant(QWidget* owner); } // colours of the vectorisation
 namespace frm_About { void AfficherEnfant(QWidget* owner); }
-// The special-character picker, placed at (x, y) in owner's coordinates
-// less its own size (the caller gives the lower-right corner to keep).
-namespace frm_CarSpe {
-void AfficherEnfant(QWidget* owner, int droite, int bas);
-void Decharger();
-} // namespace frm_CarSpe
 
 // Modal windows.
 namespace frm_Miroir { void AfficherModal(QWidget* owner); }    // mirrored facing pages

@@ -144,7 +144,7 @@ void frm_SVG::EntrerMode(int32_t M) {
         mod_Tracer::Redessiner(false);
         break;
     case OutilGlyphe:
-        mod_Glyph::DebuterGlyphes();
+        mod_Glyph::DemarrerGlyph();
         RetablirFocus();
         if (!vb::IsTrue(D::Preferences.TipGlyphMasque)) FenetresOutilsAVenir(); // frm_TipGlyph
         break;

@@ -229,6 +229,12 @@ void frm_SVG::ConnecterServicesFenetre() {
     s.SelectionnerPoliceCourante = [this] {
         QMetaObject::invokeMethod(this, [this] { mod_InitialisationDestruction::RemplirComboPolices(FontCombo); });
     };
+    s.PolicesListees = [this] {
+        QStringList familles;
+        if (FontCombo)
+            for (int i = 0; i < FontCombo->count(); ++i) familles << FontCombo->itemText(i);
+        return familles;
+    };
     s.ActualiserEtatsCommandes = [this] { CommandBars->UpdateControlsSoon(); };
     // The tab switch, panes and controls of the command rows.
     s.OngletSelectionne = [this](int32_t onglet) {
@@ -312,6 +318,7 @@ void frm_SVG::DeconnecterServicesFenetre() {
     s.MarquerListeRubanModifiee = nullptr;
     s.AfficherTexteEtat = nullptr;
     s.SelectionnerPoliceCourante = nullptr;
+    s.PolicesListees = nullptr;
     s.ActualiserEtatsCommandes = nullptr;
     s.OngletSelectionne = nullptr;
     s.GelerAffichage = nullptr;

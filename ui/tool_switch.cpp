@@ -121,7 +121,7 @@ void QuitterMode(int32_t precedent, bool SansQuestion) {
         break;
     case OutilRemplissage: mod_PreparationFinir::QuitterModeDegrade(); break;
     case OutilTransparence: mod_PreparationFinir::QuitterModeTransparence(); break;
-    case OutilGlyphe: mod_Glyph::TerminerGlyphes(); break;
+    case OutilGlyphe: mod_Glyph::QuitterGlyph(); break;
     case OutilTransformation:
         mod_CreerPathRegionBorder::ReinitialiserBordure();
         mod_TransformationNonLineaire::QuitterTNL();

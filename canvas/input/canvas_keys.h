@@ -29,6 +29,10 @@ void ToucheAgrandirReduire(int16_t KeyCode);
 void ToucheTexte(int16_t KeyCode, int16_t Shift);
 void ToucheCellule(int16_t KeyCode, int16_t Shift);
 void ToucheGlyphe(int16_t KeyCode, int16_t Shift);
+// A character format chosen while nothing was selected goes to the character
+// typed now, where it can: into the run at the caret, or a run of its own at
+// the end of the text (cellule: the current cell's characters).
+void AppliquerFormatEnAttente(bool cellule);
 // Key-up after the pane keys: returns false when step 1 (Shift held in the
 // blend sub-mode) ended it before anything was cleared.
 bool RelachementAvantPanneaux(int16_t Shift);

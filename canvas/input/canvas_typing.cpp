@@ -64,8 +64,8 @@ void PagePrecedenteSuivante(int16_t KeyCode) {
     else if (KeyCode == VK_PRIOR && D::PageCourante > 1) mod_Pages::AllerPage(D::PageCourante - 1, true, false);
 }
 
-// A character format chosen while nothing was selected goes to the
-// character typed now, where it can.
+} // namespace
+
 void AppliquerFormatEnAttente(bool cellule) {
     const int32_t n = D::ObjetCourant;
     std::vector<RunTexte>* runs = RunsEdites(cellule);
@@ -102,7 +102,8 @@ void AppliquerFormatEnAttente(bool cellule) {
     if (!cellule) {
         // Without a laid-out entry for the character before the caret, the
         // paragraph mark moves into the new run and the text goes before it.
-        const int32_t avant = (*runs)[size_t(ancien)].Debut + courant.Longueur - 1;
+        // (courant went with the runs' old storage when the run was added.)
+        const int32_t avant = (*runs)[size_t(ancien)].Debut + (*runs)[size_t(ancien)].Longueur - 1;
         const bool enLigne = avant >= 0 && size_t(avant) < D::FinParagrapheCaractere.size();
         if (!enLigne) {
             RunTexte& vieux = (*runs)[size_t(ancien)];
@@ -115,6 +116,8 @@ void AppliquerFormatEnAttente(bool cellule) {
     formater(r);
     D::FormatEnAttente = vb::False;
 }
+
+namespace {
 
 // Types the key. Returns false when the key gives no character to type
 // (nothing is redrawn then).

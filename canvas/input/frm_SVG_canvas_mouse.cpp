@@ -118,12 +118,13 @@ std::optional<QRectF> BornesDeplacement() {
 void frm_SVG::picDraw_MouseDown(int16_t Button, int16_t Shift, float X, float Y) {
     if (!D::OuvertureTerminee) return;
     D::FocusCanevas = vb::True;
+    // The special-character window's font list no longer holds the wheel.
+    D::FocusPolicesCarSpe = vb::False;
     D::ModificateurAuClic = Shift != 0 ? vb::True : vb::False;
     if (D::ModeOutil == OutilGlyphe) {
+        // The next block of glyphs starts at this point (mod_Glyph::CreerGlyph).
         D::SourisDepartX = Arrondi(X);
         D::SourisDepartY = Arrondi(Y);
-        // The glyph line restarts at this anchor with glyph typing.
-        QB_NOT_BUILT();
         return;
     }
     if (D::Occupe || D::ActionEnCours || Vrai(D::Effet3DEnCours)) return;

@@ -25,6 +25,7 @@
 #include "platform/not_built.h"
 #include "support/numbered_captions.h"
 #include "text/text_commands.h"
+#include "ui/frm_CarSpe.h"
 #include "ui/frm_SVG.h"
 #include "ui/help_commands.h"
 #include "ui/state_dialogs.h"
@@ -32,6 +33,7 @@
 #include "ui/state_shell.h"
 #include "vector/shape_commands.h"
 
+#include <QCoreApplication>
 #include <QDesktopServices>
 #include <QFontComboBox>
 #include <QMainWindow>
@@ -420,12 +422,12 @@ TEST_F(MoreCommandRowsTest, CharacterAttributesInATextObject) {
     EXPECT_EQ(vide.Runs[0].NomPolice, PoliceCourante);
     EXPECT_EQ(journal, Visible({"frm_SVG.Redessiner"}));
 
-    // Glyph typing only tells its hook; other tools only keep the attribute.
+    // Glyph typing only keeps the attribute for the next glyph, as other tools do.
     ModeOutil = 15;
     journal.clear();
     Run(ids::Underline);
     Run(ids::FontSize, qb::ControlType::ComboBox, 0, "10");
-    EXPECT_EQ(journal, Visible({"mod_Glyph::ChangerPoliceGlyph"}));
+    EXPECT_TRUE(journal.empty());
     EXPECT_FLOAT_EQ(TailleCourante, 10.0F);
 }
 
@@ -512,15 +514,19 @@ TEST_F(MoreCommandRowsTest, TextToolEnvelopeAndHelpRows) {
     Run(1661);
     EXPECT_EQ(TypeTNL, 1);
 
+    // The special-character window opens, then closes.
     CaracteresSpeciauxOuverts = vb::False;
     SourisDepartX = 5;
     journal.clear();
     Run(ids::SpecialCharacters);
     EXPECT_EQ(SourisDepartX, 0);
-    CaracteresSpeciauxOuverts = vb::True;
+    EXPECT_NE(frm_CarSpe::Instance(), nullptr);
+    EXPECT_TRUE(CaracteresSpeciauxOuverts);
     Run(ids::SpecialCharacters);
-    CaracteresSpeciauxOuverts = vb::False;
-    EXPECT_EQ(journal, Visible({"frm_CarSpe::AfficherEnfant", "frm_CarSpe::Decharger"}));
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_EQ(frm_CarSpe::Instance(), nullptr);
+    EXPECT_FALSE(CaracteresSpeciauxOuverts);
+    EXPECT_TRUE(journal.empty());
 
     PanneauActif = QStringLiteral("Texte");
     Run(ids::KeyboardShortcuts);
