@@ -31,6 +31,7 @@
 #include "ui/bascule_bordure.h"
 #include "ui/cScrollBars.h"
 #include "ui/frm_Controles.h"
+#include "ui/frm_SVG_strips.h"
 #include "ui/mod_Format.h"
 #include "ui/mod_Repere.h"
 #include "ui/mod_Vignette.h"
@@ -263,6 +264,9 @@ void frm_SVG::ConnecterServicesFenetre() {
         if (Controles && Controles->SliderLineSpace) Controles->SliderLineSpace->SetPosition(interligne);
     };
     s.ActuCouleurs = [this](bool tout) { ActuCouleurs(tout); };
+    s.MettreCurseurAZero = [this](const QString& curseur) {
+        numeric_strip::MettreAZero(*this, findChild<qb::Slider*>(QStringLiteral("Slider") + curseur));
+    };
     s.ActuColorSelectionVisible = [this] { ActuColorSelectionVisible(); };
     // The attributes pane's border-colour button drives the toggle of the
     // same ribbon set: images 1 then 0 take the pane's look, then the swatches.
@@ -319,6 +323,7 @@ void frm_SVG::DeconnecterServicesFenetre() {
     s.ModifierTexteCommande = nullptr;
     s.ReglerInterligne = nullptr;
     s.ActuCouleurs = nullptr;
+    s.MettreCurseurAZero = nullptr;
     s.ActuColorSelectionVisible = nullptr;
     s.AfficherModeCouleurBordure = nullptr;
 }
