@@ -30,7 +30,8 @@ namespace D = mod_Declaration;
 namespace {
 
 // Family 0's filters with a window or a preparation of their own.
-constexpr int32_t FiltreBalance = 1, FiltreHistogramme = 2, FiltreClairFonce = 6, FiltreEgaliseur = 7;
+constexpr int32_t FiltreContraste = 0, FiltreBalance = 1, FiltreHistogramme = 2, FiltreGammaCouleurs = 3;
+constexpr int32_t FiltreSaturationCouleurs = 4, FiltreVibrance = 5, FiltreClairFonce = 6, FiltreEgaliseur = 7;
 constexpr int32_t FiltreFlouSource = 9, FiltreDetail = 10, FiltreLentille = 11, FiltreCourbes = 12;
 constexpr int32_t FiltreNiveaux = 13, FiltreCorrectionSelective = 14;
 
@@ -62,15 +63,19 @@ void ApercuDiffere(bool parametre) {
     if (parametre) main_window::DemarrerTimerFiltre();
 }
 
+// data made again, all zero, for W x H. An array of that size already held
+// (the undo state's pixels, the previous filter's) is cleared in place: a
+// fresh picture-sized block costs its page faults on every filter choice.
 void RefaireTableauTravail() {
-    std::vector<uint8_t>().swap(D::data);
-    if (D::ImageLargeur > 0 && D::ImageHauteur > 0)
-        D::data.assign(size_t(D::ImageLargeur) * 4 * size_t(D::ImageHauteur) + 1, 0);
+    if (D::ImageLargeur <= 0 || D::ImageHauteur <= 0) return std::vector<uint8_t>().swap(D::data);
+    const size_t taille = size_t(D::ImageLargeur) * 4 * size_t(D::ImageHauteur) + 1;
+    if (D::data.size() != taille) std::vector<uint8_t>().swap(D::data);
+    D::data.assign(taille, 0);
 }
 
 void PreparerFamille0(int32_t filtre) {
     switch (filtre) {
-    case 0: RemettreAZero({RContraste, RGamma, RBrillance}); break;
+    case FiltreContraste: RemettreAZero({RContraste, RGamma, RBrillance}); break;
     case FiltreBalance:
         RemettreAZero({RDeltaL, RDeltaA, RDeltaB});
         if (!vb::IsTrue(D::Preferences.TipBalanceMasque)) frm_TipBalance::AfficherModal();
@@ -81,9 +86,9 @@ void PreparerFamille0(int32_t filtre) {
         ApercuDiffere(D::NiveauEtirement.load() != 0);
         break;
     }
-    case 3: RemettreAZero({RGamma, RRouge, RVert, RBleu}); break;
-    case 4: RemettreAZero({RBrillance, RSaturation, RRouge, RVert, RBleu}); break;
-    case 5: {
+    case FiltreGammaCouleurs: RemettreAZero({RGamma, RRouge, RVert, RBleu}); break;
+    case FiltreSaturationCouleurs: RemettreAZero({RBrillance, RSaturation, RRouge, RVert, RBleu}); break;
+    case FiltreVibrance: {
         busy_cursor::CurseurAttenteTemporaire attente;
         mod_Filtre::AppliquerVibrance();
         break;

@@ -3,6 +3,7 @@
 // reduced copies, pixel arrays), beside its anchor, memcpy of the same number
 // of picture-sized copies in the same run.
 #include "app/bench_app.h"
+#include "canvas/state_view.h"
 #include "core/state_resources.h"
 #include "document/mod_PreparationFinir.h"
 #include "document/mod_UndoRedoImage.h"

@@ -13,14 +13,17 @@
 #include "document/tool_modes.h"
 #include "filters/state_filters.h"
 #include "platform/command_bars.h"
+#include "platform/slider.h"
 #include "support/picture_fixtures.h"
 #include "support/window_fixture.h"
 #include "ui/frm_Accueil.h"
+#include "ui/frm_SVG_strips.h"
 #include "ui/state_dialogs.h"
 #include "ui/state_shell.h"
 #include "ui/tool_switch.h"
 
 #include <QFileInfo>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QTabBar>
 #include <QTest>
@@ -118,6 +121,14 @@ TEST_F(PixelToolsRoadTest, EachToolHoldsItsBuffersAndThePictureIsSaved) {
     EXPECT_EQ(D::DataRoot.size(), plein);
     EXPECT_EQ(D::data.size(), plein);
     EXPECT_TRUE(D::NiveauxOuvert);
+    // The contrast filter afterwards closes the levels and starts neutral.
+    window->SliderContraste->SetPosition(30);
+    D::Contraste = 30;
+    Commande(40020);
+    EXPECT_FALSE(D::NiveauxOuvert);
+    EXPECT_EQ(D::Contraste.load(), 0);
+    EXPECT_EQ(window->SliderContraste->Position(), 0);
+    EXPECT_EQ(window->cnrContrasteTB->txt->text(), QStringLiteral("0"));
 
     // Leaving the picture mode writes the picture; the saved project reopens with it.
     qb::CommandBarControl* selection = window->CommandBars->FindControl(5, 2000);
