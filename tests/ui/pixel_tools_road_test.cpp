@@ -83,6 +83,9 @@ TEST_F(PixelToolsRoadTest, EachToolHoldsItsBuffersAndThePictureIsSaved) {
     QTest::mouseClick(onglets, Qt::LeftButton, {}, onglets->tabRect(tool_switch::OngletRetouche).center());
     QCoreApplication::processEvents();
     ASSERT_EQ(D::ModeOutil, OutilRetouche);
+    // The standard brush, whatever an earlier test chose.
+    D::ModePinceau = D::ModePinceauPrecedent = 0;
+    D::TypePinceau = 0;
 
     struct Etape {
         int32_t commande, sousMode;
@@ -130,12 +133,16 @@ TEST_F(PixelToolsRoadTest, EachToolHoldsItsBuffersAndThePictureIsSaved) {
     EXPECT_EQ(window->SliderContraste->Position(), 0);
     EXPECT_EQ(window->cnrContrasteTB->txt->text(), QStringLiteral("0"));
 
-    // Leaving the picture mode writes the picture; the saved project reopens with it.
+    // Leaving the picture mode writes the picture and closes the filter's
+    // window; the saved project reopens with the picture.
+    Commande(40033);
+    ASSERT_TRUE(D::NiveauxOuvert);
     qb::CommandBarControl* selection = window->CommandBars->FindControl(5, 2000);
     ASSERT_NE(selection, nullptr);
     selection->Execute();
     QCoreApplication::processEvents();
     ASSERT_EQ(D::ModeOutil, OutilSelection);
+    EXPECT_FALSE(D::NiveauxOuvert);
     const QString projet = home.root() + "/outils.qbt";
     script.answerFile(projet);
     QTest::keyClick(window->picDraw, Qt::Key_S, Qt::ControlModifier);
