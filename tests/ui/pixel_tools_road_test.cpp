@@ -72,6 +72,12 @@ protected:
 };
 
 TEST_F(PixelToolsRoadTest, EachToolHoldsItsBuffersAndThePictureIsSaved) {
+    // Picture mode opens on the quick selection with the standard brush and
+    // no buffer held, whatever an earlier test in the same run left.
+    mod_PreparationFinir::LibererTampons();
+    D::SousModeOutil = D::SousModePrecedent = RetoucheSelection;
+    D::ModePinceau = D::ModePinceauPrecedent = 0;
+    D::TypePinceau = 0;
     const QString fichier = home.root() + "/photo.png";
     const QImage photo = qbtest::MotifCouleurs(kW, kH);
     ASSERT_TRUE(photo.save(fichier));
@@ -83,9 +89,6 @@ TEST_F(PixelToolsRoadTest, EachToolHoldsItsBuffersAndThePictureIsSaved) {
     QTest::mouseClick(onglets, Qt::LeftButton, {}, onglets->tabRect(tool_switch::OngletRetouche).center());
     QCoreApplication::processEvents();
     ASSERT_EQ(D::ModeOutil, OutilRetouche);
-    // The standard brush, whatever an earlier test chose.
-    D::ModePinceau = D::ModePinceauPrecedent = 0;
-    D::TypePinceau = 0;
 
     struct Etape {
         int32_t commande, sousMode;
