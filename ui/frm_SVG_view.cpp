@@ -265,7 +265,9 @@ void frm_SVG::ConnecterServicesFenetre() {
     };
     s.ActuCouleurs = [this](bool tout) { ActuCouleurs(tout); };
     s.MettreCurseurAZero = [this](const QString& curseur) {
-        numeric_strip::MettreAZero(*this, findChild<qb::Slider*>(QStringLiteral("Slider") + curseur));
+        // By the strips' own table: other panes have sliders of the same names.
+        for (const BandeNumerique::Definition& d : numeric_strip::Definitions())
+            if (curseur == QLatin1String(d.suffixe)) numeric_strip::MettreAZero(*this, this->*d.curseur);
     };
     s.ActuColorSelectionVisible = [this] { ActuColorSelectionVisible(); };
     // The attributes pane's border-colour button drives the toggle of the
