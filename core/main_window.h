@@ -150,6 +150,9 @@ struct ServicesFenetre {
     Action CacherInfoPanneaux;
     Action CacherInfoFiltreMasque;
     Action DemarrerTimerFiltre;
+    // A colour slider of the tool options (named by its suffix: "Contraste",
+    // "DeltaL" ...) back at 0 with its box showing "0".
+    std::function<void(const QString& curseur)> MettreCurseurAZero;
     Action ActuColorSelectionVisible;
     Action cmdPicker_Click;
     // The hue and colour strips (and with true the colour pane) show the

@@ -129,7 +129,9 @@ void ActualiserListeMode();
 // window asks 918 and closes), then, still in picture mode and unless
 // SauterPreparation, frees what the new tool does not use, sets up
 // SousModeOutil and records it as SousModePrecedent. SansFin true sets up
-// only (the entry into picture mode).
+// only (the entry into picture mode). A tool whose picture-sized buffers
+// cannot be had is refused with one message before anything is torn down:
+// SousModeOutil goes back to the open tool (to the quick selection on entry).
 void Finir(bool SansFin);
 // The set-ups of the pixel selection and of the 3D handles.
 void PreparerSelection();

@@ -4,6 +4,7 @@
 #include "document/mod_PreparationFinir.h"
 
 #include "core/PreferencesFichier.h"
+#include "core/main_window.h"
 #include "core/state_preferences.h"
 #include "core/state_resources.h"
 #include "document/busy_cursor.h"
@@ -19,6 +20,9 @@
 #include "ui/state_dialogs.h"
 #include "ui/state_shell.h"
 
+#include <atomic>
+#include <initializer_list>
+
 namespace mod_PreparationFinir {
 
 namespace D = mod_Declaration;
@@ -26,29 +30,73 @@ namespace D = mod_Declaration;
 namespace {
 
 // Family 0's filters with a window or a preparation of their own.
-constexpr int32_t FiltreBalance = 1, FiltreHistogramme = 2, FiltreClairFonce = 6, FiltreEgaliseur = 7;
+constexpr int32_t FiltreContraste = 0, FiltreBalance = 1, FiltreHistogramme = 2, FiltreGammaCouleurs = 3;
+constexpr int32_t FiltreSaturationCouleurs = 4, FiltreVibrance = 5, FiltreClairFonce = 6, FiltreEgaliseur = 7;
 constexpr int32_t FiltreFlouSource = 9, FiltreDetail = 10, FiltreLentille = 11, FiltreCourbes = 12;
 constexpr int32_t FiltreNiveaux = 13, FiltreCorrectionSelective = 14;
 
+// Family 7's colour-shift effects.
+constexpr int32_t EffetGammaCouleurs = 6, EffetCouleurs = 7;
+
+// A colour adjustment and the tool-options slider that shows it.
+struct Reglage {
+    std::atomic<int32_t>* valeur;
+    const char* curseur;
+};
+const Reglage RContraste{&D::Contraste, "Contraste"}, RGamma{&D::Gamma, "Gamma"};
+const Reglage RBrillance{&D::Brillance, "Brillance"}, RSaturation{&D::Saturation, "Saturation"};
+const Reglage RRouge{&D::CorrectionRouge, "Red"}, RVert{&D::CorrectionVert, "Green"};
+const Reglage RBleu{&D::CorrectionBleu, "Blue"};
+const Reglage RDeltaL{&D::DeltaL, "DeltaL"}, RDeltaA{&D::DeltaA, "DeltaA"}, RDeltaB{&D::DeltaB, "DeltaB"};
+
+// A new filter starts neutral: its values, sliders and boxes at 0.
+void RemettreAZero(std::initializer_list<Reglage> reglages) {
+    for (const Reglage& r : reglages) {
+        r.valeur->store(0);
+        if (const auto& mettre = main_window::Services().MettreCurseurAZero) mettre(QLatin1String(r.curseur));
+    }
+}
+
+// The filters whose ribbon parameter is already set preview through the
+// debounced timer instead of computing at once.
+void ApercuDiffere(bool parametre) {
+    if (parametre) main_window::DemarrerTimerFiltre();
+}
+
+// data made again, all zero, for W x H. An array of that size already held
+// (the undo state's pixels, the previous filter's) is cleared in place: a
+// fresh picture-sized block costs its page faults on every filter choice.
 void RefaireTableauTravail() {
-    std::vector<uint8_t>().swap(D::data);
-    if (D::ImageLargeur > 0 && D::ImageHauteur > 0)
-        D::data.assign(size_t(D::ImageLargeur) * 4 * size_t(D::ImageHauteur) + 1, 0);
+    if (D::ImageLargeur <= 0 || D::ImageHauteur <= 0) return std::vector<uint8_t>().swap(D::data);
+    const size_t taille = size_t(D::ImageLargeur) * 4 * size_t(D::ImageHauteur) + 1;
+    if (D::data.size() != taille) std::vector<uint8_t>().swap(D::data);
+    D::data.assign(taille, 0);
 }
 
 void PreparerFamille0(int32_t filtre) {
     switch (filtre) {
+    case FiltreContraste: RemettreAZero({RContraste, RGamma, RBrillance}); break;
     case FiltreBalance:
+        RemettreAZero({RDeltaL, RDeltaA, RDeltaB});
         if (!vb::IsTrue(D::Preferences.TipBalanceMasque)) frm_TipBalance::AfficherModal();
         break;
     case FiltreHistogramme: {
         busy_cursor::CurseurAttenteTemporaire attente;
         mod_Filtre::CalculerHistogramme();
+        ApercuDiffere(D::NiveauEtirement.load() != 0);
+        break;
+    }
+    case FiltreGammaCouleurs: RemettreAZero({RGamma, RRouge, RVert, RBleu}); break;
+    case FiltreSaturationCouleurs: RemettreAZero({RBrillance, RSaturation, RRouge, RVert, RBleu}); break;
+    case FiltreVibrance: {
+        busy_cursor::CurseurAttenteTemporaire attente;
+        mod_Filtre::AppliquerVibrance();
         break;
     }
     case FiltreClairFonce: {
         busy_cursor::CurseurAttenteTemporaire attente;
         mod_Filtre::AppliquerContrasteLocal();
+        ApercuDiffere(D::NiveauClair.load() != 0 || D::NiveauFonce.load() != 0);
         break;
     }
     case FiltreEgaliseur: {
@@ -57,7 +105,10 @@ void PreparerFamille0(int32_t filtre) {
         break;
     }
     case FiltreFlouSource: mod_Filtre::FlouterTampon(); break;
-    case FiltreDetail: mod_Filtre::DefinirGammasFixes(); break;
+    case FiltreDetail:
+        mod_Filtre::DefinirGammasFixes();
+        ApercuDiffere(D::NiveauDetail.load() != 0);
+        break;
     case FiltreLentille:
         // The lens preview is costly: with a neutral parameter nothing shows.
         if (D::NiveauLentille.load() != 0) {
@@ -119,6 +170,10 @@ void PreparerFiltre() {
         ReinitialiserNoirBlanc();
     else if (D::FamilleFiltre == 7 && D::FiltreEffet == 4)
         ChargerImageImagerie();
+    else if (D::FamilleFiltre == 7 && D::FiltreEffet == EffetGammaCouleurs)
+        RemettreAZero({RGamma, RRouge, RVert, RBleu});
+    else if (D::FamilleFiltre == 7 && D::FiltreEffet == EffetCouleurs)
+        RemettreAZero({RRouge, RVert, RBleu});
     D::FamilleFiltrePrecedente = D::FamilleFiltre;
     RefaireTableauTravail();
 }
@@ -126,7 +181,9 @@ void PreparerFiltre() {
 void ReinitialiserNoirBlanc() {
     D::RougeRemplissage = D::VertRemplissage = D::BleuRemplissage = 0;
     D::CouleurRemplissage = 0;
+    D::RougeFond = D::VertFond = D::BleuFond = 255;
     D::CouleurFond = 0xFFFFFF;
+    main_window::ActuCouleurs(false);
 }
 
 void ChargerImageImagerie() {

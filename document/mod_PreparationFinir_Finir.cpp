@@ -7,6 +7,7 @@
 #include "brushes/mod_BrosseSub.h"
 #include "brushes/mod_Curseur.h"
 #include "brushes/mod_Pinceau.h"
+#include "brushes/state_brushes.h"
 #include "canvas/mod_Tracer.h"
 #include "canvas/state_canvas.h"
 #include "canvas/state_view.h"
@@ -20,6 +21,7 @@
 #include "document/mod_UndoRedo.h"
 #include "document/mod_UndoRedoImage.h"
 #include "document/mod_UndoRedoPinceau.h"
+#include "document/state_clipboard.h"
 #include "document/state_retouche.h"
 #include "document/state_transformation.h"
 #include "document/state_undo.h"
@@ -30,8 +32,10 @@
 #include "filters/mod_Fusion.h"
 #include "filters/mod_Mask.h"
 #include "filters/state_filters.h"
+#include "i18n/captions_propres.h"
 #include "i18n/mod_Caption.h"
 #include "platform/dialogs.h"
+#include "platform/pixel_memory.h"
 #include "platform/vb_numbers.h"
 #include "ui/frm_Vignette.h"
 #include "ui/state_shell.h"
@@ -253,9 +257,43 @@ void MontrerBoutonsRejeu() {
         if (QWidget* bouton = volet->findChild<QWidget*>(QLatin1String(nom))) bouton->setVisible(visibles);
 }
 
+// How many picture-sized buffers (4 bytes a pixel) a set-up makes beside the
+// working picture: the backup copy, the pixel arrays, the stroke bitmap.
+int64_t CopiesPleineTaille(int32_t sousMode) {
+    switch (sousMode) {
+    case RetoucheFiltre: return 3;
+    case RetouchePinceau:
+    case RetoucheMasque:
+    case RetoucheMasqueFusion: return 2;
+    case RetoucheMotif:
+    case RetoucheBiseau:
+    case RetouchePinceauSimple:
+    case RetoucheDetourage:
+    case RetoucheEffet3D: return 1;
+    default: return 0;
+    }
+}
+
+bool TamponsDisponibles(int32_t sousMode) {
+    const int64_t w = D::ImageLargeur, h = D::ImageHauteur, copies = CopiesPleineTaille(sousMode);
+    if (copies == 0 || w <= 0 || h <= 0) return true;
+    return qb::MemoireDisponible(size_t(copies * w * h * 4));
+}
+
+// A tool whose buffers the picture is too large for is not entered: the open
+// one stays (on entering picture mode, the quick selection, which needs none).
+bool RefuserOutilTropGrand(bool SansFin) {
+    if (D::ModeOutil != OutilRetouche || vb::IsTrue(D::SauterPreparation) || TamponsDisponibles(D::SousModeOutil))
+        return false;
+    vb::MsgBox(captions_propres::Texte(captions_propres::CalqueTropGrand), vb::vbOKOnly);
+    D::SousModeOutil = SansFin ? RetoucheSelection : D::SousModePrecedent;
+    return !SansFin;
+}
+
 } // namespace
 
 void Finir(bool SansFin) {
+    if (RefuserOutilTropGrand(SansFin)) return;
     if (!SansFin) {
         Demonter(D::SousModePrecedent);
         if (D::ModeOutil != OutilRetouche) return;
@@ -294,7 +332,9 @@ void PreparerCoins3D() {
     D::Coins3D = {QPoint(x, y), QPoint(x + l, y), QPoint(x + l, y + h), QPoint(x, y + h)};
     // The three angles at 0 and the scale at 100.
     D::AnglesEffet3D = {0, 0, 0, 100};
+    D::PremierPointFait = vb::False;
     mod_Tracer::Redessiner(false);
+    mod_Tracer::DessinerCalqueImage();
 }
 
 } // namespace mod_PreparationFinir

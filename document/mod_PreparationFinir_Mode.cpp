@@ -197,6 +197,9 @@ void FinirEffet(bool SansEffet3D, bool Remplacer) {
         FinirEffet3D();
         if (!vb::IsTrue(D::Effet3DApplique)) return;
     }
+    // The filter's own windows and the colour reduction's slots go with the mode.
+    FermerFenetresReglage(-1, -1);
+    ViderImagesImagerie();
     if (vb::IsTrue(D::EditionMasque)) mod_Mask::FermerEditionMasque();
     if (vb::IsTrue(D::EditionFusion)) mod_Fusion::FermerEditionFusion();
     const bool ecrit = valider && sous != RetoucheEffet3D && EnregistrerImageObjet();

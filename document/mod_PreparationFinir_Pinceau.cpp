@@ -81,6 +81,7 @@ void ReinitialiserCouleurs(int32_t g) {
     CreerImageBlanche();
     D::RougeRemplissage = D::VertRemplissage = D::BleuRemplissage = g;
     D::CouleurRemplissage = uint32_t(g) | uint32_t(g) << 8 | uint32_t(g) << 16;
+    D::RougeFond = D::VertFond = D::BleuFond = 255;
     D::CouleurFond = 0xFFFFFF;
     main_window::ActuCouleurs(true);
     mod_Curseur::ChoisirCurseur();

@@ -31,6 +31,7 @@
 #include "ui/bascule_bordure.h"
 #include "ui/cScrollBars.h"
 #include "ui/frm_Controles.h"
+#include "ui/frm_SVG_strips.h"
 #include "ui/mod_Format.h"
 #include "ui/mod_Repere.h"
 #include "ui/mod_Vignette.h"
@@ -269,6 +270,11 @@ void frm_SVG::ConnecterServicesFenetre() {
         if (Controles && Controles->SliderLineSpace) Controles->SliderLineSpace->SetPosition(interligne);
     };
     s.ActuCouleurs = [this](bool tout) { ActuCouleurs(tout); };
+    s.MettreCurseurAZero = [this](const QString& curseur) {
+        // By the strips' own table: other panes have sliders of the same names.
+        for (const BandeNumerique::Definition& d : numeric_strip::Definitions())
+            if (curseur == QLatin1String(d.suffixe)) numeric_strip::MettreAZero(*this, this->*d.curseur);
+    };
     s.ActuColorSelectionVisible = [this] { ActuColorSelectionVisible(); };
     // The attributes pane's border-colour button drives the toggle of the
     // same ribbon set: images 1 then 0 take the pane's look, then the swatches.
@@ -326,6 +332,7 @@ void frm_SVG::DeconnecterServicesFenetre() {
     s.ModifierTexteCommande = nullptr;
     s.ReglerInterligne = nullptr;
     s.ActuCouleurs = nullptr;
+    s.MettreCurseurAZero = nullptr;
     s.ActuColorSelectionVisible = nullptr;
     s.AfficherModeCouleurBordure = nullptr;
 }

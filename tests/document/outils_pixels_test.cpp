@@ -18,8 +18,10 @@
 #include "filters/state_filters.h"
 #include "platform/dialogs.h"
 #include "platform/not_built.h"
+#include "platform/pixel_memory.h"
 #include "platform/vb_numbers.h"
 #include "support/temp_home.h"
+#include "ui/frm_Vignette.h"
 #include "ui/state_dialogs.h"
 #include "ui/state_shell.h"
 
@@ -29,6 +31,7 @@
 #include <QImage>
 #include <QPainter>
 #include <algorithm>
+#include <memory>
 #include <set>
 #include <string>
 
@@ -73,6 +76,7 @@ protected:
         qb::SetNotBuiltJournal(&journal_);
     }
     void TearDown() override {
+        qb::SetMemoryLimitForTests(0);
         qb::SetNotBuiltJournal(nullptr);
         P::LibererTampons();
         main_window::Services() = ServicesFenetre{};
@@ -142,21 +146,30 @@ TEST_F(OutilsPixels, EachToolFreesWhatItDoesNotUse) {
     const Cas cas[] = {
         {0, 0, 0, 0, plus(plus(cinq, apercus), {"PixelSelected"})},
         {1, 0, 6, 0, plus(communPinceau, {"PixelSelected", "DataRoot", "pincGraphics", "pincImage", "curImageGraphics"})},
+        {1, 0, 0, 0,
+         plus(communPinceau, {"PixelSelected", "DataRoot", "pincGraphics", "pincImage", "curImageBlanche",
+                              "curImageBlancheGraphics"})},
         {1, 0, 3, 0,
          plus(communPinceau, {"PixelSelected", "DataRoot", "pincGraphics", "pincImage", "curImageBlanche",
                               "curImageBlancheGraphics"})},
         {1, 1, 0, 0, plus(communPinceau, cinq)},
         {1, 2, 0, 3, plus(communPinceau, {"curImageGraphics", "curImageBlanche", "curImageBlancheGraphics"})},
         {1, 2, 0, 1, plus(communPinceau, {"curImageGraphics", "pincGraphics", "pincImage", "PixelSelected"})},
+        {1, 3, 0, 0, plus(communPinceau, cinq)},
+        {1, 4, 0, 0, plus(communPinceau, cinq)},
+        {1, 5, 0, 0, plus(communPinceau, cinq)},
         {1, 6, 0, 0, plus(plus(communPinceau, cinq), {"PixelSelected"})},
         {1, 7, 0, 0, plus(communPinceau, {"PixelSelected", "curImageGraphics", "pincGraphics", "pincImage"})},
         {1, 8, 0, 0, plus(communPinceau, {"curImageGraphics", "curImageBlanche", "curImageBlancheGraphics"})},
         {1, 9, 0, 0, communPinceau},
+        {1, 10, 0, 0, communPinceau},
         {1, 11, 0, 0, communPinceau},
         {2, 0, 0, 0, plus(cinq, apercus)},
         {3, 0, 0, 0, cinq},
         {4, 0, 0, 0, plus(cinq, apercus)},
+        {5, 0, 0, 0, plus(cinq, apercus)},
         {6, 0, 0, 0, plus(plus(cinq, apercus), {"PixelSelected"})},
+        {7, 0, 0, 0, plus(cinq, apercus)},
         {8, 0, 0, 0, plus(cinq, {"sPixelSelected", "sData", "DataApercu"})},
         {9, 0, 0, 0, plus(plus(cinq, apercus), {"PixelSelected"})},
         {10, 0, 0, 0, plus(plus(cinq, apercus), {"sImage"})},
@@ -236,6 +249,54 @@ TEST_F(OutilsPixels, TheMaskFilterWindowClosesWhateverTheAnswer) {
         EXPECT_EQ(Appels("frm_MaskFiltre::Decharger"), 1);
         EXPECT_EQ(D::FiltreMasqueOuvert, vb::False);
         EXPECT_EQ(D::AppliquerMasqueFiltre, vb::ToBool16(reponse == vb::vbYes));
+    }
+}
+
+TEST_F(OutilsPixels, APictureTooLargeForTheToolsBuffersIsRefusedOnce) {
+    // 16000 x 16000 would need 1 GB a copy: refused without allocating it.
+    qb::SetMemoryLimitForTests(size_t(256) << 20);
+    D::ImageLargeur = D::ImageHauteur = 16000;
+    for (int32_t outil : {RetouchePinceau, RetoucheFiltre, RetoucheMotif}) {
+        P::LibererTampons();
+        D::curImage = Unie(W, H, Qt::red);
+        D::SousModePrecedent = RetoucheSelection;
+        D::SousModeOutil = outil;
+        D::TextureImageAJour = vb::True;
+        const QString rapport = P::RapportTampons();
+        const size_t avant = dialogs_.asked().size();
+        dialogs_.answerMessage(vb::vbOK);
+        journal_.clear();
+        P::Finir(false);
+        ASSERT_EQ(dialogs_.asked().size(), avant + 1) << outil;
+        EXPECT_EQ(dialogs_.asked().back().text, QStringLiteral("Calque trop grand. Espace mémoire insuffisant."));
+        EXPECT_EQ(D::SousModeOutil, RetoucheSelection) << outil;
+        EXPECT_EQ(D::SousModePrecedent, RetoucheSelection) << outil;
+        // Neither the open tool's teardown nor the new one's set-up ran.
+        EXPECT_EQ(P::RapportTampons(), rapport) << outil;
+        EXPECT_EQ(D::TextureImageAJour, vb::True) << outil;
+        EXPECT_EQ(Appels("mod_BrosseSub::PreparerMasqueBrosse"), 0) << outil;
+    }
+    // Entering picture mode with such a picture falls back to the quick selection.
+    D::SousModeOutil = RetoucheFiltre;
+    dialogs_.answerMessage(vb::vbOK);
+    P::Finir(true);
+    EXPECT_EQ(D::SousModeOutil, RetoucheSelection);
+    EXPECT_EQ(D::SousModePrecedent, RetoucheSelection);
+    EXPECT_TRUE(D::curImageRoot.isNull());
+}
+
+TEST_F(OutilsPixels, TheReplayButtonsServeTheQuickSelectionAndTheBrush) {
+    // Without the layers pane the switch goes on.
+    ASSERT_EQ(frm_Vignette::Instance(), nullptr);
+    P::Finir(false);
+    EXPECT_EQ(D::SousModePrecedent, RetouchePinceau);
+    auto volet = std::make_unique<frm_Vignette>();
+    for (int32_t outil : {RetoucheFiltre, RetoucheSelection, RetoucheBiseau, RetouchePinceau, RetouchePinceauSimple}) {
+        D::SousModeOutil = outil;
+        P::Finir(false);
+        const bool visibles = outil == RetoucheSelection || outil == RetouchePinceau;
+        EXPECT_EQ(!volet->cmdPlay->isHidden(), visibles) << outil;
+        EXPECT_EQ(!volet->cmdPlayFast->isHidden(), visibles) << outil;
     }
 }
 
@@ -390,6 +451,71 @@ TEST_F(OutilsPixels, FilterPreparationsByFamily) {
         EXPECT_EQ(D::FamilleFiltrePrecedente, c.famille);
     }
     D::Preferences.TipBalanceMasque = vb::False;
+}
+
+TEST_F(OutilsPixels, AChosenFilterStartsNeutralAndOtherFamiliesResetNothing) {
+    D::SousModeOutil = RetoucheFiltre;
+    struct Reglage {
+        std::atomic<int32_t>* valeur;
+        const char* curseur;
+    };
+    const Reglage reglages[] = {{&D::Contraste, "Contraste"},  {&D::Gamma, "Gamma"},  {&D::Brillance, "Brillance"},
+                                {&D::Saturation, "Saturation"}, {&D::CorrectionRouge, "Red"},
+                                {&D::CorrectionVert, "Green"}, {&D::CorrectionBleu, "Blue"}, {&D::DeltaL, "DeltaL"},
+                                {&D::DeltaA, "DeltaA"},        {&D::DeltaB, "DeltaB"}};
+    std::set<std::string> sliders;
+    main_window::Services().MettreCurseurAZero = [&](const QString& nom) { sliders.insert(nom.toStdString()); };
+    D::Preferences.TipBalanceMasque = vb::True;
+    struct Cas {
+        int32_t famille, filtre;
+        std::set<std::string> remis;
+    };
+    const Cas cas[] = {
+        {0, 0, {"Contraste", "Gamma", "Brillance"}},
+        {0, 1, {"DeltaL", "DeltaA", "DeltaB"}},
+        {0, 3, {"Gamma", "Red", "Green", "Blue"}},
+        {0, 4, {"Brillance", "Saturation", "Red", "Green", "Blue"}},
+        {7, 6, {"Gamma", "Red", "Green", "Blue"}},
+        {7, 7, {"Red", "Green", "Blue"}},
+        {0, 8, {}},
+        {1, 0, {}},
+        {3, 2, {}},
+        {5, 7, {}},
+        {6, 1, {}},
+    };
+    for (const Cas& c : cas) {
+        for (const Reglage& r : reglages) r.valeur->store(7);
+        sliders.clear();
+        D::FamilleFiltre = c.famille;
+        D::FiltreCourant = D::FiltreEffet = D::FiltreMorphologie = c.filtre;
+        P::PreparerFiltre();
+        std::set<std::string> remis;
+        for (const Reglage& r : reglages)
+            if (r.valeur->load() == 0) remis.insert(r.curseur);
+        EXPECT_EQ(remis, c.remis) << c.famille << "," << c.filtre;
+        EXPECT_EQ(sliders, c.remis) << c.famille << "," << c.filtre;
+    }
+    for (const Reglage& r : reglages) r.valeur->store(0);
+    D::FiltreMorphologie = 0;
+    D::Preferences.TipBalanceMasque = vb::False;
+}
+
+TEST_F(OutilsPixels, TheMorphologyFiltersPaintBlackOnWhite) {
+    D::SousModeOutil = RetoucheFiltre;
+    D::FamilleFiltre = 6;
+    for (int32_t filtre : {2, 3}) {
+        D::FiltreMorphologie = filtre;
+        D::CouleurRemplissage = 0x336699;
+        D::RougeRemplissage = 0x99;
+        D::CouleurFond = 0x102030;
+        D::RougeFond = D::VertFond = D::BleuFond = 16;
+        P::PreparerFiltre();
+        EXPECT_EQ(D::CouleurRemplissage, 0u) << filtre;
+        EXPECT_EQ(D::RougeRemplissage, 0) << filtre;
+        EXPECT_EQ(D::CouleurFond, 0xFFFFFFu) << filtre;
+        EXPECT_EQ(D::RougeFond + D::VertFond + D::BleuFond, 3 * 255) << filtre;
+    }
+    D::FiltreMorphologie = 0;
 }
 
 TEST_F(OutilsPixels, TheColourReductionGetsThePictureAndItsReducedCopy) {

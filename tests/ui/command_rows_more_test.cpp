@@ -202,12 +202,16 @@ TEST_F(MoreCommandRowsTest, ChoicesRecordTheirFamilyAndSubChoiceOnly) {
         int32_t valeur;
         const char* titre;
         const char* preparation;
+        // What the chosen filter itself prepares, after the common part.
+        Calls propres = {};
     };
     const Case cases[] = {
         {40041, 1, &FiltreFlou, 1, "frm_SVG.ModifierTitreFiltre", "mod_Filtre::LibererEgaliseur"},
         {40003, 2, &FiltreFlou, 1, "frm_SVG.ModifierTitreFiltre", "mod_Filtre::LibererEgaliseur"},
-        {40025, 0, &FiltreCourant, 5, "frm_SVG.ModifierTitreFiltre", "mod_Filtre::LibererEgaliseur"},
-        {40052, 6, &FiltreMorphologie, 2, "frm_SVG.ModifierTitreFiltre", "mod_Filtre::LibererEgaliseur"},
+        {40025, 0, &FiltreCourant, 5, "frm_SVG.ModifierTitreFiltre", "mod_Filtre::LibererEgaliseur",
+         {"mod_Filtre::AppliquerVibrance"}},
+        {40052, 6, &FiltreMorphologie, 2, "frm_SVG.ModifierTitreFiltre", "mod_Filtre::LibererEgaliseur",
+         {"frm_SVG::ActuCouleurs"}},
         {40064, 7, &FiltreEffet, 4, "frm_SVG.ModifierTitreFiltre", "mod_Filtre::LibererEgaliseur"},
         {40067, 7, &FiltreEffet, 5, "frm_SVG.ModifierTitreFiltre", "mod_Filtre::LibererEgaliseur"},
         {40065, 7, &FiltreEffet, 6, "frm_SVG.ModifierTitreFiltre", "mod_Filtre::LibererEgaliseur"},
@@ -219,9 +223,10 @@ TEST_F(MoreCommandRowsTest, ChoicesRecordTheirFamilyAndSubChoiceOnly) {
         EXPECT_EQ(FamilleFiltre, c.famille) << c.id;
         EXPECT_EQ(*c.choix, c.valeur) << c.id;
         // The filter preparation releases the previous filter's tables first.
-        EXPECT_EQ(journal, Visible({c.titre, c.preparation, "mod_Filtre::LibererHistogramme",
-                                    "mod_Filtre::LibererGammasFixes", "mod_Filtre::LibererImagesFiltre"}))
-            << c.id;
+        Calls attendus = {c.titre, c.preparation, "mod_Filtre::LibererHistogramme", "mod_Filtre::LibererGammasFixes",
+                          "mod_Filtre::LibererImagesFiltre"};
+        attendus.insert(attendus.end(), c.propres.begin(), c.propres.end());
+        EXPECT_EQ(journal, Visible(attendus)) << c.id;
     }
     struct Brush {
         int32_t id, famille;

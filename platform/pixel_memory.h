@@ -1,0 +1,21 @@
+// Whether the memory for a tool's picture-sized buffers can be had before
+// the tool starts making them, so that a picture too large for the machine
+// is refused once instead of leaving half-made buffers behind.
+#ifndef PLATFORM_PIXEL_MEMORY_H
+#define PLATFORM_PIXEL_MEMORY_H
+
+#include <cstddef>
+
+namespace qb {
+
+// True when a block of that many bytes can be allocated now; the block is
+// given back at once.
+bool MemoireDisponible(size_t octets);
+
+// Tests: while set (not 0), blocks above that many bytes count as not
+// available, so that a test can refuse a large picture without allocating it.
+void SetMemoryLimitForTests(size_t octets);
+
+} // namespace qb
+
+#endif
