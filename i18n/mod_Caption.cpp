@@ -144,13 +144,6 @@ constexpr TextRow kMainWindow[] = {
     {"chkBordure", "", captions_propres::InfoBulleBordure, true},
 };
 
-// The colour pane: its two frames and the field's tooltip.
-constexpr TextRow kColorPicker[] = {
-    {"fraColors", "", 456},
-    {"fraNumeric", "", 457},
-    {"imgRect", "", 458, true},
-};
-
 template <size_t N>
 constexpr WindowTable Table(std::string_view name, const TextRow (&rows)[N]) {
     return {name, rows, N};
@@ -171,7 +164,6 @@ constexpr WindowTable kWindows[] = {
     Table("frm_ModeOuverture", kOpenMode),
     Table("frm_Brush", kBrush),
     Table("frm_SVG", kMainWindow),
-    Table("frmColorPicker", kColorPicker),
 };
 
 const WindowTable* FindTable(const QString& name) {

@@ -35,22 +35,15 @@ namespace {
 
 QPointer<frmColorPicker> g_instance;
 
-QColor Qc(uint32_t rgb) { return QColor(int(rgb & 0xFF), int((rgb >> 8) & 0xFF), int((rgb >> 16) & 0xFF)); }
-
-void Pastille(QWidget* w, uint32_t rgb) {
-    QPalette p = w->palette();
-    p.setColor(QPalette::Window, Qc(rgb));
-    w->setPalette(p);
-}
-
-QString Legende(int n, const char* defaut) {
-    const QString c = mod_Caption::CaptionOuVide(n);
-    return c.isEmpty() ? QString::fromUtf8(defaut) : c;
-}
-
 } // namespace
 
 frmColorPicker* frmColorPicker::Instance() { return g_instance.data(); }
+
+void frmColorPicker::Pastille(QWidget* w, uint32_t rgb) {
+    QPalette p = w->palette();
+    p.setColor(QPalette::Window, mod_GDI::ColourOfRgbValue(rgb));
+    w->setPalette(p);
+}
 
 frmColorPicker::frmColorPicker(QWidget* parent) : QWidget(parent) {
     setObjectName(QStringLiteral("frmColorPicker"));
@@ -225,10 +218,8 @@ void frmColorPicker::Form_Load() {
     mod_Caption::TraduireForm(*this);
     cnrBorderColor->resize(40, 40);
     for (int k = 0; k < 3; ++k) imgBorderColor->Image(k)->resize(31, 31);
-    Label7->setText(Legende(1592, "CMJN :"));
-    optHue->setText(Legende(1593, "&H"));
-    optSat->setText(Legende(1594, "&S"));
-    optBri->setText(Legende(1595, "&B"));
+    // The language files hold no texts for the CMYK heading and the hue,
+    // saturation and brightness options: their design texts stand.
     MTC = std::make_unique<MTConnector>(*this);
     if (!D::SansThread) MTC->StartThread();
     const int32_t w = picReference->width(), h = picReference->height(), h2 = h / 2;
@@ -333,7 +324,9 @@ bool frmColorPicker::eventFilter(QObject* watched, QEvent* event) {
         return false;
     }
     if (watched == fraColors || watched == fraNumeric || watched == Picture1) {
-        if (type == QEvent::MouseMove) Form_MouseMove();
+        if (type != QEvent::MouseMove) return false;
+        if (watched == Picture1 && D::CurseurFleche) Picture1->setCursor(*D::CurseurFleche);
+        Form_MouseMove();
         return false;
     }
     if (watched != imgRect && watched != imgBar) return false;

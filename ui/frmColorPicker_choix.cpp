@@ -40,14 +40,6 @@ using namespace tool_modes;
 
 namespace {
 
-QColor Qc(uint32_t rgb) { return QColor(int(rgb & 0xFF), int((rgb >> 8) & 0xFF), int((rgb >> 16) & 0xFF)); }
-
-void Pastille(QWidget* w, uint32_t rgb) {
-    QPalette p = w->palette();
-    p.setColor(QPalette::Window, Qc(rgb));
-    w->setPalette(p);
-}
-
 // The colour as ARGB with the current opacity as alpha.
 int32_t AvecOpacite(uint32_t c) {
     return int32_t(mGDIPlus::ModifierAlpha(mGDIPlus::ConvertirRGBEnARGB(c, 255), uint8_t(D::Opacite)));
@@ -59,8 +51,6 @@ ObjetDessin* ObjetCourantOuRien() {
 }
 
 bool SelectionTexteVide() { return D::SelRunDebut == D::SelRunFin && D::SelPosDebut == D::SelPosFin; }
-
-uint32_t Rgb(int32_t r, int32_t g, int32_t b) { return uint32_t(r) | uint32_t(g) << 8 | uint32_t(b) << 16; }
 
 } // namespace
 
@@ -158,7 +148,7 @@ void frmColorPicker::imgRect_MouseMove(int16_t Button, double x, double y) {
     const auto X = [&](double m) { return Borner(x * m / (W - 1), 0, m); };
     const auto Y = [&](double m) { return Borner(y * m / (H - 1), 0, m); };
     const uint32_t c = Color();
-    const int32_t r = int32_t(c & 0xFF), g = int32_t((c >> 8) & 0xFF), b = int32_t((c >> 16) & 0xFF);
+    const uint32_t r = c & 0xFF, g = (c >> 8) & 0xFF, b = (c >> 16) & 0xFF;
     const Mode mode = ModeCourant();
     switch (mode) {
     case ModeH: HSBCourant.Saturation = X(100), HSBCourant.Brillance = 100 - Y(100); break;
@@ -171,7 +161,7 @@ void frmColorPicker::imgRect_MouseMove(int16_t Button, double x, double y) {
         if (HSBCourant.Teinte < 0) HSBCourant.Teinte = ConvertirRGBEnHSB(c).Teinte;
         PoserCouleurChoisie(ConvertirHSBEnRGB(HSBCourant));
     } else if (mode != Aucun) {
-        const int32_t u = vb::CLng(X(255)), v = vb::CLng(255 - Y(255));
+        const auto u = uint32_t(vb::CLng(X(255))), v = uint32_t(vb::CLng(255 - Y(255)));
         HSBCourant.Teinte = -1;
         if (mode == ModeR) PoserCouleurChoisie(Rgb(r, u, v));
         else if (mode == ModeG) PoserCouleurChoisie(Rgb(u, g, v));
@@ -196,7 +186,7 @@ void frmColorPicker::imgBar_MouseMove(int16_t Button, double, double y) {
     if (H < 2) return;
     const auto Y = [&](double m) { return Borner(y * m / (H - 1), 0, m); };
     const uint32_t c = Color();
-    const int32_t r = int32_t(c & 0xFF), g = int32_t((c >> 8) & 0xFF), b = int32_t((c >> 16) & 0xFF);
+    const uint32_t r = c & 0xFF, g = (c >> 8) & 0xFF, b = (c >> 16) & 0xFF;
     const Mode mode = ModeCourant();
     if (mode == ModeH || mode == ModeS || mode == ModeB) {
         if (HSBCourant.Teinte < 0) HSBCourant = ConvertirRGBEnHSB(c);
@@ -205,7 +195,7 @@ void frmColorPicker::imgBar_MouseMove(int16_t Button, double, double y) {
         else HSBCourant.Brillance = 100 - Y(100);
         PoserCouleurChoisie(ConvertirHSBEnRGB(HSBCourant));
     } else if (mode != Aucun) {
-        const int32_t v = vb::CLng(255 - Y(255));
+        const auto v = uint32_t(vb::CLng(255 - Y(255)));
         HSBCourant.Teinte = -1;
         if (mode == ModeR) PoserCouleurChoisie(Rgb(v, g, b));
         else if (mode == ModeG) PoserCouleurChoisie(Rgb(r, v, b));
@@ -215,7 +205,7 @@ void frmColorPicker::imgBar_MouseMove(int16_t Button, double, double y) {
 }
 
 // The release's follow-up, common to the field and the bar.
-void frmColorPicker::FinChoix(int16_t Button, bool champ) {
+void frmColorPicker::FinChoix(int16_t Button) {
     D::Occupe = true;
     ActuSVGLabels(Button);
     if (D::ModeOutil == OutilTexte) {
@@ -231,7 +221,6 @@ void frmColorPicker::FinChoix(int16_t Button, bool champ) {
     }
     // The table-cell colours of a field release come with the table colour
     // window.
-    Q_UNUSED(champ);
     GlisserChamp = false;
     GlisserBarre = false;
     InvaliderSelecteur();
@@ -248,9 +237,9 @@ void frmColorPicker::FinChoix(int16_t Button, bool champ) {
     if (!TacheEnAttente) D::ActionEnCours = false;
 }
 
-void frmColorPicker::imgRect_MouseUp(int16_t Button) { FinChoix(Button, true); }
+void frmColorPicker::imgRect_MouseUp(int16_t Button) { FinChoix(Button); }
 
-void frmColorPicker::imgBar_MouseUp(int16_t Button) { FinChoix(Button, false); }
+void frmColorPicker::imgBar_MouseUp(int16_t Button) { FinChoix(Button); }
 
 void frmColorPicker::ActuSVGLabels(int16_t Button) {
     if (vb::IsTrue(D::QRCodeOuvert) && (Button == 1 || Button == 2))
@@ -323,7 +312,7 @@ void frmColorPicker::cmdPicker_Click() {
     D::CouleurPipetteSauvee = D::CouleurRemplissage;
     if (QLabel* pastille = fenetre ? fenetre->findChild<QLabel*>(QStringLiteral("lblFillColor")) : nullptr) {
         const QColor q = pastille->palette().color(QPalette::Window);
-        D::CouleurPipetteSauvee = Rgb(q.red(), q.green(), q.blue());
+        D::CouleurPipetteSauvee = Rgb(uint32_t(q.red()), uint32_t(q.green()), uint32_t(q.blue()));
     }
     frm_TipPicColor::AfficherEnfant(fenetre);
 }

@@ -5,6 +5,7 @@
 // routines divide by the size less one.
 #include "ui/frmColorPicker.h"
 
+#include "core/mod_GDI.h"
 #include "platform/vb_numbers.h"
 
 #include <QLinearGradient>
@@ -29,10 +30,6 @@ struct Rangs {
         for (int32_t x = 0; x < largeur; ++x) Poser(x, y, rgb & 0xFF, (rgb >> 8) & 0xFF, (rgb >> 16) & 0xFF);
     }
 };
-
-QColor Qc(uint32_t rgb) { return QColor(int(rgb & 0xFF), int((rgb >> 8) & 0xFF), int((rgb >> 16) & 0xFF)); }
-
-uint32_t Rgb(uint32_t r, uint32_t g, uint32_t b) { return r | g << 8 | b << 16; }
 
 // The six sextants of modes S and B: hue running red, yellow, green, cyan,
 // blue, magenta, the even sextants mirrored.
@@ -181,8 +178,8 @@ StdPicture Bandes(int32_t W, int32_t H, bool colonnes, Couleurs couleurs) {
         for (int32_t i = 0; i < n; ++i) {
             const auto [c0, c1] = couleurs(i);
             QLinearGradient g = colonnes ? QLinearGradient(i, 0, i, H) : QLinearGradient(0, i, W, i);
-            g.setColorAt(0, Qc(c0));
-            g.setColorAt(1, Qc(c1));
+            g.setColorAt(0, mod_GDI::ColourOfRgbValue(c0));
+            g.setColorAt(1, mod_GDI::ColourOfRgbValue(c1));
             p.fillRect(colonnes ? QRect(i, 0, 1, H) : QRect(0, i, W, 1), g);
         }
     }

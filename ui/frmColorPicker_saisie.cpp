@@ -21,8 +21,6 @@ using namespace tool_modes;
 
 namespace {
 
-uint32_t Rgb(uint32_t r, uint32_t g, uint32_t b) { return r | g << 8 | b << 16; }
-
 uint32_t Octet(double v) { return vb::CByteClamped(frmColorPicker::Borner(v, 0, 255)); }
 
 // A pair of hexadecimal digits read up to the first character that is not
