@@ -25,7 +25,7 @@ frmColorPicker& Volet() {
         p->Form_Resize();
         return p;
     }();
-    return pane;
+    return *pane;
 }
 
 void BM_ChampTeintePixels(benchmark::State& state) {
