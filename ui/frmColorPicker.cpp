@@ -27,7 +27,6 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
-#include <cmath>
 
 namespace D = mod_Declaration;
 
@@ -315,7 +314,8 @@ bool frmColorPicker::eventFilter(QObject* watched, QEvent* event) {
         const QString t = e->text();
         int32_t code = t.isEmpty() ? 0 : int32_t(t.at(0).unicode());
         if (e->key() == Qt::Key_Backspace) code = 8;
-        // Keys without text (arrows, Delete) are not characters: they pass.
+        // Keys that type no character (arrows, Tab, Delete) pass.
+        if (e->key() == Qt::Key_Tab || e->key() == Qt::Key_Backtab || e->key() == Qt::Key_Delete) code = 0;
         if (code != 0 && !txtNewColor_KeyPress(code)) return true;
         return false;
     }

@@ -22,6 +22,7 @@
 #include <QPalette>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTest>
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -494,6 +495,14 @@ TEST_F(ColourPaneTest, HexadecimalEntry) {
         EXPECT_EQ(pane->Color(), c.rgb) << c.texte;
     }
     for (char k : {'g', ' ', '-', 'Z'}) EXPECT_FALSE(frmColorPicker::txtNewColor_KeyPress(k)) << k;
+    // Typed into the box: the filter swallows the key, editing keys pass.
+    pane->txtNewColor->setText(QStringLiteral("12"));
+    QTest::keyClicks(pane->txtNewColor, QStringLiteral("g-a"));
+    EXPECT_EQ(pane->txtNewColor->text(), QStringLiteral("12a"));
+    QTest::keyClick(pane->txtNewColor, Qt::Key_Backspace);
+    QTest::keyClick(pane->txtNewColor, Qt::Key_Home);
+    QTest::keyClick(pane->txtNewColor, Qt::Key_Delete);
+    EXPECT_EQ(pane->txtNewColor->text(), QStringLiteral("2"));
     for (int k : {int('0'), int('9'), int('a'), int('F'), 8, 3, 22}) EXPECT_TRUE(frmColorPicker::txtNewColor_KeyPress(k)) << k;
 }
 
