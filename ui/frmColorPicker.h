@@ -5,7 +5,7 @@
 // also holds the current object's transparency slider, the border-colour
 // toggle and an eyedropper button.
 //
-// The window is split over three files: this pane's window, model and
+// The window is split over four files: the pane's window, model and
 // painting (frmColorPicker.cpp), the pictures of the field and the bar
 // (frmColorPicker_dessin.cpp), picks, jobs and the slider
 // (frmColorPicker_choix.cpp) and typed entry (frmColorPicker_saisie.cpp).
