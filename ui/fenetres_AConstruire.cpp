@@ -97,28 +97,6 @@ void ReglerRayon(double position) {
 }
 } // namespace frm_Curseur
 
-namespace frmColorPicker {
-void ModifierCouleur(uint32_t couleur) {
-    Q_UNUSED(couleur);
-    QB_NOT_BUILT_NAMED("frmColorPicker::ModifierCouleur");
-}
-void FinirPipette() { QB_NOT_BUILT_NAMED("frmColorPicker::FinirPipette"); }
-void ReglerTransparence(double position) {
-    Q_UNUSED(position);
-    QB_NOT_BUILT_NAMED("frmColorPicker::ReglerTransparence");
-}
-void SetColorPicker() { QB_NOT_BUILT_NAMED("frmColorPicker::SetColorPicker"); }
-void SuivreBordure(bool basculeVisible, bool modeBordure) {
-    Q_UNUSED(basculeVisible);
-    Q_UNUSED(modeBordure);
-    QB_NOT_BUILT_NAMED("frmColorPicker::SuivreBordure");
-}
-void ActuColorPicker(uint32_t couleur) {
-    Q_UNUSED(couleur);
-    QB_NOT_BUILT_NAMED("frmColorPicker::ActuColorPicker");
-}
-} // namespace frmColorPicker
-
 namespace frm_QRCode {
 void CouleurChoisie(int16_t bouton, uint32_t couleur) {
     Q_UNUSED(bouton);

@@ -49,22 +49,6 @@ void AfficherEnfant(QWidget* owner);
 void Decharger();
 } // namespace frm_TableauCouleurCellule
 
-// The eyedropper's targets. The colour picker pane takes a colour (RGB,
-// byte 0 red) and redraws; its eyedropper button is enabled again once a
-// pick ends on the canvas.
-namespace frmColorPicker {
-void ModifierCouleur(uint32_t couleur);
-void FinirPipette();
-// Its transparency slider set to a position (0 to 255).
-void ReglerTransparence(double position);
-// The pane follows the main window's colour in use (fill or border); it
-// takes a colour as its old and new colour.
-void SetColorPicker();
-void ActuColorPicker(uint32_t couleur);
-// The pane's border toggle and its swatch boxes (border or old/new colours)
-// follow the main window's: toggle shown or hidden, border mode on or off.
-void SuivreBordure(bool basculeVisible, bool modeBordure);
-} // namespace frmColorPicker
 // A colour picked on the main window's strips while these windows are open:
 // the QR code's foreground (left button) or background (right button), the
 // calendar's element chosen in it.

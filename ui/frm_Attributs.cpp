@@ -21,6 +21,7 @@
 #include "platform/vb_numbers.h"
 #include "ui/cScrollBars.h"
 #include "ui/fenetres_AConstruire.h"
+#include "ui/frmColorPicker.h"
 #include "ui/state_containers.h"
 #include "document/mod_CreerPathRegionBorder.h"
 #include "vector/mod_PinceauPV_Forme.h"
@@ -411,6 +412,14 @@ void frm_Attributs::ReglerGroupe(int groupe, bool ouvert) {
 
 void frm_Attributs::ReglerOpacite(double position) {
     if (frm_Attributs* pane = Instance()) pane->SliderTransparence->SetPosition(position);
+}
+
+void frm_Attributs::MontrerBasculeBordure(bool serie15, bool remplissage) {
+    frm_Attributs* pane = Instance();
+    if (!pane) return;
+    auto& images = pane->imgBorderColor[serie15 ? 1 : 0];
+    for (int k : {1, 0})
+        if (images[size_t(k)]) images[size_t(k)]->setVisible(remplissage);
 }
 
 void frm_Attributs::AppliquerModeOutil() {

@@ -47,6 +47,10 @@ public:
     static void ReglerGroupe(int groupe, bool ouvert);
     // The transparency slider set to a position (the main window's twin).
     static void ReglerOpacite(double position);
+    // The colour pane's border toggle drives this one: images 1 and 0 of the
+    // set (0 normal, 1 the 15-pixel one) shown in fill mode, hidden in
+    // border mode.
+    static void MontrerBasculeBordure(bool serie15, bool remplissage);
     // After a change of tool mode: the image container outside picture
     // editing, the task panel in table-cell editing.
     static void AppliquerModeOutil();

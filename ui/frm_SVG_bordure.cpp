@@ -11,6 +11,7 @@
 #include "platform/vb_numbers.h"
 #include "ui/bascule_bordure.h"
 #include "ui/fenetres_AConstruire.h"
+#include "ui/frmColorPicker.h"
 #include "ui/state_shell.h"
 #include "vector/mod_Attributs.h"
 

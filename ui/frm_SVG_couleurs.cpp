@@ -27,6 +27,7 @@
 #include "text/mod_Texte.h"
 #include "ui/colour_picks.h"
 #include "ui/fenetres_AConstruire.h"
+#include "ui/frmColorPicker.h"
 #include "ui/mod_Couleur.h"
 #include "ui/mod_Fill.h"
 #include "ui/mod_Vignette.h"

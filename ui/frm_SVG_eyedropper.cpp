@@ -13,6 +13,7 @@
 #include "document/tool_modes.h"
 #include "platform/vb_numbers.h"
 #include "ui/fenetres_AConstruire.h"
+#include "ui/frmColorPicker.h"
 #include "ui/mod_Couleur.h"
 #include "ui/state_ribbon.h"
 

@@ -48,6 +48,7 @@
 #include <QCheckBox>
 #include <QCursor>
 #include "ui/frm_Attributs.h"
+#include "ui/frmColorPicker.h"
 
 #include <QMenu>
 #include <QKeyEvent>
@@ -77,6 +78,7 @@ constexpr int kPaneWidth = 330;
 constexpr int kPaneCalques = 10101; // the layers pane
 constexpr int kPanePinceaux = 10105; // the brushes pane
 constexpr int kPaneAttributs = 10102;
+constexpr int kPaneCouleurs = 10103;
 constexpr int kHintPane = 2;
 
 QString Caption(int n) { return mod_Caption::CaptionOuVide(n); }
@@ -129,6 +131,10 @@ void frm_SVG::DockingPaneManager_AttachPane(qb::DockingPane& Pane) {
             Pane.Attach(new frm_Vignette);
         } else if (!Pane.Window() && def.id == kPaneAttributs) {
             Pane.Attach(new frm_Attributs);
+        } else if (!Pane.Window() && def.id == kPaneCouleurs) {
+            auto* couleurs = new frmColorPicker;
+            couleurs->setMinimumWidth(kPaneWidth);
+            Pane.Attach(couleurs);
         } else if (!Pane.Window() && def.id == kPanePinceaux) {
             Pane.Attach(&frm_Brush::Charger());
         } else if (!Pane.Window()) {

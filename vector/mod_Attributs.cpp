@@ -17,6 +17,7 @@
 #include "document/mod_Tableau.h"
 #include "platform/vb_numbers.h"
 #include "ui/fenetres_AConstruire.h"
+#include "ui/frmColorPicker.h"
 #include "ui/frm_Attributs.h"
 #include "ui/frm_Controles.h"
 #include "ui/mod_Couleur.h"

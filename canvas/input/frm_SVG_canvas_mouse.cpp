@@ -49,6 +49,7 @@
 #include "text/mod_Texte_Souris.h"
 #include "ui/cScrollBars.h"
 #include "ui/fenetres_AConstruire.h"
+#include "ui/frmColorPicker.h"
 #include "ui/frm_LTWH.h"
 #include "ui/frm_Vignette.h"
 #include "ui/mod_Repere.h"

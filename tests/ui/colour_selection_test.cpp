@@ -25,6 +25,7 @@
 #include "text/text_fixture.h"
 #include "ui/bascule_bordure.h"
 #include "ui/colour_picks.h"
+#include "ui/frmColorPicker.h"
 #include "ui/mDialogColor.h"
 #include "ui/mod_Couleur.h"
 #include "ui/mod_Couleur_bandes.h"
@@ -184,26 +185,29 @@ protected:
 };
 
 TEST_F(ColourSelectionTest, ActuCouleursShowsTheObjectButKeepsTheStripValues) {
-#ifdef QB_RELEASE
-    GTEST_SKIP() << "the colour pane's refresh is observed through the not-built journal";
-#endif
+    frmColorPicker* pane = frmColorPicker::Instance();
+    ASSERT_NE(pane, nullptr);
+    const uint32_t marque = RGBv(1, 2, 3);
+    frmColorPicker::ActuColorPicker(marque);
     D::Objets[1].CouleursRemplissage[0] = ARGB(RGBv(0, 255, 0));
     D::TeinteCourante = 77;
     D::SaturationCourante = 33;
     D::BrillanceCourante = 44;
     D::DemarrageTermine = false;
     window->ActuCouleurs(true);
-    EXPECT_FALSE(Appele("frmColorPicker::ActuColorPicker"));
+    EXPECT_EQ(pane->Color(), marque);
     D::DemarrageTermine = true;
     for (int mode : {OutilTransformation, OutilOmbre}) {
         D::ModeOutil = mode;
         window->ActuCouleurs(true);
     }
-    EXPECT_FALSE(Appele("frmColorPicker::ActuColorPicker"));
+    EXPECT_EQ(pane->Color(), marque);
     D::ModeOutil = OutilSelection;
     window->picHue->setPixmap(QPixmap());
     window->ActuCouleurs(true);
-    EXPECT_TRUE(Appele("frmColorPicker::ActuColorPicker"));
+    // The pane opens on the object's colour, old and new.
+    EXPECT_EQ(pane->Color(), RGBv(0, 255, 0));
+    EXPECT_EQ(pane->CouleurAncienne, RGBv(0, 255, 0));
     EXPECT_EQ(D::TeinteCourante, 77);
     EXPECT_EQ(D::SaturationCourante, 33);
     EXPECT_EQ(D::BrillanceCourante, 44);
@@ -454,7 +458,7 @@ TEST_F(ColourSelectionTest, BorderToggleAndWidth) {
 
 TEST_F(ColourSelectionTest, EyedropperTargets) {
 #ifdef QB_RELEASE
-    GTEST_SKIP() << "the colour pane and the curves dialog are observed through the not-built journal";
+    GTEST_SKIP() << "the curves dialog is observed through the not-built journal";
 #endif
     mod_Tracer::Redessiner(false);
     const QImage vue = mod_Tracer::ImagePresentee();
@@ -468,7 +472,8 @@ TEST_F(ColourSelectionTest, EyedropperTargets) {
     // The pane's eyedropper: the pane and the fill colour; the release adds it.
     D::PipetteActive = vb::True;
     window->PrendreCouleurPipette(3, 3);
-    EXPECT_TRUE(Appele("frmColorPicker::ModifierCouleur"));
+    ASSERT_NE(frmColorPicker::Instance(), nullptr);
+    EXPECT_EQ(frmColorPicker::Instance()->Color(), attendu);
     EXPECT_EQ(D::CouleurRemplissage, attendu);
     // The trace's: the object's fill stays; paste-colour has the colour.
     D::PipetteActive = vb::False;
