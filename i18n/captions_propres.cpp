@@ -49,6 +49,11 @@ std::vector<QString>& RetenusPressePapierTexte() {
     return retenus;
 }
 
+std::vector<QString>& RetenusCadresTexte() {
+    static std::vector<QString> retenus;
+    return retenus;
+}
+
 // Keeps the entries premiere..derniere that a caption table holds: a file
 // written before the later messages of a block existed ends inside it, and
 // keeps its texts for the messages it has.
@@ -171,6 +176,13 @@ const std::vector<QString>& TextesFrancaisPressePapierTexte() {
     return textes;
 }
 
+const std::vector<QString>& TextesFrancaisCadresTexte() {
+    static const std::vector<QString> textes = {
+        QStringLiteral("La page ne peut pas recevoir d'autre objet : le texte reste dans son cadre."),
+    };
+    return textes;
+}
+
 void Retenir(const std::vector<QString>& captions) {
     // A file made before these messages existed keeps the French texts for
     // the messages it lacks or leaves blank.
@@ -183,6 +195,7 @@ void Retenir(const std::vector<QString>& captions) {
     RetenirBloc(captions, PremierePeinture, DernierePeinture, RetenusPeinture());
     RetenirBloc(captions, PremiereRemplissage, DerniereRemplissage, RetenusRemplissage());
     RetenirBloc(captions, PremierePressePapierTexte, DernierePressePapierTexte, RetenusPressePapierTexte());
+    RetenirBloc(captions, PremiereCadresTexte, DerniereCadresTexte, RetenusCadresTexte());
 }
 
 QString Texte(int32_t n) {
@@ -203,6 +216,8 @@ QString Texte(int32_t n) {
         return TexteBloc(n, PremiereRemplissage, RetenusRemplissage(), TextesFrancaisRemplissage());
     if (n >= PremierePressePapierTexte && n <= DernierePressePapierTexte)
         return TexteBloc(n, PremierePressePapierTexte, RetenusPressePapierTexte(), TextesFrancaisPressePapierTexte());
+    if (n >= PremiereCadresTexte && n <= DerniereCadresTexte)
+        return TexteBloc(n, PremiereCadresTexte, RetenusCadresTexte(), TextesFrancaisCadresTexte());
     return QString();
 }
 

@@ -83,6 +83,11 @@ inline constexpr int32_t PremierePressePapierTexte = 2300;
 inline constexpr int32_t CaracteresRemplaces = 2300; // pasted characters a text cannot store became '?'
 inline constexpr int32_t DernierePressePapierTexte = 2300;
 
+// A block from 2370 for text passed between frames.
+inline constexpr int32_t PremiereCadresTexte = 2370;
+inline constexpr int32_t PagePleineTexte = 2370; // no room on the page for the frame that would take the text
+inline constexpr int32_t DerniereCadresTexte = 2370;
+
 // Keeps the own messages of a caption table just read from a language file
 // (its entries from Premiere on); a message the file lacks or leaves blank
 // keeps its French text.
