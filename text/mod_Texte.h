@@ -164,7 +164,7 @@ void AfficherCorrectionOrthographe();
 
 // ---- Text passed between frames by their tabs ----
 // One laid-out line: the run and offset where it begins and whether it lies
-// outside the frame (its first fragment's, Run, Position and HorsBordure).
+// outside the frame (its first fragment's Run, Position and HorsBordure).
 struct LigneMiseEnPage {
     int32_t RunDebut = 0;
     int32_t PosDebut = 0;
@@ -244,6 +244,7 @@ void NeRienFaire2();
 void NeRienFaire3();
 void NeRienFaire4();
 void NeRienFaire5();
+
 // ---- Formatting the selected characters ----
 // Gives the selected characters of text object n the attribute that
 // OperationTexte names (0 all current attributes, 1 alignment, 2 colour,

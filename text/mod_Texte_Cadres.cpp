@@ -5,7 +5,6 @@
 #include "text/mod_Texte.h"
 
 #include "canvas/input/hit_tests.h"
-#include "canvas/state_canvas.h"
 #include "core/main_window.h"
 #include "core/state_resources.h"
 #include "core/state_startup.h"

@@ -3,7 +3,6 @@
 // text, or in a new frame made at the pointer.
 #include "text/mod_Texte.h"
 
-#include "canvas/input/state_input.h"
 #include "core/main_window.h"
 #include "core/state_resources.h"
 #include "document/mod_Creation.h"

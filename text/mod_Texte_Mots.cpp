@@ -4,7 +4,6 @@
 #include "text/mod_Texte.h"
 
 #include "canvas/mod_Tracer.h"
-#include "canvas/state_canvas.h"
 #include "core/main_window.h"
 #include "core/state_resources.h"
 #include "document/mod_UndoRedoTexte.h"

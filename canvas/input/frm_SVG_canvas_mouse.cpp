@@ -348,7 +348,7 @@ void frm_SVG::picDraw_DblClick() {
         return;
     }
     if (D::ModeOutil != OutilSelection) {
-        // The double-clicks of the stroke, pen, text, table and blend-layer
+        // The double-clicks of the stroke, pen, table and blend-layer
         // tools come with those tools.
         QB_NOT_BUILT();
         return;
