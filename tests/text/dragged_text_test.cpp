@@ -10,6 +10,7 @@
 #include "platform/dialogs.h"
 #include "support/numbered_captions.h"
 #include "support/temp_home.h"
+#include "text/mod_Texte_Souris.h"
 
 #include <QDir>
 
@@ -209,6 +210,33 @@ TEST_F(GlisserTexteTest, AWordDroppedLaterInItsTextStandsThereWithItsFormat) {
     ASSERT_EQ(D::PressePapierTexte.size(), 1u);
     EXPECT_EQ(D::PressePapierTexte[0].Texte, " two");
     EXPECT_FALSE(D::PressePapierTexte[0].Police);
+}
+
+TEST_F(GlisserTexteTest, AReleaseOnEitherEndOfTheSelectionMovesNothing) {
+    const int32_t n = Edite(QRectF(0, 0, 400, 100), {{"one two three"}});
+    for (int32_t bout : {4, 7}) {
+        D::ObjetCourant = D::ObjetTexteDeplace = n;
+        Selection(0, 4, 0, 7);
+        D::DepotRunFin = 0;
+        D::DepotPosFin = bout;
+        D::SelectionTexteEnCours = vb::True;
+        mod_Texte::RelacherTexte(0, 0);
+        EXPECT_EQ(Tout(n), "one two three") << bout;
+        EXPECT_FALSE(vb::IsTrue(D::SelectionTexteEnCours));
+    }
+}
+
+TEST_F(GlisserTexteTest, TheMeasuredHeightTakesTheCharacterAfterTheSelection) {
+    // "alpha " fills the first line, "beta" goes to the second.
+    const int32_t n = Edite(QRectF(0, 0, 45, 100), {{"alpha beta"}});
+    ASSERT_GT(Objet(n).BoitesCaracteres[6].top(), Objet(n).BoitesCaracteres[0].bottom() - 1);
+    Selection(0, 0, 0, 4);
+    const double une = mod_Texte::MesurerSelectionTexte(n).height();
+    Selection(0, 0, 0, 6);
+    const QRectF deux = mod_Texte::MesurerSelectionTexte(n);
+    EXPECT_GT(une, 0);
+    EXPECT_GT(deux.height(), une * 1.5) << "the next character stands on the next line";
+    EXPECT_EQ(deux.width(), 45);
 }
 
 TEST_F(GlisserTexteTest, ADropOnAnotherTextInsertsAtThePointerAndMakesItCurrent) {
