@@ -331,15 +331,14 @@ void CreerEtoile(float x, float y, float w, float h) {
     main_window::ActuCouleurs(true);
 }
 
-void CreerTexte(int32_t x, int32_t y, int32_t w, int32_t h) {
-    if (w == 0 || h == 0) return;
+bool PlaceObjetLibre() {
+    const auto& objets = d::Objets;
+    return (objets.size() > 1 && objets.back().Utilise == 0) || objets.size() <= IndexMaximum;
+}
+
+int32_t PoserCadreTexte(int32_t x, int32_t y, int32_t w, int32_t h) {
     const int32_t n = PrendreSlot(4);
-    if (n < 0) return;
-    d::SelRunDebut = 0;
-    d::SelPosDebut = 0;
-    d::SelRunFin = 0;
-    d::SelPosFin = 0;
-    mod_Texte::CreerPolicesTexte(n, 0, false);
+    if (n < 0) return -1;
     {
         ObjetDessin& objet = d::Objets[n];
         EcrireNoeuds(objet, SegmentsRectangle(x, y, w, h), false);
@@ -373,6 +372,18 @@ void CreerTexte(int32_t x, int32_t y, int32_t w, int32_t h) {
     objet.Verrouille = vb::False;
     Nommer(objet, CaptionTexte);
     objet.Interligne = d::InterligneTexte;
+    return n;
+}
+
+void CreerTexte(int32_t x, int32_t y, int32_t w, int32_t h) {
+    if (w == 0 || h == 0) return;
+    const int32_t n = PoserCadreTexte(x, y, w, h);
+    if (n < 0) return;
+    d::SelRunDebut = 0;
+    d::SelPosDebut = 0;
+    d::SelRunFin = 0;
+    d::SelPosFin = 0;
+    mod_Texte::CreerPolicesTexte(n, 0, false);
     d::EtatGuillemets.fill(vb::False);
     d::ObjetCourant = n;
     mod_Tracer::Redessiner(false);

@@ -40,6 +40,15 @@ void CreerEtoile(float x, float y, float w, float h);
 // An empty text frame on the rectangle, made current with the caret at its
 // start; nothing when w or h is 0.
 void CreerTexte(int32_t x, int32_t y, int32_t w, int32_t h);
+// A new object fits: the last slot is free (and not slot 0), or the array
+// can still grow.
+bool PlaceObjetLibre();
+// The record of an empty text frame on the rectangle (one empty run without
+// fonts, no outline, identity matrix, current colours, opacity, border width
+// and line spacing, the default name), on top of the current layer. Its
+// index, or -1 when no slot is free. The caret, fonts, current object,
+// redraw and undo are the caller's.
+int32_t PoserCadreTexte(int32_t x, int32_t y, int32_t w, int32_t h);
 
 // Gives object index (its current object) the picture file as its fill. Not built.
 void RemplirObjetImage(const QString& path);

@@ -54,6 +54,11 @@ std::vector<QString>& RetenusGlyphes() {
     return retenus;
 }
 
+std::vector<QString>& RetenusCadresTexte() {
+    static std::vector<QString> retenus;
+    return retenus;
+}
+
 // Keeps the entries premiere..derniere that a caption table holds: a file
 // written before the later messages of a block existed ends inside it, and
 // keeps its texts for the messages it has.
@@ -184,6 +189,13 @@ const std::vector<QString>& TextesFrancaisGlyphes() {
     return textes;
 }
 
+const std::vector<QString>& TextesFrancaisCadresTexte() {
+    static const std::vector<QString> textes = {
+        QStringLiteral("La page ne peut pas recevoir d'autre objet : le texte reste dans son cadre."),
+    };
+    return textes;
+}
+
 void Retenir(const std::vector<QString>& captions) {
     // A file made before these messages existed keeps the French texts for
     // the messages it lacks or leaves blank.
@@ -197,6 +209,7 @@ void Retenir(const std::vector<QString>& captions) {
     RetenirBloc(captions, PremiereRemplissage, DerniereRemplissage, RetenusRemplissage());
     RetenirBloc(captions, PremierePressePapierTexte, DernierePressePapierTexte, RetenusPressePapierTexte());
     RetenirBloc(captions, PremiereGlyphes, DerniereGlyphes, RetenusGlyphes());
+    RetenirBloc(captions, PremiereCadresTexte, DerniereCadresTexte, RetenusCadresTexte());
 }
 
 QString Texte(int32_t n) {
@@ -219,6 +232,8 @@ QString Texte(int32_t n) {
         return TexteBloc(n, PremierePressePapierTexte, RetenusPressePapierTexte(), TextesFrancaisPressePapierTexte());
     if (n >= PremiereGlyphes && n <= DerniereGlyphes)
         return TexteBloc(n, PremiereGlyphes, RetenusGlyphes(), TextesFrancaisGlyphes());
+    if (n >= PremiereCadresTexte && n <= DerniereCadresTexte)
+        return TexteBloc(n, PremiereCadresTexte, RetenusCadresTexte(), TextesFrancaisCadresTexte());
     return QString();
 }
 

@@ -88,6 +88,10 @@ inline constexpr int32_t PremiereGlyphes = 2340;
 inline constexpr int32_t TitreFinGlyph = 2340;
 inline constexpr int32_t QuestionFinGlyph = 2341;
 inline constexpr int32_t DerniereGlyphes = 2341;
+// A block from 2370 for text passed between frames.
+inline constexpr int32_t PremiereCadresTexte = 2370;
+inline constexpr int32_t PagePleineTexte = 2370; // no room on the page for the frame that would take the text
+inline constexpr int32_t DerniereCadresTexte = 2370;
 
 // Keeps the own messages of a caption table just read from a language file
 // (its entries from Premiere on); a message the file lacks or leaves blank

@@ -156,12 +156,95 @@ void SupprimerPremierRunVide(int32_t index);
 void ConvertirRTFEnRuns();
 
 
-// Text commands (not built yet): the replace window, line breaks removed, the text
-// saved as a file, the spelling window.
+// Text commands (not built yet): the replace window, the text saved as a
+// file, the spelling window.
 void AfficherRemplacerTexte();
-void SupprimerRetoursLigne();
 void EnregistrerTexteSous();
 void AfficherCorrectionOrthographe();
+
+// ---- Text passed between frames by their tabs ----
+// One laid-out line: the run and offset where it begins and whether it lies
+// outside the frame (its first fragment's Run, Position and HorsBordure).
+struct LigneMiseEnPage {
+    int32_t RunDebut = 0;
+    int32_t PosDebut = 0;
+    bool HorsCadre = false;
+};
+// The lines of the object as laid out now: line 0 begins at fragment 0, each
+// later line at a fragment whose DebutLigne is set.
+std::vector<LigneMiseEnPage> ListerLignes(const ObjetDessin& objet);
+// The text of the current frame from its first line outside the frame (the
+// first two lines never count) goes into a new frame of its width and height,
+// unrotated, its corner at the pointer (SourisX, SourisY) rounded down, which
+// becomes current with the caret at its start; one document undo state.
+// A frame of no size changes nothing; one whose text fits, or whose
+// overflow would take all its text, moves nothing; a page without room for
+// another object says so and moves nothing.
+void ScinderTexte();
+// The overflow of the current frame (from the character before its first
+// line outside the frame) goes after the text of frame `cible`, or before
+// it; the two runs at the seam become one when their formats match. The
+// target becomes current, with the caret and selection brought inside its
+// runs; one document undo state. The current frame itself as the target, or
+// nothing overflowing, moves nothing.
+void DeplacerTexteApres(int32_t& cible);
+void DeplacerTexteAvant(int32_t& cible);
+// All the text of the current frame goes before or after the text of frame
+// `cible` and the current frame is deleted; `cible` drops by one when the
+// deleted frame lay before it. One document undo state.
+void FusionnerTexteAvant(int32_t& cible);
+void FusionnerTexteApres(int32_t& cible);
+
+// ---- Dragged text ----
+// Cuts the selection (in text order, not empty) out of the runs of object
+// `index`, joins the runs that meet at the cut when their styles agree, and
+// leaves the caret on the drop point (DepotRunFin, DepotPosFin) re-expressed
+// in the new runs. No layout, undo or redraw.
+void RetirerSelectionGlissee(int32_t index);
+// An empty text frame at the pointer rounded down, of taille's width and
+// height rounded halves to even, made current; its index, or 0 when it has
+// no size or no slot is free (the current object is then unchanged).
+int32_t CreerTexteDepose(const QRectF& taille);
+// The release of dragged selected text over object `objet` (the object under
+// the pointer, 0 for empty canvas): the characters move with their formats
+// to the drop point, into another text at its character under the pointer,
+// or into a new frame at the pointer. The internal clipboard holds them
+// afterwards.
+void DeposerSelectionTexte(int32_t& objet);
+// The selection of object `index` into the internal clipboard, without
+// handles.
+void CopierSelectionGlissee(int32_t index);
+// The size a frame needs for the selection of object `index`: the frame's
+// width, and the height of its characters and the one after them (in the
+// object's own space); a height of 0 or less when none has a positive height.
+QRectF MesurerSelectionTexte(int32_t index);
+
+// ---- Indent of the selected text ----
+// The selected characters of the current text take runs of their own with
+// the left indent `retrait` and new handles, the selection on them; then
+// the text is laid out again. OperationTexte is 0 afterwards.
+void AppliquerRetraitSelection(float retrait);
+// A first run that is exactly one paragraph mark goes (not the only run).
+void SupprimerParagrapheInitial();
+// Inner runs only, from the back: an empty run goes, a lone paragraph mark
+// goes into the start of the run after it; the caret stays on its character.
+void NettoyerRuns();
+
+// ---- Words, line spacing and paragraph marks ----
+// After a double-click on a character: the word around the caret, and the
+// blank after it, inside the caret's run; redraws.
+void SelectionnerMot();
+// Removes the paragraph marks of the current text's runs after the first of
+// the range (the whole text, or the runs of a selection over several), a
+// hyphen before a run beginning with a mark going too; two text undo states.
+void SupprimerRetoursLigne();
+// Fixed call points of the layout and the text mouse: they do nothing.
+void NeRienFaire();
+void NeRienFaire2();
+void NeRienFaire3();
+void NeRienFaire4();
+void NeRienFaire5();
+
 // ---- Formatting the selected characters ----
 // Gives the selected characters of text object n the attribute that
 // OperationTexte names (0 all current attributes, 1 alignment, 2 colour,
@@ -238,7 +321,9 @@ void InsererChaineParagraphe(int32_t n, const QString& s, bool ligature);
 // Replaces the selection by s; the caret ends one position after its start,
 // or at its start for an empty s (the cut).
 void InsererChaine(int32_t n, const QString& s);
-// Lays out and redraws the current text object (a worker job). Not built.
+// One pass of job 130: lays the current text object out and redraws it over
+// the editing backdrop. The job repeats the pass while the line spacing
+// changed during it.
 void RedessinerTexte();
 } // namespace mod_Texte
 

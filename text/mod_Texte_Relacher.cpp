@@ -199,8 +199,8 @@ void RelacherTexte(float x, float y) {
     ObjetDessin* objet = Courant();
     const int32_t n = objet ? DernierePosition(*objet) : 0;
     if (D::TypePoignee == PoigneeCadreTexte4) {
-        SupprimerMarqueInitiale();
-        FusionnerMarquesParagraphe();
+        SupprimerParagrapheInitial();
+        NettoyerRuns();
         CalculerRegionsCaracteres(D::ObjetCourant);
         main_window::Redessiner(false);
         mod_UndoRedoTexte::SauverEtat();
@@ -211,7 +211,7 @@ void RelacherTexte(float x, float y) {
             // The flag is lowered first: a drop that fails leaves no move
             // pending, and the text stays where it was.
             D::SelectionTexteEnCours = vb::False;
-            DeposerTexteDeplace(D::ObjetCourant);
+            DeposerSelectionTexte(D::ObjetCourant);
             return;
         }
         D::SelectionTexteEnCours = vb::False;

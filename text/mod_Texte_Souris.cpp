@@ -214,7 +214,7 @@ void GlisserRetraitTexte(float x, float y) {
     QPointF m = inverse.map(QPointF(objet->PointPoignee3.X, objet->PointPoignee3.Y));
     const QPointF l = inverse.map(QPointF(objet->PointsCadre[0].X, objet->PointsCadre[0].Y));
     m.setX(float(m.x()) + d);
-    AppliquerRetraitTexte(float(m.x()) - float(l.x()));
+    AppliquerRetraitSelection(float(m.x()) - float(l.x()));
     const QPointF md = matrice.map(m);
     objet->PointPoignee3 = {float(md.x()), float(md.y())};
     if (objet->RegionPoignee3) {

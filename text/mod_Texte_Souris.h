@@ -68,13 +68,6 @@ void ActualiserControlesTexte();
 // What the size box shows for a run of that size: its whole points, rounded down.
 QString TexteBoiteTaille(float taille);
 
-// Services of the text editing commands not built yet: the drop of moved
-// text, the indent of the selection, the tidying of lone paragraph marks.
-void DeposerTexteDeplace(int32_t index);
-void AppliquerRetraitTexte(float retrait);
-void SupprimerMarqueInitiale();
-void FusionnerMarquesParagraphe();
-
 namespace souris_detail {
 QPointF PointDocumentSouris(float x, float y);
 QTransform InverseMatrice(const ObjetDessin& objet);

@@ -35,7 +35,6 @@
 #include "filters/state_filters.h"
 #include "platform/slider.h"
 #include "platform/vb_numbers.h"
-#include "text/mod_Texte.h"
 #include "ui/frm_Controles_holder.h"
 #include "ui/frm_SVG.h"
 #include "ui/mod_Couleur.h"
@@ -547,12 +546,9 @@ void frm_Controles::SliderLineSpace_OnPositionChange() {
     if (objet) D::Objets[size_t(n)].Interligne = D::InterligneTexte;
     D::SelRunDebut = D::SelRunFin = D::SelPosDebut = D::SelPosFin = 0;
     if (!objet || D::Objets[size_t(n)].TypeObjet != object_kinds::GenreTexte) return;
-    if (D::SansThread) {
-        if (!D::ActionEnCours) mod_Texte::RedessinerTexte();
-    } else if (!D::ActionEnCours) {
-        D::ActionEnCours = true;
-        Poster(130);
-    }
+    // One pass at a time: moves made during a pass only change the spacing,
+    // which the pass catches up by one more.
+    worker_jobs::Lancer(130);
 }
 
 void frm_Controles::SliderWonH_OnDblClick() { SliderWonH->SetPosition(0); }

@@ -7,6 +7,7 @@
 #include "core/main_window.h"
 #include "core/state_resources.h"
 #include "core/state_startup.h"
+#include "core/state_preferences.h"
 #include "core/state_worker.h"
 #include "document/mod_Remplissage.h"
 #include "filters/filter_preview.h"
@@ -52,6 +53,8 @@ Valeurs ValeursRemplissage() {
 }
 // Job 100 runs on the user-interface thread, which alone writes Opacite.
 Valeurs ValeursOpacite() { return {D::Opacite, 0, 0, 0}; }
+// Job 130 too, which alone writes the line spacing.
+Valeurs ValeursInterligne() { return {D::InterligneTexte, 0, 0, 0}; }
 
 void Remplir() { mod_Remplissage::Remplir(true, false); }
 void MasqueCirculaire() { mod_Mask::AppliquerMasqueCirculaire(true); }
@@ -91,7 +94,7 @@ constexpr Travail kTable[] = {
     {100, F::Interface, mod_Attributs::AppliquerCouleur, 0, ValeursOpacite, BaisserAction},
     {110, F::Travailleur, mod_Ombre::TracerOmbre, 0, nullptr, BaisserAction},
     {120, F::Travailleur, mod_Tracer::RedessinerTout, 0, nullptr, BaisserAction},
-    {130, F::Interface, mod_Texte::RedessinerTexte, 0, nullptr, BaisserAction},
+    {130, F::Interface, mod_Texte::RedessinerTexte, 0, ValeursInterligne, BaisserAction},
     // The masks run under their panel's own busy flag, which they lower.
     {140, F::Travailleur, MasqueCirculaire, 0, nullptr, nullptr},
     {150, F::Travailleur, mod_Mask::AppliquerMasque, 0, nullptr, nullptr},

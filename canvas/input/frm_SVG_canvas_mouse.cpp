@@ -284,8 +284,13 @@ void frm_SVG::AppuiSelection(int16_t Shift, float X, float Y) {
         LineDrag->show();
         LineDrag->raise();
     }
-    // The tabs of a text frame are dragged with the text tool's cursors.
-    if (t == PoigneeTexteDeplacer || t == PoigneeTexteCouper) QB_NOT_BUILT();
+    // The tabs of a text frame: the drag that passes its text on is armed.
+    if (t == PoigneeTexteDeplacer || t == PoigneeTexteCouper) {
+        D::TexteDeplacerEnCours = vb::ToBool16(t == PoigneeTexteDeplacer);
+        D::TexteCouperEnCours = vb::ToBool16(t == PoigneeTexteCouper);
+        hit_tests::AppliquerCurseur(t == PoigneeTexteDeplacer ? hit_tests::Curseur::DeplacerTexte
+                                                              : hit_tests::Curseur::CouperTexte);
+    }
 }
 
 void frm_SVG::AppuiRemplissage(int16_t Shift) {
@@ -340,8 +345,12 @@ void frm_SVG::picDrag_MouseDown() {
 }
 
 void frm_SVG::picDraw_DblClick() {
+    if (D::ModeOutil == OutilTexte) {
+        mod_Texte::SelectionnerMot();
+        return;
+    }
     if (D::ModeOutil != OutilSelection) {
-        // The double-clicks of the stroke, pen, text, table and blend-layer
+        // The double-clicks of the stroke, pen, table and blend-layer
         // tools come with those tools.
         QB_NOT_BUILT();
         return;
@@ -1023,9 +1032,9 @@ bool frm_SVG::FinOngletsTexte() {
     if (Vrai(D::TexteCouperEnCours)) {
         D::TexteCouperEnCours = vb::False;
         if (t == PoigneeAucune || t == PoigneeTexteDeplacer || t == PoigneeTexteCouper) {
-            // mod_Texte::ScinderTexte, DeplacerTexteAvant and DeplacerTexteApres
-            // carry the runs over.
-            QB_NOT_BUILT();
+            if (t == PoigneeAucune) mod_Texte::ScinderTexte();
+            else if (t == PoigneeTexteDeplacer) mod_Texte::DeplacerTexteAvant(D::IndexSurvol);
+            else mod_Texte::DeplacerTexteApres(D::IndexSurvol);
             if (t != PoigneeAucune) D::TypePoignee = PoigneeAucune;
             D::Occupe = false;
             return true;
@@ -1033,8 +1042,8 @@ bool frm_SVG::FinOngletsTexte() {
     } else if (Vrai(D::TexteDeplacerEnCours)) {
         D::TexteDeplacerEnCours = vb::False;
         if (t == PoigneeTexteDeplacer || t == PoigneeTexteCouper) {
-            // mod_Texte::FusionnerTexteAvant and FusionnerTexteApres merge the texts.
-            QB_NOT_BUILT();
+            if (t == PoigneeTexteDeplacer) mod_Texte::FusionnerTexteAvant(D::IndexSurvol);
+            else mod_Texte::FusionnerTexteApres(D::IndexSurvol);
             D::TypePoignee = PoigneeAucune;
             D::Occupe = false;
             return true;

@@ -197,6 +197,7 @@ void AppliquerCurseur(Curseur curseur) {
     case Curseur::FlecheBas: choix = &D::CurseurFlecheBas; break;
     case Curseur::FlecheDroite: choix = &D::CurseurFlecheDroite; break;
     case Curseur::DeplacerTexte: choix = &D::CurseurDeplacerTexte; break;
+    case Curseur::CouperTexte: choix = &D::CurseurCouperTexte; break;
     case Curseur::CollerTexte: choix = &D::CurseurCollerTexte; break;
     case Curseur::GlisserTexte: choix = &D::CurseurDrag; break;
     }

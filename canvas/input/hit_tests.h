@@ -36,6 +36,7 @@ enum class Curseur {
     FlecheBas,     // down arrow: the top side of a table
     FlecheDroite,  // right arrow: the left side of a table
     DeplacerTexte, // a tab drag of a text frame over nothing
+    CouperTexte,   // the press on a frame's bottom tab
     CollerTexte,   // a tab drag over the tab of another frame
     GlisserTexte,  // a move of selected text, from its press to its release
 };

@@ -3,6 +3,7 @@
 // pass runs (nothing more is posted, the pass repeats with the last values).
 #include "canvas/state_view.h"
 #include "core/MTConnector.h"
+#include "core/state_preferences.h"
 #include "core/state_startup.h"
 #include "core/state_worker.h"
 #include "platform/not_built.h"
@@ -119,14 +120,13 @@ TEST_F(WorkerJobsTest, EveryRowRunsOnItsThreadAndEndsItsFlag) {
     // A job of a subsystem not built yet still gives the flag back, on this thread.
     std::vector<std::string> journal;
     qb::SetNotBuiltJournal(&journal);
-    for (int32_t code : {200, 100, 130, 250}) {
+    for (int32_t code : {200, 100, 250}) {
         ASSERT_TRUE(worker_jobs::Lancer(code)) << code;
         ASSERT_TRUE(Attendre([] { return !D::ActionEnCours; })) << code;
     }
     mtc.EndThread();
     // Job 100 (the opacity pass) is built and records nothing.
-    const std::vector<std::string> attendu = {"DessinerApercuCorrecteur", "RedessinerTexte",
-                                              "mod_CurseurMenu::DessinerCurseurTaille"};
+    const std::vector<std::string> attendu = {"DessinerApercuCorrecteur", "mod_CurseurMenu::DessinerCurseurTaille"};
     EXPECT_EQ(journal, attendu);
 }
 
@@ -149,6 +149,34 @@ TEST_F(WorkerJobsTest, WithoutThreadEachChangeRunsInlineOnlyWhileTheFlagIsDown) 
     EXPECT_EQ(passes, 3);
     QCoreApplication::processEvents();
     EXPECT_EQ(proprietaire.appels, 0);
+}
+
+// The line-spacing slider moved while the text is laid out: one more pass
+// on the newest spacing; moved away and back, none.
+TEST_F(WorkerJobsTest, ALineSpacingChangedDuringATextPassCausesOneMorePass) {
+    D::SansThread = true;
+    const int32_t interligne = D::InterligneTexte;
+    struct Cas {
+        std::vector<int32_t> pendant; // spacings set during the first pass
+        int passes;
+        int32_t derniere;
+    };
+    const Cas cas[] = {{{60, 70}, 2, 70}, {{60, 50}, 1, 50}};
+    for (const Cas& c : cas) {
+        D::InterligneTexte = 50;
+        std::vector<int32_t> vues;
+        worker_jobs::DefinirProcedure(130, [&] {
+            vues.push_back(D::InterligneTexte);
+            if (vues.size() == 1)
+                for (int32_t v : c.pendant) D::InterligneTexte = v;
+        });
+        EXPECT_TRUE(worker_jobs::Lancer(130));
+        EXPECT_EQ(int(vues.size()), c.passes);
+        EXPECT_EQ(vues.back(), c.derniere);
+        EXPECT_FALSE(D::ActionEnCours);
+    }
+    worker_jobs::DefinirProcedure(130, {});
+    D::InterligneTexte = interligne;
 }
 
 TEST_F(WorkerJobsTest, ADragDuringAFillPassPostsNothingMoreAndThePassEndsOnTheLastValues) {
