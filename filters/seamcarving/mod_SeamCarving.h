@@ -41,8 +41,8 @@ void Redimensionner();
 // The run's steps on the user-interface thread: Debut (busy cursor, Stop
 // instead of Apply); the end: after passes, back to the starting picture when
 // a stop was asked, blank hidden marks, the result kept as curImageRoot,
-// redraws; a refusal says so; then the busy flag goes down. Nothing while the
-// busy flag is already down (an end already made).
+// redraws; a refusal says so; then the busy flag goes down. Both do nothing
+// while the busy flag is already down (a run already ended).
 void EtapeDebut();
 void TerminerRedimension(Issue issue);
 

@@ -2,6 +2,7 @@
 
 #include "brushes/state_brushes.h"
 #include "canvas/CanvasGraphics.h"
+#include "canvas/input/object_frames.h"
 #include "canvas/mod_Tracer.h"
 #include "canvas/state_canvas.h"
 #include "core/state_resources.h"
@@ -192,6 +193,8 @@ void AjusterObjetImage() {
     for (PointF& p : objet->CadreRemplissage) Transformer(p, matrice);
     for (PointF& p : objet->CadreTransparence) Transformer(p, matrice);
     mod_CreerPathRegionBorder::CreerPath(int16_t(D::ObjetCourant));
+    // The bounding frame the panels and handles read follows the outline.
+    object_frames::ReCalculCadres(int16_t(D::ObjetCourant));
     mod_CreerPathRegionBorder::CreerRegion();
 }
 

@@ -68,6 +68,8 @@ QString CheminScData() {
 }
 
 void EtapeDebut() {
+    // A start delivered after its run was ended (the window closed) shows nothing.
+    if (!D::ActionEnCours) return;
     busy_cursor::CurseurAttente();
     if (frm_SeamCarving* dialogue = frm_SeamCarving::Instance()) dialogue->MontrerAppliquer(false);
     AfficherBarre(true);

@@ -79,6 +79,7 @@ TEST_F(Outil, ACarvedPictureRefitsItsFrameKeepingScaleAndTopLeftCorner) {
     ASSERT_TRUE(o.Chemin);
     const QRectF contour = o.Chemin->toQPainterPath().boundingRect();
     EXPECT_EQ(contour.toRect(), matrice_.mapRect(QRectF(30, 40, 150, 150)).toRect());
+    EXPECT_EQ(QRectF(o.Gauche, o.Haut, o.Largeur, o.Hauteur).toRect(), contour.toRect());
     ASSERT_TRUE(o.Region);
     EXPECT_TRUE(o.Region->IsVisible(matrice_.map(QPointF(170, 180))));
     EXPECT_FALSE(o.Region->IsVisible(matrice_.map(QPointF(200, 180))));
