@@ -7,6 +7,7 @@
 #include "platform/vb_numbers.h"
 
 #include <QBrush>
+#include <QImage>
 #include <atomic>
 #include <cstdint>
 
@@ -47,6 +48,15 @@ inline vb::Bool16 PremierPointFait = vb::False;
 inline int32_t CompteurTrait = 0;
 inline int32_t SourisPrecedenteX = 0, SourisPrecedenteY = 0;
 inline vb::Bool16 RacineAJour = vb::False;
+
+// Marking brush of the seam-carving tool: tip size in document units (even,
+// at least 2), mode 0 keep (green) or 1 remove (red), alpha at the tip's
+// centre; the tip picture, square of side DiametreMarquage, that the marks
+// stroke stamps (the tip builder makes it from these three).
+inline int32_t DiametreMarquage = 100;
+inline int32_t ModeMarquage = 0;
+inline int32_t OpaciteMarques = 255;
+inline QImage ImagePointe;
 
 } // namespace mod_Declaration
 

@@ -59,6 +59,11 @@ std::vector<QString>& RetenusCadresTexte() {
     return retenus;
 }
 
+std::vector<QString>& RetenusSeamCarving() {
+    static std::vector<QString> retenus;
+    return retenus;
+}
+
 // Keeps the entries premiere..derniere that a caption table holds: a file
 // written before the later messages of a block existed ends inside it, and
 // keeps its texts for the messages it has.
@@ -196,6 +201,14 @@ const std::vector<QString>& TextesFrancaisCadresTexte() {
     return textes;
 }
 
+const std::vector<QString>& TextesFrancaisSeamCarving() {
+    static const std::vector<QString> textes = {
+        QStringLiteral("Les marques de suppression couvrent toute la largeur (ou toute la hauteur) de l'image : il n'en resterait rien. Réduisez les marques rouges, puis recommencez."),
+        QStringLiteral("L'image de départ n'a pas pu être enregistrée sur le disque : Arrêter et Annuler reprendront la copie gardée en mémoire, mais la comparaison ne pourra pas l'afficher."),
+    };
+    return textes;
+}
+
 void Retenir(const std::vector<QString>& captions) {
     // A file made before these messages existed keeps the French texts for
     // the messages it lacks or leaves blank.
@@ -210,6 +223,7 @@ void Retenir(const std::vector<QString>& captions) {
     RetenirBloc(captions, PremierePressePapierTexte, DernierePressePapierTexte, RetenusPressePapierTexte());
     RetenirBloc(captions, PremiereGlyphes, DerniereGlyphes, RetenusGlyphes());
     RetenirBloc(captions, PremiereCadresTexte, DerniereCadresTexte, RetenusCadresTexte());
+    RetenirBloc(captions, PremiereSeamCarving, DerniereSeamCarving, RetenusSeamCarving());
 }
 
 QString Texte(int32_t n) {
@@ -234,6 +248,8 @@ QString Texte(int32_t n) {
         return TexteBloc(n, PremiereGlyphes, RetenusGlyphes(), TextesFrancaisGlyphes());
     if (n >= PremiereCadresTexte && n <= DerniereCadresTexte)
         return TexteBloc(n, PremiereCadresTexte, RetenusCadresTexte(), TextesFrancaisCadresTexte());
+    if (n >= PremiereSeamCarving && n <= DerniereSeamCarving)
+        return TexteBloc(n, PremiereSeamCarving, RetenusSeamCarving(), TextesFrancaisSeamCarving());
     return QString();
 }
 

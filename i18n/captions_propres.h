@@ -93,6 +93,12 @@ inline constexpr int32_t PremiereCadresTexte = 2370;
 inline constexpr int32_t PagePleineTexte = 2370; // no room on the page for the frame that would take the text
 inline constexpr int32_t DerniereCadresTexte = 2370;
 
+// A block from 2400 for seam carving.
+inline constexpr int32_t PremiereSeamCarving = 2400;
+inline constexpr int32_t SuppressionTropLarge = 2400; // red marks over every column (row) of the carved side
+inline constexpr int32_t ImageDepartNonEcrite = 2401; // DataRoot.dat could not be written at the tool's opening
+inline constexpr int32_t DerniereSeamCarving = 2401;
+
 // Keeps the own messages of a caption table just read from a language file
 // (its entries from Premiere on); a message the file lacks or leaves blank
 // keeps its French text.

@@ -42,6 +42,8 @@
 #include "document/state_project.h"
 #include "document/state_retouche.h"
 #include "filters/mod_Fusion.h"
+#include "filters/seamcarving/mod_SeamCarving.h"
+#include "filters/seamcarving/mod_SeamCarvingSub.h"
 #include "filters/mod_Mask.h"
 #include "i18n/mod_Caption.h"
 #include "platform/dialogs.h"
@@ -814,7 +816,7 @@ void frm_SVG::RetourVisuelRetouche(int16_t Shift) {
         break;
     case RetoucheSeamCarving:
         if (enfoncee)
-            QB_NOT_BUILT(); // mod_SeamCarvingSub::PeindreMarques
+            mod_SeamCarvingSub::PeindreMarques();
         else
             mod_Tracer::RedessinerImage();
         break;
@@ -1226,7 +1228,7 @@ frm_SVG::FinMode frm_SVG::FinRetouche(int16_t Button, int16_t Shift, float X, fl
         picSave->hide();
         D::DeplacementFusionEnCours = vb::False;
         break;
-    case RetoucheSeamCarving: QB_NOT_BUILT(); break; // mod_SeamCarving::TerminerTrait
+    case RetoucheSeamCarving: mod_SeamCarving::TerminerTrait(); break;
     default: break;
     }
     return FinMode::Suite;
@@ -1425,7 +1427,8 @@ bool frm_SVG::AppuiRetouche(int16_t Shift, float X, float Y) {
         }
         return true;
     case RetoucheSeamCarving:
-        QB_NOT_BUILT(); // mod_SeamCarving::DebuterTrait, mod_SeamCarvingSub::PeindreMarques
+        mod_SeamCarving::DebuterTrait();
+        mod_SeamCarvingSub::PeindreMarques();
         return true;
     default: return true;
     }

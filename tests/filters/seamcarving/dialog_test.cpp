@@ -1,0 +1,210 @@
+// The seam-carving window: the size spinners and their corrections, the
+// sliders, Apply on the worker and inline, Stop, Cancel, and what the
+// handlers refuse while a run works.
+#include "seamcarving_fixture.h"
+
+#include "core/mod_Api.h"
+#include "ui/state_shell.h"
+
+#include <QCheckBox>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QSlider>
+
+namespace {
+
+using namespace seamcarving_test;
+namespace SC = mod_SeamCarving;
+
+const QRgb kRouge = qRgba(255, 0, 0, 255), kVert = qRgba(0, 255, 0, 255), kBleu = qRgba(0, 0, 255, 255);
+
+class Dialogue : public SeamCarvingTest {
+protected:
+    frm_SeamCarving* Ouvrir(const QImage& image) {
+        Image(image);
+        SC::OuvrirRedimension();
+        return frm_SeamCarving::Instance();
+    }
+    static bool Fini() { return !D::ActionEnCours; }
+};
+
+TEST_F(Dialogue, ApplyCorrectsTheSizesIntoHalfToOneAndAHalf) {
+    struct Cas {
+        QString saisie;
+        int largeur;
+    } const cas[] = {{"", 50}, {"1000", 151}, {"10", 50}, {"120", 120}, {"151", 151}, {"50", 50}};
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(c.saisie.toStdString());
+        frm_SeamCarving* f = Ouvrir(Motif(101, 6));
+        ASSERT_NE(f, nullptr);
+        f->SpinW->setText(c.saisie);
+        f->cmdAppliquer_Click();
+        EXPECT_EQ(f->SpinW->text(), QString::number(c.largeur));
+        EXPECT_EQ(D::ImageLargeur, c.largeur);
+        f->close();
+    }
+}
+
+TEST_F(Dialogue, TheLinkedSpinnersKeepTheProportions) {
+    frm_SeamCarving* f = Ouvrir(Motif(200, 100));
+    f->CommandBars_Execute(102);
+    ASSERT_TRUE(f->Proportionnel);
+    f->SpinW->setText("50");
+    EXPECT_EQ(f->SpinH->text(), "25");
+    EXPECT_EQ(D::LargeurCible, 50);
+    EXPECT_EQ(D::HauteurCible, 25);
+    f->SpinH->setText("80");
+    EXPECT_EQ(f->SpinW->text(), "160");
+    f->CommandBars_Execute(102);
+    f->SpinW->setText("70");
+    EXPECT_EQ(f->SpinH->text(), "80");
+}
+
+TEST_F(Dialogue, ArrowsStopAtTheRangeAndTheCoefficientStaysWithinZeroToTen) {
+    frm_SeamCarving* f = Ouvrir(Motif(101, 6));
+    struct Cas {
+        QLineEdit* spin;
+        void (frm_SeamCarving::*fleche)(int);
+        QString depart;
+        int direction;
+        QString apres;
+    } const cas[] = {
+        {f->SpinW, &frm_SeamCarving::SpinW_SpinClick, "150", 0, "151"},
+        {f->SpinW, &frm_SeamCarving::SpinW_SpinClick, "151", 0, "151"},
+        {f->SpinW, &frm_SeamCarving::SpinW_SpinClick, "51", 1, "50"},
+        {f->SpinW, &frm_SeamCarving::SpinW_SpinClick, "50", 1, "50"},
+        {f->SpinH, &frm_SeamCarving::SpinH_SpinClick, "9", 0, "9"},
+        {f->SpinCoefLigne, &frm_SeamCarving::SpinCoefLigne_SpinClick, "10", 0, "10"},
+        {f->SpinCoefLigne, &frm_SeamCarving::SpinCoefLigne_SpinClick, "", 1, "0"},
+        {f->SpinCoefLigne, &frm_SeamCarving::SpinCoefLigne_SpinClick, "3", 0, "4"},
+    };
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(c.depart.toStdString());
+        c.spin->setText(c.depart);
+        (f->*c.fleche)(c.direction);
+        EXPECT_EQ(c.spin->text(), c.apres);
+    }
+    f->SpinCoefLigne->setText("50");
+    EXPECT_EQ(D::CoefficientBordures, 10);
+    f->SpinCoefLigne->setText("-4");
+    EXPECT_EQ(D::CoefficientBordures, 0);
+    // While a run works the arrows do nothing.
+    D::ActionEnCours = true;
+    f->SpinW->setText("60");
+    f->SpinW_SpinClick(0);
+    EXPECT_EQ(f->SpinW->text(), "60");
+    D::ActionEnCours = false;
+}
+
+TEST_F(Dialogue, TheSizeSliderGivesAnEvenTipOfAFifth) {
+    frm_SeamCarving* f = Ouvrir(Motif(24, 8));
+    for (const auto& [position, diametre] : {std::pair{400, 80}, std::pair{5, 2}, std::pair{17, 2}, std::pair{33, 6}}) {
+        f->SliderSize_OnPositionChange(position);
+        EXPECT_EQ(D::DiametreMarquage, diametre) << position;
+    }
+    f->SliderOpacite->setValue(90);
+    EXPECT_EQ(D::OpaciteMarques, 90);
+}
+
+TEST_F(Dialogue, TheWorkerAndTheInlineRunGiveTheSameBytes) {
+    QImage image = Motif(40, 20);
+    Remplir(image, QRect(12, 5, 4, 6), kBleu);
+    std::vector<QImage> resultats;
+    for (const bool sansThread : {true, false}) {
+        D::SansThread = sansThread;
+        frm_SeamCarving* f = Ouvrir(image);
+        Remplir(D::ImageMarques, QRect(12, 5, 4, 6), kRouge);
+        Remplir(D::ImageMarques, QRect(25, 2, 6, 10), kVert);
+        f->SpinW->setText("34");
+        f->SpinH->setText("24");
+        f->cmdAppliquer_Click();
+        ASSERT_TRUE(WaitFor(Fini));
+        EXPECT_EQ(D::curImage.size(), QSize(34, 24));
+        EXPECT_TRUE(f->cmdAppliquer->isVisibleTo(f));
+        EXPECT_FALSE(f->cmdArreter->isVisibleTo(f));
+        resultats.push_back(D::curImage);
+        f->close();
+    }
+    EXPECT_EQ(resultats[0], resultats[1]);
+}
+
+TEST_F(Dialogue, CancelDuringARunStopsItAndAfterwardsBringsBackTheStartAndTheFirstMarks) {
+    frm_SeamCarving* f = Ouvrir(Motif(40, 20));
+    const QImage depart = D::curImage;
+    Remplir(D::ImageMarques, QRect(5, 5, 3, 3), kVert);
+    const QImage premieresMarques = D::ImageMarques;
+    f->SpinW->setText("30");
+    f->cmdAppliquer_Click();
+    ASSERT_EQ(D::curImage.width(), 30);
+    // A second Apply does not write the marks again.
+    Remplir(D::ImageMarques, QRect(1, 1, 2, 2), kVert);
+    f->SpinW->setText("25");
+    f->cmdAppliquer_Click();
+    ASSERT_EQ(D::curImage.width(), 25);
+
+    D::ActionEnCours = true;
+    f->cmdAnnuler_Click();
+    EXPECT_EQ(D::ArretFiltre.load(), 1);
+    EXPECT_EQ(D::curImage.width(), 25);
+    D::ActionEnCours = false;
+
+    f->cmdAnnuler_Click();
+    EXPECT_EQ(D::curImage, depart);
+    EXPECT_EQ(D::ImageLargeur, 40);
+    EXPECT_EQ(f->SpinW->text(), "40");
+    EXPECT_EQ(D::ImageMarques, premieresMarques);
+    EXPECT_TRUE(vb::IsTrue(D::AfficherMarques));
+    EXPECT_TRUE(vb::IsTrue(D::SauverMarques));
+}
+
+TEST_F(Dialogue, StopAfterARunOnlySetsTheByteThatTheNextApplyClears) {
+    frm_SeamCarving* f = Ouvrir(Motif(40, 20));
+    f->SpinW->setText("30");
+    f->cmdAppliquer_Click();
+    const QImage resultat = D::curImage;
+    f->cmdArreter_Click();
+    EXPECT_EQ(D::ArretFiltre.load(), 1);
+    EXPECT_EQ(D::curImage, resultat);
+    f->SpinW->setText("28");
+    f->cmdAppliquer_Click();
+    EXPECT_EQ(D::ArretFiltre.load(), 0);
+    EXPECT_EQ(D::curImage.width(), 28);
+}
+
+TEST_F(Dialogue, WhileBusyTheHandlersLeaveThePicturesAndTheViewAlone) {
+    frm_SeamCarving* f = Ouvrir(Motif(24, 8));
+    Remplir(D::ImageMarques, QRect(2, 2, 2, 2), kVert);
+    const QImage image = D::curImage, marques = D::ImageMarques;
+    D::GraphicsCanvas.Clear(Qt::white);
+    D::ActionEnCours = true;
+    f->chkAfficherScMarques->setChecked(true);
+    f->chkAfficherScMarques_Click();
+    EXPECT_TRUE(vb::IsTrue(D::AfficherMarques));
+    f->cmdRotation_Click();
+    f->cmdClear_Click();
+    f->cmdComparer_Click();
+    f->CommandBars_Execute(203);
+    EXPECT_EQ(D::curImage, image);
+    EXPECT_EQ(D::ImageMarques, marques);
+    EXPECT_FALSE(vb::IsTrue(D::ComparaisonSeamCarving));
+    EXPECT_EQ(D::GraphicsCanvas.Tampon().pixel(5, 5), qRgb(255, 255, 255));
+    D::ActionEnCours = false;
+    f->cmdRotation_Click();
+    EXPECT_EQ(D::curImage.size(), QSize(8, 24));
+}
+
+TEST_F(Dialogue, ClosingDuringAWorkerRunStopsAndWaitsForItFirst) {
+    D::SansThread = false;
+    frm_SeamCarving* f = Ouvrir(Motif(600, 400));
+    const QImage depart = D::curImage;
+    f->SpinW->setText("300");
+    f->cmdAppliquer_Click();
+    ASSERT_TRUE(D::ActionEnCours);
+    f->close();
+    EXPECT_FALSE(D::ActionEnCours);
+    EXPECT_EQ(D::curImage, depart);
+    EXPECT_EQ(D::ImageLargeur, 600);
+    EXPECT_TRUE(D::ImageMarques.isNull());
+}
+
+} // namespace
