@@ -49,6 +49,11 @@ std::vector<QString>& RetenusPressePapierTexte() {
     return retenus;
 }
 
+std::vector<QString>& RetenusFiltres() {
+    static std::vector<QString> retenus;
+    return retenus;
+}
+
 // Keeps the entries premiere..derniere that a caption table holds: a file
 // written before the later messages of a block existed ends inside it, and
 // keeps its texts for the messages it has.
@@ -171,6 +176,13 @@ const std::vector<QString>& TextesFrancaisPressePapierTexte() {
     return textes;
 }
 
+const std::vector<QString>& TextesFrancaisFiltres() {
+    static const std::vector<QString> textes = {
+        QStringLiteral("Les tables des filtres n'ont pas pu être enregistrées dans %1 : elles sont gardées en mémoire et seront recalculées au prochain lancement."),
+    };
+    return textes;
+}
+
 void Retenir(const std::vector<QString>& captions) {
     // A file made before these messages existed keeps the French texts for
     // the messages it lacks or leaves blank.
@@ -183,6 +195,7 @@ void Retenir(const std::vector<QString>& captions) {
     RetenirBloc(captions, PremierePeinture, DernierePeinture, RetenusPeinture());
     RetenirBloc(captions, PremiereRemplissage, DerniereRemplissage, RetenusRemplissage());
     RetenirBloc(captions, PremierePressePapierTexte, DernierePressePapierTexte, RetenusPressePapierTexte());
+    RetenirBloc(captions, PremiereFiltres, DerniereFiltres, RetenusFiltres());
 }
 
 QString Texte(int32_t n) {
@@ -203,6 +216,8 @@ QString Texte(int32_t n) {
         return TexteBloc(n, PremiereRemplissage, RetenusRemplissage(), TextesFrancaisRemplissage());
     if (n >= PremierePressePapierTexte && n <= DernierePressePapierTexte)
         return TexteBloc(n, PremierePressePapierTexte, RetenusPressePapierTexte(), TextesFrancaisPressePapierTexte());
+    if (n >= PremiereFiltres && n <= DerniereFiltres)
+        return TexteBloc(n, PremiereFiltres, RetenusFiltres(), TextesFrancaisFiltres());
     return QString();
 }
 

@@ -83,6 +83,11 @@ inline constexpr int32_t PremierePressePapierTexte = 2300;
 inline constexpr int32_t CaracteresRemplaces = 2300; // pasted characters a text cannot store became '?'
 inline constexpr int32_t DernierePressePapierTexte = 2300;
 
+// A block from 2350 for the filters.
+inline constexpr int32_t PremiereFiltres = 2350;
+inline constexpr int32_t TablesFiltresNonEnregistrees = 2350; // %1 the data folder
+inline constexpr int32_t DerniereFiltres = 2350;
+
 // Keeps the own messages of a caption table just read from a language file
 // (its entries from Premiere on); a message the file lacks or leaves blank
 // keeps its French text.

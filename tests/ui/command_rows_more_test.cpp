@@ -218,7 +218,7 @@ TEST_F(MoreCommandRowsTest, ChoicesRecordTheirFamilyAndSubChoiceOnly) {
         EXPECT_EQ(*c.choix, c.valeur) << c.id;
         // The filter preparation releases the previous filter's tables first.
         EXPECT_EQ(journal, Visible({c.titre, c.preparation, "mod_Filtre::LibererHistogramme",
-                                    "mod_Filtre::LibererGammasFixes", "mod_Filtre::LibererImagesFiltre"}))
+                                    "mod_Filtre::LibererImagesFiltre"}))
             << c.id;
     }
     struct Brush {
