@@ -11,7 +11,6 @@
 #include "document/state_retouche.h"
 #include "document/state_undo.h"
 #include "filters/mod_Filtre.h"
-#include "platform/spin_edit.h"
 #include "platform/slider.h"
 #include "ui/frm_Controles.h"
 #include "ui/state_ribbon.h"
@@ -133,13 +132,6 @@ void TerminerIci(uint32_t retour) {
         main_window::ActiverCommande(40000, true);
     }
     frm_Controles* c = frm_Controles::Instance();
-    if (c && (retour & RetourSaisies)) {
-        for (QWidget* w : {static_cast<QWidget*>(c->SpinRayonFiltre), static_cast<QWidget*>(c->SpinSenseFiltre),
-                           static_cast<QWidget*>(c->SpinRayonNoise), static_cast<QWidget*>(c->SpinSenseNoise),
-                           static_cast<QWidget*>(c->SpinContourFiltre), static_cast<QWidget*>(c->spinPeintureSize),
-                           static_cast<QWidget*>(c->spinPeintureDoux)})
-            if (w) w->setEnabled(true);
-    }
     if (c && (retour & RetourCurseurs)) c->TimerEnabled.start();
     if (c && (retour & RetourSliderFlou) && c->SliderFlou) c->SliderFlou->setEnabled(true);
     if (retour & RetourCurseurFleche) mod_Curseur::AppliquerCurseurDessin(D::CurseurFleche);

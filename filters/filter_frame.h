@@ -61,13 +61,11 @@ enum Retour : uint32_t {
     // Ribbon control 3570 and the filter menu 40000.
     RetourCommandes = 1u << 0,
     // The holder's sliders through its 1 ms timer.
-    RetourCurseurs = 1u << 2,
-    // The holder's spin edits the dispatcher disabled.
-    RetourSaisies = 1u << 3,
+    RetourCurseurs = 1u << 1,
     // The arrow cursor.
-    RetourCurseurFleche = 1u << 4,
+    RetourCurseurFleche = 1u << 2,
     // The box blur's slider.
-    RetourSliderFlou = 1u << 5,
+    RetourSliderFlou = 1u << 3,
 };
 
 // The end of a pass: the preview drawn; a final pass sets FiltreApplique
