@@ -94,6 +94,9 @@ void DessinerCadreSelectionMatricielle();
 // (clipped to the object's outline unless ImageNonDecoupee), the pixel
 // selection frame and the transparent-layer notice; presents.
 void RedessinerImage();
+// The same view with image (a filter's preview) drawn over the picture
+// rectangle in place of the working picture.
+void RedessinerImageAvec(const QImage& image);
 // The working picture is drawn whole: seam carving, or the filter sub-mode
 // with the histogram shown, neither the mask filter nor mask editing open.
 bool ImageNonDecoupee();

@@ -324,7 +324,11 @@ bool AfficherOriginalSC() { return AfficherVueStockee(Source::AvantSC); }
 bool AfficherImageDepart() { return AfficherVueStockee(Source::Depart); }
 bool AfficherImageMemorisee() { return AfficherVueStockee(Source::Memorisee); }
 
-void RedessinerImage() {
+namespace {
+
+// The raster view with the working picture, or with imposee drawn over the
+// picture rectangle in its place (a filter's preview, whatever its size).
+void VueRaster(const QImage* imposee) {
     if (VueDessineeAilleurs()) return;
     if (VueStockee()) return;
     if (!Redessinable()) return;
@@ -342,7 +346,10 @@ void RedessinerImage() {
         if (vb::IsTrue(D::LimiterAuContour) && !ImageNonDecoupee() && !contour.isEmpty())
             g.SetClipPath(contour, ModeClip::Remplacer);
         const int32_t jeton = g.Save();
-        if (D::TextureImage.style() != Qt::NoBrush) {
+        if (imposee) {
+            g.MultiplyTransform(MatriceObjet(*objet), qb::MatrixOrder::Prepend);
+            if (!imposee->isNull()) g.DrawImage(*imposee, RectangleImage());
+        } else if (D::TextureImage.style() != Qt::NoBrush) {
             g.FillPath(D::TextureImage, contour);
         } else {
             g.MultiplyTransform(MatriceObjet(*objet), qb::MatrixOrder::Prepend);
@@ -373,6 +380,11 @@ void RedessinerImage() {
     }
     Presenter();
 }
+
+} // namespace
+
+void RedessinerImage() { VueRaster(nullptr); }
+void RedessinerImageAvec(const QImage& image) { VueRaster(&image); }
 
 void RedessinerContourObjetVue() {
     const int32_t s = D::SousModeOutil;

@@ -165,6 +165,9 @@ void DemarrerTimerFiltre() { SiConstruit(Services().DemarrerTimerFiltre, "frm_SV
 void ActuColorSelectionVisible() {
     SiConstruit(Services().ActuColorSelectionVisible, "frm_SVG::ActuColorSelectionVisible");
 }
+void ActiverCommande(int32_t id, bool actif) { SiFenetre(Services().ActiverCommande, id, actif); }
+void ActiverTimerProgression(bool actif) { SiFenetre(Services().ActiverTimerProgression, actif); }
+void DemarrerTimerSaveDataImage() { SiFenetre(Services().DemarrerTimerSaveDataImage); }
 void cmdPicker_Click() { SiConstruit(Services().cmdPicker_Click, "frm_SVG::cmdPicker_Click"); }
 void ModifierTexteCommande(int32_t barre, int32_t id, const QString& texte) {
     SiFenetre(Services().ModifierTexteCommande, barre, id, texte);

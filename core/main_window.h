@@ -162,6 +162,12 @@ struct ServicesFenetre {
     // The line-spacing slider moved to a spacing (tenths), applying nothing
     // when the caller raised SynchroEnCours first.
     std::function<void(double)> ReglerInterligne;
+    // The filter passes' endings: control id of the command bars enabled or
+    // disabled; the progress timer started or stopped; the 1 ms timer of the
+    // picture undo snapshot started.
+    std::function<void(int32_t id, bool)> ActiverCommande;
+    std::function<void(bool)> ActiverTimerProgression;
+    Action DemarrerTimerSaveDataImage;
 
     // ---- Services connected when the main window loads ----------------------
     // Canvas redraw pipeline: redraw everything (true also keeps a copy of
@@ -315,6 +321,9 @@ void ActuColorSelectionVisible();
 void cmdPicker_Click();
 void ModifierTexteCommande(int32_t barre, int32_t id, const QString& texte);
 void ReglerInterligne(double interligne);
+void ActiverCommande(int32_t id, bool actif);
+void ActiverTimerProgression(bool actif);
+void DemarrerTimerSaveDataImage();
 
 } // namespace main_window
 

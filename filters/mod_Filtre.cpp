@@ -1,22 +1,495 @@
 #include "filters/mod_Filtre.h"
 
+#include "canvas/state_view.h"
+#include "core/state_resources.h"
+#include "core/state_worker.h"
+#include "document/state_clipboard.h"
+#include "document/state_project.h"
+#include "document/state_retouche.h"
+#include "document/state_undo.h"
+#include "filters/filter_frame.h"
+#include "filters/state_filter_tables.h"
+#include "filters/state_filters.h"
 #include "platform/not_built.h"
+#include "tarnwick/tarnwick.h"
+#include "ui/state_containers.h"
+#include "ui/state_ribbon.h"
+#include "ui/state_shell.h"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
 
 namespace mod_Filtre {
+
+namespace D = mod_Declaration;
+using filter_frame::JeuImages;
 
 void CalculerHistogramme() { QB_NOT_BUILT(); }
 void AppliquerContrasteLocal() { QB_NOT_BUILT(); }
 void CalculerEgaliseur() { QB_NOT_BUILT(); }
-void FlouterTampon() { QB_NOT_BUILT(); }
-void DefinirGammasFixes() { QB_NOT_BUILT(); }
 
-void AppliquerFlou() { QB_NOT_BUILT(); }
 void AppliquerClairFonce() { QB_NOT_BUILT(); }
 void AppliquerEgaliseur() { QB_NOT_BUILT(); }
-void AppliquerDetail() { QB_NOT_BUILT(); }
 void AppliquerEtirement() { QB_NOT_BUILT(); }
 void AppliquerLentille() { QB_NOT_BUILT(); }
 
 void AfficherChance() { QB_NOT_BUILT_NAMED("mod_Filtre::AfficherChance"); }
+
+// ---------------------------------------------------------------------------
+// Parameters
+// ---------------------------------------------------------------------------
+
+float FacteurContraste(int32_t contraste) {
+    return float((std::pow(10.0, (contraste + 100) / 200.0) - 1) * 23.1);
+}
+
+float FacteurCouleurHSB(int32_t valeur) { return float(std::pow(10.0, (valeur + 50) / 50.0) / 10); }
+
+int32_t DecalagePasseHaut(int32_t rayon) { return 128 - int32_t(std::lround(rayon * 8 / 12.0)); }
+
+int32_t RayonApercuFlou(float echelle, int32_t valeur) { return int32_t(std::nearbyint(double(echelle) * valeur)); }
+
+double SigmaFlou(int32_t rayon) { return std::clamp(rayon, 0, 255) / 3.0; }
+
+namespace {
+
+// ---------------------------------------------------------------------------
+// The common frame
+// ---------------------------------------------------------------------------
+
+// Runs passe with the values lire gives, and again while they moved during
+// the pass, so that the last pass always uses the last values.
+template <class Lire, class Passe>
+void Boucler(Lire lire, Passe passe) {
+    auto lus = lire();
+    for (;;) {
+        passe(lus);
+        const auto maintenant = lire();
+        if (maintenant == lus) return;
+        lus = maintenant;
+    }
+}
+
+// The selection array a routine reads: only needed when the pass is limited
+// to the selection (the routines read it only then).
+const uint8_t* Selection(const JeuImages& j) { return j.selection->empty() ? nullptr : j.selection->data(); }
+bool SelectionPrete(const JeuImages& j) {
+    return filter_frame::SelectionSeule() == 0 || filter_frame::Couvre(*j.selection, j.largeur, j.hauteur);
+}
+
+template <class T>
+bool TablePrete(const std::vector<T>& table, size_t elements) {
+    return table.size() >= elements;
+}
+
+bool TablesLab() {
+    return TablePrete(D::TableL, 16777216) && TablePrete(D::TableA, 16777216) && TablePrete(D::TableB, 16777216) &&
+           TablePrete(D::TableRouge, 31712226) && TablePrete(D::TableVert, 31712226) &&
+           TablePrete(D::TableBleu, 31712226);
+}
+bool TableGamma() { return TablePrete(D::TableCourbesGamma, 25856); }
+
+// One pass of a tone routine on the set of the pass: lock, the routine when
+// its source (and selection) are there and pret() says its tables are,
+// unlock, ending. A pass that cannot run writes back what the lock copied.
+template <class Routine>
+void PasseTon(bool pret, Routine routine, bool sautReglage = false) {
+    const JeuImages j = filter_frame::Jeu();
+    if (filter_frame::Verrouiller(j)) {
+        if (pret && filter_frame::Pret(j, {j.source}) && SelectionPrete(j)) routine(j);
+        filter_frame::Deverrouiller(j);
+    }
+    filter_frame::FinirPasse(j, sautReglage);
+}
+
+} // namespace
+
+// ---------------------------------------------------------------------------
+// Tone and colour wrappers
+// ---------------------------------------------------------------------------
+
+void AppliquerBrillanceContraste() {
+    if (D::GammaEnCours && vb::IsTrue(D::ReglageFiltreSouris)) {
+        AppliquerGammaLab();
+        return;
+    }
+    const auto lire = [] { return std::array<int32_t, 3>{D::Contraste.load(), D::Gamma.load(), D::Brillance.load()}; };
+    Boucler(lire, [](const std::array<int32_t, 3>& v) {
+        const bool gamma = D::GammaEnCours;
+        PasseTon(!gamma || TableGamma(), [&](const JeuImages& j) {
+            const int32_t clip = filter_frame::Ecretage(j);
+            if (gamma)
+                FA_Gamma(j.resultat->data(), j.source->data(), D::TableCourbesGamma.data(), Selection(j),
+                         filter_frame::MasquePlage(), 255, 0, 0, j.largeur, j.hauteur, float(v[1] + 50),
+                         filter_frame::SelectionSeule(), 0, clip);
+            else
+                FA_BrillanceContraste(j.resultat->data(), j.source->data(), Selection(j), filter_frame::MasquePlage(),
+                                      255, 0, 0, j.largeur, j.hauteur, v[2], FacteurContraste(v[0]),
+                                      filter_frame::SelectionSeule(), 0, clip);
+        });
+    });
+    filter_frame::Terminer(filter_frame::RetourAucun);
+}
+
+void AppliquerSaturation() {
+    const auto lire = [] {
+        return std::array<int32_t, 5>{D::Saturation.load(), D::Brillance.load(), D::CorrectionRouge.load(),
+                                      D::CorrectionVert.load(), D::CorrectionBleu.load()};
+    };
+    Boucler(lire, [](const std::array<int32_t, 5>& v) {
+        PasseTon(true, [&](const JeuImages& j) {
+            FA_Saturation(j.resultat->data(), j.source->data(), Selection(j), filter_frame::MasquePlage(), 255, 0, 0,
+                          j.largeur, j.hauteur, float(v[2]), float(v[3]), float(v[4]), float(v[0] + 100),
+                          filter_frame::SelectionSeule(), 0);
+        });
+    });
+    filter_frame::Terminer(filter_frame::RetourAucun);
+}
+
+void AppliquerHSB() {
+    const auto lire = [] {
+        return std::array<int32_t, 5>{D::Saturation.load(), D::Brillance.load(), D::CorrectionRouge.load(),
+                                      D::CorrectionVert.load(), D::CorrectionBleu.load()};
+    };
+    Boucler(lire, [](const std::array<int32_t, 5>& v) {
+        PasseTon(true, [&](const JeuImages& j) {
+            FA_HSB(j.resultat->data(), j.source->data(), Selection(j), filter_frame::MasquePlage(), 255, 0, 0,
+                   j.largeur, j.hauteur, FacteurCouleurHSB(v[2]), FacteurCouleurHSB(v[3]), FacteurCouleurHSB(v[4]),
+                   float(v[0] + 100), float(v[1] / 1.5), filter_frame::SelectionSeule(), 0);
+        });
+    });
+    filter_frame::Terminer(filter_frame::RetourAucun);
+}
+
+void AppliquerNoirBlanc() {
+    const auto lire = [] {
+        return std::array<int32_t, 4>{D::Gamma.load(), D::CorrectionRouge.load(), D::CorrectionVert.load(),
+                                      D::CorrectionBleu.load()};
+    };
+    Boucler(lire, [](const std::array<int32_t, 4>& v) {
+        PasseTon(TableGamma(), [&](const JeuImages& j) {
+            FA_NB(j.resultat->data(), j.source->data(), D::TableCourbesGamma.data(), Selection(j), j.largeur,
+                  j.hauteur, float(v[1]), float(v[2]), float(v[3]), float(v[0] + 50), filter_frame::SelectionSeule(),
+                  filter_frame::Ecretage(j));
+        });
+    });
+    filter_frame::Terminer(filter_frame::RetourAucun);
+}
+
+void AppliquerGammaLab() {
+    const auto lire = [] {
+        return std::array<int32_t, 4>{D::Gamma.load(), D::CorrectionRouge.load(), D::CorrectionVert.load(),
+                                      D::CorrectionBleu.load()};
+    };
+    bool finale = false;
+    Boucler(lire, [&finale](const std::array<int32_t, 4>& v) {
+        finale = !vb::IsTrue(D::ApercuRapide);
+        PasseTon(TablesLab() && TableGamma(), [&](const JeuImages& j) {
+            FA_GammaLab(j.resultat->data(), j.source->data(), D::TableL.data(), D::TableA.data(), D::TableB.data(),
+                        D::TableRouge.data(), D::TableVert.data(), D::TableBleu.data(), D::TableCourbesGamma.data(),
+                        Selection(j), j.largeur, j.hauteur, float(v[1]), float(v[2]), float(v[3]), float(v[0] + 50),
+                        filter_frame::SelectionSeule(), filter_frame::Ecretage(j), filter_frame::Progression());
+        });
+    });
+    filter_frame::Terminer(finale ? filter_frame::RetourCommandes : filter_frame::RetourAucun);
+}
+
+void AppliquerBalanceCouleurs() {
+    const auto lire = [] { return std::array<int32_t, 3>{D::DeltaL.load(), D::DeltaA.load(), D::DeltaB.load()}; };
+    bool finale = false;
+    Boucler(lire, [&finale](const std::array<int32_t, 3>& v) {
+        finale = !vb::IsTrue(D::ApercuRapide);
+        PasseTon(TablesLab(), [&](const JeuImages& j) {
+            FA_Balance(j.resultat->data(), j.source->data(), D::TableL.data(), D::TableA.data(), D::TableB.data(),
+                       D::TableRouge.data(), D::TableVert.data(), D::TableBleu.data(), Selection(j), j.largeur,
+                       j.hauteur, v[0], v[1], v[2], filter_frame::SelectionSeule(), filter_frame::Progression());
+        });
+    });
+    filter_frame::Terminer(finale ? filter_frame::RetourCommandes : filter_frame::RetourAucun);
+}
+
+// ---------------------------------------------------------------------------
+// Dust removal, box blur, detail, sharpening, high pass
+// ---------------------------------------------------------------------------
+
+namespace {
+
+// The working picture's set, whatever ApercuRapide says: the filters without
+// a preview always work on it.
+JeuImages JeuFinal() {
+    const vb::Bool16 apercu = D::ApercuRapide;
+    D::ApercuRapide = vb::False;
+    const JeuImages j = filter_frame::Jeu();
+    D::ApercuRapide = apercu;
+    return j;
+}
+
+constexpr uint32_t kFinTravail = filter_frame::RetourCommandes;
+
+// The working picture back to its untouched pixels.
+void Restaurer() {
+    const JeuImages j = JeuFinal();
+    if (!filter_frame::Verrouiller(j)) return;
+    if (filter_frame::Pret(j, {j.source}))
+        std::copy_n(j.source->begin(), filter_frame::Octets(j.largeur, j.hauteur), j.resultat->begin());
+    filter_frame::Deverrouiller(j);
+}
+
+} // namespace
+
+void AppliquerDepoussierage() {
+    const JeuImages j = JeuFinal();
+    if (filter_frame::Verrouiller(j)) {
+        const int32_t rayon = D::RayonDepous.load();
+        const auto routine = rayon == 1 ? FA_Depoussierage2 : rayon == 2 ? FA_Depoussierage3 : rayon == 3 ? FA_Depoussierage4 : nullptr;
+        if (routine && filter_frame::Pret(j, {j.source}) && SelectionPrete(j))
+            routine(j.resultat->data(), j.source->data(), Selection(j), j.largeur, j.hauteur,
+                    uint8_t(D::SenseDepous.load()), filter_frame::SelectionSeule(), filter_frame::Progression(),
+                    D::AdresseArretFiltre());
+        filter_frame::Deverrouiller(j);
+    }
+    filter_frame::FinirPasse(j);
+    filter_frame::Terminer(filter_frame::RetourCommandes);
+}
+
+void AppliquerFlou() {
+    bool restauree = false, finale = false;
+    Boucler([] { return int32_t(D::NiveauFlou.load()); },
+            [&](int32_t v) {
+                restauree = v <= 0;
+                finale = !restauree && !vb::IsTrue(D::ApercuRapide);
+                if (restauree) {
+                    Restaurer();
+                    DessinerApercuFiltre(false, true);
+                    return;
+                }
+                const JeuImages j = filter_frame::Jeu();
+                // The preview blurs the reduced copy at the scaled radius; the
+                // final pass blurs the whole working picture at the radius itself,
+                // so that the picture keeps its resolution.
+                const int32_t rayon = j.apercu ? RayonApercuFlou(D::EchelleApercu, v) : v;
+                if (filter_frame::Verrouiller(j)) {
+                    if (filter_frame::Pret(j, {j.source}) && SelectionPrete(j)) {
+                        std::copy_n(j.source->begin(), filter_frame::Octets(j.largeur, j.hauteur), j.resultat->begin());
+                        std::vector<uint8_t> travail(j.resultat->size());
+                        FA_Flou(j.resultat->data(), travail.data(), Selection(j), j.largeur, j.hauteur, rayon,
+                                filter_frame::SelectionSeule(), 0);
+                    }
+                    filter_frame::Deverrouiller(j);
+                }
+                filter_frame::FinirPasse(j, true);
+            });
+    filter_frame::Terminer(restauree ? filter_frame::RetourSliderFlou
+                                     : finale ? filter_frame::RetourCurseurs : filter_frame::RetourAucun);
+}
+
+void AppliquerDetail() {
+    D::ValeurProgression = 0;
+    bool restauree = false, finale = false;
+    Boucler([] { return D::NiveauDetail.load(); },
+            [&](int32_t v) {
+                restauree = v <= 0;
+                finale = !restauree && !vb::IsTrue(D::ApercuRapide);
+                if (restauree) {
+                    Restaurer();
+                    DessinerApercuFiltre(false, true);
+                    return;
+                }
+                const int32_t mode = D::Choix3547;
+                const std::vector<float>* table = mode == 0 ? &D::TableGammaFixe5
+                                                  : mode == 1 ? &D::TableGammaFixe2
+                                                  : mode == 2 ? &D::TableGammaFixe1 : nullptr;
+                const JeuImages j = filter_frame::Jeu();
+                const int32_t rayon = j.apercu && D::ImageLargeur > 0
+                                          ? int32_t(std::nearbyint(double(v) * D::LargeurApercu / D::ImageLargeur))
+                                          : v;
+                if (filter_frame::Verrouiller(j)) {
+                    if (table && TablePrete(*table, 10001) && TablesLab() && filter_frame::Pret(j, {j.source}) &&
+                        SelectionPrete(j)) {
+                        QImage flou(j.source->data(), j.largeur, j.hauteur, j.largeur * 4, QImage::Format_ARGB32);
+                        QImage copie = flou.copy();
+                        FlouterBitmap(copie, rayon);
+                        FA_Detail(j.resultat->data(), j.source->data(), copie.constBits(), table->data(),
+                                  D::TableL.data(), D::TableA.data(), D::TableB.data(), D::TableRouge.data(),
+                                  D::TableVert.data(), D::TableBleu.data(), Selection(j), j.largeur, j.hauteur, v,
+                                  filter_frame::SelectionSeule(), filter_frame::Progression());
+                    }
+                    filter_frame::Deverrouiller(j);
+                }
+                filter_frame::FinirPasse(j, true);
+            });
+    filter_frame::Terminer(restauree || finale ? filter_frame::RetourCurseurs : filter_frame::RetourAucun);
+}
+
+void AppliquerNettete() {
+    const JeuImages j = JeuFinal();
+    const int32_t niveau = D::NiveauNet.load();
+    if (niveau == 0) {
+        // Level 0: the working pixels are the untouched ones; the picture
+        // itself already shows them.
+        if (filter_frame::Couvre(D::DataRoot, j.largeur, j.hauteur)) D::data = D::DataRoot;
+    } else if (filter_frame::Verrouiller(j)) {
+        if (filter_frame::Pret(j, {j.source, &D::DataSource}))
+            FA_Net(j.resultat->data(), j.source->data(), D::DataSource.data(), j.largeur, j.hauteur, -niveau,
+                   filter_frame::Progression());
+        filter_frame::Deverrouiller(j);
+    }
+    filter_frame::FinirPasse(j);
+    filter_frame::Terminer(kFinTravail | filter_frame::RetourCurseurFleche);
+}
+
+void AppliquerPasseHaut() {
+    D::ValeurProgression = 0;
+    CreerSourceFloue();
+    const JeuImages j = JeuFinal();
+    if (filter_frame::Verrouiller(j)) {
+        if (filter_frame::Pret(j, {j.source, &D::DataSource})) {
+            uint8_t* out = j.resultat->data();
+            const int32_t inverse = vb::IsTrue(D::Option3594) ? -1 : 0;
+            const int32_t gris = vb::IsTrue(D::Option3595) ? -1 : 0;
+            if (vb::IsTrue(D::Option3593)) {
+                FA_HighPass(out, j.source->data(), D::DataSource.data(), j.largeur, j.hauteur, 5, inverse, gris,
+                            filter_frame::Progression());
+                FA_Decal(out, out, j.largeur, j.hauteur, DecalagePasseHaut(D::RayonFlouHPG.load()),
+                         filter_frame::Progression());
+            } else {
+                FA_HighPass(out, j.source->data(), D::DataSource.data(), j.largeur, j.hauteur, D::NiveauHP.load(),
+                            inverse, gris, filter_frame::Progression());
+                if (vb::IsTrue(D::Option3597))
+                    FA_Decal(out, out, j.largeur, j.hauteur, inverse ? -122 : 122, filter_frame::Progression());
+            }
+        }
+        filter_frame::Deverrouiller(j);
+    }
+    filter_frame::FinirPasse(j);
+    filter_frame::Terminer(kFinTravail | filter_frame::RetourCurseurFleche);
+}
+
+void AppliquerFlouRapide() {
+    FlouterBitmap(D::curImage, 8);
+    filter_frame::FinirPasse(JeuFinal());
+    filter_frame::Terminer(kFinTravail | filter_frame::RetourCurseurFleche);
+}
+
+// ---------------------------------------------------------------------------
+// Pre-blurs and offset tables
+// ---------------------------------------------------------------------------
+
+void FlouterTampon() {
+    const int32_t w = D::ImageLargeur, h = D::ImageHauteur;
+    D::DataSource.clear();
+    if (!filter_frame::Couvre(D::DataRoot, w, h)) return;
+    if (filter_frame::SelectionSeule() != 0 && !filter_frame::Couvre(D::PixelSelected, w, h)) return;
+    D::DataSource = D::DataRoot;
+    const std::vector<uint8_t> travail = D::DataRoot;
+    FA_FlouGaussien(D::DataSource.data(), travail.data(), D::PixelSelected.empty() ? nullptr : D::PixelSelected.data(),
+                    w, h, filter_frame::SelectionSeule(), filter_frame::Progression());
+}
+
+void CreerSourceFloue() {
+    const int32_t w = D::ImageLargeur, h = D::ImageHauteur;
+    D::DataSource.clear();
+    if (!filter_frame::Couvre(D::DataRoot, w, h)) return;
+    const bool selection = filter_frame::SelectionSeule() != 0;
+    if (selection && !filter_frame::Couvre(D::PixelSelected, w, h)) return;
+    const uint8_t* sel = D::PixelSelected.empty() ? nullptr : D::PixelSelected.data();
+    D::DataSource = D::DataRoot;
+    std::vector<uint8_t> travail = D::DataRoot;
+    if (vb::IsTrue(D::Option3593)) {
+        const int32_t n = D::RayonFlouHPG.load();
+        if (n <= 0) return;
+        const float pas = 100.0f / float(2 * n);
+        int32_t progressionPasse = 0;
+        for (int32_t i = 1; i <= 2 * n; ++i) {
+            travail = D::DataSource;
+            FA_FlouGaussien77(D::DataSource.data(), travail.data(), sel, w, h, filter_frame::SelectionSeule(),
+                              &progressionPasse);
+            D::ValeurProgression = int32_t(std::nearbyint(pas * float(i)));
+        }
+        return;
+    }
+    FA_Flou(D::DataSource.data(), travail.data(), sel, w, h, D::RayonFlouHP.load(), 0, 0);
+}
+
+std::vector<int32_t> ConstruireTopo(int32_t largeur, int32_t hauteur) {
+    if (largeur < 0 || hauteur < 0) return {};
+    std::vector<int32_t> topo(size_t(largeur + 1) * size_t(hauteur + 1), 0);
+    FA_BuildTopo(topo.data(), largeur, hauteur);
+    return topo;
+}
+
+std::vector<int32_t> ConstruireTopoPeigne(int32_t largeur, int32_t hauteur) {
+    if (largeur < 0 || hauteur < 0) return {};
+    std::vector<int32_t> topo(size_t(largeur + 1) * size_t(hauteur + 1), 0);
+    const int64_t limite = int64_t(4) * largeur * hauteur;
+    int64_t valeur = 0;
+    for (int32_t y = 0; y < hauteur; ++y)
+        for (int32_t x = 0; x < largeur; ++x, valeur += 5) {
+            if (valeur > limite) return topo;
+            topo[size_t(y) * size_t(largeur + 1) + size_t(x)] = int32_t(valeur);
+        }
+    return topo;
+}
+
+// ---------------------------------------------------------------------------
+// Gaussian blur of a picture
+// ---------------------------------------------------------------------------
+
+namespace {
+
+std::vector<float> Noyau(double sigma, int32_t rayon) {
+    std::vector<float> k(size_t(2 * rayon + 1));
+    double somme = 0;
+    for (int32_t i = -rayon; i <= rayon; ++i) {
+        const double v = std::exp(-(double(i) * i) / (2 * sigma * sigma));
+        k[size_t(i + rayon)] = float(v);
+        somme += v;
+    }
+    for (float& v : k) v = float(v / somme);
+    return k;
+}
+
+} // namespace
+
+void FlouterBitmap(QImage& image, int32_t rayon) {
+    rayon = std::clamp(rayon, 0, 255);
+    if (image.isNull() || rayon == 0) return;
+    if (image.format() != QImage::Format_ARGB32) image = image.convertToFormat(QImage::Format_ARGB32);
+    const int32_t w = image.width(), h = image.height();
+    const std::vector<float> k = Noyau(SigmaFlou(rayon), rayon);
+    std::vector<float> tampon(size_t(w) * size_t(h) * 4);
+    // Horizontal pass into floats, edges clamped.
+    for (int32_t y = 0; y < h; ++y) {
+        const uint8_t* ligne = image.constScanLine(y);
+        float* sortie = tampon.data() + size_t(y) * size_t(w) * 4;
+        for (int32_t x = 0; x < w; ++x) {
+            float acc[4] = {0, 0, 0, 0};
+            for (int32_t i = -rayon; i <= rayon; ++i) {
+                const uint8_t* p = ligne + size_t(std::clamp(x + i, 0, w - 1)) * 4;
+                const float c = k[size_t(i + rayon)];
+                for (int n = 0; n < 4; ++n) acc[n] += c * p[n];
+            }
+            for (int n = 0; n < 4; ++n) sortie[size_t(x) * 4 + size_t(n)] = acc[n];
+        }
+    }
+    // Vertical pass back into the picture.
+    std::vector<float> colonne(size_t(h) * 4);
+    for (int32_t x = 0; x < w; ++x) {
+        for (int32_t y = 0; y < h; ++y)
+            for (int n = 0; n < 4; ++n)
+                colonne[size_t(y) * 4 + size_t(n)] = tampon[(size_t(y) * size_t(w) + size_t(x)) * 4 + size_t(n)];
+        for (int32_t y = 0; y < h; ++y) {
+            float acc[4] = {0, 0, 0, 0};
+            for (int32_t i = -rayon; i <= rayon; ++i) {
+                const float* p = colonne.data() + size_t(std::clamp(y + i, 0, h - 1)) * 4;
+                const float c = k[size_t(i + rayon)];
+                for (int n = 0; n < 4; ++n) acc[n] += c * p[n];
+            }
+            uint8_t* q = image.scanLine(y) + size_t(x) * 4;
+            for (int n = 0; n < 4; ++n) q[n] = uint8_t(std::clamp(std::lround(acc[n]), 0L, 255L));
+        }
+    }
+}
 
 } // namespace mod_Filtre

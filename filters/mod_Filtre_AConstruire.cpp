@@ -8,10 +8,6 @@
 
 namespace mod_Filtre {
 
-void AppliquerFiltre() {
-    QB_NOT_BUILT_NAMED("mod_Filtre::AppliquerFiltre");
-}
-
 void AppliquerDetourNB() {
     QB_NOT_BUILT_NAMED("mod_Filtre::AppliquerDetourNB");
 }
@@ -21,33 +17,29 @@ void RafraichirApercuFiltre(bool SansCanal) {
     QB_NOT_BUILT_NAMED("mod_Filtre::RafraichirApercuFiltre");
 }
 
-void DessinerApercuFiltre(bool flag1, bool flag2) {
-    Q_UNUSED(flag1);
-    Q_UNUSED(flag2);
-    QB_NOT_BUILT_NAMED("mod_Filtre::DessinerApercuFiltre");
-}
-
 void DefinirCurseurFiltre() {
     QB_NOT_BUILT_NAMED("mod_Filtre::DefinirCurseurFiltre");
 }
 
+void AppliquerSeuil() { QB_NOT_BUILT_NAMED("mod_Filtre::AppliquerSeuil"); }
+void AppliquerErosion() { QB_NOT_BUILT_NAMED("mod_Filtre::AppliquerErosion"); }
+void AppliquerDilatation() { QB_NOT_BUILT_NAMED("mod_Filtre::AppliquerDilatation"); }
+void AppliquerAmincissement() { QB_NOT_BUILT_NAMED("mod_Filtre::AppliquerAmincissement"); }
+void AppliquerAmincissementInverse() { QB_NOT_BUILT_NAMED("mod_Filtre::AppliquerAmincissementInverse"); }
+void AppliquerInversion() { QB_NOT_BUILT_NAMED("mod_Filtre::AppliquerInversion"); }
+void AppliquerMosaique() { QB_NOT_BUILT_NAMED("mod_Filtre::AppliquerMosaique"); }
+void AppliquerRoche() { QB_NOT_BUILT_NAMED("mod_Filtre::AppliquerRoche"); }
+void AppliquerRelief() { QB_NOT_BUILT_NAMED("mod_Filtre::AppliquerRelief"); }
+void AppliquerReductionCouleurs() { QB_NOT_BUILT_NAMED("mod_Filtre::AppliquerReductionCouleurs"); }
+void AppliquerNiveaux() { QB_NOT_BUILT_NAMED("mod_Filtre::AppliquerNiveaux"); }
 void AppliquerFlouGaussien() { QB_NOT_BUILT_NAMED("mod_Filtre::AppliquerFlouGaussien"); }
 void AppliquerFlouGaussien99() { QB_NOT_BUILT_NAMED("mod_Filtre::AppliquerFlouGaussien99"); }
 void AppliquerAccentuer() { QB_NOT_BUILT_NAMED("mod_Filtre::AppliquerAccentuer"); }
-void AppliquerDepoussierage() { QB_NOT_BUILT_NAMED("mod_Filtre::AppliquerDepoussierage"); }
 void AppliquerAPlat() { QB_NOT_BUILT_NAMED("mod_Filtre::AppliquerAPlat"); }
 void AppliquerPeinture() { QB_NOT_BUILT_NAMED("mod_Filtre::AppliquerPeinture"); }
 void AppliquerContour() { QB_NOT_BUILT_NAMED("mod_Filtre::AppliquerContour"); }
-void AppliquerBalanceCouleurs() { QB_NOT_BUILT_NAMED("mod_Filtre::AppliquerBalanceCouleurs"); }
 void AppliquerVibrance() { QB_NOT_BUILT_NAMED("mod_Filtre::AppliquerVibrance"); }
-void AppliquerGammaLab() { QB_NOT_BUILT_NAMED("mod_Filtre::AppliquerGammaLab"); }
 void AppliquerReductionBruit() { QB_NOT_BUILT_NAMED("mod_Filtre::AppliquerReductionBruit"); }
-void AppliquerNettete() { QB_NOT_BUILT_NAMED("mod_Filtre::AppliquerNettete"); }
-void AppliquerPasseHaut() { QB_NOT_BUILT_NAMED("mod_Filtre::AppliquerPasseHaut"); }
-
-void LibererGammasFixes() {
-    QB_NOT_BUILT_NAMED("mod_Filtre::LibererGammasFixes");
-}
 
 void LibererImagesFiltre() {
     QB_NOT_BUILT_NAMED("mod_Filtre::LibererImagesFiltre");
@@ -59,10 +51,6 @@ void LibererHistogramme() {
 
 void LibererEgaliseur() {
     QB_NOT_BUILT_NAMED("mod_Filtre::LibererEgaliseur");
-}
-
-void LibererTablesFiltre() {
-    QB_NOT_BUILT_NAMED("mod_Filtre::LibererTablesFiltre");
 }
 
 void DemarrerProgression() {

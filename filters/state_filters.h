@@ -79,8 +79,12 @@ inline std::atomic<int32_t> DeltaA{0};
 inline std::atomic<int32_t> DeltaB{0};
 inline std::atomic<int32_t> NiveauConversion{20};
 // The gamma strip is being adjusted (the brightness and contrast strips are
-// then held at 0); read on the user-interface thread only.
+// then held at 0, and the brightness/contrast pass applies the gamma);
+// cleared once the final pass has run.
 inline std::atomic<bool> GammaEnCours{false};
+// A filter's final pass has changed the working picture (cancel clears it);
+// user-interface thread only.
+inline vb::Bool16 FiltreApplique = vb::False;
 
 // Filter preparation (user-interface thread only): the family prepared
 // last; the curves and levels windows are open. Three picture slots hand the

@@ -64,6 +64,11 @@ std::vector<QString>& RetenusSeamCarving() {
     return retenus;
 }
 
+std::vector<QString>& RetenusFiltres() {
+    static std::vector<QString> retenus;
+    return retenus;
+}
+
 // Keeps the entries premiere..derniere that a caption table holds: a file
 // written before the later messages of a block existed ends inside it, and
 // keeps its texts for the messages it has.
@@ -209,6 +214,13 @@ const std::vector<QString>& TextesFrancaisSeamCarving() {
     return textes;
 }
 
+const std::vector<QString>& TextesFrancaisFiltres() {
+    static const std::vector<QString> textes = {
+        QStringLiteral("Les tables des filtres n'ont pas pu être enregistrées dans %1 : elles sont gardées en mémoire et seront recalculées au prochain lancement."),
+    };
+    return textes;
+}
+
 void Retenir(const std::vector<QString>& captions) {
     // A file made before these messages existed keeps the French texts for
     // the messages it lacks or leaves blank.
@@ -224,6 +236,7 @@ void Retenir(const std::vector<QString>& captions) {
     RetenirBloc(captions, PremiereGlyphes, DerniereGlyphes, RetenusGlyphes());
     RetenirBloc(captions, PremiereCadresTexte, DerniereCadresTexte, RetenusCadresTexte());
     RetenirBloc(captions, PremiereSeamCarving, DerniereSeamCarving, RetenusSeamCarving());
+    RetenirBloc(captions, PremiereFiltres, DerniereFiltres, RetenusFiltres());
 }
 
 QString Texte(int32_t n) {
@@ -250,6 +263,8 @@ QString Texte(int32_t n) {
         return TexteBloc(n, PremiereCadresTexte, RetenusCadresTexte(), TextesFrancaisCadresTexte());
     if (n >= PremiereSeamCarving && n <= DerniereSeamCarving)
         return TexteBloc(n, PremiereSeamCarving, RetenusSeamCarving(), TextesFrancaisSeamCarving());
+    if (n >= PremiereFiltres && n <= DerniereFiltres)
+        return TexteBloc(n, PremiereFiltres, RetenusFiltres(), TextesFrancaisFiltres());
     return QString();
 }
 

@@ -88,6 +88,12 @@ inline constexpr int32_t PremiereGlyphes = 2340;
 inline constexpr int32_t TitreFinGlyph = 2340;
 inline constexpr int32_t QuestionFinGlyph = 2341;
 inline constexpr int32_t DerniereGlyphes = 2341;
+
+// A block from 2350 for the filters.
+inline constexpr int32_t PremiereFiltres = 2350;
+inline constexpr int32_t TablesFiltresNonEnregistrees = 2350; // %1 the data folder
+inline constexpr int32_t DerniereFiltres = 2350;
+
 // A block from 2370 for text passed between frames.
 inline constexpr int32_t PremiereCadresTexte = 2370;
 inline constexpr int32_t PagePleineTexte = 2370; // no room on the page for the frame that would take the text

@@ -194,9 +194,11 @@ void frm_SVG::TimerFiltre_Timer() {
                            cnrDeltaA, cnrDeltaB})
         if (popup) popup->hide();
     ReglageFiltreEnCours = vb::False;
-    GammaEnCours = false;
     ApercuRapide = vb::False;
     mod_AccepterAnnulerAffecter::Accepter();
+    // The final pass has read it: a gamma adjustment applies the gamma, not
+    // brightness and contrast.
+    GammaEnCours = false;
     mod_Filtre::DefinirCurseurFiltre();
     Occupe = occupe;
 }

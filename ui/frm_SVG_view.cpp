@@ -275,6 +275,14 @@ void frm_SVG::ConnecterServicesFenetre() {
         for (const BandeNumerique::Definition& d : numeric_strip::Definitions())
             if (curseur == QLatin1String(d.suffixe)) numeric_strip::MettreAZero(*this, this->*d.curseur);
     };
+    s.ActiverCommande = [this](int32_t id, bool actif) {
+        if (qb::CommandBarControl* control = CommandBars->FindControl(id)) control->SetEnabled(actif);
+    };
+    s.ActiverTimerProgression = [this](bool actif) {
+        if (actif) TimerProgression.start();
+        else TimerProgression.stop();
+    };
+    s.DemarrerTimerSaveDataImage = [this] { TimerSaveDataImage.start(); };
     s.ActuColorSelectionVisible = [this] { ActuColorSelectionVisible(); };
     // The attributes pane's border-colour button drives the toggle of the
     // same ribbon set: images 1 then 0 take the pane's look, then the swatches.
@@ -292,6 +300,9 @@ void frm_SVG::ConnecterServicesFenetre() {
 void frm_SVG::DeconnecterServicesFenetre() {
     ServicesFenetre& s = main_window::Services();
     s.Fenetre = nullptr;
+    s.ActiverCommande = nullptr;
+    s.ActiverTimerProgression = nullptr;
+    s.DemarrerTimerSaveDataImage = nullptr;
     s.AfficherAttributsFenetre = nullptr;
     s.ReglerTransColor = nullptr;
     s.ReglerBordureFenetre = nullptr;

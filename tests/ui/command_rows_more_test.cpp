@@ -223,8 +223,7 @@ TEST_F(MoreCommandRowsTest, ChoicesRecordTheirFamilyAndSubChoiceOnly) {
         EXPECT_EQ(FamilleFiltre, c.famille) << c.id;
         EXPECT_EQ(*c.choix, c.valeur) << c.id;
         // The filter preparation releases the previous filter's tables first.
-        Calls attendus = {c.titre, c.preparation, "mod_Filtre::LibererHistogramme", "mod_Filtre::LibererGammasFixes",
-                          "mod_Filtre::LibererImagesFiltre"};
+        Calls attendus = {c.titre, c.preparation, "mod_Filtre::LibererHistogramme", "mod_Filtre::LibererImagesFiltre"};
         attendus.insert(attendus.end(), c.propres.begin(), c.propres.end());
         EXPECT_EQ(journal, Visible(attendus)) << c.id;
     }

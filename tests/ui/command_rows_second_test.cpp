@@ -44,6 +44,7 @@
 #include "ui/pane_commands.h"
 #include "ui/ribbon_commands.h"
 #include "ui/state_containers.h"
+#include "ui/state_dialogs.h"
 #include "ui/state_ribbon.h"
 #include "ui/state_shell.h"
 #include "ui/tool_commands.h"
@@ -539,8 +540,10 @@ TEST_F(SecondHalfRowsTest, FilterPreviewBlendAndMask) {
     const std::vector<Case> cases = {
         {"3570 in the bevel sub-mode renders the bevel and keeps the control enabled", 3570,
          [] { SousModeOutil = 4; }, {"mod_Bevel::AppliquerBevel"}, nullptr},
-        {"3570 in the filter sub-mode disables the control and runs the filter", 3570, [] { SousModeOutil = 3; },
-         {"frm_SVG.FocusCanevas", "mod_Filtre::AppliquerFiltre"}, nullptr},
+        // The threshold filter, whose routine the journal shows.
+        {"3570 in the filter sub-mode disables the control and runs the filter", 3570,
+         [] { SousModeOutil = 3; FamilleFiltre = 5; }, {"frm_SVG.FocusCanevas", "mod_Filtre::AppliquerSeuil"},
+         [] { FamilleFiltre = 0; }},
         {"3651 turned on re-centres the gizmo first", 3651, [] { EchantillonBalance = vb::False; },
          {"mod_InitialisationDestruction::InitialiserCentreRotation"}, nullptr},
         {"3651 turned off only redraws", 3651, nullptr, {}, nullptr},

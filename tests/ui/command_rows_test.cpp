@@ -171,7 +171,7 @@ TEST_F(CommandRowsTest, ToolRowsSetTheModeSwitchTheRibbonAndKeepTheBusyFlag) {
         {18, 3, 2016, 18, 8,
          {"mod_Filtre::DemarrerProgression", "mod_BrosseSub::PreparerMasqueBrosse",
           "ChoisirCurseur", "frm_SVG.ArreterTimerCaret"}},
-        {18, 3, 2017, 18, 7, {"mod_Filtre::LibererTablesFiltre", "ChoisirCurseur", "frm_SVG.ArreterTimerCaret"}},
+        {18, 3, 2017, 18, 7, {"ChoisirCurseur", "frm_SVG.ArreterTimerCaret"}},
         // Picture entries leave the caret to the switch.
         {0, 0, 2020, 18, 1, {"frm_SVG.ChangeCommandBars"}},
         {0, 0, 2021, 18, 3, {"frm_SVG.ChangeCommandBars"}},

@@ -529,11 +529,15 @@ TEST_F(ControlesParametresTest, BlendLevelAndContourEnter) {
     EXPECT_EQ(NiveauFusion.load(), 4);
     ActionEnCours = false;
     EXPECT_EQ(std::count(journal.begin(), journal.end(), "mod_Fusion::AppliquerFusion"), 1);
+    // Enter runs the current filter (threshold here, whose routine the
+    // journal counts); another key runs nothing.
+    FamilleFiltre = 5;
     int key = 13;
     C().SpinContourFiltre_KeyPress(key);
     key = 'a';
     C().SpinContourFiltre_KeyPress(key);
-    EXPECT_EQ(std::count(journal.begin(), journal.end(), "mod_Filtre::AppliquerFiltre"), 1);
+    FamilleFiltre = 0;
+    EXPECT_EQ(std::count(journal.begin(), journal.end(), "mod_Filtre::AppliquerSeuil"), 1);
     qb::SetNotBuiltJournal(nullptr);
 }
 

@@ -15,6 +15,7 @@
 #include "platform/slider.h"
 #include "support/window_fixture.h"
 #include "ui/frm_SVG_strips.h"
+#include "ui/state_dialogs.h"
 #include "ui/state_shell.h"
 #include "ui/state_tool_options.h"
 #include "ui/worker_jobs.h"
@@ -50,6 +51,10 @@ protected:
     void SetUp() override {
         StartedWindowTest::SetUp();
         D::SansThread = true;
+        // The levels filter: its acceptance runs a routine not built yet,
+        // which the journal counts, and its preview runs nothing.
+        D::FamilleFiltre = 0;
+        D::FiltreCourant = 13;
         qb::SetNotBuiltJournal(&journal);
     }
     void TearDown() override {
@@ -60,6 +65,7 @@ protected:
         D::ModeOutil = D::SousModeOutil = D::ModeRemplissage = 0;
         D::ReglageFiltreEnCours = vb::False;
         D::GammaEnCours = false;
+        D::FamilleFiltre = D::FiltreCourant = D::FiltreEffet = 0;
         for (std::atomic<int32_t>* v : {&D::Contraste, &D::Brillance, &D::Gamma, &D::DeltaL}) *v = 0;
         D::NiveauBrosse = 255;
         D::Grain = 50;
@@ -131,7 +137,7 @@ TEST_F(NumericStripsTest, TypedNumbersAreTheirLeadingWholePartHeldInRange) {
     EXPECT_EQ(D::Brillance, -7);
     EXPECT_EQ(D::NiveauBrosse, 1);
     // A typed colour value is previewed, then accepted.
-    EXPECT_EQ(Compter("mod_AccepterAnnulerAffecter::Accepter"), 3);
+    EXPECT_EQ(Compter("mod_Filtre::AppliquerNiveaux"), 3);
     EXPECT_EQ(D::ReglageFiltreEnCours, vb::False);
 }
 
@@ -200,14 +206,17 @@ TEST_F(NumericStripsTest, APressAndReleaseOnAColourStripRunsOnePassThenTheAccept
 #ifdef QB_RELEASE
     GTEST_SKIP() << "counts calls of not-built services, which optimised builds do not record";
 #endif
+    // Colour reduction: its pass and its acceptance run the same routine,
+    // not built yet, which the journal counts.
+    D::FamilleFiltre = 7;
+    D::FiltreEffet = 4;
     BandeNumerique* b = window->cnrSaturationTB;
     Appuyer(b->pic12, 5);
     Relacher(b->pic12, 5);
-    EXPECT_EQ(Compter("mod_Filtre::AppliquerFiltre"), 1);
-    EXPECT_EQ(Compter("mod_AccepterAnnulerAffecter::Accepter"), 0);
+    EXPECT_EQ(Compter("mod_Filtre::AppliquerReductionCouleurs"), 1) << "one pass, no acceptance yet";
     EXPECT_TRUE(window->TimerFiltre.isActive());
     ASSERT_TRUE(WaitFor([&] { return !window->TimerFiltre.isActive(); }));
-    EXPECT_EQ(Compter("mod_AccepterAnnulerAffecter::Accepter"), 1);
+    EXPECT_EQ(Compter("mod_Filtre::AppliquerReductionCouleurs"), 2) << "then the acceptance";
     EXPECT_FALSE(window->cnrSaturation->isVisible());
     EXPECT_EQ(D::ReglageFiltreEnCours, vb::False);
 }
@@ -278,7 +287,7 @@ TEST_F(NumericStripsTest, TheFillThresholdAndContrastStripsOnTheRibbon) {
     Relacher(contraste->pic12, x0 + 40);
     EXPECT_TRUE(window->TimerFiltre.isActive());
     ASSERT_TRUE(WaitFor([&] { return !window->TimerFiltre.isActive(); }));
-    EXPECT_EQ(Compter("mod_AccepterAnnulerAffecter::Accepter"), 1);
+    EXPECT_EQ(Compter("mod_Filtre::AppliquerNiveaux"), 1);
     EXPECT_FALSE(window->cnrContraste->isVisible());
 }
 

@@ -6,6 +6,7 @@
 #include "core/state_preferences.h"
 #include "core/state_startup.h"
 #include "core/state_worker.h"
+#include "filters/filter_preview.h"
 #include "platform/not_built.h"
 #include "support/window_fixture.h"
 #include "ui/frm_SVG.h"
@@ -94,6 +95,13 @@ TEST_F(WorkerJobsTest, PairedCodesRunTheSameJob) {
     GTEST_SKIP() << "counts calls of not-built services, which optimised builds do not record";
 #endif
     D::SansThread = true;
+    // The dispatcher's and the blur's passes journal themselves.
+    filter_preview::DefinirPasse(filter_preview::JobFiltre, [](const filter_preview::Parametres&) {
+        qb::JournalNotBuilt("passe du filtre");
+    });
+    filter_preview::DefinirPasse(filter_preview::JobFlou, [](const filter_preview::Parametres&) {
+        qb::JournalNotBuilt("passe du flou");
+    });
     for (auto [a, b] : {std::pair{0, 51}, std::pair{4, 90}}) {
         std::vector<std::string> premier, second;
         qb::SetNotBuiltJournal(&premier);
@@ -105,6 +113,8 @@ TEST_F(WorkerJobsTest, PairedCodesRunTheSameJob) {
         EXPECT_EQ(premier, second) << a << " and " << b;
         EXPECT_FALSE(D::ActionEnCours);
     }
+    filter_preview::DefinirPasse(filter_preview::JobFiltre, {});
+    filter_preview::DefinirPasse(filter_preview::JobFlou, {});
 }
 
 TEST_F(WorkerJobsTest, EveryRowRunsOnItsThreadAndEndsItsFlag) {

@@ -1,0 +1,114 @@
+// The road of a filter in the started window: a picture dropped, the filter
+// sub-mode and the box blur chosen, its slider pressed, moved and released;
+// the reduced copy previewed during the drag, the full pass and its undo
+// state, Ctrl+Z, then a second preview cancelled.
+#include "canvas/state_view.h"
+#include "core/state_resources.h"
+#include "core/state_startup.h"
+#include "document/state_clipboard.h"
+#include "document/state_retouche.h"
+#include "document/state_undo.h"
+#include "filters/state_filters.h"
+#include "platform/command_bars.h"
+#include "platform/slider.h"
+#include "support/picture_fixtures.h"
+#include "support/window_fixture.h"
+#include "tarnwick/tarnwick.h"
+#include "ui/frm_Accueil.h"
+#include "ui/frm_Controles.h"
+#include "ui/state_dialogs.h"
+#include "ui/state_shell.h"
+#include "ui/tool_switch.h"
+
+#include <QPushButton>
+#include <QTabBar>
+#include <QTest>
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+namespace {
+
+namespace D = mod_Declaration;
+
+class FilterBlurRoadTest : public StartedWindowTest {
+protected:
+    void SetUp() override {
+        StartedWindowTest::SetUp();
+        window->resize(1600, 1000);
+        QCoreApplication::processEvents();
+        frm_Accueil accueil(window);
+        QTest::mouseClick(accueil.cmdEscape, Qt::LeftButton);
+    }
+    void Commande(int32_t id) {
+        qb::CommandBarControl* c = window->CommandBars->FindControl(id);
+        ASSERT_NE(c, nullptr) << id;
+        window->CommandBars_Execute(*c);
+        QCoreApplication::processEvents();
+    }
+    static std::vector<uint8_t> Octets(const QImage& image) {
+        std::vector<uint8_t> p;
+        for (int y = 0; y < image.height(); ++y)
+            p.insert(p.end(), image.constScanLine(y), image.constScanLine(y) + image.width() * 4);
+        return p;
+    }
+    static std::vector<uint8_t> Flou(const QImage& image, int32_t rayon) {
+        std::vector<uint8_t> p = Octets(image), travail(p.size());
+        FA_Flou(p.data(), travail.data(), nullptr, image.width(), image.height(), rayon, 0, 0);
+        return p;
+    }
+};
+
+TEST_F(FilterBlurRoadTest, BlurPreviewedAppliedUndoneThenASecondPreviewCancelled) {
+    const QString fichier = home.root() + "/photo.png";
+    ASSERT_TRUE(qbtest::MotifCouleurs(120, 80).save(fichier));
+    window->picDraw_OLEDragDrop(QStringList{fichier});
+    ASSERT_GT(D::ObjetCourant, 0);
+    auto* onglets = window->findChild<QTabBar*>(QStringLiteral("ribbonTabs"));
+    ASSERT_NE(onglets, nullptr);
+    QTest::mouseClick(onglets, Qt::LeftButton, {}, onglets->tabRect(tool_switch::OngletRetouche).center());
+    QCoreApplication::processEvents();
+    Commande(3903);
+    Commande(40043);
+    ASSERT_EQ(D::FamilleFiltre, 1);
+    ASSERT_EQ(D::FiltreFlou, 3);
+    ASSERT_FALSE(D::curImage.isNull());
+    ASSERT_FALSE(D::sImage.isNull());
+    const QImage intacte = D::curImage.copy();
+    const QImage reduiteIntacte = D::sImage.copy();
+    const int32_t etats = D::DernierEtatImage;
+
+    frm_Controles* c = frm_Controles::Instance();
+    ASSERT_NE(c, nullptr);
+    qb::Slider* s = c->SliderFlou;
+    s->MouseDown_();
+    s->SetPosition(20);
+    ASSERT_TRUE(WaitFor([] { return !D::ActionEnCours; }));
+    EXPECT_EQ(D::NiveauFlou.load(), 20);
+    EXPECT_EQ(Octets(D::sImage), Flou(reduiteIntacte, int32_t(std::nearbyint(D::EchelleApercu * 20.0))))
+        << "the reduced copy, blurred, during the drag";
+    EXPECT_EQ(D::curImage, intacte);
+    s->MouseUp_();
+    ASSERT_TRUE(WaitFor([&] { return !window->TimerFiltre.isActive() && !D::ActionEnCours; }));
+    ASSERT_TRUE(WaitFor([&] { return !window->TimerSaveDataImage.isActive(); }));
+    EXPECT_EQ(Octets(D::curImage), Flou(intacte, 20)) << "the whole picture at the full radius";
+    EXPECT_EQ(D::DernierEtatImage, etats + 1) << "one picture undo state";
+
+    QTest::keyClick(window->picDraw, Qt::Key_Z, Qt::ControlModifier);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(D::curImage, intacte);
+
+    // A second preview, cancelled.
+    s->MouseDown_();
+    s->SetPosition(30);
+    ASSERT_TRUE(WaitFor([] { return !D::ActionEnCours; }));
+    ASSERT_NE(Octets(D::sImage), Octets(reduiteIntacte));
+    Commande(3502);
+    EXPECT_EQ(D::NiveauFlou.load(), 0);
+    EXPECT_EQ(s->Position(), s->PositionMin()) << "at 0, held at the slider's least position";
+    s->MouseUp_();
+    window->TimerFiltre.stop();
+    EXPECT_EQ(D::curImage, intacte);
+}
+
+} // namespace
