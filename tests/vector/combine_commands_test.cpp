@@ -7,7 +7,11 @@
 #include "document/mod_UndoRedo.h"
 #include "platform/gdip_region.h"
 #include "platform/not_built.h"
+#include "support/numbered_captions.h"
 #include "vector/mod_Combine.h"
+#include "vector/mod_CombineExclusion.h"
+#include "vector/mod_CombineIntersection.h"
+#include "vector/mod_CombineUnion.h"
 
 #include <QBrush>
 #include <QTransform>
@@ -40,40 +44,35 @@ protected:
 };
 
 TEST_F(CombineCommandsTest, TheHookCombinesOnlyWithAModeAndTwoObjects) {
-    Forme(0);
-    Forme(100);
     struct Cas {
         int32_t courant, dernier;
-        vb::Bool16 *mode;
-        const char* operation; // null: the new shape becomes current
+        vb::Bool16* mode;
+        size_t objets; // after the hook, slot 0 included
     } cas[] = {
-        {0, 2, &D::ModeUnion, nullptr},
-        {1, 1, &D::ModeUnion, nullptr},
-        {1, 2, nullptr, nullptr},
-        {1, 2, &D::ModeUnion, "mod_CombineUnion::Combiner"},
-        {1, 2, &D::ModeIntersection, "mod_CombineIntersection::Combiner"},
-        {1, 2, &D::ModeExclusion, "mod_CombineExclusion::Combiner"},
+        {0, 2, &D::ModeUnion, 3},  // no current object: the new shape becomes current
+        {1, 1, &D::ModeUnion, 3},  // the only shape of the page
+        {1, 2, nullptr, 3},        // no mode
+        {1, 2, &D::ModeUnion, 2},
+        {1, 2, &D::ModeIntersection, 2},
+        {1, 2, &D::ModeExclusion, 2},
     };
     for (const Cas& c : cas) {
-        std::vector<std::string> journal;
-        qb::SetNotBuiltJournal(&journal);
+        D::Objets.resize(1);
+        Poser(Polyligne({{0, 0}, {100, 0}, {100, 100}, {0, 100}, {0, 0}}), true);
+        Poser(Polyligne({{50, 50}, {150, 50}, {150, 150}, {50, 150}, {50, 50}}), true);
         D::ModeUnion = D::ModeIntersection = D::ModeExclusion = vb::False;
         if (c.mode) *c.mode = vb::True;
         D::ObjetCourant = c.courant;
         D::DernierObjetCree = c.dernier;
         O(1).Selectionne = vb::True;
         mod_Combine::CombinerFormes();
-        if (c.operation) {
-            EXPECT_EQ(journal, std::vector<std::string>{c.operation});
-        } else {
-            EXPECT_TRUE(journal.empty()) << c.courant << " " << c.dernier;
-            EXPECT_EQ(D::ObjetCourant, c.dernier);
-        }
-        EXPECT_EQ(O(1).Selectionne, vb::False);
-        EXPECT_EQ(O(2).Selectionne, vb::False);
+        EXPECT_EQ(D::Objets.size(), c.objets) << c.courant << " " << c.dernier;
+        EXPECT_EQ(D::ObjetCourant, c.objets == 3 ? c.dernier : 1);
+        for (size_t i = 1; i < D::Objets.size(); ++i) EXPECT_EQ(D::Objets[i].Selectionne, vb::False);
         EXPECT_FALSE(D::Occupe);
     }
-    D::ModeUnion = vb::False;
+    D::ModeUnion = D::ModeIntersection = D::ModeExclusion = vb::False;
+    EXPECT_TRUE(script.asked().empty());
 }
 
 TEST_F(CombineCommandsTest, OperandsAreTheFirstAndLastSelectedLowerStackFirst) {
@@ -174,6 +173,76 @@ TEST_F(CombineCommandsTest, TheResultTakesTheSourcesLookAndHandles) {
         EXPECT_EQ(D::ObjetCourant, r);
         EXPECT_EQ(O(r).Selectionne, vb::False);
     }
+}
+
+TEST_F(CombineCommandsTest, TwoOverlappingSquaresBecomeOneObjectWithTheLowerOnesLook) {
+    struct Cas {
+        void (*combiner)();
+        std::function<bool(double, double)> dedans;
+    } cas[] = {
+        {mod_CombineUnion::Combiner,
+         [](double x, double y) { return (x < 100 && y < 100) || (x > 50 && y > 50 && x < 150 && y < 150); }},
+        {mod_CombineIntersection::Combiner, [](double x, double y) { return x > 50 && y > 50 && x < 100 && y < 100; }},
+        {mod_CombineExclusion::Combiner,
+         [](double x, double y) { return x < 100 && y < 100 && !(x > 50 && y > 50); }},
+    };
+    for (const Cas& c : cas) {
+        D::Objets.resize(1);
+        const int a = Poser(Polyligne({{0, 0}, {100, 0}, {100, 100}, {0, 100}, {0, 0}}), true);
+        const int b = Poser(Polyligne({{50, 50}, {150, 50}, {150, 150}, {50, 150}, {50, 50}}), true);
+        O(a).Rang = 1, O(b).Rang = 2;
+        O(a).Nom = "Dessous";
+        O(b).Nom = "Dessus";
+        O(a).Selectionne = O(b).Selectionne = vb::True;
+        D::MultiSelection = vb::True;
+        c.combiner();
+        ASSERT_EQ(D::Objets.size(), 2u) << &c - cas;
+        const ObjetDessin& r = O(1);
+        EXPECT_EQ(r.Nom, "Dessous");
+        EXPECT_EQ(D::ObjetCourant, 1);
+        EXPECT_EQ(D::DernierObjetCree, 1);
+        EXPECT_EQ(D::MultiSelection, vb::False);
+        EXPECT_TRUE(D::SommetsA.empty() && D::SegmentsResultat.empty() && !D::RegionWindingA);
+        ASSERT_TRUE(r.Chemin && r.Region);
+        int faux = 0;
+        for (double x = 2.5; x < 160; x += 5)
+            for (double y = 2.5; y < 160; y += 5)
+                if (r.Region->IsVisible({x, y}) != c.dedans(x, y)) ++faux;
+        EXPECT_EQ(faux, 0) << &c - cas;
+    }
+    EXPECT_TRUE(script.asked().empty());
+}
+
+TEST_F(CombineCommandsTest, CombinationsThatCannotRunSayWhyAndChangeNothing) {
+    SetNumberedCaptions();
+    const int a = Forme(0);
+    const int b = Forme(5);
+    struct Cas {
+        std::function<void()> preparer;
+        const char* message;
+    } cas[] = {
+        {[&] { O(b).Selectionne = vb::False; }, "#179"},
+        {[&] { O(b).Calque = 3; }, "#180"},
+        {[&] { O(a).Ferme = vb::False; }, "#64"},
+        {[&] { O(a).TypeObjet = O(b).TypeObjet = 6; }, "#35"},
+        {[&] { O(b).MarqueCombinaison = 1; }, "#761"},
+    };
+    for (const Cas& c : cas) {
+        for (int i : {a, b}) {
+            O(i).Selectionne = O(i).Ferme = vb::True;
+            O(i).Calque = 0;
+            O(i).TypeObjet = 1;
+            O(i).MarqueCombinaison = 0;
+        }
+        c.preparer();
+        const std::vector<ObjetDessin> avant = D::Objets;
+        const size_t questions = script.asked().size();
+        mod_CombineUnion::Combiner();
+        ASSERT_EQ(script.asked().size(), questions + 1) << c.message;
+        EXPECT_EQ(script.asked().back().text, c.message);
+        EXPECT_EQ(D::Objets, avant) << c.message;
+    }
+    D::Captions.clear();
 }
 
 TEST_F(CombineCommandsTest, CutOutShapeTakesThePictureOutlineAndThePictureItsFrame) {
