@@ -20,6 +20,8 @@ PACKAGES=(
   desktop-file-utils shared-mime-info
   # the benchmarks only: the pixel routines are timed beside OpenCV's
   libopencv-dev
+  # the shape combination tests and benchmark: GEOS as the outside reference
+  libgeos-dev
   # fonts metric-compatible with the font faces that projects name
   fonts-liberation2 fonts-crosextra-carlito fonts-dejavu-core fontconfig
   # running the window headless for screenshots and window tests

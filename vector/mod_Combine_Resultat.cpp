@@ -42,11 +42,12 @@ ObjetDessin& CreerObjetResultat(int32_t n) {
     return r;
 }
 
-// A control point with an x or a y of exactly 0 was never written: it
-// becomes the piece's own end point next to it.
+// A control point left at (0, 0) was never written: it becomes the piece's
+// own end point next to it. A control with only one coordinate 0 is a real
+// one (any shape touching the page's top or left edge has them) and stays.
 void CompleterControles(SegmentResultat& s) {
-    if (s.Points[1].X == 0 || s.Points[1].Y == 0) s.Points[1] = s.Points[0];
-    if (s.Points[2].X == 0 || s.Points[2].Y == 0) s.Points[2] = s.Points[3];
+    if (s.Points[1].X == 0 && s.Points[1].Y == 0) s.Points[1] = s.Points[0];
+    if (s.Points[2].X == 0 && s.Points[2].Y == 0) s.Points[2] = s.Points[3];
 }
 
 } // namespace

@@ -192,9 +192,10 @@ TEST_F(CombineWalkTest, FiguresBecomeNodesOfOneResultObject) {
         mod_Combine::AjouterFigureResultat(int32_t(pieces.size()));
     };
     const size_t avant = D::Objets.size();
-    // Unwritten controls (an x or a y exactly 0) become the piece's own ends.
-    figure({{PointF{1, 1}, PointF{0, 5}, PointF{0.001f, 5}, PointF{10, 10}},
-            {PointF{10, 10}, PointF{7, 0}, PointF{3, 0}, PointF{20, 20}}});
+    // Unwritten controls, left at (0, 0), become the piece's own ends; a
+    // control on an axis is a real one.
+    figure({{PointF{1, 1}, PointF{0, 0}, PointF{0, 5}, PointF{10, 10}},
+            {PointF{10, 10}, PointF{7, 0}, PointF{0, 0}, PointF{20, 20}}});
     ASSERT_EQ(D::Objets.size(), avant + 1);
     const ObjetDessin& r = D::Objets.back();
     EXPECT_EQ(r.TypeObjet, 1);
@@ -203,8 +204,8 @@ TEST_F(CombineWalkTest, FiguresBecomeNodesOfOneResultObject) {
     EXPECT_EQ(D::DernierObjetCree, int32_t(avant));
     ASSERT_EQ(r.Noeuds.size(), 2u);
     EXPECT_EQ(r.Noeuds[0].Points[1], (PointF{1, 1}));
-    EXPECT_EQ(r.Noeuds[0].Points[2], (PointF{0.001f, 5}));
-    EXPECT_EQ(r.Noeuds[1].Points[1], (PointF{10, 10}));
+    EXPECT_EQ(r.Noeuds[0].Points[2], (PointF{0, 5}));
+    EXPECT_EQ(r.Noeuds[1].Points[1], (PointF{7, 0}));
     EXPECT_EQ(r.Noeuds[1].Points[2], (PointF{20, 20}));
 
     // A second figure appends its nodes, closed when asked by a gap of 1 or more.
