@@ -169,6 +169,7 @@ void Marche::Abandonner(int32_t p) {
 bool ChercherPointDepart(const Variante& v, int32_t forme, int32_t a, const std::vector<PointF>& points,
                          int32_t premier, int32_t dernier, const qb::GdipRegion* regionAutre,
                          const qb::GdipPath* cheminAutre, int32_t& indice) {
+    if (v.Depart != Recherche::Interieur) D::PauseParcours = D::ParcoursPasAPas = D::DebogageParcours = vb::False;
     bool arme = true;
     int32_t compteur = 0;
     for (int32_t j = std::min<int32_t>(dernier, int32_t(points.size()) - 1); j >= premier && j >= 0; --j) {
@@ -199,6 +200,8 @@ bool ChercherPointDepart(const Variante& v, int32_t forme, int32_t a, const std:
             indice = j + 1;
             return true;
         }
+        if (D::DebogageParcours && v.Depart != Recherche::Interieur)
+            mod_Debug::DessinerDebugBordure(j, points, compteur, false, dans ? 1 : 0, 0, arme);
     }
     return false;
 }
@@ -277,6 +280,9 @@ void ParcourirSousChemin(const Variante& v, int32_t forme, int32_t a, int32_t b,
             else
                 m.Abandonner(p);
         }
+        if (D::DebogageParcours)
+            mod_Debug::DessinerDebugParcours(nbPlage, pas, p, winding, l.DernierPoint + 1, m.premierWinding,
+                                             m.premierCroisement, bord, dans ? 1 : 0);
     }
     rienGarde = m.rienGarde;
     D::tabDone.clear();
