@@ -35,6 +35,17 @@ if(TARGET tarnwick_tests AND EXISTS ${PROJECT_SOURCE_DIR}/tarnwick/internal.cpp)
   target_sources(tarnwick_tests PRIVATE ${PROJECT_SOURCE_DIR}/tarnwick/internal.cpp)
 endif()
 
+# The shape combination tests compare their results with GEOS's when it is installed.
+if(TARGET qb_vector_tests)
+  find_library(QB_GEOS_C geos_c)
+  find_path(QB_GEOS_INCLUDE geos_c.h)
+  if(QB_GEOS_C AND QB_GEOS_INCLUDE)
+    target_include_directories(qb_vector_tests PRIVATE ${QB_GEOS_INCLUDE})
+    target_link_libraries(qb_vector_tests PRIVATE ${QB_GEOS_C})
+    target_compile_definitions(qb_vector_tests PRIVATE QB_AVEC_GEOS=1)
+  endif()
+endif()
+
 # The window tests drive the canvas with Qt Test's mouse events.
 if(TARGET qb_ui_tests)
   find_package(Qt6 REQUIRED COMPONENTS Test)

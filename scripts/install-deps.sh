@@ -22,6 +22,8 @@ PACKAGES=(
   libopencv-dev
   # the benchmarks only: seam carving is timed beside liblqr's
   liblqr-1-0-dev
+  # the shape combination tests and benchmark: GEOS as the outside reference
+  libgeos-dev
   # fonts metric-compatible with the font faces that projects name
   fonts-liberation2 fonts-crosextra-carlito fonts-dejavu-core fontconfig
   # running the window headless for screenshots and window tests

@@ -1,14 +1,9 @@
-// Exclusion of the selected shapes (not built yet).
 #include "vector/mod_CombineExclusion.h"
 
-#include "platform/not_built.h"
-
-#include <QtGlobal>
+#include "vector/combine_command.h"
 
 namespace mod_CombineExclusion {
 
-void Combiner() {
-    QB_NOT_BUILT_NAMED("mod_CombineExclusion::Combiner");
-}
+void Combiner() { combine_command::Combiner(combine_command::Operation::Exclusion); }
 
 } // namespace mod_CombineExclusion

@@ -1,4 +1,4 @@
-// Exclusion of the selected shapes (not built yet).
+// Exclusion of the selected shapes.
 #ifndef VECTOR_MOD_COMBINEEXCLUSION_H
 #define VECTOR_MOD_COMBINEEXCLUSION_H
 
@@ -6,6 +6,7 @@
 
 namespace mod_CombineExclusion {
 
+// The exclusion of the two selected shapes into one new object.
 void Combiner();
 
 } // namespace mod_CombineExclusion

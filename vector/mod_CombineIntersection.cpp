@@ -1,14 +1,9 @@
-// Intersection of the selected shapes (not built yet).
 #include "vector/mod_CombineIntersection.h"
 
-#include "platform/not_built.h"
-
-#include <QtGlobal>
+#include "vector/combine_command.h"
 
 namespace mod_CombineIntersection {
 
-void Combiner() {
-    QB_NOT_BUILT_NAMED("mod_CombineIntersection::Combiner");
-}
+void Combiner() { combine_command::Combiner(combine_command::Operation::Intersection); }
 
 } // namespace mod_CombineIntersection

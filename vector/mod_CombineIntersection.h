@@ -1,4 +1,4 @@
-// Intersection of the selected shapes (not built yet).
+// Intersection of the selected shapes.
 #ifndef VECTOR_MOD_COMBINEINTERSECTION_H
 #define VECTOR_MOD_COMBINEINTERSECTION_H
 
@@ -6,6 +6,7 @@
 
 namespace mod_CombineIntersection {
 
+// The intersection of the two selected shapes into one new object.
 void Combiner();
 
 } // namespace mod_CombineIntersection

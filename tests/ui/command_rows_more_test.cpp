@@ -382,9 +382,15 @@ TEST_F(MoreCommandRowsTest, ShapeRows) {
     EXPECT_TRUE(busyAtEnd);
 
     journal.clear();
-    Run(ids::CombineUnion);
-    // The layer list refresh that follows is built, so the journal ends here.
-    EXPECT_EQ(journal, Visible({"mod_CombineUnion::Combiner", "frm_SVG.Redessiner"}));
+    {
+        // Nothing is selected: the union says so, then the canvas is redrawn
+        // (the layer list refresh that follows is built, so the journal ends here).
+        qb::DialogScript script;
+        Run(ids::CombineUnion);
+        ASSERT_EQ(script.asked().size(), 1U);
+        EXPECT_EQ(script.asked()[0].text, "#179");
+    }
+    EXPECT_EQ(journal, Visible({"frm_SVG.Redessiner"}));
 }
 
 TEST_F(MoreCommandRowsTest, CharacterAttributesInATextObject) {

@@ -1,0 +1,98 @@
+// The union mode of the drawing tools in the started window: a rectangle,
+// then an ellipse drawn across its edge with the union mode on, leave one
+// shape with the rectangle's look and name; it is saved and reopened, and
+// undo goes back to the rectangle alone.
+#include "core/state_resources.h"
+#include "document/mod_Fichier.h"
+#include "document/state_editing.h"
+#include "platform/command_bars.h"
+#include "platform/gdip_region.h"
+#include "support/canvas_gestures.h"
+#include "support/window_fixture.h"
+
+#include <QFileInfo>
+#include <QTest>
+#include <gtest/gtest.h>
+
+namespace {
+
+namespace D = mod_Declaration;
+using qbtest::Ecran;
+using qbtest::NombreObjets;
+
+class CombineRoadTest : public StartedWindowTest {
+protected:
+    void SetUp() override {
+        StartedWindowTest::SetUp();
+        window->resize(1600, 1000);
+        QCoreApplication::processEvents();
+        ASSERT_GT(D::Zoom, 0);
+    }
+    void Commande(int32_t barre, int32_t id) {
+        qb::CommandBarControl* bouton = window->CommandBars->FindControl(barre, id);
+        ASSERT_NE(bouton, nullptr) << id;
+        bouton->Execute();
+        QCoreApplication::processEvents();
+    }
+    void Touche(Qt::Key touche) {
+        QTest::keyClick(window->picDraw, touche, Qt::ControlModifier);
+        QCoreApplication::processEvents();
+    }
+    static int Dernier() {
+        for (size_t i = D::Objets.size() - 1; i > 0; --i)
+            if (D::Objets[i].Rang > 0) return int(i);
+        return 0;
+    }
+};
+
+TEST_F(CombineRoadTest, AnEllipseDrawnInUnionModeJoinsTheRectangle) {
+    Commande(5, 2003);
+    qbtest::Glisser(window->picDraw, Ecran({100, 100}), Ecran({300, 200}));
+    ASSERT_EQ(NombreObjets(), 1);
+    const QString nom = D::Objets[size_t(Dernier())].Nom;
+    const int32_t couleur = D::Objets[size_t(Dernier())].CouleursRemplissage[0];
+
+    Commande(5, 2004);
+    D::ModeUnion = vb::True;
+    qbtest::Glisser(window->picDraw, Ecran({250, 120}), Ecran({420, 260}));
+    D::ModeUnion = vb::False;
+    ASSERT_EQ(NombreObjets(), 1);
+    const ObjetDessin& r = D::Objets[size_t(Dernier())];
+    EXPECT_EQ(r.Nom, nom);
+    EXPECT_EQ(r.CouleursRemplissage[0], couleur);
+    ASSERT_TRUE(r.Region);
+    // Inside the rectangle only, inside the ellipse only, outside both.
+    EXPECT_TRUE(r.Region->IsVisible({120, 120}));
+    EXPECT_TRUE(r.Region->IsVisible({380, 220}));
+    EXPECT_FALSE(r.Region->IsVisible({120, 240}));
+    const size_t noeuds = r.Noeuds.size();
+
+    const QString projet = home.root() + "/union.qbt";
+    script.answerFile(projet);
+    Touche(Qt::Key_S);
+    ASSERT_TRUE(QFileInfo::exists(projet));
+    mod_Fichier::OuvrirProjet(projet, false);
+    QCoreApplication::processEvents();
+    ASSERT_GE(NombreObjets(), 1);
+    EXPECT_EQ(D::Objets[size_t(Dernier())].Noeuds.size(), noeuds);
+    EXPECT_EQ(D::Objets[size_t(Dernier())].Nom, nom);
+}
+
+TEST_F(CombineRoadTest, UndoAfterAUnionGoesBackBeforeTheEllipse) {
+    Commande(5, 2003);
+    qbtest::Glisser(window->picDraw, Ecran({100, 100}), Ecran({300, 200}));
+    std::vector<std::array<PointF, 4>> rectangle;
+    for (const NoeudChemin& n : D::Objets[size_t(Dernier())].Noeuds) rectangle.push_back(n.Points);
+    Commande(5, 2004);
+    D::ModeUnion = vb::True;
+    qbtest::Glisser(window->picDraw, Ecran({250, 120}), Ecran({420, 260}));
+    D::ModeUnion = vb::False;
+    ASSERT_EQ(NombreObjets(), 1);
+    Touche(Qt::Key_Z);
+    ASSERT_EQ(NombreObjets(), 1);
+    std::vector<std::array<PointF, 4>> apres;
+    for (const NoeudChemin& n : D::Objets[size_t(Dernier())].Noeuds) apres.push_back(n.Points);
+    EXPECT_EQ(apres, rectangle);
+}
+
+} // namespace

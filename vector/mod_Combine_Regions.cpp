@@ -1,0 +1,138 @@
+// Working regions of the two shapes of a combination and the point tests the
+// outline walks make against them.
+#include "vector/mod_Combine.h"
+
+#include "core/state_resources.h"
+#include "core/state_worker.h"
+#include "platform/gdip_region.h"
+#include "vector/mod_Debug.h"
+
+#include <cmath>
+
+namespace mod_Combine {
+
+namespace D = mod_Declaration;
+
+namespace {
+
+// The whole-unit bounds of a region: the float edges widened to whole units,
+// an edge within a ten-thousandth of a whole unit taken as that unit (the
+// region's area passes through path arithmetic that leaves such crumbs).
+QRect BornesEntieres(const QRectF& b) {
+    auto bas = [](double v) { return std::abs(v - std::round(v)) < 1e-4 ? std::round(v) : std::floor(v); };
+    auto haut = [](double v) { return std::abs(v - std::round(v)) < 1e-4 ? std::round(v) : std::ceil(v); };
+    const int x = int(bas(b.left())), y = int(bas(b.top()));
+    return QRect(x, y, int(haut(b.right())) - x, int(haut(b.bottom())) - y);
+}
+
+// The object's hit region combined with its outline under the other fill
+// rule; exclusion for A, exclusive or for B.
+void RegionTravail(int32_t index, bool exclure, RegionHandle& region, vb::Bool16& vide, QRect& bornes) {
+    region = std::make_shared<qb::GdipRegion>(qb::GdipRegion::Empty());
+    vide = vb::True;
+    bornes = QRect();
+    if (index <= 0 || size_t(index) >= D::Objets.size()) return;
+    const ObjetDessin& objet = D::Objets[size_t(index)];
+    if (!objet.Chemin || !objet.Region) return;
+    qb::GdipPath autreRegle = *objet.Chemin;
+    autreRegle.SetFillMode(objet.ModeRemplissage == 1 ? qb::FillMode::Alternate : qb::FillMode::Winding);
+    *region = *objet.Region;
+    if (exclure)
+        region->Exclude(qb::GdipRegion(autreRegle));
+    else
+        region->Xor(qb::GdipRegion(autreRegle));
+    vide = vb::ToBool16(region->IsEmpty());
+    if (!vide) bornes = BornesEntieres(region->GetBounds());
+}
+
+} // namespace
+
+void PreparerRegionsFormes(int32_t a, int32_t b) {
+    RegionTravail(a, true, D::RegionWindingA, D::RegionWindingAVide, D::BornesWindingA);
+    RegionTravail(b, false, D::RegionWindingB, D::RegionWindingBVide, D::BornesWindingB);
+}
+
+bool PointDansForme(float x, float y, int32_t propre, int32_t a) {
+    const bool deA = propre == a;
+    const RegionHandle& region = deA ? D::RegionWindingA : D::RegionWindingB;
+    const QRect& bornes = deA ? D::BornesWindingA : D::BornesWindingB;
+    if ((deA ? D::RegionWindingAVide : D::RegionWindingBVide) != 0 || !region) return false;
+    // The bounds hold on all four sides.
+    if (x < float(bornes.x()) || x > float(bornes.x() + bornes.width()) || y < float(bornes.y()) ||
+        y > float(bornes.y() + bornes.height()))
+        return false;
+    for (int dy = -1; dy <= 1; ++dy)
+        for (int dx = -1; dx <= 1; ++dx)
+            if ((dx != 0 || dy != 0) && region->IsVisible(QPointF(double(x) + dx, double(y) + dy))) return true;
+    return false;
+}
+
+int32_t AnneauSousChemin::Position(int32_t pas) const {
+    int32_t p = pas + Decalage;
+    if (p > Dernier) p = p + Premier - Dernier - 1;
+    return p;
+}
+
+namespace {
+
+bool PointValide(const std::vector<PointF>& points, int32_t p) { return p >= 0 && size_t(p) < points.size(); }
+
+} // namespace
+
+bool ChercherPointExterieur(const std::vector<PointF>& points, int32_t& pas, const AnneauSousChemin& anneau,
+                            int32_t propre, int32_t a) {
+    for (int32_t k = pas + 1; k <= anneau.DernierPas; ++k) {
+        const int32_t p = anneau.Position(k);
+        if (!PointValide(points, p)) continue;
+        if (!PointDansForme(points[size_t(p)].X, points[size_t(p)].Y, propre, a)) {
+            pas = k;
+            return true;
+        }
+    }
+    return false;
+}
+
+// The advance stops after more than 10 points of the flattened path (inserted
+// points do not count) outside the working region, backing the step off by
+// 10 (false); or when the outline comes back within 4 units of where it began
+// after more than 4 steps (true, step there); it reports finished when it
+// runs to the end of the ring.
+bool AvancerSurContour(const std::vector<PointF>& points, int32_t& pas, const AnneauSousChemin& anneau,
+                       int32_t propre, int32_t a, bool& fini) {
+    D::PauseParcours = D::ParcoursPasAPas = D::DebogageParcours = vb::False;
+    const int32_t sp = anneau.Position(pas);
+    const PointF depart = PointValide(points, sp) ? points[size_t(sp)] : PointF{};
+    const std::vector<vb::Bool16>& inseres = propre == a ? D::PointsInseresA : D::PointsInseresB;
+    int32_t dehors = 0;
+    bool presDepart = false, resultat = false;
+    for (int32_t k = pas + 1; k <= anneau.DernierPas; ++k) {
+        mod_Debug::AttendrePause();
+        D::PauseParcours = vb::True;
+        LaisserPasserEvenements();
+        const int32_t p = anneau.Position(k);
+        if (!PointValide(points, p)) continue;
+        const PointF& point = points[size_t(p)];
+        const bool dedans = PointDansForme(point.X, point.Y, propre, a);
+        const double d = std::hypot(double(point.X) - depart.X, double(point.Y) - depart.Y);
+        if (k > pas + 4 && d < 4) {
+            presDepart = true;
+            resultat = true;
+            pas = k;
+        }
+        if (!dedans) {
+            const bool insere = size_t(p) < inseres.size() && inseres[size_t(p)] != 0;
+            if (!insere) ++dehors;
+            const bool assezDehors = !insere && dehors > 10;
+            if (assezDehors) {
+                pas = k - 10;
+                resultat = false;
+            }
+            if (assezDehors || presDepart) return resultat;
+        }
+        if (D::DebogageParcours) mod_Debug::DessinerDebugAvance(p, k, points, dedans, dehors, presDepart);
+    }
+    fini = true;
+    return true;
+}
+
+} // namespace mod_Combine
