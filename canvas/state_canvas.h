@@ -52,6 +52,10 @@ inline QImage CacheFondEdition;
 inline int32_t OutilRetouche = 0;
 inline int32_t TypeConstructionBezier = 0;
 inline vb::Bool16 ConstructionEnCours = vb::False;
+// The path that the pen or a stroke tool builds is DernierObjetCree; this is
+// the index of its newest node (a freehand stroke keeps here the node upper
+// bound of the path it extends, 0 for a new object).
+inline int32_t DernierNoeud = 0;
 // Set while the pen completes its path: the pen's redraw then draws nothing
 // and the last frame stays on screen.
 inline vb::Bool16 ConstructionBezierFinie = vb::False;
