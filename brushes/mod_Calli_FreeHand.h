@@ -1,13 +1,59 @@
-// Freehand and calligraphy. Not built yet: only what the tool switch calls.
+// The freehand stroke (tool mode 8): a drag of the mouse fitted into cubic
+// Bezier nodes while it is drawn, starting a new path object or continuing a
+// path from its first node, its last node or a cut point; the entry and exit
+// steps of the freehand and pen tools; cutting and reversing a path.
 #ifndef BRUSHES_MOD_CALLI_FREEHAND_H
 #define BRUSHES_MOD_CALLI_FREEHAND_H
 
+#include "document/ObjetDessin.h"
+#include "platform/vb_numbers.h"
+
+#include <vector>
+
+namespace mod_Declaration {
+
+// The freehand stroke, from its press to its release. Its points are
+// mod_ApproximationBezier::PointsContour (element 0 the press, document
+// units), fitted into SegmentsContour; the last accepted point is
+// DernierPointX, DernierPointY (canvas/state_canvas.h).
+// No move processed yet since the press; a move was processed since the
+// press that started a new object; the stroke started a new object.
+inline vb::Bool16 PremierDeplacement = vb::False;
+inline vb::Bool16 TraitDeplace = vb::False;
+inline vb::Bool16 TraitNouvelObjet = vb::False;
+// The stroke continues a path from its first node (the old nodes stand
+// reversed ahead of the new ones, laid out again from NoeudsAProlonger at
+// every move) or from its last node or a cut point (the new nodes follow).
+inline vb::Bool16 ProlongerDepuisDebut = vb::False;
+inline vb::Bool16 ProlongerDepuisFin = vb::False;
+inline std::vector<NoeudChemin> NoeudsAProlonger;
+// A vector-brush result is shown and not yet committed into the page.
+inline vb::Bool16 PVEnAttente = vb::False;
+
+} // namespace mod_Declaration
+
 namespace mod_Calli_FreeHand {
 
-// Resets the vector-brush guide state for the freehand and pen tools. Not built.
-void PreparerPinceauVectoriel();
-// Ends the vector brush of its kind and frees its arrays. Not built.
-void FermerPinceauVectoriel();
+// The press (the canvas has stored SourisX, SourisY and the button-held flag).
+void DebuterMainLevee();
+// A move with the button held, X and Y in canvas pixels.
+void TracerMainLevee(float X, float Y);
+// The W key while drawing: the last ten points go, the rest is fitted again.
+void ConvertirTraceEnBezier();
+// The release. False when it dropped an object made by a click without a
+// move: nothing of the page changed, so the release records no undo step.
+bool TerminerMainLevee();
+
+// The entry step of tool modes 8 and 10, and the exit step that commits a
+// pending vector-brush result and empties the stroke buffers.
+void EntrerOutilDessin();
+void QuitterOutilDessin();
+
+// Cuts path DernierObjetCree at the point of node NoeudSurvol nearest to the
+// pointer, keeping the part before it. False when nothing changed.
+bool CouperCheminAuPoint();
+// Reverses the direction of the path IndexSurvol; the drawing stays the same.
+void InverserSensChemin();
 
 } // namespace mod_Calli_FreeHand
 

@@ -52,6 +52,10 @@ inline QImage CacheFondEdition;
 inline int32_t OutilRetouche = 0;
 inline int32_t TypeConstructionBezier = 0;
 inline vb::Bool16 ConstructionEnCours = vb::False;
+// The path that the pen or a stroke tool builds is DernierObjetCree; this is
+// the index of its newest node (a freehand stroke keeps here the node upper
+// bound of the path it extends, 0 for a new object).
+inline int32_t DernierNoeud = 0;
 // Set while the pen completes its path: the pen's redraw then draws nothing
 // and the last frame stays on screen.
 inline vb::Bool16 ConstructionBezierFinie = vb::False;
@@ -86,6 +90,8 @@ inline vb::Bool16 CadresTexteEnRouge = vb::False;
 inline vb::Bool16 SaisiePanneauPosition = vb::False;
 inline int32_t TypePinceauPV = 0;
 inline PathHandle CheminFormePV;
+// Outline of the vector-brush result shown and not yet committed.
+inline PathHandle CheminApercuPV;
 inline vb::Bool16 RemplirFormePV = vb::False;
 // Fill mode of the vector brush's paths (0 alternate, 1 winding), from the
 // attributes pane's fill-mode box.
@@ -124,11 +130,12 @@ inline vb::Bool16 ToucheMajuscule = vb::False;
 inline PathHandle CheminFormeOutil;
 inline int32_t CompteurAideForme = 0;
 // Calligraphy (its nib angle is AngleCalligraphie of brushes/state_brushes.h):
-// the nib turns with the stroke direction (nib 1 chosen), the Y of the
-// stroke's last point (document units), the two edge point lists and the
+// the nib turns with the stroke direction (nib 1 chosen), the stroke's last
+// accepted point (document units; the freehand stroke's too), the two edge
+// point lists and the
 // index of their last point.
 inline vb::Bool16 PlumeSuitTrait = vb::False;
-inline float DernierPointY = 0;
+inline float DernierPointX = 0, DernierPointY = 0;
 inline std::vector<PointF> PointsTrace, PointsTrace2;
 inline int32_t IndexPointTrace = 0;
 // A text-flow handle of the current text object is dragged: its start

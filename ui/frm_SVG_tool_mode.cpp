@@ -106,11 +106,11 @@ void frm_SVG::EntrerMode(int32_t M) {
     case OutilForme: mod_Shape::PreparerOutilForme(); break;
     case OutilMainLevee:
         mod_Tracer::Redessiner(false);
-        mod_Calli_FreeHand::PreparerPinceauVectoriel();
+        mod_Calli_FreeHand::EntrerOutilDessin();
         break;
     case OutilCalligraphie: mod_Fichier::ForcerRedessin(); break;
     case OutilBezier:
-        mod_Calli_FreeHand::PreparerPinceauVectoriel();
+        mod_Calli_FreeHand::EntrerOutilDessin();
         RetablirFocus();
         picDraw->setFocus();
         mod_Tracer::Redessiner(false);

@@ -106,11 +106,11 @@ void QuitterMode(int32_t precedent, bool SansQuestion) {
     case OutilEtoile:
     case OutilCalligraphie: break;
     case OutilForme: mod_Shape::LibererOutilForme(); break;
-    case OutilMainLevee: mod_Calli_FreeHand::FermerPinceauVectoriel(); break;
+    case OutilMainLevee: mod_Calli_FreeHand::QuitterOutilDessin(); break;
     case OutilBezier:
         if (D::TypeConstructionBezier == 1) mod_BezierCercle::TerminerConstructionArc();
         else mod_Bezier::TerminerConstruction();
-        mod_Calli_FreeHand::FermerPinceauVectoriel();
+        mod_Calli_FreeHand::QuitterOutilDessin();
         D::mImagePartielle = QImage();
         D::VueEnCache = QImage();
         break;

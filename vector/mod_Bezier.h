@@ -1,11 +1,21 @@
-// The Bezier pen. Not built yet: only what the canvas input and the tool
-// switch call.
+// The Bezier pen: the object slots every stroke tool shares; the rest is not
+// built yet (only what the canvas input and the tool switch call).
 #ifndef VECTOR_MOD_BEZIER_H
 #define VECTOR_MOD_BEZIER_H
 
 #include <cstdint>
 
 namespace mod_Bezier {
+
+// Appends one blank record to mod_Declaration::Objets (one node, one run,
+// line, character region and mask byte, one empty table cell) and makes it
+// DernierObjetCree, with DernierNoeud 0. A free last record is not reused:
+// the callers that may take one over test it first.
+void AjouterObjetVide();
+// Drops the last record of mod_Declaration::Objets (never element 0) after
+// releasing its handles; the new last record becomes DernierObjetCree and
+// DernierNoeud the upper bound of its nodes.
+void SupprimerDernierObjet();
 
 // Takes back the last node of the curve being drawn with the pen.
 void SupprimerDernierNoeud();

@@ -3,6 +3,8 @@
 #ifndef VECTOR_MOD_DMF_H
 #define VECTOR_MOD_DMF_H
 
+#include <cstdint>
+
 namespace mod_DMF {
 
 // Builds the template paths of the line markers.
@@ -14,6 +16,9 @@ void LibererFormesMarqueurs();
 // (TailleMarqueursCourante) given to the current and selected unlocked paths
 // (kind 4 or less), then the canvas redrawn. Not built.
 void AppliquerStyleTrait();
+// Copies the current start, middle and end line-marker settings into object
+// `index`. Not built.
+void CopierMarqueursCourants(int16_t index);
 void AppliquerTailleMarqueurs();
 
 } // namespace mod_DMF

@@ -5,6 +5,7 @@
 
 namespace mod_DMF {
 
+void CopierMarqueursCourants(int16_t) { QB_NOT_BUILT_NAMED("mod_DMF::CopierMarqueursCourants"); }
 void AppliquerStyleTrait() { QB_NOT_BUILT_NAMED("mod_DMF::AppliquerStyleTrait"); }
 void AppliquerTailleMarqueurs() { QB_NOT_BUILT_NAMED("mod_DMF::AppliquerTailleMarqueurs"); }
 

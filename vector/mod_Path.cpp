@@ -119,15 +119,14 @@ void SupprimerRemplissage() {
     TerminerEdition(IndexCourant(), {.Undo = true, .Attributs = true});
 }
 
-void InverserSensChemin() {
-    ObjetDessin* objet = CheminCourant();
-    if (!objet || objet->Noeuds.empty()) return;
-    mod_TransformationNonLineaire::LibererRegionsNoeuds(*objet);
-    const std::vector<NoeudChemin> copie = objet->Noeuds;
+void InverserNoeuds(ObjetDessin& objet) {
+    if (objet.Noeuds.empty()) return;
+    mod_TransformationNonLineaire::LibererRegionsNoeuds(objet);
+    const std::vector<NoeudChemin> copie = objet.Noeuds;
     const size_t n = copie.size() - 1;
     for (size_t i = 0; i <= n; ++i) {
         const NoeudChemin& source = copie[n - i];
-        NoeudChemin& noeud = objet->Noeuds[i];
+        NoeudChemin& noeud = objet.Noeuds[i];
         noeud.Debut() = source.Fin();
         noeud.Controle1() = source.Controle2();
         noeud.Controle2() = source.Controle1();
@@ -135,6 +134,12 @@ void InverserSensChemin() {
         // A node starts a figure when the node that followed its segment did.
         noeud.DebutFigure = i == 0 ? vb::True : copie[n - i + 1].DebutFigure;
     }
+}
+
+void InverserSensChemin() {
+    ObjetDessin* objet = CheminCourant();
+    if (!objet || objet->Noeuds.empty()) return;
+    InverserNoeuds(*objet);
     // The snapshot keeps the reversal apart from the change before it.
     TerminerEdition(IndexCourant(), {.Undo = true});
 }

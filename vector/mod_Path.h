@@ -24,6 +24,10 @@ void SupprimerRemplissage();
 // 1913: reverses the order of the segments and the direction of each; the
 // figures come out in reverse order, each reversed.
 void InverserSensChemin();
+// The reversal itself, on any path record: node order and points reversed,
+// figure starts moved with their breaks, node 0 starting a figure; the
+// node handles are released for the caller's rebuild.
+void InverserNoeuds(ObjetDessin& objet);
 // 1914: a rounded rectangle, an ellipse or a star becomes a free path.
 void ConvertirEnChemin();
 // 1915 and 1916: the fill mode of overlapping figures, alternate (even-odd)

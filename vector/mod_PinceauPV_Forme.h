@@ -16,6 +16,21 @@ void RecalculerPV();
 // Loads the vector-brush shape.
 void ChargerFormePV();
 
+// The freehand tool's press, move and release in vector-brush mode: the
+// guide stroke starts, follows the pointer, and becomes the brush result.
+// Not built.
+void DebuterTraitPV();
+void DessinerApercuPV(float X, float Y);
+void CreerObjetPV();
+// The current object moved to the front (the end of the object array), its
+// flattened outline read as the brush's guide; the shown result committed
+// into the page's last object; the vector brush's eight work arrays emptied.
+// Not built.
+void PlacerObjetAuPremierPlan();
+void LirePointsGuide();
+void TerminerPV();
+void ViderTableauxTravail();
+
 // Worker job 501: applies the vector brush's shape again and redraws. Not built.
 void ActualiserFormePV();
 

@@ -13,6 +13,10 @@ void TracerMotifsSurTrait();
 // settings, or its count, spacing and eccentricity, keep changing.
 void ActualiserSiModifie();
 void ReinitialiserEtatMotif();
+// Shows the motif window and stamps the motifs along the stroke; replaces
+// the stroke by the stamped motifs, when there are any. Not built.
+void AfficherMotifsDiffus();
+void InsererMotifs();
 
 } // namespace mod_PinceauPV_Motif
 

@@ -10,6 +10,11 @@ namespace mod_PinceauPV_SVG {
 void RafraichirPinceauPV();
 // Empties the brush shapes and their transformed copies.
 void ViderFormesEtCopiePinceau();
+// Releases the SVG brush's shape records and leaves one blank element.
+void ViderFormesPinceau();
+// Replaces the stroke (the page's last object) by the stamped shapes, when
+// there are any. Not built.
+void InsererFormesPinceau();
 
 } // namespace mod_PinceauPV_SVG
 

@@ -24,6 +24,7 @@
 #include "document/state_retouche.h"
 #include "document/tool_modes.h"
 #include "brushes/mod_BrosseSub.h"
+#include "brushes/mod_Calli_FreeHand.h"
 #include "filters/mod_Fusion.h"
 #include "i18n/mod_Aide.h"
 #include "platform/command_bars.h"
@@ -31,7 +32,6 @@
 #include "platform/vb_numbers.h"
 #include "ui/state_containers.h"
 #include "vector/mod_Bezier.h"
-#include "vector/mod_Path.h"
 
 #include <QKeyEvent>
 
@@ -248,13 +248,14 @@ void frm_SVG::ToucheMainLevee(int16_t KeyCode) {
     if (KeyCode == VK_SPACE) {
         if (D::TypePoignee != PoigneeSegment) return;
         D::CompteurAideCoupe = 10;
-        mod_Path::InverserSensChemin();
+        mod_Calli_FreeHand::InverserSensChemin();
+        // The reversal is an undo step of its own.
+        mod_UndoRedo::SauverEtat(true);
         hit_tests::WhatRegionOverConstruction(D::SourisX, D::SourisY, 0);
         mod_Tracer::Redessiner(false);
     } else if (KeyCode == 'W') {
         if (!Vrai(D::SourisEnfoncee)) return;
-        // mod_FreeHand::ConvertirTraceEnBezier turns the trace into Bezier segments.
-        QB_NOT_BUILT();
+        mod_Calli_FreeHand::ConvertirTraceEnBezier();
     } else if (KeyCode == VK_F2) {
         if (D::GuidePinceauVectoriel == 0) return;
         D::ModeRotationCadre = Vrai(D::ModeRotationCadre) ? vb::False : vb::True;

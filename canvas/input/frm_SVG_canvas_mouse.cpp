@@ -32,6 +32,7 @@
 #include "platform/not_built.h"
 #include "platform/vb_numbers.h"
 #include "brushes/mod_BrosseSub.h"
+#include "brushes/mod_Calli_FreeHand.h"
 #include "brushes/mod_Copie.h"
 #include "brushes/mod_Correcteur.h"
 #include "brushes/mod_Gomme.h"
@@ -183,6 +184,10 @@ void frm_SVG::picDraw_MouseDown(int16_t Button, int16_t Shift, float X, float Y)
     case OutilRetouche:
         if (AppuiRetouche(Shift, X, Y)) mod_Tracer::Redessiner(false);
         return;
+    case OutilMainLevee:
+        // A vector-brush result still shown takes the press on its handles.
+        if (!(hit_tests::PinceauVectorielActif() && Vrai(D::PVEnAttente))) mod_Calli_FreeHand::DebuterMainLevee();
+        break;
     default:
         // Strokes, the pen and texts start with their tools.
         if (D::ModeOutil > OutilRetouche) return;
@@ -420,6 +425,8 @@ void frm_SVG::MoveRegion(float& X, float& Y, int16_t Shift) {
             D::MultiSelection = vb::False;
             CascadeVectorielle(X, Y);
             mod_PinceauPV_Forme::ActualiserGuidePV();
+        } else if (D::ModeOutil == OutilMainLevee) {
+            mod_Calli_FreeHand::TracerMainLevee(X, Y);
         } else {
             QB_NOT_BUILT();
         }
@@ -1095,7 +1102,14 @@ frm_SVG::FinMode frm_SVG::FinOutil(int16_t Button, int16_t Shift, float X, float
         if (boite) QB_NOT_BUILT();
         D::CompteurAideForme = 10;
         break;
-    case OutilMainLevee: QB_NOT_BUILT(); break; // mod_Calli_FreeHand::TerminerMainLevee
+    case OutilMainLevee:
+        if (!mod_Calli_FreeHand::TerminerMainLevee()) {
+            // A click without a move left the page as it was: no undo step.
+            D::SourisEnfoncee = D::TraitCommence = vb::False;
+            D::Occupe = false;
+            return FinMode::Arret;
+        }
+        break;
     case OutilCalligraphie:
         if (Shift != 0) {
             D::Occupe = false;

@@ -18,6 +18,9 @@
 #ifndef CANVAS_INPUT_HIT_TESTS_H
 #define CANVAS_INPUT_HIT_TESTS_H
 
+#include "document/ObjetDessin.h"
+
+#include <array>
 #include <cstdint>
 
 namespace hit_tests {
@@ -81,6 +84,9 @@ void SetPathBeforeCut(int32_t k, int32_t i);
 // 0 at its end) of the point of segment i of object k nearest the document
 // point (mx, my). False when the search does not settle within 100 steps.
 bool PoidsPointLePlusProche(int32_t k, int32_t i, float mx, float my, float& w);
+// The part of a node's curve before its point of weight w: the start, the
+// two control points and the end of that first part.
+std::array<PointF, 4> PartieAvant(const std::array<PointF, 4>& pts, float w);
 // Table tool: tables, cells, characters of the current table's cells,
 // border pieces and outline sides. While a button is held, only the cell
 // followed by a cell-text selection drag.

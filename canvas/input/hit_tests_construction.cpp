@@ -68,7 +68,9 @@ bool PoidsPointLePlusProche(int32_t k, int32_t i, float mx, float my, float& poi
     float d = Distance(PointDeCourbe(pts, w).s, mx, my);
     float changement = 1;
     int32_t etapes = 0;
-    while (changement > 0.001f && etapes < 101) {
+    // A distance that is no number (a pointer or node out of range) never
+    // settles either.
+    while (!(changement <= 0.001f) && etapes < 101) {
         ++etapes;
         const float wA = (w + a) / 2, wB = (w + b) / 2;
         const float dA = Distance(PointDeCourbe(pts, wA).s, mx, my);
@@ -91,6 +93,11 @@ bool PoidsPointLePlusProche(int32_t k, int32_t i, float mx, float my, float& poi
     return true;
 }
 
+std::array<PointF, 4> PartieAvant(const std::array<PointF, 4>& pts, float w) {
+    const Subdivision partie = PointDeCourbe(pts, w);
+    return {pts[0], PointF{partie.q0.x, partie.q0.y}, PointF{partie.r0.x, partie.r0.y}, PointF{partie.s.x, partie.s.y}};
+}
+
 void SetPathBeforeCut(int32_t k, int32_t i) {
     const NoeudChemin* coupe = NoeudDe(k, i);
     if (!coupe) return;
@@ -98,7 +105,7 @@ void SetPathBeforeCut(int32_t k, int32_t i) {
     const float my = (D::SourisY - D::DecalageY) / D::Zoom;
     float w = 0;
     if (!PoidsPointLePlusProche(k, i, mx, my, w)) return;
-    const Subdivision partie = PointDeCourbe(coupe->Points, w);
+    const std::array<PointF, 4> partie = PartieAvant(coupe->Points, w);
     auto chemin = std::make_shared<qb::GdipPath>(qb::FillMode::Winding);
     auto q = [](const PointF& p) { return QPointF(p.X, p.Y); };
     const ObjetDessin& objet = Objet(k);
@@ -108,8 +115,7 @@ void SetPathBeforeCut(int32_t k, int32_t i) {
         chemin->AddBezier(q(noeud.Debut()), q(noeud.Controle1()), q(noeud.Controle2()), q(noeud.Fin()));
     }
     if (coupe->DebutFigure != 0) chemin->StartFigure();
-    chemin->AddBezier(q(coupe->Debut()), QPointF(partie.q0.x, partie.q0.y), QPointF(partie.r0.x, partie.r0.y),
-                      QPointF(partie.s.x, partie.s.y));
+    chemin->AddBezier(q(partie[0]), q(partie[1]), q(partie[2]), q(partie[3]));
     D::CheminAvantCoupe = std::move(chemin);
 }
 
