@@ -78,8 +78,8 @@ struct ScriptedDialog {
     QString text;  // prompt of a message box, title of the others
     QString title; // title of a message box
     int style = 0; // style of a message box
-    QString filter; // the filters a file dialog offered, as the program wrote them
-    std::vector<QColor> customColours; // the custom colours a colour dialog offered
+    QString filter{}; // the filters a file dialog offered, as the program wrote them
+    std::vector<QColor> customColours{}; // the custom colours a colour dialog offered
 };
 
 // Answers for the dialogs, in the order they will be asked. A dialog asked

@@ -75,11 +75,6 @@ QString Arrondi(double x, int decimales) {
 
 frm_SVG* Fenetre() { return frm_SVG::Instance(); }
 
-MTConnector* Connecteur() {
-    frm_SVG* w = Fenetre();
-    return w ? w->MTC.get() : nullptr;
-}
-
 bool TimerFiltreArme() {
     frm_SVG* w = Fenetre();
     return w && w->TimerFiltre.isActive();

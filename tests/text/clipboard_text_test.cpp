@@ -112,7 +112,9 @@ protected:
             EXPECT_TRUE(run.Police && run.Format && run.Brosse) << "a run without its objects";
             for (const void* h : {static_cast<const void*>(run.Police.get()), static_cast<const void*>(run.Format.get()),
                                   static_cast<const void*>(run.Brosse.get())})
-                if (h) EXPECT_TRUE(vus.insert(h).second) << "an object shared by two runs";
+                if (h) {
+                    EXPECT_TRUE(vus.insert(h).second) << "an object shared by two runs";
+                }
         }
     }
     int32_t maxEtats_ = 0;
@@ -345,7 +347,9 @@ TEST_F(PressePapierTexteTest, CopyFillsTheInternalRunsThePlainTextAndTheRTF) {
         EXPECT_TRUE(rtf.startsWith("{\\rtf1\\ansi\\ansicpg1252"));
         EXPECT_EQ(d->data("application/rtf"), rtf);
         for (const char* morceau : c.dansRTF) EXPECT_TRUE(rtf.contains(morceau)) << morceau << "\n" << rtf.constData();
-        if (c.texte.isEmpty()) EXPECT_FALSE(rtf.contains("\\par"));
+        if (c.texte.isEmpty()) {
+            EXPECT_FALSE(rtf.contains("\\par"));
+        }
         EXPECT_EQ(Objet(n).Runs, avant) << "a copy changes no run";
         EXPECT_EQ(Debut(), c.debut);
         D::Objets.resize(1);

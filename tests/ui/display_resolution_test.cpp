@@ -52,11 +52,11 @@ protected:
         D::sImage = QImage();
         D::sImageRoot = QImage();
         D::MatriceInverse.reset();
-        D::ResolutionAffichage = D::ResolutionAffichage = 0;
+        D::ResolutionAffichage = 0;
     }
 
     // The one display level drives both the display copy and the texture.
-    static void Niveau(int32_t niveau) { D::ResolutionAffichage = D::ResolutionAffichage = niveau; }
+    static void Niveau(int32_t niveau) { D::ResolutionAffichage = niveau; }
 
     // A picture object placed by `matrice`, its frame given by the corners
     // in the picture's own coordinates.

@@ -59,12 +59,6 @@ bool Proche(QRgb a, QRgb b, int tolerance = 12) {
            std::abs(qBlue(a) - qBlue(b)) <= tolerance && std::abs(qAlpha(a) - qAlpha(b)) <= tolerance;
 }
 
-std::vector<float> Positions(const std::vector<Arret>& arrets) {
-    std::vector<float> p;
-    for (const Arret& a : arrets) p.push_back(a.position);
-    return p;
-}
-
 class FillTest : public ::testing::Test {
 protected:
     void SetUp() override {

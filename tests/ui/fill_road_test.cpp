@@ -109,8 +109,12 @@ TEST_F(FillRoadTest, GradientStopTransparencySaveReopenAndUndo) {
     const QPointF avantT0(t0.X - (t1.X - t0.X) * 0.2, t0.Y - (t1.Y - t0.Y) * 0.2);
     const QPointF apresT1(t1.X + (t1.X - t0.X) * 0.2, t1.Y + (t1.Y - t0.Y) * 0.2);
     const QRect cadre(100, 100, 200, 100);
-    if (cadre.contains(avantT0.toPoint())) EXPECT_NE(Pixel(avantT0), 0xFFFFFFFFu);
-    if (cadre.contains(apresT1.toPoint())) EXPECT_EQ(Pixel(apresT1), 0xFFFFFFFFu);
+    if (cadre.contains(avantT0.toPoint())) {
+        EXPECT_NE(Pixel(avantT0), 0xFFFFFFFFu);
+    }
+    if (cadre.contains(apresT1.toPoint())) {
+        EXPECT_EQ(Pixel(apresT1), 0xFFFFFFFFu);
+    }
 
     // 5. Undone back to before the gradient: the plain fill; then redone.
     int pas = 0;

@@ -126,7 +126,9 @@ TEST_P(RowZones, UseTheColumnAndThePlaceWithinTheRow) {
         EXPECT_EQ(panneau->txtTitre->selectedText(), d::Objets[2].Nom);
     }
     // The eye and padlock leave the current object alone.
-    if (c.x < 50) EXPECT_EQ(d::ObjetCourant, 6);
+    if (c.x < 50) {
+        EXPECT_EQ(d::ObjetCourant, 6);
+    }
     EXPECT_FALSE(d::Occupe);
 }
 

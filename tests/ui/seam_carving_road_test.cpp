@@ -145,7 +145,9 @@ TEST_F(SeamCarvingRoadTest, RemoveAMarkedObjectKeepAnotherCompareCloseSaveAndReo
         return !D::ActionEnCours;
     }, 60000));
     EXPECT_TRUE(barreVue);
-    if (QProgressBar* barre = main_window::BarreProgression()) EXPECT_FALSE(barre->isVisible());
+    if (QProgressBar* barre = main_window::BarreProgression()) {
+        EXPECT_FALSE(barre->isVisible());
+    }
     ASSERT_EQ(D::curImage.size(), QSize(300, 300));
     EXPECT_EQ(Compter(D::curImage, qRgb(0, 0, 255)), 0);
     EXPECT_EQ(Compter(D::curImage, qRgb(255, 255, 0)), jaunes);
