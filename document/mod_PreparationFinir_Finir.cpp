@@ -31,6 +31,8 @@
 #include "filters/mod_Filtre.h"
 #include "filters/mod_Fusion.h"
 #include "filters/mod_Mask.h"
+#include "filters/seamcarving/frm_SeamCarving.h"
+#include "filters/seamcarving/mod_SeamCarving.h"
 #include "filters/state_filters.h"
 #include "i18n/captions_propres.h"
 #include "i18n/mod_Caption.h"
@@ -188,6 +190,7 @@ void Demonter(int32_t sousMode) {
         break;
     case RetoucheFusion: FinirEdition(); break;
     case RetoucheMasqueFusion: FinirMasqueFusion(); break;
+    case RetoucheSeamCarving: frm_SeamCarving::Decharger(); break;
     default: break;
     }
     D::PlacementMasque = {};
@@ -243,7 +246,8 @@ void Monter(int32_t sousMode) {
         mod_BrosseSub::PreparerMasqueBrosse(true);
         break;
     case RetouchePinceauSimple: mod_Gomme::PreparerGomme(); break;
-    default: // the edited layers, the blend tool and seam carving prepare themselves
+    case RetoucheSeamCarving: mod_SeamCarving::OuvrirRedimension(); break;
+    default: // the edited layers and the blend tool prepare themselves
         break;
     }
 }

@@ -122,8 +122,6 @@ TEST_F(SeamCarvingRoadTest, RemoveAMarkedObjectKeepAnotherCompareCloseSaveAndReo
     ASSERT_EQ(D::ModeOutil, tool_modes::OutilRetouche);
     Commande(3909);
     ASSERT_EQ(D::SousModeOutil, tool_modes::RetoucheSeamCarving);
-    // Until the pixel tool switch opens the tool for sub-mode 11.
-    if (!frm_SeamCarving::Instance()) mod_SeamCarving::OuvrirRedimension();
     frm_SeamCarving* f = frm_SeamCarving::Instance();
     ASSERT_NE(f, nullptr);
     ASSERT_EQ(D::curImage.size(), QSize(kW, kH));

@@ -3,6 +3,7 @@
 #include "seamcarving_fixture.h"
 
 #include "core/mod_Api.h"
+#include "document/mod_PreparationFinir.h"
 #include "document/mod_UndoRedoImage.h"
 #include "document/undo_files.h"
 #include "filters/seamcarving/mod_SeamCarvingSub.h"
@@ -52,6 +53,21 @@ TEST_F(Outil, OpeningAndClosingWithoutARunChangeNothingAndTheFileHoldsThePicture
     EXPECT_EQ(D::Objets[1], avant);
     EXPECT_EQ(D::DernierEtatImage, etat);
     EXPECT_EQ(dialogs_.asked().size(), 0u);
+}
+
+// The pixel tool switch opens the tool for its sub-mode; leaving picture
+// editing closes its window.
+TEST_F(Outil, TheToolSwitchOpensTheToolForItsSubModeAndLeavingClosesIt) {
+    ImageEncadree();
+    D::ModeOutil = tool_modes::OutilRetouche;
+    D::SousModePrecedent = D::SousModeOutil = tool_modes::RetoucheSeamCarving;
+    mod_PreparationFinir::Finir(false);
+    ASSERT_NE(frm_SeamCarving::Instance(), nullptr);
+    EXPECT_FALSE(D::ImageMarques.isNull());
+    D::ModeOutil = tool_modes::OutilSelection;
+    mod_PreparationFinir::Finir(false);
+    EXPECT_EQ(frm_SeamCarving::Instance(), nullptr);
+    EXPECT_EQ(D::SousModePrecedent, tool_modes::RetoucheSeamCarving);
 }
 
 TEST_F(Outil, ACarvedPictureRefitsItsFrameKeepingScaleAndTopLeftCorner) {
