@@ -67,6 +67,9 @@ TEST_F(Aiguillage, ChoicesWithoutARouteTouchNothing) {
 }
 
 TEST_F(Aiguillage, DistanceRunsDirectly) {
+#ifdef QB_RELEASE
+    GTEST_SKIP() << "watches a call of a service not yet built, which optimised builds do not record";
+#endif
     D::FamilleFiltre = 6;
     D::FiltreMorphologie = 5;
     mod_Filtre::AppliquerFiltre();
