@@ -11,6 +11,7 @@
 #include "core/state_startup.h"
 #include "core/state_worker.h"
 #include "document/state_undo.h"
+#include "platform/command_bars.h"
 #include "platform/dialogs.h"
 #include "support/temp_home.h"
 #include "ui/frm_SVG.h"
@@ -66,6 +67,13 @@ protected:
         ResetState();
     }
     virtual void ResetState() { ResetStartupState(); }
+    // Runs ribbon command `id` as a click does, then its pending events.
+    void Commande(int32_t id) {
+        qb::CommandBarControl* c = window->CommandBars->FindControl(id);
+        ASSERT_NE(c, nullptr) << id;
+        window->CommandBars_Execute(*c);
+        QCoreApplication::processEvents();
+    }
 
     TempHome home;
     qb::DialogScript script;

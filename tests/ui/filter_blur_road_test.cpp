@@ -40,12 +40,6 @@ protected:
         frm_Accueil accueil(window);
         QTest::mouseClick(accueil.cmdEscape, Qt::LeftButton);
     }
-    void Commande(int32_t id) {
-        qb::CommandBarControl* c = window->CommandBars->FindControl(id);
-        ASSERT_NE(c, nullptr) << id;
-        window->CommandBars_Execute(*c);
-        QCoreApplication::processEvents();
-    }
     static std::vector<uint8_t> Octets(const QImage& image) {
         std::vector<uint8_t> p;
         for (int y = 0; y < image.height(); ++y)

@@ -43,12 +43,6 @@ protected:
         frm_Accueil accueil(window);
         QTest::mouseClick(accueil.cmdEscape, Qt::LeftButton);
     }
-    void Commande(int32_t id) {
-        qb::CommandBarControl* c = window->CommandBars->FindControl(id);
-        ASSERT_NE(c, nullptr) << id;
-        window->CommandBars_Execute(*c);
-        QCoreApplication::processEvents();
-    }
     // A document point at fractions of the picture's frame.
     QPointF Point(double fx, double fy) const { return {cadre_.L + cadre_.W * fx, cadre_.T + cadre_.H * fy}; }
     // The picture pixel under a document point.

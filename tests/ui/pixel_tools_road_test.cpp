@@ -46,12 +46,6 @@ protected:
         frm_Accueil accueil(window);
         QTest::mouseClick(accueil.cmdEscape, Qt::LeftButton);
     }
-    void Commande(int32_t id) {
-        qb::CommandBarControl* c = window->CommandBars->FindControl(id);
-        ASSERT_NE(c, nullptr) << id;
-        window->CommandBars_Execute(*c);
-        QCoreApplication::processEvents();
-    }
     // The buffers of the switch's tables that are held.
     static std::set<std::string> Tenus() {
         const std::pair<const char*, bool> liste[] = {

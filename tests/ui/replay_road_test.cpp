@@ -53,12 +53,6 @@ protected:
         D::TraceEnregistre = D::RejeuTrace = vb::False;
         StartedWindowTest::TearDown();
     }
-    void Commande(int32_t id) {
-        qb::CommandBarControl* c = window->CommandBars->FindControl(id);
-        ASSERT_NE(c, nullptr) << id;
-        window->CommandBars_Execute(*c);
-        QCoreApplication::processEvents();
-    }
     QPointF Point(double fx, double fy) const { return {cadre_.L + cadre_.W * fx, cadre_.T + cadre_.H * fy}; }
     QPoint PixelImage(QPointF p) const {
         return QPoint(int((p.x() - cadre_.L) / cadre_.W * kW), int((p.y() - cadre_.T) / cadre_.H * kH));

@@ -83,12 +83,6 @@ protected:
         frm_Accueil accueil(window);
         QTest::mouseClick(accueil.cmdEscape, Qt::LeftButton);
     }
-    void Commande(int32_t id) {
-        qb::CommandBarControl* c = window->CommandBars->FindControl(id);
-        ASSERT_NE(c, nullptr) << id;
-        window->CommandBars_Execute(*c);
-        QCoreApplication::processEvents();
-    }
     // The document point over picture pixel (x, y).
     QPointF Document(double x, double y) const { return {cadre_.L + cadre_.W * x / kW, cadre_.T + cadre_.H * y / kH}; }
     void Trait(QPointF de, QPointF a) {
