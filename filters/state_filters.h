@@ -94,6 +94,16 @@ inline int32_t FamilleFiltrePrecedente = 0;
 inline bool CourbesOuvert = false, NiveauxOuvert = false;
 inline std::array<QImage, 3> ImagesImagerie;
 
+// The filter preview: the next preview only clears SauterApercu and draws
+// nothing (the canvas drag sets it when it moves the pointer itself; a job
+// ending on the worker may clear it); no gizmo while the drag's gesture ends;
+// the CIELAB shifts kept at the end of the last drag; a probe drag sampled
+// a colour.
+inline std::atomic<bool> SauterApercu{false};
+inline vb::Bool16 MasquerGizmo = vb::False;
+inline int32_t DeltaLPrecedent = 0, DeltaAPrecedent = 0, DeltaBPrecedent = 0;
+inline vb::Bool16 SondeLue = vb::False;
+
 } // namespace mod_Declaration
 
 #endif
