@@ -12,6 +12,7 @@
 #include <array>
 #include <atomic>
 #include <cstdint>
+#include <vector>
 
 namespace mod_Declaration {
 
@@ -103,6 +104,10 @@ inline std::atomic<bool> SauterApercu{false};
 inline vb::Bool16 MasquerGizmo = vb::False;
 inline int32_t DeltaLPrecedent = 0, DeltaAPrecedent = 0, DeltaBPrecedent = 0;
 inline vb::Bool16 SondeLue = vb::False;
+// The box blur's scratch array, kept from one pass to the next of an edit
+// (a fresh one of the working picture's size would cost its page faults at
+// every pass); released with the edit's reduced copies.
+inline std::vector<uint8_t> TravailFlou;
 
 } // namespace mod_Declaration
 
