@@ -19,6 +19,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <memory>
 
 namespace mod_Filtre {
 
@@ -468,7 +469,9 @@ void FlouterBitmap(QImage& image, int32_t rayon) {
     // stay in the processor's caches; the kernel is symmetric, each pair of
     // taps shares one product.
     constexpr size_t kBande = 1024;
-    std::vector<float> tampon(ligne * size_t(h));
+    // Every value is written by the horizontal pass before the vertical one
+    // reads it: no clearing pass over the buffer.
+    const auto tampon = std::make_unique_for_overwrite<float[]>(ligne * size_t(h));
     // Horizontal pass into floats: each row widened by the radius on both
     // sides with its edge pixels, so that the taps run over contiguous values.
     std::vector<float> large(ligne + 2 * r4);
@@ -479,7 +482,7 @@ void FlouterBitmap(QImage& image, int32_t rayon) {
             large[j] = src[j % 4];
             large[r4 + ligne + j] = src[ligne - 4 + j % 4];
         }
-        float* out = tampon.data() + ligne * size_t(y);
+        float* out = tampon.get() + ligne * size_t(y);
         const float* m = large.data() + r4;
         for (size_t j0 = 0; j0 < ligne; j0 += kBande) {
             const size_t j1 = std::min(ligne, j0 + kBande);
@@ -490,7 +493,7 @@ void FlouterBitmap(QImage& image, int32_t rayon) {
     }
     // Vertical pass back into the picture, strip by strip (edge rows repeated).
     std::vector<float> acc(kBande);
-    const auto rang = [&](int32_t y) { return tampon.data() + ligne * size_t(std::clamp(y, 0, h - 1)); };
+    const auto rang = [&](int32_t y) { return tampon.get() + ligne * size_t(std::clamp(y, 0, h - 1)); };
     for (size_t j0 = 0; j0 < ligne; j0 += kBande) {
         const size_t n = std::min(ligne - j0, kBande);
         for (int32_t y = 0; y < h; ++y) {
