@@ -94,9 +94,16 @@ void DessinerCadreSelectionMatricielle();
 // (clipped to the object's outline unless ImageNonDecoupee), the pixel
 // selection frame and the transparent-layer notice; presents.
 void RedessinerImage();
+// What a filter's preview draws over the view: its gizmo (in canvas pixels,
+// after the selection outline) and the colour its probe shows (none: no probe).
+struct SurcoucheApercu {
+    std::function<void(CanvasGraphics&)> gizmo;
+    std::optional<QRgb> couleurSonde;
+};
 // The same view with image (a filter's preview) drawn over the picture
-// rectangle in place of the working picture.
-void RedessinerImageAvec(const QImage& image);
+// rectangle in place of the working picture; with surcouche, its overlay in
+// place of the view's own probe.
+void RedessinerImageAvec(const QImage& image, const SurcoucheApercu* surcouche = nullptr);
 // The working picture is drawn whole: seam carving, or the filter sub-mode
 // with the histogram shown, neither the mask filter nor mask editing open.
 bool ImageNonDecoupee();
@@ -154,8 +161,9 @@ struct TraitsSonde {
 };
 TraitsSonde TraitsPourEcart(float d);
 // The probe over the presented frame's colour at its sample point (or the
-// sample the filter preview kept); the caller resets the transform.
-void DessinerSonde();
+// sample the filter preview kept), or over couleur when given; the caller
+// resets the transform.
+void DessinerSonde(std::optional<QRgb> couleur = std::nullopt);
 
 // ---- The whole canvas, layer by layer, without the cached views ----
 // Passes until the gutter drawn equals RepereGouttiere (a change during a

@@ -328,7 +328,7 @@ namespace {
 
 // The raster view with the working picture, or with imposee drawn over the
 // picture rectangle in its place (a filter's preview, whatever its size).
-void VueRaster(const QImage* imposee) {
+void VueRaster(const QImage* imposee, const SurcoucheApercu* surcouche = nullptr) {
     if (VueDessineeAilleurs()) return;
     if (VueStockee()) return;
     if (!Redessinable()) return;
@@ -368,8 +368,12 @@ void VueRaster(const QImage* imposee) {
             DessinerCadreSelectionMatricielle();
         }
         g.ResetTransform();
-        if (SondeAffichee()) {
-            DessinerSonde();
+        if (surcouche && surcouche->gizmo) {
+            surcouche->gizmo(g);
+            g.ResetTransform();
+        }
+        if (surcouche ? surcouche->couleurSonde.has_value() : SondeAffichee()) {
+            DessinerSonde(surcouche ? surcouche->couleurSonde : std::nullopt);
             g.ResetTransform();
         }
         if (vb::IsTrue(D::HistogrammeVisible)) {
@@ -384,7 +388,7 @@ void VueRaster(const QImage* imposee) {
 } // namespace
 
 void RedessinerImage() { VueRaster(nullptr); }
-void RedessinerImageAvec(const QImage& image) { VueRaster(&image); }
+void RedessinerImageAvec(const QImage& image, const SurcoucheApercu* surcouche) { VueRaster(&image, surcouche); }
 
 void RedessinerContourObjetVue() {
     const int32_t s = D::SousModeOutil;

@@ -68,7 +68,7 @@ TraitsSonde TraitsPourEcart(float d) {
     return t;
 }
 
-void DessinerSonde() {
+void DessinerSonde(std::optional<QRgb> couleur) {
     CanvasGraphics& g = D::GraphicsCanvas;
     const int32_t x = D::CentreSondeX, y = D::CentreSondeY;
     const int32_t hauteurCanvas = g.Taille().height();
@@ -78,7 +78,11 @@ void DessinerSonde() {
     if (retournee) g.MultiplyTransform(m, qb::MatrixOrder::Prepend);
 
     int32_t r = 0, v = 0, b = 0;
-    if (vb::IsTrue(D::SondeMemorisee)) {
+    if (couleur) {
+        r = qRed(*couleur);
+        v = qGreen(*couleur);
+        b = qBlue(*couleur);
+    } else if (vb::IsTrue(D::SondeMemorisee)) {
         r = D::SondeRouge;
         v = D::SondeVert;
         b = D::SondeBleu;

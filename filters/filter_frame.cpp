@@ -77,10 +77,21 @@ bool ImageDuJeu(const JeuImages& jeu) {
 bool Verrouiller(const JeuImages& jeu) {
     if (!jeu.image || !jeu.resultat || !ImageDuJeu(jeu)) return false;
     const size_t ligne = size_t(jeu.largeur) * 4;
-    jeu.resultat->assign(Octets(jeu.largeur, jeu.hauteur) + 1, 0);
+    // Every byte but the spare one is overwritten below: no clearing pass.
+    jeu.resultat->resize(Octets(jeu.largeur, jeu.hauteur) + 1);
+    jeu.resultat->back() = 0;
     const QImage& image = *jeu.image;
     for (int32_t y = 0; y < jeu.hauteur; ++y)
         std::memcpy(jeu.resultat->data() + ligne * size_t(y), image.constScanLine(y), ligne);
+    return true;
+}
+
+bool VerrouillerDepuisSource(const JeuImages& jeu) {
+    if (!jeu.image || !jeu.resultat || !jeu.source || !ImageDuJeu(jeu) || !Pret(jeu, {jeu.source})) return false;
+    const size_t n = Octets(jeu.largeur, jeu.hauteur);
+    jeu.resultat->resize(n + 1);
+    std::memcpy(jeu.resultat->data(), jeu.source->data(), n);
+    jeu.resultat->back() = 0;
     return true;
 }
 

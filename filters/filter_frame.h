@@ -39,6 +39,10 @@ bool Couvre(const std::vector<uint8_t>& tableau, int32_t largeur, int32_t hauteu
 // false, with nothing touched, when the picture is missing or not of the
 // set's size.
 bool Verrouiller(const JeuImages& jeu);
+// The same lock for a pass that starts from the untouched pixels: the result
+// array is filled from the source array instead (false, nothing touched,
+// when the source does not hold the set's pixels).
+bool VerrouillerDepuisSource(const JeuImages& jeu);
 // Writes the result array back into the picture.
 void Deverrouiller(const JeuImages& jeu);
 // The set's arrays hold its pixels (the result array is checked by the

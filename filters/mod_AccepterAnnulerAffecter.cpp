@@ -298,6 +298,7 @@ void PreparerApercuObjet() {
 void LibererImagesTravail() {
     D::sImage = QImage();
     D::sImageRoot = QImage();
+    std::vector<uint8_t>().swap(D::TravailFlou);
 }
 
 void RestaurerImageTravail() { D::sImage = D::sImageRoot.isNull() ? QImage() : D::sImageRoot.copy(); }

@@ -18,7 +18,7 @@ void ReinitialiserCoins3D();
 // Loads the current picture object's picture into the working picture and
 // its backup copy, ready for an opacity preview.
 void PreparerImageObjet();
-// Frees the working picture and its backup copy.
+// Frees the working picture and its backup copy, and the box blur's scratch array.
 void LibererImagesTravail();
 // Prepares the opacity preview of a picture object (or a text filled with a
 // picture) whose transparency modes the ribbon lists.

@@ -19,6 +19,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <memory>
 
 namespace mod_Filtre {
 
@@ -269,13 +270,10 @@ void AppliquerFlou() {
                 // final pass blurs the whole working picture at the radius itself,
                 // so that the picture keeps its resolution.
                 const int32_t rayon = j.apercu ? RayonApercuFlou(D::EchelleApercu, v) : v;
-                if (filter_frame::Verrouiller(j)) {
-                    if (filter_frame::Pret(j, {j.source}) && SelectionPrete(j)) {
-                        std::copy_n(j.source->begin(), filter_frame::Octets(j.largeur, j.hauteur), j.resultat->begin());
-                        std::vector<uint8_t> travail(j.resultat->size());
-                        FA_Flou(j.resultat->data(), travail.data(), Selection(j), j.largeur, j.hauteur, rayon,
-                                filter_frame::SelectionSeule(), 0);
-                    }
+                if (SelectionPrete(j) && filter_frame::VerrouillerDepuisSource(j)) {
+                    D::TravailFlou.resize(j.resultat->size());
+                    FA_Flou(j.resultat->data(), D::TravailFlou.data(), Selection(j), j.largeur, j.hauteur, rayon,
+                            filter_frame::SelectionSeule(), 0);
                     filter_frame::Deverrouiller(j);
                 }
                 filter_frame::FinirPasse(j, true);
@@ -450,6 +448,13 @@ std::vector<float> Noyau(double sigma, int32_t rayon) {
     return k;
 }
 
+// somme[j] += c (g[j] + d[j]): the inner loop of both passes, also built
+// for AVX2 (the same operations in wider registers, so the same result).
+__attribute__((target_clones("avx2", "default"))) void AjouterPaires(float* somme, const float* g, const float* d,
+                                                                     float c, size_t n) {
+    for (size_t j = 0; j < n; ++j) somme[j] += c * (g[j] + d[j]);
+}
+
 } // namespace
 
 void FlouterBitmap(QImage& image, int32_t rayon) {
@@ -458,36 +463,46 @@ void FlouterBitmap(QImage& image, int32_t rayon) {
     if (image.format() != QImage::Format_ARGB32) image = image.convertToFormat(QImage::Format_ARGB32);
     const int32_t w = image.width(), h = image.height();
     const std::vector<float> k = Noyau(SigmaFlou(rayon), rayon);
-    std::vector<float> tampon(size_t(w) * size_t(h) * 4);
-    // Horizontal pass into floats, edges clamped.
+    const float* centre = k.data() + rayon;
+    const size_t ligne = size_t(w) * 4, r4 = size_t(rayon) * 4;
+    // Both passes work on strips of kBande values so that the rows they sum
+    // stay in the processor's caches; the kernel is symmetric, each pair of
+    // taps shares one product.
+    constexpr size_t kBande = 1024;
+    // Every value is written by the horizontal pass before the vertical one
+    // reads it: no clearing pass over the buffer.
+    const auto tampon = std::make_unique_for_overwrite<float[]>(ligne * size_t(h));
+    // Horizontal pass into floats: each row widened by the radius on both
+    // sides with its edge pixels, so that the taps run over contiguous values.
+    std::vector<float> large(ligne + 2 * r4);
     for (int32_t y = 0; y < h; ++y) {
-        const uint8_t* ligne = image.constScanLine(y);
-        float* sortie = tampon.data() + size_t(y) * size_t(w) * 4;
-        for (int32_t x = 0; x < w; ++x) {
-            float acc[4] = {0, 0, 0, 0};
-            for (int32_t i = -rayon; i <= rayon; ++i) {
-                const uint8_t* p = ligne + size_t(std::clamp(x + i, 0, w - 1)) * 4;
-                const float c = k[size_t(i + rayon)];
-                for (int n = 0; n < 4; ++n) acc[n] += c * p[n];
-            }
-            for (int n = 0; n < 4; ++n) sortie[size_t(x) * 4 + size_t(n)] = acc[n];
+        const uint8_t* src = image.constScanLine(y);
+        for (size_t j = 0; j < ligne; ++j) large[r4 + j] = src[j];
+        for (size_t j = 0; j < r4; ++j) {
+            large[j] = src[j % 4];
+            large[r4 + ligne + j] = src[ligne - 4 + j % 4];
+        }
+        float* out = tampon.get() + ligne * size_t(y);
+        const float* m = large.data() + r4;
+        for (size_t j0 = 0; j0 < ligne; j0 += kBande) {
+            const size_t j1 = std::min(ligne, j0 + kBande);
+            for (size_t j = j0; j < j1; ++j) out[j] = centre[0] * m[j];
+            for (int32_t i = 1; i <= rayon; ++i)
+                AjouterPaires(out + j0, m - size_t(i) * 4 + j0, m + size_t(i) * 4 + j0, centre[i], j1 - j0);
         }
     }
-    // Vertical pass back into the picture.
-    std::vector<float> colonne(size_t(h) * 4);
-    for (int32_t x = 0; x < w; ++x) {
-        for (int32_t y = 0; y < h; ++y)
-            for (int n = 0; n < 4; ++n)
-                colonne[size_t(y) * 4 + size_t(n)] = tampon[(size_t(y) * size_t(w) + size_t(x)) * 4 + size_t(n)];
+    // Vertical pass back into the picture, strip by strip (edge rows repeated).
+    std::vector<float> acc(kBande);
+    const auto rang = [&](int32_t y) { return tampon.get() + ligne * size_t(std::clamp(y, 0, h - 1)); };
+    for (size_t j0 = 0; j0 < ligne; j0 += kBande) {
+        const size_t n = std::min(ligne - j0, kBande);
         for (int32_t y = 0; y < h; ++y) {
-            float acc[4] = {0, 0, 0, 0};
-            for (int32_t i = -rayon; i <= rayon; ++i) {
-                const float* p = colonne.data() + size_t(std::clamp(y + i, 0, h - 1)) * 4;
-                const float c = k[size_t(i + rayon)];
-                for (int n = 0; n < 4; ++n) acc[n] += c * p[n];
-            }
-            uint8_t* q = image.scanLine(y) + size_t(x) * 4;
-            for (int n = 0; n < 4; ++n) q[n] = uint8_t(std::clamp(std::lround(acc[n]), 0L, 255L));
+            const float* m = rang(y) + j0;
+            for (size_t j = 0; j < n; ++j) acc[j] = centre[0] * m[j];
+            for (int32_t i = 1; i <= rayon; ++i)
+                AjouterPaires(acc.data(), rang(y - i) + j0, rang(y + i) + j0, centre[i], n);
+            uint8_t* q = image.scanLine(y) + j0;
+            for (size_t j = 0; j < n; ++j) q[j] = uint8_t(std::clamp(acc[j] + 0.5f, 0.0f, 255.0f));
         }
     }
 }

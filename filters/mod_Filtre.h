@@ -4,10 +4,14 @@
 #ifndef FILTERS_MOD_FILTRE_H
 #define FILTERS_MOD_FILTRE_H
 
+#include <QColor>
 #include <QImage>
 
 #include <cstdint>
+#include <optional>
 #include <vector>
+
+class CanvasGraphics;
 
 namespace mod_Filtre {
 
@@ -70,10 +74,35 @@ std::vector<int32_t> ConstruireTopoPeigne(int32_t largeur, int32_t hauteur);
 void AppliquerFiltre();
 // Black-and-white outline filter of the working picture, then its preview.
 void AppliquerDetourNB();
-// Refreshes the filter preview (the channel view shown at once, else through the filter timer).
-void RafraichirApercuFiltre(bool SansCanal);
-// Draws the preview (or the untouched picture) with the filter gizmo.
+// Refreshes the filter preview after a change of channel view: the untouched
+// picture is no longer shown; the channel view (cleared first with
+// ReinitialiserVueCanal) is drawn at once, else the filter timer redraws.
+void RafraichirApercuFiltre(bool ReinitialiserVueCanal);
+// The preview: the cached view, the previewed picture (the untouched one
+// while ApercuDesactive, the reduced copy while ApercuRapide unless
+// ImageTravailForcee, else the working picture) clipped to the object, the
+// selection outline, the gizmo of the filter being dragged and, unless
+// SansSonde, the CIELAB balance's probe; presented. A call made while
+// SauterApercu is set only clears it.
 void DessinerApercuFiltre(bool SansSonde, bool ImageTravailForcee);
+// The gizmo the button held on the canvas shows: 0 none, 1 brightness and
+// contrast cross, 2 CIELAB balance, 3 colour triad, 4 triad and gamma,
+// 5 triad and saturation.
+int32_t GizmoFiltre();
+// Draws that gizmo around the press point (canvas pixels), unless MasquerGizmo.
+void DessinerGizmo(CanvasGraphics& g);
+// The triad's swatch colour; none when a channel leaves 0..255 (then the
+// swatch's right half stays unfilled).
+std::optional<QColor> CouleurPastille(int32_t rouge, int32_t vert, int32_t bleu);
+// The colour the preview's probe shows for the fresh sample, keeping the
+// sample while the reduced copy is previewed.
+QRgb CouleurSondeApercu(QRgb fraiche);
+// The probe dragged: the cached view, and the probe over the frozen frame's
+// colour, which it keeps (SondeLue); presented.
+void DessinerPipette();
+// The centre marker dragged: the cached view, and with the rotation handles
+// shown the marker and its two guide lines; presented.
+void DessinerMarqueurCentre();
 // The filter-drag cursor while on-canvas adjustment is on, else the normal one.
 void DefinirCurseurFiltre();
 

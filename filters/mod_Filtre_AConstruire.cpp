@@ -12,11 +12,6 @@ void AppliquerDetourNB() {
     QB_NOT_BUILT_NAMED("mod_Filtre::AppliquerDetourNB");
 }
 
-void RafraichirApercuFiltre(bool SansCanal) {
-    Q_UNUSED(SansCanal);
-    QB_NOT_BUILT_NAMED("mod_Filtre::RafraichirApercuFiltre");
-}
-
 void DefinirCurseurFiltre() {
     QB_NOT_BUILT_NAMED("mod_Filtre::DefinirCurseurFiltre");
 }

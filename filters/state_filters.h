@@ -12,6 +12,7 @@
 #include <array>
 #include <atomic>
 #include <cstdint>
+#include <vector>
 
 namespace mod_Declaration {
 
@@ -93,6 +94,20 @@ inline vb::Bool16 FiltreApplique = vb::False;
 inline int32_t FamilleFiltrePrecedente = 0;
 inline bool CourbesOuvert = false, NiveauxOuvert = false;
 inline std::array<QImage, 3> ImagesImagerie;
+
+// The filter preview: the next preview only clears SauterApercu and draws
+// nothing (the canvas drag sets it when it moves the pointer itself; a job
+// ending on the worker may clear it); no gizmo while the drag's gesture ends;
+// the CIELAB shifts kept at the end of the last drag; a probe drag sampled
+// a colour.
+inline std::atomic<bool> SauterApercu{false};
+inline vb::Bool16 MasquerGizmo = vb::False;
+inline int32_t DeltaLPrecedent = 0, DeltaAPrecedent = 0, DeltaBPrecedent = 0;
+inline vb::Bool16 SondeLue = vb::False;
+// The box blur's scratch array, kept from one pass to the next of an edit
+// (a fresh one of the working picture's size would cost its page faults at
+// every pass); released with the edit's reduced copies.
+inline std::vector<uint8_t> TravailFlou;
 
 } // namespace mod_Declaration
 
