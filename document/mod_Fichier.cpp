@@ -24,6 +24,7 @@
 #include "document/page_objects.h"
 #include "document/project_codecs.h"
 #include "document/recent_files.h"
+#include "document/record_codecs.h"
 #include "document/state_clipboard.h"
 #include "document/state_editing.h"
 #include "document/state_project.h"
@@ -674,8 +675,10 @@ void ReconstruireObjet(int32_t i, const std::array<float, 4>& taille) {
             objet().ElementsMatriceTexture = ElementsDe(texture);
         }
     }
+    // Texts made from a text file name it here, glyph shapes their character;
+    // a glyph, like every shape, may hold no matrix (see below).
     if (genre != object_kinds::GenreImage && !objet().FichierSource.isEmpty())
-        objet().Matrice = MatriceDepuis(objet().ElementsMatrice);
+        objet().Matrice = record_codecs::MatriceStockee(objet().ElementsMatrice);
 
     D::ObjetCourant = i;
     if (genre == object_kinds::GenreImage) {
@@ -707,7 +710,8 @@ void ReconstruireObjet(int32_t i, const std::array<float, 4>& taille) {
         mod_Fill::CreerBrushRemplissage();
     }
     if (!objet().MatriceTexture) objet().MatriceTexture = MatriceDepuis(objet().ElementsMatriceTexture);
-    if (!objet().Matrice) objet().Matrice = MatriceDepuis(objet().ElementsMatrice);
+    // A shape saved without a matrix comes back without one (six zeros stored).
+    if (!objet().Matrice) objet().Matrice = record_codecs::MatriceStockee(objet().ElementsMatrice);
     objet().Selectionne = vb::False;
 }
 

@@ -19,6 +19,7 @@
 #include "document/state_transformation.h"
 #include "document/object_kinds.h"
 #include "document/page_journal.h"
+#include "document/record_codecs.h"
 #include "document/tool_modes.h"
 #include "filters/mod_Ombre.h"
 #include "i18n/captions_propres.h"
@@ -108,10 +109,6 @@ void RetirerCalquesVides() {
     D::CalqueCourant = 1;
 }
 
-MatrixHandle Matrice(const std::array<float, 6>& e) {
-    return std::make_shared<QTransform>(e[0], e[1], e[2], e[3], e[4], e[5]);
-}
-
 } // namespace
 
 // The picture's texture brush, mapped onto the object's frame.
@@ -174,7 +171,7 @@ void ReconstruireTableau(int32_t i) {
 void ReconstruireObjetPage(int32_t i) {
     mod_Fichier::ViderHandlesObjet(i);
     ObjetDessin& objet = D::Objets[size_t(i)];
-    objet.Matrice = Matrice(objet.ElementsMatrice);
+    objet.Matrice = record_codecs::MatriceStockee(objet.ElementsMatrice);
     mod_CreerPathRegionBorder::CreerPath(int16_t(i));
     if (D::Objets[size_t(i)].ModeOmbre != 0) mod_Ombre::TracerOmbreForme(i);
     switch (D::Objets[size_t(i)].TypeObjet) {

@@ -21,6 +21,7 @@
 #include "document/object_kinds.h"
 #include "document/page_journal.h"
 #include "document/project_codecs.h"
+#include "document/record_codecs.h"
 #include "document/undo_files.h"
 #include "document/state_undo.h"
 #include "document/tool_modes.h"
@@ -43,8 +44,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QTransform>
-
-#include <algorithm>
+#include <utility>
 
 namespace mod_UndoRedo {
 
@@ -117,11 +117,7 @@ void ReconstruireTableau(int32_t i, bool recuperation) {
 void ReconstruireObjet(int32_t i, bool recuperation) {
     mod_Fichier::ViderHandlesObjet(i);
     ObjetDessin& objet = D::Objets[size_t(i)];
-    const std::array<float, 6>& e = objet.ElementsMatrice;
-    // Shapes that were never transformed carry no matrix, and their stored
-    // elements stay all zero: a zero matrix would collapse them to a point.
-    if (std::all_of(e.begin(), e.end(), [](float v) { return v == 0.0f; })) objet.Matrice.reset();
-    else objet.Matrice = std::make_shared<QTransform>(e[0], e[1], e[2], e[3], e[4], e[5]);
+    objet.Matrice = record_codecs::MatriceStockee(objet.ElementsMatrice);
     mod_CreerPathRegionBorder::CreerPath(int16_t(i));
     if (D::Objets[size_t(i)].ModeOmbre != 0) mod_Ombre::TracerOmbreForme(i);
     switch (D::Objets[size_t(i)].TypeObjet) {

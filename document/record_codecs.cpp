@@ -1,7 +1,10 @@
 #include "document/record_codecs.h"
 
 #include "document/object_kinds.h"
+#include "platform/gdip_matrix.h"
 
+#include <QTransform>
+#include <algorithm>
 #include <cmath>
 
 namespace record_codecs {
@@ -486,6 +489,11 @@ bool ReadObjetDessin(qb::BinaryReader& in, ObjetDessin& o) {
     o.Reserve548 = in.readInt16();
     ReadPointReserve(in, o.Reserve552);
     return in.ok();
+}
+
+MatrixHandle MatriceStockee(const std::array<float, 6>& elements) {
+    if (std::all_of(elements.begin(), elements.end(), [](float v) { return v == 0.0f; })) return nullptr;
+    return std::make_shared<QTransform>(qb::MatrixFromElements(elements));
 }
 
 } // namespace record_codecs

@@ -35,6 +35,11 @@ bool ReadLigneTexte(qb::BinaryReader& in, LigneTexte& ligne);
 bool ReadCelluleTableau(qb::BinaryReader& in, CelluleTableau& cellule);
 bool ReadObjetDessin(qb::BinaryReader& in, ObjetDessin& objet);
 
+// The object matrix of a record read back, from its six stored elements. A
+// shape never given a matrix (glyphs, drawn shapes) stores six zeros: it gets
+// none back, as it had none, instead of a matrix that collapses it.
+MatrixHandle MatriceStockee(const std::array<float, 6>& elements);
+
 } // namespace record_codecs
 
 #endif

@@ -8,6 +8,7 @@
 #include "document/Repere.h"
 #include "document/mod_Fichier.h"
 #include "document/mod_Pages.h"
+#include "document/mod_Transformation.h"
 #include "document/project_codecs.h"
 #include "document/record_codecs.h"
 #include "document/state_clipboard.h"
@@ -15,6 +16,7 @@
 #include "document/state_project.h"
 #include "i18n/mod_Caption.h"
 #include "platform/dialogs.h"
+#include "platform/gdip_matrix.h"
 #include "platform/gdip_path.h"
 #include "platform/vb_numbers.h"
 #include "platform/image_io.h"
@@ -349,6 +351,76 @@ TEST_F(ProjetTest, OpeningEmptiesTheTemporaryPicturesAndKeepsTheNameWhenAsked) {
     EXPECT_EQ(D::CheminProjet, Chemin("garde.qbt"));
     EXPECT_EQ(D::NomProjet, "garde.qbt");
     EXPECT_TRUE(D::FichiersRecents[0].isEmpty() || D::FichiersRecents[0] != chemin);
+}
+
+// A shape that holds no matrix (a glyph, a drawn shape) stores six zeros; a
+// matrix that was saved, also on a glyph or on a text made from a file,
+// comes back as it was: on page 1 as opened and on a page read later.
+TEST_F(ProjetTest, ObjectMatricesComeBackAsSavedAndNoneWhereNoneWasHeld) {
+    struct Cas {
+        const char* quoi;
+        uint8_t genre;
+        const char* source;
+        std::array<float, 6> elements;
+    };
+    const std::array<float, 6> aucune{};
+    const std::vector<Cas> cas = {
+        {"glyph", 1, "A", aucune},
+        {"glyph with a matrix", 1, "B", {0, 1, -1, 0, 30, 5}},
+        {"drawn shape", 1, "", aucune},
+        {"text from a file", 6, "/textes/lettre.txt", {2, 0, 0, 2, -4, 8}},
+    };
+    std::vector<ObjetDessin> objets = {mod_Pages::EmplacementVide()};
+    for (const Cas& c : cas) {
+        ObjetDessin o = c.genre == 6 ? Texte(int16_t(objets.size())) : Forme(c.genre, int16_t(objets.size()));
+        o.FichierSource = QString::fromUtf8(c.source);
+        o.ElementsMatrice = c.elements;
+        objets.push_back(o);
+    }
+    BlocPage bloc;
+    bloc.EtatsCalques = {vb::False, vb::True};
+    bloc.TableCalques = {std::vector<int32_t>(2, 0), std::vector<int32_t>(2, 0)};
+    bloc.Objets = objets;
+    ASSERT_TRUE(mod_Pages::EcrireFichierPage(mod_Pages::CheminPage(2), bloc));
+    D::Objets = objets;
+    D::NombrePages = 2;
+    D::Pages.assign(3, EntreePage{});
+    D::CheminProjet = Chemin("matrices.qbt");
+    ASSERT_TRUE(mod_Fichier::EnregistrerProjet());
+    mod_Fichier::NouveauProjet(false);
+    mod_Fichier::OuvrirProjet(Chemin("matrices.qbt"), false);
+
+    auto verifier = [&](const char* page) {
+        ASSERT_EQ(D::Objets.size(), objets.size()) << page;
+        for (size_t i = 0; i < cas.size(); ++i) {
+            const ObjetDessin& o = D::Objets[i + 1];
+            EXPECT_EQ(o.ElementsMatrice, cas[i].elements) << page << ": " << cas[i].quoi;
+            if (cas[i].elements == aucune) {
+                EXPECT_FALSE(o.Matrice) << page << ": " << cas[i].quoi;
+            } else {
+                ASSERT_TRUE(o.Matrice) << page << ": " << cas[i].quoi;
+                EXPECT_EQ(*o.Matrice, qb::MatrixFromElements(cas[i].elements)) << page << ": " << cas[i].quoi;
+            }
+        }
+    };
+    verifier("page 1");
+
+    // Moved afterwards, the glyph reopened goes where one never saved goes and
+    // still stores no matrix (a zero matrix moved would store a degenerate one).
+    D::Objets.push_back(objets[1]);
+    const int16_t temoin = int16_t(D::Objets.size() - 1);
+    const QTransform deplacement = QTransform::fromTranslate(5, 7);
+    mod_Transformation::TransformerObjet(1, deplacement, vb::False);
+    mod_Transformation::TransformerObjet(temoin, deplacement, vb::False);
+    EXPECT_FALSE(D::Objets[1].Matrice);
+    EXPECT_EQ(D::Objets[1].ElementsMatrice, aucune);
+    EXPECT_EQ(D::Objets[1].Noeuds[0].Points[0].X, D::Objets[size_t(temoin)].Noeuds[0].Points[0].X);
+    EXPECT_EQ(D::Objets[1].Noeuds[0].Points[3].Y, objets[1].Noeuds[0].Points[3].Y + 7);
+    D::Objets.pop_back();
+
+    mod_Pages::AllerPage(2, true, true);
+    ASSERT_EQ(D::PageCourante, 2);
+    verifier("page 2");
 }
 
 // ---- Files that must be refused ------------------------------------------------
