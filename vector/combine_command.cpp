@@ -63,22 +63,6 @@ void CollecterResultat(int32_t a, int32_t b) {
             mod_Combine::CollecterNoeudsResultat(int32_t(i), b, D::SommetsB);
 }
 
-int32_t SourceAttributs(int32_t a, int32_t b) {
-    if (EstTexte(a)) return a;
-    if (EstTexte(b)) return b;
-    if (EstImage(a)) return a;
-    if (EstImage(b)) return b;
-    return a;
-}
-
-// The result's gradient handles on its frame, which ReCalculAllCadres set.
-void PoigneesGradient(ObjetDessin& r) {
-    const float l = r.Gauche, t = r.Haut, w = r.Largeur, h = r.Hauteur;
-    const std::array<PointF, 3> poignees = {PointF{l + w, t + h / 2}, PointF{l + w / 2, t + h / 2}, PointF{l + w / 2, t}};
-    r.CadreRemplissage = r.CadreTransparence = poignees;
-    r.CentreRemplissage = r.CentreTransparence = {l + w / 2, t + h / 2};
-}
-
 void Nettoyer() {
     D::SommetsA.clear();
     D::SommetsB.clear();
@@ -144,6 +128,22 @@ void Executer(Operation op) {
 }
 
 } // namespace
+
+int32_t SourceAttributs(int32_t a, int32_t b) {
+    if (EstTexte(a)) return a;
+    if (EstTexte(b)) return b;
+    if (EstImage(a)) return a;
+    if (EstImage(b)) return b;
+    return a;
+}
+
+// The result's gradient handles on its frame, which ReCalculAllCadres set.
+void PoigneesGradient(ObjetDessin& r) {
+    const float l = r.Gauche, t = r.Haut, w = r.Largeur, h = r.Hauteur;
+    const std::array<PointF, 3> poignees = {PointF{l + w, t + h / 2}, PointF{l + w / 2, t + h / 2}, PointF{l + w / 2, t}};
+    r.CadreRemplissage = r.CadreTransparence = poignees;
+    r.CentreRemplissage = r.CentreTransparence = {l + w / 2, t + h / 2};
+}
 
 void Combiner(Operation operation) {
     Executer(operation);

@@ -5,11 +5,20 @@
 #ifndef VECTOR_COMBINE_COMMAND_H
 #define VECTOR_COMBINE_COMMAND_H
 
+#include <cstdint>
+
+struct ObjetDessin;
+
 namespace combine_command {
 
 enum class Operation { Union, Intersection, Exclusion };
 
 void Combiner(Operation operation);
+
+// The source whose look the result takes: a text, else a picture, else A.
+int32_t SourceAttributs(int32_t a, int32_t b);
+// The result's gradient handles on its frame, which ReCalculAllCadres set.
+void PoigneesGradient(ObjetDessin& r);
 
 } // namespace combine_command
 
