@@ -13,7 +13,14 @@ namespace combine_command {
 
 enum class Operation { Union, Intersection, Exclusion };
 
-void Combiner(Operation operation);
+// Runs the operation on the selected shapes; false when the page did not
+// change (a refusal, crossings that do not pair, no result, or Escape, which
+// cancels the whole command). Takes no undo snapshot.
+bool Combiner(Operation operation);
+// The same for the ribbon and the keys: one undo snapshot after a completed
+// combination. (The drawing tools' combine modes get the snapshot of their
+// release.)
+void CombinerCommande(Operation operation);
 
 // The source whose look the result takes: a text, else a picture, else A.
 int32_t SourceAttributs(int32_t a, int32_t b);

@@ -1,10 +1,12 @@
 // The union mode of the drawing tools in the started window: a rectangle,
 // then an ellipse drawn across its edge with the union mode on, leave one
 // shape with the rectangle's look and name; it is saved and reopened, and
-// undo goes back to the rectangle alone.
+// undo goes back to the rectangle alone. The ribbon's union of two drawn
+// rectangles, saved, undone and reopened.
 #include "core/state_resources.h"
 #include "document/mod_Fichier.h"
 #include "document/state_editing.h"
+#include "document/state_transformation.h"
 #include "platform/command_bars.h"
 #include "platform/gdip_region.h"
 #include "support/canvas_gestures.h"
@@ -93,6 +95,59 @@ TEST_F(CombineRoadTest, UndoAfterAUnionGoesBackBeforeTheEllipse) {
     std::vector<std::array<PointF, 4>> apres;
     for (const NoeudChemin& n : D::Objets[size_t(Dernier())].Noeuds) apres.push_back(n.Points);
     EXPECT_EQ(apres, rectangle);
+}
+
+TEST_F(CombineRoadTest, TheRibbonUnionOfTwoRectanglesSavesAndUndoes) {
+    Commande(5, 2003);
+    qbtest::Glisser(window->picDraw, Ecran({100, 100}), Ecran({300, 200}));
+    Commande(5, 2003);
+    qbtest::Glisser(window->picDraw, Ecran({250, 150}), Ecran({400, 300}));
+    ASSERT_EQ(NombreObjets(), 2);
+    std::vector<ObjetDessin> rectangles;
+    for (size_t i = 1; i < D::Objets.size(); ++i)
+        if (D::Objets[i].Utilise != 0) rectangles.push_back(D::Objets[i]);
+    ASSERT_EQ(rectangles.size(), 2u);
+    const ObjetDessin& premier = rectangles[0].Rang < rectangles[1].Rang ? rectangles[0] : rectangles[1];
+    for (ObjetDessin& o : D::Objets) o.Selectionne = o.Utilise;
+    D::MultiSelection = vb::True;
+
+    qb::CommandBarControl* union_ = window->CommandBars->FindControl(1501);
+    ASSERT_NE(union_, nullptr);
+    union_->Execute();
+    QCoreApplication::processEvents();
+    ASSERT_EQ(NombreObjets(), 1);
+    const ObjetDessin& r = D::Objets[size_t(Dernier())];
+    EXPECT_EQ(r.Nom, premier.Nom);
+    EXPECT_EQ(r.CouleursRemplissage[0], premier.CouleursRemplissage[0]);
+    EXPECT_EQ(r.Rang, 1);
+    ASSERT_TRUE(r.Region);
+    EXPECT_TRUE(r.Region->IsVisible({120, 120}));
+    EXPECT_TRUE(r.Region->IsVisible({380, 280}));
+    EXPECT_FALSE(r.Region->IsVisible({120, 280}));
+    const size_t noeuds = r.Noeuds.size();
+    EXPECT_TRUE(script.asked().empty());
+
+    const QString projet = home.root() + "/union-ruban.qbt";
+    QString erreur;
+    ASSERT_TRUE(mod_Fichier::EcrireProjet(projet, erreur)) << erreur.toStdString();
+
+    // One undo brings both rectangles back.
+    Touche(Qt::Key_Z);
+    ASSERT_EQ(NombreObjets(), 2);
+    std::vector<std::vector<NoeudChemin>> apres;
+    for (size_t i = 1; i < D::Objets.size(); ++i)
+        if (D::Objets[i].Utilise != 0) apres.push_back(D::Objets[i].Noeuds);
+    ASSERT_EQ(apres.size(), 2u);
+    for (size_t k = 0; k < 2; ++k) {
+        ASSERT_EQ(apres[k].size(), rectangles[k].Noeuds.size());
+        for (size_t j = 0; j < apres[k].size(); ++j) EXPECT_EQ(apres[k][j].Points, rectangles[k].Noeuds[j].Points);
+    }
+
+    mod_Fichier::NouveauProjet(false);
+    mod_Fichier::OuvrirProjet(projet, false);
+    QCoreApplication::processEvents();
+    ASSERT_EQ(NombreObjets(), 1);
+    EXPECT_EQ(D::Objets[size_t(Dernier())].Noeuds.size(), noeuds);
 }
 
 } // namespace

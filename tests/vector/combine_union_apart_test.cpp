@@ -148,7 +148,7 @@ TEST_F(CombineUnionApartTest, AnObjectInsideAnotherTakesItsOutline) {
         EXPECT_EQ(r.MatriceTexture, texture) << cas_;
         EXPECT_EQ(r.Matrice, matrice) << cas_;
         ASSERT_EQ(r.Runs.size(), runs.size()) << cas_;
-        EXPECT_EQ(r.Runs.back().Texte, runs.back().Texte) << cas_;
+        if (!runs.empty()) EXPECT_EQ(r.Runs.back().Texte, runs.back().Texte) << cas_;
         EXPECT_EQ(D::ObjetCourant, 1) << cas_;
         ASSERT_TRUE(r.Region) << cas_;
         EXPECT_TRUE(r.Region->IsVisible({10, 10})) << cas_;
