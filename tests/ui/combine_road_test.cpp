@@ -4,6 +4,7 @@
 // undo goes back to the rectangle alone. The ribbon's union of two drawn
 // rectangles, saved, undone and reopened.
 #include "core/state_resources.h"
+#include "document/mod_CreerPathRegionBorder.h"
 #include "document/mod_Fichier.h"
 #include "document/state_editing.h"
 #include "document/state_transformation.h"
@@ -14,6 +15,9 @@
 
 #include <QFileInfo>
 #include <QTest>
+#include <QTimer>
+#include <cmath>
+#include <functional>
 #include <gtest/gtest.h>
 
 namespace {
@@ -148,6 +152,52 @@ TEST_F(CombineRoadTest, TheRibbonUnionOfTwoRectanglesSavesAndUndoes) {
     QCoreApplication::processEvents();
     ASSERT_EQ(NombreObjets(), 1);
     EXPECT_EQ(D::Objets[size_t(Dernier())].Noeuds.size(), noeuds);
+}
+
+// Escape during the walks of two large shapes cancels the command: the page is
+// as it was. A click during the walks reaches nothing.
+TEST_F(CombineRoadTest, EscapeDuringALargeUnionLeavesThePageAsItWas) {
+    constexpr int n = 4000;
+    auto forme = [](float cx, int rang) {
+        ObjetDessin o;
+        o.TypeObjet = 1;
+        o.Utilise = o.Visible = o.Ferme = o.Selectionne = vb::True;
+        o.Rang = int16_t(rang);
+        for (int k = 0; k < n; ++k) {
+            auto p = [cx](int j) {
+                const double a = 2 * M_PI * j / n, r = 180 + 10 * std::sin(7 * a);
+                return PointF{float(cx + r * std::cos(a)), float(300 + r * std::sin(a))};
+            };
+            NoeudChemin nd;
+            nd.Points = {p(k), p(k), p(k + 1), p(k + 1)};
+            nd.DebutFigure = vb::ToBool16(k == 0);
+            o.Noeuds.push_back(nd);
+        }
+        return o;
+    };
+    D::Objets.push_back(forme(300, 1));
+    D::Objets.push_back(forme(450, 2));
+    mod_CreerPathRegionBorder::CreerPathsObjets(vb::False);
+    mod_CreerPathRegionBorder::CreerRegion();
+    D::MultiSelection = vb::True;
+    const std::vector<ObjetDessin> avant = D::Objets;
+    int tours = 0;
+    std::function<void()> pendant = [&] {
+        ++tours;
+        QTest::mouseClick(window->picDraw, Qt::LeftButton, Qt::NoModifier, Ecran({50, 50}));
+        QTest::keyClick(window->picDraw, Qt::Key_Escape);
+    };
+    QTimer::singleShot(0, pendant);
+    window->CommandBars->FindControl(1501)->Execute();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(tours, 1); // the window answered during the walks
+    ASSERT_EQ(D::Objets.size(), avant.size());
+    for (size_t i = 1; i < avant.size(); ++i) {
+        EXPECT_EQ(D::Objets[i].Noeuds, avant[i].Noeuds);
+        EXPECT_EQ(D::Objets[i].Rang, avant[i].Rang);
+        EXPECT_EQ(D::Objets[i].Selectionne, vb::True); // the click deselected nothing
+    }
+    EXPECT_TRUE(script.asked().empty());
 }
 
 } // namespace
