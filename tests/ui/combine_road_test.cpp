@@ -4,7 +4,9 @@
 // undo goes back to the rectangle alone. The ribbon's union of two drawn
 // rectangles, saved, undone and reopened.
 #include "core/state_resources.h"
+#include "document/mod_Creation.h"
 #include "document/mod_CreerPathRegionBorder.h"
+#include "document/object_kinds.h"
 #include "document/mod_Fichier.h"
 #include "document/state_editing.h"
 #include "document/state_transformation.h"
@@ -198,6 +200,43 @@ TEST_F(CombineRoadTest, EscapeDuringALargeUnionLeavesThePageAsItWas) {
         EXPECT_EQ(D::Objets[i].Selectionne, vb::True); // the click deselected nothing
     }
     EXPECT_TRUE(script.asked().empty());
+}
+
+// Ctrl+Alt+E on a text frame and a rectangle across it: the text's outline
+// loses the rectangle's area, the rectangle stays.
+TEST_F(CombineRoadTest, TheExclusionKeyCutsTheTextFrameAndKeepsTheRectangle) {
+    mod_Creation::CreerTexte(100, 100, 200, 100);
+    const auto texte = int32_t(D::Objets.size()) - 1;
+    RunTexte run;
+    run.Texte = QStringLiteral("Bonjour");
+    run.NomPolice = QStringLiteral("Arial");
+    run.Taille = 12;
+    D::Objets[size_t(texte)].Runs = {run};
+    mod_CreerPathRegionBorder::CreerPath(int16_t(texte));
+    Commande(5, 2003);
+    qbtest::Glisser(window->picDraw, Ecran({250, 150}), Ecran({400, 300}));
+    ASSERT_EQ(NombreObjets(), 2);
+    const ObjetDessin rectangle = D::Objets[size_t(Dernier())];
+    for (ObjetDessin& o : D::Objets) o.Selectionne = o.Utilise;
+    D::MultiSelection = vb::True;
+
+    QTest::keyClick(window->picDraw, Qt::Key_E, Qt::ControlModifier | Qt::AltModifier);
+    QCoreApplication::processEvents();
+    ASSERT_EQ(NombreObjets(), 2);
+    EXPECT_TRUE(script.asked().empty());
+    const ObjetDessin* decoupe = nullptr;
+    const ObjetDessin* reste = nullptr;
+    for (size_t i = 1; i < D::Objets.size(); ++i) {
+        if (D::Objets[i].Utilise == 0) continue;
+        (D::Objets[i].TypeObjet == object_kinds::GenreTexte ? decoupe : reste) = &D::Objets[i];
+    }
+    ASSERT_TRUE(decoupe && reste);
+    EXPECT_EQ(decoupe->Runs.back().Texte, QStringLiteral("Bonjour"));
+    ASSERT_TRUE(decoupe->Region);
+    EXPECT_TRUE(decoupe->Region->IsVisible({150, 150}));
+    EXPECT_FALSE(decoupe->Region->IsVisible({280, 180}));
+    ASSERT_EQ(reste->Noeuds.size(), rectangle.Noeuds.size());
+    for (size_t k = 0; k < rectangle.Noeuds.size(); ++k) EXPECT_EQ(reste->Noeuds[k].Points, rectangle.Noeuds[k].Points);
 }
 
 } // namespace
