@@ -72,7 +72,9 @@ void CollecterResultat(int32_t a, int32_t b) {
 }
 
 // While the walks let events run, the page is half rewritten: presses,
-// commands and keys are dropped, all but Escape, which cancels.
+// commands and keys are dropped, all but Escape, which cancels. Key releases
+// pass, so that the modifiers of the key that started the command are not
+// left held.
 class GardeCombinaison : public QObject {
 public:
     GardeCombinaison() {
@@ -88,7 +90,6 @@ protected:
     bool eventFilter(QObject*, QEvent* e) override {
         switch (e->type()) {
         case QEvent::KeyPress:
-        case QEvent::KeyRelease:
         case QEvent::ShortcutOverride:
             return static_cast<QKeyEvent*>(e)->key() != Qt::Key_Escape;
         case QEvent::MouseButtonPress:
