@@ -59,6 +59,11 @@ std::vector<QString>& RetenusCadresTexte() {
     return retenus;
 }
 
+std::vector<QString>& RetenusCombinaison() {
+    static std::vector<QString> retenus;
+    return retenus;
+}
+
 std::vector<QString>& RetenusSeamCarving() {
     static std::vector<QString> retenus;
     return retenus;
@@ -206,6 +211,14 @@ const std::vector<QString>& TextesFrancaisCadresTexte() {
     return textes;
 }
 
+const std::vector<QString>& TextesFrancaisCombinaison() {
+    static const std::vector<QString> textes = {
+        QStringLiteral("Les croisements des deux formes n'ont pas pu être appariés : rien n'a été changé."),
+        QStringLiteral("Cette combinaison ne laisse aucune forme : rien n'a été changé."),
+    };
+    return textes;
+}
+
 const std::vector<QString>& TextesFrancaisSeamCarving() {
     static const std::vector<QString> textes = {
         QStringLiteral("Les marques de suppression couvrent toute la largeur (ou toute la hauteur) de l'image : il n'en resterait rien. Réduisez les marques rouges, puis recommencez."),
@@ -235,6 +248,7 @@ void Retenir(const std::vector<QString>& captions) {
     RetenirBloc(captions, PremierePressePapierTexte, DernierePressePapierTexte, RetenusPressePapierTexte());
     RetenirBloc(captions, PremiereGlyphes, DerniereGlyphes, RetenusGlyphes());
     RetenirBloc(captions, PremiereCadresTexte, DerniereCadresTexte, RetenusCadresTexte());
+    RetenirBloc(captions, PremiereCombinaison, DerniereCombinaison, RetenusCombinaison());
     RetenirBloc(captions, PremiereSeamCarving, DerniereSeamCarving, RetenusSeamCarving());
     RetenirBloc(captions, PremiereFiltres, DerniereFiltres, RetenusFiltres());
 }
@@ -261,6 +275,8 @@ QString Texte(int32_t n) {
         return TexteBloc(n, PremiereGlyphes, RetenusGlyphes(), TextesFrancaisGlyphes());
     if (n >= PremiereCadresTexte && n <= DerniereCadresTexte)
         return TexteBloc(n, PremiereCadresTexte, RetenusCadresTexte(), TextesFrancaisCadresTexte());
+    if (n >= PremiereCombinaison && n <= DerniereCombinaison)
+        return TexteBloc(n, PremiereCombinaison, RetenusCombinaison(), TextesFrancaisCombinaison());
     if (n >= PremiereSeamCarving && n <= DerniereSeamCarving)
         return TexteBloc(n, PremiereSeamCarving, RetenusSeamCarving(), TextesFrancaisSeamCarving());
     if (n >= PremiereFiltres && n <= DerniereFiltres)

@@ -99,6 +99,12 @@ inline constexpr int32_t PremiereCadresTexte = 2370;
 inline constexpr int32_t PagePleineTexte = 2370; // no room on the page for the frame that would take the text
 inline constexpr int32_t DerniereCadresTexte = 2370;
 
+// A block from 2390 for the union, intersection and exclusion of shapes.
+inline constexpr int32_t PremiereCombinaison = 2390;
+inline constexpr int32_t CroisementsNonApparies = 2390; // the two outlines' crossings do not pair
+inline constexpr int32_t CombinaisonSansResultat = 2391; // the operation leaves no shape (shapes apart, or one inside the other)
+inline constexpr int32_t DerniereCombinaison = 2391;
+
 // A block from 2400 for seam carving.
 inline constexpr int32_t PremiereSeamCarving = 2400;
 inline constexpr int32_t SuppressionTropLarge = 2400; // red marks over every column (row) of the carved side

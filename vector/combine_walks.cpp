@@ -249,11 +249,13 @@ void ParcourirSousChemin(const Variante& v, int32_t forme, int32_t a, int32_t b,
             return;
         }
     }
-    D::Echap.store(false);
     const mod_Combine::AnneauSousChemin anneau{m.premier, m.dernier, depart, nbPlage};
     for (int32_t pas = 0; pas <= nbPlage; ++pas) {
         D::PauseParcours = vb::True;
         mod_Combine::LaisserPasserEvenements();
+        // Escape cancels the whole combination: the command drops what the
+        // walks wrote.
+        if (D::Echap.load()) break;
         int32_t p = anneau.Position(pas);
         const PointF pt = point(p);
         const bool dans = DansRegion(regionAutre, pt), bord = SurChemin(cheminAutre, pt, LargeurTrait);
@@ -306,6 +308,7 @@ bool PreparerContours(const Variante& varianteA, const Variante& varianteB, int3
         for (int32_t k = 1; k <= c.NombreSousChemins; ++k)
             ParcourirSousChemin(deA ? varianteA : varianteB, x, a, b, l, autre.Region.get(), autre.Chemin.get(), c, k,
                                 c.Nombre - 2, rienGarde);
+        if (D::Echap.load()) return false;
         points.resize(size_t(std::clamp<int32_t>(l.DernierPoint, 0, int32_t(points.size()) - 1)) + 1);
         if (l.DernierPoint < 0) points.assign(1, SommetContour{});
         const bool croise = l.DernierPassage >= 0;

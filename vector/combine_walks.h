@@ -42,6 +42,7 @@ struct Listes {
 
 // Walks sub-path k of shape `forme` (A or B) against the other shape's hit
 // region and outline. `rienGarde` tells whether the walk kept nothing.
+// Escape (mod_Declaration::Echap, left set) stops it at its next point.
 void ParcourirSousChemin(const Variante& variante, int32_t forme, int32_t a, int32_t b, Listes& listes,
                          const qb::GdipRegion* regionAutre, const qb::GdipPath* cheminAutre,
                          const mod_Combine::ContourPrepare& contour, int32_t k, int32_t indiceMax, bool& rienGarde);
@@ -53,7 +54,8 @@ bool ChercherPointDepart(const Variante& variante, int32_t forme, int32_t a, con
                          const qb::GdipPath* cheminAutre, int32_t& indice);
 
 // Prepares and walks both outlines into SommetsA and SommetsB and pairs
-// their crossings. False when the crossings of A and B do not pair up.
+// their crossings. False when the crossings of A and B do not pair up, or
+// when Escape stopped a walk (mod_Declaration::Echap stays set).
 // `sansCroisement` tells that the outlines do not cross.
 bool PreparerContours(const Variante& varianteA, const Variante& varianteB, int32_t a, int32_t b,
                       bool& sansCroisement);

@@ -25,11 +25,9 @@
 #include "ui/mod_Fill.h"
 #include "ui/mod_Vignette.h"
 #include "ui/state_ribbon.h"
+#include "vector/combine_command.h"
 #include "vector/mod_Bezier.h"
 #include "vector/mod_Combine.h"
-#include "vector/mod_CombineExclusion.h"
-#include "vector/mod_CombineIntersection.h"
-#include "vector/mod_CombineUnion.h"
 #include "vector/mod_CombineUnionDisjoint.h"
 #include "vector/mod_Path.h"
 #include "vector/mod_TransformationNonLineaire.h"
@@ -175,9 +173,9 @@ void Enregistrer() {
         Une(ids::PixelFill, EntreeRemplissage),
         Une(ids::PixelBevel, EntreePixels(4, Biseau)),
         Une(ids::AttributesPane, Faire([] { main_window::SelectPane(PanneauAttributs); })),
-        Une(ids::CombineUnion, Combinaison(mod_CombineUnion::Combiner)),
-        Une(ids::CombineIntersection, Combinaison(mod_CombineIntersection::Combiner)),
-        Une(ids::CombineExclusion, Combinaison(mod_CombineExclusion::Combiner)),
+        Une(ids::CombineUnion, Combinaison([] { combine_command::CombinerCommande(combine_command::Operation::Union); })),
+        Une(ids::CombineIntersection, Combinaison([] { combine_command::CombinerCommande(combine_command::Operation::Intersection); })),
+        Une(ids::CombineExclusion, Combinaison([] { combine_command::CombinerCommande(combine_command::Operation::Exclusion); })),
         Une(ids::ExtractCutShape, Faire(mod_Combine::ExtraireFormeDecoupe)),
         Une(ids::CombineSelection, Combinaison(mod_CombineUnionDisjoint::CombinerSelection)),
         Une(ids::SplitPaths, AvecSpins([] { mod_CombineUnionDisjoint::SeparerChemins(false); })),

@@ -1,6 +1,7 @@
-// The union of two shapes of 200 nodes each, 1000 units across and half
-// overlapping, as the ribbon's union command runs it; beside GEOS's union of
-// the same outlines flattened at 0.02. Goal: under 50 ms, within 20 times GEOS.
+// The union, intersection and exclusion of two shapes of 200 nodes each,
+// 1000 units across and half overlapping, as the ribbon's commands run them;
+// beside GEOS's union, intersection and difference of the same outlines
+// flattened at 0.02. Goal for each: under 50 ms, within 20 times GEOS.
 #include "bench_app.h"
 
 #include "core/state_resources.h"
@@ -8,6 +9,8 @@
 #include "document/mod_CreerPathRegionBorder.h"
 #include "platform/gdip_path.h"
 #include "platform/vb_numbers.h"
+#include "vector/mod_CombineExclusion.h"
+#include "vector/mod_CombineIntersection.h"
 #include "vector/mod_CombineUnion.h"
 
 #include <benchmark/benchmark.h>
@@ -61,18 +64,24 @@ void Preparer() {
     D::Objets[1].Selectionne = D::Objets[2].Selectionne = vb::True;
 }
 
-void BM_UnionDeuxFormes(benchmark::State& state) {
+void Combiner(benchmark::State& state, void (*combiner)()) {
     for (auto _ : state) {
         state.PauseTiming();
         Preparer();
         state.ResumeTiming();
-        mod_CombineUnion::Combiner();
+        combiner();
         benchmark::DoNotOptimize(D::Objets.data());
     }
     state.counters["noeuds_resultat"] = double(D::Objets.back().Noeuds.size());
     D::Objets.clear();
 }
+
+void BM_UnionDeuxFormes(benchmark::State& state) { Combiner(state, mod_CombineUnion::Combiner); }
 BENCHMARK(BM_UnionDeuxFormes)->Unit(benchmark::kMillisecond);
+void BM_IntersectionDeuxFormes(benchmark::State& state) { Combiner(state, mod_CombineIntersection::Combiner); }
+BENCHMARK(BM_IntersectionDeuxFormes)->Unit(benchmark::kMillisecond);
+void BM_ExclusionDeuxFormes(benchmark::State& state) { Combiner(state, mod_CombineExclusion::Combiner); }
+BENCHMARK(BM_ExclusionDeuxFormes)->Unit(benchmark::kMillisecond);
 
 #ifdef QB_BENCH_GEOS
 GEOSGeometry* Polygone(GEOSContextHandle_t geos, const ObjetDessin& o) {
@@ -84,13 +93,15 @@ GEOSGeometry* Polygone(GEOSContextHandle_t geos, const ObjetDessin& o) {
     return GEOSGeom_createPolygon_r(geos, GEOSGeom_createLinearRing_r(geos, s), nullptr, 0);
 }
 
-void BM_UnionGeos(benchmark::State& state) {
+using OperationGeos = GEOSGeometry* (*)(GEOSContextHandle_t, const GEOSGeometry*, const GEOSGeometry*);
+
+void Geos(benchmark::State& state, OperationGeos operation) {
     Preparer();
     GEOSContextHandle_t geos = GEOS_init_r();
     GEOSGeometry* a = Polygone(geos, D::Objets[1]);
     GEOSGeometry* b = Polygone(geos, D::Objets[2]);
     for (auto _ : state) {
-        GEOSGeometry* u = GEOSUnion_r(geos, a, b);
+        GEOSGeometry* u = operation(geos, a, b);
         benchmark::DoNotOptimize(u);
         GEOSGeom_destroy_r(geos, u);
     }
@@ -99,7 +110,13 @@ void BM_UnionGeos(benchmark::State& state) {
     GEOS_finish_r(geos);
     D::Objets.clear();
 }
+
+void BM_UnionGeos(benchmark::State& state) { Geos(state, GEOSUnion_r); }
 BENCHMARK(BM_UnionGeos)->Unit(benchmark::kMillisecond);
+void BM_IntersectionGeos(benchmark::State& state) { Geos(state, GEOSIntersection_r); }
+BENCHMARK(BM_IntersectionGeos)->Unit(benchmark::kMillisecond);
+void BM_DifferenceGeos(benchmark::State& state) { Geos(state, GEOSDifference_r); }
+BENCHMARK(BM_DifferenceGeos)->Unit(benchmark::kMillisecond);
 #endif
 
 } // namespace

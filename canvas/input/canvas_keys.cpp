@@ -40,9 +40,7 @@
 #include "ui/mod_Vignette.h"
 #include "ui/quick_commands.h"
 #include "ui/state_shell.h"
-#include "vector/mod_CombineExclusion.h"
-#include "vector/mod_CombineIntersection.h"
-#include "vector/mod_CombineUnion.h"
+#include "vector/combine_command.h"
 #include "vector/mod_CombineUnionDisjoint.h"
 #include "vector/mod_Shape.h"
 
@@ -280,13 +278,13 @@ void ToucheCtrlAlt(int16_t KeyCode) {
     if (D::ModeOutil == OutilRetouche) return;
     switch (KeyCode) {
     case 'E':
-        if (D::MultiSelection) Combiner(mod_CombineExclusion::Combiner);
+        if (D::MultiSelection) Combiner([] { combine_command::CombinerCommande(combine_command::Operation::Exclusion); });
         break;
     case 'U':
-        if (D::MultiSelection) Combiner(mod_CombineUnion::Combiner);
+        if (D::MultiSelection) Combiner([] { combine_command::CombinerCommande(combine_command::Operation::Union); });
         break;
     case 'I':
-        if (D::MultiSelection) Combiner(mod_CombineIntersection::Combiner);
+        if (D::MultiSelection) Combiner([] { combine_command::CombinerCommande(combine_command::Operation::Intersection); });
         break;
     case 'G': Combiner(mod_CombineUnionDisjoint::CombinerSelection); break;
     case 'D': mod_CombineUnionDisjoint::SeparerChemins(false); break;
