@@ -56,8 +56,10 @@ void AjouterFigureResultat(int32_t n) {
     if (n < 1 || size_t(n) >= D::SegmentsResultat.size()) return;
     if (D::Objets.empty()) D::Objets.resize(1);
     size_t base = 0;
-    // Slot 0 stands for the page itself and never takes the result.
-    if ((D::Objets.size() == 1 || D::Objets.back().Utilise != 0) && D::ResultatCommence == 0) {
+    // The first figure makes the result's own record: slot 0 stands for the
+    // page, and a free record at the end is no result (the command would
+    // take it for "no shape came out" and leave the free record holding nodes).
+    if (D::ResultatCommence == 0) {
         CreerObjetResultat(n);
     } else {
         base = D::Objets.back().Noeuds.size();

@@ -213,6 +213,28 @@ TEST_F(CombineCommandsTest, TwoOverlappingSquaresBecomeOneObjectWithTheLowerOnes
     EXPECT_TRUE(script.asked().empty());
 }
 
+// A free record at the end of the page does not stand for the result: the
+// combination makes a record of its own and the free one stays free.
+TEST_F(CombineCommandsTest, AFreeLastRecordDoesNotTakeTheResult) {
+    D::Objets.resize(1);
+    const int a = Poser(Polyligne({{0, 0}, {100, 0}, {100, 100}, {0, 100}, {0, 0}}), true);
+    const int b = Poser(Polyligne({{50, 50}, {150, 50}, {150, 150}, {50, 150}, {50, 50}}), true);
+    O(a).Rang = 1, O(b).Rang = 2;
+    O(a).Nom = "Dessous";
+    O(a).Selectionne = O(b).Selectionne = vb::True;
+    D::MultiSelection = vb::True;
+    D::Objets.emplace_back();
+    mod_CombineUnion::Combiner();
+    EXPECT_TRUE(script.asked().empty());
+    int resultats = 0, libres = 0;
+    for (size_t i = 1; i < D::Objets.size(); ++i) {
+        if (D::Objets[i].Utilise == 0) ++libres;
+        else if (D::Objets[i].Nom == "Dessous" && !D::Objets[i].Noeuds.empty()) ++resultats;
+    }
+    EXPECT_EQ(resultats, 1);
+    EXPECT_EQ(libres, 1);
+}
+
 TEST_F(CombineCommandsTest, CombinationsThatCannotRunSayWhyAndChangeNothing) {
     SetNumberedCaptions();
     const int a = Forme(0);

@@ -148,7 +148,9 @@ TEST_F(CombineUnionApartTest, AnObjectInsideAnotherTakesItsOutline) {
         EXPECT_EQ(r.MatriceTexture, texture) << cas_;
         EXPECT_EQ(r.Matrice, matrice) << cas_;
         ASSERT_EQ(r.Runs.size(), runs.size()) << cas_;
-        if (!runs.empty()) EXPECT_EQ(r.Runs.back().Texte, runs.back().Texte) << cas_;
+        if (!runs.empty()) {
+            EXPECT_EQ(r.Runs.back().Texte, runs.back().Texte) << cas_;
+        }
         EXPECT_EQ(D::ObjetCourant, 1) << cas_;
         ASSERT_TRUE(r.Region) << cas_;
         EXPECT_TRUE(r.Region->IsVisible({10, 10})) << cas_;
@@ -181,8 +183,12 @@ TEST_F(CombineUnionApartTest, ATextOrPictureApartGivesTheCompoundItsKindAndMatri
         EXPECT_EQ(r.ElementsMatriceTexture, k.texture) << cas_;
         ASSERT_TRUE(r.Matrice) << cas_;
         EXPECT_EQ(r.Matrice->dx(), k.elements[4]) << cas_;
-        if (k.genre == 6) EXPECT_EQ(r.Runs.size(), 2u) << cas_;
-        if (k.genreA == 10 || k.genreB == 10) EXPECT_TRUE(r.MatriceTexture) << cas_;
+        if (k.genre == 6) {
+            EXPECT_EQ(r.Runs.size(), 2u) << cas_;
+        }
+        if (k.genreA == 10 || k.genreB == 10) {
+            EXPECT_TRUE(r.MatriceTexture) << cas_;
+        }
     }
 }
 
