@@ -14,6 +14,7 @@
 #include "vector/state_shapes.h"
 
 #include <QCheckBox>
+#include <QCoreApplication>
 #include <QFrame>
 #include <QWidget>
 
@@ -42,6 +43,9 @@ protected:
         D::VarianteRuban15 = false;
         D::FacteurAffichage = 1;
         D::LTWHOuvert = D::PanneauLTWHFerme = vb::False;
+        D::ModeOutil = tool_modes::OutilSelection;
+        // Closed panels go now, so that no window of this test takes the focus later.
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         UndoFixture::TearDown();
     }
     frm_Alignement& Ouvrir() {
