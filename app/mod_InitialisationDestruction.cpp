@@ -27,6 +27,7 @@
 #include "text/text_engine.h"
 #include "vector/mod_DMF.h"
 #include "vector/mod_DetourageSelection.h"
+#include "vector/state_shapes.h"
 
 #include <QComboBox>
 #include <QCursor>
@@ -134,6 +135,13 @@ void DonnerValeursDepart() {
     D::CouleurFond = 0x00FFFFFF;
     D::Opacite = 255;
     D::EpaisseurBordure = 1.0f;
+    // The alignment panel's settings, kept for the run only.
+    D::ModeRepartition = 0;
+    D::TypeAlignementH = D::TypeAlignementV = 1;
+    D::LargeursEgales = D::HauteursEgales = D::HauteurEgaleLargeur = vb::False;
+    D::ConserverProportionsAlignement = vb::True;
+    D::Espacement = 20;
+    D::RepartitionAvecBordures = vb::False;
 }
 
 void ChargerCurseursSysteme() {

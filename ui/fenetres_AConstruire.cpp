@@ -33,13 +33,6 @@ void AfficherEnfant(QWidget* owner) {
 }
 } // namespace frm_ICC
 
-namespace frm_Alignement {
-void AfficherEnfant(QWidget* owner) {
-    Q_UNUSED(owner);
-    QB_NOT_BUILT_NAMED("frm_Alignement::AfficherEnfant");
-}
-} // namespace frm_Alignement
-
 namespace frm_TraceDefColor {
 void AfficherEnfant(QWidget* owner) {
     Q_UNUSED(owner);

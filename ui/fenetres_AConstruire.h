@@ -17,7 +17,6 @@ void AfficherEnfant(QWidget* owner);
 void SetPreview();
 } // namespace frm_Enregistrer
 namespace frm_ICC { void AfficherEnfant(QWidget* owner); }         // the display colour profile
-namespace frm_Alignement { void AfficherEnfant(QWidget* owner); }
 namespace frm_TraceDefColor { void AfficherEnfant(QWidget* owner); } // colours of the vectorisation
 namespace frm_About { void AfficherEnfant(QWidget* owner); }
 

@@ -2,6 +2,7 @@
 
 #include "document/state_transformation.h"
 #include "platform/not_built.h"
+#include "ui/frm_Alignement.h"
 
 #include <QtGlobal>
 
@@ -13,6 +14,8 @@ void frm_LTWH::SetSpin(bool reinitialiser, int32_t exclu) {
 
 void frm_LTWH::AfficherEnfant(QWidget* owner) {
     Q_UNUSED(owner);
+    // The two panels share one place.
+    frm_Alignement::Decharger();
     mod_Declaration::LTWHOuvert = vb::True;
     QB_NOT_BUILT();
 }

@@ -28,6 +28,7 @@
 #include "text/mod_Glyph.h"
 #include "ui/cScrollBars.h"
 #include "ui/frm_Controles.h"
+#include "ui/frm_Alignement.h"
 #include "ui/frm_Rechercher.h"
 #include "ui/frm_Repere.h"
 #include "ui/rulers.h"
@@ -162,7 +163,7 @@ void frm_SVG::EntrerMode(int32_t M) {
     case OutilPublication:
         if (frm_Repere* repere = frm_Repere::Instance()) repere->close();
         frm_Rechercher::Decharger();
-        FenetresOutilsAVenir(); // frm_Alignement
+        frm_Alignement::Decharger();
         frm_Profile::Decharger();
         if (M == OutilPublication) break;
         if (!vb::IsTrue(D::DossiersPinceauxExplores)) {

@@ -21,6 +21,7 @@
 #include "platform/dialogs.h"
 #include "text/mod_OCR.h"
 #include "ui/fenetres_AConstruire.h"
+#include "ui/frm_Alignement.h"
 #include "ui/frm_LTWH.h"
 #include "ui/mod_Fill.h"
 #include "ui/mod_Vignette.h"

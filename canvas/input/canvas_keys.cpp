@@ -36,6 +36,7 @@
 #include "text/mod_Glyph.h"
 #include "text/mod_Texte.h"
 #include "ui/fenetres_AConstruire.h"
+#include "ui/frm_Alignement.h"
 #include "ui/frm_LTWH.h"
 #include "ui/mod_Vignette.h"
 #include "ui/quick_commands.h"
@@ -43,6 +44,7 @@
 #include "vector/combine_command.h"
 #include "vector/mod_CombineUnionDisjoint.h"
 #include "vector/mod_Shape.h"
+#include "vector/state_shapes.h"
 
 #include <QTransform>
 #include <cmath>
@@ -213,7 +215,9 @@ void ToucheCtrlShift(int16_t KeyCode) {
         frm_Page::AfficherModal(fenetre);
         break;
     case 'L':
-        if (D::ModeOutil == OutilSelection || D::ModeOutil == OutilChemin) frm_Alignement::AfficherEnfant(fenetre);
+        if (D::ModeOutil != OutilSelection && D::ModeOutil != OutilChemin) break;
+        if (vb::IsTrue(D::AlignementOuvert)) frm_Alignement::Decharger();
+        else frm_Alignement::AfficherEnfant(fenetre);
         break;
     case 'K':
         if (D::ModeOutil != OutilSelection) break;

@@ -1,0 +1,32 @@
+// Settings of the alignment panel: how Apply aligns, sizes and distributes the
+// selection. They live for the program run and are never written to the
+// preferences; the panel writes them and shows them again when it reopens.
+// Part of the shared module-level state (namespace mod_Declaration), kept
+// with the subsystem that gives it its meaning; see docs/NAMES.md before adding one.
+#ifndef VECTOR_STATE_SHAPES_H
+#define VECTOR_STATE_SHAPES_H
+
+#include "platform/vb_numbers.h"
+
+#include <cstdint>
+
+namespace mod_Declaration {
+
+inline int32_t ModeRepartition = 0; // 0 align, 1 horizontal distribution, 2 vertical distribution
+inline int32_t TypeAlignementH = 1; // 0 none, 1 left, 2 centre, 3 right
+inline int32_t TypeAlignementV = 1; // 0 none, 1 top, 2 middle, 3 bottom
+inline vb::Bool16 LargeursEgales = vb::False;
+inline vb::Bool16 HauteursEgales = vb::False;
+inline vb::Bool16 HauteurEgaleLargeur = vb::False;
+inline vb::Bool16 ConserverProportionsAlignement = vb::True;
+// Page units (document pixels) between distributed objects; the panel keeps it within -800..1000.
+inline float Espacement = 20;
+inline vb::Bool16 RepartitionAvecBordures = vb::False;
+// Set by Apply before it calls in: a distribution then runs a second pass on the recomputed frames.
+inline vb::Bool16 PremierPassage = vb::False;
+// The alignment panel is open (from the end of its load to its unload).
+inline vb::Bool16 AlignementOuvert = vb::False;
+
+} // namespace mod_Declaration
+
+#endif
