@@ -45,7 +45,7 @@ QImage Photo() {
 void BM_FinirPinceauVersFiltre4000x3000(benchmark::State& state) {
     bench::EnsureGuiApplication();
     QTemporaryDir dossier;
-    D::DossierUndoImage = dossier.path();
+    D::DossierUndoImage = dossier.path() + QStringLiteral("/"); // the undo store appends its file names to the folder as given
     // Two states on disk at most: the ring reuses its files.
     D::NombreMaxEtatsImage = 2;
     D::ModeOutil = OutilRetouche;
