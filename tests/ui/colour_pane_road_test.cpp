@@ -10,6 +10,7 @@
 #include "document/state_transformation.h"
 #include "document/tool_modes.h"
 #include "platform/command_bars.h"
+#include "support/text_road.h"
 #include "support/window_fixture.h"
 #include "text/mod_Texte.h"
 #include "ui/bascule_bordure.h"
@@ -27,6 +28,7 @@ namespace d = mod_Declaration;
 namespace {
 
 using namespace tool_modes;
+using qbtest::DansCaractere;
 
 class ColourPaneRoadTest : public StartedWindowTest {
 protected:
@@ -43,33 +45,13 @@ protected:
         d::ModeCouleurBordure = vb::False;
         StartedWindowTest::TearDown();
     }
-    static QPoint Ecran(QPointF p) {
-        return QPoint(int(std::lround(p.x() * d::Zoom + d::DecalageX)), int(std::lround(p.y() * d::Zoom + d::DecalageY)));
-    }
-    static QPoint DansCaractere(int32_t n, int32_t k, double f) {
-        const ObjetDessin& o = d::Objets[size_t(n)];
-        const QRectF b = o.BoitesCaracteres[size_t(k)];
-        return Ecran(o.Matrice->map(QPointF(b.left() + b.width() * f, b.center().y())));
-    }
 };
 
 TEST_F(ColourPaneRoadTest, APickColoursTheSelectedWordAndSurvivesASave) {
     window->resize(1200, 900);
     QCoreApplication::processEvents();
-    d::Zoom = 1;
-    d::DecalageX = 10 - d::PageGauche;
-    d::DecalageY = 10 - d::PageHaut;
-    mod_Creation::CreerTexte(d::PageGauche + 100, d::PageHaut + 100, 500, 150);
-    const int32_t n = int32_t(d::Objets.size()) - 1;
-    RunTexte run;
-    run.Texte = QStringLiteral("Hello world");
-    run.NomPolice = QStringLiteral("Arial");
-    run.Taille = 20;
-    d::Objets[size_t(n)].Runs = {run};
-    d::OperationTexte = 8;
-    mod_Texte::CreerPolicesTexte(n, 0, false);
-    mod_Texte::CalculerPositionsRuns(n);
-    mod_Texte::MettreEnPageTexte(n);
+    qbtest::VueUnPourUn();
+    const int32_t n = qbtest::CadreTexteArial(QStringLiteral("Hello world"));
     const QString chemin = home.root() + "/couleur.qbt";
     QString erreur;
     ASSERT_TRUE(mod_Fichier::EcrireProjet(chemin, erreur)) << erreur.toStdString();
@@ -111,7 +93,7 @@ TEST_F(ColourPaneRoadTest, APickColoursTheSelectedWordAndSurvivesASave) {
     ASSERT_EQ(o.Runs.size(), 2u);
     // The layout carries the space that ends a run over to the next run.
     EXPECT_EQ(o.Runs[0].Texte, QStringLiteral("Hello"));
-    EXPECT_EQ(o.Runs[0].Couleur, run.Couleur);
+    EXPECT_EQ(o.Runs[0].Couleur, RunTexte{}.Couleur); // the colour the frame was made with
     EXPECT_EQ(o.Runs[1].Texte, QStringLiteral(" world"));
     EXPECT_EQ(o.Runs[1].Couleur, 0x000080);
     EXPECT_EQ(d::CouleurRemplissage, 0x000080u);

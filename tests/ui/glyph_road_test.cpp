@@ -11,6 +11,7 @@
 #include "document/state_transformation.h"
 #include "document/tool_modes.h"
 #include "platform/command_bars.h"
+#include "support/text_road.h"
 #include "support/window_fixture.h"
 #include "text/mod_Texte.h"
 #include "ui/frm_CarSpe.h"
@@ -26,6 +27,7 @@ namespace d = mod_Declaration;
 namespace {
 
 using namespace tool_modes;
+using qbtest::Ecran;
 
 class GlyphRoadTest : public StartedWindowTest {
 protected:
@@ -49,12 +51,7 @@ protected:
         StartedWindowTest::SetUp();
         window->resize(1200, 900);
         QCoreApplication::processEvents();
-        d::Zoom = 1;
-        d::DecalageX = 10 - d::PageGauche;
-        d::DecalageY = 10 - d::PageHaut;
-    }
-    static QPoint Ecran(QPointF p) {
-        return QPoint(int(std::lround(p.x() * d::Zoom + d::DecalageX)), int(std::lround(p.y() * d::Zoom + d::DecalageY)));
+        qbtest::VueUnPourUn();
     }
     void Commande(int32_t id) {
         qb::CommandBarControl* c = window->CommandBars->FindControl(id);
@@ -72,17 +69,7 @@ protected:
 
 TEST_F(GlyphRoadTest, APickedCharacterGoesIntoTheTextInTheChosenFont) {
     // 1. A frame holding "Hello" in the text tool, the caret at its end.
-    mod_Creation::CreerTexte(d::PageGauche + 100, d::PageHaut + 100, 500, 150);
-    const int32_t n = int32_t(d::Objets.size()) - 1;
-    RunTexte run;
-    run.Texte = QStringLiteral("Hello");
-    run.NomPolice = QStringLiteral("Arial");
-    run.Taille = 20;
-    d::Objets[size_t(n)].Runs = {run};
-    d::OperationTexte = 8;
-    mod_Texte::CreerPolicesTexte(n, 0, false);
-    mod_Texte::CalculerPositionsRuns(n);
-    mod_Texte::MettreEnPageTexte(n);
+    const int32_t n = qbtest::CadreTexteArial(QStringLiteral("Hello"));
     Commande(2009);
     ASSERT_EQ(d::ModeOutil, OutilTexte);
     mod_Texte::CalculerRegionsCaracteres(n);

@@ -13,6 +13,7 @@
 #include "document/state_transformation.h"
 #include "document/tool_modes.h"
 #include "platform/command_bars.h"
+#include "support/text_road.h"
 #include "support/window_fixture.h"
 #include "text/mod_Texte.h"
 #include "text/text_engine.h"
@@ -27,6 +28,8 @@ namespace d = mod_Declaration;
 namespace {
 
 using namespace tool_modes;
+using qbtest::DansCaractere;
+using qbtest::VueUnPourUn;
 
 class TextFormatRoadTest : public StartedWindowTest {
 protected:
@@ -44,19 +47,6 @@ protected:
         d::FormatEnAttente = vb::False;
         d::CacheFondEdition = QImage();
         StartedWindowTest::TearDown();
-    }
-    static void VueUnPourUn() {
-        d::Zoom = 1;
-        d::DecalageX = 10 - d::PageGauche;
-        d::DecalageY = 10 - d::PageHaut;
-    }
-    static QPoint Ecran(QPointF p) {
-        return QPoint(int(std::lround(p.x() * d::Zoom + d::DecalageX)), int(std::lround(p.y() * d::Zoom + d::DecalageY)));
-    }
-    static QPoint DansCaractere(int32_t n, int32_t k, double f) {
-        const ObjetDessin& o = d::Objets[size_t(n)];
-        const QRectF b = o.BoitesCaracteres[size_t(k)];
-        return Ecran(o.Matrice->map(QPointF(b.left() + b.width() * f, b.center().y())));
     }
     void Cliquer(QPoint p) {
         QTest::mouseMove(window->picDraw, p);
@@ -84,17 +74,7 @@ TEST_F(TextFormatRoadTest, BoldSizeUndoAndAPendingFormatThroughTheRibbonAndKeys)
     window->resize(1200, 900);
     QCoreApplication::processEvents();
     VueUnPourUn();
-    mod_Creation::CreerTexte(d::PageGauche + 100, d::PageHaut + 100, 500, 150);
-    const int32_t n = int32_t(d::Objets.size()) - 1;
-    RunTexte run;
-    run.Texte = QStringLiteral("Hello big world");
-    run.NomPolice = QStringLiteral("Arial");
-    run.Taille = 20;
-    d::Objets[size_t(n)].Runs = {run};
-    d::OperationTexte = 8;
-    mod_Texte::CreerPolicesTexte(n, 0, false);
-    mod_Texte::CalculerPositionsRuns(n);
-    mod_Texte::MettreEnPageTexte(n);
+    const int32_t n = qbtest::CadreTexteArial(QStringLiteral("Hello big world"));
     const QString chemin = home.root() + "/format.qbt";
     QString erreur;
     ASSERT_TRUE(mod_Fichier::EcrireProjet(chemin, erreur)) << erreur.toStdString();
