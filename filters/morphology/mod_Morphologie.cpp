@@ -73,15 +73,16 @@ void CurseurFleche() {
     if (QGuiApplication::overrideCursor()) QGuiApplication::restoreOverrideCursor();
 }
 
-// Frame steps 3 to 5: both buffers zero-filled, the picture copied into the
-// working buffer (nothing when there is no picture of the working size) and
-// the working buffer into the copy. True when the picture was copied.
+// Frame steps 3 to 5: both buffers re-dimensioned, the picture copied into
+// the working buffer (which the copy overwrites whole, so that it needs no
+// clearing; without a picture of the working size it stays zero) and the
+// working buffer into the copy. True when the picture was copied.
 bool Verrouiller(bool copie) {
     const size_t n = OctetsImage();
-    D::data.assign(n, 0);
-    D::DataCopie.assign(copie ? n : 0, 0);
     const bool verrou = n > 0 && filter_frame::Verrouiller(JeuTravail());
+    if (!verrou) D::data.assign(n, 0);
     if (copie && verrou) D::DataCopie = D::data;
+    else D::DataCopie.assign(n, 0);
     return verrou;
 }
 
@@ -170,6 +171,20 @@ void Executer(const Forme& forme, Coeur coeur) {
 constexpr Forme kCadre{};
 constexpr Forme kMatrice{Apercu::Matrice};
 constexpr Forme kCadreBarre{Apercu::Cadre, true};
+constexpr Forme kCadreLibere{Apercu::Cadre, false, true, true};
+constexpr Forme kMatriceSansCopie{Apercu::Matrice, false, false};
+
+// A core from the copy into the working buffer.
+void Voisinage(const Forme& forme, void (*coeur)(int32_t, int32_t, const uint8_t*, uint8_t*)) {
+    Executer(forme, [coeur](int32_t w, int32_t h) { coeur(w, h, D::DataCopie.data(), D::data.data()); });
+}
+
+// The same with the progress bar, previewed in the object's frame.
+template <typename Copie>
+void AvecBarre(void (*coeur)(int32_t, int32_t, Copie*, uint8_t*, const N::Progres&)) {
+    Executer(kCadreBarre,
+             [coeur](int32_t w, int32_t h) { coeur(w, h, D::DataCopie.data(), D::data.data(), ProgresBarre()); });
+}
 
 // The picture point under canvas point (X, Y), in the picture object's own
 // coordinates (a missing inverse leaves it in document coordinates).
@@ -183,33 +198,22 @@ QPointF VersDocument(float X, float Y) {
 
 } // namespace
 
-void Dilatation() { Executer(kMatrice, [](int32_t w, int32_t h) { N::Dilatation(w, h, D::DataCopie.data(), D::data.data()); }); }
-void Erosion() { Executer(kMatrice, [](int32_t w, int32_t h) { N::Erosion(w, h, D::DataCopie.data(), D::data.data()); }); }
-void Dilatation8() { Executer(kCadre, [](int32_t w, int32_t h) { N::Dilatation8(w, h, D::DataCopie.data(), D::data.data()); }); }
-void Erosion8() { Executer(kCadre, [](int32_t w, int32_t h) { N::Erosion8(w, h, D::DataCopie.data(), D::data.data()); }); }
-void Dilatation2() { Executer(kCadre, [](int32_t w, int32_t h) { N::Dilatation2(w, h, D::DataCopie.data(), D::data.data()); }); }
-void Erosion2() { Executer(kCadre, [](int32_t w, int32_t h) { N::Erosion2(w, h, D::DataCopie.data(), D::data.data()); }); }
+void Dilatation() { Voisinage(kMatrice, N::Dilatation); }
+void Erosion() { Voisinage(kMatrice, N::Erosion); }
+void Dilatation8() { Voisinage(kCadre, N::Dilatation8); }
+void Erosion8() { Voisinage(kCadre, N::Erosion8); }
+void Dilatation2() { Voisinage(kCadre, N::Dilatation2); }
+void Erosion2() { Voisinage(kCadre, N::Erosion2); }
 
-void Gris() {
-    Executer(kCadreBarre, [](int32_t w, int32_t h) { N::Gris(w, h, D::DataCopie.data(), D::data.data(), ProgresBarre()); });
-}
-void DilatationNDG() { Executer(kCadre, [](int32_t w, int32_t h) { N::DilatationNDG(w, h, D::DataCopie.data(), D::data.data()); }); }
-void ErosionNDG() { Executer(kCadre, [](int32_t w, int32_t h) { N::ErosionNDG(w, h, D::DataCopie.data(), D::data.data()); }); }
-void GM() { Executer(kCadre, [](int32_t w, int32_t h) { N::GM(w, h, D::DataCopie.data(), D::data.data()); }); }
+void Gris() { AvecBarre(N::Gris); }
+void DilatationNDG() { Voisinage(kCadre, N::DilatationNDG); }
+void ErosionNDG() { Voisinage(kCadre, N::ErosionNDG); }
+void GM() { Voisinage(kCadre, N::GM); }
 
-void Prewitt() {
-    Executer(kCadreBarre, [](int32_t w, int32_t h) { N::Prewitt(w, h, D::DataCopie.data(), D::data.data(), ProgresBarre()); });
-}
-void Sobel() {
-    Executer(kCadreBarre, [](int32_t w, int32_t h) { N::Sobel(w, h, D::DataCopie.data(), D::data.data(), ProgresBarre()); });
-}
-void Epure() {
-    Executer(kCadreBarre, [](int32_t w, int32_t h) { N::Epure(w, h, D::DataCopie.data(), D::data.data(), ProgresBarre()); });
-}
-void SobelDirection() {
-    Executer(kCadreBarre,
-             [](int32_t w, int32_t h) { N::SobelDirection(w, h, D::DataCopie.data(), D::data.data(), ProgresBarre()); });
-}
+void Prewitt() { AvecBarre(N::Prewitt); }
+void Sobel() { AvecBarre(N::Sobel); }
+void Epure() { AvecBarre(N::Epure); }
+void SobelDirection() { AvecBarre(N::SobelDirection); }
 
 void Hysteresis() {
     Candidats.clear();
@@ -220,17 +224,13 @@ void Hysteresis() {
 }
 
 void MinLocaux() {
-    Forme forme = kCadre;
-    forme.libererCopie = true;
-    Executer(forme, [](int32_t w, int32_t h) { N::MinLocaux(w, h, D::DataCopie.data(), D::data.data()); });
+    Voisinage(kCadreLibere, N::MinLocaux);
 }
 
-void R2C() { Executer(kCadre, [](int32_t w, int32_t h) { N::R2C(w, h, D::DataCopie.data(), D::data.data()); }); }
+void R2C() { Voisinage(kCadre, N::R2C); }
 
 void DilatationNB() {
-    Forme forme = kCadre;
-    forme.libererCopie = true;
-    Executer(forme, [](int32_t w, int32_t h) { N::DilatationNB(w, h, D::DataCopie.data(), D::data.data()); });
+    Voisinage(kCadreLibere, N::DilatationNB);
 }
 
 void UnNiveau() {
@@ -254,9 +254,7 @@ void UnNiveau() {
 void Contraste() { Executer(kCadre, [](int32_t w, int32_t h) { N::Contraste(w, h, D::data.data()); }); }
 
 void Inverser() {
-    Forme forme = kMatrice;
-    forme.copie = false;
-    Executer(forme, [](int32_t w, int32_t h) { N::Inverser(w, h, D::data.data()); });
+    Executer(kMatriceSansCopie, [](int32_t w, int32_t h) { N::Inverser(w, h, D::data.data()); });
 }
 
 void Distance() {

@@ -62,36 +62,41 @@ void Element(int32_t w, int32_t h, const uint8_t* copie, uint8_t* data, const De
 
 // ---- Convolutions ----
 
-// A separable-looking 3 x 3 derivative: horizontal with weights (coin,
-// milieu, coin) down the rows, or vertical across the columns. The bytes of
-// a row are computed together, alpha included, and alpha is then taken back
-// from the copy (which holds the picture's alpha in both passes).
-void Derivee(int32_t w, int32_t h, const uint8_t* copie, uint8_t* data, bool horizontale, int32_t coin,
-             int32_t milieu, bool inverse, const Progres& progres) {
+// A 3 x 3 derivative with weights (coin, milieu, coin): horizontal, the
+// right column minus the left one down the rows, or vertical, the lower row
+// minus the upper one across the columns. The bytes of a row are computed
+// together in one plain loop, alpha included (which vectorises), and alpha
+// is then taken back from the copy, which holds the picture's alpha in both
+// passes. Sums stay within 16 bits (at most 4 x 255).
+template <bool Horizontale, bool Inverse>
+void Derivee(int32_t w, int32_t h, const uint8_t* copie, uint8_t* data, int16_t coin, int16_t milieu,
+             const Progres& progres) {
     const ptrdiff_t ligne = ptrdiff_t(w) * 4;
     for (int32_t y = 1; y <= h - 2; ++y) {
+        const uint8_t* haut = copie + ptrdiff_t(y - 1) * ligne;
         const uint8_t* c = copie + ptrdiff_t(y) * ligne;
+        const uint8_t* bas = copie + ptrdiff_t(y + 1) * ligne;
         uint8_t* d = data + ptrdiff_t(y) * ligne;
-        const ptrdiff_t fin = ligne - 4;
-        for (ptrdiff_t k = 4; k < fin; ++k) {
-            int32_t s;
-            if (horizontale)
-                s = coin * (int32_t(c[k - ligne + 4]) - c[k - ligne - 4]) + milieu * (int32_t(c[k + 4]) - c[k - 4]) +
-                    coin * (int32_t(c[k + ligne + 4]) - c[k + ligne - 4]);
+        for (ptrdiff_t k = 4; k < ligne - 4; ++k) {
+            int16_t s;
+            if constexpr (Horizontale)
+                s = int16_t(coin * (int16_t(haut[k + 4]) - haut[k - 4]) + milieu * (int16_t(c[k + 4]) - c[k - 4]) +
+                            coin * (int16_t(bas[k + 4]) - bas[k - 4]));
             else
-                s = coin * (int32_t(c[k + ligne - 4]) - c[k - ligne - 4]) + milieu * (int32_t(c[k + ligne]) - c[k - ligne]) +
-                    coin * (int32_t(c[k + ligne + 4]) - c[k - ligne + 4]);
-            const uint8_t v = Borner(s);
-            d[k] = (k & 3) == 3 ? c[k] : uint8_t(inverse ? 255 - v : v);
+                s = int16_t(coin * (int16_t(bas[k - 4]) - haut[k - 4]) + milieu * (int16_t(bas[k]) - haut[k]) +
+                            coin * (int16_t(bas[k + 4]) - haut[k + 4]));
+            const int16_t v = s < 0 ? int16_t(0) : s > 255 ? int16_t(255) : s;
+            d[k] = uint8_t(Inverse ? 255 - v : v);
         }
+        for (ptrdiff_t k = 7; k < ligne - 4; k += 4) d[k] = c[k];
         Avancer(progres, y, h);
     }
 }
 
 void DeuxPasses(int32_t w, int32_t h, uint8_t* copie, uint8_t* data, int32_t milieu, const Progres& progres) {
-    Derivee(w, h, copie, data, true, 1, milieu, false, progres);
+    Derivee<true, false>(w, h, copie, data, 1, int16_t(milieu), progres);
     std::memcpy(copie, data, Octets(w, h));
-    Derivee(w, h, copie, data, false, 1, milieu, true, progres);
+    Derivee<false, true>(w, h, copie, data, 1, int16_t(milieu), progres);
 }
 
 } // namespace
