@@ -186,8 +186,8 @@ void AvecBarre(void (*coeur)(int32_t, int32_t, Copie*, uint8_t*, const N::Progre
              [coeur](int32_t w, int32_t h) { coeur(w, h, D::DataCopie.data(), D::data.data(), ProgresBarre()); });
 }
 
-// The picture point under canvas point (X, Y), in the picture object's own
-// coordinates (a missing inverse leaves it in document coordinates).
+// A document point in the picture object's own coordinates (a missing
+// inverse leaves it as it is).
 QPointF VersObjet(QPointF document) {
     return D::MatriceInverse ? D::MatriceInverse->map(document) : document;
 }
