@@ -3,7 +3,6 @@
 #include "canvas/CanvasGraphics.h"
 #include "canvas/mod_Tracer.h"
 #include "canvas/state_canvas.h"
-#include "canvas/state_view.h"
 #include "core/main_window.h"
 #include "core/state_resources.h"
 #include "core/state_startup.h"
@@ -14,7 +13,6 @@
 #include "document/state_retouche.h"
 #include "document/state_undo.h"
 #include "filters/filter_frame.h"
-#include "filters/mod_Filtre.h"
 #include "filters/state_filters.h"
 #include "platform/vb_numbers.h"
 #include "tarnwick/tarnwick.h"
@@ -22,7 +20,6 @@
 #include <QGuiApplication>
 #include <QProgressBar>
 
-#include <cstring>
 
 namespace mod_Morphologie {
 
