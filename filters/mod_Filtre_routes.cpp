@@ -7,7 +7,7 @@
 #include "core/state_startup.h"
 #include "core/state_worker.h"
 #include "filters/filter_frame.h"
-#include "filters/mod_Morphologie.h"
+#include "filters/morphology/mod_Morphologie.h"
 #include "platform/spin_edit.h"
 #include "platform/slider.h"
 #include "ui/frm_Controles.h"

@@ -109,6 +109,20 @@ inline vb::Bool16 SondeLue = vb::False;
 // every pass); released with the edit's reduced copies.
 inline std::vector<uint8_t> TravailFlou;
 
+// The morphology operations' copy buffer: the picture as it was when the
+// operation began (W x 4 x H bytes), kept until the next operation.
+inline std::vector<uint8_t> DataCopie;
+// Settings of the morphology workbench, which its controls show and write and
+// which their readers take from here even before the window exists: the
+// hysteresis thresholds as typed (the run clamps them into 0 to 255) and its
+// local-maxima-only mode, the freehand snap's doubled radius, the blur pass of
+// the watershed gradient.
+inline std::atomic<int32_t> SeuilBas{50};
+inline std::atomic<int32_t> SeuilHaut{200};
+inline std::atomic<bool> SansHysteresis{false};
+inline std::atomic<bool> Rayon2{false};
+inline std::atomic<bool> AvecFlou{false};
+
 } // namespace mod_Declaration
 
 #endif

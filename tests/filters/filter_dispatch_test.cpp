@@ -4,7 +4,8 @@
 
 #include "core/MTConnector.h"
 #include "filters/mod_Filtre.h"
-#include "filters/mod_Morphologie.h"
+#include "filters/morphology/mod_Morphologie.h"
+#include "tarnwick/tarnwick.h"
 #include "ui/worker_jobs.h"
 
 #include <QCoreApplication>
@@ -67,14 +68,22 @@ TEST_F(Aiguillage, ChoicesWithoutARouteTouchNothing) {
 }
 
 TEST_F(Aiguillage, DistanceRunsDirectly) {
-#ifdef QB_RELEASE
-    GTEST_SKIP() << "watches a call of a service not yet built, which optimised builds do not record";
-#endif
     D::FamilleFiltre = 6;
     D::FiltreMorphologie = 5;
+    D::ActionEnCours = true;
+    std::vector<uint8_t> attendu = Intacts();
+    const std::vector<uint8_t> source = Intacts();
+    int32_t progression = 0;
+    FA_Distance(attendu.data(), source.data(), nullptr, 16, 12, 0, &progression);
+    ASSERT_NE(attendu, source);
     mod_Filtre::AppliquerFiltre();
-    EXPECT_EQ(nonConstruits_, std::vector<std::string>{"mod_Morphologie::Distance"});
-    EXPECT_TRUE(commandes_.empty());
+    EXPECT_EQ(Pixels(), attendu);
+    EXPECT_TRUE(nonConstruits_.empty());
+    EXPECT_NE(std::find(commandes_.begin(), commandes_.end(), std::pair<int32_t, bool>{3570, true}), commandes_.end());
+    EXPECT_FALSE(D::ActionEnCours);
+    EXPECT_TRUE(vb::IsTrue(D::FiltreApplique));
+    // The picture undo snapshot is armed, as for the other filters of the family.
+    EXPECT_EQ(annulations_, 1);
 }
 
 TEST_F(Aiguillage, InterruptibleRouteStartsWithTheStopFlagDownAfterAnEarlierEscape) {

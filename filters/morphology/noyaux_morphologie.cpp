@@ -1,0 +1,381 @@
+#include "filters/morphology/noyaux_morphologie.h"
+
+#include "platform/vb_numbers.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+#include <utility>
+
+namespace noyaux_morphologie {
+
+namespace {
+
+constexpr size_t Indice(int32_t w, int32_t x, int32_t y) { return (size_t(y) * size_t(w) + size_t(x)) * 4; }
+constexpr size_t Octets(int32_t w, int32_t h) { return size_t(w) * size_t(h) * 4; }
+
+constexpr uint8_t Borner(int32_t v) { return uint8_t(v < 0 ? 0 : v > 255 ? 255 : v); }
+
+void Gris3(uint8_t* pixel, uint8_t v) { pixel[0] = pixel[1] = pixel[2] = v; }
+
+void Avancer(const Progres& progres, int32_t y, int32_t h) {
+    if (progres) progres(double(y) * 100.0 / double(h));
+}
+
+// ---- Grey-level neighbourhood ----
+
+template <typename Valeur>
+void VoisinageNDG(int32_t w, int32_t h, const uint8_t* copie, uint8_t* data, Valeur valeur) {
+    const size_t ligne = size_t(w) * 4;
+    for (int32_t y = 1; y <= h - 2; ++y)
+        for (int32_t x = 1; x <= w - 2; ++x) {
+            const size_t i = Indice(w, x, y);
+            const int32_t g = copie[i];
+            const int32_t M = std::max({copie[i - ligne], copie[i + ligne], copie[i - 4], copie[i + 4]});
+            Gris3(data + i, valeur(g, std::max(0, M - g)));
+        }
+}
+
+// ---- Alpha elements ----
+
+struct Decalage {
+    int32_t dx, dy;
+};
+constexpr Decalage kCroix[] = {{0, -1}, {0, 1}, {-1, 0}, {1, 0}};
+constexpr Decalage kCarre[] = {{-1, -1}, {0, -1}, {1, -1}, {-1, 0}, {1, 0}, {-1, 1}, {0, 1}, {1, 1}};
+constexpr Decalage kLosange[] = {{0, -2}, {-1, -1}, {0, -1}, {1, -1}, {-2, 0}, {-1, 0},
+                                 {1, 0},  {2, 0},   {-1, 1}, {0, 1},  {1, 1},  {0, 2}};
+
+// qualifie: the centre takes part when its alpha in the copy is not this
+// value; ecrite: the alpha written, or -1 for the centre's current alpha.
+template <size_t N>
+void Element(int32_t w, int32_t h, const uint8_t* copie, uint8_t* data, const Decalage (&element)[N],
+             int32_t rayon, uint8_t exclue, int32_t ecrite) {
+    for (int32_t y = rayon; y <= h - 1 - rayon; ++y)
+        for (int32_t x = rayon; x <= w - 1 - rayon; ++x) {
+            const size_t i = Indice(w, x, y);
+            if (copie[i + 3] == exclue) continue;
+            const uint8_t a = ecrite < 0 ? data[i + 3] : uint8_t(ecrite);
+            for (const Decalage& d : element) data[Indice(w, x + d.dx, y + d.dy) + 3] = a;
+        }
+}
+
+// ---- Convolutions ----
+
+// A 3 x 3 derivative with weights (coin, milieu, coin): horizontal, the
+// right column minus the left one down the rows, or vertical, the lower row
+// minus the upper one across the columns. The bytes of a row are computed
+// together in one plain loop, alpha included (which vectorises), and alpha
+// is then taken back from the copy, which holds the picture's alpha in both
+// passes. Sums stay within 16 bits (at most 4 x 255).
+template <bool Horizontale, bool Inverse>
+void Derivee(int32_t w, int32_t h, const uint8_t* copie, uint8_t* data, int16_t coin, int16_t milieu,
+             const Progres& progres) {
+    const ptrdiff_t ligne = ptrdiff_t(w) * 4;
+    for (int32_t y = 1; y <= h - 2; ++y) {
+        const uint8_t* haut = copie + ptrdiff_t(y - 1) * ligne;
+        const uint8_t* c = copie + ptrdiff_t(y) * ligne;
+        const uint8_t* bas = copie + ptrdiff_t(y + 1) * ligne;
+        uint8_t* d = data + ptrdiff_t(y) * ligne;
+        for (ptrdiff_t k = 4; k < ligne - 4; ++k) {
+            int16_t s;
+            if constexpr (Horizontale)
+                s = int16_t(coin * (int16_t(haut[k + 4]) - haut[k - 4]) + milieu * (int16_t(c[k + 4]) - c[k - 4]) +
+                            coin * (int16_t(bas[k + 4]) - bas[k - 4]));
+            else
+                s = int16_t(coin * (int16_t(bas[k - 4]) - haut[k - 4]) + milieu * (int16_t(bas[k]) - haut[k]) +
+                            coin * (int16_t(bas[k + 4]) - haut[k + 4]));
+            const int16_t v = s < 0 ? int16_t(0) : s > 255 ? int16_t(255) : s;
+            d[k] = uint8_t(Inverse ? 255 - v : v);
+        }
+        for (ptrdiff_t k = 7; k < ligne - 4; k += 4) d[k] = c[k];
+        Avancer(progres, y, h);
+    }
+}
+
+void DeuxPasses(int32_t w, int32_t h, uint8_t* copie, uint8_t* data, int32_t milieu, const Progres& progres) {
+    Derivee<true, false>(w, h, copie, data, 1, int16_t(milieu), progres);
+    std::memcpy(copie, data, Octets(w, h));
+    Derivee<false, true>(w, h, copie, data, 1, int16_t(milieu), progres);
+}
+
+} // namespace
+
+void Gris(int32_t w, int32_t h, const uint8_t* copie, uint8_t* data, const Progres& progres) {
+    for (int32_t y = 0; y < h; ++y) {
+        for (int32_t x = 0; x < w; ++x) {
+            const size_t i = Indice(w, x, y);
+            const float Y = vb::CSng((707.0 * copie[i + 1] + 222.0 * copie[i + 2] + 71.0 * copie[i]) / 1000.0);
+            Gris3(data + i, vb::CByteClamped(Y));
+        }
+        Avancer(progres, y, h);
+    }
+}
+
+void DilatationNDG(int32_t w, int32_t h, const uint8_t* copie, uint8_t* data) {
+    VoisinageNDG(w, h, copie, data, [](int32_t g, int32_t e) { return Borner(g + e); });
+}
+
+void ErosionNDG(int32_t w, int32_t h, const uint8_t* copie, uint8_t* data) {
+    VoisinageNDG(w, h, copie, data, [](int32_t g, int32_t e) { return uint8_t(std::max(0, g - e)); });
+}
+
+void GM(int32_t w, int32_t h, const uint8_t* copie, uint8_t* data) {
+    VoisinageNDG(w, h, copie, data, [](int32_t, int32_t e) { return uint8_t(255 - Borner(e)); });
+}
+
+void Dilatation(int32_t w, int32_t h, const uint8_t* copie, uint8_t* data) {
+    Element(w, h, copie, data, kCroix, 1, 0, 255);
+}
+void Erosion(int32_t w, int32_t h, const uint8_t* copie, uint8_t* data) {
+    Element(w, h, copie, data, kCroix, 1, 255, -1);
+}
+void Dilatation8(int32_t w, int32_t h, const uint8_t* copie, uint8_t* data) {
+    Element(w, h, copie, data, kCarre, 1, 0, 255);
+}
+void Erosion8(int32_t w, int32_t h, const uint8_t* copie, uint8_t* data) {
+    Element(w, h, copie, data, kCarre, 1, 255, 0);
+}
+void Dilatation2(int32_t w, int32_t h, const uint8_t* copie, uint8_t* data) {
+    Element(w, h, copie, data, kLosange, 2, 0, 255);
+}
+void Erosion2(int32_t w, int32_t h, const uint8_t* copie, uint8_t* data) {
+    Element(w, h, copie, data, kLosange, 2, 255, 0);
+}
+
+void Prewitt(int32_t w, int32_t h, uint8_t* copie, uint8_t* data, const Progres& progres) {
+    DeuxPasses(w, h, copie, data, 1, progres);
+}
+
+void Sobel(int32_t w, int32_t h, uint8_t* copie, uint8_t* data, const Progres& progres) {
+    DeuxPasses(w, h, copie, data, 2, progres);
+}
+
+void Epure(int32_t w, int32_t h, const uint8_t* copie, uint8_t* data, const Progres& progres) {
+    const size_t ligne = size_t(w) * 4;
+    for (int32_t y = 1; y <= h - 2; ++y) {
+        for (int32_t x = 1; x <= w - 2; ++x) {
+            const size_t i = Indice(w, x, y);
+            for (size_t c = i; c < i + 3; ++c) {
+                const int32_t autour = copie[c - ligne - 4] + copie[c - ligne] + copie[c - ligne + 4] + copie[c - 4] +
+                                       copie[c + 4] + copie[c + ligne - 4] + copie[c + ligne] + copie[c + ligne + 4];
+                data[c] = Borner(8 * copie[c] - autour);
+            }
+        }
+        Avancer(progres, y, h);
+    }
+}
+
+void SobelDirection(int32_t w, int32_t h, const uint8_t* copie, uint8_t* data, const Progres& progres) {
+    const size_t ligne = size_t(w) * 4;
+    for (int32_t y = 1; y <= h - 2; ++y) {
+        for (int32_t x = 1; x <= w - 2; ++x) {
+            const size_t i = Indice(w, x, y);
+            const auto b = [&](ptrdiff_t decalage) { return int32_t(copie[ptrdiff_t(i) + decalage]); };
+            const ptrdiff_t l = ptrdiff_t(ligne);
+            const int32_t gy = b(l - 4) + 2 * b(l) + b(l + 4) - b(-l - 4) - 2 * b(-l) - b(-l + 4);
+            const int32_t gx = b(-l + 4) + 2 * b(4) + b(l + 4) - b(-l - 4) - 2 * b(-4) - b(l - 4);
+            const float m = vb::CSng(std::sqrt(double(gy) * gy + double(gx) * gx));
+            Gris3(data + i, vb::CByteClamped(std::min(m, 255.0f)));
+        }
+        Avancer(progres, y, h);
+    }
+}
+
+void MinLocaux(int32_t w, int32_t h, const uint8_t* copie, uint8_t* data) {
+    if (w <= 0 || h <= 0) return;
+    for (size_t i = 0; i < Octets(w, h); i += 4) data[i] = data[i + 1] = data[i + 2] = 0;
+    std::vector<uint8_t> vu(size_t(w) * size_t(h), 0);
+    // Every pair the queue takes is also on the plateau list, in the same
+    // order: one list serves both, the queue being its part from `tete` on.
+    std::vector<std::pair<int32_t, int32_t>> plateau;
+    for (int32_t y = 0; y < h; ++y)
+        for (int32_t x = 0; x < w; ++x) {
+            if (vu[size_t(y) * size_t(w) + size_t(x)]) continue;
+            vu[size_t(y) * size_t(w) + size_t(x)] = 1;
+            plateau.assign(1, {x, y});
+            const uint8_t L = copie[Indice(w, x, y)];
+            bool nonMinimum = false;
+            for (size_t tete = 0; tete < plateau.size(); ++tete) {
+                const auto [cx, cy] = plateau[tete];
+                for (int32_t dx = -1; dx <= 1; ++dx)
+                    for (int32_t dy = -1; dy <= 1; ++dy) {
+                        if (dx == 0 && dy == 0) continue;
+                        const int32_t nx = cx + dx, ny = cy + dy;
+                        if (nx < 0 || ny < 0 || nx >= w - 1 || ny >= h) continue;
+                        const uint8_t v = copie[Indice(w, nx, ny)];
+                        uint8_t& marque = vu[size_t(ny) * size_t(w) + size_t(nx)];
+                        if (v == L && !marque) {
+                            marque = 1;
+                            plateau.emplace_back(nx, ny);
+                        } else if (v < L) {
+                            nonMinimum = true;
+                        }
+                    }
+            }
+            if (!nonMinimum)
+                for (const auto& [px, py] : plateau) Gris3(data + Indice(w, px, py), 255);
+        }
+}
+
+uint8_t InterpolerBilineaire(int32_t w, int32_t h, const uint8_t* data, double X, double Y) {
+    if (!(X >= 1 && X <= w - 2 && Y >= 1 && Y <= h - 2)) return 0;
+    const int32_t x0 = int32_t(std::floor(X)), y0 = int32_t(std::floor(Y));
+    const double fx = X - x0, fy = Y - y0;
+    const auto b = [&](int32_t x, int32_t y) { return double(data[Indice(w, x, y)]); };
+    const double v = (1 - fx) * (1 - fy) * b(x0, y0) + fx * (1 - fy) * b(x0 + 1, y0) + (1 - fx) * fy * b(x0, y0 + 1) +
+                     fx * fy * b(x0 + 1, y0 + 1);
+    return vb::CByteClamped(v);
+}
+
+bool TesterMaximumLocal(int32_t w, int32_t h, const uint8_t* data, int32_t y, int32_t x) {
+    const uint8_t p = data[Indice(w, x, y)];
+    return p > InterpolerBilineaire(w, h, data, x + 1.0, y) && p > InterpolerBilineaire(w, h, data, x - 1.0, y);
+}
+
+bool TesterVoisinBlanc(int32_t w, int32_t h, const uint8_t* data, int32_t y, int32_t x) {
+    if (x < 1 || x > w - 2 || y < 1 || y > h - 2) return false;
+    for (int32_t dy = -1; dy <= 1; ++dy)
+        for (int32_t dx = -1; dx <= 1; ++dx)
+            if ((dx != 0 || dy != 0) && data[Indice(w, x + dx, y + dy)] == 255) return true;
+    return false;
+}
+
+void Hysteresis(int32_t w, int32_t h, uint8_t* data, uint8_t bas, uint8_t haut, bool sansHysteresis,
+                std::vector<CandidatHysteresis>& candidats) {
+    candidats.clear();
+    if (w <= 0 || h <= 0) return;
+    for (int32_t y = 0; y < h; ++y)
+        for (int32_t x = 0; x < w; ++x) {
+            const size_t i = Indice(w, x, y);
+            const uint8_t g = data[i];
+            uint8_t v = 0;
+            if (g <= bas) v = 0;
+            else if (g >= haut) v = 255;
+            else if (TesterMaximumLocal(w, h, data, y, x)) {
+                if (sansHysteresis) v = 255;
+                else {
+                    candidats.push_back({x, y, vb::False});
+                    v = g;
+                }
+            }
+            Gris3(data + i, v);
+        }
+    // The promotion spreads from the candidates that touch white through
+    // their candidate neighbours: the same set as repeated passes over the
+    // list until none changes, without a pass per link of a chain running
+    // against raster order.
+    std::vector<int32_t> rang(size_t(w) * size_t(h), -1);
+    for (size_t k = 0; k < candidats.size(); ++k)
+        rang[size_t(candidats[k].Y) * size_t(w) + size_t(candidats[k].X)] = int32_t(k);
+    std::vector<size_t> file;
+    const auto promouvoir = [&](size_t k) {
+        CandidatHysteresis& c = candidats[k];
+        c.Traite = vb::True;
+        Gris3(data + Indice(w, c.X, c.Y), 255);
+        file.push_back(k);
+    };
+    for (size_t k = 0; k < candidats.size(); ++k)
+        if (!candidats[k].Traite && TesterVoisinBlanc(w, h, data, candidats[k].Y, candidats[k].X)) promouvoir(k);
+    for (size_t tete = 0; tete < file.size(); ++tete) {
+        const CandidatHysteresis c = candidats[file[tete]];
+        for (int32_t dy = -1; dy <= 1; ++dy)
+            for (int32_t dx = -1; dx <= 1; ++dx) {
+                const int32_t nx = c.X + dx, ny = c.Y + dy;
+                if (nx < 1 || nx > w - 2 || ny < 1 || ny > h - 2) continue;
+                const int32_t k = rang[size_t(ny) * size_t(w) + size_t(nx)];
+                if (k >= 0 && !candidats[size_t(k)].Traite) promouvoir(size_t(k));
+            }
+    }
+    for (const CandidatHysteresis& c : candidats)
+        if (!c.Traite) Gris3(data + Indice(w, c.X, c.Y), 0);
+}
+
+uint8_t BornerOctet(int32_t v) { return v < 0 ? 0 : v >= 256 ? 255 : uint8_t(v); }
+
+void R2C(int32_t w, int32_t h, const uint8_t* copie, uint8_t* data) {
+    if (w <= 0 || h <= 0) return;
+    for (int32_t y = 1; y <= h - 2; ++y)
+        for (int32_t x = 1; x <= w - 2; ++x) {
+            const size_t i = Indice(w, x, y);
+            bool contour = false;
+            if (copie[i + 3] == 255) {
+                for (int32_t dy = -1; dy <= 1 && !contour; ++dy)
+                    for (int32_t dx = -1; dx <= 1; ++dx)
+                        if ((dx != 0 || dy != 0) && copie[Indice(w, x + dx, y + dy) + 3] == 0) contour = true;
+            } else {
+                data[i + 3] = 255;
+            }
+            Gris3(data + i, contour ? 255 : 0);
+        }
+    for (int32_t x = 0; x < w; ++x) {
+        Gris3(data + Indice(w, x, 0), 0);
+        Gris3(data + Indice(w, x, h - 1), 0);
+    }
+    for (int32_t y = 0; y < h; ++y) {
+        Gris3(data + Indice(w, 0, y), 0);
+        Gris3(data + Indice(w, w - 1, y), 0);
+    }
+}
+
+void DilatationNB(int32_t w, int32_t h, const uint8_t* copie, uint8_t* data) {
+    for (int32_t y = 1; y <= h - 2; ++y)
+        for (int32_t x = 1; x <= w - 2; ++x) {
+            if (copie[Indice(w, x, y)] == 0) continue;
+            for (const Decalage& d : kCroix) Gris3(data + Indice(w, x + d.dx, y + d.dy), 255);
+        }
+}
+
+void UnNiveau(int32_t w, int32_t h, const uint8_t* niveaux, uint8_t L, uint8_t* data) {
+    for (size_t i = 0; i < Octets(w, h); i += 4)
+        if (niveaux[i] == L) {
+            data[i] = 0;
+            data[i + 1] = 0;
+            data[i + 2] = L;
+        }
+}
+
+std::array<uint8_t, 256> TableContraste() {
+    std::array<uint8_t, 256> T{};
+    for (int32_t i = 0; i < 256; ++i) T[size_t(i)] = BornerOctet(vb::CLng(vb::CSng(1.5f * float(i - 128) + 128.0f)));
+    return T;
+}
+
+void Contraste(int32_t w, int32_t h, uint8_t* data) {
+    const std::array<uint8_t, 256> T = TableContraste();
+    for (int32_t y = 1; y <= h - 2; ++y)
+        for (int32_t x = 1; x <= w - 2; ++x) {
+            uint8_t* p = data + Indice(w, x, y);
+            for (int32_t c = 0; c < 3; ++c) p[c] = T[p[c]];
+        }
+}
+
+void Inverser(int32_t w, int32_t h, uint8_t* data) {
+    for (size_t i = 0; i < Octets(w, h); i += 4)
+        for (size_t c = i; c < i + 3; ++c) data[c] = uint8_t(255 - data[c]);
+}
+
+Place ChercherPixelClair(int32_t w, int32_t h, const uint8_t* data, int32_t x0, int32_t y0, int32_t Lf,
+                         int32_t Hf) {
+    const int32_t hx = vb::IntDiv(Lf, 2), hy = vb::IntDiv(Hf, 2);
+    float D = 100000;
+    int32_t V = 0;
+    Place meilleure;
+    for (int32_t i = 1; i <= Hf - 2; ++i)
+        for (int32_t j = 1; j <= Lf - 2; ++j) {
+            const int32_t carre = (i - hy) * (i - hy) + (j - hx) * (j - hx);
+            if (carre > hx * hy) continue;
+            const int32_t px = x0 + j, py = y0 + i;
+            if (!data || px < 0 || py < 0 || px >= w || py >= h) continue;
+            const int32_t v = data[Indice(w, px, py)];
+            const float d = vb::CSng(std::sqrt(double(carre)));
+            if (d < D && v > V && v > 10) {
+                meilleure = {i, j};
+                D = d;
+                V = v;
+            }
+        }
+    return meilleure;
+}
+
+} // namespace noyaux_morphologie

@@ -1,0 +1,103 @@
+// The road of the distance filter in the started window: a black picture with
+// a white disc dropped, the filter sub-mode and the distance filter chosen,
+// applied; the canvas shows the distance map, the apply command is given
+// back, one picture undo state is added, Ctrl+Z brings the disc back and
+// Ctrl+Y the map.
+#include "canvas/mod_Tracer.h"
+#include "core/state_resources.h"
+#include "core/state_startup.h"
+#include "document/state_undo.h"
+#include "ui/state_dialogs.h"
+#include "ui/state_shell.h"
+#include "platform/command_bars.h"
+#include "support/canvas_gestures.h"
+#include "support/window_fixture.h"
+#include "tarnwick/tarnwick.h"
+#include "ui/frm_Accueil.h"
+#include "ui/tool_switch.h"
+
+#include <QPainter>
+#include <QPushButton>
+#include <QTabBar>
+#include <QTest>
+#include <gtest/gtest.h>
+
+namespace {
+
+namespace D = mod_Declaration;
+
+class FilterDistanceRoadTest : public StartedWindowTest {
+protected:
+    void SetUp() override {
+        StartedWindowTest::SetUp();
+        window->resize(1600, 1000);
+        QCoreApplication::processEvents();
+        frm_Accueil accueil(window);
+        QTest::mouseClick(accueil.cmdEscape, Qt::LeftButton);
+    }
+    static std::vector<uint8_t> Octets(const QImage& image) {
+        std::vector<uint8_t> p;
+        for (int y = 0; y < image.height(); ++y)
+            p.insert(p.end(), image.constScanLine(y), image.constScanLine(y) + image.width() * 4);
+        return p;
+    }
+    void Touche(Qt::Key touche) {
+        QTest::keyClick(window->picDraw, touche, Qt::ControlModifier);
+        QCoreApplication::processEvents();
+    }
+};
+
+QImage Disque() {
+    QImage image(90, 60, QImage::Format_ARGB32);
+    image.fill(Qt::black);
+    QPainter p(&image);
+    p.setPen(Qt::NoPen);
+    p.setBrush(Qt::white);
+    p.drawEllipse(QPointF(45, 30), 20, 20);
+    return image;
+}
+
+TEST_F(FilterDistanceRoadTest, DistanceAppliedUndoneAndRedone) {
+    const QString fichier = home.root() + "/disque.png";
+    ASSERT_TRUE(Disque().save(fichier));
+    window->picDraw_OLEDragDrop(QStringList{fichier});
+    const int k = D::ObjetCourant;
+    ASSERT_GT(k, 0);
+    auto* onglets = window->findChild<QTabBar*>(QStringLiteral("ribbonTabs"));
+    ASSERT_NE(onglets, nullptr);
+    QTest::mouseClick(onglets, Qt::LeftButton, {}, onglets->tabRect(tool_switch::OngletRetouche).center());
+    QCoreApplication::processEvents();
+    Commande(3903);
+    Commande(40055);
+    ASSERT_EQ(D::FamilleFiltre, 6);
+    ASSERT_EQ(D::FiltreMorphologie, 5);
+    ASSERT_FALSE(D::curImage.isNull());
+    const QImage intacte = D::curImage.copy();
+    std::vector<uint8_t> attendu = Octets(intacte);
+    const std::vector<uint8_t> source = attendu;
+    int32_t progression = 0;
+    FA_Distance(attendu.data(), source.data(), nullptr, intacte.width(), intacte.height(), 0, &progression);
+    ASSERT_NE(attendu, source);
+    const int32_t etats = D::DernierEtatImage;
+    // A black pixel away from the disc, on the screen.
+    const qbtest::Cadre cadre = qbtest::CadreObjet(k);
+    const QPoint loin = qbtest::Ecran(QPointF(cadre.L + cadre.W * 22.5 / 90, cadre.T + cadre.H * 30.5 / 60));
+    ASSERT_LT(qBlue(mod_Tracer::ImagePresentee().pixel(loin)), 16);
+
+    Commande(3570);
+    ASSERT_TRUE(WaitFor([&] { return !D::ActionEnCours && !window->TimerSaveDataImage.isActive(); }));
+    EXPECT_EQ(Octets(D::curImage), attendu);
+    EXPECT_TRUE(window->CommandBars->FindControl(3570)->Enabled());
+    EXPECT_EQ(D::DernierEtatImage, etats + 1) << "one picture undo state";
+    // The canvas shows the map there.
+    const int carte = qBlue(D::curImage.pixel(22, 30));
+    ASSERT_GT(carte, 40);
+    EXPECT_NEAR(qBlue(mod_Tracer::ImagePresentee().pixel(loin)), carte, 24);
+
+    Touche(Qt::Key_Z);
+    EXPECT_EQ(D::curImage, intacte);
+    Touche(Qt::Key_Y);
+    EXPECT_EQ(Octets(D::curImage), attendu);
+}
+
+} // namespace
