@@ -70,9 +70,9 @@ uint32_t Argb(uint32_t rgb, int32_t alpha) {
     return mGDIPlus::ModifierAlpha(mGDIPlus::ConvertirRGBEnARGB(rgb, 255), static_cast<uint8_t>(alpha));
 }
 
-PointF PointSouris() {
-    return {(D::SourisX - D::DecalageX) / D::Zoom, (D::SourisY - D::DecalageY) / D::Zoom};
-}
+PointF VersDocument(float X, float Y) { return {(X - D::DecalageX) / D::Zoom, (Y - D::DecalageY) / D::Zoom}; }
+
+PointF PointSouris() { return VersDocument(D::SourisX, D::SourisY); }
 
 // A spin edit of the ribbon's parameter holder read as a number; 0 or less,
 // or a text that is no number, is put back to 1 (the fitting never ends on a
@@ -497,8 +497,6 @@ using mod_ApproximationBezier::SegmentsBord2;
 
 bool PlumePlate() { return D::ModeCalligraphie == 0 || D::ModeCalligraphie == 1; }
 
-PointF VersDocument(float X, float Y) { return {(X - D::DecalageX) / D::Zoom, (Y - D::DecalageY) / D::Zoom}; }
-
 bool SousLeSeuil(PointF p) {
     return std::fabs(p.X - D::DernierPointX) < SeuilDeplacement && std::fabs(p.Y - D::DernierPointY) < SeuilDeplacement;
 }
@@ -535,13 +533,18 @@ void LibererTampons() {
     NoeudsPoses.clear();
 }
 
-void AllouerTampons(PointF depart) {
+// The centre line and both edges, afresh and all zero.
+void AllouerPoints() {
     const size_t n = size_t(D::CapacitePointsTrait);
     D::PointsTrait.assign(n, PointF{});
-    D::AnglesTrait.assign(n, 0.0f);
-    D::LongueursTrait.assign(n, 0.0f);
     PointsContour.assign(n, PointF{});
     PointsBord2.assign(n, PointF{});
+}
+
+void AllouerTampons(PointF depart) {
+    AllouerPoints();
+    D::AnglesTrait.assign(size_t(D::CapacitePointsTrait), 0.0f);
+    D::LongueursTrait.assign(size_t(D::CapacitePointsTrait), 0.0f);
     D::PointsTrait[0] = PointsContour[0] = PointsBord2[0] = depart;
 }
 
@@ -624,12 +627,11 @@ bool ChoisirCote(double phi) {
     return bascule;
 }
 
+// A side flip: the next piece's points start at 0, its segments behind the
+// kept ones (over their spare records).
 void NouveauMorceau() {
     D::IndexDernierPoint = 0;
-    const size_t n = size_t(D::CapacitePointsTrait);
-    D::PointsTrait.assign(n, PointF{});
-    PointsContour.assign(n, PointF{});
-    PointsBord2.assign(n, PointF{});
+    AllouerPoints();
     DebutMorceau1 = int32_t(SegmentsCumules1.size()) - 1;
     DebutMorceau2 = int32_t(SegmentsCumules2.size()) - 1;
 }
@@ -640,7 +642,8 @@ void CalculerBords(int32_t n) {
     const float W = D::EpaisseurCalligraphie, S = D::LongueursTrait[size_t(n)];
     for (int32_t i = 0; i <= n; ++i) {
         const size_t k = size_t(i);
-        const float h = i > n - 2 ? 0.0f : calligraphy_nibs::DemiLargeur(D::ModeCalligraphie, W, D::LongueursTrait[k], S);
+        const float h =
+            i > n - 2 ? 0.0f : calligraphy_nibs::DemiLargeur(D::ModeCalligraphie, W, D::LongueursTrait[k], S);
         const double a = D::AnglesTrait[k];
         const PointF p = D::PointsTrait[k];
         PointsContour[k] = {float(p.X + double(h) * std::sin(a)), float(p.Y + double(h) * std::cos(a))};
@@ -701,7 +704,8 @@ void TracerCalligraphie(float X, float Y) {
     D::AnglesTrait[k] = float(theta);
     if (n > 0) {
         const PointF avant = D::PointsTrait[k - 1];
-        D::LongueursTrait[k] = float(D::LongueursTrait[k - 1] + std::hypot(double(point.X) - avant.X, double(point.Y) - avant.Y));
+        const double pas = std::hypot(double(point.X) - avant.X, double(point.Y) - avant.Y);
+        D::LongueursTrait[k] = float(D::LongueursTrait[k - 1] + pas);
     }
     D::DernierPointX = point.X;
     D::DernierPointY = point.Y;
@@ -783,14 +787,11 @@ bool TerminerCalligraphie() {
         return false;
     }
     D::TraitNouvelObjet = vb::False;
-    ObjetDessin* objet = ObjetDuTrait();
-    if (objet) {
+    if (ObjetDessin* objet = ObjetDuTrait()) {
         objet->Utilise = vb::True;
         objet->AvecBordure = D::AvecBordure;
         main_window::ReCalculAllCadres();
-    }
-    // The fill brush is the shape's own, whichever object is current.
-    if ((objet = ObjetDuTrait())) {
+        // The fill brush is the shape's own, whichever object is current.
         const int32_t courant = D::ObjetCourant;
         D::ObjetCourant = D::DernierObjetCree;
         mod_Fill::CreerBrushRemplissage();

@@ -39,11 +39,10 @@ QPixmap ImagePlume(int nib) {
         chemin.addRoundedRect(QRectF(x0, milieu - W / 2, x1 - x0, W), W / 2, W / 2);
     } else {
         const int pas = 24;
+        auto h = [&](int i) { return calligraphy_nibs::DemiLargeur(nib, float(W), float(i), float(pas)); };
         QPolygonF bord;
-        for (int i = 0; i <= pas; ++i)
-            bord << QPointF(x0 + (x1 - x0) * i / pas, milieu - calligraphy_nibs::DemiLargeur(nib, float(W), float(i), float(pas)));
-        for (int i = pas; i >= 0; --i)
-            bord << QPointF(x0 + (x1 - x0) * i / pas, milieu + calligraphy_nibs::DemiLargeur(nib, float(W), float(i), float(pas)));
+        for (int i = 0; i <= pas; ++i) bord << QPointF(x0 + (x1 - x0) * i / pas, milieu - h(i));
+        for (int i = pas; i >= 0; --i) bord << QPointF(x0 + (x1 - x0) * i / pas, milieu + h(i));
         chemin.addPolygon(bord);
     }
     p.fillPath(chemin, Qt::black);
@@ -91,7 +90,8 @@ void frm_Controles::CreerPlumes() {
         rangee->setSpacing(1);
         this->*v.selection = selection;
         for (int i = 0; i < 9; ++i) {
-            QToolButton* image = BoutonPlume(selection, QStringLiteral("imgCalli%1(%2)").arg(suffixe).arg(i), ImagePlume(i));
+            const QString nom = QStringLiteral("imgCalli%1(%2)").arg(suffixe).arg(i);
+            QToolButton* image = BoutonPlume(selection, nom, ImagePlume(i));
             rangee->addWidget(image);
             (this->*v.images)[size_t(i)] = image;
             const auto clic = v.clic;

@@ -319,18 +319,20 @@ TEST_F(CalligraphyTest, FlatNibSidesAndPieces) {
 TEST_F(CalligraphyTest, TheFirstFlatStepIsDegenerateAtThePressAndPressureOffMeansFullWidth) {
     Nib(1);
     D::PressionStylet = 0.25f;
-    Appuyer(50, 60);
-    Deplacer(70, 60);
+    // A press on the page's left edge: a segment starting at x = 0 is a real one.
+    Appuyer(0, 60);
+    Deplacer(20, 60);
     EXPECT_EQ(D::PressionStylet, 1);
     ASSERT_EQ(F::SegmentsCumules1.size(), 3u);
-    for (const PointF& p : F::SegmentsCumules1[1]) EXPECT_EQ(p, (PointF{50, 60}));
+    for (const PointF& p : F::SegmentsCumules1[1]) EXPECT_EQ(p, (PointF{0, 60}));
     EXPECT_TRUE(D::TraitDeplace);
+    EXPECT_EQ(Forme().Noeuds.size(), 4u) << "chord, edge 1, cap, edge 2";
     const PointF c = D::PointsTrait[1];
     EXPECT_NEAR(std::hypot(PointsContour[1].X - c.X, PointsContour[1].Y - c.Y), 20, 1e-4) << "the full half-width";
 
     // The preview leaves no clip on the canvas.
     D::GraphicsCanvas.Redimensionner(QSize(200, 200));
-    for (int k = 1; k <= 6; ++k) Deplacer(70 + 10.0f * k, 60 + 3.0f * k);
+    for (int k = 1; k <= 6; ++k) Deplacer(20 + 10.0f * k, 60 + 3.0f * k);
     EXPECT_TRUE(D::GraphicsCanvas.ClipInfini());
     D::GraphicsCanvas.Liberer();
 }
