@@ -1,8 +1,13 @@
 #include "brushes/mod_Calli_FreeHand.h"
 
+#include "brushes/calligraphy_nibs.h"
+#include "brushes/state_brushes.h"
+
 #include "canvas/input/hit_tests.h"
+#include "canvas/input/state_input.h"
 #include "canvas/mod_Tracer.h"
 #include "canvas/state_canvas.h"
+#include "canvas/state_view.h"
 #include "core/mGDIPlus.h"
 #include "core/main_window.h"
 #include "core/state_resources.h"
@@ -12,12 +17,14 @@
 #include "document/object_kinds.h"
 #include "document/page_objects.h"
 #include "document/state_editing.h"
+#include "document/state_geometry.h"
 #include "document/tool_modes.h"
 #include "i18n/mod_Caption.h"
 #include "platform/gdip_matrix.h"
 #include "platform/gdip_path.h"
 #include "platform/spin_edit.h"
 #include "ui/frm_Controles.h"
+#include "ui/mod_Fill.h"
 #include "ui/mod_Vignette.h"
 #include "ui/state_ribbon.h"
 #include "vector/mod_Bezier.h"
@@ -30,7 +37,9 @@
 #include "vector/mod_PinceauPV_SVG.h"
 #include "vector/mod_TransformationNonLineaire.h"
 
+#include <QPainterPath>
 #include <QPen>
+#include <QPolygonF>
 #include <cmath>
 
 namespace mod_Calli_FreeHand {
@@ -61,9 +70,9 @@ uint32_t Argb(uint32_t rgb, int32_t alpha) {
     return mGDIPlus::ModifierAlpha(mGDIPlus::ConvertirRGBEnARGB(rgb, 255), static_cast<uint8_t>(alpha));
 }
 
-PointF PointSouris() {
-    return {(D::SourisX - D::DecalageX) / D::Zoom, (D::SourisY - D::DecalageY) / D::Zoom};
-}
+PointF VersDocument(float X, float Y) { return {(X - D::DecalageX) / D::Zoom, (Y - D::DecalageY) / D::Zoom}; }
+
+PointF PointSouris() { return VersDocument(D::SourisX, D::SourisY); }
 
 // A spin edit of the ribbon's parameter holder read as a number; 0 or less,
 // or a text that is no number, is put back to 1 (the fitting never ends on a
@@ -185,12 +194,18 @@ void Continuer(ObjetDessin& objet) {
     SemerPoints();
 }
 
-void NouvelObjet() {
+// The stroke's record: the last one when it is free, else a new one
+// appended; either way DernierObjetCree.
+ObjetDessin& PrendreDernierObjet() {
     D::DernierObjetCree = static_cast<int32_t>(D::Objets.size()) - 1;
     const ObjetDessin* dernier = page_objects::ObjetDeLaPage(D::DernierObjetCree);
     if (!dernier || Vrai(dernier->Utilise)) mod_Bezier::AjouterObjetVide();
-    SemerPoints();
-    ObjetDessin& objet = D::Objets[size_t(D::DernierObjetCree)];
+    return D::Objets[size_t(D::DernierObjetCree)];
+}
+
+// An empty stroke shape named by caption `nom`, in the current layer, with
+// the current opacity, border width and colours (the opacity as their alpha).
+void PreparerObjetTrait(ObjetDessin& objet, int nom) {
     objet.Noeuds.assign(1, NoeudChemin{});
     objet.Runs.assign(1, RunTexte{});
     objet.Lignes.assign(1, LigneTexte{});
@@ -198,20 +213,26 @@ void NouvelObjet() {
     mod_Tableau::ReinitialiserCellules(objet);
     objet.Visible = vb::True;
     objet.Verrouille = vb::False;
-    if (const auto nom = mod_Caption::TryCaption(CaptionMainLevee)) objet.Nom = *nom;
+    if (const auto texte = mod_Caption::TryCaption(nom)) objet.Nom = *texte;
     mod_Vignette::AjouterObjetAuCalque(D::DernierObjetCree);
     objet.Opacite = int16_t(D::Opacite);
-    objet.AvecBordure = vb::True;
     objet.TypeObjet = object_kinds::GenreRectangle;
-    objet.TypeRemplissage = SansRemplissage;
     objet.EpaisseurBordure = D::EpaisseurBordure;
+    objet.CouleursRemplissage[0] = int32_t(Argb(D::CouleurRemplissage, D::Opacite));
+    objet.CouleursRemplissage[6] = int32_t(Argb(D::CouleurFond, D::Opacite));
+    objet.CouleurBordure = int32_t(Argb(D::CouleurBordure, D::Opacite));
+}
+
+void NouvelObjet() {
+    ObjetDessin& objet = PrendreDernierObjet();
+    SemerPoints();
+    PreparerObjetTrait(objet, CaptionMainLevee);
+    objet.AvecBordure = vb::True;
+    objet.TypeRemplissage = SansRemplissage;
     D::DernierNoeud = 0;
     NoeudChemin& premier = objet.Noeuds[0];
     premier.DebutFigure = vb::True;
     premier.Debut() = premier.Controle1() = PointsContour[0];
-    objet.CouleursRemplissage[0] = int32_t(Argb(D::CouleurRemplissage, D::Opacite));
-    objet.CouleursRemplissage[6] = int32_t(Argb(D::CouleurFond, D::Opacite));
-    objet.CouleurBordure = int32_t(Argb(D::CouleurBordure, D::Opacite));
     D::TraitDeplace = vb::False;
     D::TraitNouvelObjet = vb::True;
     D::CheminAvantCoupe.reset();
@@ -420,8 +441,7 @@ void QuitterOutilDessin() {
     SegmentsContour.clear();
     mod_ApproximationBezier::PointsBord2.clear();
     mod_ApproximationBezier::SegmentsBord2.clear();
-    D::PointsTrace.clear();
-    D::PointsTrace2.clear();
+    D::PointsTrait.clear();
 }
 
 bool CouperCheminAuPoint() {
@@ -457,6 +477,335 @@ void InverserSensChemin() {
     mod_CreerPathRegionBorder::CreerPath(int16_t(j));
     mod_CreerPathRegionBorder::CreerRegion();
     main_window::Redessiner(true);
+}
+
+
+// ---- Calligraphy --------------------------------------------------------------------
+
+namespace {
+
+constexpr int CaptionCalligraphie = 854;
+// The edges' fit: handle length in percent of half the chord, and tolerance.
+constexpr double TensionCalligraphie = 70, ToleranceCalligraphie = 0.05;
+// A move shorter than this on both axes, in document pixels, is no move.
+constexpr float SeuilDeplacement = 3;
+constexpr double Pi = 3.14159265358979;
+constexpr uint8_t RemplissageEnroulement = 1;
+
+using mod_ApproximationBezier::PointsBord2;
+using mod_ApproximationBezier::SegmentsBord2;
+
+bool PlumePlate() { return D::ModeCalligraphie == 0 || D::ModeCalligraphie == 1; }
+
+bool SousLeSeuil(PointF p) {
+    return std::fabs(p.X - D::DernierPointX) < SeuilDeplacement && std::fabs(p.Y - D::DernierPointY) < SeuilDeplacement;
+}
+
+// The normal angle of the move from the last point to p, its unit vector
+// (sin, cos) on the right of the travel on the screen; horizontal moves give 0
+// or, for nibs 2 to 8 going left, pi.
+double AngleNormal(PointF p, bool versLaGauchePi) {
+    const double lx = D::DernierPointX, ly = D::DernierPointY;
+    double angle = mGDIPlus::CalculerAngle(lx - double(p.X), ly - double(p.Y));
+    if (double(p.Y) > ly || (versLaGauchePi && double(p.Y) == ly && double(p.X) < lx)) angle += Pi;
+    return angle;
+}
+
+// The edge fits of points 0 to nombre - 1; the segment counts.
+std::pair<int32_t, int32_t> AjusterBords(int32_t nombre) {
+    D::NombrePointsBords = nombre;
+    mod_ApproximationBezier::ApproximerBord1(TensionCalligraphie, ToleranceCalligraphie);
+    mod_ApproximationBezier::ApproximerBord2(TensionCalligraphie, ToleranceCalligraphie);
+    auto compte = [](const std::vector<SegmentBezier>& s) { return s.empty() ? 0 : int32_t(s.size()) - 1; };
+    return {compte(SegmentsContour), compte(SegmentsBord2)};
+}
+
+void LibererTampons() {
+    D::PointsTrait.clear();
+    D::AnglesTrait.clear();
+    D::LongueursTrait.clear();
+    PointsContour.clear();
+    PointsBord2.clear();
+    SegmentsContour.clear();
+    SegmentsBord2.clear();
+    SegmentsCumules1.clear();
+    SegmentsCumules2.clear();
+    NoeudsPoses.clear();
+}
+
+// The centre line and both edges, afresh and all zero.
+void AllouerPoints() {
+    const size_t n = size_t(D::CapacitePointsTrait);
+    D::PointsTrait.assign(n, PointF{});
+    PointsContour.assign(n, PointF{});
+    PointsBord2.assign(n, PointF{});
+}
+
+void AllouerTampons(PointF depart) {
+    AllouerPoints();
+    D::AnglesTrait.assign(size_t(D::CapacitePointsTrait), 0.0f);
+    D::LongueursTrait.assign(size_t(D::CapacitePointsTrait), 0.0f);
+    D::PointsTrait[0] = PointsContour[0] = PointsBord2[0] = depart;
+}
+
+// The shape over the cached view of the canvas: its fill alone, no outline.
+void DessinerApercuCalligraphie(const ObjetDessin& objet) {
+    auto& g = D::GraphicsCanvas;
+    g.ResetClip();
+    if (!D::VueEnCache.isNull()) g.DrawImagePixels(D::VueEnCache, QPointF(0, 0));
+    g.ScaleTransform(D::Zoom, D::Zoom, qb::MatrixOrder::Append);
+    g.TranslateTransform(D::DecalageX, D::DecalageY, qb::MatrixOrder::Append);
+    if (objet.Brosse && objet.Chemin) g.FillPath(*objet.Brosse, objet.Chemin->toQPainterPath());
+    g.ResetTransform();
+    mod_Tracer::AfficherTampon();
+    D::TraitDeplace = vb::True;
+}
+
+// The area a flat nib sweeps in one step: the capsule of radius r from a to b.
+QPainterPath Capsule(PointF a, PointF b, double r) {
+    QPainterPath chemin;
+    chemin.setFillRule(Qt::WindingFill);
+    const QPointF p(a.X, a.Y), q(b.X, b.Y);
+    chemin.addEllipse(p, r, r);
+    chemin.addEllipse(q, r, r);
+    const QPointF d = q - p;
+    const double l = std::hypot(d.x(), d.y());
+    if (l > 0) {
+        const QPointF n(-d.y() * r / l, d.x() * r / l);
+        chemin.addPolygon(QPolygonF({p + n, q + n, q - n, p - n, p + n}));
+    }
+    return chemin;
+}
+
+// The flat nib's preview: the shape over the back buffer, clipped to the
+// swept capsule once the outline has more than a point; the clip goes again
+// afterwards, so the next drawing on the canvas is not cut to it.
+void DessinerApercuPlume(const ObjetDessin& objet, const QPainterPath& capsule, int32_t N) {
+    auto& g = D::GraphicsCanvas;
+    g.ResetClip();
+    g.ScaleTransform(D::Zoom, D::Zoom, qb::MatrixOrder::Append);
+    g.TranslateTransform(D::DecalageX, D::DecalageY, qb::MatrixOrder::Append);
+    if (N > 2) g.SetClipPath(capsule, ModeClip::Remplacer);
+    if (objet.Chemin) {
+        const QPainterPath chemin = objet.Chemin->toQPainterPath();
+        if (Vrai(objet.AvecBordure)) {
+            QPen stylo(QColor::fromRgba(uint32_t(objet.CouleurBordure)));
+            stylo.setWidthF(double(D::Zoom * objet.EpaisseurBordure));
+            g.DrawPath(stylo, UniteStylo::Pixel, chemin);
+        }
+        if (objet.Brosse) g.FillPath(*objet.Brosse, chemin);
+    }
+    g.ResetTransform();
+    mod_Tracer::AfficherTampon();
+    g.ResetClip();
+}
+
+// The current piece's fitted segments into the kept lists, after the
+// records of the earlier pieces.
+void GarderSegments(std::vector<std::array<PointF, 4>>& liste, int32_t debut, const std::vector<SegmentBezier>& fit,
+                    int32_t c) {
+    liste.resize(size_t(debut + c) + 1);
+    for (int32_t i = 0; i < c; ++i) {
+        const SegmentBezier& s = fit[size_t(i)];
+        liste[size_t(debut + i)] = {Debut(s), Controle1(s), Controle2(s), Fin(s)};
+    }
+}
+
+// The flat nib's side for the move angle phi; true when it flipped so that
+// a new piece must start.
+bool ChoisirCote(double phi) {
+    const bool suit = Vrai(D::PlumeSuitTrait);
+    const double theta = D::AngleCalligraphie;
+    if (!suit && (double(float(phi)) <= theta || theta + Pi <= phi || phi == 0)) {
+        if (phi == 0) return false;
+        const bool bascule = CotePlume == 1;
+        CotePlume = -1;
+        return bascule;
+    }
+    const bool bascule = CotePlume == -1 && !suit;
+    CotePlume = 1;
+    return bascule;
+}
+
+// A side flip: the next piece's points start at 0, its segments behind the
+// kept ones (over their spare records).
+void NouveauMorceau() {
+    D::IndexDernierPoint = 0;
+    AllouerPoints();
+    DebutMorceau1 = int32_t(SegmentsCumules1.size()) - 1;
+    DebutMorceau2 = int32_t(SegmentsCumules2.size()) - 1;
+}
+
+// Nibs 2 to 8: both edges of points 0 to n from the nib's profile; the last
+// two points have no width.
+void CalculerBords(int32_t n) {
+    const float W = D::EpaisseurCalligraphie, S = D::LongueursTrait[size_t(n)];
+    for (int32_t i = 0; i <= n; ++i) {
+        const size_t k = size_t(i);
+        const float h =
+            i > n - 2 ? 0.0f : calligraphy_nibs::DemiLargeur(D::ModeCalligraphie, W, D::LongueursTrait[k], S);
+        const double a = D::AnglesTrait[k];
+        const PointF p = D::PointsTrait[k];
+        PointsContour[k] = {float(p.X + double(h) * std::sin(a)), float(p.Y + double(h) * std::cos(a))};
+        PointsBord2[k] = {float(p.X - double(h) * std::sin(a)), float(p.Y - double(h) * std::cos(a))};
+    }
+}
+
+} // namespace
+
+void DebuterCalligraphie() {
+    if (Vrai(D::ChangementVue) && !PlumePlate()) {
+        D::CalligraphieRefusee = vb::True;
+        return;
+    }
+    D::PremierDeplacement = vb::True;
+    ObjetDessin& objet = PrendreDernierObjet();
+    // The release drops this record again when no move drew the shape.
+    D::TraitNouvelObjet = vb::True;
+    D::TraitDeplace = vb::False;
+    SegmentsCumules1.assign(1, {});
+    SegmentsCumules2.assign(1, {});
+    DebutMorceau1 = 1;
+    DebutMorceau2 = 0;
+    CotePlume = 1;
+    const PointF depart = PointSouris();
+    D::DernierPointX = depart.X;
+    D::DernierPointY = depart.Y;
+    AllouerTampons(depart);
+    D::IndexDernierPoint = PlumePlate() ? 0 : -1;
+    PreparerObjetTrait(objet, CaptionCalligraphie);
+    objet.AvecBordure = vb::False;
+    objet.TypeRemplissage = RemplissageUni;
+    objet.Brosse = std::make_shared<QBrush>(QColor::fromRgba(uint32_t(objet.CouleursRemplissage[0])));
+    objet.ModeRemplissage = RemplissageEnroulement;
+}
+
+void TracerCalligraphie(float X, float Y) {
+    if (PlumePlate()) {
+        AvancerPlume(X, Y);
+        return;
+    }
+    if (Vrai(D::CalligraphieRefusee) || D::PointsTrait.empty()) return;
+    if (!Vrai(D::Option6510)) D::PressionStylet = 1;
+    if (D::TraineCalligraphie < 2) D::TraineCalligraphie = 2;
+    const double L = D::TraineCalligraphie;
+    const PointF p = VersDocument(X, Y);
+    if (SousLeSeuil(p)) return;
+    // A full stroke keeps its shape: the buffers are never written past.
+    const int32_t n = D::IndexDernierPoint + 1;
+    if (n >= D::CapacitePointsTrait) return;
+    const double theta = AngleNormal(p, true);
+    D::PremierDeplacement = vb::False;
+    D::IndexDernierPoint = n;
+    const double lx = D::DernierPointX, ly = D::DernierPointY;
+    const PointF point{float(lx + 2 * (p.X - lx) / L), float(ly + 2 * (p.Y - ly) / L)};
+    const size_t k = size_t(n);
+    D::PointsTrait[k] = point;
+    D::AnglesTrait[k] = float(theta);
+    if (n > 0) {
+        const PointF avant = D::PointsTrait[k - 1];
+        const double pas = std::hypot(double(point.X) - avant.X, double(point.Y) - avant.Y);
+        D::LongueursTrait[k] = float(D::LongueursTrait[k - 1] + pas);
+    }
+    D::DernierPointX = point.X;
+    D::DernierPointY = point.Y;
+    CalculerBords(n);
+    const auto [k1, k2] = AjusterBords(n);
+    // While the second edge fits in one segment the last outline stays.
+    if (k1 < 1 || k2 < 2) return;
+    ObjetDessin* objet = ObjetDuTrait();
+    if (!objet) return;
+    const int32_t N1 = k1 - 1, M = N1 + k2;
+    objet->Noeuds = calligraphy_nibs::DisposerNoeuds(SegmentsContour, k1, SegmentsBord2, k2);
+    calligraphy_nibs::FaconnerExtremites(D::ModeCalligraphie, objet->Noeuds, N1, M, D::AnglesTrait, n);
+    NoeudsPoses.assign(objet->Noeuds.size(), true);
+    objet->Noeuds.front().DebutFigure = vb::True;
+    objet->Ferme = vb::True;
+    mod_CreerPathRegionBorder::CreerPath(int16_t(D::DernierObjetCree));
+    DessinerApercuCalligraphie(*objet);
+}
+
+void AvancerPlume(float x, float y) {
+    if (D::PointsTrait.empty()) return;
+    if (!Vrai(D::Option6510)) D::PressionStylet = 1;
+    const float w = D::EpaisseurCalligraphie;
+    const double r = vb::CLng(double(w) + 40);
+    if (D::TraineCalligraphie < 1) D::TraineCalligraphie = 1;
+    if (Vrai(D::PlumeSuitTrait) && D::TraineCalligraphie == 1) D::TraineCalligraphie = 2;
+    const PointF P = VersDocument(x, y);
+    if (SousLeSeuil(P)) return;
+    const PointF depart{D::DernierPointX, D::DernierPointY};
+    const double phi = AngleNormal(P, false);
+    const bool bascule = ChoisirCote(phi);
+    const bool restart = bascule && D::IndexDernierPoint + 1 > 1 && !Vrai(D::PremierDeplacement);
+    // A full piece keeps its shape: the buffers are never written past.
+    if (!restart && D::IndexDernierPoint + 1 >= D::CapacitePointsTrait) return;
+    if (restart) {
+        NouveauMorceau();
+    } else {
+        D::PremierDeplacement = vb::False;
+        ++D::IndexDernierPoint;
+    }
+    const int32_t k = D::IndexDernierPoint;
+    const double L = D::TraineCalligraphie;
+    const PointF centre{float(depart.X + (P.X - depart.X) / L), float(depart.Y + (P.Y - depart.Y) / L)};
+    D::PointsTrait[size_t(k)] = centre;
+    const QPainterPath capsule = Capsule(depart, P, r);
+    D::DernierPointX = centre.X;
+    D::DernierPointY = centre.Y;
+    const double beta = Vrai(D::PlumeSuitTrait) ? phi + Pi / 2 - CotePlume * Pi / 2
+                                                : double(D::AngleCalligraphie) - CotePlume * Pi / 2;
+    const double longueur = double(D::PressionStylet) * w;
+    const PointF o{float(longueur * std::sin(beta)), float(longueur * std::cos(beta))};
+    PointsContour[size_t(k)] = {centre.X + o.X, centre.Y + o.Y};
+    PointsBord2[size_t(k)] = {centre.X - o.X, centre.Y - o.Y};
+    const auto [c1, c2] = AjusterBords(k);
+    if (c2 == 0) return;
+    ObjetDessin* objet = ObjetDuTrait();
+    if (!objet) return;
+    GarderSegments(SegmentsCumules1, DebutMorceau1, SegmentsContour, c1);
+    GarderSegments(SegmentsCumules2, DebutMorceau2, SegmentsBord2, c2);
+    const int32_t A = DebutMorceau1 + c1, B = DebutMorceau2 + c2;
+    const int32_t N = std::max<int32_t>(0, int16_t(A + B));
+    objet->Noeuds = calligraphy_nibs::ContourPlume(SegmentsCumules1, A, SegmentsCumules2, B, NoeudsPoses);
+    objet->Ferme = vb::True;
+    mod_CreerPathRegionBorder::CreerPath(int16_t(D::DernierObjetCree));
+    DessinerApercuPlume(*objet, capsule, N);
+    D::TraitDeplace = vb::True;
+}
+
+bool TerminerCalligraphie() {
+    if (Vrai(D::CalligraphieRefusee)) {
+        // The press started nothing: its moves were ignored too.
+        D::CalligraphieRefusee = vb::False;
+        return false;
+    }
+    if (!Vrai(D::TraitDeplace) && Vrai(D::TraitNouvelObjet)) {
+        mod_Bezier::SupprimerDernierObjet();
+        D::TraitNouvelObjet = vb::False;
+        LibererTampons();
+        return false;
+    }
+    D::TraitNouvelObjet = vb::False;
+    if (ObjetDessin* objet = ObjetDuTrait()) {
+        objet->Utilise = vb::True;
+        objet->AvecBordure = D::AvecBordure;
+        main_window::ReCalculAllCadres();
+        // The fill brush is the shape's own, whichever object is current.
+        const int32_t courant = D::ObjetCourant;
+        D::ObjetCourant = D::DernierObjetCree;
+        mod_Fill::CreerBrushRemplissage();
+        D::ObjetCourant = courant;
+        PlacerPointsDegrade(*objet);
+        calligraphy_nibs::RetirerNoeudsMilieu(objet->Noeuds, NoeudsPoses);
+        mod_CreerPathRegionBorder::CreerPath(int16_t(D::DernierObjetCree));
+    }
+    mod_CreerPathRegionBorder::CreerRegion();
+    LibererTampons();
+    mod_Combine::CombinerFormes();
+    main_window::Redessiner(true);
+    // The undo snapshot is the release's own, taken once after this returns.
+    return true;
 }
 
 } // namespace mod_Calli_FreeHand

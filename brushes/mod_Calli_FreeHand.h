@@ -2,12 +2,16 @@
 // Bezier nodes while it is drawn, starting a new path object or continuing a
 // path from its first node, its last node or a cut point; the entry and exit
 // steps of the freehand and pen tools; cutting and reversing a path.
+// The calligraphic stroke (tool mode 9): a drag becomes one closed, filled
+// shape, swept by a flat nib (nibs 0 and 1) or drawn with the width profile
+// of a profiled nib (2 to 8).
 #ifndef BRUSHES_MOD_CALLI_FREEHAND_H
 #define BRUSHES_MOD_CALLI_FREEHAND_H
 
 #include "document/ObjetDessin.h"
 #include "platform/vb_numbers.h"
 
+#include <array>
 #include <vector>
 
 namespace mod_Declaration {
@@ -54,6 +58,27 @@ void QuitterOutilDessin();
 bool CouperCheminAuPoint();
 // Reverses the direction of the path IndexSurvol; the drawing stays the same.
 void InverserSensChemin();
+
+// The flat nibs' edge segments, piece after piece (a side flip of nib 0
+// starts a new piece; the earlier pieces stay as they were): records of the
+// first list from 1, of the second from 0, each list with one spare record
+// at its end. The current piece starts at DebutMorceau1 and DebutMorceau2.
+// The side of the nib offset, +1 or -1. Which nodes of the shape the last
+// move wrote (the release's clean-up reads it).
+inline std::vector<std::array<PointF, 4>> SegmentsCumules1, SegmentsCumules2;
+inline int32_t DebutMorceau1 = 1, DebutMorceau2 = 0;
+inline float CotePlume = 1;
+inline std::vector<bool> NoeudsPoses;
+
+// The press in tool mode 9 (the canvas has stored SourisX and SourisY).
+void DebuterCalligraphie();
+// A move with the button held, X and Y in canvas pixels: nibs 0 and 1 go to
+// AvancerPlume, nibs 2 to 8 refit the whole stroke with their profile.
+void TracerCalligraphie(float X, float Y);
+void AvancerPlume(float x, float y);
+// The release. False when nothing of the page changed (a refused press, or a
+// click without a move, whose new object is dropped): no undo step then.
+bool TerminerCalligraphie();
 
 } // namespace mod_Calli_FreeHand
 

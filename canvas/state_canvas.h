@@ -129,15 +129,25 @@ inline vb::Bool16 Rendu3DEnCours = vb::False;
 inline vb::Bool16 ToucheMajuscule = vb::False;
 inline PathHandle CheminFormeOutil;
 inline int32_t CompteurAideForme = 0;
-// Calligraphy (its nib angle is AngleCalligraphie of brushes/state_brushes.h):
-// the nib turns with the stroke direction (nib 1 chosen), the stroke's last
-// accepted point (document units; the freehand stroke's too), the two edge
-// point lists and the
-// index of their last point.
+// Calligraphy (its nib angle is AngleCalligraphie of brushes/state_brushes.h,
+// its nib ModeCalligraphie of canvas/state_view.h): the nib turns with the
+// stroke direction (nib 1 chosen), the stroke's last accepted point
+// (document units; the freehand stroke's too).
+// The stroke from its press to its release, in document units. Its edges
+// are mod_ApproximationBezier::PointsContour (the first) and PointsBord2,
+// fitted into SegmentsContour and SegmentsBord2, with one point per
+// centre-line point; TraitDeplace tells that a move drew the shape. The press
+// was refused (a view change waits for its redraw, nibs 2 to 8): the moves
+// and the release ignore the stroke. The centre-line points, their normal
+// angles and lengths from the start (nibs 2 to 8), the index of the last
+// point; every list holds CapacitePointsTrait points.
 inline vb::Bool16 PlumeSuitTrait = vb::False;
 inline float DernierPointX = 0, DernierPointY = 0;
-inline std::vector<PointF> PointsTrace, PointsTrace2;
-inline int32_t IndexPointTrace = 0;
+inline constexpr int32_t CapacitePointsTrait = 10001;
+inline vb::Bool16 CalligraphieRefusee = vb::False;
+inline std::vector<PointF> PointsTrait;
+inline std::vector<float> AnglesTrait, LongueursTrait;
+inline int32_t IndexDernierPoint = 0;
 // A text-flow handle of the current text object is dragged: its start
 // handle (kind 16) or its end handle (kind 17).
 inline vb::Bool16 GlisserFlotDebut = vb::False;

@@ -49,7 +49,8 @@ inline vb::Bool16 FocusListePolices = vb::False;
 inline vb::Bool16 CanevasActif = vb::False;
 // Picture-mode state that picks the quick redraw of a view change.
 inline vb::Bool16 TextureImageAJour = vb::False;
-inline int32_t TypeCalligraphie = 0;
+// The calligraphy nib, 0 to 8: the nib picture last clicked on the ribbon.
+inline int32_t ModeCalligraphie = 0;
 inline vb::Bool16 MasquePresent = vb::False;
 inline vb::Bool16 EditionFusion = vb::False;
 inline vb::Bool16 ApercuMotif = vb::False;

@@ -1,6 +1,7 @@
 #include "document/mod_CouperCopierColler.h"
 
 #include "canvas/mod_Tracer.h"
+#include "canvas/state_view.h"
 #include "core/state_resources.h"
 #include "document/ObjetDessin.h"
 #include "document/mod_UndoRedoTexte.h"
@@ -138,7 +139,7 @@ void Rafraichir(bool chercherPagination) {
 } // namespace
 
 void SupprimerSelection(bool forcer) {
-    if (!forcer && d::ModeOutil == OutilCalligraphie && d::CalligraphieCourante != 0 && d::CalligraphieCourante != 1) {
+    if (!forcer && d::ModeOutil == OutilCalligraphie && d::ModeCalligraphie != 0 && d::ModeCalligraphie != 1) {
         mod_PinceauPV_Forme::AnnulerObjetPV();
         return;
     }

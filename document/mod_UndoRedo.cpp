@@ -341,7 +341,7 @@ bool CommandePossible(bool retablir) {
     case OutilGlyphe:
     case OutilTransformation: return false;
     case OutilCalligraphie:
-        return (D::TypeCalligraphie == 0 || D::TypeCalligraphie == 1) &&
+        return (D::ModeCalligraphie == 0 || D::ModeCalligraphie == 1) &&
                drapeau(D::AnnulerPossible, D::RetablirPossible);
     case OutilTexte: return drapeau(D::AnnulerTextePossible, D::RetablirTextePossible);
     case OutilRetouche: {

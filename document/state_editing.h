@@ -40,7 +40,6 @@ inline vb::Bool16 SelPlusieursLignes = vb::False, SelPlusieursColonnes = vb::Fal
 inline vb::Bool16 ActualisationTableau = vb::False;
 inline int32_t NombreImages = 0;
 inline vb::Bool16 PaginationEnEdition = vb::False;
-inline int32_t CalligraphieCourante = 0;
 // Layers: the current layer, one flag per layer (upper bound = layer count),
 // the rows of the layers panel.
 inline int32_t CalqueCourant = 1;

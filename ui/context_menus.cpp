@@ -193,7 +193,7 @@ std::optional<Menu> Construire(const Libelle& libelle) {
     }
     case OutilCalligraphie: {
         Niveau n(libelle);
-        if (D::TypeCalligraphie == 0 || D::TypeCalligraphie == 1) n.Cmds({1101, 1102});
+        if (D::ModeCalligraphie == 0 || D::ModeCalligraphie == 1) n.Cmds({1101, 1102});
         n.Groupe().Cmd(1107);
         return Menu{n.Entrees(), false};
     }

@@ -225,7 +225,7 @@ void frmColorPicker::FinChoix(int16_t Button) {
     GlisserBarre = false;
     InvaliderSelecteur();
     mod_Tracer::Redessiner(false);
-    if (D::ModeOutil == OutilCalligraphie && D::CalligraphieCourante != 0 && D::CalligraphieCourante != 1)
+    if (D::ModeOutil == OutilCalligraphie && D::ModeCalligraphie != 0 && D::ModeCalligraphie != 1)
         mod_Tracer::Redessiner(true);
     mod_Curseur::CreerBitmapCurseur();
     if (D::ModeOutil == OutilRetouche) {

@@ -139,6 +139,7 @@ void frm_Controles::CreerControles() {
     CreerSlidersOutils();
     CreerSpins();
     CreerEtoiles();
+    CreerPlumes();
     cmdFermerEdition = new QPushButton(QStringLiteral("Fermer l'édition des formes"), this);
     cmdFermerEdition->setObjectName(QStringLiteral("cmdFermerEdition"));
     connect(cmdFermerEdition, &QPushButton::clicked, this, [this] { cmdFermerEdition_Click(); });

@@ -18,9 +18,13 @@
 #include <cstdint>
 #include <functional>
 
+#include <array>
+
 class MTConnector;
+class QFrame;
 class QLineEdit;
 class QPushButton;
+class QToolButton;
 
 namespace qb {
 class Slider;
@@ -219,6 +223,20 @@ public:
     QWidget* cnrCalliEpaisseur = nullptr;      // 6301
     QWidget* cnrWonH = nullptr;                // 40068
     QWidget* cnrLineSpace = nullptr;           // 1621
+    QWidget* cnrCalli = nullptr;               // 6501
+    QWidget* cnrCalli15 = nullptr;             // 6501 (ribbon of 15 twips per pixel)
+
+    // The calligraphy nib pickers of the two ribbon variants: the button
+    // showing the chosen nib opens the row of the nine nib pictures.
+    QToolButton* imgCalliSelected = nullptr;
+    QToolButton* imgCalliSelected15 = nullptr;
+    QFrame* cnrCalliSelection = nullptr;
+    QFrame* cnrCalliSelection15 = nullptr;
+    std::array<QToolButton*, 9> imgCalli{};
+    std::array<QToolButton*, 9> imgCalli15{};
+    // A nib picture clicked (index 0 to 8): the nib of the calligraphy tool.
+    void imgCalli_Click(int index);
+    void imgCalli15_Click(int index);
 
     // Lent to the shape library to end shape editing on the canvas.
     QPushButton* cmdFermerEdition = nullptr;
@@ -273,6 +291,8 @@ private:
     void CreerSlidersOutils();
     void CreerSpins();
     void CreerEtoiles();
+    void CreerPlumes();
+    void ChoisirPlume(int index, QToolButton* choisie, QFrame* selection, const std::array<QToolButton*, 9>& images);
     void InitialiserTimers();
     void Form_Load();
 };

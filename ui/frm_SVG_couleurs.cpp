@@ -293,7 +293,7 @@ void frm_SVG::RouterCouleur(uint32_t couleur, int16_t Button, int16_t Shift, Ban
     if (bande == BandeCouleur::Palette && (mode == OutilTexte || mode == OutilTableau)) return;
 
     mod_Tracer::Redessiner(false);
-    if (mode == OutilCalligraphie && D::CalligraphieCourante != 0 && D::CalligraphieCourante != 1)
+    if (mode == OutilCalligraphie && D::ModeCalligraphie != 0 && D::ModeCalligraphie != 1)
         mod_Tracer::Redessiner(true);
     const bool enveloppe = D::GenreEnveloppe != 0;
     if (bande == BandeCouleur::Palette ? mode == OutilMainLevee

@@ -100,7 +100,7 @@ void mScroll_Scroll(VueCanevas& vue, int bar) {
     case OutilMainLevee:
     case OutilCalligraphie:
         main_window::Redessiner(false);
-        if (D::ModeOutil == OutilMainLevee || (D::TypeCalligraphie != 0 && D::TypeCalligraphie != 1))
+        if (D::ModeOutil == OutilMainLevee || (D::ModeCalligraphie != 0 && D::ModeCalligraphie != 1))
             zoom::ReArmerZoomDiffere(vue);
         break;
     case OutilTexte:

@@ -57,7 +57,7 @@ bool ReArmerApresZoom() {
     case OutilTexte:
     case OutilTableau:
     case OutilTransformation: return true;
-    case OutilCalligraphie: return D::TypeCalligraphie != 0 && D::TypeCalligraphie != 1;
+    case OutilCalligraphie: return D::ModeCalligraphie != 0 && D::ModeCalligraphie != 1;
     case OutilRetouche: return SousModeDiffere();
     default: return false;
     }

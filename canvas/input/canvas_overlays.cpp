@@ -6,6 +6,7 @@
 #include "canvas/state_canvas.h"
 #include "core/mGDIPlus.h"
 #include "core/state_resources.h"
+#include "document/mod_ApproximationBezier.h"
 #include "document/mod_Matrice.h"
 #include "document/state_editing.h"
 #include "document/tool_modes.h"
@@ -240,11 +241,13 @@ void DessinerPlumeElastique() {
     auto& g = D::GraphicsCanvas;
     const QPen stylo = StyloTrait(*objet, 0xFFFF9600);
     g.DrawLine(stylo, UniteStylo::Pixel, e1, e2);
-    const int32_t k = D::IndexPointTrace;
-    if (k >= 0 && k < static_cast<int32_t>(D::PointsTrace.size()))
-        g.DrawLine(stylo, UniteStylo::Pixel, QPointF(D::PointsTrace[size_t(k)].X, D::PointsTrace[size_t(k)].Y), e1);
-    if (k >= 0 && k < static_cast<int32_t>(D::PointsTrace2.size()))
-        g.DrawLine(stylo, UniteStylo::Pixel, e2, QPointF(D::PointsTrace2[size_t(k)].X, D::PointsTrace2[size_t(k)].Y));
+    const int32_t k = D::IndexDernierPoint;
+    const std::vector<PointF>& bord1 = mod_ApproximationBezier::PointsContour;
+    const std::vector<PointF>& bord2 = mod_ApproximationBezier::PointsBord2;
+    if (k >= 0 && k < static_cast<int32_t>(bord1.size()))
+        g.DrawLine(stylo, UniteStylo::Pixel, QPointF(bord1[size_t(k)].X, bord1[size_t(k)].Y), e1);
+    if (k >= 0 && k < static_cast<int32_t>(bord2.size()))
+        g.DrawLine(stylo, UniteStylo::Pixel, e2, QPointF(bord2[size_t(k)].X, bord2[size_t(k)].Y));
 }
 
 } // namespace mod_Tracer

@@ -188,6 +188,7 @@ void frm_SVG::picDraw_MouseDown(int16_t Button, int16_t Shift, float X, float Y)
         // A vector-brush result still shown takes the press on its handles.
         if (!(hit_tests::PinceauVectorielActif() && Vrai(D::PVEnAttente))) mod_Calli_FreeHand::DebuterMainLevee();
         break;
+    case OutilCalligraphie: mod_Calli_FreeHand::DebuterCalligraphie(); break;
     default:
         // Strokes, the pen and texts start with their tools.
         if (D::ModeOutil > OutilRetouche) return;
@@ -441,6 +442,7 @@ void frm_SVG::MoveRegion(float& X, float& Y, int16_t Shift) {
         else
             mod_Texte::GlisserSelectionTexte(X, Y);
         return;
+    case OutilCalligraphie: mod_Calli_FreeHand::TracerCalligraphie(X, Y); return;
     default:
         // Strokes, the pen, texts, tables, envelopes and shadows drag with
         // their tools.
@@ -1115,7 +1117,12 @@ frm_SVG::FinMode frm_SVG::FinOutil(int16_t Button, int16_t Shift, float X, float
             D::Occupe = false;
             return FinMode::Arret;
         }
-        QB_NOT_BUILT(); // mod_Calli_FreeHand::TerminerCalligraphie
+        if (!mod_Calli_FreeHand::TerminerCalligraphie()) {
+            // A refused press or a click without a move: no undo step.
+            D::SourisEnfoncee = D::TraitCommence = vb::False;
+            D::Occupe = false;
+            return FinMode::Arret;
+        }
         break;
     case OutilBezier:
         // mod_Bezier::RelacherNoeud releases the node; when it answers True

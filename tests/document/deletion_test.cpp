@@ -1,3 +1,4 @@
+#include "canvas/state_view.h"
 #include "core/state_resources.h"
 #include "document/ObjetDessin.h"
 #include "document/mod_CouperCopierColler.h"
@@ -34,7 +35,7 @@ protected:
     void SetUp() override {
         d::ModeOutil = 0;
         d::MultiSelection = vb::False;
-        d::CalligraphieCourante = 0;
+        d::ModeCalligraphie = 0;
         d::NombreImages = 0;
         d::PaginationEnEdition = vb::False;
         d::LTWHOuvert = vb::False;

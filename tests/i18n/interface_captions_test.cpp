@@ -124,7 +124,7 @@ class EtatOutil {
 public:
     EtatOutil()
         : mode_(D::ModeOutil), sous_(D::SousModeOutil), courant_(D::ObjetCourant), objets_(D::Objets),
-          multi_(D::MultiSelection), calligraphie_(D::TypeCalligraphie), detourage_(D::ModeDetourage),
+          multi_(D::MultiSelection), calligraphie_(D::ModeCalligraphie), detourage_(D::ModeDetourage),
           masque_(D::FiltreMasqueOuvert), cellules_(D::MultiCellules) {}
     ~EtatOutil() {
         D::ModeOutil = mode_;
@@ -132,7 +132,7 @@ public:
         D::ObjetCourant = courant_;
         D::Objets = objets_;
         D::MultiSelection = multi_;
-        D::TypeCalligraphie = calligraphie_;
+        D::ModeCalligraphie = calligraphie_;
         D::ModeDetourage = detourage_;
         D::FiltreMasqueOuvert = masque_;
         D::MultiCellules = cellules_;
@@ -159,7 +159,7 @@ void CollecterMenus(const frm_SVG& fenetre, Collecte& c) {
         return trouve ? std::optional<QString>(caption) : std::nullopt;
     };
     D::MultiSelection = D::FiltreMasqueOuvert = D::MultiCellules = vb::False;
-    D::TypeCalligraphie = 0;
+    D::ModeCalligraphie = 0;
     D::ModeDetourage = 2;
     D::Objets.resize(2);
     D::ObjetCourant = 1;

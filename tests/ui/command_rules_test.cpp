@@ -39,7 +39,7 @@ void EtatDeDepart() {
     D::VisionneusePDFOuverte = vb::False;
     D::PagePDFCourante = D::NombrePagesPDF = 0;
     D::PagesPDFSelection.assign(1, vb::False);
-    D::TypeOmbre = D::TailleMaxImage = D::TypeCalligraphie = 0;
+    D::TypeOmbre = D::TailleMaxImage = D::ModeCalligraphie = 0;
     D::AnnulerPossible = D::RetablirPossible = D::AnnulerTextePossible = D::RetablirTextePossible = vb::False;
     D::AnnulerImagePossible = D::RetablirImagePossible = D::AnnulerPinceauPossible = D::RetablirPinceauPossible = vb::False;
     D::ApercuMotif = D::MasquePresent = D::FiltreMasqueOuvert = D::MasqueVisible = vb::False;
@@ -155,8 +155,8 @@ TEST(CommandRulesTest, UndoAndRedoFollowTheStoreOfTheMode) {
         {"drawing, cannot redo", [] { D::AnnulerPossible = T; }, 1102, 1, 0, _},
         {"publication view", [] { D::ModeOutil = 19; D::AnnulerPossible = T; }, 1101, 0, 1, _},
         {"PDF shown", [] { PDF(1, 2); D::AnnulerPossible = T; }, 1102, 0, 0, _},
-        {"calligraphy pen 2", [] { D::ModeOutil = 9; D::TypeCalligraphie = 2; D::AnnulerPossible = T; }, 1101, 1, 0, _},
-        {"calligraphy pen 1", [] { D::ModeOutil = 9; D::TypeCalligraphie = 1; D::AnnulerPossible = T; }, 1101, 1, 1, _},
+        {"calligraphy pen 2", [] { D::ModeOutil = 9; D::ModeCalligraphie = 2; D::AnnulerPossible = T; }, 1101, 1, 0, _},
+        {"calligraphy pen 1", [] { D::ModeOutil = 9; D::ModeCalligraphie = 1; D::AnnulerPossible = T; }, 1101, 1, 1, _},
         {"text store", [] { D::ModeOutil = 11; D::RetablirTextePossible = T; }, 1102, 1, 1, _},
         {"brush store only", [] { Retouche(1); D::AnnulerImagePossible = T; }, 1101, 1, 0, _},
         {"brush store", [] { Retouche(1); D::AnnulerPinceauPossible = T; }, 1101, 1, 1, _},

@@ -300,7 +300,7 @@ protected:
     }
     void TearDown() override {
         SousModeOutil = 0;
-        TypeCalligraphie = 0;
+        ModeCalligraphie = 0;
         AnnulerPossible = RetablirPossible = AnnulerTextePossible = RetablirTextePossible = vb::False;
         AnnulerImagePossible = RetablirImagePossible = AnnulerPinceauPossible = RetablirPinceauPossible = vb::False;
         EditCommandsTest::TearDown();

@@ -501,16 +501,14 @@ TEST_F(FreehandTest, EnteringResetsTheVectorBrushAndLeavingEmptiesTheStrokeBuffe
     A::SegmentsContour.assign(2, SegmentBezier{});
     A::PointsBord2.assign(3, PointF{});
     A::SegmentsBord2.assign(2, SegmentBezier{});
-    D::PointsTrace.assign(3, PointF{});
-    D::PointsTrace2.assign(3, PointF{});
+    D::PointsTrait.assign(3, PointF{});
     F::QuitterOutilDessin();
     EXPECT_TRUE(A::PointsGuide.empty());
     EXPECT_TRUE(PointsContour.empty());
     EXPECT_TRUE(A::SegmentsContour.empty());
     EXPECT_TRUE(A::PointsBord2.empty());
     EXPECT_TRUE(A::SegmentsBord2.empty());
-    EXPECT_TRUE(D::PointsTrace.empty());
-    EXPECT_TRUE(D::PointsTrace2.empty());
+    EXPECT_TRUE(D::PointsTrait.empty());
     EXPECT_EQ(A::SegmentsGuide.size(), 2u) << "the guide's segments stay";
 }
 
