@@ -19,6 +19,7 @@
 #include "document/edit_commands.h"
 #include "document/file_commands.h"
 #include "document/object_commands.h"
+#include "document/state_clipboard.h"
 #include "document/state_project.h"
 #include "document/state_retouche.h"
 #include "document/state_transformation.h"
@@ -434,8 +435,15 @@ TEST_F(SecondHalfRowsTest, PixelSubModesMotifAndMaskTextures) {
              TextureRepetee = vb::False;
          },
          {"mod_Mask::ChargerImageMasque"}, [] { EXPECT_EQ(TextureRepetee, vb::True); }},
-        {"3923 with a loaded texture only makes the mask again", 3923, [] { MaskTexture = QBrush(Qt::red); },
-         {"mod_Mask::RecreerMasque"}, [] { EXPECT_EQ(TextureRepetee, vb::False); }},
+        {"3923 with a loaded texture only makes the mask again", 3923,
+         [] {
+             MaskTexture = QBrush(Qt::red);
+             ImageLargeur = ImageHauteur = 2;
+         },
+         {}, [] {
+             EXPECT_EQ(TextureRepetee, vb::False);
+             EXPECT_FALSE(MaskImage.isNull()) << "the mask made again";
+         }},
         {"3924 on a blend layer does not refresh the overlay", 3924,
          [] {
              SousModeOutil = 2;
@@ -443,9 +451,14 @@ TEST_F(SecondHalfRowsTest, PixelSubModesMotifAndMaskTextures) {
              EditionFusion = vb::True;
              FusionTexture = QBrush(Qt::red);
          },
-         {"mod_Fusion::RecreerCalque"}, nullptr},
+         {"DessinerFusion"}, [] { EXPECT_FALSE(FusionImage.isNull()) << "the layer made again"; }},
         {"3924 on a mask refreshes it", 3924, [] { EditionFusion = vb::False; },
-         {"mod_Mask::RecreerMasque"}, [] { MaskTexture = QBrush(); }},
+         {}, [] {
+             EXPECT_FALSE(MaskImage.isNull()) << "the mask made again";
+             MaskTexture = QBrush();
+             MaskImage = FusionImage = QImage();
+             ImageLargeur = ImageHauteur = 0;
+         }},
         {"3912 in text mode only toggles the option", 3912,
          [] {
              ModeOutil = 11;
@@ -482,7 +495,7 @@ TEST_F(SecondHalfRowsTest, SelectionFillAndOutlineColour) {
              MasquePresent = MasqueVisible = vb::True;
              SousModeOutil = 2;
          },
-         {"frm_SVG.ModifierTitreRemplissageMode", "mod_Mask::LibererMasque"},
+         {"frm_SVG.ModifierTitreRemplissageMode"},
          [] {
              EXPECT_EQ(MasquePresent | MasqueVisible, vb::False);
              EXPECT_EQ(ModeRemplissage, 0);
@@ -493,18 +506,19 @@ TEST_F(SecondHalfRowsTest, SelectionFillAndOutlineColour) {
              MaskImage = QImage(2, 2, QImage::Format_ARGB32);
              EditionMasque = vb::True;
          },
-         {"frm_SVG.ModifierTitreRemplissageMode", "mod_Mask::ChargerDataMask", "mod_Mask::LibererMasque"},
+         {"frm_SVG.ModifierTitreRemplissageMode"},
          [] {
              EXPECT_EQ(MasquePresent & MasqueVisible, vb::True);
+             EXPECT_FALSE(MaskImage.isNull()) << "the fills through the mask keep it";
              EXPECT_EQ(ModeRemplissage, 3);
              EditionMasque = vb::False;
              MaskImage = QImage();
          }},
         {"3705 without a mask picture loads it", 3705, nullptr,
-         {"frm_SVG.ModifierTitreRemplissageMode", "mod_Mask::ChargerImageMasque", "mod_Mask::LibererMasque"},
+         {"frm_SVG.ModifierTitreRemplissageMode", "mod_Mask::ChargerImageMasque"},
          [] { EXPECT_EQ(RecreationMasque, vb::False); }},
         {"3712 clears the motif preview before preparing the texture brush", 3712, [] { ApercuMotif = vb::True; },
-         {"frm_SVG.ModifierTitreRemplissageType", "mod_Mask::PreparerBrosseMotif"},
+         {"frm_SVG.ModifierTitreRemplissageType", "mod_BrosseSub::CreerBrosseMotif"},
          [] {
              EXPECT_EQ(ApercuMotif, vb::False);
              EXPECT_EQ(TypeRemplissage, 1);

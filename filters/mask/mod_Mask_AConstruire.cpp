@@ -1,5 +1,5 @@
 // Services of this module that later work builds: each does nothing.
-#include "filters/mod_Mask.h"
+#include "filters/mask/mod_Mask.h"
 
 #include "platform/not_built.h"
 
@@ -7,10 +7,6 @@
 #include <QtGlobal>
 
 namespace mod_Mask {
-
-void RecreerMasque() {
-    QB_NOT_BUILT_NAMED("mod_Mask::RecreerMasque");
-}
 
 void AgrandirTextureMasque() {
     QB_NOT_BUILT_NAMED("mod_Mask::AgrandirTextureMasque");
@@ -23,18 +19,6 @@ void ReduireTextureMasque() {
 void ChargerImageMasque(bool avecTexture) {
     Q_UNUSED(avecTexture);
     QB_NOT_BUILT_NAMED("mod_Mask::ChargerImageMasque");
-}
-
-void LibererMasque() {
-    QB_NOT_BUILT_NAMED("mod_Mask::LibererMasque");
-}
-
-void ChargerDataMask() {
-    QB_NOT_BUILT_NAMED("mod_Mask::ChargerDataMask");
-}
-
-void PreparerBrosseMotif() {
-    QB_NOT_BUILT_NAMED("mod_Mask::PreparerBrosseMotif");
 }
 
 void FermerMasque() {
@@ -53,16 +37,10 @@ void ChargerImageCourante() {
     QB_NOT_BUILT_NAMED("mod_Mask::ChargerImageCourante");
 }
 
-void ReporterTravailSurMasque() {
-    QB_NOT_BUILT_NAMED("mod_Mask::ReporterTravailSurMasque");
-}
-
 void AppliquerMasqueCirculaire(bool depuisTravail) {
     Q_UNUSED(depuisTravail);
     QB_NOT_BUILT_NAMED("mod_Mask::AppliquerMasqueCirculaire");
 }
-
-void AppliquerMasque() { QB_NOT_BUILT_NAMED("mod_Mask::AppliquerMasque"); }
 
 void RendreMasqueEnImage() {
     QB_NOT_BUILT_NAMED("mod_Mask::RendreMasqueEnImage");

@@ -1,6 +1,7 @@
-// The blend layer. Not built yet: only what the transformations and the main window call.
-#ifndef FILTERS_MOD_FUSION_H
-#define FILTERS_MOD_FUSION_H
+// The blend layer: its picture made from its texture, its raw file, and what
+// later work builds.
+#ifndef FILTERS_MASK_MOD_FUSION_H
+#define FILTERS_MASK_MOD_FUSION_H
 
 class QString;
 class QTransform;
@@ -33,8 +34,18 @@ void AppliquerFusion();
 // The blend-layer texture scale doubled, halved.
 void AgrandirTextureCalque();
 void ReduireTextureCalque();
-// The blend layer made again from its picture.
+// The picture-sized layer made again from the layer texture over a black or
+// white ground (MasqueFondNoir); then the layer overlay.
 void RecreerCalque();
+// A white 100 x 100 tile as the layer texture, the layer made again from it.
+void CreerCalqueBlanc();
+// The layer texture, under its texture transform, becomes the working
+// picture; the layer is freed.
+void CopierCalqueDansImage();
+// DataFusion.dat from the layer; the layer from it, stretched to the picture,
+// with a stopped texture (nothing without the file, the layer kept).
+void SauverDataFusion();
+void ChargerDataFusion();
 // Loads the blend-layer picture.
 void ChargerImageCalque(bool avecTexture);
 // The blended picture becomes the untouched copy, with an undo point.

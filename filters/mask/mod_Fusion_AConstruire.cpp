@@ -1,5 +1,5 @@
 // Services of this module that later work builds: each does nothing.
-#include "filters/mod_Fusion.h"
+#include "filters/mask/mod_Fusion.h"
 
 #include "platform/not_built.h"
 
@@ -14,10 +14,6 @@ void AgrandirTextureCalque() {
 
 void ReduireTextureCalque() {
     QB_NOT_BUILT_NAMED("mod_Fusion::ReduireTextureCalque");
-}
-
-void RecreerCalque() {
-    QB_NOT_BUILT_NAMED("mod_Fusion::RecreerCalque");
 }
 
 void ChargerImageCalque(bool avecTexture) {
