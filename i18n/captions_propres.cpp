@@ -235,6 +235,7 @@ const std::vector<QString>& TextesFrancaisSeamCarving() {
 const std::vector<QString>& TextesFrancaisMasque() {
     static const std::vector<QString> textes = {
         QStringLiteral("Le masque enregistré (DataMask.dat) ne peut pas être lu : le masque reste tel qu'il était."),
+        QStringLiteral("L'image n'a pas pu être enregistrée dans la bibliothèque des masques (%1) : rien n'a été changé."),
     };
     return textes;
 }

@@ -2,7 +2,10 @@
 
 #include "core/mod_Api.h"
 #include "core/state_preferences.h"
+#include "document/mod_PreparationFinir.h"
 #include "document/mod_UndoRedoImage.h"
+#include "filters/mask/mod_Mask.h"
+#include "platform/image_io.h"
 
 #include <QFileInfo>
 #include <QPainter>
@@ -51,6 +54,24 @@ QImage ImageRemplie(const QBrush& texture, bool repetee, int32_t w, int32_t h, b
     QImage image(w, h, QImage::Format_ARGB32);
     Remplir(image, texture, repetee, true, fondNoir);
     return image;
+}
+
+QImage ImageReduite(const QString& chemin) {
+    const QImage image = qb::ReadPicture(chemin);
+    if (image.isNull()) return QImage();
+    const QSize taille = mod_Mask::TailleTextureReduite(image.width(), image.height());
+    return mod_PreparationFinir::Reechantillonner(image, taille.width(), taille.height());
+}
+
+QTransform PlacementChargement(const QImage& texture, bool etiree, bool garder, QTransform& matrice, int32_t w,
+                               int32_t h) {
+    if (etiree && !texture.isNull()) {
+        matrice = QTransform::fromScale(double(w) / texture.width(), double(h) / texture.height());
+        return matrice;
+    }
+    if (garder) return matrice;
+    matrice = QTransform();
+    return matrice;
 }
 
 QString CheminDataMask() { return CheminDonnees(QStringLiteral("DataMask.dat")); }

@@ -7,6 +7,7 @@
 #include <QBrush>
 #include <QImage>
 #include <QString>
+#include <QTransform>
 #include <cstdint>
 
 namespace mask_pictures {
@@ -20,6 +21,15 @@ QImage Tuile(QRgb couleur);
 void Remplir(QImage& cible, const QBrush& texture, bool repetee, bool effacer, bool fondNoir);
 // A new w x h picture (Format_ARGB32) cleared to the ground and filled with the texture.
 QImage ImageRemplie(const QBrush& texture, bool repetee, int32_t w, int32_t h, bool fondNoir);
+
+// The picture of the file reduced to the preview scale (mod_Mask's
+// TailleTextureReduite); null when it does not load.
+QImage ImageReduite(const QString& chemin);
+// The placement of a loaded picture's texture, and the matrix to keep: the
+// picture stretched over w x h when `etiree`, else the former matrix when
+// `garder`, else the top left at one pixel a pixel.
+QTransform PlacementChargement(const QImage& texture, bool etiree, bool garder, QTransform& matrice, int32_t w,
+                               int32_t h);
 
 // Files of the per-user data folder.
 QString CheminDataMask();

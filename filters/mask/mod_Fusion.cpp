@@ -73,6 +73,18 @@ void CopierCalqueDansImage() {
     LibererCalque();
 }
 
+void ChargerImageCalque(bool garderMatrice) {
+    if (!D::DemarrageTermine || D::FichierCalque.isEmpty()) return;
+    D::FusionTexture = QBrush();
+    const QImage reduite = P::ImageReduite(D::FichierCalque);
+    if (reduite.isNull()) return;
+    D::FusionTexture = QBrush(reduite);
+    D::FusionTexture.setTransform(P::PlacementChargement(reduite, vb::IsTrue(D::ImageEtiree), garderMatrice,
+                                                         D::FusionMatrix, D::ImageLargeur, D::ImageHauteur));
+    D::FusionTextureRepetee = false;
+    RecreerCalque();
+}
+
 void SauverDataFusion() { P::SauverBrut(D::FusionImage, P::CheminDataFusion()); }
 
 void ChargerDataFusion() {

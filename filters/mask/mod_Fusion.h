@@ -46,8 +46,10 @@ void CopierCalqueDansImage();
 // with a stopped texture (nothing without the file, the layer kept).
 void SauverDataFusion();
 void ChargerDataFusion();
-// Loads the blend-layer picture.
-void ChargerImageCalque(bool avecTexture);
+// The layer texture from the picture FichierCalque names, reduced to the
+// preview scale and placed as the mask's is (always stopped at its edge);
+// the layer made again.
+void ChargerImageCalque(bool garderMatrice);
 // The blended picture becomes the untouched copy, with an undo point.
 void AccepterFusion();
 // Asks for the blend-layer picture; a neutral grey layer; closes the layer.

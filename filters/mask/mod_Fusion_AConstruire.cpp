@@ -16,11 +16,6 @@ void ReduireTextureCalque() {
     QB_NOT_BUILT_NAMED("mod_Fusion::ReduireTextureCalque");
 }
 
-void ChargerImageCalque(bool avecTexture) {
-    Q_UNUSED(avecTexture);
-    QB_NOT_BUILT_NAMED("mod_Fusion::ChargerImageCalque");
-}
-
 void AppliquerFusion() {
     QB_NOT_BUILT_NAMED("mod_Fusion::AppliquerFusion");
 }

@@ -1,6 +1,8 @@
 #include "filters/mask/mod_Mask.h"
 
 #include "brushes/mod_BrosseSub.h"
+#include "canvas/mod_Tracer.h"
+#include "core/main_window.h"
 #include "canvas/state_view.h"
 #include "core/state_resources.h"
 #include "core/state_startup.h"
@@ -9,9 +11,12 @@
 #include "document/mod_PreparationFinir.h"
 #include "document/mod_Remplissage.h"
 #include "document/mod_UndoRedoImage.h"
+#include "document/busy_cursor.h"
 #include "document/state_retouche.h"
 #include "document/state_transformation.h"
+#include "document/tool_modes.h"
 #include "document/undo_files.h"
+#include "filters/mask/mod_Fusion.h"
 #include "filters/mask/mask_pictures.h"
 #include "filters/mask/state_mask.h"
 #include "i18n/captions_propres.h"
@@ -61,6 +66,27 @@ void MasqueDepuisImageBrute(const QImage& lue) {
     D::MasqueDepuisDonnees = vb::True;
 }
 
+// While the mask is edited it is the working picture: the edit step ends
+// in the brush sub-mode and the raster view shows it.
+void FinirEdition() {
+    if (D::SousModeOutil != tool_modes::RetouchePinceau) D::SousModeOutil = tool_modes::RetouchePinceau;
+    mod_PreparationFinir::Finir(false);
+    mod_Tracer::RedessinerImage();
+}
+
+void RendreMasqueEditable() {
+    D::curImage = D::MaskImage.copy();
+    mod_PreparationFinir::SauverImageCourante();
+    FinirEdition();
+}
+
+// The item selected in the mask library view of the brush pane, which its
+// pane builds.
+QString ElementBibliotheque() {
+    QB_NOT_BUILT_NAMED("frm_Brush::ucMaskView.SelectedItem");
+    return QString();
+}
+
 void LibererVuesCanaux() {
     for (QImage* vue : {&D::curImageRed, &D::curImageGreen, &D::curImageBlue, &D::curImageGrey}) *vue = QImage();
 }
@@ -75,11 +101,6 @@ void TransformerMasque(const QTransform& matrice) {
 void FermerEditionMasque() { QB_NOT_BUILT(); }
 void DessinerMasque() { QB_NOT_BUILT(); }
 void FermerFenetreFiltreMasque() { QB_NOT_BUILT(); }
-
-void OuvrirMasque(const QString& path) {
-    Q_UNUSED(path);
-    QB_NOT_BUILT();
-}
 
 void CreerMasqueNoir() { CreerMasqueSolide(qRgb(0, 0, 0)); }
 
@@ -146,6 +167,75 @@ void CopierMasqueDansImage() {
     }
     D::curImage = image;
     LibererMasqueSeul();
+}
+
+void ChargerImageMasque(bool garderMatrice) {
+    if (!D::DemarrageTermine) return;
+    if (D::FichierMasque.isEmpty()) {
+        const QString element = ElementBibliotheque();
+        if (!element.isEmpty()) D::FichierMasque = DossierBibliotheque() + element;
+    }
+    if (D::FichierMasque.isEmpty()) return;
+    D::MaskTexture = QBrush();
+    const QImage reduite = P::ImageReduite(D::FichierMasque);
+    if (reduite.isNull()) return;
+    DefinirTexture(reduite, Repetee(),
+                   P::PlacementChargement(reduite, vb::IsTrue(D::ImageEtiree), garderMatrice, D::MaskMatrix,
+                                          D::ImageLargeur, D::ImageHauteur));
+    RecreerMasque();
+    D::MasqueDepuisDonnees = vb::False;
+    if (!garderMatrice && D::SousModeOutil == tool_modes::RetoucheMotif && D::ModeRemplissage > 2) SauverDataMask();
+}
+
+void OuvrirMasque(const QString& path) {
+    if (vb::IsTrue(D::EditionFusion)) {
+        mod_Fusion::OuvrirImageFusion(path);
+        return;
+    }
+    QString chemin = path.isEmpty() ? qb::AskOpenFileName(QString(), FiltreImagesMasque(), DossierBibliotheque(),
+                                                          main_window::Fenetre())
+                                    : path;
+    const busy_cursor::CurseurAttenteTemporaire attente;
+    if (chemin.endsWith(QChar(0))) chemin.chop(1);
+    if (chemin.isEmpty() || !ExtensionMasqueAcceptee(chemin)) return;
+    D::FichierMasque = chemin;
+    // An opened picture always covers the working picture.
+    const vb::Bool16 etiree = D::ImageEtiree;
+    D::ImageEtiree = vb::True;
+    D::DessinMasqueSuspendu = vb::True;
+    ChargerImageMasque(false);
+    D::DessinMasqueSuspendu = vb::False;
+    D::ImageEtiree = etiree;
+    const bool panneau = vb::IsTrue(D::FiltreMasqueOuvert), edition = vb::IsTrue(D::EditionMasque);
+    if (edition) RendreMasqueEditable();
+    else if (!panneau) SauverDataMask();
+    if (!panneau && !(D::SousModeOutil == tool_modes::RetoucheMotif && !edition)) LibererMasqueSeul();
+    if (!panneau) return;
+    if (vb::IsTrue(D::MasqueInverse)) {
+        InverserMasque();
+        CreerTextureMasque();
+    }
+    D::MaskMatrix = QTransform();
+    CopierMasqueTravail();
+    if (vb::IsTrue(D::MasqueVisible)) DessinerMasque();
+    else AppliquerMasque();
+    D::MasqueTravailModifie = vb::False;
+    D::MasqueModifie = vb::True;
+}
+
+void FermerMasque() {
+    CreerMasqueBlanc();
+    const bool edition = vb::IsTrue(D::EditionMasque);
+    if (edition) {
+        D::curImage = D::MaskImage.copy();
+        mod_PreparationFinir::SauverImageCourante();
+        mod_PreparationFinir::CreerImagesReduites();
+        mod_PreparationFinir::CopierPixels(true);
+    }
+    // A closed mask is stored white.
+    SauverDataMask();
+    if (edition) FinirEdition();
+    if (!(D::SousModeOutil == tool_modes::RetoucheMotif && !edition)) LibererMasqueSeul();
 }
 
 void SauverDataMask() { P::SauverBrut(D::MaskImage, P::CheminDataMask()); }

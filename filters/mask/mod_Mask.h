@@ -7,7 +7,9 @@
 #include <functional>
 #include <vector>
 
+#include <QByteArray>
 #include <QImage>
+#include <QSize>
 
 class QString;
 class QTransform;
@@ -24,7 +26,10 @@ void FermerEditionMasque();
 void DessinerMasque();
 void FermerFenetreFiltreMasque();
 
-// Makes the picture in the file the mask being edited.
+// A mask picture by path (asked for when empty; in layer edit mode the
+// layer's): always stretched to the picture; the working picture while the
+// mask is edited, else stored in DataMask.dat; with the panel open, inverted
+// as the panel says and applied.
 void OuvrirMasque(const QString& path);
 
 // Solid masks from a 100 x 100 opaque tile (nothing before start-up has
@@ -58,8 +63,32 @@ void ChargerImageRacineEnMasque();
 // The mask texture scale doubled, halved.
 void AgrandirTextureMasque();
 void ReduireTextureMasque();
-// Loads the chosen mask picture scaled to the picture.
-void ChargerImageMasque(bool avecTexture);
+// The mask texture from the picture FichierMasque names (the library item
+// selected when empty), reduced to the preview scale: stretched over the
+// picture (ImageEtiree), at its former placement (garderMatrice) or at the
+// top left; the mask made again.
+void ChargerImageMasque(bool garderMatrice);
+// The mask library folder, and the filters of its open and save dialogs.
+QString DossierBibliotheque();
+QString FiltreImagesMasque();
+// The mask pictures the library and the open dialog take: by the last three
+// letters of the path, in lower case.
+bool ExtensionMasqueAcceptee(const QString& chemin);
+// The size of a w x h picture's texture reduced to the preview scale.
+QSize TailleTextureReduite(int32_t w, int32_t h);
+// The first A_n.jpg (n from 0) that the folder does not hold.
+QString NomProposeBibliotheque(const QString& dossier);
+// The file and the writer's format of a save under `nom` with filter
+// `filtre` (1 all, 2 BMP, 3 JPEG, 4 GIF, 5 PNG): a name without ending takes
+// the filter's, an ending that is no mask picture is replaced by it.
+struct NomEnregistrement {
+    QString chemin;
+    QByteArray format;
+};
+NomEnregistrement NomEnregistrementMasque(const QString& nom, int32_t filtre);
+// Blue, green and red of every mask pixel become 255 minus themselves;
+// callers rebuild the texture.
+void InverserMasque();
 // Frees the mask by fill mode: 0 frees it and the channel views; 1 and 2
 // free it after making the channel views; 3 and 4 (fills through the mask)
 // keep it and free the channel views.
@@ -71,9 +100,11 @@ void ChargerDataMask();
 // The motif texture brush made for the texture fill type (when its picture is
 // absent), freed for the others.
 void PreparerBrosseMotif();
-// Closes, edits or saves the mask; makes the current picture the mask.
+// The mask made white and stored so (kept for the fill sub-mode).
 void FermerMasque();
 void EditerMasque();
+// The working picture saved into the mask library under a name the user
+// confirms; a failed save says so.
 void EnregistrerMasque();
 void ChargerImageCourante();
 // Bakes the placement of the mask texture into the working copy (a new

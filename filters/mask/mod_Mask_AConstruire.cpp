@@ -16,21 +16,8 @@ void ReduireTextureMasque() {
     QB_NOT_BUILT_NAMED("mod_Mask::ReduireTextureMasque");
 }
 
-void ChargerImageMasque(bool avecTexture) {
-    Q_UNUSED(avecTexture);
-    QB_NOT_BUILT_NAMED("mod_Mask::ChargerImageMasque");
-}
-
-void FermerMasque() {
-    QB_NOT_BUILT_NAMED("mod_Mask::FermerMasque");
-}
-
 void EditerMasque() {
     QB_NOT_BUILT_NAMED("mod_Mask::EditerMasque");
-}
-
-void EnregistrerMasque() {
-    QB_NOT_BUILT_NAMED("mod_Mask::EnregistrerMasque");
 }
 
 void ChargerImageCourante() {

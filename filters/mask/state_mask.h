@@ -6,6 +6,8 @@
 
 #include "platform/vb_numbers.h"
 
+#include <QString>
+
 #include <atomic>
 #include <cstdint>
 #include <vector>
@@ -27,6 +29,15 @@ inline std::atomic<int32_t> NiveauFiltreMasque{0};
 // The filtered picture's pixels at full and at reduced size, taken when the
 // mask panel opens (the untouched ones are DataRoot and sDataRoot).
 inline std::vector<uint8_t> DataCopie, sDataCopie;
+// The mask and blend-layer picture files last loaded (empty: the item
+// selected in the mask library).
+inline QString FichierMasque, FichierCalque;
+// The mask panel: its inversion (command 402) is on; the painted working copy
+// is newer than the mask; the mask changed since the panel opened. The
+// overlays are suspended around a batch of mask changes.
+inline vb::Bool16 MasqueInverse = vb::False;
+inline vb::Bool16 MasqueTravailModifie = vb::False, MasqueModifie = vb::False;
+inline vb::Bool16 DessinMasqueSuspendu = vb::False;
 
 } // namespace mod_Declaration
 

@@ -433,8 +433,13 @@ TEST_F(SecondHalfRowsTest, PixelSubModesMotifAndMaskTextures) {
              EditionFusion = vb::False;
              MaskTexture = QBrush();
              TextureRepetee = vb::False;
+             DemarrageTermine = true;
          },
-         {"mod_Mask::ChargerImageMasque"}, [] { EXPECT_EQ(TextureRepetee, vb::True); }},
+         // Without a picture file the load takes the library's selected item.
+         {"frm_Brush::ucMaskView.SelectedItem"}, [] {
+             EXPECT_EQ(TextureRepetee, vb::True);
+             DemarrageTermine = false;
+         }},
         {"3923 with a loaded texture only makes the mask again", 3923,
          [] {
              MaskTexture = QBrush(Qt::red);
@@ -514,9 +519,12 @@ TEST_F(SecondHalfRowsTest, SelectionFillAndOutlineColour) {
              EditionMasque = vb::False;
              MaskImage = QImage();
          }},
-        {"3705 without a mask picture loads it", 3705, nullptr,
-         {"frm_SVG.ModifierTitreRemplissageMode", "mod_Mask::ChargerImageMasque"},
-         [] { EXPECT_EQ(RecreationMasque, vb::False); }},
+        {"3705 without a mask picture loads it", 3705, [] { DemarrageTermine = true; },
+         {"frm_SVG.ModifierTitreRemplissageMode", "frm_Brush::ucMaskView.SelectedItem"},
+         [] {
+             EXPECT_EQ(RecreationMasque, vb::False);
+             DemarrageTermine = false;
+         }},
         {"3712 clears the motif preview before preparing the texture brush", 3712, [] { ApercuMotif = vb::True; },
          {"frm_SVG.ModifierTitreRemplissageType", "mod_BrosseSub::CreerBrosseMotif"},
          [] {
@@ -578,7 +586,11 @@ TEST_F(SecondHalfRowsTest, FilterPreviewBlendAndMask) {
              EXPECT_EQ(ModePinceauFusion, 1);
          }},
         {"30316 with mask edit on closes the mask even with a blend layer open", 30316,
-         [] { EditionMasque = EditionFusion = vb::True; }, {"mod_Mask::FermerMasque"}, nullptr},
+         [] { EditionMasque = EditionFusion = vb::True; },
+         // The white mask becomes the working picture and the edit step ends.
+         {"mod_Mask::RendreMasqueEnImage", "TerminerPinceauFusion", "frm_Brush::SliderOpacite", "CalculerBordsCurseur",
+          "mod_Curseur::CreerBitmapCurseur", "mod_BrosseSub::PreparerMasqueBrosse", "ChoisirCurseur"},
+         [] { EXPECT_EQ(SousModeOutil, 1); }},
         {"30316 with both off makes a neutral layer", 30316, [] { EditionMasque = EditionFusion = vb::False; },
          {"mod_Fusion::CreerCalqueNeutre"}, nullptr},
     };
