@@ -47,7 +47,19 @@ void LibererCalque() {
     D::FusionImage = QImage();
     D::FusionMatrix = QTransform();
 }
+
+void MettreCalqueALEchelle(double facteur) {
+    if (D::FusionTexture.style() != Qt::TexturePattern) return;
+    D::FusionTextureRepetee = vb::IsTrue(D::TextureRepetee);
+    const QTransform echelle = QTransform::fromScale(facteur, facteur);
+    D::FusionTexture.setTransform(D::FusionTexture.transform() * echelle);
+    D::FusionMatrix = D::FusionMatrix * echelle;
+    DessinerFusion();
+}
 } // namespace
+
+void AgrandirTextureCalque() { MettreCalqueALEchelle(2); }
+void ReduireTextureCalque() { MettreCalqueALEchelle(0.5); }
 
 void RecreerCalque() {
     D::FusionImage = P::ImageRemplie(D::FusionTexture, D::FusionTextureRepetee, D::ImageLargeur, D::ImageHauteur,

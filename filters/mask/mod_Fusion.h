@@ -30,8 +30,7 @@ void DeposerImageCalque(const QString& path);
 // Blends the layer into the working picture with the variant NiveauFusion;
 // clears ActionEnCours at its end. Not built.
 void AppliquerFusion();
-// Services later work builds; each does nothing yet.
-// The blend-layer texture scale doubled, halved.
+// The blend-layer texture scale doubled, halved, about the picture's origin.
 void AgrandirTextureCalque();
 void ReduireTextureCalque();
 // The picture-sized layer made again from the layer texture over a black or

@@ -8,14 +8,6 @@
 
 namespace mod_Fusion {
 
-void AgrandirTextureCalque() {
-    QB_NOT_BUILT_NAMED("mod_Fusion::AgrandirTextureCalque");
-}
-
-void ReduireTextureCalque() {
-    QB_NOT_BUILT_NAMED("mod_Fusion::ReduireTextureCalque");
-}
-
 void AppliquerFusion() {
     QB_NOT_BUILT_NAMED("mod_Fusion::AppliquerFusion");
 }

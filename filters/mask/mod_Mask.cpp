@@ -2,22 +2,22 @@
 
 #include "brushes/mod_BrosseSub.h"
 #include "canvas/mod_Tracer.h"
-#include "core/main_window.h"
 #include "canvas/state_view.h"
+#include "core/main_window.h"
 #include "core/state_resources.h"
 #include "core/state_startup.h"
-#include "document/state_clipboard.h"
-#include "document/state_project.h"
+#include "document/busy_cursor.h"
 #include "document/mod_PreparationFinir.h"
 #include "document/mod_Remplissage.h"
 #include "document/mod_UndoRedoImage.h"
-#include "document/busy_cursor.h"
+#include "document/state_clipboard.h"
+#include "document/state_project.h"
 #include "document/state_retouche.h"
 #include "document/state_transformation.h"
 #include "document/tool_modes.h"
 #include "document/undo_files.h"
-#include "filters/mask/mod_Fusion.h"
 #include "filters/mask/mask_pictures.h"
+#include "filters/mask/mod_Fusion.h"
 #include "filters/mask/state_mask.h"
 #include "i18n/captions_propres.h"
 #include "platform/dialogs.h"
@@ -62,7 +62,6 @@ void MasqueDepuisImageBrute(const QImage& lue) {
     LibererMasqueSeul();
     D::MaskImage = mod_PreparationFinir::Reechantillonner(lue, D::ImageLargeur, D::ImageHauteur);
     DefinirTexture(D::MaskImage, false);
-    D::MaskMatrix = QTransform();
     D::MasqueDepuisDonnees = vb::True;
 }
 
@@ -117,6 +116,22 @@ void RecreerMasque() {
                                    FondNoir());
     if (vb::IsTrue(D::TransformerMasque)) DessinerMasque();
 }
+
+namespace {
+// Scaling about the picture's origin: the texture and the placement matrix
+// take it after what they hold.
+void MettreTextureALEchelle(double facteur) {
+    if (D::MaskTexture.style() != Qt::TexturePattern) return;
+    D::MaskTextureRepetee = Repetee();
+    const QTransform echelle = QTransform::fromScale(facteur, facteur);
+    D::MaskTexture.setTransform(D::MaskTexture.transform() * echelle);
+    D::MaskMatrix = D::MaskMatrix * echelle;
+    DessinerMasque();
+}
+} // namespace
+
+void AgrandirTextureMasque() { MettreTextureALEchelle(2); }
+void ReduireTextureMasque() { MettreTextureALEchelle(0.5); }
 
 void CreerTextureMasque() {
     DefinirTexture(D::MaskImage, Repetee());

@@ -60,7 +60,8 @@ void SauverMasqueTravail();
 // The mask from the picture base state of the picture undo store
 // (SAVDAT0.dat, of the working size).
 void ChargerImageRacineEnMasque();
-// The mask texture scale doubled, halved.
+// The mask texture scale doubled, halved, about the picture's origin; the
+// overlay redrawn.
 void AgrandirTextureMasque();
 void ReduireTextureMasque();
 // The mask texture from the picture FichierMasque names (the library item

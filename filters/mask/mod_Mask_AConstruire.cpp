@@ -8,14 +8,6 @@
 
 namespace mod_Mask {
 
-void AgrandirTextureMasque() {
-    QB_NOT_BUILT_NAMED("mod_Mask::AgrandirTextureMasque");
-}
-
-void ReduireTextureMasque() {
-    QB_NOT_BUILT_NAMED("mod_Mask::ReduireTextureMasque");
-}
-
 void EditerMasque() {
     QB_NOT_BUILT_NAMED("mod_Mask::EditerMasque");
 }

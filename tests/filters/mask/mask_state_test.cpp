@@ -230,3 +230,30 @@ TEST_F(MasqueEtat, TheBlendLayerSurvivesInItsFileAndComesBackStretched) {
 }
 
 } // namespace
+
+namespace {
+
+using namespace mask_fixture;
+
+class TexturesEchelle : public MasqueTest {};
+
+TEST_F(TexturesEchelle, DoublingAndHalvingScaleAboutThePictureOrigin) {
+    D::MaskImage = Unie(10, 10, qRgb(200, 200, 200));
+    mod_Mask::CreerTextureMasque();
+    D::MaskTexture.setTransform(QTransform::fromTranslate(4, 0));
+    mod_Mask::AgrandirTextureMasque();
+    EXPECT_EQ(D::MaskTexture.transform().map(QPointF(1, 1)), QPointF(10, 2)) << "moved, then scaled about (0, 0)";
+    EXPECT_EQ(D::MaskMatrix, QTransform::fromScale(2, 2));
+    mod_Mask::ReduireTextureMasque();
+    EXPECT_TRUE(D::MaskMatrix.isIdentity());
+    // The layer's twin.
+    D::FusionTexture = QBrush(Unie(10, 10, qRgb(1, 2, 3)));
+    mod_Fusion::ReduireTextureCalque();
+    EXPECT_EQ(D::FusionMatrix, QTransform::fromScale(0.5, 0.5));
+    // Without a texture nothing changes.
+    D::MaskTexture = QBrush();
+    mod_Mask::AgrandirTextureMasque();
+    EXPECT_TRUE(D::MaskMatrix.isIdentity());
+}
+
+} // namespace
