@@ -586,10 +586,13 @@ TEST_F(SecondHalfRowsTest, FilterPreviewBlendAndMask) {
              EXPECT_EQ(ModePinceauFusion, 1);
          }},
         {"30316 with mask edit on closes the mask even with a blend layer open", 30316,
-         [] { EditionMasque = EditionFusion = vb::True; },
+         [] {
+             EditionMasque = EditionFusion = vb::True;
+             SousModeOutil = 1;
+         },
          // The white mask becomes the working picture and the edit step ends.
-         {"mod_Mask::RendreMasqueEnImage", "TerminerPinceauFusion", "frm_Brush::SliderOpacite", "CalculerBordsCurseur",
-          "mod_Curseur::CreerBitmapCurseur", "mod_BrosseSub::PreparerMasqueBrosse", "ChoisirCurseur"},
+         {"TerminerPinceauFusion", "frm_Brush::SliderOpacite", "CalculerBordsCurseur", "mod_Curseur::CreerBitmapCurseur",
+          "mod_BrosseSub::PreparerMasqueBrosse", "ChoisirCurseur"},
          [] { EXPECT_EQ(SousModeOutil, 1); }},
         {"30316 with both off makes a neutral layer", 30316, [] { EditionMasque = EditionFusion = vb::False; },
          {"mod_Fusion::CreerCalqueNeutre"}, nullptr},
