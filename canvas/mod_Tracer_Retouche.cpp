@@ -36,7 +36,7 @@
 #include "document/undo_files.h"
 #include "i18n/captions_propres.h"
 #include "filters/mod_Histogramme.h"
-#include "filters/mod_Mask.h"
+#include "filters/mask/mod_Mask.h"
 #include "ui/state_dialogs.h"
 
 #include <QCoreApplication>

@@ -14,6 +14,7 @@
 #include "document/state_transformation.h"
 #include "document/state_undo.h"
 #include "filters/fenetres_Filtres_AConstruire.h"
+#include "filters/mask/frm_MaskFiltre.h"
 #include "filters/mod_Filtre.h"
 #include "filters/state_filters.h"
 #include "platform/vb_numbers.h"

@@ -18,7 +18,7 @@
 #include "document/state_retouche.h"
 #include "document/state_undo.h"
 #include "document/tool_modes.h"
-#include "filters/mod_Fusion.h"
+#include "filters/mask/mod_Fusion.h"
 #include "platform/vb_numbers.h"
 #include "ui/state_shell.h"
 

@@ -20,8 +20,8 @@
 #include "document/state_undo.h"
 #include "document/tool_modes.h"
 #include "filters/mod_Filtre.h"
-#include "filters/mod_Fusion.h"
-#include "filters/mod_Mask.h"
+#include "filters/mask/mod_Fusion.h"
+#include "filters/mask/mod_Mask.h"
 #include "i18n/captions_propres.h"
 #include "platform/dialogs.h"
 

@@ -5,14 +5,6 @@
 
 #include <QtGlobal>
 
-namespace frm_MaskFiltre {
-void AfficherEnfant(QWidget* owner) {
-    Q_UNUSED(owner);
-    QB_NOT_BUILT_NAMED("frm_MaskFiltre::AfficherEnfant");
-}
-void Decharger() { QB_NOT_BUILT_NAMED("frm_MaskFiltre::Decharger"); }
-} // namespace frm_MaskFiltre
-
 namespace frm_SaveBalance {
 void AfficherModal(QWidget* owner) {
     Q_UNUSED(owner);

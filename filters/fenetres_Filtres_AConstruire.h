@@ -5,11 +5,6 @@
 
 class QWidget;
 
-// The mask-filter panel: a modeless child of the main window; unloading it.
-namespace frm_MaskFiltre {
-void AfficherEnfant(QWidget* owner);
-void Decharger();
-} // namespace frm_MaskFiltre
 // The tone windows of the filters (curves, levels, selective correction):
 // shown as children of the main window, unloaded.
 namespace frm_Curves {

@@ -69,6 +69,11 @@ std::vector<QString>& RetenusSeamCarving() {
     return retenus;
 }
 
+std::vector<QString>& RetenusMasque() {
+    static std::vector<QString> retenus;
+    return retenus;
+}
+
 std::vector<QString>& RetenusFiltres() {
     static std::vector<QString> retenus;
     return retenus;
@@ -227,6 +232,14 @@ const std::vector<QString>& TextesFrancaisSeamCarving() {
     return textes;
 }
 
+const std::vector<QString>& TextesFrancaisMasque() {
+    static const std::vector<QString> textes = {
+        QStringLiteral("Le masque enregistré (DataMask.dat) ne peut pas être lu : le masque reste tel qu'il était."),
+        QStringLiteral("L'image n'a pas pu être enregistrée dans la bibliothèque des masques (%1) : rien n'a été changé."),
+    };
+    return textes;
+}
+
 const std::vector<QString>& TextesFrancaisFiltres() {
     static const std::vector<QString> textes = {
         QStringLiteral("Les tables des filtres n'ont pas pu être enregistrées dans %1 : elles sont gardées en mémoire et seront recalculées au prochain lancement."),
@@ -250,6 +263,7 @@ void Retenir(const std::vector<QString>& captions) {
     RetenirBloc(captions, PremiereCadresTexte, DerniereCadresTexte, RetenusCadresTexte());
     RetenirBloc(captions, PremiereCombinaison, DerniereCombinaison, RetenusCombinaison());
     RetenirBloc(captions, PremiereSeamCarving, DerniereSeamCarving, RetenusSeamCarving());
+    RetenirBloc(captions, PremiereMasque, DerniereMasque, RetenusMasque());
     RetenirBloc(captions, PremiereFiltres, DerniereFiltres, RetenusFiltres());
 }
 
@@ -279,6 +293,8 @@ QString Texte(int32_t n) {
         return TexteBloc(n, PremiereCombinaison, RetenusCombinaison(), TextesFrancaisCombinaison());
     if (n >= PremiereSeamCarving && n <= DerniereSeamCarving)
         return TexteBloc(n, PremiereSeamCarving, RetenusSeamCarving(), TextesFrancaisSeamCarving());
+    if (n >= PremiereMasque && n <= DerniereMasque)
+        return TexteBloc(n, PremiereMasque, RetenusMasque(), TextesFrancaisMasque());
     if (n >= PremiereFiltres && n <= DerniereFiltres)
         return TexteBloc(n, PremiereFiltres, RetenusFiltres(), TextesFrancaisFiltres());
     return QString();

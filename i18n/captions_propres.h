@@ -111,6 +111,12 @@ inline constexpr int32_t SuppressionTropLarge = 2400; // red marks over every co
 inline constexpr int32_t ImageDepartNonEcrite = 2401; // DataRoot.dat could not be written at the tool's opening
 inline constexpr int32_t DerniereSeamCarving = 2401;
 
+// A block from 2420 for the mask of the mask filter.
+inline constexpr int32_t PremiereMasque = 2420;
+inline constexpr int32_t MasqueIllisible = 2420; // DataMask.dat holds no picture of the size its header gives
+inline constexpr int32_t MasqueNonEnregistre = 2421; // the picture could not be written into the mask library (%1 its path)
+inline constexpr int32_t DerniereMasque = 2421;
+
 // Keeps the own messages of a caption table just read from a language file
 // (its entries from Premiere on); a message the file lacks or leaves blank
 // keeps its French text.

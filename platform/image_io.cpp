@@ -323,6 +323,22 @@ bool ReadPictureLayers(const QString& path, std::vector<PictureLayer>& layers) {
     return !layers.empty();
 }
 
+bool WriteGif(const QImage& picture, const QString& path) {
+    if (picture.isNull()) return false;
+    InitialiserMagick();
+    QByteArray png;
+    QBuffer tampon(&png);
+    if (!tampon.open(QIODevice::WriteOnly) || !picture.save(&tampon, "PNG")) return false;
+    try {
+        Magick::Image image(Magick::Blob(png.constData(), size_t(png.size())));
+        image.magick("GIF");
+        image.write(QFile::encodeName(path).toStdString());
+        return true;
+    } catch (const Magick::Exception&) {
+        return false;
+    }
+}
+
 bool WritePng(const QImage& picture, QFile& file, bool rapide) {
     if (picture.isNull()) return false;
     QImageWriter writer(&file, "png");

@@ -58,6 +58,8 @@ bool ReadPictureLayers(const QString& path, std::vector<PictureLayer>& layers);
 // write compresses less (a quarter larger, twice as fast on a photograph):
 // for working copies that are written while the user waits.
 bool WritePng(const QImage& picture, QFile& file, bool rapide = false);
+// Writes the picture as GIF (through ImageMagick, which Qt lacks); false on failure.
+bool WriteGif(const QImage& picture, const QString& path);
 
 // Creates, exclusively, the file stem + n + suffix with the smallest n from 1
 // whose file does not exist, and returns it open for writing with its name in

@@ -15,7 +15,7 @@
 #include "document/object_kinds.h"
 #include "document/state_editing.h"
 #include "filters/mod_Filtre.h"
-#include "filters/mod_Fusion.h"
+#include "filters/mask/mod_Fusion.h"
 #include "filters/state_filters.h"
 #include "pages/Mod_Publication.h"
 #include "platform/spin_edit.h"

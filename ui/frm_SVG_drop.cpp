@@ -17,7 +17,7 @@
 #include "document/state_editing.h"
 #include "document/state_transformation.h"
 #include "document/tool_modes.h"
-#include "filters/mod_Fusion.h"
+#include "filters/mask/mod_Fusion.h"
 #include "i18n/mod_Caption.h"
 #include "io/file_formats.h"
 #include "io/mod_OuverturePhotoRetouche.h"

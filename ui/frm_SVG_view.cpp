@@ -21,6 +21,7 @@
 #include "document/state_editing.h"
 #include "document/state_transformation.h"
 #include "document/tool_modes.h"
+#include "filters/mask/mod_Mask.h"
 #include "filters/mod_ClairFonce.h"
 #include "i18n/mod_Aide.h"
 #include "platform/command_bars.h"
@@ -361,6 +362,7 @@ void frm_SVG::ConnecterServices() {
         if (frm_SVG* window = frm_SVG::Instance()) window->CreerGradient();
     };
     s.RedessinerContourObjetVue = [] { mod_Tracer::RedessinerContourObjetVue(); };
+    s.RecreerTextureTravail = [] { mod_Mask::RecreerTextureTravail(); };
     s.RedessinerBezier = [] { mod_Tracer::RedessinerBezier(); };
     s.ConstruireCache = [] { mod_Tracer::ConstruireCacheEdition(); };
     s.CreerRegion = [] { mod_CreerPathRegionBorder::CreerRegion(); };

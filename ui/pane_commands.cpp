@@ -10,7 +10,7 @@
 #include "document/state_retouche.h"
 #include "document/state_transformation.h"
 #include "document/tool_modes.h"
-#include "filters/fenetres_Filtres_AConstruire.h"
+#include "filters/mask/frm_MaskFiltre.h"
 #include "i18n/mod_Caption.h"
 #include "pages/Mod_Publication.h"
 #include "platform/command_bars.h"

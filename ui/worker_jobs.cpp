@@ -13,11 +13,12 @@
 #include "filters/filter_preview.h"
 #include "filters/mod_Effet3D.h"
 #include "filters/mod_Filtre.h"
-#include "filters/mod_Mask.h"
+#include "filters/mask/mod_Mask.h"
 #include "filters/mod_Ombre.h"
 #include "pdf/mod_VignettePDF.h"
 #include "text/mod_Texte.h"
 #include "ui/frm_Controles.h"
+#include "ui/state_shell.h"
 #include "vector/mod_Attributs.h"
 #include "ui/state_containers.h"
 #include "ui/state_tool_options.h"
@@ -60,6 +61,7 @@ void Remplir() { mod_Remplissage::Remplir(true, false); }
 void MasqueCirculaire() { mod_Mask::AppliquerMasqueCirculaire(true); }
 
 void BaisserAction() { D::ActionEnCours = false; }
+void BaisserMasque() { D::MasqueEnCours = vb::False; }
 void BaisserVignettesPDF() { D::VignettesPDFEnDessin = vb::False; }
 
 using F = Fil;
@@ -95,9 +97,10 @@ constexpr Travail kTable[] = {
     {110, F::Travailleur, mod_Ombre::TracerOmbre, 0, nullptr, BaisserAction},
     {120, F::Travailleur, mod_Tracer::RedessinerTout, 0, nullptr, BaisserAction},
     {130, F::Interface, mod_Texte::RedessinerTexte, 0, ValeursInterligne, BaisserAction},
-    // The masks run under their panel's own busy flag, which they lower.
-    {140, F::Travailleur, MasqueCirculaire, 0, nullptr, nullptr},
-    {150, F::Travailleur, mod_Mask::AppliquerMasque, 0, nullptr, nullptr},
+    // The masks run under their panel's own busy flag, which their ending
+    // lowers on the user-interface thread, also when the pass had nothing to do.
+    {140, F::Travailleur, MasqueCirculaire, 0, nullptr, BaisserMasque},
+    {150, F::Travailleur, mod_Mask::AppliquerMasque, 0, nullptr, BaisserMasque},
     {200, F::Travailleur, mod_Correcteur::DessinerApercuCorrecteur, 0, nullptr, BaisserAction},
     {250, F::Travailleur, mod_CurseurMenu::DessinerCurseurTaille, 0, nullptr, BaisserAction},
     {251, F::Travailleur, mod_CurseurMenu::DessinerCurseurAngle, 0, nullptr, BaisserAction},

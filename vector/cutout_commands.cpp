@@ -11,7 +11,7 @@
 #include "document/state_transformation.h"
 #include "document/tool_modes.h"
 #include "filters/mod_Filtre.h"
-#include "filters/mod_Mask.h"
+#include "filters/mask/mod_Mask.h"
 #include "platform/command_bars.h"
 #include "platform/not_built.h"
 #include "ui/frm_Brush.h"

@@ -25,7 +25,7 @@
 #include "document/tool_modes.h"
 #include "brushes/mod_BrosseSub.h"
 #include "brushes/mod_Calli_FreeHand.h"
-#include "filters/mod_Fusion.h"
+#include "filters/mask/mod_Fusion.h"
 #include "i18n/mod_Aide.h"
 #include "platform/command_bars.h"
 #include "platform/not_built.h"

@@ -330,8 +330,9 @@ TEST_F(CanvasGesturesTest, PressStepsCallTheirToolsServices) {
          [] {
              D::FiltreMasqueOuvert = vb::True;
              D::TypeMasque = 2;
+             D::MaskMatrix = QTransform::fromTranslate(5, 0);
          },
-         4, 0, {"mod_Mask::ReporterTravailSurMasque", "mod_Mask::RecreerTextureTravail"}, [] {}},
+         4, 0, {}, [] { EXPECT_TRUE(D::MaskMatrix.isIdentity()) << "the placement baked into the working copy"; }},
         {"strokes that follow a curve", [] { D::PinceauSurCourbe = vb::True; }, 1, 0,
          {"mod_PlayMouse::RejouerTraceSouris"}, [] { EXPECT_EQ(D::SelectionRectangleEnCours, vb::False); }},
         {"table tool", [] { D::ModeOutil = OutilTableau; }, 1, 0, {"mod_Tableau::SourisEnfonceeTableau"},

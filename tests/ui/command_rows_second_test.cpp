@@ -19,6 +19,7 @@
 #include "document/edit_commands.h"
 #include "document/file_commands.h"
 #include "document/object_commands.h"
+#include "document/state_clipboard.h"
 #include "document/state_project.h"
 #include "document/state_retouche.h"
 #include "document/state_transformation.h"
@@ -432,10 +433,22 @@ TEST_F(SecondHalfRowsTest, PixelSubModesMotifAndMaskTextures) {
              EditionFusion = vb::False;
              MaskTexture = QBrush();
              TextureRepetee = vb::False;
+             DemarrageTermine = true;
          },
-         {"mod_Mask::ChargerImageMasque"}, [] { EXPECT_EQ(TextureRepetee, vb::True); }},
-        {"3923 with a loaded texture only makes the mask again", 3923, [] { MaskTexture = QBrush(Qt::red); },
-         {"mod_Mask::RecreerMasque"}, [] { EXPECT_EQ(TextureRepetee, vb::False); }},
+         // Without a picture file the load takes the library's selected item.
+         {"frm_Brush::ucMaskView.SelectedItem"}, [] {
+             EXPECT_EQ(TextureRepetee, vb::True);
+             DemarrageTermine = false;
+         }},
+        {"3923 with a loaded texture only makes the mask again", 3923,
+         [] {
+             MaskTexture = QBrush(Qt::red);
+             ImageLargeur = ImageHauteur = 2;
+         },
+         {}, [] {
+             EXPECT_EQ(TextureRepetee, vb::False);
+             EXPECT_FALSE(MaskImage.isNull()) << "the mask made again";
+         }},
         {"3924 on a blend layer does not refresh the overlay", 3924,
          [] {
              SousModeOutil = 2;
@@ -443,9 +456,14 @@ TEST_F(SecondHalfRowsTest, PixelSubModesMotifAndMaskTextures) {
              EditionFusion = vb::True;
              FusionTexture = QBrush(Qt::red);
          },
-         {"mod_Fusion::RecreerCalque"}, nullptr},
+         {"DessinerFusion"}, [] { EXPECT_FALSE(FusionImage.isNull()) << "the layer made again"; }},
         {"3924 on a mask refreshes it", 3924, [] { EditionFusion = vb::False; },
-         {"mod_Mask::RecreerMasque"}, [] { MaskTexture = QBrush(); }},
+         {}, [] {
+             EXPECT_FALSE(MaskImage.isNull()) << "the mask made again";
+             MaskTexture = QBrush();
+             MaskImage = FusionImage = QImage();
+             ImageLargeur = ImageHauteur = 0;
+         }},
         {"3912 in text mode only toggles the option", 3912,
          [] {
              ModeOutil = 11;
@@ -482,7 +500,7 @@ TEST_F(SecondHalfRowsTest, SelectionFillAndOutlineColour) {
              MasquePresent = MasqueVisible = vb::True;
              SousModeOutil = 2;
          },
-         {"frm_SVG.ModifierTitreRemplissageMode", "mod_Mask::LibererMasque"},
+         {"frm_SVG.ModifierTitreRemplissageMode"},
          [] {
              EXPECT_EQ(MasquePresent | MasqueVisible, vb::False);
              EXPECT_EQ(ModeRemplissage, 0);
@@ -493,18 +511,22 @@ TEST_F(SecondHalfRowsTest, SelectionFillAndOutlineColour) {
              MaskImage = QImage(2, 2, QImage::Format_ARGB32);
              EditionMasque = vb::True;
          },
-         {"frm_SVG.ModifierTitreRemplissageMode", "mod_Mask::ChargerDataMask", "mod_Mask::LibererMasque"},
+         {"frm_SVG.ModifierTitreRemplissageMode"},
          [] {
              EXPECT_EQ(MasquePresent & MasqueVisible, vb::True);
+             EXPECT_FALSE(MaskImage.isNull()) << "the fills through the mask keep it";
              EXPECT_EQ(ModeRemplissage, 3);
              EditionMasque = vb::False;
              MaskImage = QImage();
          }},
-        {"3705 without a mask picture loads it", 3705, nullptr,
-         {"frm_SVG.ModifierTitreRemplissageMode", "mod_Mask::ChargerImageMasque", "mod_Mask::LibererMasque"},
-         [] { EXPECT_EQ(RecreationMasque, vb::False); }},
+        {"3705 without a mask picture loads it", 3705, [] { DemarrageTermine = true; },
+         {"frm_SVG.ModifierTitreRemplissageMode", "frm_Brush::ucMaskView.SelectedItem"},
+         [] {
+             EXPECT_EQ(RecreationMasque, vb::False);
+             DemarrageTermine = false;
+         }},
         {"3712 clears the motif preview before preparing the texture brush", 3712, [] { ApercuMotif = vb::True; },
-         {"frm_SVG.ModifierTitreRemplissageType", "mod_Mask::PreparerBrosseMotif"},
+         {"frm_SVG.ModifierTitreRemplissageType", "mod_BrosseSub::CreerBrosseMotif"},
          [] {
              EXPECT_EQ(ApercuMotif, vb::False);
              EXPECT_EQ(TypeRemplissage, 1);
@@ -564,7 +586,14 @@ TEST_F(SecondHalfRowsTest, FilterPreviewBlendAndMask) {
              EXPECT_EQ(ModePinceauFusion, 1);
          }},
         {"30316 with mask edit on closes the mask even with a blend layer open", 30316,
-         [] { EditionMasque = EditionFusion = vb::True; }, {"mod_Mask::FermerMasque"}, nullptr},
+         [] {
+             EditionMasque = EditionFusion = vb::True;
+             SousModeOutil = 1;
+         },
+         // The white mask becomes the working picture and the edit step ends.
+         {"TerminerPinceauFusion", "frm_Brush::SliderOpacite", "CalculerBordsCurseur", "mod_Curseur::CreerBitmapCurseur",
+          "mod_BrosseSub::PreparerMasqueBrosse", "ChoisirCurseur"},
+         [] { EXPECT_EQ(SousModeOutil, 1); }},
         {"30316 with both off makes a neutral layer", 30316, [] { EditionMasque = EditionFusion = vb::False; },
          {"mod_Fusion::CreerCalqueNeutre"}, nullptr},
     };

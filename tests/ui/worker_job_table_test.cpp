@@ -125,8 +125,17 @@ TEST_F(WorkerJobsTest, EveryRowRunsOnItsThreadAndEndsItsFlag) {
     for (int32_t code : {100, 130}) EXPECT_EQ(worker_jobs::Trouver(code)->fil, worker_jobs::Fil::Interface) << code;
     for (int32_t code : {0, 4, 50, 51, 60, 61, 70, 80, 90})
         EXPECT_EQ(worker_jobs::Trouver(code)->fil, worker_jobs::Fil::Porteur) << code;
-    // The twist and the masks leave ActionEnCours to their own endings.
-    for (int32_t code : {30, 140, 150}) EXPECT_EQ(worker_jobs::Trouver(code)->fin, nullptr) << code;
+    // The twist leaves ActionEnCours to its own ending; the masks' endings
+    // lower their panel's flag and leave ActionEnCours alone.
+    EXPECT_EQ(worker_jobs::Trouver(30)->fin, nullptr);
+    for (int32_t code : {140, 150}) {
+        D::ActionEnCours = true;
+        D::MasqueEnCours = vb::True;
+        worker_jobs::Trouver(code)->fin();
+        EXPECT_EQ(D::MasqueEnCours, vb::False) << code;
+        EXPECT_TRUE(D::ActionEnCours) << code;
+        D::ActionEnCours = false;
+    }
     // A job of a subsystem not built yet still gives the flag back, on this thread.
     std::vector<std::string> journal;
     qb::SetNotBuiltJournal(&journal);

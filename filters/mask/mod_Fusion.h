@@ -1,6 +1,7 @@
-// The blend layer. Not built yet: only what the transformations and the main window call.
-#ifndef FILTERS_MOD_FUSION_H
-#define FILTERS_MOD_FUSION_H
+// The blend layer: its picture made from its texture, its raw file, and what
+// later work builds.
+#ifndef FILTERS_MASK_MOD_FUSION_H
+#define FILTERS_MASK_MOD_FUSION_H
 
 class QString;
 class QTransform;
@@ -29,14 +30,25 @@ void DeposerImageCalque(const QString& path);
 // Blends the layer into the working picture with the variant NiveauFusion;
 // clears ActionEnCours at its end. Not built.
 void AppliquerFusion();
-// Services later work builds; each does nothing yet.
-// The blend-layer texture scale doubled, halved.
+// The blend-layer texture scale doubled, halved, about the picture's origin.
 void AgrandirTextureCalque();
 void ReduireTextureCalque();
-// The blend layer made again from its picture.
+// The picture-sized layer made again from the layer texture over a black or
+// white ground (MasqueFondNoir); then the layer overlay.
 void RecreerCalque();
-// Loads the blend-layer picture.
-void ChargerImageCalque(bool avecTexture);
+// A white 100 x 100 tile as the layer texture, the layer made again from it.
+void CreerCalqueBlanc();
+// The layer texture, under its texture transform, becomes the working
+// picture; the layer is freed.
+void CopierCalqueDansImage();
+// DataFusion.dat from the layer; the layer from it, stretched to the picture,
+// with a stopped texture (nothing without the file, the layer kept).
+void SauverDataFusion();
+void ChargerDataFusion();
+// The layer texture from the picture FichierCalque names, reduced to the
+// preview scale and placed as the mask's is (always stopped at its edge);
+// the layer made again.
+void ChargerImageCalque(bool garderMatrice);
 // The blended picture becomes the untouched copy, with an undo point.
 void AccepterFusion();
 // Asks for the blend-layer picture; a neutral grey layer; closes the layer.

@@ -1,5 +1,5 @@
 // Services of this module that later work builds: each does nothing.
-#include "filters/mod_Fusion.h"
+#include "filters/mask/mod_Fusion.h"
 
 #include "platform/not_built.h"
 
@@ -7,23 +7,6 @@
 #include <QtGlobal>
 
 namespace mod_Fusion {
-
-void AgrandirTextureCalque() {
-    QB_NOT_BUILT_NAMED("mod_Fusion::AgrandirTextureCalque");
-}
-
-void ReduireTextureCalque() {
-    QB_NOT_BUILT_NAMED("mod_Fusion::ReduireTextureCalque");
-}
-
-void RecreerCalque() {
-    QB_NOT_BUILT_NAMED("mod_Fusion::RecreerCalque");
-}
-
-void ChargerImageCalque(bool avecTexture) {
-    Q_UNUSED(avecTexture);
-    QB_NOT_BUILT_NAMED("mod_Fusion::ChargerImageCalque");
-}
 
 void AppliquerFusion() {
     QB_NOT_BUILT_NAMED("mod_Fusion::AppliquerFusion");

@@ -1,0 +1,312 @@
+#include "filters/mask/mod_Mask.h"
+
+#include "brushes/mod_BrosseSub.h"
+#include "canvas/mod_Tracer.h"
+#include "canvas/state_view.h"
+#include "core/main_window.h"
+#include "core/state_resources.h"
+#include "core/state_startup.h"
+#include "document/busy_cursor.h"
+#include "document/mod_PreparationFinir.h"
+#include "document/mod_Remplissage.h"
+#include "document/mod_UndoRedoImage.h"
+#include "document/state_clipboard.h"
+#include "document/state_project.h"
+#include "document/state_retouche.h"
+#include "document/state_transformation.h"
+#include "document/tool_modes.h"
+#include "document/undo_files.h"
+#include "filters/mask/mask_pictures.h"
+#include "filters/mask/mod_Fusion.h"
+#include "filters/mask/state_mask.h"
+#include "i18n/captions_propres.h"
+#include "platform/dialogs.h"
+#include "platform/not_built.h"
+
+#include <QString>
+#include <QTransform>
+
+namespace mod_Mask {
+
+namespace D = mod_Declaration;
+namespace P = mask_pictures;
+
+namespace {
+
+bool FondNoir() { return vb::IsTrue(D::MasqueFondNoir); }
+bool Repetee() { return vb::IsTrue(D::TextureRepetee); }
+
+void LibererMasqueSeul() {
+    D::MaskTexture = QBrush();
+    D::MaskImage = QImage();
+    D::sMaskImage = QImage();
+    D::MaskMatrix = QTransform();
+}
+
+// The mask texture: a picture, repeating or stopped, placed by its matrix.
+void DefinirTexture(const QImage& image, bool repetee, const QTransform& placement = QTransform()) {
+    D::MaskTexture = QBrush(image);
+    D::MaskTexture.setTransform(placement);
+    D::MaskTextureRepetee = repetee;
+}
+
+void CreerMasqueSolide(QRgb couleur) {
+    if (!D::DemarrageTermine) return;
+    DefinirTexture(P::Tuile(couleur), true);
+    RecreerMasque();
+}
+
+// The mask from a picture of any size read from a raw file: stretched to the
+// working picture, with a stopped texture of its own.
+void MasqueDepuisImageBrute(const QImage& lue) {
+    LibererMasqueSeul();
+    D::MaskImage = mod_PreparationFinir::Reechantillonner(lue, D::ImageLargeur, D::ImageHauteur);
+    DefinirTexture(D::MaskImage, false);
+    D::MasqueDepuisDonnees = vb::True;
+}
+
+// While the mask is edited it is the working picture: the edit step ends
+// in the brush sub-mode and the raster view shows it.
+void FinirEdition() {
+    if (D::SousModeOutil != tool_modes::RetouchePinceau) D::SousModeOutil = tool_modes::RetouchePinceau;
+    mod_PreparationFinir::Finir(false);
+    mod_Tracer::RedessinerImage();
+}
+
+void RendreMasqueEditable() {
+    D::curImage = D::MaskImage.copy();
+    mod_PreparationFinir::SauverImageCourante();
+    FinirEdition();
+}
+
+// The item selected in the mask library view of the brush pane, which its
+// pane builds.
+QString ElementBibliotheque() {
+    QB_NOT_BUILT_NAMED("frm_Brush::ucMaskView.SelectedItem");
+    return QString();
+}
+
+void LibererVuesCanaux() {
+    for (QImage* vue : {&D::curImageRed, &D::curImageGreen, &D::curImageBlue, &D::curImageGrey}) *vue = QImage();
+}
+
+} // namespace
+
+void TransformerMasque(const QTransform& matrice) {
+    Q_UNUSED(matrice);
+    QB_NOT_BUILT();
+}
+
+void FermerEditionMasque() { QB_NOT_BUILT(); }
+void DessinerMasque() { QB_NOT_BUILT(); }
+void FermerFenetreFiltreMasque() { QB_NOT_BUILT(); }
+
+void CreerMasqueNoir() { CreerMasqueSolide(qRgb(0, 0, 0)); }
+
+void CreerMasqueUniforme(int32_t niveau) {
+    const int g = niveau & 0xFF;
+    CreerMasqueSolide(qRgb(g, g, g));
+}
+
+void CreerMasqueBlanc() { CreerMasqueSolide(qRgb(255, 255, 255)); }
+
+void RecreerMasque() {
+    D::sMaskImage = QImage();
+    D::MaskImage = P::ImageRemplie(D::MaskTexture, D::MaskTextureRepetee, D::ImageLargeur, D::ImageHauteur,
+                                   FondNoir());
+    if (vb::IsTrue(D::TransformerMasque)) DessinerMasque();
+}
+
+namespace {
+// Scaling about the picture's origin: the texture and the placement matrix
+// take it after what they hold.
+void MettreTextureALEchelle(double facteur) {
+    if (D::MaskTexture.style() != Qt::TexturePattern) return;
+    D::MaskTextureRepetee = Repetee();
+    const QTransform echelle = QTransform::fromScale(facteur, facteur);
+    D::MaskTexture.setTransform(D::MaskTexture.transform() * echelle);
+    D::MaskMatrix = D::MaskMatrix * echelle;
+    DessinerMasque();
+}
+} // namespace
+
+void AgrandirTextureMasque() { MettreTextureALEchelle(2); }
+void ReduireTextureMasque() { MettreTextureALEchelle(0.5); }
+
+void CreerTextureMasque() {
+    DefinirTexture(D::MaskImage, Repetee());
+    D::MaskMatrix = QTransform();
+}
+
+void CreerMasqueReduit() {
+    if (D::MaskImage.isNull()) return;
+    D::sMaskImage =
+        mod_PreparationFinir::Reechantillonner(D::MaskImage, D::LargeurImageComplete, D::HauteurImageComplete);
+}
+
+void CopierMasqueTravail() {
+    if (D::MaskImage.isNull()) return;
+    D::curImageBlancheGraphics.reset();
+    D::curImageBlanche = D::MaskImage.copy();
+    D::curImageBlancheGraphics = std::make_unique<QPainter>(&D::curImageBlanche);
+}
+
+void RecreerTextureTravail() {
+    D::curImageBlancheGraphics.reset();
+    DefinirTexture(D::curImageBlanche.copy(), Repetee());
+    D::curImageBlancheGraphics = std::make_unique<QPainter>(&D::curImageBlanche);
+    RecreerMasque();
+}
+
+void ReporterTravailSurMasque() {
+    D::curImageBlancheGraphics.reset();
+    QBrush texture(D::curImageBlanche);
+    texture.setTransform(D::MaskMatrix);
+    // A repeating texture covers every pixel: only a stopped one needs its ground.
+    QImage travail(D::ImageLargeur, D::ImageHauteur, QImage::Format_ARGB32);
+    if (!travail.isNull()) {
+        travail.fill(Qt::transparent);
+        P::Remplir(travail, texture, Repetee(), !Repetee(), FondNoir());
+    }
+    D::curImageBlanche = travail;
+    if (!D::curImageBlanche.isNull())
+        D::curImageBlancheGraphics = std::make_unique<QPainter>(&D::curImageBlanche);
+    D::MaskMatrix = QTransform();
+}
+
+void CopierMasqueDansImage() {
+    QImage image(D::ImageLargeur, D::ImageHauteur, QImage::Format_ARGB32);
+    if (!image.isNull()) {
+        image.fill(Qt::transparent);
+        P::Remplir(image, D::MaskTexture, D::MaskTextureRepetee, !Repetee(), FondNoir());
+    }
+    D::curImage = image;
+    LibererMasqueSeul();
+}
+
+void ChargerImageMasque(bool garderMatrice) {
+    if (!D::DemarrageTermine) return;
+    if (D::FichierMasque.isEmpty()) {
+        const QString element = ElementBibliotheque();
+        if (!element.isEmpty()) D::FichierMasque = DossierBibliotheque() + element;
+    }
+    if (D::FichierMasque.isEmpty()) return;
+    D::MaskTexture = QBrush();
+    const QImage reduite = P::ImageReduite(D::FichierMasque);
+    if (reduite.isNull()) return;
+    DefinirTexture(reduite, Repetee(),
+                   P::PlacementChargement(reduite, vb::IsTrue(D::ImageEtiree), garderMatrice, D::MaskMatrix,
+                                          D::ImageLargeur, D::ImageHauteur));
+    RecreerMasque();
+    D::MasqueDepuisDonnees = vb::False;
+    if (!garderMatrice && D::SousModeOutil == tool_modes::RetoucheMotif && D::ModeRemplissage > 2) SauverDataMask();
+}
+
+void OuvrirMasque(const QString& path) {
+    if (vb::IsTrue(D::EditionFusion)) {
+        mod_Fusion::OuvrirImageFusion(path);
+        return;
+    }
+    QString chemin = path.isEmpty() ? qb::AskOpenFileName(QString(), FiltreImagesMasque(), DossierBibliotheque(),
+                                                          main_window::Fenetre())
+                                    : path;
+    const busy_cursor::CurseurAttenteTemporaire attente;
+    if (chemin.endsWith(QChar(0))) chemin.chop(1);
+    if (chemin.isEmpty() || !ExtensionMasqueAcceptee(chemin)) return;
+    D::FichierMasque = chemin;
+    // An opened picture always covers the working picture.
+    const vb::Bool16 etiree = D::ImageEtiree;
+    D::ImageEtiree = vb::True;
+    D::DessinMasqueSuspendu = vb::True;
+    ChargerImageMasque(false);
+    D::DessinMasqueSuspendu = vb::False;
+    D::ImageEtiree = etiree;
+    const bool panneau = vb::IsTrue(D::FiltreMasqueOuvert), edition = vb::IsTrue(D::EditionMasque);
+    if (edition) RendreMasqueEditable();
+    else if (!panneau) SauverDataMask();
+    if (!panneau && !(D::SousModeOutil == tool_modes::RetoucheMotif && !edition)) LibererMasqueSeul();
+    if (!panneau) return;
+    if (vb::IsTrue(D::MasqueInverse)) {
+        InverserMasque();
+        CreerTextureMasque();
+    }
+    D::MaskMatrix = QTransform();
+    CopierMasqueTravail();
+    if (vb::IsTrue(D::MasqueVisible)) DessinerMasque();
+    else AppliquerMasque();
+    D::MasqueTravailModifie = vb::False;
+    D::MasqueModifie = vb::True;
+}
+
+void FermerMasque() {
+    CreerMasqueBlanc();
+    const bool edition = vb::IsTrue(D::EditionMasque);
+    if (edition) {
+        D::curImage = D::MaskImage.copy();
+        mod_PreparationFinir::SauverImageCourante();
+        mod_PreparationFinir::CreerImagesReduites();
+        mod_PreparationFinir::CopierPixels(true);
+    }
+    // A closed mask is stored white.
+    SauverDataMask();
+    if (edition) FinirEdition();
+    if (!(D::SousModeOutil == tool_modes::RetoucheMotif && !edition)) LibererMasqueSeul();
+}
+
+void SauverDataMask() { P::SauverBrut(D::MaskImage, P::CheminDataMask()); }
+
+void SauverImageEnDataMask() { P::SauverBrut(D::curImage, P::CheminDataMask()); }
+
+void SauverMasqueTravail() {
+    if (D::TypeMasque == 3 || D::TypeMasque == 4) SauverDataMask();
+    else P::SauverBrut(D::curImageBlanche, P::CheminDataMask());
+}
+
+void ChargerDataMask() {
+    QImage lue;
+    switch (P::LireBrut(P::CheminDataMask(), lue)) {
+    case P::Lecture::Absent: return;
+    case P::Lecture::Refuse:
+        vb::MsgBox(captions_propres::Texte(captions_propres::MasqueIllisible), vb::vbExclamation);
+        return;
+    case P::Lecture::Lu: MasqueDepuisImageBrute(lue); return;
+    }
+}
+
+void ChargerImageRacineEnMasque() {
+    std::vector<uint8_t> pixels;
+    const int32_t w = D::ImageLargeur, h = D::ImageHauteur;
+    if (!mod_UndoRedoImage::LireDump(undo_files::Chemin(D::DossierUndoImage, 0), w, h, pixels)) return;
+    const QImage lue = mod_UndoRedoImage::ImagePixels(pixels, w, h);
+    if (!lue.isNull()) MasqueDepuisImageBrute(lue);
+}
+
+void LibererMasque() {
+    switch (D::ModeRemplissage) {
+    case 0:
+        LibererMasqueSeul();
+        LibererVuesCanaux();
+        break;
+    case 1:
+    case 2:
+        mod_Remplissage::CreerVuesCanaux();
+        LibererMasqueSeul();
+        if (D::curImageGrey.isNull()) mod_Remplissage::CreerVuesCanaux();
+        break;
+    case 3:
+    case 4: LibererVuesCanaux(); break;
+    default: break;
+    }
+}
+
+void PreparerBrosseMotif() {
+    if (D::TypeRemplissage == 1) {
+        if (D::MotifImage.isNull()) mod_BrosseSub::CreerBrosseMotif(false);
+        return;
+    }
+    D::MotifTexture = QBrush();
+    D::MotifImage = QImage();
+    D::MotifMatrix.reset();
+}
+
+} // namespace mod_Mask

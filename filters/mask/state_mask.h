@@ -1,0 +1,44 @@
+// State of the mask of the mask filter and of the blend layer that the mask
+// routines share (the pictures themselves are in core/state_resources.h, the
+// textures, matrices and options in document/state_retouche.h).
+#ifndef FILTERS_MASK_STATE_MASK_H
+#define FILTERS_MASK_STATE_MASK_H
+
+#include "platform/vb_numbers.h"
+
+#include <QString>
+
+#include <atomic>
+#include <cstdint>
+#include <vector>
+
+namespace mod_Declaration {
+
+// Whether the mask texture (MaskTexture) and the blend-layer texture
+// (FusionTexture) repeat over the picture or stop at the edge of their own
+// picture: a Qt texture always tiles, so the fills clip a stopped one.
+inline bool MaskTextureRepetee = false;
+inline bool FusionTextureRepetee = false;
+// The mask came from a picture-sized raw file or from the panel, not from a
+// picture file (stretching it to the picture makes no sense then).
+inline vb::Bool16 MasqueDepuisDonnees = vb::False;
+// The mask panel's filter level 0 to 255, added to every mask value (the
+// reduced pass on the worker reads it again after each pass; the passes work
+// on the reduced copies while ApercuRapide is set).
+inline std::atomic<int32_t> NiveauFiltreMasque{0};
+// The filtered picture's pixels at full and at reduced size, taken when the
+// mask panel opens (the untouched ones are DataRoot and sDataRoot).
+inline std::vector<uint8_t> DataCopie, sDataCopie;
+// The mask and blend-layer picture files last loaded (empty: the item
+// selected in the mask library).
+inline QString FichierMasque, FichierCalque;
+// The mask panel: its inversion (command 402) is on; the painted working copy
+// is newer than the mask; the mask changed since the panel opened. The
+// overlays are suspended around a batch of mask changes.
+inline vb::Bool16 MasqueInverse = vb::False;
+inline vb::Bool16 MasqueTravailModifie = vb::False, MasqueModifie = vb::False;
+inline vb::Bool16 DessinMasqueSuspendu = vb::False;
+
+} // namespace mod_Declaration
+
+#endif
