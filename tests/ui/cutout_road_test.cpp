@@ -67,6 +67,24 @@ protected:
         QTest::mouseRelease(window->picDraw, Qt::LeftButton, Qt::NoModifier, p);
         QCoreApplication::processEvents();
     }
+    // The disc photo dropped on the page and opened in the cut-out sub-mode;
+    // the picture object's index.
+    int32_t OuvrirEnDetourage() {
+        const QString fichier = home.root() + "/disque.png";
+        EXPECT_TRUE(DisqueRouge().save(fichier));
+        window->picDraw_OLEDragDrop(QStringList{fichier});
+        const int32_t k = D::ObjetCourant;
+        EXPECT_GT(k, 0);
+        auto* onglets = window->findChild<QTabBar*>(QStringLiteral("ribbonTabs"));
+        EXPECT_NE(onglets, nullptr);
+        if (!onglets) return k;
+        QTest::mouseClick(onglets, Qt::LeftButton, {}, onglets->tabRect(tool_switch::OngletRetouche).center());
+        QCoreApplication::processEvents();
+        EXPECT_EQ(D::ModeOutil, OutilRetouche);
+        Commande(3905);
+        EXPECT_EQ(D::SousModeOutil, RetoucheDetourage);
+        return k;
+    }
     static int Choisis() {
         int n = 0;
         for (size_t i = 0; i < D::DataMask.size(); i += 4) n += D::DataMask[i] == 255;
@@ -80,21 +98,10 @@ protected:
 };
 
 TEST_F(CutOutRoadTest, ColourClickGrowShrinkCutUndoVectoriseAndSave) {
-    const QString fichier = home.root() + "/disque.png";
-    ASSERT_TRUE(DisqueRouge().save(fichier));
-    window->picDraw_OLEDragDrop(QStringList{fichier});
-    const int32_t k = D::ObjetCourant;
-    ASSERT_GT(k, 0);
+    const int32_t k = OuvrirEnDetourage();
     const qbtest::Cadre cadre = CadreObjet(k);
-    auto* onglets = window->findChild<QTabBar*>(QStringLiteral("ribbonTabs"));
-    ASSERT_NE(onglets, nullptr);
-    QTest::mouseClick(onglets, Qt::LeftButton, {}, onglets->tabRect(tool_switch::OngletRetouche).center());
-    QCoreApplication::processEvents();
-    ASSERT_EQ(D::ModeOutil, OutilRetouche);
 
-    // 1. Cut-out sub-mode, colour click, tolerance 30, a click in the disc.
-    Commande(3905);
-    ASSERT_EQ(D::SousModeOutil, RetoucheDetourage);
+    // 1. Colour click, tolerance 30, a click in the disc.
     Commande(42002);
     ASSERT_EQ(D::ModeDetourage, 1);
     D::ToleranceDetourage = 30;
@@ -164,6 +171,25 @@ TEST_F(CutOutRoadTest, ColourClickGrowShrinkCutUndoVectoriseAndSave) {
     EXPECT_EQ(qAlpha(relu.pixel(20, 20)), 255);
     EXPECT_EQ(D::Objets[size_t(indexForme)].TypeObjet, 1);
     EXPECT_EQ(D::Objets[size_t(indexForme)].Noeuds.size(), noeuds);
+}
+
+TEST_F(CutOutRoadTest, BrushPressWithoutMoveKeepsTheMaskAndNewModeClearsIt) {
+    const int32_t k = OuvrirEnDetourage();
+    const qbtest::Cadre cadre = CadreObjet(k);
+    const QPointF centre(cadre.L + cadre.W / 2, cadre.T + cadre.H / 2);
+    Commande(42002);
+    Clic(centre);
+    const int choisis = Choisis();
+    ASSERT_GT(choisis, 0);
+    Commande(42001);
+    ASSERT_EQ(D::ModeDetourage, 0);
+    Clic(centre + QPointF(cadre.W / 4, 0));
+    EXPECT_EQ(Choisis(), choisis) << "adding: the press alone paints nothing";
+    Commande(3440);
+    ASSERT_EQ(D::ModePinceauSelection, 0);
+    Clic(centre + QPointF(cadre.W / 4, 0));
+    EXPECT_EQ(Choisis(), 0) << "new: the press empties the selection";
+    EXPECT_TRUE(D::ImageSelection.isNull());
 }
 
 } // namespace

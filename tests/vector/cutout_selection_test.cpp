@@ -18,6 +18,7 @@
 #include "ui/state_ribbon.h"
 #include "ui/state_shell.h"
 #include "vector/border_fill.h"
+#include "vector/cutout_commands.h"
 #include "vector/mod_DetourageSelection.h"
 #include "vector/mod_LPE.h"
 
@@ -117,6 +118,19 @@ TEST_F(CutOut, OutlineFollowsEdgesAndTheGridBorder) {
     ASSERT_FALSE(D::ImageSelection.isNull());
     EXPECT_EQ(D::SelectionPixelsActive, vb::True);
     EXPECT_EQ(qAlpha(D::ImageSelection.pixel(0, 2)), 255);
+}
+
+TEST_F(CutOut, OutlineColourChangeWithoutOutlineChangesOnlyIndexAndPen) {
+    cutout_commands::SetDetourColor(1);
+    EXPECT_EQ(D::IndexCouleurDetourage, 1);
+    EXPECT_EQ(D::PenDetourage.color().rgba(), 0xFFFFFF00u);
+    EXPECT_TRUE(D::ImageSelection.isNull());
+    EXPECT_EQ(std::count(D::DataBorder.begin(), D::DataBorder.end(), 0), ptrdiff_t(D::DataBorder.size()));
+    // The next trace takes the new colour.
+    Choisir([](int x, int y) { return x == 3 && y == 3; });
+    S::RecalculerContourSelection();
+    const uint8_t* p = &D::DataBorder[4 * (3 * W + 3)];
+    EXPECT_EQ(qRgba(p[2], p[1], p[0], p[3]), qRgba(255, 255, 0, 255));
 }
 
 TEST_F(CutOut, ClearEmptiesEverythingAndParksThePointer) {

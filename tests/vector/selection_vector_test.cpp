@@ -178,6 +178,18 @@ TEST_F(SelectionVector, IslandsAndHolesBecomeFiguresOfOneObject) {
     }
 }
 
+TEST_F(SelectionVector, EventsDuringTheWalksFindTheConversionBusy) {
+    // An event handler that ran during a walk and appended an object would
+    // otherwise split the figures over two records.
+    bool libre = false;
+    mod_Combine::CrochetEvenements() = [&libre] { libre = libre || !D::Occupe; };
+    Contour(60, 50, [](int x, int y) { return Bord(x, y, 4, 4, 20, 18) || Bord(x, y, 40, 30, 56, 48); });
+    V::ConvertirSelectionEnVecteur();
+    EXPECT_FALSE(libre);
+    EXPECT_FALSE(D::Occupe) << "given back afterwards";
+    EXPECT_EQ(DebutsFigures(Nouveau()).size(), 2u);
+}
+
 TEST_F(SelectionVector, EmptyOutlineShowsTheNoticeAndChangesNoObject) {
     qb::DialogScript script;
     script.answerMessage(vb::vbOK);
