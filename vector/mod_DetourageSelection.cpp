@@ -342,14 +342,15 @@ void TracerPinceauSelection() {
         D::PremierPasSelection = vb::False;
         TracerContourComplet();
     } else {
-        const auto bord = [](double a, double b, double origine, double marge, double s, bool haut) {
-            return vb::CLng(((haut ? std::max(a, b) : std::min(a, b)) - origine + (haut ? marge : -marge)) * s +
-                            (haut ? 10 : -10));
+        // The segment's box, tip included, in cells, with a margin of 10.
+        const auto bas = [c](double a, double b, double origine, double e) {
+            return vb::CLng((std::min(a, b) - origine - c) * e - 10);
         };
-        TracerContourBoite(bord(p0.x(), p1.x(), D::ImagePositionX, c, sx, false),
-                           bord(p0.x(), p1.x(), D::ImagePositionX, c, sx, true),
-                           bord(p0.y(), p1.y(), D::ImagePositionY, c, sy, false),
-                           bord(p0.y(), p1.y(), D::ImagePositionY, c, sy, true));
+        const auto haut = [c](double a, double b, double origine, double e) {
+            return vb::CLng((std::max(a, b) - origine + c) * e + 10);
+        };
+        TracerContourBoite(bas(p0.x(), p1.x(), D::ImagePositionX, sx), haut(p0.x(), p1.x(), D::ImagePositionX, sx),
+                           bas(p0.y(), p1.y(), D::ImagePositionY, sy), haut(p0.y(), p1.y(), D::ImagePositionY, sy));
     }
     CreerImageContour();
     D::SourisPrecedenteX = vb::CLng(D::SourisX);
