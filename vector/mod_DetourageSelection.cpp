@@ -1,5 +1,6 @@
 #include "vector/mod_DetourageSelection.h"
 
+#include "brushes/state_brushes.h"
 #include "canvas/CanvasGraphics.h"
 #include "canvas/mod_Tracer.h"
 #include "canvas/state_canvas.h"
@@ -7,6 +8,7 @@
 #include "core/busy_flag.h"
 #include "core/state_resources.h"
 #include "core/state_startup.h"
+#include "document/busy_cursor.h"
 #include "document/mod_Matrice.h"
 #include "document/mod_PreparationFinir.h"
 #include "document/mod_Selection2Path.h"
@@ -16,7 +18,6 @@
 #include "document/state_editing.h"
 #include "document/state_retouche.h"
 #include "document/state_undo.h"
-#include "brushes/state_brushes.h"
 #include "platform/gdip_matrix.h"
 #include "platform/gdip_path.h"
 #include "platform/vb_numbers.h"
@@ -26,7 +27,6 @@
 #include "ui/state_ribbon.h"
 #include "ui/state_shell.h"
 #include "vector/border_fill.h"
-#include "document/busy_cursor.h"
 #include "vector/mod_Selection2Vecteur.h"
 
 #include <QPainter>

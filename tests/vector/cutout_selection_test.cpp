@@ -12,6 +12,7 @@
 #include "document/state_retouche.h"
 #include "document/state_undo.h"
 #include "document/tool_modes.h"
+#include "platform/dialogs.h"
 #include "platform/vb_numbers.h"
 #include "support/temp_home.h"
 #include "ui/state_dialogs.h"
@@ -326,6 +327,21 @@ TEST_F(CutOut, ShrinkGrowAndInvert) {
     S::InverserSelection();
     EXPECT_EQ(D::DataMask, avant);
     EXPECT_EQ(D::SelectionPixelsEnCours, vb::False) << "inverting leaves the flag";
+}
+
+TEST_F(CutOut, ToVectorOnAnEmptyMaskMakesNoShapeAndStillLimitsTheBrushes) {
+    qb::DialogScript script;
+    script.answerMessage(vb::vbOK);
+    D::NombreFormesDetourees = 2;
+    D::SelectionPixelsEnCours = vb::True;
+    S::RecalculerContourSelection();
+    S::SelectionVersVecteur();
+    EXPECT_EQ(D::Objets.size(), 2u);
+    EXPECT_EQ(D::NombreFormesDetourees, 2);
+    EXPECT_EQ(D::RestreindreSelection, vb::True);
+    EXPECT_EQ(D::SelectionPixelsEnCours, vb::False);
+    EXPECT_EQ(script.asked().size(), 1u) << "the conversion's notice";
+    EXPECT_LT(D::SourisX, -1000) << "the pointer is parked";
 }
 
 TEST_F(CutOut, ToTransparencyClearsFourByFourBlocksAndCanBeUndone) {
