@@ -148,6 +148,7 @@ void FinirDetourage() {
         D::ImageSelection = QImage();
         D::RestreindreSelection = vb::True;
     }
+    D::ModePinceauSelection = 1;
     mod_DetourageSelection::LibererCalqueMasque();
     Effacer(D::TopoReduc);
     Effacer(D::Topo);
@@ -318,6 +319,7 @@ void Finir(bool SansFin) {
 void PreparerSelection() {
     SauverImageCourante();
     CreerImagesReduites();
+    mod_DetourageSelection::LisserImageSource();
     if (!D::sImage.isNull()) D::data = mod_UndoRedoImage::PixelsImage(D::sImage);
     const int32_t w = D::LargeurApercu, h = D::HauteurApercu;
     if (w > 0 && h > 0) {

@@ -60,10 +60,10 @@ inline vb::Bool16 SelectionPixelsActive = vb::False;
 // Mask options: a mask picture is loaded, the texture repeats, outside a
 // clamped mask the ground is black (else white, command 3924), the picture is
 // stretched to the working picture (command 3925); mode 0 to 2 of the
-// selection brush.
+// cut-out tools (0 new, 1 add, 2 remove; commands 3440 to 3442).
 inline vb::Bool16 ImageMasqueChargee = vb::False;
 inline vb::Bool16 TextureRepetee = vb::False, MasqueFondNoir = vb::True, ImageEtiree = vb::True;
-inline int32_t ModePinceauSelection = 0;
+inline int32_t ModePinceauSelection = 1;
 // Blend layer: type (0 none, 1 incrustation, 2 darken, 3 lighten, 4
 // recovery), the variant 0 or 1 of types 1 to 4, its options, and the blend
 // brush's mode 0 or 1 (PinceauFusion says whether that brush is on).
@@ -97,6 +97,9 @@ inline uint8_t CoinEffet3D = 0;
 inline vb::Bool16 PremierPasSelection = vb::False;
 inline std::vector<uint8_t> DataBorder;
 inline int32_t ModeCombinaisonSelection = 0;
+// How many vector shapes the cut-out made from selections: the last that many
+// entries of Objets, shaded while the cut-out overlay is drawn.
+inline int32_t NombreFormesDetourees = 0;
 // The brush cursor changed (the next move redraws with its cache rebuilt); a
 // brush stroke just ended; the seam-carving comparison is shown; the mask
 // view of blend-layer editing is shown.

@@ -24,6 +24,8 @@ PACKAGES=(
   liblqr-1-0-dev
   # the shape combination tests and benchmark: GEOS as the outside reference
   libgeos-dev
+  # the benchmarks only: the conversion of a selection into a shape is timed beside potrace
+  libpotrace-dev
   # fonts metric-compatible with the font faces that projects name
   fonts-liberation2 fonts-crosextra-carlito fonts-dejavu-core fontconfig
   # running the window headless for screenshots and window tests

@@ -24,6 +24,7 @@
 #include "ui/state_tool_options.h"
 #include "vector/mod_PinceauPV_Forme.h"
 #include "vector/mod_PinceauPV_Motif.h"
+#include "vector/mod_LPE.h"
 
 #include <QCoreApplication>
 #include <QMetaObject>
@@ -68,6 +69,8 @@ using F = Fil;
 constexpr Travail kTable[] = {
     {0, F::Porteur, nullptr, 0, nullptr, nullptr},
     {2, F::Travailleur, Remplir, 0, ValeursRemplissage, BaisserAction},
+    // The watershed gradient: no command posts it yet.
+    {3, F::Travailleur, mod_LPE::CalculerGradient, 0, nullptr, BaisserAction},
     {4, F::Porteur, nullptr, 4, nullptr, nullptr},
     {10, F::Travailleur, mod_Filtre::AppliquerFlouGaussien, 0, nullptr, BaisserAction},
     {11, F::Travailleur, mod_Filtre::AppliquerFlouGaussien99, 0, nullptr, BaisserAction},

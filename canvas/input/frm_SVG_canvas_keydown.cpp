@@ -32,6 +32,7 @@
 #include "platform/vb_numbers.h"
 #include "ui/state_containers.h"
 #include "vector/mod_Bezier.h"
+#include "vector/mod_DetourageSelection.h"
 
 #include <QKeyEvent>
 
@@ -197,8 +198,7 @@ void frm_SVG::ToucheGenerale(int16_t KeyCode, int16_t Shift) {
         return;
     case VK_DELETE:
         if (mode == OutilRetouche) {
-            // mod_DetourageSelection::EffacerSelection clears the cut-out selection.
-            if (D::SousModeOutil == RetoucheDetourage) QB_NOT_BUILT();
+            if (D::SousModeOutil == RetoucheDetourage) mod_DetourageSelection::EffacerSelection();
             return;
         }
         if (mode == OutilTransformation) return;

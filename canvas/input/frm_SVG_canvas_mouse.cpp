@@ -68,6 +68,8 @@
 #include "vector/mod_Path.h"
 #include "vector/mod_SelectionVectorielle.h"
 #include "vector/mod_TransformationNonLineaire.h"
+#include "vector/mod_DetourageSelection.h"
+#include "vector/mod_LPE.h"
 
 #include <QCursor>
 #include <QFrame>
@@ -111,6 +113,29 @@ std::optional<QRectF> BornesDeplacement() {
     const ObjetDessin* o = page_objects::ObjetDeLaPage(D::ObjetCourant);
     if (!o || !o->Chemin) return std::nullopt;
     return o->Chemin->GetBounds();
+}
+
+// The cut-out press without a modifier. The brush arms its stroke (nothing
+// is painted before the first move); the colour tools select at once. In new
+// mode the press first empties the selection, which parks the pointer: the
+// colour tools take this press's position back.
+void AppuiDetourage() {
+    const float x = D::SourisX, y = D::SourisY;
+    const bool pinceau = D::ModeDetourage == 0;
+    if (pinceau) mod_LPE::MemoriserPositionSouris();
+    if (D::ModePinceauSelection == 0) {
+        mod_DetourageSelection::EffacerSelection();
+        if (!pinceau) D::SourisX = x, D::SourisY = y;
+    }
+    if (pinceau) D::PremierPasSelection = vb::True;
+    const size_t octets = size_t(std::max(0, mod_DetourageSelection::LargeurGrille())) *
+                          size_t(std::max(0, mod_DetourageSelection::HauteurGrille())) * 4;
+    mod_Tracer::Redessiner(true);
+    mod_DetourageSelection::RafraichirCalque();
+    D::DataBorder.assign(octets + 1, 0);
+    if (pinceau) return;
+    mod_DetourageSelection::SelectionnerParCouleur();
+    mod_DetourageSelection::DessinerSelection(false);
 }
 
 } // namespace
@@ -811,9 +836,15 @@ void frm_SVG::RetourVisuelRetouche(int16_t Shift) {
             RedessinMouvement();
         break;
     case RetoucheDetourage:
-        // mod_DetourageSelection::SelectionnerParCouleur and DessinerSelection
-        // draw the cut-out selection.
-        if (Shift == 0 && enfoncee && (D::ModeDetourage == 0 || D::ModeDetourage == 2)) QB_NOT_BUILT();
+        if (Shift != 0 || !enfoncee) break;
+        if (D::ModeDetourage == 0) {
+            mod_DetourageSelection::TracerPinceauSelection();
+        } else if (D::ModeDetourage == 2) {
+            mod_DetourageSelection::SelectionnerParCouleur();
+        } else {
+            break;
+        }
+        mod_DetourageSelection::DessinerSelection(false);
         break;
     case RetoucheEffet3D: mod_Tracer::DessinerCalqueImage(); break;
     case RetoucheFusion:
@@ -1399,7 +1430,7 @@ bool frm_SVG::AppuiRetouche(int16_t Shift, float X, float Y) {
         } else if (D::TypePoignee == PoigneeSonde) {
             D::ReglageFiltreEnCours = vb::True;
             mod_Tracer::RedessinerImageClip();
-            QB_NOT_BUILT(); // mod_DetourageSelection::RafraichirCalque
+            mod_DetourageSelection::RafraichirCalque();
         } else {
             QB_NOT_BUILT(); // mod_Filtre::DebuterReglageFiltre
         }
@@ -1415,15 +1446,8 @@ bool frm_SVG::AppuiRetouche(int16_t Shift, float X, float Y) {
             AppuiGesteCurseur(Shift);
             return true;
         }
-        if (D::ModeDetourage == 0) D::PremierPasSelection = vb::True;
-        D::DataBorder.assign(size_t(std::max(0, D::LargeurImageComplete)) * 4 *
-                                     size_t(std::max(0, D::HauteurImageComplete)) + 1,
-                             0);
-        // mod_LPE::MemoriserPositionSouris, mod_DetourageSelection::EffacerSelection,
-        // RafraichirCalque, SelectionnerParCouleur and DessinerSelection.
-        QB_NOT_BUILT();
-        mod_Tracer::Redessiner(true);
-        return true;
+        AppuiDetourage();
+        return false;
     case RetoucheEffet3D:
         if (Vrai(D::Effet3DParAngles)) {
             D::AnglesEffet3DDepart = D::AnglesEffet3D;

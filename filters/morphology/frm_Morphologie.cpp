@@ -7,7 +7,7 @@
 #include "filters/mod_Filtre.h"
 #include "filters/morphology/mod_Morphologie.h"
 #include "filters/state_filters.h"
-#include "platform/not_built.h"
+#include "vector/mod_LPE.h"
 #include "platform/spin_edit.h"
 
 #include <QCheckBox>
@@ -194,7 +194,4 @@ void frm_Morphologie::cmdReset_Click() {
     D::data = {};
 }
 
-void frm_Morphologie::cmdLPE_Click() {
-    // mod_LPE::SegmenterLPE, an empty step of the watershed segmentation.
-    QB_NOT_BUILT_NAMED("mod_LPE::SegmenterLPE");
-}
+void frm_Morphologie::cmdLPE_Click() { mod_LPE::SegmenterLPE(); }

@@ -491,8 +491,8 @@ TEST_F(SecondHalfRowsTest, SelectionFillAndOutlineColour) {
              TypeRemplissage = 1;
          },
          {}, nullptr},
-        {"3421 in the cut-out sub-mode grows the selection", 3421, [] { SousModeOutil = 6; },
-         {"mod_DetourageSelection::AgrandirSelection"}, nullptr},
+        {"3421 in the cut-out sub-mode grows the selection", 3421, [] { SousModeOutil = 6; }, {},
+         [] { EXPECT_EQ(SelectionPixelsEnCours, vb::True); SelectionPixelsEnCours = vb::False; }},
         {"3426 sets the green channel", 3426, [] { AfficherCanal = vb::True; }, {},
          [] { EXPECT_EQ(CanalCourant, 2); }},
         {"3701 clears both mask flags", 3701,
@@ -538,8 +538,7 @@ TEST_F(SecondHalfRowsTest, SelectionFillAndOutlineColour) {
              SousModeOutil = 6;
              SelectionPixelsActive = vb::True;
          },
-         {"frm_SVG::imlColorIcons", "mod_DetourageSelection::RecalculerContourSelection",
-          "mod_DetourageSelection::DessinerSelection"},
+         {"frm_SVG::imlColorIcons"},
          [] {
              EXPECT_EQ(IndexCouleurDetourage, 2);
              EXPECT_EQ(PenDetourage.color().rgba(), 0xFF00F400U);

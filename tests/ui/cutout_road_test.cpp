@@ -1,0 +1,195 @@
+// The road of the cut-out tool in the started window: a red disc on white
+// selected with a colour click, grown and shrunk back, made transparent,
+// undone and redone, turned into a vector shape, then the picture left, the
+// project saved and reopened with the cut and the shape in it.
+#include "core/state_resources.h"
+#include "document/mod_Fichier.h"
+#include "document/state_clipboard.h"
+#include "document/state_retouche.h"
+#include "document/state_undo.h"
+#include "document/tool_modes.h"
+#include "platform/command_bars.h"
+#include "support/canvas_gestures.h"
+#include "support/window_fixture.h"
+#include "ui/state_ribbon.h"
+#include "ui/state_shell.h"
+#include "ui/tool_switch.h"
+
+#include <QFileInfo>
+#include <QPainter>
+#include <QTabBar>
+#include <QTest>
+#include <gtest/gtest.h>
+
+namespace {
+
+namespace D = mod_Declaration;
+using namespace tool_modes;
+using qbtest::CadreObjet;
+using qbtest::Ecran;
+
+constexpr int LargeurPhoto = 640, HauteurPhoto = 480;
+constexpr QPoint CentreDisque(320, 240);
+constexpr int RayonDisque = 80;
+
+QImage DisqueRouge() {
+    QImage image(LargeurPhoto, HauteurPhoto, QImage::Format_ARGB32);
+    image.fill(Qt::white);
+    QPainter p(&image);
+    p.setRenderHint(QPainter::Antialiasing, false);
+    p.setPen(Qt::NoPen);
+    p.setBrush(QColor(255, 0, 0));
+    p.drawEllipse(CentreDisque, RayonDisque, RayonDisque);
+    return image;
+}
+
+class CutOutRoadTest : public StartedWindowTest {
+protected:
+    void SetUp() override {
+        StartedWindowTest::SetUp();
+        window->resize(1600, 1000);
+        QCoreApplication::processEvents();
+    }
+    void Commande(int32_t id) {
+        qb::CommandBarControl* c = window->CommandBars->FindControl(id);
+        ASSERT_NE(c, nullptr) << id;
+        c->Execute();
+        QCoreApplication::processEvents();
+    }
+    void Touche(Qt::Key touche, Qt::KeyboardModifiers m) {
+        QTest::keyClick(window->picDraw, touche, m);
+        QCoreApplication::processEvents();
+    }
+    void Clic(QPointF document) {
+        const QPoint p = Ecran(document);
+        QTest::mouseMove(window->picDraw, p);
+        QTest::mousePress(window->picDraw, Qt::LeftButton, Qt::NoModifier, p);
+        QTest::mouseRelease(window->picDraw, Qt::LeftButton, Qt::NoModifier, p);
+        QCoreApplication::processEvents();
+    }
+    // The disc photo dropped on the page and opened in the cut-out sub-mode;
+    // the picture object's index.
+    int32_t OuvrirEnDetourage() {
+        const QString fichier = home.root() + "/disque.png";
+        EXPECT_TRUE(DisqueRouge().save(fichier));
+        window->picDraw_OLEDragDrop(QStringList{fichier});
+        const int32_t k = D::ObjetCourant;
+        EXPECT_GT(k, 0);
+        auto* onglets = window->findChild<QTabBar*>(QStringLiteral("ribbonTabs"));
+        EXPECT_NE(onglets, nullptr);
+        if (!onglets) return k;
+        QTest::mouseClick(onglets, Qt::LeftButton, {}, onglets->tabRect(tool_switch::OngletRetouche).center());
+        QCoreApplication::processEvents();
+        EXPECT_EQ(D::ModeOutil, OutilRetouche);
+        Commande(3905);
+        EXPECT_EQ(D::SousModeOutil, RetoucheDetourage);
+        return k;
+    }
+    static int Choisis() {
+        int n = 0;
+        for (size_t i = 0; i < D::DataMask.size(); i += 4) n += D::DataMask[i] == 255;
+        return n;
+    }
+    // The mask cell over picture pixel (x, y).
+    static bool Choisi(int x, int y) {
+        const int cx = x * D::LargeurApercu / LargeurPhoto, cy = y * D::HauteurApercu / HauteurPhoto;
+        return D::DataMask[4 * (size_t(cy) * size_t(D::LargeurApercu) + size_t(cx))] == 255;
+    }
+};
+
+TEST_F(CutOutRoadTest, ColourClickGrowShrinkCutUndoVectoriseAndSave) {
+    const int32_t k = OuvrirEnDetourage();
+    const qbtest::Cadre cadre = CadreObjet(k);
+
+    // 1. Colour click, tolerance 30, a click in the disc.
+    Commande(42002);
+    ASSERT_EQ(D::ModeDetourage, 1);
+    D::ToleranceDetourage = 30;
+    ASSERT_GT(D::LargeurApercu, 0);
+    const auto document = [&](double x, double y) {
+        return QPointF(cadre.L + cadre.W * x / LargeurPhoto, cadre.T + cadre.H * y / HauteurPhoto);
+    };
+    Clic(document(CentreDisque.x() + 0.5, CentreDisque.y() + 0.5));
+    // The smoothed copy the click compares in softens the disc's rim by a
+    // few pixels: the mask covers the disc up to them and nothing beyond.
+    for (const QPoint& d : {QPoint(1, 0), QPoint(-1, 0), QPoint(0, 1), QPoint(0, -1)}) {
+        const QPoint dedans = CentreDisque + d * (RayonDisque - 4), dehors = CentreDisque + d * (RayonDisque + 4);
+        EXPECT_TRUE(Choisi(dedans.x(), dedans.y())) << dedans.x() << "," << dedans.y();
+        EXPECT_FALSE(Choisi(dehors.x(), dehors.y())) << dehors.x() << "," << dehors.y();
+    }
+    EXPECT_TRUE(Choisi(CentreDisque.x(), CentreDisque.y()));
+    EXPECT_FALSE(Choisi(20, 20));
+    EXPECT_EQ(D::SelectionPixelsActive, vb::True);
+
+    // 2. Grow, then shrink: the same size again.
+    const int choisis = Choisis();
+    Commande(3421);
+    EXPECT_GT(Choisis(), choisis);
+    Commande(3420);
+    EXPECT_EQ(Choisis(), choisis);
+
+    // 3. To transparency, undone and redone.
+    Commande(3434);
+    EXPECT_EQ(qAlpha(D::curImage.pixel(CentreDisque)), 0);
+    EXPECT_EQ(qAlpha(D::curImage.pixel(20, 20)), 255);
+    Touche(Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_EQ(qAlpha(D::curImage.pixel(CentreDisque)), 255);
+    Touche(Qt::Key_Y, Qt::ControlModifier);
+    EXPECT_EQ(qAlpha(D::curImage.pixel(CentreDisque)), 0);
+
+    // 4. To vector: one path object around the disc.
+    const size_t objets = D::Objets.size();
+    Commande(3433);
+    ASSERT_EQ(D::Objets.size(), objets + 1);
+    const ObjetDessin& forme = D::Objets.back();
+    EXPECT_EQ(forme.TypeObjet, 1);
+    ASSERT_GE(forme.Noeuds.size(), 3u);
+    const QPointF centre = document(CentreDisque.x(), CentreDisque.y());
+    const double rayon = cadre.W * RayonDisque / LargeurPhoto;
+    for (const NoeudChemin& n : forme.Noeuds) {
+        const double d = std::hypot(n.Debut().X - centre.x(), n.Debut().Y - centre.y());
+        EXPECT_NEAR(d, rayon, rayon * 0.1);
+    }
+    EXPECT_EQ(D::NombreFormesDetourees, 1);
+    EXPECT_EQ(D::RestreindreSelection, vb::True);
+    const size_t noeuds = forme.Noeuds.size();
+    const int32_t indexForme = int32_t(D::Objets.size()) - 1;
+
+    // 5. Leave the picture, save, reopen: the cut and the shape are there.
+    Commande(2000);
+    ASSERT_EQ(D::ModeOutil, OutilSelection);
+    const QString projet = home.root() + "/detourage.qbt";
+    script.answerFile(projet);
+    Touche(Qt::Key_S, Qt::ControlModifier);
+    ASSERT_TRUE(QFileInfo::exists(projet));
+    mod_Fichier::OuvrirProjet(projet, false);
+    QCoreApplication::processEvents();
+    ASSERT_GT(int32_t(D::Objets.size()), indexForme);
+    const QImage relu(D::Objets[size_t(k)].FichierImage);
+    ASSERT_FALSE(relu.isNull());
+    EXPECT_EQ(qAlpha(relu.pixel(CentreDisque)), 0);
+    EXPECT_EQ(qAlpha(relu.pixel(20, 20)), 255);
+    EXPECT_EQ(D::Objets[size_t(indexForme)].TypeObjet, 1);
+    EXPECT_EQ(D::Objets[size_t(indexForme)].Noeuds.size(), noeuds);
+}
+
+TEST_F(CutOutRoadTest, BrushPressWithoutMoveKeepsTheMaskAndNewModeClearsIt) {
+    const int32_t k = OuvrirEnDetourage();
+    const qbtest::Cadre cadre = CadreObjet(k);
+    const QPointF centre(cadre.L + cadre.W / 2, cadre.T + cadre.H / 2);
+    Commande(42002);
+    Clic(centre);
+    const int choisis = Choisis();
+    ASSERT_GT(choisis, 0);
+    Commande(42001);
+    ASSERT_EQ(D::ModeDetourage, 0);
+    Clic(centre + QPointF(cadre.W / 4, 0));
+    EXPECT_EQ(Choisis(), choisis) << "adding: the press alone paints nothing";
+    Commande(3440);
+    ASSERT_EQ(D::ModePinceauSelection, 0);
+    Clic(centre + QPointF(cadre.W / 4, 0));
+    EXPECT_EQ(Choisis(), 0) << "new: the press empties the selection";
+    EXPECT_TRUE(D::ImageSelection.isNull());
+}
+
+} // namespace
