@@ -74,9 +74,9 @@ inline vb::Bool16 OrthoDirectionLibre = vb::False;
 inline vb::Bool16 ModeBezierChange = vb::False;
 // The screen position the pen last sent the mouse pointer to.
 inline int32_t CurseurEcranX = 0, CurseurEcranY = 0;
-// The platform refused to move the pointer there: SourisX, SourisY hold the
-// target (canvas pixels), which the next press or drag starts from and the
-// pen's overlay shows as a ghost mark.
+// The platform refused to move the pointer there: until the next press the
+// pen holds that target (moves and the press start from it) and its overlay
+// shows it as a ghost mark.
 inline vb::Bool16 CibleCurseurEnAttente = vb::False;
 inline vb::Bool16 SourisSurCouleurs = vb::False;
 inline vb::Bool16 ApercuPinceauPV = vb::False;

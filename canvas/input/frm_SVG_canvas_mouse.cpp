@@ -204,7 +204,7 @@ void frm_SVG::picDraw_MouseDown(int16_t Button, int16_t Shift, float X, float Y)
         if (Button == pointer_input::BoutonGauche && Shift == 0) mod_Bezier::PlacerNoeud(X, Y);
         return;
     default:
-        // Strokes, the pen and texts start with their tools.
+        // Strokes and texts start with their tools.
         if (D::ModeOutil > OutilRetouche) return;
         QB_NOT_BUILT();
         break;

@@ -2,8 +2,9 @@
 // points and committed with Enter, undone and redone from the selection
 // tool; a second path closed on its first anchor; a third taken back with
 // Delete and dropped with Escape; an anchor of the closed path dragged with
-// the path tool; both saved and read back; and a press that starts from the
-// pen's target where the platform would not move the pointer.
+// the path tool; both saved and read back; a double-click that finishes a
+// path; and a press that starts from the pen's target where the platform
+// would not move the pointer.
 #include "canvas/CanvasView.h"
 #include "canvas/input/state_input.h"
 #include "canvas/mod_Tracer.h"
@@ -176,6 +177,27 @@ TEST_F(PenRoadTest, PathsClickedDraggedCommittedClosedDroppedEditedAndSaved) {
     EXPECT_EQ(O(ouvert).TypeRemplissage, 7);
     EXPECT_TRUE(O(ferme).Ferme);
     EXPECT_EQ(O(ferme).TypeRemplissage, 0);
+}
+
+TEST_F(PenRoadTest, ADoubleClickFinishesThePathOnceANodeIsComplete) {
+    window->resize(1200, 900);
+    QCoreApplication::processEvents();
+    pixel = 1.0 / D::Zoom;
+    Commande(2008);
+    Clic({100, 100});
+    window->picDraw_DblClick();
+    EXPECT_TRUE(D::ConstructionEnCours) << "a single node has nothing to finish";
+    Bouger({300, 100});
+    Clic({300, 100});
+    window->picDraw_DblClick();
+    QTest::mouseRelease(window->picDraw, Qt::LeftButton, Qt::NoModifier, Ecran({300, 100}));
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(D::ConstructionEnCours);
+    const int k = D::DernierObjetCree;
+    ASSERT_EQ(O(k).Noeuds.size(), 1u);
+    ExpectPres(O(k).Noeuds[0].Debut(), {100, 100});
+    ExpectPres(O(k).Noeuds[0].Fin(), {300, 100});
+    EXPECT_TRUE(O(k).Utilise);
 }
 
 TEST_F(PenRoadTest, WherePointerMovesAreRefusedTheNextNodeStartsFromThePensTarget) {
