@@ -72,6 +72,7 @@ bool Continuer() {
     if (t != PoigneeSegment && t != PoigneeDebutChemin && t != PoigneeFinChemin) return false;
     D::DernierObjetCree = D::ObjetCourant = D::IndexSurvol;
     if (!page_objects::ObjetDeLaPage(D::DernierObjetCree)) return false;
+    CheminProlonge = D::Objets[size_t(D::DernierObjetCree)];
     if (t == PoigneeSegment) {
         if (!mod_Calli_FreeHand::CouperCheminAuPoint()) return false;
         D::Objets[size_t(D::DernierObjetCree)].TypeObjet = object_kinds::GenreRectangle;
@@ -80,6 +81,7 @@ bool Continuer() {
         mod_Calli_FreeHand::InverserSensChemin();
     }
     Prolonger(D::Objets[size_t(D::DernierObjetCree)]);
+    NoeudsProlonges = static_cast<int32_t>(D::Objets[size_t(D::DernierObjetCree)].Noeuds.size());
     return true;
 }
 
@@ -110,7 +112,10 @@ void NouvelObjet(PointF p) {
 
 void Demarrer(PointF p, float T) {
     D::DernierObjetCree = static_cast<int32_t>(D::Objets.size()) - 1;
-    if (!Continuer()) NouvelObjet(p);
+    if (!Continuer()) {
+        CheminProlonge.reset();
+        NouvelObjet(p);
+    }
     ObjetDessin* objet = ObjetConstruit();
     if (!objet || objet->Noeuds.empty()) return;
     // The square that offers the closing: 5 canvas pixels at this zoom.
@@ -127,6 +132,7 @@ void Demarrer(PointF p, float T) {
 // one undo step (the release that follows is not the pen's and takes none).
 void Fermer(ObjetDessin& objet) {
     D::ConstructionEnCours = D::NoeudRelache = D::ArcEnCours = vb::False;
+    CheminProlonge.reset();
     NoeudChemin& dernier = objet.Noeuds.back();
     // The horizontal-or-vertical sub-mode keeps the end the move gave it;
     // closing the figure adds the straight segment to the first anchor.
@@ -238,6 +244,19 @@ void AjouterObjetVide() {
     mod_Tableau::ReinitialiserCellules(objet);
 }
 
+void AbandonnerConstruction() {
+    ObjetDessin* objet = ObjetConstruit();
+    if (!CheminProlonge || !objet) {
+        SupprimerDernierObjet();
+        return;
+    }
+    // A continued path is not the construction's to drop: it comes back as it was.
+    *objet = std::move(*CheminProlonge);
+    CheminProlonge.reset();
+    mod_CreerPathRegionBorder::CreerPath(int16_t(D::DernierObjetCree));
+    mod_CreerPathRegionBorder::CreerRegion();
+}
+
 void SupprimerDernierObjet() {
     if (D::Objets.size() < 2) return;
     mod_CouperCopierColler::DetruireObjet(D::Objets.back(), vb::True);
@@ -330,11 +349,12 @@ void SupprimerDernierNoeud() {
     if (!objet || objet->Noeuds.empty()) return;
     const size_t N = objet->Noeuds.size() - 1;
     D::DernierNoeud = static_cast<int32_t>(N);
-    if (N == 0) {
+    const bool premierAjoute = CheminProlonge && objet->Noeuds.size() <= size_t(NoeudsProlonges);
+    if (N == 0 || premierAjoute) {
         D::ConstructionEnCours = D::ArcEnCours = D::NoeudRelache = vb::False;
         D::PointFixeX = D::PointFixeY = 0;
         D::SourisEnfoncee = vb::False;
-        SupprimerDernierObjet();
+        AbandonnerConstruction();
         main_window::Redessiner(false);
         return;
     }

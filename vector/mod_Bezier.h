@@ -29,6 +29,9 @@ void AjouterObjetVide();
 // DernierNoeud the upper bound of its nodes.
 void SupprimerDernierObjet();
 
+// Ends a construction without a path: its new object is dropped, a path it
+// continued comes back as it was.
+void AbandonnerConstruction();
 // The press (canvas pixels): starts a path (new, or continued from a cut
 // point or either end of a hovered path), closes it on its first anchor, or
 // appends a node at the newest end anchor.

@@ -170,7 +170,7 @@ void Echap() {
     if (!vb::IsTrue(D::ConstructionEnCours)) return;
     D::ConstructionEnCours = D::ArcEnCours = vb::False;
     D::PointFixeX = D::PointFixeY = 0;
-    SupprimerDernierObjet();
+    AbandonnerConstruction();
     main_window::Redessiner(false);
     D::SourisEnfoncee = vb::False;
     main_window::Redessiner(true);

@@ -105,6 +105,7 @@ void Construire(int16_t index) {
 void FinirConstruction() {
     D::SourisEnfoncee = D::ConstructionEnCours = D::ArcEnCours = D::NoeudRelache = vb::False;
     D::PointFixeX = D::PointFixeY = 0;
+    CheminProlonge.reset();
 }
 
 } // namespace

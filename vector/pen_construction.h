@@ -9,6 +9,7 @@
 #include "document/page_objects.h"
 
 #include <cstdint>
+#include <optional>
 
 namespace pen_construction {
 
@@ -16,6 +17,12 @@ namespace pen_construction {
 inline constexpr int32_t PlumeCourbes = 0, PlumeArc = 1, PlumeDroites = 2, PlumeAxes = 3;
 // Fill kinds the pen gives a path: a solid colour when closed, none when open.
 inline constexpr uint8_t RemplissageUni = 0, SansRemplissage = 7;
+
+// A construction that continues an existing path: that path as it was,
+// which dropping the construction puts back, and its node count once the
+// continuation began (taking back nodes stops there).
+inline std::optional<ObjetDessin> CheminProlonge;
+inline int32_t NoeudsProlonges = 0;
 
 // The path under construction, null when DernierObjetCree names no object.
 inline ObjetDessin* ObjetConstruit() { return page_objects::ObjetDeLaPage(mod_Declaration::DernierObjetCree); }

@@ -533,6 +533,35 @@ TEST_F(PenTest, DeleteAndEscapeTakeBackTheNewestNodeThenTheConstruction) {
     EXPECT_EQ(D::Objets.size(), objets - 1);
 }
 
+TEST_F(PenTest, DroppingAContinuationGivesThePathBackAsItWas) {
+    const auto points = [](const ObjetDessin& o) {
+        std::vector<std::array<PointF, 4>> p;
+        for (const NoeudChemin& n : o.Noeuds) p.push_back(n.Points);
+        return p;
+    };
+    for (const int touche : {27, 46}) { // Escape, Delete
+        SCOPED_TRACE(touche);
+        D::Objets.resize(1);
+        Reinitialiser();
+        const int index = Poser(Chaine(1), true);
+        O(index).TypeRemplissage = 0;
+        Poser(Chaine(0), false); // another object after it
+        const auto avant = points(O(index));
+        D::TypePoignee = tool_modes::PoigneeFinChemin;
+        D::IndexSurvol = index;
+        Presser(500, 500);
+        Relacher(500, 500);
+        ASSERT_EQ(O(index).Noeuds.size(), 3u);
+        const size_t objets = D::Objets.size();
+        B::ExecuterCommandeBezier(touche);
+        EXPECT_FALSE(D::ConstructionEnCours);
+        EXPECT_EQ(D::Objets.size(), objets) << "no object goes";
+        EXPECT_EQ(points(O(index)), avant);
+        EXPECT_TRUE(O(index).Ferme);
+        EXPECT_EQ(O(index).TypeRemplissage, 0);
+    }
+}
+
 // ---------------------------------------------------------------------------
 // Pointer position of the arc and axis sub-modes
 // ---------------------------------------------------------------------------
