@@ -42,6 +42,8 @@ inline vb::Bool16 PanneauEnMouvement = vb::False;
 inline vb::Bool16 ImagePreparee = vb::False;
 inline vb::Bool16 CaptureBezier = vb::False;
 inline vb::Bool16 ArcEnCours = vb::False;
+// The sweep direction of the pen's arc under construction.
+inline vb::Bool16 SensArc = vb::False;
 inline vb::Bool16 RotationPVOuverte = vb::False;
 inline vb::Bool16 CacheAReconstruire = vb::False;
 inline vb::Bool16 BorduresAReconstruire = vb::False;
@@ -59,6 +61,23 @@ inline int32_t DernierNoeud = 0;
 // Set while the pen completes its path: the pen's redraw then draws nothing
 // and the last frame stays on screen.
 inline vb::Bool16 ConstructionBezierFinie = vb::False;
+// The pen's path under construction: the nodes at which each sub-mode change
+// started a construction step (the Delete key of the arc sub-mode goes back
+// to the last one), and one value per arc for the arc handles' drawing.
+inline std::vector<int32_t> NoeudsArcs;
+inline std::vector<float> MesuresArcs;
+// The next horizontal-or-vertical segment takes its direction from the
+// pointer instead of turning (set when that sub-mode is chosen).
+inline vb::Bool16 OrthoDirectionLibre = vb::False;
+// A pen sub-mode was chosen since the last canvas press: the arc sub-mode's
+// hover leaves the pointer position alone meanwhile.
+inline vb::Bool16 ModeBezierChange = vb::False;
+// The screen position the pen last sent the mouse pointer to.
+inline int32_t CurseurEcranX = 0, CurseurEcranY = 0;
+// The platform refused to move the pointer there: until the next press the
+// pen holds that target (moves and the press start from it) and its overlay
+// shows it as a ghost mark.
+inline vb::Bool16 CibleCurseurEnAttente = vb::False;
 inline vb::Bool16 SourisSurCouleurs = vb::False;
 inline vb::Bool16 ApercuPinceauPV = vb::False;
 inline int32_t TypeEnveloppePV = 0;

@@ -109,8 +109,10 @@ inline vb::Bool16 SondeLue = vb::False;
 // every pass); released with the edit's reduced copies.
 inline std::vector<uint8_t> TravailFlou;
 
-// The morphology operations' copy buffer: the picture as it was when the
-// operation began (W x 4 x H bytes), kept until the next operation.
+// A full-size copy of the working picture's pixels (W x 4 x H bytes): the
+// morphology operations keep the picture as it was when the operation began
+// there until the next operation; the mask panel takes the filtered pixels
+// into it when it opens, and the mask pass mixes them through the mask.
 inline std::vector<uint8_t> DataCopie;
 // Settings of the morphology workbench, which its controls show and write and
 // which their readers take from here even before the window exists: the

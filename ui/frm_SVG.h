@@ -733,7 +733,7 @@ private:
     void RetourVisuelRetouche(int16_t Shift);
     void PanoramiqueMilieu(float X, float Y);
     // Parts of the release.
-    enum class FinMode { Suite, Queue, Arret };
+    enum class FinMode { Suite, SuiteSansInstantane, Queue, Arret };
     static std::optional<QRectF> BoiteGlissee();
     void FinPanoramique();
     bool FinOngletsTexte();
@@ -742,7 +742,7 @@ private:
     FinMode FinRetouche(int16_t Button, int16_t Shift, float X, float Y);
     void ChoisirSourceClone(float X, float Y);
     void PostTraitementRelachement(float X, float Y);
-    void QueueRelachement();
+    void QueueRelachement(bool instantane = true);
     // Parts of the press in picture editing.
     bool AppuiRetouche(int16_t Shift, float X, float Y);
     bool AppuiPinceau(int16_t Shift, float X, float Y);

@@ -109,7 +109,7 @@ void QuitterMode(int32_t precedent, bool SansQuestion) {
     case OutilMainLevee: mod_Calli_FreeHand::QuitterOutilDessin(); break;
     case OutilBezier:
         if (D::TypeConstructionBezier == 1) mod_BezierCercle::TerminerConstructionArc();
-        else mod_Bezier::TerminerConstruction();
+        else mod_Bezier::TerminerChemin();
         mod_Calli_FreeHand::QuitterOutilDessin();
         D::mImagePartielle = QImage();
         D::VueEnCache = QImage();

@@ -1,11 +1,23 @@
-// The Bezier pen: the object slots every stroke tool shares; the rest is not
-// built yet (only what the canvas input and the tool switch call).
+// The Bezier pen (tool mode 10): the object slots every stroke tool shares,
+// the press, drag and release that place nodes and pull their handles, the
+// commit of the path, the pen's keys and commands and its construction
+// overlay. The path under construction is mod_Declaration::DernierObjetCree.
 #ifndef VECTOR_MOD_BEZIER_H
 #define VECTOR_MOD_BEZIER_H
 
+#include "document/ObjetDessin.h"
+
+#include <QPointF>
+#include <QRectF>
+#include <QString>
 #include <cstdint>
+#include <vector>
 
 namespace mod_Bezier {
+
+// Below 2 the overlay shows its hint beside the newest node; every commit
+// sets it to 10, so the hint only shows during the first construction.
+inline int32_t CompteurEtiquette = 0;
 
 // Appends one blank record to mod_Declaration::Objets (one node, one run,
 // line, character region and mask byte, one empty table cell) and makes it
@@ -17,21 +29,71 @@ void AjouterObjetVide();
 // DernierNoeud the upper bound of its nodes.
 void SupprimerDernierObjet();
 
-// Takes back the last node of the curve being drawn with the pen.
+// Ends a construction without a path: its new object is dropped, a path it
+// continued comes back as it was.
+void AbandonnerConstruction();
+// The press (canvas pixels): starts a path (new, or continued from a cut
+// point or either end of a hovered path), closes it on its first anchor, or
+// appends a node at the newest end anchor.
+void PlacerNoeud(float& X, float& Y);
+// A pointer move with the button held (or between clicks): pulls the handle
+// of the anchor just placed, or moves the end of the live segment.
+void DeplacerNoeud(float& X, float& Y);
+// The release: fixes the outgoing handle and lets the live segment follow
+// the pointer. True when the pen took the release.
+bool RelacherNoeud(float& X, float& Y);
+// Takes back the newest anchor; with a single node left the construction is
+// abandoned and its object dropped.
 void SupprimerDernierNoeud();
+// Commits the path under construction (Enter, the double-click, leaving the
+// tool): the live segment is dropped, joined to the first anchor or mirrored.
+// A construction of one node is left as it is.
+void TerminerChemin();
 
-// Runs the pen-construction command of a digit key code (48 to 51).
+// The pen's key and command codes (virtual-key codes; the ribbon's sub-mode
+// commands send 48 to 51).
 void ExecuterCommandeBezier(int32_t KeyCode);
-// Stores the pen's pending pointer (mod_Declaration::SourisX, SourisY),
-// snapped to nodes or axes. Not built: stores the pointer as it is.
+// The canvas point the pen last sent the mouse pointer to.
+QPointF CibleCurseur();
+// The arc centre proposed after segment `precedent`: 100 document pixels
+// from its end, square to the direction of its incoming handle.
+QPointF CentreArcPropose(const NoeudChemin& precedent);
+// Stores the pen's pointer position (mod_Declaration::SourisX, SourisY) in
+// the arc and axis sub-modes.
 void AjusterPositionCurseur(float& x, float& y);
+// Cuts the path back to the last construction step of the arc sub-mode
+// (mod_Declaration::NoeudsArcs). Not built.
+void SupprimerDerniereEtape();
 // Stores the pointer with the pen's angle snapping. Not built: as it is.
 void AimanterAngleCurseur(float& x, float& y);
-// Draws the nodes and handles of the path under construction over the
-// canvas, under its world transform. Not built.
+// True when the two values differ by less than 1.
+bool EgalAUnPixelPres(float a, float b);
+
+// One mark of the construction overlay, in document units.
+struct TraceConstruction {
+    enum class Forme { Ligne, Carre, CarrePlein, Cercle, RegionPleine, Texte };
+    enum class Outil { Detour, NoirLeger, Cyan, Rouge, Noir };
+    Forme forme;
+    Outil outil;
+    QPointF a, b;       // a line's ends
+    QRectF rect;        // a square's or circle's box, a text's layout box
+    QString texte;
+    int taillePolice = 0;
+};
+// The marks of the path under construction (also stores NoeudConstruction,
+// here DernierNoeud); nothing in the arc sub-mode.
+std::vector<TraceConstruction> TracesConstruction();
+// Draws them over the canvas, under its world transform.
 void DessinerConstruction();
-// Ends the pen construction and commits the path into its object. Not built.
-void TerminerConstruction();
+// The mark size: 8 / (zoom + 0.5) document units, 8 canvas pixels at large zooms.
+float TailleMarque(float zoom);
+// The read-out of the straight sub-mode: "length px  / direction°".
+QString TexteMesure(float longueur, float degres);
+// The direction from anchor a to end e in degrees, counter-clockwise as seen
+// on the screen, in [0, 360).
+float DirectionDegres(PointF a, PointF e);
+// The direction lies within a pixel of one of the snapping angles.
+bool DirectionAimantee(float degres);
 
 // Node propagation (mod_Bezier_Propagation.cpp): spreads the move (dX, dY)
 // of the anchor of node `noeud` that the drag of handle kind TypePoignee

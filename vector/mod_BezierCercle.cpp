@@ -13,5 +13,8 @@ void AimanterAngleCurseur(float& x, float& y) {
 
 void DessinerPoigneesArc() { QB_NOT_BUILT_NAMED("mod_BezierCercle::DessinerPoigneesArc"); }
 void TerminerConstructionArc() { QB_NOT_BUILT(); }
+void PlacerArc(float&, float&) { QB_NOT_BUILT_NAMED("mod_BezierCercle::PlacerArc"); }
+void DeplacerArc(float&, float&) { QB_NOT_BUILT_NAMED("mod_BezierCercle::DeplacerArc"); }
+void RelacherArc(float&, float&) { QB_NOT_BUILT_NAMED("mod_BezierCercle::RelacherArc"); }
 
 } // namespace mod_BezierCercle

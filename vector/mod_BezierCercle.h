@@ -13,6 +13,10 @@ void AimanterAngleCurseur(float& x, float& y);
 void DessinerPoigneesArc();
 // Finishes the arc or circle under construction. Not built.
 void TerminerConstructionArc();
+// The pen's press, drag and release in the arc sub-mode (canvas pixels). Not built.
+void PlacerArc(float& X, float& Y);
+void DeplacerArc(float& X, float& Y);
+void RelacherArc(float& X, float& Y);
 
 } // namespace mod_BezierCercle
 

@@ -9,6 +9,7 @@
 #include "document/state_transformation.h"
 #include "filters/mask/mod_Mask.h"
 #include "filters/mask/state_mask.h"
+#include "filters/state_filters.h"
 #include "tarnwick/bench_pictures.h"
 #include "tarnwick/tarnwick.h"
 

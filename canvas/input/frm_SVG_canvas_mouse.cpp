@@ -63,6 +63,7 @@
 #include "ui/state_ribbon.h"
 #include "ui/state_shell.h"
 #include "canvas/drag/vector_drag.h"
+#include "vector/mod_Bezier.h"
 #include "vector/mod_PinceauPV_Forme.h"
 #include "vector/mod_Attributs.h"
 #include "vector/mod_Path.h"
@@ -150,6 +151,7 @@ void frm_SVG::picDraw_MouseDown(int16_t Button, int16_t Shift, float X, float Y)
     // The special-character window's font list no longer holds the wheel.
     D::FocusPolicesCarSpe = vb::False;
     D::ModificateurAuClic = Shift != 0 ? vb::True : vb::False;
+    D::ModeBezierChange = vb::False;
     if (D::ModeOutil == OutilGlyphe) {
         // The next block of glyphs starts at this point (mod_Glyph::CreerGlyph).
         D::SourisDepartX = Arrondi(X);
@@ -163,6 +165,14 @@ void frm_SVG::picDraw_MouseDown(int16_t Button, int16_t Shift, float X, float Y)
     if (Button == pointer_input::BoutonDroit && Shift == 0) return;
     if (AppuiPipette(X, Y)) return;
 
+    // Where the platform would not move the pointer for the pen, the press
+    // starts from the pen's target instead of where the pointer stayed.
+    if (D::ModeOutil == OutilBezier && Vrai(D::CibleCurseurEnAttente)) {
+        const QPointF cible = mod_Bezier::CibleCurseur();
+        X = float(cible.x());
+        Y = float(cible.y());
+        D::CibleCurseurEnAttente = vb::False;
+    }
     D::SourisPixelX = D::SourisDepartX = Arrondi(X);
     D::SourisPixelY = D::SourisDepartY = Arrondi(Y);
     D::SourisX = X;
@@ -214,8 +224,13 @@ void frm_SVG::picDraw_MouseDown(int16_t Button, int16_t Shift, float X, float Y)
         if (!(hit_tests::PinceauVectorielActif() && Vrai(D::PVEnAttente))) mod_Calli_FreeHand::DebuterMainLevee();
         break;
     case OutilCalligraphie: mod_Calli_FreeHand::DebuterCalligraphie(); break;
+    case OutilBezier:
+        if (hit_tests::PinceauVectorielActif() && Vrai(D::PVEnAttente)) break;
+        // Only a plain left press places a node; the pen redraws on the moves.
+        if (Button == pointer_input::BoutonGauche && Shift == 0) mod_Bezier::PlacerNoeud(X, Y);
+        return;
     default:
-        // Strokes, the pen and texts start with their tools.
+        // Strokes and texts start with their tools.
         if (D::ModeOutil > OutilRetouche) return;
         QB_NOT_BUILT();
         break;
@@ -382,9 +397,14 @@ void frm_SVG::picDraw_DblClick() {
         mod_Texte::SelectionnerMot();
         return;
     }
+    if (D::ModeOutil == OutilBezier) {
+        // Finishes the path once a node is complete (the click before placed the next).
+        if (D::DernierNoeud > 0 && Vrai(D::ConstructionEnCours)) mod_Bezier::ExecuterCommandeBezier(13);
+        return;
+    }
     if (D::ModeOutil != OutilSelection) {
-        // The double-clicks of the stroke, pen, table and blend-layer
-        // tools come with those tools.
+        // The double-clicks of the stroke, table and blend-layer tools come
+        // with those tools.
         QB_NOT_BUILT();
         return;
     }
@@ -453,8 +473,16 @@ void frm_SVG::MoveRegion(float& X, float& Y, int16_t Shift) {
             mod_PinceauPV_Forme::ActualiserGuidePV();
         } else if (D::ModeOutil == OutilMainLevee) {
             mod_Calli_FreeHand::TracerMainLevee(X, Y);
-        } else {
-            QB_NOT_BUILT();
+        } else if (Shift == 0) {
+            // Until the next press the pen holds the target the platform
+            // would not send the pointer to.
+            float x = X, y = Y;
+            if (Vrai(D::CibleCurseurEnAttente)) {
+                const QPointF cible = mod_Bezier::CibleCurseur();
+                D::SourisX = x = float(cible.x());
+                D::SourisY = y = float(cible.y());
+            }
+            mod_Bezier::DeplacerNoeud(x, y);
         }
         return;
     case OutilRetouche:
@@ -1015,6 +1043,10 @@ void frm_SVG::picDraw_MouseUp(int16_t Button, int16_t Shift, float X, float Y) {
     case FinMode::Arret: return;
     case FinMode::Queue: QueueRelachement(); return;
     case FinMode::Suite: break;
+    case FinMode::SuiteSansInstantane:
+        PostTraitementRelachement(X, Y);
+        QueueRelachement(false);
+        return;
     }
     PostTraitementRelachement(X, Y);
     QueueRelachement();
@@ -1156,9 +1188,14 @@ frm_SVG::FinMode frm_SVG::FinOutil(int16_t Button, int16_t Shift, float X, float
         }
         break;
     case OutilBezier:
-        // mod_Bezier::RelacherNoeud releases the node; when it answers True
-        // the release ends there.
-        if (Button == pointer_input::BoutonGauche) QB_NOT_BUILT();
+        if (Button != pointer_input::BoutonGauche) break;
+        if (mod_Bezier::RelacherNoeud(X, Y)) {
+            D::Occupe = false;
+            return FinMode::Arret;
+        }
+        // The press closed the path on its first anchor and took its undo
+        // step; the release's own would make a second, identical one.
+        if (D::TypeConstructionBezier != 1 && !hit_tests::PinceauVectorielActif()) return FinMode::SuiteSansInstantane;
         break;
     case OutilTexte: return FinTexte(X, Y);
     case OutilTableau: QB_NOT_BUILT(); break; // mod_Tableau::SourisRelacheeTableau
@@ -1324,7 +1361,7 @@ void frm_SVG::PostTraitementRelachement(float X, float Y) {
 }
 
 // The common tail: redraw, undo snapshot, current layer, layers panel.
-void frm_SVG::QueueRelachement() {
+void frm_SVG::QueueRelachement(bool instantane) {
     const int32_t mode = D::ModeOutil;
     D::SourisEnfoncee = vb::False;
     D::TraitCommence = vb::False;
@@ -1338,7 +1375,7 @@ void frm_SVG::QueueRelachement() {
     D::ChangementDurete = D::ChangementDiametre = D::RotationCorrecteur = vb::False;
     D::EditionRectangleArrondi = D::CtrlSouris = vb::False;
     D::ObjetCourantSauve = D::ObjetCourant;
-    if (mode != OutilTexte && mode != OutilTableau) mod_UndoRedo::SauverEtat(true);
+    if (instantane && mode != OutilTexte && mode != OutilTableau) mod_UndoRedo::SauverEtat(true);
     if (const ObjetDessin* o = page_objects::ObjetDeLaPage(D::ObjetCourant))
         D::CalqueCourant = o->Calque == 0 ? 1 : o->Calque;
     mod_Vignette::ActualiserListeCalques();

@@ -7,6 +7,7 @@
 #include "document/state_retouche.h"
 #include "document/state_transformation.h"
 #include "filters/mask/state_mask.h"
+#include "filters/state_filters.h"
 #include "platform/vb_numbers.h"
 #include "tarnwick/tarnwick.h"
 #include "ui/state_shell.h"

@@ -26,9 +26,10 @@ inline vb::Bool16 MasqueDepuisDonnees = vb::False;
 // reduced pass on the worker reads it again after each pass; the passes work
 // on the reduced copies while ApercuRapide is set).
 inline std::atomic<int32_t> NiveauFiltreMasque{0};
-// The filtered picture's pixels at full and at reduced size, taken when the
-// mask panel opens (the untouched ones are DataRoot and sDataRoot).
-inline std::vector<uint8_t> DataCopie, sDataCopie;
+// The filtered picture's pixels at reduced size, taken when the mask panel
+// opens (the full-size ones are DataCopie of filters/state_filters.h; the
+// untouched ones are DataRoot and sDataRoot).
+inline std::vector<uint8_t> sDataCopie;
 // The mask and blend-layer picture files last loaded (empty: the item
 // selected in the mask library).
 inline QString FichierMasque, FichierCalque;

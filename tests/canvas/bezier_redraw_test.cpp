@@ -1,5 +1,5 @@
 // The pen's redraw: the view cache, the path under construction and its
-// mirror, then the pen's overlay (recorded, not drawn: it is built with the pen).
+// mirror, then the pen's overlay.
 #include "canvas_fixture.h"
 
 #include "canvas/state_canvas.h"
@@ -68,7 +68,7 @@ TEST_F(BezierRedrawTest, SymmetricConstructionDrawsThePathMirroredAboutItsFirstP
     mod_Tracer::RedessinerBezier();
     EXPECT_TRUE(Rouge(130, 40));
     EXPECT_TRUE(Rouge(70, 40)) << "130 drawn again at 70";
-    EXPECT_EQ(journal, std::vector<std::string>{"mod_Bezier::DessinerConstruction"});
+    EXPECT_TRUE(journal.empty()) << "the pen's overlay is drawn";
 
     D::Option1535 = vb::False;
     D::TypeConstructionBezier = 1;

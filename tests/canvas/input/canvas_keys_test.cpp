@@ -413,7 +413,15 @@ protected:
 
 TEST_F(ModifierTableTest, UndoAndRedoByMode) {
     using V = std::vector<std::string>;
-    EXPECT_EQ(Appels(tool_modes::OutilBezier, 'Z', 2), V{"SupprimerDernierNoeud"}) << "the pen takes back its last node";
+    // The pen takes back the last node of its construction.
+    D::Objets.assign(2, ObjetDessin{});
+    D::Objets[1].Noeuds.resize(2);
+    D::DernierObjetCree = 1;
+    D::ConstructionEnCours = vb::True;
+    Appels(tool_modes::OutilBezier, 'Z', 2);
+    EXPECT_EQ(D::Objets[1].Noeuds.size(), 1u) << "the pen takes back its last node";
+    D::ConstructionEnCours = D::NoeudRelache = vb::False;
+    D::Objets.resize(1);
     EXPECT_EQ(Appels(tool_modes::OutilBezier, 'Y', 2), V{}) << "and has no redo";
     EXPECT_EQ(Appels(tool_modes::OutilTransformation, 'Z', 2), V{});
     EXPECT_EQ(Appels(tool_modes::OutilGlyphe, 'Z', 2), V{});

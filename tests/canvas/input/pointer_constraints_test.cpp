@@ -93,8 +93,10 @@ TEST_F(PointerConstraintsTest, ThePenUnderConstructionIsNeverBoxed) {
         for (vb::Bool16 relache : {vb::False, vb::True}) {
             D::TypeConstructionBezier = type;
             D::NoeudRelache = relache;
-            // The pen's own snapping is not there yet: every branch stores the pointer.
-            EXPECT_EQ(Contraindre(1, 30, -10), QPointF(30, -10)) << type << " " << relache;
+            // Only the axis sub-mode holds the live segment's pointer, on the
+            // horizontal through the press here (the angle snapping is not there yet).
+            const QPointF attendu = type == 3 && relache ? QPointF(30, 0) : QPointF(30, -10);
+            EXPECT_EQ(Contraindre(1, 30, -10), attendu) << type << " " << relache;
         }
     }
 }

@@ -11,6 +11,7 @@
 #include "document/state_retouche.h"
 #include "document/state_transformation.h"
 #include "filters/mask/state_mask.h"
+#include "filters/state_filters.h"
 #include "platform/dialogs.h"
 #include "support/temp_home.h"
 #include "ui/state_shell.h"
