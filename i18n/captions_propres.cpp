@@ -69,6 +69,11 @@ std::vector<QString>& RetenusSeamCarving() {
     return retenus;
 }
 
+std::vector<QString>& RetenusMotsTexte() {
+    static std::vector<QString> retenus;
+    return retenus;
+}
+
 std::vector<QString>& RetenusFiltres() {
     static std::vector<QString> retenus;
     return retenus;
@@ -234,6 +239,15 @@ const std::vector<QString>& TextesFrancaisFiltres() {
     return textes;
 }
 
+const std::vector<QString>& TextesFrancaisMotsTexte() {
+    static const std::vector<QString> textes = {
+        QStringLiteral("Le texte n'a pas pu être enregistré dans %1 : %2. Le fichier qui s'y trouvait est resté tel quel."),
+        QStringLiteral("Un texte s'enregistre en TXT ou en RTF : choisissez l'une de ces deux extensions."),
+        QStringLiteral("Des caractères du texte n'existent pas en Windows-1252 : le fichier a été enregistré en UTF-8."),
+    };
+    return textes;
+}
+
 void Retenir(const std::vector<QString>& captions) {
     // A file made before these messages existed keeps the French texts for
     // the messages it lacks or leaves blank.
@@ -251,6 +265,7 @@ void Retenir(const std::vector<QString>& captions) {
     RetenirBloc(captions, PremiereCombinaison, DerniereCombinaison, RetenusCombinaison());
     RetenirBloc(captions, PremiereSeamCarving, DerniereSeamCarving, RetenusSeamCarving());
     RetenirBloc(captions, PremiereFiltres, DerniereFiltres, RetenusFiltres());
+    RetenirBloc(captions, PremiereMotsTexte, DerniereMotsTexte, RetenusMotsTexte());
 }
 
 QString Texte(int32_t n) {
@@ -281,6 +296,8 @@ QString Texte(int32_t n) {
         return TexteBloc(n, PremiereSeamCarving, RetenusSeamCarving(), TextesFrancaisSeamCarving());
     if (n >= PremiereFiltres && n <= DerniereFiltres)
         return TexteBloc(n, PremiereFiltres, RetenusFiltres(), TextesFrancaisFiltres());
+    if (n >= PremiereMotsTexte && n <= DerniereMotsTexte)
+        return TexteBloc(n, PremiereMotsTexte, RetenusMotsTexte(), TextesFrancaisMotsTexte());
     return QString();
 }
 
