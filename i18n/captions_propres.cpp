@@ -244,6 +244,7 @@ const std::vector<QString>& TextesFrancaisMotsTexte() {
         QStringLiteral("Le texte n'a pas pu être enregistré dans %1 : %2. Le fichier qui s'y trouvait est resté tel quel."),
         QStringLiteral("Un texte s'enregistre en TXT ou en RTF : choisissez l'une de ces deux extensions."),
         QStringLiteral("Des caractères du texte n'existent pas en Windows-1252 : le fichier a été enregistré en UTF-8."),
+        QStringLiteral("Le dictionnaire « %1 » n'est pas installé : l'orthographe ne peut pas être vérifiée."),
     };
     return textes;
 }

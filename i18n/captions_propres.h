@@ -111,12 +111,13 @@ inline constexpr int32_t SuppressionTropLarge = 2400; // red marks over every co
 inline constexpr int32_t ImageDepartNonEcrite = 2401; // DataRoot.dat could not be written at the tool's opening
 inline constexpr int32_t DerniereSeamCarving = 2401;
 
-// A block from 2440 for the words of a text: saving it as a file.
+// A block from 2440 for the words of a text: saving it as a file, spelling.
 inline constexpr int32_t PremiereMotsTexte = 2440;
 inline constexpr int32_t TexteNonEnregistre = 2440; // %1 the file, %2 why
 inline constexpr int32_t ExtensionTexteRefusee = 2441; // a name that is neither .txt nor .rtf
 inline constexpr int32_t TexteEnUTF8 = 2442; // characters outside Windows-1252: the file is UTF-8
-inline constexpr int32_t DerniereMotsTexte = 2442;
+inline constexpr int32_t DictionnaireAbsent = 2443; // %1 the language code whose dictionary cannot be loaded
+inline constexpr int32_t DerniereMotsTexte = 2443;
 
 // Keeps the own messages of a caption table just read from a language file
 // (its entries from Premiere on); a message the file lacks or leaves blank

@@ -289,7 +289,7 @@ bool Lecteur::LireMotControle() {
     while (i_ < n && EstLettre(rtf_.at(i_)) && mot.size() < 32) mot += rtf_.at(i_++);
     std::optional<int32_t> parametre;
     bool negatif = false;
-    if (i_ < n && rtf_.at(i_) == '-') negatif = true, ++i_;
+    if (i_ + 1 < n && rtf_.at(i_) == '-' && EstChiffre(rtf_.at(i_ + 1))) negatif = true, ++i_;
     int64_t v = 0;
     int32_t chiffres = 0;
     while (i_ < n && EstChiffre(rtf_.at(i_))) {

@@ -190,6 +190,9 @@ void RemplacerToutTexte(const QString& cherche, const QString& remplacement);
 // While text is edited, opens the replace window over the main window (or
 // brings it forward); in any other mode nothing.
 void AfficherRemplacerTexte();
+// Opens the spelling window over the main window (a first opening checks the
+// current text).
+void AfficherCorrectionOrthographe();
 
 // ---- The text saved as a file ----
 // Asks for a TXT or RTF name in the photos folder (a name typed without an
@@ -205,9 +208,6 @@ bool EnregistrerTexteBrut(const QString& path);
 // The whole text as RTF, written the same way; the selection stays as it was
 // and the clipboard is not touched.
 bool EnregistrerTexteRTF(const QString& path);
-
-// Text commands (not built yet): the spelling window.
-void AfficherCorrectionOrthographe();
 
 // ---- Text passed between frames by their tabs ----
 // One laid-out line: the run and offset where it begins and whether it lies

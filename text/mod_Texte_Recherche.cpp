@@ -15,6 +15,7 @@
 #include "document/state_transformation.h"
 #include "document/tool_modes.h"
 #include "text/frm_RechercherTexte.h"
+#include "text/frm_Spell.h"
 
 namespace mod_Texte {
 
@@ -114,6 +115,8 @@ void RemplacerToutTexte(const QString& cherche, const QString& remplacement) {
     Selectionner(0, 0, 0);
     FinirRemplacement();
 }
+
+void AfficherCorrectionOrthographe() { frm_Spell::Afficher(main_window::Fenetre()); }
 
 void AfficherRemplacerTexte() {
     if (D::ModeOutil == tool_modes::OutilTexte) frm_RemplacerTexte::Afficher(main_window::Fenetre());
