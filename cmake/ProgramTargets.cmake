@@ -10,6 +10,7 @@ pkg_check_modules(LIBRAW REQUIRED IMPORTED_TARGET libraw_r)
 pkg_check_modules(MAGICKPP REQUIRED IMPORTED_TARGET Magick++)
 pkg_check_modules(SANE REQUIRED IMPORTED_TARGET sane-backends)
 pkg_check_modules(LIBTIFF REQUIRED IMPORTED_TARGET libtiff-4)
+pkg_check_modules(HUNSPELL REQUIRED IMPORTED_TARGET hunspell)
 find_package(ZLIB REQUIRED)
 
 set(QB_COMMON_DEFINITIONS
@@ -25,6 +26,8 @@ add_library(quillobant_platform STATIC ${QB_PLATFORM_SOURCES})
 target_include_directories(quillobant_platform PUBLIC ${PROJECT_SOURCE_DIR})
 target_link_libraries(quillobant_platform PUBLIC Qt6::Core Qt6::Gui Qt6::Widgets
   PkgConfig::LIBRAW PkgConfig::MAGICKPP PkgConfig::SANE PkgConfig::LIBTIFF ZLIB::ZLIB)
+# Only the spelling checker sees Hunspell's headers.
+target_link_libraries(quillobant_platform PRIVATE PkgConfig::HUNSPELL)
 target_compile_definitions(quillobant_platform PUBLIC ${QB_COMMON_DEFINITIONS})
 set_target_properties(quillobant_platform PROPERTIES AUTOMOC ON)
 

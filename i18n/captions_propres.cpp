@@ -79,6 +79,11 @@ std::vector<QString>& RetenusFiltres() {
     return retenus;
 }
 
+std::vector<QString>& RetenusMotsTexte() {
+    static std::vector<QString> retenus;
+    return retenus;
+}
+
 // Keeps the entries premiere..derniere that a caption table holds: a file
 // written before the later messages of a block existed ends inside it, and
 // keeps its texts for the messages it has.
@@ -247,6 +252,16 @@ const std::vector<QString>& TextesFrancaisFiltres() {
     return textes;
 }
 
+const std::vector<QString>& TextesFrancaisMotsTexte() {
+    static const std::vector<QString> textes = {
+        QStringLiteral("Le texte n'a pas pu être enregistré dans %1 : %2. Le fichier qui s'y trouvait est resté tel quel."),
+        QStringLiteral("Un texte s'enregistre en TXT ou en RTF : choisissez l'une de ces deux extensions."),
+        QStringLiteral("Des caractères du texte n'existent pas en Windows-1252 : le fichier a été enregistré en UTF-8."),
+        QStringLiteral("Le dictionnaire « %1 » n'est pas installé : l'orthographe ne peut pas être vérifiée."),
+    };
+    return textes;
+}
+
 void Retenir(const std::vector<QString>& captions) {
     // A file made before these messages existed keeps the French texts for
     // the messages it lacks or leaves blank.
@@ -265,6 +280,7 @@ void Retenir(const std::vector<QString>& captions) {
     RetenirBloc(captions, PremiereSeamCarving, DerniereSeamCarving, RetenusSeamCarving());
     RetenirBloc(captions, PremiereMasque, DerniereMasque, RetenusMasque());
     RetenirBloc(captions, PremiereFiltres, DerniereFiltres, RetenusFiltres());
+    RetenirBloc(captions, PremiereMotsTexte, DerniereMotsTexte, RetenusMotsTexte());
 }
 
 QString Texte(int32_t n) {
@@ -297,6 +313,8 @@ QString Texte(int32_t n) {
         return TexteBloc(n, PremiereMasque, RetenusMasque(), TextesFrancaisMasque());
     if (n >= PremiereFiltres && n <= DerniereFiltres)
         return TexteBloc(n, PremiereFiltres, RetenusFiltres(), TextesFrancaisFiltres());
+    if (n >= PremiereMotsTexte && n <= DerniereMotsTexte)
+        return TexteBloc(n, PremiereMotsTexte, RetenusMotsTexte(), TextesFrancaisMotsTexte());
     return QString();
 }
 

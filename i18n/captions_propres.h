@@ -116,6 +116,13 @@ inline constexpr int32_t PremiereMasque = 2420;
 inline constexpr int32_t MasqueIllisible = 2420; // DataMask.dat holds no picture of the size its header gives
 inline constexpr int32_t MasqueNonEnregistre = 2421; // the picture could not be written into the mask library (%1 its path)
 inline constexpr int32_t DerniereMasque = 2421;
+// A block from 2440 for the words of a text: saving it as a file, spelling.
+inline constexpr int32_t PremiereMotsTexte = 2440;
+inline constexpr int32_t TexteNonEnregistre = 2440; // %1 the file, %2 why
+inline constexpr int32_t ExtensionTexteRefusee = 2441; // a name that is neither .txt nor .rtf
+inline constexpr int32_t TexteEnUTF8 = 2442; // characters outside Windows-1252: the file is UTF-8
+inline constexpr int32_t DictionnaireAbsent = 2443; // %1 the language code whose dictionary cannot be loaded
+inline constexpr int32_t DerniereMotsTexte = 2443;
 
 // Keeps the own messages of a caption table just read from a language file
 // (its entries from Premiere on); a message the file lacks or leaves blank
@@ -136,6 +143,7 @@ const std::vector<QString>& TextesFrancaisChemins();
 const std::vector<QString>& TextesFrancaisSaisie();
 const std::vector<QString>& TextesFrancaisPeinture();
 const std::vector<QString>& TextesFrancaisGlyphes();
+const std::vector<QString>& TextesFrancaisMotsTexte();
 
 } // namespace captions_propres
 

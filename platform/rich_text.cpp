@@ -101,7 +101,9 @@ QByteArray Boite::TexteRTF() const {
     rtf += "}\n";
     const int32_t n = int32_t(texte_.size());
     int32_t k = 0;
-    for (size_t p = 0; p < paragraphes_.size() && k < n; ++p) {
+    // A text ending with CR LF ends with an empty paragraph, written so
+    // that a reader keeps that last mark.
+    for (size_t p = 0; p < paragraphes_.size() && (k < n || p > 0); ++p) {
         const FormatParagraphe& fp = paragraphes_[p];
         rtf += "\\pard" + MotAlignement(fp.alignement);
         if (const int32_t li = RetraitEnTwips(fp.retrait); li != 0) rtf += "\\li" + QByteArray::number(li);
@@ -114,7 +116,7 @@ QByteArray Boite::TexteRTF() const {
             while (j < fin && caracteres_[size_t(j)] == f) ++j;
             const auto police = std::find(polices.begin(), polices.end(), f.police) - polices.begin();
             const auto couleur = std::find(couleurs.begin(), couleurs.end(), f.couleur) - couleurs.begin() + 1;
-            rtf += "{\\f" + QByteArray::number(qsizetype(police)) + "\\fs" + QByteArray::number(2 * f.taille);
+            rtf += "{\\f" + QByteArray::number(qsizetype(police)) + "\\fs" + QByteArray::number(qlonglong(std::lround(2 * f.taille)));
             if (f.gras) rtf += "\\b";
             if (f.italique) rtf += "\\i";
             if (f.souligne) rtf += "\\ul";

@@ -1,8 +1,9 @@
-// A small rich-text model and its RTF writer: the scratch box the text copy
-// formats its selection in before the clipboard gets it as RTF.
+// A small rich-text model with its RTF writer and reader: the scratch box the
+// text copy formats its selection in before the clipboard gets it as RTF, and
+// the one a pasted or imported RTF is read into.
 //
 // The box holds plain text whose paragraphs end with CR LF. Each character
-// carries a font name, a whole size in points, bold, italic, underline and a
+// carries a font name, a size in points (halves kept when read from RTF), bold, italic, underline and a
 // colour; each paragraph an alignment and a left indent in points. Like an
 // edit box, it is formatted through a selection: select a stretch, then set
 // one attribute on it.
@@ -17,11 +18,11 @@
 namespace rich_text {
 
 // The box's paragraph alignments (its own numbering).
-enum Alignement : int32_t { AligneGauche = 0, AligneDroite = 1, AligneCentre = 2 };
+enum Alignement : int32_t { AligneGauche = 0, AligneDroite = 1, AligneCentre = 2, AligneJustifie = 3 };
 
 struct FormatCaractere {
     QString police = QStringLiteral("Arial");
-    int32_t taille = 10;
+    double taille = 10;
     bool gras = false;
     bool italique = false;
     bool souligne = false;
@@ -65,6 +66,14 @@ public:
 
     // The content as RTF (Windows-1252 header, font and colour tables).
     QByteArray TexteRTF() const;
+    // Replaces the content by what the RTF says: its text with CR LF
+    // paragraph ends, the character formats (font, size, bold, italic,
+    // underline, colour) and the paragraph formats (alignment, left indent).
+    // The RTF comes from outside (the clipboard, a file): groups nested
+    // deeper than ProfondeurMaxRTF, input beyond TailleMaxRTF bytes, a \bin
+    // longer than what follows or a cut-off group leave the box empty and
+    // give false.
+    bool LireRTF(const QByteArray& rtf);
 
 private:
     template <typename F> void PourSelection(F f);
@@ -76,6 +85,9 @@ private:
     std::vector<FormatParagraphe> paragraphes_{1};
     int32_t debut_ = 0, longueur_ = 0;
 };
+
+inline constexpr int32_t ProfondeurMaxRTF = 200;
+inline constexpr qsizetype TailleMaxRTF = 64 * 1024 * 1024;
 
 // Twips of a left indent given in points.
 int32_t RetraitEnTwips(double points);

@@ -30,6 +30,12 @@ PACKAGES=(
   fonts-liberation2 fonts-crosextra-carlito fonts-dejavu-core fontconfig
   # running the window headless for screenshots and window tests
   xvfb xauth imagemagick
+  # spelling of text objects: Hunspell and the dictionaries of the interface languages
+  libhunspell-dev hunspell-en-us hunspell-fr hunspell-es hunspell-de-de
+  # reading the text of a picture: Tesseract and its language data
+  libtesseract-dev libleptonica-dev tesseract-ocr-eng tesseract-ocr-fra tesseract-ocr-spa tesseract-ocr-deu
+  # the RTF reader's fuzz target only (built on request)
+  clang
 )
 
 missing=()

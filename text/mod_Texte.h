@@ -10,6 +10,7 @@
 
 #include "document/ObjetDessin.h"
 
+#include <QByteArray>
 #include <QRectF>
 #include <QString>
 #include <array>
@@ -140,6 +141,8 @@ void InsererTexteBrut(int32_t index, const QString& texte);
 void RemplacerSelectionTexteBrut(int32_t index);
 // The selection of text object `index` on the clipboard as RTF alone.
 void CopierTexteRTF(int32_t index);
+// The same RTF, given back (empty for no text or a selection naming no run).
+QByteArray RTFSelectionTexte(int32_t index);
 // The selection as RTF and plain text (marks as CR LF) on the clipboard, and
 // its runs, without fonts, formats or brushes, in PressePapierTexte.
 void CopierTexte(int32_t index);
@@ -151,16 +154,60 @@ void SelectionnerToutTexte(int32_t index);
 // Removes the first run with empty text of a text of several runs; the
 // selection follows when that run lay before its start.
 void SupprimerPremierRunVide(int32_t index);
-// Refills PressePapierTexte from the clipboard's rich text. Not built:
-// changes nothing.
+// Refills PressePapierTexte from the clipboard's rich text (RunsDepuisRTF);
+// an RTF that cannot be read leaves it as it was.
 void ConvertirRTFEnRuns();
+// The runs of an RTF, without handles: a run wherever the format changes,
+// every paragraph end as "¤" and each row of marks a run of its own (of the
+// first mark's size rounded, halves to even); other sizes truncated,
+// alignment 0/1/2 as left/centred/right (justified keeps the run before's),
+// the indent in points divided by 1.2 (what the RTF copy multiplies by).
+// False, with runs unchanged, for an RTF that cannot be read.
+bool RunsDepuisRTF(const QByteArray& rtf, std::vector<RunTexte>& runs);
 
 
-// Text commands (not built yet): the replace window, the text saved as a
-// file, the spelling window.
+// ---- Find and replace in the text being edited (ObjetCourant) ----
+// None does anything for an empty search text. An occurrence lies inside one
+// run; the one found ends selected (SelRunDebut = SelRunFin), or the caret
+// goes to the start of the text when there is none; then a redraw. The
+// search starts after SelPosFin in run SelRunDebut, and a second pass from
+// the start of the text follows a first one that found nothing.
+// The find window's case box decides for RechercherSuivant; depuisDebut
+// searches from the start of the text.
+void RechercherSuivant(const QString& cherche, bool depuisDebut);
+// The same without depuisDebut, the replace window's case box deciding (as
+// for the two replacements).
+void RechercherSuivantRemplacement(const QString& cherche);
+// The selected characters, when they are the search text, become the
+// replacement (in their run's format); either way the text is laid out again,
+// redrawn, one text undo state taken and the next occurrence searched from
+// the old end offset.
+void RemplacerTexte(const QString& cherche, const QString& remplacement);
+// Every occurrence of every run replaced, left to right (what is put in is
+// not searched again; an emptied run stays); the caret at the start, the text
+// laid out again and redrawn, one text undo state even when nothing changed.
+void RemplacerToutTexte(const QString& cherche, const QString& remplacement);
+// While text is edited, opens the replace window over the main window (or
+// brings it forward); in any other mode nothing.
 void AfficherRemplacerTexte();
-void EnregistrerTexteSous();
+// Opens the spelling window over the main window (a first opening checks the
+// current text).
 void AfficherCorrectionOrthographe();
+
+// ---- The text saved as a file ----
+// Asks for a TXT or RTF name in the photos folder (a name typed without an
+// extension takes the chosen filter's) and writes the current text there;
+// any other extension is refused with a message.
+void EnregistrerTexteSous();
+// The texts of all runs joined, every "¤" as CR LF, one CR LF after; in
+// Windows-1252, or in UTF-8 with a byte-order mark (and a message) when a
+// character has no Windows-1252 form. The file is replaced only once the new
+// one is complete; a failure says so. A current object that is no text
+// writes nothing. False when nothing was written.
+bool EnregistrerTexteBrut(const QString& path);
+// The whole text as RTF, written the same way; the selection stays as it was
+// and the clipboard is not touched.
+bool EnregistrerTexteRTF(const QString& path);
 
 // ---- Text passed between frames by their tabs ----
 // One laid-out line: the run and offset where it begins and whether it lies

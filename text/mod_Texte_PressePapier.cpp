@@ -220,6 +220,13 @@ bool PressePapierOffreTexte() { return clipboard::ATexte() || clipboard::ATexteR
 
 } // namespace
 
+QByteArray RTFSelectionTexte(int32_t index) {
+    const ObjetDessin* objet = ObjetTexte(index);
+    Selection s;
+    if (!objet || !LireSelection(*objet, s)) return {};
+    return RTFSelection(*objet, s);
+}
+
 void CopierTexteRTF(int32_t index) {
     const ObjetDessin* objet = ObjetTexte(index);
     if (!objet) return;

@@ -14,6 +14,7 @@
 #include "document/state_project.h"
 #include "document/state_transformation.h"
 #include "document/tool_modes.h"
+#include "text/frm_RechercherTexte.h"
 #include "text/mod_Glyph.h"
 #include "ui/frm_LTWH.h"
 #include "ui/state_containers.h"
@@ -114,7 +115,11 @@ void QuitterMode(int32_t precedent, bool SansQuestion) {
         D::mImagePartielle = QImage();
         D::VueEnCache = QImage();
         break;
-    case OutilTexte: mod_PreparationFinir::QuitterModeTexte(); break;
+    case OutilTexte:
+        frm_RechercherTexte::Decharger();
+        frm_RemplacerTexte::Decharger();
+        mod_PreparationFinir::QuitterModeTexte();
+        break;
     case OutilTableau:
         D::MultiCellules = D::CouleurCelluleActive = D::CouleurBordureCelluleActive = vb::False;
         mod_PreparationFinir::QuitterModeCellule();

@@ -1,0 +1,101 @@
+#include "platform/spell_checker.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QRegularExpression>
+#include <QStringDecoder>
+#include <QStringEncoder>
+
+#include <hunspell/hunspell.hxx>
+
+namespace spell_checker {
+
+namespace {
+
+QString Chemin(const QString& base, const char* extension) {
+    return QString::fromLatin1(DossierHunspell) + u'/' + base + QLatin1String(extension);
+}
+
+bool Installe(const QString& base) {
+    return QFileInfo::exists(Chemin(base, ".aff")) && QFileInfo::exists(Chemin(base, ".dic"));
+}
+
+} // namespace
+
+QString BaseDictionnaire(const QString& cheminLex) {
+    QFile f(cheminLex);
+    if (!f.open(QIODevice::ReadOnly)) return {};
+    const QString base = QString::fromLatin1(f.readLine(256)).trimmed();
+    static const QRegularExpression nomSimple(QStringLiteral("^[A-Za-z0-9_]+$"));
+    if (!nomSimple.match(base).hasMatch() || !Installe(base)) return {};
+    return base;
+}
+
+void EcrirePointeurs(const QString& dossier) {
+    static const std::pair<const char*, const char*> pointeurs[] = {
+        {"FRA", "fr_FR"}, {"US", "en_US"}, {"ESP", "es_ES"}, {"GER", "de_DE"}};
+    for (const auto& [code, base] : pointeurs) {
+        const QString chemin = dossier + QStringLiteral("/Spell") + QLatin1String(code) + QStringLiteral(".lex");
+        if (QFileInfo::exists(chemin) || !Installe(QLatin1String(base))) continue;
+        QFile f(chemin);
+        if (f.open(QIODevice::WriteOnly)) f.write(QByteArray(base) + "\r\n");
+    }
+}
+
+Verificateur::Verificateur() = default;
+Verificateur::~Verificateur() = default;
+
+bool Verificateur::Charger(const QString& cheminLex) {
+    hunspell_.reset();
+    listes_.clear();
+    nom_.clear();
+    const QString base = BaseDictionnaire(cheminLex);
+    if (base.isEmpty()) return false;
+    hunspell_ = std::make_unique<Hunspell>(QFile::encodeName(Chemin(base, ".aff")).constData(),
+                                           QFile::encodeName(Chemin(base, ".dic")).constData());
+    nom_ = base;
+    encodage_ = QString::fromStdString(hunspell_->get_dict_encoding());
+    return true;
+}
+
+void Verificateur::Liberer(const QString& nom) {
+    if (nom != nom_) return;
+    hunspell_.reset();
+    listes_.clear();
+    nom_.clear();
+}
+
+std::string Verificateur::Encoder(const QString& s) const {
+    QStringEncoder e(encodage_.toLatin1().constData());
+    if (!e.isValid()) return s.toStdString();
+    const QByteArray b = e.encode(s);
+    return b.toStdString();
+}
+
+QString Verificateur::Decoder(const std::string& s) const {
+    QStringDecoder d(encodage_.toLatin1().constData());
+    if (!d.isValid()) return QString::fromStdString(s);
+    return d.decode(QByteArray::fromStdString(s));
+}
+
+const QStringList& Verificateur::Liste(const QString& mot) {
+    if (auto it = listes_.find(mot); it != listes_.end()) return it->second;
+    QStringList liste;
+    if (hunspell_ && !mot.isEmpty()) {
+        const QString capitale = mot.left(1).toUpper() + mot.mid(1);
+        if (hunspell_->spell(Encoder(mot))) liste << mot;
+        else if (hunspell_->spell(Encoder(capitale))) liste << capitale;
+        else
+            for (const std::string& s : hunspell_->suggest(Encoder(mot))) liste << Decoder(s);
+    }
+    return listes_.emplace(mot, liste).first->second;
+}
+
+int32_t Verificateur::NombreSuggestions(const QString& mot) { return int32_t(Liste(mot).size()); }
+
+QString Verificateur::Suggestion(int32_t n, const QString& mot) {
+    const QStringList& l = Liste(mot);
+    return n >= 1 && n <= l.size() ? l.at(n - 1) : QString();
+}
+
+} // namespace spell_checker
