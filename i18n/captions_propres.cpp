@@ -219,6 +219,18 @@ const std::vector<QString>& TextesFrancaisCombinaison() {
     return textes;
 }
 
+std::vector<QString>& RetenusPointe() {
+    static std::vector<QString> retenus;
+    return retenus;
+}
+
+const std::vector<QString>& TextesFrancaisPointe() {
+    static const std::vector<QString> textes = {
+        QStringLiteral("Le fichier de pointe « %1 » n'a pas pu être lu : la pointe reste transparente."),
+    };
+    return textes;
+}
+
 const std::vector<QString>& TextesFrancaisSeamCarving() {
     static const std::vector<QString> textes = {
         QStringLiteral("Les marques de suppression couvrent toute la largeur (ou toute la hauteur) de l'image : il n'en resterait rien. Réduisez les marques rouges, puis recommencez."),
@@ -250,6 +262,7 @@ void Retenir(const std::vector<QString>& captions) {
     RetenirBloc(captions, PremiereCadresTexte, DerniereCadresTexte, RetenusCadresTexte());
     RetenirBloc(captions, PremiereCombinaison, DerniereCombinaison, RetenusCombinaison());
     RetenirBloc(captions, PremiereSeamCarving, DerniereSeamCarving, RetenusSeamCarving());
+    RetenirBloc(captions, PremierePointe, DernierePointe, RetenusPointe());
     RetenirBloc(captions, PremiereFiltres, DerniereFiltres, RetenusFiltres());
 }
 
@@ -279,6 +292,8 @@ QString Texte(int32_t n) {
         return TexteBloc(n, PremiereCombinaison, RetenusCombinaison(), TextesFrancaisCombinaison());
     if (n >= PremiereSeamCarving && n <= DerniereSeamCarving)
         return TexteBloc(n, PremiereSeamCarving, RetenusSeamCarving(), TextesFrancaisSeamCarving());
+    if (n >= PremierePointe && n <= DernierePointe)
+        return TexteBloc(n, PremierePointe, RetenusPointe(), TextesFrancaisPointe());
     if (n >= PremiereFiltres && n <= DerniereFiltres)
         return TexteBloc(n, PremiereFiltres, RetenusFiltres(), TextesFrancaisFiltres());
     return QString();

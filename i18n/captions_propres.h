@@ -111,6 +111,11 @@ inline constexpr int32_t SuppressionTropLarge = 2400; // red marks over every co
 inline constexpr int32_t ImageDepartNonEcrite = 2401; // DataRoot.dat could not be written at the tool's opening
 inline constexpr int32_t DerniereSeamCarving = 2401;
 
+// A block from 2450 for the brush tip.
+inline constexpr int32_t PremierePointe = 2450;
+inline constexpr int32_t PointeIllisible = 2450; // %1 the picture-tip file that could not be read
+inline constexpr int32_t DernierePointe = 2450;
+
 // Keeps the own messages of a caption table just read from a language file
 // (its entries from Premiere on); a message the file lacks or leaves blank
 // keeps its French text.
