@@ -3,6 +3,7 @@
 #include "brushes/mod_Brosse.h"
 #include "brushes/mod_Curseur.h"
 #include "brushes/state_brushes.h"
+#include "core/mGDIPlus.h"
 #include "core/state_resources.h"
 #include "document/mod_Matrice.h"
 #include "document/state_retouche.h"
@@ -360,9 +361,7 @@ void frm_Curseur::picCurseur_MouseMove(QPointF pointeur) {
     } else if (g.enfoncee && g.prise[1]) {
         if (!((P.y() >= 2 * cy - 10 && dy >= 0) || (P.y() <= 40 && dy <= 0))) aplatir(-dy, dy);
     } else if (g.enfoncee) {
-        const double x = pointeur.x() - Centre().x(), y = pointeur.y() - cy;
-        double angle = y == 0 ? 0 : std::atan(x / y) + kPi / 2;
-        angle += kPi;
+        double angle = mGDIPlus::CalculerAngle(pointeur.x() - Centre().x(), pointeur.y() - cy) + kPi;
         if (pointeur.y() <= cy) angle += kPi;
         D::AnglePinceau = float(angle);
         g.derniere = pointeur;

@@ -427,6 +427,9 @@ TEST_F(Pointe, EditorSlidersFollowTheDragsAndTheFlagIsOneShot) {
     editeur.SliderRad->SetPosition(500);
     EXPECT_EQ(D::TaillePinceau, 100);
     EXPECT_EQ(editeur.txtDiam->text(), "100");
+    C::CreerBitmapCurseur();
+    const QImage icone = C::IconeRuban();
+    const QSize curseur = C::ImageCurseurCanevas().size();
     D::SourisDepartX = 100;
     D::SourisEnfoncee = vb::True;
     C::DebuterChangementDiametre();
@@ -434,6 +437,9 @@ TEST_F(Pointe, EditorSlidersFollowTheDragsAndTheFlagIsOneShot) {
     C::DessinerChangementDiametre();
     C::ChangerDiametre();
     EXPECT_EQ(D::TaillePinceau, 46);
+    // The release rebuilt the tip: its cursor and the ribbon's tip image follow.
+    EXPECT_LT(C::ImageCurseurCanevas().width(), curseur.width());
+    EXPECT_NE(C::IconeRuban(), icone);
     EXPECT_EQ(editeur.txtDiam->text(), "46");
     EXPECT_DOUBLE_EQ(editeur.SliderRad->Position(), 230);
     EXPECT_EQ(D::IgnorerChangementPosition, vb::False);
