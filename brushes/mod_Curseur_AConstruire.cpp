@@ -3,17 +3,8 @@
 
 #include "platform/not_built.h"
 
-#include <QString>
-#include <QtGlobal>
-
 namespace mod_Curseur {
 
-void CreerBitmapCurseur() {
-    QB_NOT_BUILT_NAMED("mod_Curseur::CreerBitmapCurseur");
-}
-
-void DimensionnerTamponCurseur() {
-    QB_NOT_BUILT_NAMED("mod_Curseur::DimensionnerTamponCurseur");
-}
+void CalculerBordsCurseur() { QB_NOT_BUILT(); }
 
 } // namespace mod_Curseur

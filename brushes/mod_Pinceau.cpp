@@ -282,6 +282,6 @@ void InitialiserCalquePinceau() {
     }
 }
 
-void DimensionnerCurseur() { mod_Curseur::DimensionnerTamponCurseur(); }
+void DimensionnerCurseur() { mod_Curseur::DimensionnerTamponCurseur(D::TailleTamponPinceau); }
 
 } // namespace mod_Pinceau

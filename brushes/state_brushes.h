@@ -8,8 +8,12 @@
 
 #include <QBrush>
 #include <QImage>
+#include <QPainterPath>
+#include <QString>
+#include <array>
 #include <atomic>
 #include <cstdint>
+#include <vector>
 
 namespace mod_Declaration {
 
@@ -51,12 +55,35 @@ inline vb::Bool16 RacineAJour = vb::False;
 
 // Marking brush of the seam-carving tool: tip size in document units (even,
 // at least 2), mode 0 keep (green) or 1 remove (red), alpha at the tip's
-// centre; the tip picture, square of side DiametreMarquage, that the marks
-// stroke stamps (the tip builder makes it from these three).
+// centre. The brush tip picture (ARGB32, not premultiplied) that every raster
+// tool stamps, the marks stroke included; the tip build makes it.
 inline int32_t DiametreMarquage = 100;
 inline int32_t ModeMarquage = 0;
 inline int32_t OpaciteMarques = 255;
 inline QImage ImagePointe;
+
+// What the tip build leaves for the stroke engines: the outline circle of the
+// tip square (without the tip's flattening and turn), the tip's width and
+// height (picture pixels for the correction, mix and motif tips, document
+// units otherwise), the side of the engines' square tip buffers and the mix
+// brush's zeroed work buffer of that side.
+inline QPainterPath CheminCurseur;
+inline int32_t LargeurCurseur = 0, HauteurCurseur = 0, TailleTamponPinceau = 0;
+inline std::vector<uint8_t> TamponCurseur;
+// Profile table: the tone curve from a tip pixel's coverage to the brush
+// effect (identity at start-up); the coverage mask of the last tip (same
+// layout as the tip, 255 no effect); the two speckle layers; the edge picture
+// of the last picture tip; the picture file of the picture tip.
+inline std::array<uint8_t, 256> TableProfil = [] {
+    std::array<uint8_t, 256> t{};
+    for (int i = 0; i < 256; ++i) t[static_cast<size_t>(i)] = static_cast<uint8_t>(i);
+    return t;
+}();
+inline std::vector<uint8_t> MasqueCurseur;
+inline QImage ImageTachesOmbre, ImageTachesCouleur, ImageContourCurseur;
+inline QString FichierPinceau;
+// A tip slider is set by code: its next position change only clears this.
+inline vb::Bool16 IgnorerChangementPosition = vb::False;
 
 } // namespace mod_Declaration
 

@@ -84,6 +84,11 @@ std::vector<QString>& RetenusMotsTexte() {
     return retenus;
 }
 
+std::vector<QString>& RetenusPointe() {
+    static std::vector<QString> retenus;
+    return retenus;
+}
+
 // Keeps the entries premiere..derniere that a caption table holds: a file
 // written before the later messages of a block existed ends inside it, and
 // keeps its texts for the messages it has.
@@ -262,6 +267,13 @@ const std::vector<QString>& TextesFrancaisMotsTexte() {
     return textes;
 }
 
+const std::vector<QString>& TextesFrancaisPointe() {
+    static const std::vector<QString> textes = {
+        QStringLiteral("Le fichier de pointe « %1 » n'a pas pu être lu : la pointe reste transparente."),
+    };
+    return textes;
+}
+
 void Retenir(const std::vector<QString>& captions) {
     // A file made before these messages existed keeps the French texts for
     // the messages it lacks or leaves blank.
@@ -281,6 +293,7 @@ void Retenir(const std::vector<QString>& captions) {
     RetenirBloc(captions, PremiereMasque, DerniereMasque, RetenusMasque());
     RetenirBloc(captions, PremiereFiltres, DerniereFiltres, RetenusFiltres());
     RetenirBloc(captions, PremiereMotsTexte, DerniereMotsTexte, RetenusMotsTexte());
+    RetenirBloc(captions, PremierePointe, DernierePointe, RetenusPointe());
 }
 
 QString Texte(int32_t n) {
@@ -315,6 +328,8 @@ QString Texte(int32_t n) {
         return TexteBloc(n, PremiereFiltres, RetenusFiltres(), TextesFrancaisFiltres());
     if (n >= PremiereMotsTexte && n <= DerniereMotsTexte)
         return TexteBloc(n, PremiereMotsTexte, RetenusMotsTexte(), TextesFrancaisMotsTexte());
+    if (n >= PremierePointe && n <= DernierePointe)
+        return TexteBloc(n, PremierePointe, RetenusPointe(), TextesFrancaisPointe());
     return QString();
 }
 

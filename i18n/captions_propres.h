@@ -123,6 +123,10 @@ inline constexpr int32_t ExtensionTexteRefusee = 2441; // a name that is neither
 inline constexpr int32_t TexteEnUTF8 = 2442; // characters outside Windows-1252: the file is UTF-8
 inline constexpr int32_t DictionnaireAbsent = 2443; // %1 the language code whose dictionary cannot be loaded
 inline constexpr int32_t DerniereMotsTexte = 2443;
+// A block from 2450 for the brush tip.
+inline constexpr int32_t PremierePointe = 2450;
+inline constexpr int32_t PointeIllisible = 2450; // %1 the picture-tip file that could not be read
+inline constexpr int32_t DernierePointe = 2450;
 
 // Keeps the own messages of a caption table just read from a language file
 // (its entries from Premiere on); a message the file lacks or leaves blank

@@ -83,13 +83,6 @@ void AfficherModal(QWidget* owner) {
 }
 } // namespace frm_ExifEdit
 
-namespace frm_Curseur {
-void ReglerRayon(double position) {
-    Q_UNUSED(position);
-    QB_NOT_BUILT_NAMED("frm_Curseur::ReglerRayon");
-}
-} // namespace frm_Curseur
-
 namespace frm_QRCode {
 void CouleurChoisie(int16_t bouton, uint32_t couleur) {
     Q_UNUSED(bouton);

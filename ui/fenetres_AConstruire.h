@@ -38,9 +38,6 @@ namespace frm_TipPicColor { void Decharger(); }
 // Photo-browser maintenance (modal).
 namespace fMaintenance { void AfficherModal(QWidget* owner); }
 
-// The brush-tip window's radius slider.
-namespace frm_Curseur { void ReglerRayon(double position); }
-
 // The banner of the table colour modes (cell fill or table lines): shown as
 // a child of owner, unloaded (its unload clears both modes).
 namespace frm_TableauCouleurCellule {

@@ -93,7 +93,7 @@ void frm_SVG::EntrerMode(int32_t M) {
     }
     switch (M) {
     case OutilSelection:
-        mod_Warp::ActualiserLegendesOutils();
+        mod_Warp::ReinitialiserContourImage();
         mod_Tracer::Redessiner(false);
         break;
     case OutilChemin:
@@ -125,13 +125,13 @@ void frm_SVG::EntrerMode(int32_t M) {
             D::FocusRetabli = vb::True;
         }
         mod_Tableau::PreparerCurseursTableau();
-        mod_Warp::PreparerEditionTexte();
+        mod_Warp::PreparerModeTexte();
         main_window::Appeler(main_window::Services().ConstruireCache, "mod_CacheTexte::ConstruireCache");
         break;
     case OutilTableau:
         if (GenreObjet(D::ObjetCourant) != object_kinds::GenreTableau) D::ObjetCourant = 0;
         mod_Tableau::PreparerCurseursTableau();
-        mod_Warp::PreparerEditionTexte();
+        mod_Warp::PreparerModeTexte();
         mod_Tableau::ReinitialiserSelectionTableau();
         main_window::Appeler(main_window::Services().ConstruireCache, "mod_CacheTexte::ConstruireCache");
         break;

@@ -24,8 +24,8 @@ inline bool OuvertureAnnulee = false; // the open-mode dialog was cancelled
 inline bool InsertionAnnulee = false; // the insert-file dialog ended without a file
 // Raster brush: diameter and half of it in pixels, current hue in degrees
 // (its kind is ModePinceau, document/state_retouche.h).
-inline int32_t TaillePinceau = 0;
-inline int32_t RayonPinceau = 0;
+inline int32_t TaillePinceau = 40;
+inline int32_t RayonPinceau = 20;
 inline float TeinteCourante = 0;
 // Filter chosen for picture mode: family 0 to 7 and the filter within it.
 inline int32_t FamilleFiltre = 0;

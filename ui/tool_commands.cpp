@@ -18,6 +18,7 @@
 #include "platform/command_bars.h"
 #include "platform/dialogs.h"
 #include "ui/fenetres_AConstruire.h"
+#include "ui/frm_Curseur.h"
 #include "ui/state_ribbon.h"
 #include "vector/shape_commands.h"
 #include "document/state_retouche.h"

@@ -627,10 +627,14 @@ void frm_SVG::picDraw_MouseMove(int16_t Button, int16_t Shift, float X, float Y)
     if (Shift == pointer_input::MasqueCtrl && enfoncee && FiltreRegleSurCanvas()) MoveRegion(X, Y, Shift);
     if (Vrai(D::ChangementDiametre) || Vrai(D::ChangementDurete) || Vrai(D::ChangementEllipse) ||
         Vrai(D::ChangementRotation) || Vrai(D::RotationCorrecteur)) {
-        // The brush-cursor gestures draw with the brushes: mod_Curseur::DessinerChangementDiametre,
-        // DessinerChangementDurete, mod_PinceauAngle::DeplacerEllipseCurseur,
-        // DeplacerRotationCurseur, mod_Correcteur::DessinerCurseurCorrecteur.
-        QB_NOT_BUILT();
+        if (Vrai(D::ChangementDiametre))
+            mod_Curseur::DessinerChangementDiametre();
+        else if (Vrai(D::ChangementDurete))
+            mod_Curseur::DessinerChangementDurete();
+        else
+            // The other gestures draw with the brushes: mod_PinceauAngle::DeplacerEllipseCurseur,
+            // DeplacerRotationCurseur, mod_Correcteur::DessinerCurseurCorrecteur.
+            QB_NOT_BUILT();
         return;
     }
     TracerPositionRegle();
@@ -984,10 +988,14 @@ void frm_SVG::picDraw_MouseUp(int16_t Button, int16_t Shift, float X, float Y) {
 
     if (Vrai(D::ChangementDiametre) || Vrai(D::ChangementDurete) || Vrai(D::ChangementRotation) ||
         Vrai(D::ChangementEllipse) || Vrai(D::RotationCorrecteur)) {
-        // The brush-cursor gestures end with the brushes (mod_Curseur::ChangerDiametre,
-        // ChangerDurete, mod_PinceauAngle::TerminerRotationCurseur,
-        // TerminerEllipseCurseur, mod_Correcteur::TerminerRotation).
-        QB_NOT_BUILT();
+        if (Vrai(D::ChangementDiametre))
+            mod_Curseur::ChangerDiametre();
+        else if (Vrai(D::ChangementDurete))
+            mod_Curseur::ChangerDurete();
+        else
+            // The other gestures end with the brushes (mod_PinceauAngle::TerminerRotationCurseur,
+            // TerminerEllipseCurseur, mod_Correcteur::TerminerRotation).
+            QB_NOT_BUILT();
         D::ChangementRotation = D::ChangementEllipse = vb::False;
         QueueRelachement();
         return;
@@ -1283,8 +1291,8 @@ frm_SVG::FinMode frm_SVG::FinRetouche(int16_t Button, int16_t Shift, float X, fl
             QB_NOT_BUILT(); // mod_Warp::DefinirInterpolationQualite
         else if (Shift == 0)
             TerminerTraitPinceau();
-        else if (Shift == 5)
-            QB_NOT_BUILT(); // mod_Curseur::ChangerDurete ends the hardness gesture.
+        else if (Shift == 5 && Vrai(D::ChangementDurete))
+            mod_Curseur::ChangerDurete();
         else if (Shift == pointer_input::MasqueCtrl && D::ModePinceau == 8)
             mod_Correcteur::TerminerRotation();
         break;
@@ -1425,13 +1433,12 @@ uint8_t frm_SVG::CoinLePlusProche(const std::array<QPointF, 4>& coins, QPointF p
 // Shift+Alt the hardness, Ctrl the tip angle, Shift+Ctrl the tip roundness.
 void frm_SVG::AppuiGesteCurseur(int16_t Shift) {
     switch (Shift) {
-    case 4: D::ChangementDiametre = vb::True; break;
-    case 5: D::ChangementDurete = vb::True; break;
+    case 4: mod_Curseur::DebuterChangementDiametre(); return;
+    case 5: mod_Curseur::DebuterChangementDurete(); return;
     case 2: D::ChangementRotation = vb::True; break;
     case 3: D::ChangementEllipse = vb::True; break;
     default: return;
     }
-    // mod_Curseur::DebuterChangementDiametre, DebuterChangementDurete,
     // mod_PinceauAngle::DebuterRotationCurseur, DebuterEllipseCurseur start the gesture.
     QB_NOT_BUILT();
 }

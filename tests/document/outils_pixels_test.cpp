@@ -1,6 +1,7 @@
 // Switching pixel tools: the buffers each tool frees, tears down and sets up,
 // the brush kinds and filters prepared, and the light and dark bar.
 #include "app/mod_InitialisationDestruction.h"
+#include "brushes/state_brushes.h"
 #include "canvas/state_view.h"
 #include "core/PreferencesFichier.h"
 #include "core/main_window.h"
@@ -365,21 +366,19 @@ TEST_F(OutilsPixels, ACombFromTheEditorSurvivesBrushChanges) {
     }
 }
 
-TEST_F(OutilsPixels, TheOilTipIsRebuiltOnceWhenAlreadyHardAndOpaque) {
-#ifdef QB_RELEASE
-    GTEST_SKIP() << "counts calls of not-built services, which optimised builds do not record";
-#endif
+TEST_F(OutilsPixels, TheOilTipIsRebuiltAtItsOwnHardness) {
     D::Preferences.TipHuileMasque = vb::True;
     D::TypePinceau = 2;
     D::DuretePinceau = 50;
     D::OpacitePinceau = 255;
     P::AjusterVariantePinceau();
-    EXPECT_EQ(Appels("mod_Curseur::CreerBitmapCurseur"), 1);
+    const QImage pointe = D::ImagePointe;
+    ASSERT_FALSE(pointe.isNull());
+    // A softer tip is taken back to hardness 50, and the tip built again at it.
     D::DuretePinceau = 10;
-    journal_.clear();
     P::AjusterVariantePinceau();
-    EXPECT_EQ(Appels("mod_Curseur::CreerBitmapCurseur"), 2);
     EXPECT_EQ(D::DuretePinceau, 50);
+    EXPECT_EQ(D::ImagePointe, pointe);
     D::Preferences.TipHuileMasque = vb::False;
 }
 

@@ -488,6 +488,9 @@ protected:
         TraitPinceau::SetUp();
         D::SousModeOutil = RetouchePinceauSimple;
         D::TaillePinceau = 20;
+        // The eraser's entry builds its tip: hard and at full level, it is opaque.
+        D::DuretePinceau = 100;
+        D::NiveauBrosse = 255;
         D::TypePinceau = 0;
         D::PressionStylet = 1;
         D::NiveauDispersion = D::NiveauRotation = D::NiveauTaille = 0;
@@ -573,9 +576,10 @@ TEST_F(Gomme, ErasingTakesPixelsBackToTheRootByTheTipsCover) {
     const QImage avant = D::curImage.copy();
     Trait(QPointF(200, 200), QPointF(260, 220));
     EXPECT_EQ(D::curImage, avant);
-    // Where root and picture agree, nothing changes.
-    D::TexturePointe = QBrush();
+    // Where root and picture agree, nothing changes (under the plain disc:
+    // the entry has built the tip again).
     Preparer(racine, racine);
+    D::TexturePointe = QBrush();
     Trait(QPointF(5, 5), QPointF(35, 25));
     EXPECT_EQ(D::curImage, racine);
 }

@@ -290,7 +290,7 @@ TEST_F(MoreCommandRowsTest, CutOutModesTakeTheToleranceFromTheSliderAndQuickAcce
     Run(ids::CutOutMode2);
     EXPECT_EQ(ModeDetourage, 2);
     EXPECT_EQ(ToleranceDetourage, 36) << "36.5 rounds half to even";
-    EXPECT_EQ(journal, Visible({"frm_SVG.ModifierTitreDetourer", "frm_SVG.Seuil 100 1", "ChoisirCurseur"}));
+    EXPECT_EQ(journal, Visible({"frm_SVG.ModifierTitreDetourer", "frm_SVG.Seuil 100 1"}));
     journal.clear();
     Run(23005);
     EXPECT_EQ(journal, (Calls{"frm_SVG.AccesRapide 5"}));

@@ -400,13 +400,13 @@ TEST_F(SecondHalfRowsTest, PixelSubModesMotifAndMaskTextures) {
              SousModeOutil = 3;
              TraceEnregistre = vb::True;
          },
-         {"frm_SVG::SetCurImageTexture", "ChoisirCurseur"},
+         {"frm_SVG::SetCurImageTexture"},
          [] {
              EXPECT_EQ(SousModeOutil, 0);
              EXPECT_EQ(TraceEnregistre, vb::False);
          }},
         {"3907 also stops the caret", 3907, [] { TraceEnregistre = vb::True; },
-         {"ChoisirCurseur", "frm_SVG.ArreterTimerCaret"},
+         {"frm_SVG.ArreterTimerCaret"},
          [] {
              EXPECT_EQ(SousModeOutil, 9);
              EXPECT_EQ(TraceEnregistre, vb::False);
@@ -417,13 +417,13 @@ TEST_F(SecondHalfRowsTest, PixelSubModesMotifAndMaskTextures) {
              ApercuMotif = vb::True;
              MasqueVisible = MasquePresent = vb::False;
          },
-         {"DessinerMasque", "ChoisirCurseur"}, [] {
+         {"DessinerMasque"}, [] {
              EXPECT_EQ(ApercuMotif, vb::False);
              EXPECT_EQ(MasqueVisible, vb::True);
              EXPECT_EQ(MasquePresent, vb::True);
          }},
         {"3900 turning the preview on drops the mask flags", 3900, nullptr,
-         {"mod_Brosse::TracerPinceauStandard", "ChoisirCurseur"}, [] {
+         {"mod_Brosse::TracerPinceauStandard"}, [] {
              EXPECT_EQ(ApercuMotif, vb::True);
              EXPECT_EQ(MasqueVisible | MasquePresent, vb::False);
          }},

@@ -170,20 +170,20 @@ TEST_F(CommandRowsTest, ToolRowsSetTheModeSwitchTheRibbonAndKeepTheBusyFlag) {
         // switch closing the previous sub-mode and setting up the new one.
         {18, 3, 2016, 18, 8,
          {"mod_Filtre::DemarrerProgression", "mod_BrosseSub::PreparerMasqueBrosse",
-          "ChoisirCurseur", "frm_SVG.ArreterTimerCaret"}},
-        {18, 3, 2017, 18, 7, {"ChoisirCurseur", "frm_SVG.ArreterTimerCaret"}},
+          "frm_SVG.ArreterTimerCaret"}},
+        {18, 3, 2017, 18, 7, {"frm_SVG.ArreterTimerCaret"}},
         // Picture entries leave the caret to the switch.
         {0, 0, 2020, 18, 1, {"frm_SVG.ChangeCommandBars"}},
         {0, 0, 2021, 18, 3, {"frm_SVG.ChangeCommandBars"}},
         {0, 0, 2027, 18, 8, {"frm_SVG.ChangeCommandBars"}},
         {0, 0, 2023, 18, 1,
-         {"frm_Curseur::ReglerRayon", "mod_PreparationFinir::ReinitialiserTeinte", "frm_SVG.ChangeCommandBars",
+         {"mod_PreparationFinir::ReinitialiserTeinte", "frm_SVG.ChangeCommandBars",
           "frm_SVG.ModifierTitrePinceau"}},
         {0, 0, 2024, 18, 4,
          {"frm_SVG.ChangeCommandBars", "frm_SVG.SelectPane 2", "frm_SVG.ArreterTimerCaret", "mod_Bevel::CreerBevel"}},
-        {18, 5, 2050, 18, 0, {"mod_Effet3D::ValiderEffet3D", "frm_SVG::SetCurImageTexture", "ChoisirCurseur"}},
+        {18, 5, 2050, 18, 0, {"mod_Effet3D::ValiderEffet3D", "frm_SVG::SetCurImageTexture"}},
         {18, 1, 2054, 18, 2,
-         {"frm_SVG.Opacite 0", "frm_SVG.ListIndex 4 3700 1", "mod_BrosseSub::PreparerMasqueBrosse", "ChoisirCurseur"}},
+         {"frm_SVG.Opacite 0", "frm_SVG.ListIndex 4 3700 1", "mod_BrosseSub::PreparerMasqueBrosse"}},
     };
     for (const Case& c : cases) {
         journal.clear();

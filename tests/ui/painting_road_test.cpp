@@ -118,7 +118,9 @@ TEST_F(PaintingRoadTest, CloneAStrokeUndoItRedoItEraseItPartlySaveAndReopen) {
     QCoreApplication::processEvents();
     EXPECT_EQ(D::curImage, apres);
 
-    // The eraser across the stroke's right part: back to the picture at entry.
+    // The eraser across the stroke's right part: back to the picture at entry
+    // (a hard tip, which the eraser's entry builds, restores it exactly).
+    D::DuretePinceau = 100;
     Commande(3904);
     ASSERT_EQ(D::SousModeOutil, tool_modes::RetouchePinceauSimple);
     D::TaillePinceau = int32_t(std::lround(cadre_.W * 0.15));
