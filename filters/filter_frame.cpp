@@ -54,6 +54,14 @@ JeuImages Jeu() {
     return j;
 }
 
+JeuImages JeuFinal() {
+    const vb::Bool16 apercu = D::ApercuRapide;
+    D::ApercuRapide = vb::False;
+    const JeuImages j = Jeu();
+    D::ApercuRapide = apercu;
+    return j;
+}
+
 size_t Octets(int32_t largeur, int32_t hauteur) {
     if (largeur <= 0 || hauteur <= 0) return 0;
     return size_t(largeur) * size_t(hauteur) * 4;
@@ -119,6 +127,12 @@ const uint8_t* MasquePlage() {
 
 int32_t SelectionSeule() { return vb::IsTrue(D::RestreindreSelection) ? -1 : 0; }
 
+const uint8_t* Selection(const JeuImages& jeu) { return jeu.selection->empty() ? nullptr : jeu.selection->data(); }
+
+bool SelectionPrete(const JeuImages& jeu) {
+    return SelectionSeule() == 0 || Couvre(*jeu.selection, jeu.largeur, jeu.hauteur);
+}
+
 int32_t Ecretage(const JeuImages& jeu) { return jeu.apercu && vb::IsTrue(D::Option3661) ? -1 : 0; }
 
 int32_t* Progression() { return reinterpret_cast<int32_t*>(&D::ValeurProgression); }
@@ -128,20 +142,22 @@ bool SurInterface() {
     return !app || QThread::currentThread() == app->thread();
 }
 
-namespace {
-
 void SurInterfaceFaire(std::function<void()> f) {
     if (SurInterface()) f();
     else QMetaObject::invokeMethod(QCoreApplication::instance(), std::move(f), Qt::QueuedConnection);
 }
 
-void TerminerIci(uint32_t retour) {
+namespace {
+
+void TerminerIci(uint32_t retour, int32_t saisies) {
     if (QProgressBar* barre = main_window::BarreProgression()) barre->hide();
     main_window::ActiverTimerProgression(false);
     if (retour & RetourCommandes) {
         main_window::ActiverCommande(3570, true);
         main_window::ActiverCommande(40000, true);
     }
+    if (retour & RetourCommande3570) main_window::ActiverCommande(3570, true);
+    mod_Filtre::ActiverSaisies(saisies, true);
     frm_Controles* c = frm_Controles::Instance();
     if (c && (retour & RetourCurseurs)) c->TimerEnabled.start();
     if (c && (retour & RetourSliderFlou) && c->SliderFlou) c->SliderFlou->setEnabled(true);
@@ -164,8 +180,8 @@ void FinirPasse(const JeuImages& jeu, bool sautReglage) {
     });
 }
 
-void Terminer(uint32_t retour) {
-    SurInterfaceFaire([retour] { TerminerIci(retour); });
+void Terminer(uint32_t retour, int32_t saisies) {
+    SurInterfaceFaire([retour, saisies] { TerminerIci(retour, saisies); });
 }
 
 } // namespace filter_frame

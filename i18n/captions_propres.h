@@ -111,6 +111,12 @@ inline constexpr int32_t SuppressionTropLarge = 2400; // red marks over every co
 inline constexpr int32_t ImageDepartNonEcrite = 2401; // DataRoot.dat could not be written at the tool's opening
 inline constexpr int32_t DerniereSeamCarving = 2401;
 
+// A block from 2410 for the picture filters' passes.
+inline constexpr int32_t PremierePassesFiltres = 2410;
+inline constexpr int32_t DetourSansImageDepart = 2410;       // the cut-out found no SAVDAT0.dat of the picture
+inline constexpr int32_t ReductionCouleursImpossible = 2411; // the colour reduction yielded no picture
+inline constexpr int32_t DernierePassesFiltres = 2411;
+
 // Keeps the own messages of a caption table just read from a language file
 // (its entries from Premiere on); a message the file lacks or leaves blank
 // keeps its French text.
