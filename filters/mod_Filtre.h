@@ -128,8 +128,15 @@ void DessinerPipette();
 // The centre marker dragged: the cached view, and with the rotation handles
 // shown the marker and its two guide lines; presented.
 void DessinerMarqueurCentre();
-// The filter-drag cursor while on-canvas adjustment is on, else the normal one.
+// The filter-drag cursor while on-canvas adjustment is on, else the arrow.
 void DefinirCurseurFiltre();
+// The probe dragged (canvas pixels): its hit region follows the pointer's
+// move since the last event, its top-left becomes the pointer minus
+// (20, 30), and it is drawn over the frozen frame.
+void DeplacerPipette();
+// The centre marker dragged: its hit region follows the pointer's move over
+// the zoom, its centre becomes the pointer in document coordinates, drawn.
+void DeplacerMarqueurCentre();
 
 // The passes of the worker's job table (each reads the parameters of
 // filters/state_filters.h, shows its preview and lowers its busy flag):

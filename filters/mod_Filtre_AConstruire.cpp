@@ -8,10 +8,6 @@
 
 namespace mod_Filtre {
 
-void DefinirCurseurFiltre() {
-    QB_NOT_BUILT_NAMED("mod_Filtre::DefinirCurseurFiltre");
-}
-
 void AppliquerNiveaux() { QB_NOT_BUILT_NAMED("mod_Filtre::AppliquerNiveaux"); }
 void DemarrerProgression() {
     QB_NOT_BUILT_NAMED("mod_Filtre::DemarrerProgression");

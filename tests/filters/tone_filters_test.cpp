@@ -5,7 +5,9 @@
 
 #include "canvas/state_view.h"
 #include "core/state_system.h"
+#include "document/state_editing.h"
 #include "document/state_project.h"
+#include "platform/gdip_region.h"
 #include "filters/mod_Filtre.h"
 #include "filters/state_filter_tables.h"
 #include "ui/state_containers.h"
@@ -179,6 +181,33 @@ TEST_F(Tons, ThePreparedEqualiserAtLevelZeroKeepsThePixelsAndDrawsNoPreview) {
     EXPECT_EQ(annulations_, 1);
     mod_Filtre::LibererEgaliseur();
     EXPECT_TRUE(D::DataEqua.empty() && D::sDataEqua.empty());
+}
+
+} // namespace
+
+namespace {
+
+TEST(GlissementsFiltre, TheProbeAndTheCentreMarkerFollowThePointer) {
+    namespace D = mod_Declaration;
+    // The probe dragged 10 pixels to the right.
+    D::RegionCentreSonde = std::make_shared<qb::GdipRegion>(QRectF(100, 100, 40, 60));
+    D::SourisPixelX = 120, D::SourisPixelY = 130;
+    D::SourisX = 130, D::SourisY = 130;
+    mod_Filtre::DeplacerPipette();
+    EXPECT_EQ(D::RegionCentreSonde->GetBounds(), QRectF(110, 100, 40, 60));
+    EXPECT_EQ(D::CentreSondeX, 110);
+    EXPECT_EQ(D::CentreSondeY, 100);
+    // The marker moves by the pointer's move over the zoom.
+    const float zoom = D::Zoom, decalageX = D::DecalageX, decalageY = D::DecalageY;
+    D::Zoom = 2, D::DecalageX = 10, D::DecalageY = 0;
+    D::RegionCentreRotation = std::make_shared<qb::GdipRegion>(QRectF(0, 0, 42, 42));
+    D::SourisPixelX = 40, D::SourisX = 50, D::SourisPixelY = 30, D::SourisY = 30;
+    mod_Filtre::DeplacerMarqueurCentre();
+    EXPECT_EQ(D::RegionCentreRotation->GetBounds(), QRectF(5, 0, 42, 42));
+    EXPECT_EQ(D::CentreRotationX, 20);
+    EXPECT_EQ(D::CentreRotationY, 15);
+    D::Zoom = zoom, D::DecalageX = decalageX, D::DecalageY = decalageY;
+    D::RegionCentreSonde.reset(), D::RegionCentreRotation.reset();
 }
 
 } // namespace
