@@ -11,6 +11,7 @@
 #include "document/state_retouche.h"
 #include "document/state_undo.h"
 #include "filters/mod_Filtre.h"
+#include "filters/state_filter_tables.h"
 #include "platform/slider.h"
 #include "ui/frm_Controles.h"
 #include "ui/state_ribbon.h"
@@ -118,6 +119,11 @@ bool Pret(const JeuImages& jeu, std::initializer_list<const std::vector<uint8_t>
     for (const std::vector<uint8_t>* t : tableaux)
         if (!t || !Couvre(*t, jeu.largeur, jeu.hauteur)) return false;
     return true;
+}
+
+bool TablesLab() {
+    return D::TableL.size() >= 16777216 && D::TableA.size() >= 16777216 && D::TableB.size() >= 16777216 &&
+           D::TableRouge.size() >= 31712226 && D::TableVert.size() >= 31712226 && D::TableBleu.size() >= 31712226;
 }
 
 const uint8_t* MasquePlage() {

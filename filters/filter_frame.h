@@ -66,6 +66,9 @@ void Deverrouiller(const JeuImages& jeu);
 // lock); a pass whose arrays are missing runs no routine.
 bool Pret(const JeuImages& jeu, std::initializer_list<const std::vector<uint8_t>*> tableaux);
 
+// The CIELAB look-up tables (L*, a*, b* of every colour and the colour of
+// every L*a*b* cell) are all loaded.
+bool TablesLab();
 // The colour-range mask of the tone routines (no range restriction is ever
 // asked: a one-element mask).
 const uint8_t* MasquePlage();

@@ -29,7 +29,7 @@ using filter_frame::JeuFinal;
 using filter_frame::JeuImages;
 using filter_frame::Selection;
 using filter_frame::SelectionPrete;
-
+using filter_frame::TablesLab;
 
 void AfficherChance() { QB_NOT_BUILT_NAMED("mod_Filtre::AfficherChance"); }
 
@@ -60,11 +60,6 @@ bool TablePrete(const std::vector<T>& table, size_t elements) {
     return table.size() >= elements;
 }
 
-bool TablesLab() {
-    return TablePrete(D::TableL, 16777216) && TablePrete(D::TableA, 16777216) && TablePrete(D::TableB, 16777216) &&
-           TablePrete(D::TableRouge, 31712226) && TablePrete(D::TableVert, 31712226) &&
-           TablePrete(D::TableBleu, 31712226);
-}
 bool TableGamma() { return TablePrete(D::TableCourbesGamma, 25856); }
 
 // One pass of a tone routine on the set of the pass: lock, the routine when

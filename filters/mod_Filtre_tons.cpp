@@ -61,11 +61,6 @@ void ActiverSliderEgaliseur() {
         c->SliderNiveauEqualiser->setEnabled(true);
 }
 
-bool TablesLabPretes() {
-    return D::TableL.size() >= 16777216 && D::TableA.size() >= 16777216 && D::TableB.size() >= 16777216 &&
-           D::TableRouge.size() >= 31712226 && D::TableVert.size() >= 31712226 && D::TableBleu.size() >= 31712226;
-}
-
 // The reduced copy's arrays and the working picture's, by size.
 struct Taille {
     int32_t largeur, hauteur;
@@ -103,7 +98,7 @@ namespace {
 // written into its picture.
 void Egaliser(const JeuImages& j, std::vector<uint8_t>& egalise) {
     egalise.assign(F::Octets(j.largeur, j.hauteur) + 1, 0);
-    if (!TablesLabPretes() || !F::Pret(j, {j.source}) || !F::SelectionPrete(j) || !F::Verrouiller(j)) return;
+    if (!F::TablesLab() || !F::Pret(j, {j.source}) || !F::SelectionPrete(j) || !F::Verrouiller(j)) return;
     std::array<uint8_t, 256> courbe{};
     FA_GetTabBrillance(j.source->data(), D::TableL.data(), courbe.data(), j.largeur, j.hauteur);
     FA_GetEqualiser(j.resultat->data(), j.source->data(), egalise.data(), D::TableL.data(), D::TableA.data(),
@@ -264,7 +259,7 @@ void AppliquerClairFonce() {
                [&finale](const std::array<int32_t, 7>& v) {
                    const bool detail = D::WindowsVistaOuPlus;
                    const auto pret = [detail](const JeuImages& j) {
-                       return TablesLabPretes() && D::TableCloche.size() >= 256 &&
+                       return F::TablesLab() && D::TableCloche.size() >= 256 &&
                               (!detail || (D::TableGammaFixe1.size() >= 10001 && F::Pret(j, {&CoucheDetailDe(j)})));
                    };
                    finale = PasseTonale(
