@@ -72,14 +72,14 @@ bool TablesLab();
 // The colour-range mask of the tone routines (no range restriction is ever
 // asked: a one-element mask).
 const uint8_t* MasquePlage();
-// The selection-only switch, the clipping display of a preview pass (0 in a
-// final pass), as the routines take them.
-int32_t SelectionSeule();
 // The selection array a routine reads: only needed when the pass is limited
 // to the selection (the routines read it only then); null when empty.
 const uint8_t* Selection(const JeuImages& jeu);
 // The selection flags cover the set when the pass is limited to them.
 bool SelectionPrete(const JeuImages& jeu);
+// The selection-only switch, the clipping display of a preview pass (0 in a
+// final pass), as the routines take them.
+int32_t SelectionSeule();
 int32_t Ecretage(const JeuImages& jeu);
 // The progress value as the routines write it.
 int32_t* Progression();
