@@ -168,6 +168,7 @@ void ActuColorSelectionVisible() {
 void ActiverCommande(int32_t id, bool actif) { SiFenetre(Services().ActiverCommande, id, actif); }
 void ActiverTimerProgression(bool actif) { SiFenetre(Services().ActiverTimerProgression, actif); }
 void DemarrerTimerSaveDataImage() { SiFenetre(Services().DemarrerTimerSaveDataImage); }
+void ActiverSliderConvertTo(bool actif) { SiFenetre(Services().ActiverSliderConvertTo, actif); }
 void cmdPicker_Click() { SiConstruit(Services().cmdPicker_Click, "frm_SVG::cmdPicker_Click"); }
 void ModifierTexteCommande(int32_t barre, int32_t id, const QString& texte) {
     SiFenetre(Services().ModifierTexteCommande, barre, id, texte);

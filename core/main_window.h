@@ -168,6 +168,9 @@ struct ServicesFenetre {
     std::function<void(int32_t id, bool)> ActiverCommande;
     std::function<void(bool)> ActiverTimerProgression;
     Action DemarrerTimerSaveDataImage;
+    // The colour-count slider, which its release disables until the colour
+    // reduction's final pass.
+    std::function<void(bool)> ActiverSliderConvertTo;
 
     // ---- Services connected when the main window loads ----------------------
     // Canvas redraw pipeline: redraw everything (true also keeps a copy of
@@ -324,6 +327,7 @@ void ReglerInterligne(double interligne);
 void ActiverCommande(int32_t id, bool actif);
 void ActiverTimerProgression(bool actif);
 void DemarrerTimerSaveDataImage();
+void ActiverSliderConvertTo(bool actif);
 
 } // namespace main_window
 

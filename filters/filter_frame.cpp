@@ -11,6 +11,7 @@
 #include "document/state_retouche.h"
 #include "document/state_undo.h"
 #include "filters/mod_Filtre.h"
+#include "filters/state_filter_tables.h"
 #include "platform/slider.h"
 #include "ui/frm_Controles.h"
 #include "ui/state_ribbon.h"
@@ -51,6 +52,14 @@ JeuImages Jeu() {
         j.largeur = D::ImageLargeur;
         j.hauteur = D::ImageHauteur;
     }
+    return j;
+}
+
+JeuImages JeuFinal() {
+    const vb::Bool16 apercu = D::ApercuRapide;
+    D::ApercuRapide = vb::False;
+    const JeuImages j = Jeu();
+    D::ApercuRapide = apercu;
     return j;
 }
 
@@ -112,12 +121,23 @@ bool Pret(const JeuImages& jeu, std::initializer_list<const std::vector<uint8_t>
     return true;
 }
 
+bool TablesLab() {
+    return D::TableL.size() >= 16777216 && D::TableA.size() >= 16777216 && D::TableB.size() >= 16777216 &&
+           D::TableRouge.size() >= 31712226 && D::TableVert.size() >= 31712226 && D::TableBleu.size() >= 31712226;
+}
+
 const uint8_t* MasquePlage() {
     static const uint8_t masque[4] = {0, 0, 0, 0};
     return masque;
 }
 
 int32_t SelectionSeule() { return vb::IsTrue(D::RestreindreSelection) ? -1 : 0; }
+
+const uint8_t* Selection(const JeuImages& jeu) { return jeu.selection->empty() ? nullptr : jeu.selection->data(); }
+
+bool SelectionPrete(const JeuImages& jeu) {
+    return SelectionSeule() == 0 || Couvre(*jeu.selection, jeu.largeur, jeu.hauteur);
+}
 
 int32_t Ecretage(const JeuImages& jeu) { return jeu.apercu && vb::IsTrue(D::Option3661) ? -1 : 0; }
 
@@ -128,20 +148,22 @@ bool SurInterface() {
     return !app || QThread::currentThread() == app->thread();
 }
 
-namespace {
-
 void SurInterfaceFaire(std::function<void()> f) {
     if (SurInterface()) f();
     else QMetaObject::invokeMethod(QCoreApplication::instance(), std::move(f), Qt::QueuedConnection);
 }
 
-void TerminerIci(uint32_t retour) {
+namespace {
+
+void TerminerIci(uint32_t retour, int32_t saisies) {
     if (QProgressBar* barre = main_window::BarreProgression()) barre->hide();
     main_window::ActiverTimerProgression(false);
     if (retour & RetourCommandes) {
         main_window::ActiverCommande(3570, true);
         main_window::ActiverCommande(40000, true);
     }
+    if (retour & RetourCommande3570) main_window::ActiverCommande(3570, true);
+    mod_Filtre::ActiverSaisies(saisies, true);
     frm_Controles* c = frm_Controles::Instance();
     if (c && (retour & RetourCurseurs)) c->TimerEnabled.start();
     if (c && (retour & RetourSliderFlou) && c->SliderFlou) c->SliderFlou->setEnabled(true);
@@ -164,8 +186,8 @@ void FinirPasse(const JeuImages& jeu, bool sautReglage) {
     });
 }
 
-void Terminer(uint32_t retour) {
-    SurInterfaceFaire([retour] { TerminerIci(retour); });
+void Terminer(uint32_t retour, int32_t saisies) {
+    SurInterfaceFaire([retour, saisies] { TerminerIci(retour, saisies); });
 }
 
 } // namespace filter_frame

@@ -12,6 +12,7 @@
 #include <QImage>
 
 #include <cstdint>
+#include <functional>
 #include <initializer_list>
 #include <vector>
 
@@ -29,6 +30,22 @@ struct JeuImages {
 // The set ApercuRapide chooses: the reduced copy sImage (LargeurApercu x
 // HauteurApercu, as the filter preparation makes it) or the working picture.
 JeuImages Jeu();
+// The working picture's set, whatever ApercuRapide says: the filters without
+// a preview always work on it.
+JeuImages JeuFinal();
+
+// Runs passe with the values lire gives, and again while they moved during
+// the pass, so that the last pass always uses the last values.
+template <class Lire, class Passe>
+void Boucler(Lire lire, Passe passe) {
+    auto lus = lire();
+    for (;;) {
+        passe(lus);
+        const auto maintenant = lire();
+        if (maintenant == lus) return;
+        lus = maintenant;
+    }
+}
 
 // Bytes of a W x H pixel array (4 a pixel), without the spare byte.
 size_t Octets(int32_t largeur, int32_t hauteur);
@@ -49,9 +66,17 @@ void Deverrouiller(const JeuImages& jeu);
 // lock); a pass whose arrays are missing runs no routine.
 bool Pret(const JeuImages& jeu, std::initializer_list<const std::vector<uint8_t>*> tableaux);
 
+// The CIELAB look-up tables (L*, a*, b* of every colour and the colour of
+// every L*a*b* cell) are all loaded.
+bool TablesLab();
 // The colour-range mask of the tone routines (no range restriction is ever
 // asked: a one-element mask).
 const uint8_t* MasquePlage();
+// The selection array a routine reads: only needed when the pass is limited
+// to the selection (the routines read it only then); null when empty.
+const uint8_t* Selection(const JeuImages& jeu);
+// The selection flags cover the set when the pass is limited to them.
+bool SelectionPrete(const JeuImages& jeu);
 // The selection-only switch, the clipping display of a preview pass (0 in a
 // final pass), as the routines take them.
 int32_t SelectionSeule();
@@ -70,6 +95,8 @@ enum Retour : uint32_t {
     RetourCurseurFleche = 1u << 2,
     // The box blur's slider.
     RetourSliderFlou = 1u << 3,
+    // Ribbon control 3570 alone (the routes that never disabled the menu).
+    RetourCommande3570 = 1u << 4,
 };
 
 // The end of a pass: the preview drawn; a final pass sets FiltreApplique
@@ -80,8 +107,13 @@ void FinirPasse(const JeuImages& jeu, bool sautReglage = false);
 void DemanderAnnulation();
 // The end of the job, on the user-interface thread (at once when called
 // there, else by a queued call): progress bar hidden, progress timer off,
-// what retour lists given back, then the busy flag lowered, last.
-void Terminer(uint32_t retour);
+// what retour lists given back, the holder's spin edits of the group
+// saisies (as mod_Filtre::ActiverSaisies numbers them) enabled, then the busy
+// flag lowered, last.
+void Terminer(uint32_t retour, int32_t saisies = 0);
+// Runs f on the user-interface thread: at once when called there, else by a
+// queued call (in the order of the calls).
+void SurInterfaceFaire(std::function<void()> f);
 
 // True on the user-interface thread (or without an application).
 bool SurInterface();

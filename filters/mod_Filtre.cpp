@@ -24,16 +24,12 @@
 namespace mod_Filtre {
 
 namespace D = mod_Declaration;
+using filter_frame::Boucler;
+using filter_frame::JeuFinal;
 using filter_frame::JeuImages;
-
-void CalculerHistogramme() { QB_NOT_BUILT(); }
-void AppliquerContrasteLocal() { QB_NOT_BUILT(); }
-void CalculerEgaliseur() { QB_NOT_BUILT(); }
-
-void AppliquerClairFonce() { QB_NOT_BUILT(); }
-void AppliquerEgaliseur() { QB_NOT_BUILT(); }
-void AppliquerEtirement() { QB_NOT_BUILT(); }
-void AppliquerLentille() { QB_NOT_BUILT(); }
+using filter_frame::Selection;
+using filter_frame::SelectionPrete;
+using filter_frame::TablesLab;
 
 void AfficherChance() { QB_NOT_BUILT_NAMED("mod_Filtre::AfficherChance"); }
 
@@ -59,36 +55,11 @@ namespace {
 // The common frame
 // ---------------------------------------------------------------------------
 
-// Runs passe with the values lire gives, and again while they moved during
-// the pass, so that the last pass always uses the last values.
-template <class Lire, class Passe>
-void Boucler(Lire lire, Passe passe) {
-    auto lus = lire();
-    for (;;) {
-        passe(lus);
-        const auto maintenant = lire();
-        if (maintenant == lus) return;
-        lus = maintenant;
-    }
-}
-
-// The selection array a routine reads: only needed when the pass is limited
-// to the selection (the routines read it only then).
-const uint8_t* Selection(const JeuImages& j) { return j.selection->empty() ? nullptr : j.selection->data(); }
-bool SelectionPrete(const JeuImages& j) {
-    return filter_frame::SelectionSeule() == 0 || filter_frame::Couvre(*j.selection, j.largeur, j.hauteur);
-}
-
 template <class T>
 bool TablePrete(const std::vector<T>& table, size_t elements) {
     return table.size() >= elements;
 }
 
-bool TablesLab() {
-    return TablePrete(D::TableL, 16777216) && TablePrete(D::TableA, 16777216) && TablePrete(D::TableB, 16777216) &&
-           TablePrete(D::TableRouge, 31712226) && TablePrete(D::TableVert, 31712226) &&
-           TablePrete(D::TableBleu, 31712226);
-}
 bool TableGamma() { return TablePrete(D::TableCourbesGamma, 25856); }
 
 // One pass of a tone routine on the set of the pass: lock, the routine when
@@ -215,16 +186,6 @@ void AppliquerBalanceCouleurs() {
 // ---------------------------------------------------------------------------
 
 namespace {
-
-// The working picture's set, whatever ApercuRapide says: the filters without
-// a preview always work on it.
-JeuImages JeuFinal() {
-    const vb::Bool16 apercu = D::ApercuRapide;
-    D::ApercuRapide = vb::False;
-    const JeuImages j = filter_frame::Jeu();
-    D::ApercuRapide = apercu;
-    return j;
-}
 
 constexpr uint32_t kFinTravail = filter_frame::RetourCommandes;
 

@@ -15,15 +15,37 @@ class CanvasGraphics;
 
 namespace mod_Filtre {
 
+// The preparations of the tone filters, once per filter edit, for the
+// reduced copy and the working picture: the red, green and blue histograms
+// of the untouched pixels (every pixel counts); the light/dark filter's
+// tables and bar markers (both at the middle, 128), with its detail layers
+// (sDataSource, DataSource: the untouched pixels' high pass against their
+// blur of radius 40 at full size, shifted by 130 and stretched) when
+// WindowsVistaOuPlus; the equalised pictures (DataEqua, sDataEqua), blended
+// in at the equaliser's level and previewed unless it is 0.
 void CalculerHistogramme();
+void PreparerClairFonce();
 void AppliquerContrasteLocal();
 void CalculerEgaliseur();
 void FlouterTampon();
 void DefinirGammasFixes();
+// The levels filter's gamma exponent of each middle position: 10 at 0, 1
+// at 127, about 0.9613 at 128 and 0.0794 at 255.
+void CalculerTableGamma();
+// Light/dark contrast: about 49.95 (neutral) for slope and dark amount 0.
+float ContrasteClairFonce(int32_t pente, int32_t fonce);
+// The vibrance routine's base: 255 - vibrance x 150 / 255 (whole part) above
+// 0, else 255.
+int32_t BaseVibrance(int32_t vibrance);
+// The detail layer's blur radius on the reduced copy: 40 scaled to its width.
+int32_t RayonDetailApercu(int32_t largeurApercu, int32_t largeurImage);
 
 // The filter passes the ribbon's sliders start (each reads the parameters of
 // filters/state_filters.h): box blur, detail; light/dark correction,
-// equaliser, histogram stretch, lens (these four not built yet).
+// equaliser, histogram stretch, lens. The last four run again while the
+// values they read moved, and stop after a preview pass made once the slider
+// was released (its full pass follows); a table or prepared picture they
+// need that is missing leaves the picture as it was.
 void AppliquerFlou();
 void AppliquerClairFonce();
 void AppliquerEgaliseur();
@@ -72,7 +94,10 @@ std::vector<int32_t> ConstruireTopoPeigne(int32_t largeur, int32_t hauteur);
 
 // Runs the current filter (directly or on the worker) with the progress bar.
 void AppliquerFiltre();
-// Black-and-white outline filter of the working picture, then its preview.
+// Black-and-white cut-out of the working picture: its light pixels (blue
+// 100 or more) become transparent, the others take the colour the picture
+// had when its edit began (SAVDAT0.dat of the picture undo folder) and
+// become opaque. Without that dump it refuses with a message.
 void AppliquerDetourNB();
 // Refreshes the filter preview after a change of channel view: the untouched
 // picture is no longer shown; the channel view (cleared first with
@@ -103,15 +128,23 @@ void DessinerPipette();
 // The centre marker dragged: the cached view, and with the rotation handles
 // shown the marker and its two guide lines; presented.
 void DessinerMarqueurCentre();
-// The filter-drag cursor while on-canvas adjustment is on, else the normal one.
+// The filter-drag cursor while on-canvas adjustment is on, else the arrow.
 void DefinirCurseurFiltre();
+// The probe dragged (canvas pixels): its hit region follows the pointer's
+// move since the last event, its top-left becomes the pointer minus
+// (20, 30), and it is drawn over the frozen frame.
+void DeplacerPipette();
+// The centre marker dragged: its hit region follows the pointer's move over
+// the zoom, its centre becomes the pointer in document coordinates, drawn.
+void DeplacerMarqueurCentre();
 
 // The passes of the worker's job table (each reads the parameters of
 // filters/state_filters.h, shows its preview and lowers its busy flag):
 // Gaussian blurs, sharpening, dust removal, flattening, painting effect,
 // contour, colour balance in CIELAB, vibrance, CIELAB gamma, noise
-// reduction, sharpness, high pass. Sharpening, dust removal, colour balance,
-// CIELAB gamma and high pass are built; the others wait for their wrappers.
+// reduction, sharpness, high pass. The blurs, sharpening, flattening,
+// painting, contour and noise reduction are one pass on the whole working
+// picture whatever the preview flag says.
 void AppliquerFlouGaussien();
 void AppliquerFlouGaussien99();
 void AppliquerAccentuer();
@@ -125,8 +158,11 @@ void AppliquerGammaLab();
 void AppliquerReductionBruit();
 void AppliquerNettete();
 void AppliquerPasseHaut();
-// Direct filters of other wrappers: threshold, the morphology filters,
-// mosaic, rock, emboss, colour reduction, levels. Not built.
+// Direct filters: threshold, the morphology filters (erosion, dilation,
+// thinning of the fill colour's shapes and of the background's, colour
+// inversion: one pass each on the working picture), mosaic, rock, emboss
+// (run again while their slider moved, from the untouched pixels), colour
+// reduction (the whole picture reduced to NiveauConversion colours), levels.
 void AppliquerSeuil();
 void AppliquerErosion();
 void AppliquerDilatation();
@@ -152,6 +188,9 @@ struct Route {
     bool arret;
 };
 const Route* TrouverRoute(int32_t famille, int32_t selecteur);
+// Enables or disables the holder's spin edits of a route's group (the
+// numbers of Route::saisies; 0 touches nothing).
+void ActiverSaisies(int32_t saisies, bool actif);
 // The route of the current filter choice.
 const Route* RouteCourante();
 

@@ -3,6 +3,7 @@
 // centre marker's own drags; the refresh after a change of channel view.
 #include "filters/mod_Filtre.h"
 
+#include "brushes/mod_Curseur.h"
 #include "canvas/CanvasGraphics.h"
 #include "canvas/mod_Tracer.h"
 #include "canvas/state_canvas.h"
@@ -20,12 +21,14 @@
 #include "filters/state_filters.h"
 #include "platform/gdip_matrix.h"
 #include "platform/gdip_path.h"
+#include "platform/gdip_region.h"
 #include "ui/state_dialogs.h"
 #include "ui/state_shell.h"
 
 #include <QPainterPath>
 
 #include <algorithm>
+#include <cmath>
 
 namespace mod_Filtre {
 
@@ -337,6 +340,31 @@ void DessinerMarqueurCentre() {
     mod_Tracer::AfficherTampon();
     auto verrou = mod_Tracer::VerrouCanvas();
     D::GraphicsCanvas.ResetClip();
+}
+
+void DeplacerPipette() {
+    const float dx = D::SourisX - float(D::SourisPixelX), dy = D::SourisY - float(D::SourisPixelY);
+    if (D::RegionCentreSonde) D::RegionCentreSonde->Translate(dx, dy);
+    // The pointer at the middle of the 40 x 60 probe.
+    D::CentreSondeX = int32_t(std::nearbyint(D::SourisX - 20));
+    D::CentreSondeY = int32_t(std::nearbyint(D::SourisY - 30));
+    DessinerPipette();
+}
+
+void DeplacerMarqueurCentre() {
+    if (D::Zoom <= 0) return;
+    const float z = float(D::Zoom);
+    if (D::RegionCentreRotation)
+        D::RegionCentreRotation->Translate((D::SourisX - float(D::SourisPixelX)) / z,
+                                           (D::SourisY - float(D::SourisPixelY)) / z);
+    D::CentreRotationX = int32_t(std::nearbyint((D::SourisX - float(D::DecalageX)) / z));
+    D::CentreRotationY = int32_t(std::nearbyint((D::SourisY - float(D::DecalageY)) / z));
+    DessinerMarqueurCentre();
+}
+
+void DefinirCurseurFiltre() {
+    mod_Curseur::AppliquerCurseurDessin(vb::IsTrue(D::ReglageFiltreSouris) ? D::CurseurBalanceCouleurs
+                                                                           : D::CurseurFleche);
 }
 
 void RafraichirApercuFiltre(bool ReinitialiserVueCanal) {

@@ -74,22 +74,6 @@ int32_t Selecteur(int32_t famille) {
     }
 }
 
-// The holder's spin edits of a route, in the order the route lists them.
-void ActiverSaisies(int32_t saisies, bool actif) {
-    frm_Controles* c = frm_Controles::Instance();
-    if (!c || saisies == 0) return;
-    qb::SpinEdit* liste[2] = {nullptr, nullptr};
-    switch (saisies) {
-    case 1: liste[0] = c->SpinRayonNoise, liste[1] = c->SpinSenseNoise; break;
-    case 2: liste[0] = c->SpinRayonFiltre, liste[1] = c->SpinSenseFiltre; break;
-    case 3: liste[0] = c->SpinContourFiltre; break;
-    case 4: liste[0] = c->spinPeintureSize, liste[1] = c->spinPeintureDoux; break;
-    default: break;
-    }
-    for (qb::SpinEdit* s : liste)
-        if (s) s->setEnabled(actif);
-}
-
 void MontrerBarre(int32_t valeur) {
     if (QProgressBar* barre = main_window::BarreProgression()) {
         barre->setValue(valeur);
@@ -123,6 +107,21 @@ void LancerTravail(const Route& r) {
 }
 
 } // namespace
+
+void ActiverSaisies(int32_t saisies, bool actif) {
+    frm_Controles* c = frm_Controles::Instance();
+    if (!c || saisies == 0) return;
+    qb::SpinEdit* liste[2] = {nullptr, nullptr};
+    switch (saisies) {
+    case 1: liste[0] = c->SpinRayonNoise, liste[1] = c->SpinSenseNoise; break;
+    case 2: liste[0] = c->SpinRayonFiltre, liste[1] = c->SpinSenseFiltre; break;
+    case 3: liste[0] = c->SpinContourFiltre; break;
+    case 4: liste[0] = c->spinPeintureSize, liste[1] = c->spinPeintureDoux; break;
+    default: break;
+    }
+    for (qb::SpinEdit* s : liste)
+        if (s) s->setEnabled(actif);
+}
 
 const Route* TrouverRoute(int32_t famille, int32_t selecteur) {
     const auto it = std::find_if(std::begin(kRoutes), std::end(kRoutes), [&](const Route& r) {

@@ -1,5 +1,9 @@
 // Transparency gradients applied to the picture of a picture object (its
-// linear or radial transparency mode). Not built yet.
+// linear or radial transparency mode): the alpha of the reduced copy
+// mod_Declaration::sImage rewritten from the untouched copy sImageRoot, the
+// object's transparency handles (CadreTransparence[0] and [1]) and its
+// 256-entry table ProfilGradient (entry 255 at the first handle, entry 0 at
+// the second and beyond). Pixels transparent in sImageRoot keep their alpha.
 #ifndef FILTERS_MOD_GRADIENTIMAGE_H
 #define FILTERS_MOD_GRADIENTIMAGE_H
 
@@ -9,14 +13,17 @@
 
 namespace mod_GradientImage {
 
-// Applies the current object's linear or radial transparency gradient to the
-// edited picture mod_Declaration::sImage (from sImageRoot); apercu: for the
-// display texture.
-void AppliquerGradientLineaire(bool apercu);
-void AppliquerGradientRadial(bool apercu);
+// The linear gradient from the first handle to the second, and the radial
+// one from the centre (first handle) out to the edge (second handle). With
+// SansDessin the alpha is only computed; else the reduced copy is drawn over
+// the cached view, clipped to the object, presented, and ActionEnCours is
+// cleared (also when handles on one point or an empty picture rectangle
+// leave the copy as it was).
+void AppliquerGradientLineaire(bool SansDessin);
+void AppliquerGradientRadial(bool SansDessin);
 // The preview of the current picture's gradient (mode 1 linear, 2 radial)
 // shaped by profil, computed from a copy of the working picture; any thread,
-// touching no shared state. Null until the gradients are built.
+// touching no shared state. Null until it is built.
 QImage ApercuGradient(int32_t mode, const std::array<uint8_t, 256>& profil);
 
 } // namespace mod_GradientImage

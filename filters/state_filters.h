@@ -108,6 +108,11 @@ inline vb::Bool16 SondeLue = vb::False;
 // (a fresh one of the working picture's size would cost its page faults at
 // every pass); released with the edit's reduced copies.
 inline std::vector<uint8_t> TravailFlou;
+// The light/dark filter's detail layer of the reduced copy (the working
+// picture's is DataSource), built when the filter is prepared.
+inline std::vector<uint8_t> sDataSource;
+// The levels filter's gamma exponents by middle position (CalculerTableGamma).
+inline std::array<double, 256> TableGamma{};
 
 // A full-size copy of the working picture's pixels (W x 4 x H bytes): the
 // morphology operations keep the picture as it was when the operation began

@@ -89,6 +89,11 @@ std::vector<QString>& RetenusPointe() {
     return retenus;
 }
 
+std::vector<QString>& RetenusPassesFiltres() {
+    static std::vector<QString> retenus;
+    return retenus;
+}
+
 // Keeps the entries premiere..derniere that a caption table holds: a file
 // written before the later messages of a block existed ends inside it, and
 // keeps its texts for the messages it has.
@@ -274,6 +279,14 @@ const std::vector<QString>& TextesFrancaisPointe() {
     return textes;
 }
 
+const std::vector<QString>& TextesFrancaisPassesFiltres() {
+    static const std::vector<QString> textes = {
+        QStringLiteral("L'image de départ n'a pas pu être lue sur le disque : le détourage n'a pas été fait."),
+        QStringLiteral("Le nombre de couleurs de l'image n'a pas pu être réduit : l'image est gardée telle quelle."),
+    };
+    return textes;
+}
+
 void Retenir(const std::vector<QString>& captions) {
     // A file made before these messages existed keeps the French texts for
     // the messages it lacks or leaves blank.
@@ -294,6 +307,7 @@ void Retenir(const std::vector<QString>& captions) {
     RetenirBloc(captions, PremiereFiltres, DerniereFiltres, RetenusFiltres());
     RetenirBloc(captions, PremiereMotsTexte, DerniereMotsTexte, RetenusMotsTexte());
     RetenirBloc(captions, PremierePointe, DernierePointe, RetenusPointe());
+    RetenirBloc(captions, PremierePassesFiltres, DernierePassesFiltres, RetenusPassesFiltres());
 }
 
 QString Texte(int32_t n) {
@@ -330,6 +344,8 @@ QString Texte(int32_t n) {
         return TexteBloc(n, PremiereMotsTexte, RetenusMotsTexte(), TextesFrancaisMotsTexte());
     if (n >= PremierePointe && n <= DernierePointe)
         return TexteBloc(n, PremierePointe, RetenusPointe(), TextesFrancaisPointe());
+    if (n >= PremierePassesFiltres && n <= DernierePassesFiltres)
+        return TexteBloc(n, PremierePassesFiltres, RetenusPassesFiltres(), TextesFrancaisPassesFiltres());
     return QString();
 }
 

@@ -127,6 +127,11 @@ inline constexpr int32_t DerniereMotsTexte = 2443;
 inline constexpr int32_t PremierePointe = 2450;
 inline constexpr int32_t PointeIllisible = 2450; // %1 the picture-tip file that could not be read
 inline constexpr int32_t DernierePointe = 2450;
+// A block from 2410 for the picture filters' passes.
+inline constexpr int32_t PremierePassesFiltres = 2410;
+inline constexpr int32_t DetourSansImageDepart = 2410;       // the cut-out found no SAVDAT0.dat of the picture
+inline constexpr int32_t ReductionCouleursImpossible = 2411; // the colour reduction yielded no picture
+inline constexpr int32_t DernierePassesFiltres = 2411;
 
 // Keeps the own messages of a caption table just read from a language file
 // (its entries from Premiere on); a message the file lacks or leaves blank

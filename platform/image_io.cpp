@@ -25,22 +25,6 @@ const QStringList& CameraRawExtensions() {
     return list;
 }
 
-namespace {
-
-// The ImageMagick reader of each extension that Qt cannot read. Only these
-// readers are ever used, named explicitly: the file's content never chooses
-// a reader (some of them run outside programs).
-QByteArray MagickCoder(const QString& extension) {
-    static const QHash<QString, QByteArray> coders = {
-        {"pcx", "PCX"}, {"psd", "PSD"}, {"jng", "JNG"}, {"j2k", "J2K"}, {"j2c", "J2C"},
-        {"jp2", "JP2"}, {"pgx", "PGX"}, {"ras", "SUN"}, {"wmf", "WMF"}, {"tga", "TGA"},
-        {"mng", "MNG"}, {"wbmp", "WBMP"}, {"pnm", "PNM"},
-    };
-    return coders.value(extension);
-}
-
-QString LowerExtension(const QString& path) { return QFileInfo(path).suffix().toLower(); }
-
 // ImageMagick's own limits, so that a file claiming a huge picture or
 // thousands of layers is refused by the reader rather than allocated: the
 // pixel cap of a picture, memory that stays in memory (no pixel cache on
@@ -58,6 +42,22 @@ void InitialiserMagick() {
         Magick::ResourceLimits::listLength(4096);
     });
 }
+
+namespace {
+
+// The ImageMagick reader of each extension that Qt cannot read. Only these
+// readers are ever used, named explicitly: the file's content never chooses
+// a reader (some of them run outside programs).
+QByteArray MagickCoder(const QString& extension) {
+    static const QHash<QString, QByteArray> coders = {
+        {"pcx", "PCX"}, {"psd", "PSD"}, {"jng", "JNG"}, {"j2k", "J2K"}, {"j2c", "J2C"},
+        {"jp2", "JP2"}, {"pgx", "PGX"}, {"ras", "SUN"}, {"wmf", "WMF"}, {"tga", "TGA"},
+        {"mng", "MNG"}, {"wbmp", "WBMP"}, {"pnm", "PNM"},
+    };
+    return coders.value(extension);
+}
+
+QString LowerExtension(const QString& path) { return QFileInfo(path).suffix().toLower(); }
 
 // libtiff reports its errors and warnings through process-wide handlers.
 // ImageMagick's TIFF reader installs its own, which report into the read

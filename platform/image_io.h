@@ -67,6 +67,10 @@ bool WriteGif(const QImage& picture, const QString& path);
 // Null (and `name` empty) when the folder cannot be written.
 std::unique_ptr<QFile> CreateNumberedFile(const QString& stem, const QString& suffix, QString& name);
 
+// Starts ImageMagick once, with the limits every use of it keeps (pixel
+// cap, memory only, a bounded number of layers).
+void InitialiserMagick();
+
 } // namespace qb
 
 #endif

@@ -284,6 +284,9 @@ void frm_SVG::ConnecterServicesFenetre() {
         else TimerProgression.stop();
     };
     s.DemarrerTimerSaveDataImage = [this] { TimerSaveDataImage.start(); };
+    s.ActiverSliderConvertTo = [this](bool actif) {
+        if (SliderConvertTo) SliderConvertTo->setEnabled(actif);
+    };
     s.ActuColorSelectionVisible = [this] { ActuColorSelectionVisible(); };
     // The attributes pane's border-colour button drives the toggle of the
     // same ribbon set: images 1 then 0 take the pane's look, then the swatches.
@@ -304,6 +307,7 @@ void frm_SVG::DeconnecterServicesFenetre() {
     s.ActiverCommande = nullptr;
     s.ActiverTimerProgression = nullptr;
     s.DemarrerTimerSaveDataImage = nullptr;
+    s.ActiverSliderConvertTo = nullptr;
     s.AfficherAttributsFenetre = nullptr;
     s.ReglerTransColor = nullptr;
     s.ReglerBordureFenetre = nullptr;

@@ -8,8 +8,8 @@
 #include "document/state_editing.h"
 #include "document/state_transformation.h"
 #include "document/tool_modes.h"
+#include "filters/mod_GradientImage.h"
 #include "platform/gdip_region.h"
-#include "platform/not_built.h"
 #include "ui/mod_Fill.h"
 #include "ui/state_dialogs.h"
 #include "ui/state_ribbon.h"
@@ -234,9 +234,9 @@ void IsInTransparenceRegionMove(float& x, float& y) {
         DeplacerPoignee(Transparence(*o), D::TypePoignee - PoigneeTransparenceAxe, d);
     }
     if (EstImage(*o)) {
-        // The live transparency of a picture's pixels comes with the picture
-        // gradients; the points above are kept for it.
-        if (D::ModeTransparenceCourant == 1 || D::ModeTransparenceCourant == 2) QB_NOT_BUILT();
+        // A picture's own pixels follow the handle live.
+        if (D::ModeTransparenceCourant == 1) mod_GradientImage::AppliquerGradientLineaire(false);
+        else if (D::ModeTransparenceCourant == 2) mod_GradientImage::AppliquerGradientRadial(false);
     } else if (!(o->TypeObjet == object_kinds::GenreTexte && o->TypeRemplissage == 8)) {
         mod_Fill::CreerBrushRemplissage();
     }

@@ -428,9 +428,6 @@ TEST_F(OutilsPixels, FilterPreparationsByFamily) {
     const Cas cas[] = {
         {0, 1, 0, true, "frm_TipBalance::AfficherModal", 0},
         {0, 1, 0, false, "frm_TipBalance::AfficherModal", 1},
-        {0, 11, 0, true, "AppliquerLentille", 0},
-        {0, 11, 5, true, "AppliquerLentille", 1},
-        {3, 2, 0, true, "mod_Filtre::LibererHistogramme", 1},
     };
     for (const Cas& c : cas) {
         D::FamilleFiltre = c.famille;
@@ -450,6 +447,23 @@ TEST_F(OutilsPixels, FilterPreparationsByFamily) {
         EXPECT_EQ(D::FamilleFiltrePrecedente, c.famille);
     }
     D::Preferences.TipBalanceMasque = vb::False;
+    // The lens with a value is prepared with its first full pass, which
+    // clears the pending-pass flag; any preparation releases the histograms
+    // of a previous stretch.
+    D::FamilleFiltre = 0;
+    D::FiltreCourant = 11;
+    for (const int32_t lentille : {0, 5}) {
+        D::NiveauLentille = lentille;
+        D::PasseFinaleFiltre = vb::True;
+        P::PreparerFiltre();
+        EXPECT_EQ(D::PasseFinaleFiltre, lentille != 0 ? vb::False : vb::True) << lentille;
+    }
+    D::NiveauLentille = 0;
+    D::FamilleFiltre = 3;
+    D::FiltreCourant = 2;
+    D::DataHR.assign(256, 1);
+    P::PreparerFiltre();
+    EXPECT_TRUE(D::DataHR.empty());
 }
 
 TEST_F(OutilsPixels, AChosenFilterStartsNeutralAndOtherFamiliesResetNothing) {

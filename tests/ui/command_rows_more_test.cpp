@@ -201,31 +201,35 @@ TEST_F(MoreCommandRowsTest, ChoicesRecordTheirFamilyAndSubChoiceOnly) {
         int32_t* choix;
         int32_t valeur;
         const char* titre;
-        const char* preparation;
         // What the chosen filter itself prepares, after the common part.
         Calls propres = {};
     };
     const Case cases[] = {
-        {40041, 1, &FiltreFlou, 1, "frm_SVG.ModifierTitreFiltre", "mod_Filtre::LibererEgaliseur"},
-        {40003, 2, &FiltreFlou, 1, "frm_SVG.ModifierTitreFiltre", "mod_Filtre::LibererEgaliseur"},
-        {40025, 0, &FiltreCourant, 5, "frm_SVG.ModifierTitreFiltre", "mod_Filtre::LibererEgaliseur",
-         {"mod_Filtre::AppliquerVibrance"}},
-        {40052, 6, &FiltreMorphologie, 2, "frm_SVG.ModifierTitreFiltre", "mod_Filtre::LibererEgaliseur",
+        {40041, 1, &FiltreFlou, 1, "frm_SVG.ModifierTitreFiltre"},
+        {40003, 2, &FiltreFlou, 1, "frm_SVG.ModifierTitreFiltre"},
+        {40025, 0, &FiltreCourant, 5, "frm_SVG.ModifierTitreFiltre",
+         {}},
+        {40052, 6, &FiltreMorphologie, 2, "frm_SVG.ModifierTitreFiltre",
          {"frm_SVG::ActuCouleurs"}},
-        {40064, 7, &FiltreEffet, 4, "frm_SVG.ModifierTitreFiltre", "mod_Filtre::LibererEgaliseur"},
-        {40067, 7, &FiltreEffet, 5, "frm_SVG.ModifierTitreFiltre", "mod_Filtre::LibererEgaliseur"},
-        {40065, 7, &FiltreEffet, 6, "frm_SVG.ModifierTitreFiltre", "mod_Filtre::LibererEgaliseur"},
-        {40066, 7, &FiltreEffet, 7, "frm_SVG.ModifierTitreFiltre", "mod_Filtre::LibererEgaliseur"},
+        {40064, 7, &FiltreEffet, 4, "frm_SVG.ModifierTitreFiltre"},
+        {40067, 7, &FiltreEffet, 5, "frm_SVG.ModifierTitreFiltre"},
+        {40065, 7, &FiltreEffet, 6, "frm_SVG.ModifierTitreFiltre"},
+        {40066, 7, &FiltreEffet, 7, "frm_SVG.ModifierTitreFiltre"},
     };
     for (const Case& c : cases) {
         journal.clear();
+        PasseFinaleFiltre = vb::True;
         Run(c.id);
         EXPECT_EQ(FamilleFiltre, c.famille) << c.id;
         EXPECT_EQ(*c.choix, c.valeur) << c.id;
-        // The filter preparation releases the previous filter's tables first.
-        Calls attendus = {c.titre, c.preparation, "mod_Filtre::LibererHistogramme", "mod_Filtre::LibererImagesFiltre"};
+        Calls attendus = {c.titre};
         attendus.insert(attendus.end(), c.propres.begin(), c.propres.end());
         EXPECT_EQ(journal, Visible(attendus)) << c.id;
+        // The vibrance is prepared with its first full pass, which clears
+        // the pending-pass flag.
+        if (c.id == 40025) {
+            EXPECT_EQ(PasseFinaleFiltre, vb::False);
+        }
     }
     struct Brush {
         int32_t id, famille;

@@ -9,6 +9,7 @@
 #include "canvas/state_canvas.h"
 #include "canvas/mod_Tracer.h"
 #include "canvas/state_view.h"
+#include "filters/state_filters.h"
 #include "core/busy_flag.h"
 #include "core/commands.h"
 #include "core/main_window.h"
@@ -561,10 +562,13 @@ TEST_F(SecondHalfRowsTest, FilterPreviewBlendAndMask) {
     const std::vector<Case> cases = {
         {"3570 in the bevel sub-mode renders the bevel and keeps the control enabled", 3570,
          [] { SousModeOutil = 4; }, {"mod_Bevel::AppliquerBevel"}, nullptr},
-        // The threshold filter, whose routine the journal shows.
+        // The threshold filter, which leaves a filter result.
         {"3570 in the filter sub-mode disables the control and runs the filter", 3570,
-         [] { SousModeOutil = 3; FamilleFiltre = 5; }, {"frm_SVG.FocusCanevas", "mod_Filtre::AppliquerSeuil"},
-         [] { FamilleFiltre = 0; }},
+         [] { SousModeOutil = 3; FamilleFiltre = 5; FiltreApplique = vb::False; }, {"frm_SVG.FocusCanevas"},
+         [] {
+             EXPECT_EQ(FiltreApplique, vb::True);
+             FamilleFiltre = 0;
+         }},
         {"3651 turned on re-centres the gizmo first", 3651, [] { EchantillonBalance = vb::False; },
          {"mod_InitialisationDestruction::InitialiserCentreRotation"}, nullptr},
         {"3651 turned off only redraws", 3651, nullptr, {}, nullptr},

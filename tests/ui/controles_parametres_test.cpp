@@ -529,15 +529,18 @@ TEST_F(ControlesParametresTest, BlendLevelAndContourEnter) {
     EXPECT_EQ(NiveauFusion.load(), 4);
     ActionEnCours = false;
     EXPECT_EQ(std::count(journal.begin(), journal.end(), "mod_Fusion::AppliquerFusion"), 1);
-    // Enter runs the current filter (threshold here, whose routine the
-    // journal counts); another key runs nothing.
+    // Enter runs the current filter (threshold here, which leaves a filter
+    // result); another key runs nothing.
     FamilleFiltre = 5;
+    FiltreApplique = vb::False;
     int key = 13;
     C().SpinContourFiltre_KeyPress(key);
+    EXPECT_EQ(FiltreApplique, vb::True);
+    FiltreApplique = vb::False;
     key = 'a';
     C().SpinContourFiltre_KeyPress(key);
+    EXPECT_EQ(FiltreApplique, vb::False);
     FamilleFiltre = 0;
-    EXPECT_EQ(std::count(journal.begin(), journal.end(), "mod_Filtre::AppliquerSeuil"), 1);
     qb::SetNotBuiltJournal(nullptr);
 }
 

@@ -10,6 +10,7 @@
 #include "document/state_retouche.h"
 #include "document/tool_modes.h"
 #include "filters/state_filters.h"
+#include "platform/colour_reduction.h"
 #include "platform/command_bars.h"
 #include "platform/not_built.h"
 #include "platform/slider.h"
@@ -207,16 +208,19 @@ TEST_F(NumericStripsTest, APressAndReleaseOnAColourStripRunsOnePassThenTheAccept
     GTEST_SKIP() << "counts calls of not-built services, which optimised builds do not record";
 #endif
     // Colour reduction: its pass and its acceptance run the same routine,
-    // not built yet, which the journal counts.
+    // whose reductions are counted.
+    int reductions = 0;
+    qb::ReductionCouleurs::DefinirMoteur([&reductions](QImage&, int32_t, bool) { return ++reductions > 0; });
     D::FamilleFiltre = 7;
     D::FiltreEffet = 4;
     BandeNumerique* b = window->cnrSaturationTB;
     Appuyer(b->pic12, 5);
     Relacher(b->pic12, 5);
-    EXPECT_EQ(Compter("mod_Filtre::AppliquerReductionCouleurs"), 1) << "one pass, no acceptance yet";
+    EXPECT_EQ(reductions, 1) << "one pass, no acceptance yet";
     EXPECT_TRUE(window->TimerFiltre.isActive());
     ASSERT_TRUE(WaitFor([&] { return !window->TimerFiltre.isActive(); }));
-    EXPECT_EQ(Compter("mod_Filtre::AppliquerReductionCouleurs"), 2) << "then the acceptance";
+    EXPECT_EQ(reductions, 2) << "then the acceptance";
+    qb::ReductionCouleurs::DefinirMoteur({});
     EXPECT_FALSE(window->cnrSaturation->isVisible());
     EXPECT_EQ(D::ReglageFiltreEnCours, vb::False);
 }

@@ -1,0 +1,135 @@
+#include "filters/mod_GradientImage.h"
+
+#include "canvas/CanvasGraphics.h"
+#include "canvas/mod_Tracer.h"
+#include "canvas/state_canvas.h"
+#include "canvas/state_view.h"
+#include "core/mGDIPlus.h"
+#include "core/state_resources.h"
+#include "core/state_startup.h"
+#include "document/ObjetDessin.h"
+#include "document/page_objects.h"
+#include "document/state_project.h"
+#include "document/state_retouche.h"
+#include "platform/gdip_matrix.h"
+#include "platform/gdip_path.h"
+#include "platform/not_built.h"
+#include "tarnwick/tarnwick.h"
+
+#include <QPainterPath>
+#include <QtGlobal>
+
+#include <cmath>
+#include <cstring>
+#include <numbers>
+#include <vector>
+
+namespace mod_GradientImage {
+
+namespace D = mod_Declaration;
+
+namespace {
+
+// The pixel bytes of a picture of the reduced size (4 a pixel, rows top
+// down); empty when the picture is not of that size in 32-bit ARGB.
+std::vector<uint8_t> Pixels(const QImage& image, int32_t w, int32_t h) {
+    if (image.isNull() || image.width() != w || image.height() != h || image.format() != QImage::Format_ARGB32)
+        return {};
+    std::vector<uint8_t> p(size_t(w) * size_t(h) * 4 + 1, 0);
+    for (int32_t y = 0; y < h; ++y) std::memcpy(p.data() + size_t(y) * size_t(w) * 4, image.constScanLine(y), size_t(w) * 4);
+    return p;
+}
+
+void Ecrire(QImage& image, const std::vector<uint8_t>& p, int32_t w, int32_t h) {
+    auto verrou = mod_Tracer::VerrouCanvas();
+    for (int32_t y = 0; y < h; ++y) std::memcpy(image.scanLine(y), p.data() + size_t(y) * size_t(w) * 4, size_t(w) * 4);
+}
+
+// The handles in reduced-copy pixels: the first one, the step to the second
+// in page units and the length in reduced-copy pixels.
+struct Poignees {
+    float x0 = 0, y0 = 0, dx = 0, dy = 0, longueur = 0;
+};
+
+Poignees Mesurer(const ObjetDessin& o, int32_t w, int32_t h) {
+    const QTransform inverse = D::MatriceInverse ? *D::MatriceInverse : QTransform();
+    const QPointF p0 = inverse.map(QPointF(o.CadreTransparence[0].X, o.CadreTransparence[0].Y));
+    const QPointF p1 = inverse.map(QPointF(o.CadreTransparence[1].X, o.CadreTransparence[1].Y));
+    const float sx = float(w) / float(D::ImageAffLargeur), sy = float(h) / float(D::ImageAffHauteur);
+    Poignees p;
+    p.dx = float(p1.x() - p0.x());
+    p.dy = float(p1.y() - p0.y());
+    p.longueur = std::sqrt((p.dx * sx) * (p.dx * sx) + (p.dy * sy) * (p.dy * sy));
+    p.x0 = (float(p0.x()) - float(D::ImagePositionX)) * sx;
+    p.y0 = (float(p0.y()) - float(D::ImagePositionY)) * sy;
+    return p;
+}
+
+void Lineaire(uint8_t* pixels, const uint8_t* intacts, const uint8_t* table, int32_t w, int32_t h, const Poignees& p) {
+    constexpr float pi = std::numbers::pi_v<float>;
+    float theta = float(std::numbers::pi - mGDIPlus::CalculerAngle(p.dx, p.dy));
+    if (theta == pi) theta = pi - 0.001f;
+    // The boundary through the first handle is perpendicular to the
+    // direction; which side is "before" it depends on where the second lies.
+    const bool cote = p.dy < 0 || (p.dy == 0 && p.dx > 0);
+    TRA_ImageLineaire(pixels, intacts, table, cote ? -1 : 0, w, h, p.x0, p.y0, std::tan(theta - pi / 2),
+                      std::cos(theta) / p.longueur, std::sin(theta) / p.longueur);
+}
+
+// The reduced copy over the cached view, in the picture's rectangle under
+// the view and the object's transformation, clipped to its outline.
+void Dessiner(const ObjetDessin& o) {
+    {
+        auto verrou = mod_Tracer::VerrouCanvas();
+        CanvasGraphics& g = D::GraphicsCanvas;
+        if (!g.EstPret()) return;
+        g.ResetTransform();
+        if (!D::VueEnCache.isNull()) g.DrawImagePixels(D::VueEnCache, QPointF(0, 0));
+        g.ScaleTransform(D::Zoom, D::Zoom, qb::MatrixOrder::Append);
+        g.TranslateTransform(D::DecalageX, D::DecalageY, qb::MatrixOrder::Append);
+        if (o.Chemin) g.SetClipPath(o.Chemin->toQPainterPath(), ModeClip::Remplacer);
+        if (o.Matrice) g.MultiplyTransform(*o.Matrice, qb::MatrixOrder::Prepend);
+        g.DrawImage(D::sImage, QRectF(D::ImagePositionX, D::ImagePositionY, D::ImageAffLargeur, D::ImageAffHauteur));
+        g.ResetTransform();
+    }
+    mod_Tracer::AfficherTampon();
+    auto verrou = mod_Tracer::VerrouCanvas();
+    D::GraphicsCanvas.ResetClip();
+}
+
+void Appliquer(bool radial, bool SansDessin) {
+    const ObjetDessin* o = page_objects::ObjetDeLaPage(D::ObjetCourant);
+    const int32_t w = D::LargeurApercu, h = D::HauteurApercu;
+    bool fait = false;
+    if (o && o->ProfilGradient.size() >= 256 && D::ImageAffLargeur != 0 && D::ImageAffHauteur != 0) {
+        std::vector<uint8_t> pixels = Pixels(D::sImage, w, h);
+        const std::vector<uint8_t> intacts = Pixels(D::sImageRoot, w, h);
+        const Poignees p = Mesurer(*o, w, h);
+        if (!pixels.empty() && !intacts.empty() && p.longueur > 0 && std::isfinite(p.longueur)) {
+            if (radial)
+                TRA_ImageRadial(pixels.data(), intacts.data(), o->ProfilGradient.data(), w, h, p.x0, p.y0, p.longueur);
+            else
+                Lineaire(pixels.data(), intacts.data(), o->ProfilGradient.data(), w, h, p);
+            Ecrire(D::sImage, pixels, w, h);
+            fait = true;
+        }
+    }
+    if (SansDessin) return;
+    if (fait) Dessiner(*o);
+    D::ActionEnCours = false;
+}
+
+} // namespace
+
+void AppliquerGradientLineaire(bool SansDessin) { Appliquer(false, SansDessin); }
+
+void AppliquerGradientRadial(bool SansDessin) { Appliquer(true, SansDessin); }
+
+QImage ApercuGradient(int32_t mode, const std::array<uint8_t, 256>& profil) {
+    Q_UNUSED(mode);
+    Q_UNUSED(profil);
+    QB_NOT_BUILT_NAMED("mod_GradientImage::ApercuGradient");
+    return {};
+}
+
+} // namespace mod_GradientImage
