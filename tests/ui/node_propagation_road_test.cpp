@@ -1,6 +1,7 @@
 // The path tool on the real canvas with node propagation switched on from
 // the ribbon: a closed shape's anchor dragged carries the whole figure, the
-// drag is undone, the variant dragged again, and the shape saved and read back.
+// drag is undone, the variant dragged again, and the shape saved and read
+// back with its nodes and its line markers.
 #include "canvas/CanvasView.h"
 #include "canvas/mod_Tracer.h"
 #include "canvas/state_canvas.h"
@@ -116,8 +117,21 @@ void ExpectPoids(const std::vector<NoeudChemin>& avant, const std::vector<NoeudC
 
 TEST_F(NodePropagationRoadTest, ADraggedAnchorCarriesTheFigureAndIsUndoneThenTheVariantIsSaved) {
     window->resize(1200, 900);
+    mod_Fichier::NouveauProjet(false);
     QCoreApplication::processEvents();
+    // Zoom 1 and no scroll for this test only: the window keeps its view
+    // between tests.
+    struct Vue {
+        float zoom = D::Zoom;
+        float x = D::DecalageX, y = D::DecalageY;
+        ~Vue() {
+            D::Zoom = zoom;
+            D::DecalageX = x;
+            D::DecalageY = y;
+        }
+    } vue;
     D::Zoom = 1;
+    D::DecalageX = D::DecalageY = 0;
     D::ModeOutil = OutilChemin;
     window->ChangeCommandBars(false, false);
     const int k = PoserHexagone();
@@ -140,6 +154,9 @@ TEST_F(NodePropagationRoadTest, ADraggedAnchorCarriesTheFigureAndIsUndoneThenThe
     ExpectPoids(dessine, deplace,
                 {Poids{9, 9, 6, 6}, {6, 6, 3, 3}, {3, 3, 0, 0}, {0, 0, 3, 3}, {3, 3, 6, 6}, {6, 6, 9, 9}}, "variant");
 
+    // The shape also carries a start and an end marker through the file.
+    D::Objets[size_t(k)].NbLignes = 2;
+    D::Objets[size_t(k)].NbColonnes = 1;
     const QString chemin = home.root() + "/propagation.qbt";
     QString erreur;
     ASSERT_TRUE(mod_Fichier::EcrireProjet(chemin, erreur)) << erreur.toStdString();
@@ -147,6 +164,8 @@ TEST_F(NodePropagationRoadTest, ADraggedAnchorCarriesTheFigureAndIsUndoneThenThe
     mod_Fichier::OuvrirProjet(chemin, false);
     ASSERT_GT(D::Objets.size(), size_t(k));
     ExpectPoids(deplace, Noeuds(k), {}, "read back");
+    EXPECT_EQ(D::Objets[size_t(k)].NbLignes, 2);
+    EXPECT_EQ(D::Objets[size_t(k)].NbColonnes, 1);
 }
 
 } // namespace
