@@ -96,9 +96,9 @@ public:
     int32_t S() const { return s_; }
     int32_t H() const { return h_; }
 
-    // Forward side. premierSpecial: the first control point takes the whole
-    // share of its anchor; secondDecale: the second control point takes one
-    // unit more than its end point.
+    // Forward side. premier(i): node i's first control point takes the whole
+    // share of its anchor; second(i): its second control point takes one unit
+    // more than its end point.
     template <class Premier, class Second> void Descendre(int32_t de, int32_t jusqua, Premier premier, Second second) {
         for (int32_t i = de; i <= jusqua; ++i) {
             k_ -= 3;
@@ -116,9 +116,9 @@ public:
         k_ = -3;
     }
 
-    // Backward side. premierColle: the first control point stays with its
-    // anchor; secondDecale: the second control point takes one unit less
-    // than its end point.
+    // Backward side. premier(i): node i's first control point stays with its
+    // anchor; second(i): its second control point takes one unit less than
+    // its end point.
     template <class Premier, class Second> void Monter(int32_t de, int32_t jusqua, Premier premier, Second second) {
         for (int32_t i = de; i <= jusqua; ++i) {
             k_ += 3;
