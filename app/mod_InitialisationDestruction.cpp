@@ -628,7 +628,7 @@ void CreerRessourcesGraphiques(QSize tailleCurseur, QSize tailleProfil) {
     D::AttributsImageBrosseB = AttributsImage{};
     D::AttributsImageBrosseA = AttributsImage{};
     CreerSurface(D::SurfaceProfil, tailleProfil.width(), tailleProfil.height());
-    mod_DMF::CreerFormesMarqueurs();
+    mod_DMF::CreerMarqueurs();
     CreerStylos();
     CreerBrosses();
     D::LargeurCalques = D::EcranRefLargeur;
@@ -752,7 +752,7 @@ void RemplirListePlugIns(QComboBox* combo) {
 void DetruireGlobales() {
     D::MotifMatrix.reset();
     D::MatriceInverse.reset();
-    mod_DMF::LibererFormesMarqueurs();
+    mod_DMF::DetruireMarqueurs();
     mod_VignettePDF::LibererVignettes();
     for (Repere& guide : D::GuidesRegleV) guide.Chemin.reset();
     for (Repere& guide : D::GuidesRegleH) guide.Chemin.reset();

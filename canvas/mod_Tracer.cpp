@@ -20,6 +20,7 @@
 #include "document/object_kinds.h"
 #include "document/page_objects.h"
 #include "document/tool_modes.h"
+#include "vector/mod_DMF.h"
 #include "i18n/mod_Caption.h"
 #include "io/state_io.h"
 #include "pages/mod_Pagines.h"
@@ -524,6 +525,7 @@ void DessinerUnObjet(int32_t k, const ObjetDessin& objet, const PasseObjets& pas
         } else if (Vrai(objet.AvecBordure) || (estDernier && passe.bordureForcee)) {
             AppliquerStyleTrait(bordure, objet.StyleTableau);
             g.DrawPath(bordure, UniteStylo::Pixel, chemin);
+            mod_DMF::DessinerMarqueurs(g, objet, bordure);
         }
     }
     if (!tableau && objet.Brosse && !(estDernier && Vrai(D::ApercuPinceauPV))) g.FillPath(*objet.Brosse, chemin);

@@ -95,12 +95,19 @@ float DirectionDegres(PointF a, PointF e);
 // The direction lies within a pixel of one of the snapping angles.
 bool DirectionAimantee(float degres);
 
-// Node propagation (mod_Bezier_Propagation.cpp): spreads the move (dX, dY)
-// of the anchor of node `noeud` that the drag of handle kind TypePoignee
-// grabbed (1 a start anchor, 4 the end anchor of the last node) over the
-// object's nodes. Moves points only; the caller keeps the hit regions on
-// them. Not built: moves the grabbed anchor alone, keeping its joint joined.
-void PropagerDeplacementNoeud(int16_t index, int16_t noeud, float dX, float dY);
+// Node propagation (mod_Bezier_Propagation.cpp), while ribbon command 4030
+// is on: spreads the move (dX, dY) of the anchor of node `noeud` that the
+// drag of handle kind TypePoignee grabbed (1 a start anchor, 4 the end
+// anchor of the last node) over the object's nodes: a closed shape (Ferme)
+// over the figure of the node, any other object over all its nodes as one
+// open chain. Moves points only; the caller rebuilds the outline and keeps
+// the hit regions on them. An object or node index outside the arrays
+// changes nothing.
+void PropagerDeplacementNoeud(int16_t index, int32_t noeud, float dX, float dY);
+// The closed-figure walk; with ribbon command 4031 on, the variant below.
+void PropagerDeplacementFigure(int16_t index, int32_t noeud, float dX, float dY);
+// The closed-figure walk whose handles move rigidly with their anchors.
+void PropagerDeplacementFigureVariante(int16_t index, int32_t noeud, float dX, float dY);
 
 } // namespace mod_Bezier
 

@@ -80,11 +80,11 @@ void ModifierPointsSelectionnes();
 // --- Figure bounds (mod_Path_Figures.cpp) ------------------------------------
 // The last node of the figure that holds `noeud`: the node before the first
 // later node that starts a figure, or the object's last node.
-int16_t IndexPointSuivant(int16_t index, int16_t noeud);
+int32_t IndexPointSuivant(int16_t index, int32_t noeud);
 // The nearest node below `noeud` that starts a figure (`noeud` itself is not
 // looked at), 0 when there is none. An object index outside the page gives
-// 0 for both.
-int16_t IndexPointPrecedent(int16_t index, int16_t noeud);
+// 0 for both. Node indexes are 32-bit: paths may hold more than 32,767 nodes.
+int32_t IndexPointPrecedent(int16_t index, int32_t noeud);
 
 } // namespace mod_Path
 

@@ -19,21 +19,21 @@ const ObjetDessin* Objet(int16_t index) {
 
 } // namespace
 
-int16_t IndexPointSuivant(int16_t index, int16_t noeud) {
+int32_t IndexPointSuivant(int16_t index, int32_t noeud) {
     const ObjetDessin* objet = Objet(index);
     if (!objet) return 0;
     const auto dernier = static_cast<int32_t>(objet->Noeuds.size()) - 1;
     for (int32_t k = std::max<int32_t>(noeud + 1, 0); k <= dernier; ++k)
-        if (objet->Noeuds[static_cast<size_t>(k)].DebutFigure != 0) return static_cast<int16_t>(k - 1);
-    return static_cast<int16_t>(dernier);
+        if (objet->Noeuds[static_cast<size_t>(k)].DebutFigure != 0) return k - 1;
+    return dernier;
 }
 
-int16_t IndexPointPrecedent(int16_t index, int16_t noeud) {
+int32_t IndexPointPrecedent(int16_t index, int32_t noeud) {
     const ObjetDessin* objet = Objet(index);
     if (!objet) return 0;
     const auto dernier = static_cast<int32_t>(objet->Noeuds.size()) - 1;
     for (int32_t k = std::min<int32_t>(noeud - 1, dernier); k >= 0; --k)
-        if (objet->Noeuds[static_cast<size_t>(k)].DebutFigure != 0) return static_cast<int16_t>(k);
+        if (objet->Noeuds[static_cast<size_t>(k)].DebutFigure != 0) return k;
     return 0;
 }
 

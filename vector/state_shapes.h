@@ -6,6 +6,7 @@
 #ifndef VECTOR_STATE_SHAPES_H
 #define VECTOR_STATE_SHAPES_H
 
+#include "document/ObjetDessin.h"
 #include "platform/vb_numbers.h"
 
 #include <cstdint>
@@ -26,6 +27,12 @@ inline vb::Bool16 RepartitionAvecBordures = vb::False;
 inline vb::Bool16 PremierPassage = vb::False;
 // The alignment panel is open (from the end of its load to its unload).
 inline vb::Bool16 AlignementOuvert = vb::False;
+
+// The nine line-marker template shapes in marker units (x along the path at
+// the marker's point, the origin on it), winding rule; made at start-up and
+// freed at exit. The attributes pane's preview and the PDF writers read them too.
+inline PathHandle PathFleche, PathChevron, PathFlecheEncoche, PathTriangle, PathCercle, PathCarre, PathLosange,
+    PathBarre, PathBarreOblique;
 
 } // namespace mod_Declaration
 

@@ -41,7 +41,7 @@ int32_t DernierNoeudFigure(const Prise& p, int32_t k) {
 }
 
 void Propager(const Prise& p) {
-    mod_Bezier::PropagerDeplacementNoeud(static_cast<int16_t>(p.i), static_cast<int16_t>(p.j), p.dX, p.dY);
+    mod_Bezier::PropagerDeplacementNoeud(static_cast<int16_t>(p.i), p.j, p.dX, p.dY);
 }
 
 // The facing control point `slot` of node k turned about the anchor c away

@@ -1,0 +1,222 @@
+// Line markers on the canvas: their sizes, where they point, what draws none,
+// and the pane operations that hand the current settings to the shapes.
+#include "canvas_fixture.h"
+
+#include "core/state_resources.h"
+#include "document/state_editing.h"
+#include "document/tool_modes.h"
+#include "vector/mod_DMF.h"
+
+#include <QPen>
+
+namespace {
+
+namespace D = mod_Declaration;
+
+constexpr QRgb Fond = 0xFFFFFFFF;
+
+class MarkersTest : public CanvasTest {
+protected:
+    void SetUp() override {
+        CanvasTest::SetUp();
+        mod_Tracer::RedimensionnerCanvas(QSize(400, 200));
+        mod_DMF::CreerMarqueurs();
+    }
+
+    // A black open path through the points, width 2, with its markers
+    // (start, middle, end kinds and size).
+    static ObjetDessin Chemin(const std::vector<PointF>& points, int32_t debut, int32_t milieu, int32_t fin,
+                              int32_t taille = 0, float largeur = 2) {
+        ObjetDessin o;
+        o.TypeObjet = 1;
+        o.EpaisseurBordure = largeur;
+        o.CouleurBordure = static_cast<int32_t>(0xFF000000);
+        o.NbLignes = debut;
+        o.MarqueurMilieu = milieu;
+        o.NbColonnes = fin;
+        o.NbCaracteres = taille;
+        for (size_t i = 0; i + 1 < points.size(); ++i) {
+            const PointF a = points[i], b = points[i + 1];
+            NoeudChemin n;
+            n.Points = {a, PointF{a.X + (b.X - a.X) / 3, a.Y + (b.Y - a.Y) / 3},
+                        PointF{a.X + 2 * (b.X - a.X) / 3, a.Y + 2 * (b.Y - a.Y) / 3}, b};
+            o.Noeuds.push_back(n);
+        }
+        return o;
+    }
+
+    // Markers alone on a white buffer, at zoom 1.
+    static void Dessiner(const ObjetDessin& o, QPen stylo = QPen(Qt::black, 2)) {
+        D::GraphicsCanvas.ResetTransform();
+        D::GraphicsCanvas.Clear(QColor(Fond));
+        mod_DMF::DessinerMarqueurs(D::GraphicsCanvas, o, stylo);
+    }
+
+    // The painted pixels inside [x0, x1] x [y0, y1], the line's band
+    // |y - 100| <= 2 left out.
+    static int Encre(int x0, int x1, int y0 = 0, int y1 = 199) {
+        int n = 0;
+        for (int x = x0; x <= x1; ++x)
+            for (int y = y0; y <= y1; ++y)
+                if (std::abs(y - 100) > 2 && Pixel(x, y) != Fond) ++n;
+        return n;
+    }
+    // The painted columns' extent off the line.
+    static std::pair<int, int> Etendue() {
+        int gauche = 400, droite = -1;
+        for (int x = 0; x < 400; ++x)
+            for (int y = 0; y < 200; ++y)
+                if (std::abs(y - 100) > 2 && Pixel(x, y) != Fond) {
+                    gauche = std::min(gauche, x);
+                    droite = std::max(droite, x);
+                }
+        return {gauche, droite};
+    }
+};
+
+TEST_F(MarkersTest, SizeIndexesScaleByTheOutlineWidth) {
+    struct Cas {
+        int32_t taille;
+        float echelle, decalage;
+    };
+    for (const Cas c : {Cas{0, 0.5f, 0}, Cas{1, 0.25f, 2}, Cas{2, 0.75f, 0}, Cas{3, 0, 0}, Cas{7, 0, 0}, Cas{-1, 0, 0}}) {
+        const float attendue = c.echelle == 0 ? 1 : c.echelle * 4;
+        EXPECT_FLOAT_EQ(mod_DMF::EchelleMarqueur(c.taille, 4), attendue) << c.taille;
+        EXPECT_FLOAT_EQ(mod_DMF::DecalageSupplementaire(c.taille), c.decalage) << c.taille;
+    }
+}
+
+TEST_F(MarkersTest, TheEndArrowheadSpansItsScaledShapeAndStopsAtTheTip) {
+    // Medium, width 2: 20 units long and 20 across, tip at (300, 100).
+    Dessiner(Chemin({{100, 100}, {300, 100}}, 0, 0, 1));
+    EXPECT_GT(Encre(279, 304, 89, 111), 0);
+    EXPECT_EQ(Encre(305, 399), 0);
+    EXPECT_EQ(Encre(0, 276), 0); // the barbs end at x = 280, the pen one unit round them
+    EXPECT_GT(Encre(279, 283, 89, 92), 0) << "the upper barb";
+    EXPECT_GT(Encre(279, 283, 108, 111), 0) << "the lower barb";
+    // Small: half the size.
+    Dessiner(Chemin({{100, 100}, {300, 100}}, 0, 0, 1, 1));
+    const auto [gauche, droite] = Etendue();
+    EXPECT_NEAR(gauche, 290, 1.5);
+    EXPECT_LE(droite, 301);
+    // Kind 0 draws nothing.
+    Dessiner(Chemin({{100, 100}, {300, 100}}, 0, 0, 0));
+    EXPECT_EQ(Encre(0, 399), 0);
+}
+
+TEST_F(MarkersTest, ArrowheadsPointAlongTheDrawingDirection) {
+    const std::vector<PointF> ligne = {{100, 100}, {200, 100}, {300, 100}};
+    // Start 2 points left (barbs right of x = 100), middle 1 right (barbs left
+    // of 200), end 1 right (barbs left of 300); the start arrowhead is added
+    // at the junction, pointing left.
+    Dessiner(Chemin(ligne, 2, 1, 1));
+    EXPECT_GT(Encre(103, 121), 0);
+    EXPECT_EQ(Encre(70, 97), 0);
+    EXPECT_GT(Encre(179, 197), 0);
+    EXPECT_GT(Encre(203, 221), 0) << "the added start arrowhead";
+    EXPECT_GT(Encre(279, 297), 0);
+    // Without an end kind only the forward arrowhead stands at the junction.
+    Dessiner(Chemin(ligne, 2, 1, 0));
+    EXPECT_GT(Encre(179, 197), 0);
+    EXPECT_EQ(Encre(203, 260), 0);
+}
+
+TEST_F(MarkersTest, AControlPointOnTheEndTakesTheDirectionFromTheStart) {
+    ObjetDessin o = Chemin({{100, 100}, {300, 100}}, 0, 0, 1);
+    o.Noeuds[0].Points[2] = {298.5f, 101.5f}; // within 1.9 units: not apart
+    Dessiner(o);
+    EXPECT_GT(Encre(279, 283, 89, 92), 0);
+    EXPECT_GT(Encre(279, 283, 108, 111), 0);
+    EXPECT_EQ(Encre(0, 270), 0);
+}
+
+TEST_F(MarkersTest, WhatDrawsNoMarkerAndWhatIsPutBack) {
+    struct Cas {
+        const char* nom;
+        uint8_t genre;
+        int32_t fin, taille;
+        int32_t mode;
+        bool sansNoeuds;
+    };
+    for (const Cas& c : {Cas{"kind 21", 1, 21, 0, 0, false}, Cas{"path tool", 1, 1, 0, tool_modes::OutilChemin, false},
+                         Cas{"table", 11, 1, 0, 0, false}, Cas{"table on every page", 111, 1, 0, 0, false},
+                         Cas{"no nodes", 1, 1, 0, 0, true}}) {
+        ObjetDessin o = Chemin({{100, 100}, {300, 100}}, c.fin, c.fin, c.fin, c.taille);
+        o.TypeObjet = c.genre;
+        if (c.sansNoeuds) o.Noeuds.clear();
+        D::ModeOutil = c.mode;
+        const QTransform avant = D::GraphicsCanvas.Transformation();
+        Dessiner(o);
+        EXPECT_EQ(Encre(0, 399), 0) << c.nom;
+        EXPECT_EQ(D::GraphicsCanvas.Transformation(), avant) << c.nom;
+    }
+    D::ModeOutil = 0;
+    // Size 7 leaves the marker unscaled: 20 units at width 4, not 40.
+    Dessiner(Chemin({{100, 100}, {300, 100}}, 0, 0, 1, 7, 4));
+    EXPECT_NEAR(Etendue().first, 280, 3.5); // 40 units would reach x = 260
+    // A dashed pen is solid afterwards.
+    QPen tirets(Qt::black, 2, Qt::DashLine);
+    mod_DMF::DessinerMarqueurs(D::GraphicsCanvas, Chemin({{100, 100}, {300, 100}}, 0, 0, 1), tirets);
+    EXPECT_EQ(tirets.style(), Qt::SolidLine);
+}
+
+TEST_F(MarkersTest, TheCanvasDrawsTheMarkersAfterTheOutline) {
+    ObjetDessin o = Chemin({{100, 100}, {300, 100}}, 0, 0, 1);
+    o.Rang = 1;
+    o.Visible = o.Utilise = o.AvecBordure = vb::True;
+    auto chemin = std::make_shared<qb::GdipPath>();
+    chemin->AddLine(100, 100, 300, 100);
+    o.Chemin = chemin;
+    Place(1, o);
+    mod_Tracer::Redessiner(false);
+    const QRgb fond = Pixel(380, 20);
+    int barbes = 0, apres = 0;
+    for (int x = 279; x <= 304; ++x)
+        for (int y = 89; y <= 111; ++y) barbes += std::abs(y - 100) > 2 && Pixel(x, y) != fond;
+    for (int x = 306; x < 400; ++x)
+        for (int y = 80; y <= 120; ++y) apres += Pixel(x, y) != fond;
+    EXPECT_GT(barbes, 0);
+    EXPECT_EQ(apres, 0);
+    D::Objets[1].NbColonnes = 0;
+    mod_Tracer::Redessiner(false);
+    barbes = 0;
+    for (int x = 279; x <= 304; ++x)
+        for (int y = 89; y <= 111; ++y) barbes += std::abs(y - 100) > 2 && Pixel(x, y) != fond;
+    EXPECT_EQ(barbes, 0);
+}
+
+TEST_F(MarkersTest, ThePaneSettingsGoToTheCurrentAndSelectedUnlockedShapes) {
+    for (int k = 1; k <= 4; ++k) Place(k, Chemin({{0, 0}, {10, 0}}, 0, 0, 0));
+    D::Objets[2].Selectionne = vb::True;
+    D::Objets[3].Selectionne = D::Objets[3].Verrouille = vb::True;
+    D::Objets[4].Selectionne = vb::True;
+    D::Objets[4].TypeObjet = 6;
+    D::StyleTraitCourant = 3;
+    D::TailleMarqueursCourante = 2;
+    D::ObjetCourant = 0; // the picture: only the selection takes them
+    mod_DMF::AppliquerStyleTrait();
+    mod_DMF::AppliquerTailleMarqueurs();
+    D::ObjetCourant = 1;
+    D::StyleTraitCourant = 4;
+    mod_DMF::AppliquerStyleTrait();
+    const std::array<int32_t, 5> styles = {0, 4, 4, 0, 0}, tailles = {0, 0, 2, 0, 0};
+    for (size_t k = 1; k <= 4; ++k) {
+        EXPECT_EQ(D::Objets[k].StyleTableau, styles[k]) << k;
+        EXPECT_EQ(D::Objets[k].NbCaracteres, tailles[k]) << k;
+    }
+
+    D::MarqueurDebutCourant = 2;
+    D::MarqueurMilieuCourant = 9;
+    D::MarqueurFinCourant = 1;
+    mod_DMF::CopierMarqueursCourants(1);
+    mod_DMF::CopierMarqueursCourants(99); // outside the page: nothing
+    EXPECT_EQ(D::Objets[1].NbLignes, 2);
+    EXPECT_EQ(D::Objets[1].MarqueurMilieu, 9);
+    EXPECT_EQ(D::Objets[1].NbColonnes, 1);
+    EXPECT_EQ(D::Objets[1].NbCaracteres, 2);
+    EXPECT_EQ(D::Objets[1].StyleTableau, 4);
+    D::MarqueurDebutCourant = D::MarqueurMilieuCourant = D::MarqueurFinCourant = 0;
+    D::StyleTraitCourant = D::TailleMarqueursCourante = 0;
+}
+
+} // namespace
