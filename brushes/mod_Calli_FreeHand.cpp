@@ -9,6 +9,7 @@
 #include "canvas/state_canvas.h"
 #include "canvas/state_view.h"
 #include "core/mGDIPlus.h"
+#include "core/state_startup.h"
 #include "core/main_window.h"
 #include "core/state_resources.h"
 #include "document/mod_ApproximationBezier.h"
@@ -19,6 +20,7 @@
 #include "document/state_editing.h"
 #include "document/state_geometry.h"
 #include "document/tool_modes.h"
+#include "filters/morphology/mod_Morphologie.h"
 #include "i18n/mod_Caption.h"
 #include "platform/gdip_matrix.h"
 #include "platform/gdip_path.h"
@@ -323,6 +325,9 @@ void TracerMainLevee(float X, float Y) {
         return;
     // The press seeds the list; without it there is no stroke to extend.
     if (PointsContour.empty()) return;
+    // With Alt alone held the stroke heads for the brightest pixel near the
+    // pointer; a busy picture gives no point for this move.
+    if (Vrai(D::AltSouris) && !D::ActionEnCours && !mod_Morphologie::AimanterPoint(X, Y, X, Y)) return;
     const double lissage = ReglageSpin(&frm_Controles::spinFreeHand1);
     const float qx = X / D::Zoom - D::DecalageX / D::Zoom, qy = Y / D::Zoom - D::DecalageY / D::Zoom;
     const PointF point{float(D::DernierPointX + (qx - D::DernierPointX) / lissage),

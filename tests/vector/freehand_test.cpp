@@ -4,10 +4,16 @@
 #include "path_fixture.h"
 
 #include "brushes/mod_Calli_FreeHand.h"
+#include "canvas/input/state_input.h"
 #include "canvas/state_canvas.h"
+#include "core/state_startup.h"
 #include "document/mod_ApproximationBezier.h"
+#include "document/state_clipboard.h"
+#include "document/state_retouche.h"
+#include "document/state_undo.h"
 #include "document/state_editing.h"
 #include "document/tool_modes.h"
+#include "filters/state_filters.h"
 #include "i18n/state_captions.h"
 #include "platform/gdip_path.h"
 #include "platform/spin_edit.h"
@@ -208,6 +214,43 @@ TEST_F(FreehandTest, TheSmoothingDivisorMovesEachPointPartOfTheWay) {
     Appuyer(10, 10);
     Deplacer(100, 20);
     EXPECT_EQ(controles->spinFreeHand2->Text(), QStringLiteral("1")) << "a tolerance of 0 would never end the fit";
+}
+
+TEST_F(FreehandTest, AltAloneSnapsTheMoveOntoTheBrightPixelNearby) {
+    // A 16 x 12 picture at the origin, one pixel per unit, one bright pixel
+    // at (6, 7): the snap window is centred halfway between the last point
+    // (2, 6) and the pointer (8, 6), so it reaches that pixel.
+    D::ImageLargeur = 16, D::ImageHauteur = 12;
+    D::ImagePositionX = D::ImagePositionY = 0;
+    D::EchelleImageX = D::EchelleImageY = 1;
+    D::data.assign(16 * 12 * 4, 0);
+    D::data[(7 * 16 + 6) * 4] = 200;
+    const struct {
+        const char* nom;
+        bool alt, action, occupe;
+        size_t points;
+        PointF dernier;
+    } cas[] = {
+        {"without Alt", false, false, false, 2, {8, 6}},
+        {"with Alt", true, false, false, 2, {6, 7}},
+        {"with Alt while a job runs", true, true, false, 2, {8, 6}},
+        {"with Alt while the picture is busy", true, false, true, 1, {2, 6}},
+    };
+    for (const auto& c : cas) {
+        Appuyer(2, 6);
+        D::AltSouris = c.alt ? vb::True : vb::False;
+        D::ActionEnCours = c.action;
+        D::Occupe = c.occupe;
+        Deplacer(8, 6);
+        D::AltSouris = vb::False;
+        D::ActionEnCours = D::Occupe = false;
+        ASSERT_EQ(PointsContour.size(), c.points) << c.nom;
+        EXPECT_EQ(PointsContour.back(), c.dernier) << c.nom;
+        EXPECT_EQ(D::DernierPointX, c.dernier.X) << c.nom;
+        EXPECT_EQ(D::DernierPointY, c.dernier.Y) << c.nom;
+    }
+    D::data.clear();
+    D::ImageLargeur = D::ImageHauteur = 0;
 }
 
 TEST_F(FreehandTest, ExtendingFromTheLastNodeKeepsTheOldNodes) {
