@@ -5,6 +5,7 @@
 
 #include "brushes/mod_Calli_FreeHand.h"
 #include "canvas/input/state_input.h"
+#include "canvas/mod_Tracer.h"
 #include "canvas/state_canvas.h"
 #include "core/state_startup.h"
 #include "document/mod_ApproximationBezier.h"
@@ -20,6 +21,7 @@
 #include "ui/frm_Controles.h"
 #include "ui/state_ribbon.h"
 
+#include <QImage>
 #include <QWidget>
 #include <gtest/gtest.h>
 
@@ -251,6 +253,38 @@ TEST_F(FreehandTest, AltAloneSnapsTheMoveOntoTheBrightPixelNearby) {
     }
     D::data.clear();
     D::ImageLargeur = D::ImageHauteur = 0;
+}
+
+// Each move paints again only what the stroke covers now or covered at the
+// last move. After moves that shrink the stroke (the W key) and go back over
+// it, the back buffer and the screen hold what a preview of the whole view
+// leaves; a new cached view makes the last preview a whole one.
+TEST_F(FreehandTest, APreviewOfPartOfTheCanvasLeavesWhatAWholeOneWould) {
+    D::GraphicsCanvas.Redimensionner(QSize(240, 160));
+    QImage vue(240, 160, QImage::Format_ARGB32_Premultiplied);
+    for (int y = 0; y < 160; ++y)
+        for (int x = 0; x < 240; ++x) vue.setPixel(x, y, qRgb(x, y, (x * y) & 255));
+    D::VueEnCache = vue;
+    QImage ecran[2], tampon[2];
+    for (int entiere : {0, 1}) {
+        D::GraphicsCanvas.Clear(Qt::black);
+        mod_Tracer::AfficherTampon();
+        Appuyer(20, 80);
+        for (int k = 1; k <= 16; ++k) Deplacer(20.0f + 12 * k, 80 + 40 * std::sin(0.5f * k));
+        F::ConvertirTraceEnBezier();
+        Deplacer(60, 120);
+        Deplacer(40, 30);
+        if (entiere) D::VueEnCache = D::VueEnCache.copy();
+        Deplacer(50, 40);
+        ecran[entiere] = mod_Tracer::ImagePresentee();
+        tampon[entiere] = D::GraphicsCanvas.Tampon().copy();
+    }
+    EXPECT_TRUE(ecran[0] == ecran[1]);
+    EXPECT_TRUE(tampon[0] == tampon[1]);
+    EXPECT_TRUE(ecran[0] == tampon[0]) << "the screen shows the back buffer";
+    EXPECT_FALSE(tampon[0] == vue) << "the stroke is drawn";
+    D::VueEnCache = QImage();
+    D::GraphicsCanvas.Liberer();
 }
 
 TEST_F(FreehandTest, ExtendingFromTheLastNodeKeepsTheOldNodes) {
