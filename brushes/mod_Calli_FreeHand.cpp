@@ -9,6 +9,7 @@
 #include "canvas/state_canvas.h"
 #include "canvas/state_view.h"
 #include "core/mGDIPlus.h"
+#include "core/state_startup.h"
 #include "core/main_window.h"
 #include "core/state_resources.h"
 #include "document/mod_ApproximationBezier.h"
@@ -19,6 +20,7 @@
 #include "document/state_editing.h"
 #include "document/state_geometry.h"
 #include "document/tool_modes.h"
+#include "filters/morphology/mod_Morphologie.h"
 #include "i18n/mod_Caption.h"
 #include "platform/gdip_matrix.h"
 #include "platform/gdip_path.h"
@@ -37,6 +39,7 @@
 #include "vector/mod_PinceauPV_SVG.h"
 #include "vector/mod_TransformationNonLineaire.h"
 
+#include <QPainter>
 #include <QPainterPath>
 #include <QPen>
 #include <QPolygonF>
@@ -148,16 +151,78 @@ void TracerContour(ObjetDessin& objet) {
     mod_CreerPathRegionBorder::CreerPath(int16_t(D::DernierObjetCree));
 }
 
-// The stroke over the cached view: its outline opaque, its fill, the rubber
-// line to the pointer; the page itself is not redrawn.
-void DessinerApercu(const ObjetDessin& objet) {
+// What the last preview of the stroke drew on: its zone of the canvas and
+// the view it drew over. The next preview paints the cached view back over
+// that zone too, so nothing of the previous shape stays on screen; any other
+// view (zoom, scroll, a new cached view, another canvas size) is repainted
+// whole, and so is the canvas after anything else presented it whole.
+struct ZoneApercu {
+    QRect zone;
+    float zoom = 0, decalageX = 0, decalageY = 0;
+    qint64 vue = 0;
+    QSize canvas;
+    uint64_t presentations = 0;
+    bool operator==(const ZoneApercu&) const = default;
+};
+ZoneApercu apercuPrecedent;
+
+// A press starts with the whole view: nothing of the stroke is on screen yet.
+void OublierZoneApercu() { apercuPrecedent = {}; }
+
+// A rectangle of document units as canvas pixels, widened by `marge` pixels.
+QRect ZoneCanvas(const QRectF& document, double marge) {
+    const QRectF r(document.x() * D::Zoom + D::DecalageX, document.y() * D::Zoom + D::DecalageY,
+                   document.width() * D::Zoom, document.height() * D::Zoom);
+    return r.adjusted(-marge, -marge, marge, marge).toAlignedRect();
+}
+
+// Paints the cached view back over `zone` and the previous preview's zone
+// and answers the canvas pixels to present.
+QRect RepeindreVue(const QRect& zone) {
     auto& g = D::GraphicsCanvas;
     g.ResetClip();
-    if (!D::VueEnCache.isNull()) g.DrawImagePixels(D::VueEnCache, QPointF(0, 0));
+    const ZoneApercu vue{QRect(),    D::Zoom, D::DecalageX, D::DecalageY, D::VueEnCache.cacheKey(), g.Taille(),
+                         mod_Tracer::NombrePresentationsEntieres()};
+    ZoneApercu ancienne = apercuPrecedent;
+    ancienne.zone = QRect();
+    const QRect toute(QPoint(0, 0), g.Taille());
+    const QRect repeinte =
+        (apercuPrecedent.zone.isNull() || !(ancienne == vue)) ? toute : zone.united(apercuPrecedent.zone) & toute;
+    apercuPrecedent = vue;
+    apercuPrecedent.zone = zone;
+    if (QPainter* p = g.Painter(); p && !D::VueEnCache.isNull()) {
+        p->save();
+        p->resetTransform();
+        p->drawImage(repeinte.topLeft(), D::VueEnCache, repeinte);
+        p->restore();
+    }
+    return repeinte;
+}
+
+// The canvas pixels a freehand preview draws on: the outline with its pen
+// and the rubber line from the curve's end to the pointer.
+QRect ZoneTrait(const ObjetDessin& objet, const QPainterPath& chemin) {
+    const double marge = double(D::Zoom * objet.EpaisseurBordure) + 2;
+    QRect zone = ZoneCanvas(chemin.controlPointRect(), marge);
+    if (!objet.Noeuds.empty()) {
+        const PointF fin = objet.Noeuds.back().Points[3];
+        const QPointF pointeur((D::SourisX - D::DecalageX) / D::Zoom, (D::SourisY - D::DecalageY) / D::Zoom);
+        const QRectF ligne = QRectF(QPointF(fin.X, fin.Y), pointeur).normalized();
+        zone |= ZoneCanvas(ligne, marge);
+    }
+    return zone;
+}
+
+// The stroke over the cached view: its outline opaque, its fill, the rubber
+// line to the pointer; the page itself is not redrawn, and only the part of
+// the canvas the stroke covers now or covered at the last move is.
+void DessinerApercu(const ObjetDessin& objet) {
+    auto& g = D::GraphicsCanvas;
+    const QPainterPath chemin = objet.Chemin ? objet.Chemin->toQPainterPath() : QPainterPath();
+    const QRect zone = RepeindreVue(ZoneTrait(objet, chemin));
     g.ScaleTransform(D::Zoom, D::Zoom, qb::MatrixOrder::Append);
     g.TranslateTransform(D::DecalageX, D::DecalageY, qb::MatrixOrder::Append);
     if (objet.Chemin) {
-        const QPainterPath chemin = objet.Chemin->toQPainterPath();
         QPen stylo(QColor::fromRgba(mGDIPlus::ModifierAlpha(uint32_t(objet.CouleurBordure), 255)));
         stylo.setWidthF(double(D::Zoom * objet.EpaisseurBordure));
         g.DrawPath(stylo, UniteStylo::Pixel, chemin);
@@ -165,7 +230,7 @@ void DessinerApercu(const ObjetDessin& objet) {
     }
     mod_Tracer::DessinerLigneElastique();
     g.ResetTransform();
-    mod_Tracer::AfficherTampon();
+    mod_Tracer::AfficherZoneTampon(zone);
 }
 
 // The press point starts the point list again.
@@ -274,6 +339,7 @@ void PlacerPointsDegrade(ObjetDessin& objet) {
 } // namespace
 
 void DebuterMainLevee() {
+    OublierZoneApercu();
     if (hit_tests::PinceauVectorielActif()) {
         mod_PinceauPV_Forme::DebuterTraitPV();
         return;
@@ -323,6 +389,9 @@ void TracerMainLevee(float X, float Y) {
         return;
     // The press seeds the list; without it there is no stroke to extend.
     if (PointsContour.empty()) return;
+    // With Alt alone held the stroke heads for the brightest pixel near the
+    // pointer; a busy picture gives no point for this move.
+    if (Vrai(D::AltSouris) && !D::ActionEnCours && !mod_Morphologie::AimanterPoint(X, Y, X, Y)) return;
     const double lissage = ReglageSpin(&frm_Controles::spinFreeHand1);
     const float qx = X / D::Zoom - D::DecalageX / D::Zoom, qy = Y / D::Zoom - D::DecalageY / D::Zoom;
     const PointF point{float(D::DernierPointX + (qx - D::DernierPointX) / lissage),
@@ -549,15 +618,17 @@ void AllouerTampons(PointF depart) {
 }
 
 // The shape over the cached view of the canvas: its fill alone, no outline.
+// Only the part of the canvas the shape covers now or covered at the last
+// move is painted again.
 void DessinerApercuCalligraphie(const ObjetDessin& objet) {
     auto& g = D::GraphicsCanvas;
-    g.ResetClip();
-    if (!D::VueEnCache.isNull()) g.DrawImagePixels(D::VueEnCache, QPointF(0, 0));
+    const QPainterPath chemin = objet.Chemin ? objet.Chemin->toQPainterPath() : QPainterPath();
+    const QRect zone = RepeindreVue(ZoneCanvas(chemin.controlPointRect(), 2));
     g.ScaleTransform(D::Zoom, D::Zoom, qb::MatrixOrder::Append);
     g.TranslateTransform(D::DecalageX, D::DecalageY, qb::MatrixOrder::Append);
-    if (objet.Brosse && objet.Chemin) g.FillPath(*objet.Brosse, objet.Chemin->toQPainterPath());
+    if (objet.Brosse && objet.Chemin) g.FillPath(*objet.Brosse, chemin);
     g.ResetTransform();
-    mod_Tracer::AfficherTampon();
+    mod_Tracer::AfficherZoneTampon(zone);
     D::TraitDeplace = vb::True;
 }
 
@@ -654,6 +725,7 @@ void CalculerBords(int32_t n) {
 } // namespace
 
 void DebuterCalligraphie() {
+    OublierZoneApercu();
     if (Vrai(D::ChangementVue) && !PlumePlate()) {
         D::CalligraphieRefusee = vb::True;
         return;

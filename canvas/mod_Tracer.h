@@ -55,6 +55,13 @@ std::vector<int32_t> OrdreDessin();
 // Builds the presented picture from the back buffer (through the display
 // colour transform when one is set) and asks the drawing box to repaint.
 void AfficherTampon();
+// Presents only that zone of the back buffer (canvas pixels), for previews
+// that redraw a part of it; the whole buffer while nothing of its size has
+// been presented yet.
+void AfficherZoneTampon(const QRect& zone);
+// How many times the whole back buffer has been presented: a preview that
+// paints a zone again knows by it whether something else drew meanwhile.
+uint64_t NombrePresentationsEntieres();
 // Copies the presented picture's zone onto the painter (the drawing box's
 // paint event). Takes the presentation lock only.
 void PeindreImagePresentee(QPainter& painter, const QRect& zone);

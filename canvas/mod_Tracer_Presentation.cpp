@@ -14,6 +14,9 @@
 #include <QThread>
 #include <QWidget>
 
+#include <atomic>
+#include <cstring>
+
 namespace D = mod_Declaration;
 
 namespace mod_Tracer {
@@ -27,17 +30,33 @@ QImage imagePresentee;
 // so that a frame allocates (and faults in) no new storage while the canvas
 // keeps its size.
 QImage imageLibre;
+std::atomic<uint64_t> presentationsEntieres{0};
 
-void DemanderMiseAJour() {
+// An empty zone repaints the whole box.
+void DemanderMiseAJour(const QRect& zone = QRect()) {
     QWidget* boite = D::BoiteDessin.data();
     if (!boite) return;
     if (QThread::currentThread() == boite->thread()) {
-        boite->update();
+        if (zone.isEmpty()) boite->update();
+        else boite->update(zone);
         return;
     }
     QPointer<QWidget> cible = boite;
     QMetaObject::invokeMethod(
-        boite, [cible] { if (cible) cible->update(); }, Qt::QueuedConnection);
+        boite,
+        [cible, zone] {
+            if (!cible) return;
+            if (zone.isEmpty()) cible->update();
+            else cible->update(zone);
+        },
+        Qt::QueuedConnection);
+}
+
+// The presented picture can take a zone of this part of the back buffer in
+// place: it was presented whole before and has the buffer's size and depth.
+bool AccueilleZone(const QImage& tampon) {
+    return !imagePresentee.isNull() && imagePresentee.size() == tampon.size() &&
+           imagePresentee.depth() == tampon.depth();
 }
 
 } // namespace
@@ -63,6 +82,7 @@ void AfficherTampon() {
     // global meanwhile, this copy keeps the one in use alive.
     const std::shared_ptr<TransformationEcran> transformation = D::TransformationAffichage;
     if (transformation) transformation->Traduire(image); // untranslated pixels show when it fails
+    ++presentationsEntieres;
     {
         std::lock_guard verrou(verrouPresentation);
         imageLibre = std::move(imagePresentee);
@@ -70,6 +90,44 @@ void AfficherTampon() {
     }
     DemanderMiseAJour();
 }
+
+void AfficherZoneTampon(const QRect& zone) {
+    if (vb::IsTrue(D::DechargementEnCours)) return;
+    QImage morceau;
+    QRect r;
+    {
+        auto verrou = VerrouCanvas();
+        const QImage& tampon = D::GraphicsCanvas.Tampon();
+        if (tampon.isNull()) return; // nothing composed: the screen keeps what it shows
+        bool accueille = false;
+        {
+            std::lock_guard verrou2(verrouPresentation);
+            accueille = AccueilleZone(tampon);
+        }
+        if (!accueille) {
+            AfficherTampon();
+            return;
+        }
+        r = zone.intersected(tampon.rect());
+        if (r.isEmpty()) return;
+        morceau = tampon.copy(r);
+    }
+    const std::shared_ptr<TransformationEcran> transformation = D::TransformationAffichage;
+    if (transformation) transformation->Traduire(morceau);
+    {
+        std::lock_guard verrou(verrouPresentation);
+        // The canvas may have been resized meanwhile: its next frame is whole.
+        if (imagePresentee.rect().contains(r) && imagePresentee.depth() == morceau.depth()) {
+            const size_t pixel = size_t(morceau.depth() / 8), octets = size_t(r.width()) * pixel;
+            for (int y = 0; y < r.height(); ++y)
+                std::memcpy(imagePresentee.scanLine(r.y() + y) + size_t(r.x()) * pixel, morceau.constScanLine(y),
+                            octets);
+        }
+    }
+    DemanderMiseAJour(r);
+}
+
+uint64_t NombrePresentationsEntieres() { return presentationsEntieres; }
 
 void PeindreImagePresentee(QPainter& painter, const QRect& zone) {
     std::lock_guard verrou(verrouPresentation);

@@ -8,6 +8,7 @@
 #include "brushes/mod_Calli_FreeHand.h"
 #include "brushes/state_brushes.h"
 #include "canvas/input/state_input.h"
+#include "canvas/mod_Tracer.h"
 #include "canvas/state_canvas.h"
 #include "canvas/state_view.h"
 #include "core/state_resources.h"
@@ -19,6 +20,7 @@
 #include "ui/state_ribbon.h"
 
 #include <QBrush>
+#include <QImage>
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -334,6 +336,35 @@ TEST_F(CalligraphyTest, TheFirstFlatStepIsDegenerateAtThePressAndPressureOffMean
     D::GraphicsCanvas.Redimensionner(QSize(200, 200));
     for (int k = 1; k <= 6; ++k) Deplacer(20 + 10.0f * k, 60 + 3.0f * k);
     EXPECT_TRUE(D::GraphicsCanvas.ClipInfini());
+    D::GraphicsCanvas.Liberer();
+}
+
+// Each move paints again only what the shape covers now or covered at the
+// last move; after a stroke that turns back over itself the back buffer and
+// the screen hold what a preview of the whole view leaves.
+TEST_F(CalligraphyTest, APreviewOfPartOfTheCanvasLeavesWhatAWholeOneWould) {
+    D::GraphicsCanvas.Redimensionner(QSize(240, 160));
+    QImage vue(240, 160, QImage::Format_ARGB32_Premultiplied);
+    for (int y = 0; y < 160; ++y)
+        for (int x = 0; x < 240; ++x) vue.setPixel(x, y, qRgb(x, y, (x * y) & 255));
+    D::VueEnCache = vue;
+    QImage ecran[2], tampon[2];
+    for (int entiere : {0, 1}) {
+        D::GraphicsCanvas.Clear(Qt::black);
+        mod_Tracer::AfficherTampon();
+        Appuyer(30, 80);
+        for (int k = 1; k <= 30; ++k) Deplacer(30.0f + 6 * k, 80 + 30 * std::sin(0.2f * k));
+        for (int k = 1; k <= 10; ++k) Deplacer(210.0f - 8 * k, 80 + 4.0f * k);
+        if (entiere) D::VueEnCache = D::VueEnCache.copy();
+        Deplacer(120, 130);
+        ecran[entiere] = mod_Tracer::ImagePresentee();
+        tampon[entiere] = D::GraphicsCanvas.Tampon().copy();
+    }
+    EXPECT_TRUE(ecran[0] == ecran[1]);
+    EXPECT_TRUE(tampon[0] == tampon[1]);
+    EXPECT_TRUE(ecran[0] == tampon[0]) << "the screen shows the back buffer";
+    EXPECT_FALSE(tampon[0] == vue) << "the shape is drawn";
+    D::VueEnCache = QImage();
     D::GraphicsCanvas.Liberer();
 }
 

@@ -4,16 +4,24 @@
 #include "path_fixture.h"
 
 #include "brushes/mod_Calli_FreeHand.h"
+#include "canvas/input/state_input.h"
+#include "canvas/mod_Tracer.h"
 #include "canvas/state_canvas.h"
+#include "core/state_startup.h"
 #include "document/mod_ApproximationBezier.h"
+#include "document/state_clipboard.h"
+#include "document/state_retouche.h"
+#include "document/state_undo.h"
 #include "document/state_editing.h"
 #include "document/tool_modes.h"
+#include "filters/state_filters.h"
 #include "i18n/state_captions.h"
 #include "platform/gdip_path.h"
 #include "platform/spin_edit.h"
 #include "ui/frm_Controles.h"
 #include "ui/state_ribbon.h"
 
+#include <QImage>
 #include <QWidget>
 #include <gtest/gtest.h>
 
@@ -208,6 +216,75 @@ TEST_F(FreehandTest, TheSmoothingDivisorMovesEachPointPartOfTheWay) {
     Appuyer(10, 10);
     Deplacer(100, 20);
     EXPECT_EQ(controles->spinFreeHand2->Text(), QStringLiteral("1")) << "a tolerance of 0 would never end the fit";
+}
+
+TEST_F(FreehandTest, AltAloneSnapsTheMoveOntoTheBrightPixelNearby) {
+    // A 16 x 12 picture at the origin, one pixel per unit, one bright pixel
+    // at (6, 7): the snap window is centred halfway between the last point
+    // (2, 6) and the pointer (8, 6), so it reaches that pixel.
+    D::ImageLargeur = 16, D::ImageHauteur = 12;
+    D::ImagePositionX = D::ImagePositionY = 0;
+    D::EchelleImageX = D::EchelleImageY = 1;
+    D::data.assign(16 * 12 * 4, 0);
+    D::data[(7 * 16 + 6) * 4] = 200;
+    const struct {
+        const char* nom;
+        bool alt, action, occupe;
+        size_t points;
+        PointF dernier;
+    } cas[] = {
+        {"without Alt", false, false, false, 2, {8, 6}},
+        {"with Alt", true, false, false, 2, {6, 7}},
+        {"with Alt while a job runs", true, true, false, 2, {8, 6}},
+        {"with Alt while the picture is busy", true, false, true, 1, {2, 6}},
+    };
+    for (const auto& c : cas) {
+        Appuyer(2, 6);
+        D::AltSouris = c.alt ? vb::True : vb::False;
+        D::ActionEnCours = c.action;
+        D::Occupe = c.occupe;
+        Deplacer(8, 6);
+        D::AltSouris = vb::False;
+        D::ActionEnCours = D::Occupe = false;
+        ASSERT_EQ(PointsContour.size(), c.points) << c.nom;
+        EXPECT_EQ(PointsContour.back(), c.dernier) << c.nom;
+        EXPECT_EQ(D::DernierPointX, c.dernier.X) << c.nom;
+        EXPECT_EQ(D::DernierPointY, c.dernier.Y) << c.nom;
+    }
+    D::data.clear();
+    D::ImageLargeur = D::ImageHauteur = 0;
+}
+
+// Each move paints again only what the stroke covers now or covered at the
+// last move. After moves that shrink the stroke (the W key) and go back over
+// it, the back buffer and the screen hold what a preview of the whole view
+// leaves; a new cached view makes the last preview a whole one.
+TEST_F(FreehandTest, APreviewOfPartOfTheCanvasLeavesWhatAWholeOneWould) {
+    D::GraphicsCanvas.Redimensionner(QSize(240, 160));
+    QImage vue(240, 160, QImage::Format_ARGB32_Premultiplied);
+    for (int y = 0; y < 160; ++y)
+        for (int x = 0; x < 240; ++x) vue.setPixel(x, y, qRgb(x, y, (x * y) & 255));
+    D::VueEnCache = vue;
+    QImage ecran[2], tampon[2];
+    for (int entiere : {0, 1}) {
+        D::GraphicsCanvas.Clear(Qt::black);
+        mod_Tracer::AfficherTampon();
+        Appuyer(20, 80);
+        for (int k = 1; k <= 16; ++k) Deplacer(20.0f + 12 * k, 80 + 40 * std::sin(0.5f * k));
+        F::ConvertirTraceEnBezier();
+        Deplacer(60, 120);
+        Deplacer(40, 30);
+        if (entiere) D::VueEnCache = D::VueEnCache.copy();
+        Deplacer(50, 40);
+        ecran[entiere] = mod_Tracer::ImagePresentee();
+        tampon[entiere] = D::GraphicsCanvas.Tampon().copy();
+    }
+    EXPECT_TRUE(ecran[0] == ecran[1]);
+    EXPECT_TRUE(tampon[0] == tampon[1]);
+    EXPECT_TRUE(ecran[0] == tampon[0]) << "the screen shows the back buffer";
+    EXPECT_FALSE(tampon[0] == vue) << "the stroke is drawn";
+    D::VueEnCache = QImage();
+    D::GraphicsCanvas.Liberer();
 }
 
 TEST_F(FreehandTest, ExtendingFromTheLastNodeKeepsTheOldNodes) {
