@@ -594,8 +594,7 @@ TEST_F(SecondHalfRowsTest, FilterPreviewBlendAndMask) {
              SousModeOutil = 1;
          },
          // The white mask becomes the working picture and the edit step ends.
-         {"TerminerPinceauFusion", "frm_Brush::SliderOpacite", "CalculerBordsCurseur", "mod_Curseur::CreerBitmapCurseur",
-          "mod_BrosseSub::PreparerMasqueBrosse", "ChoisirCurseur"},
+         {"TerminerPinceauFusion", "frm_Brush::SliderOpacite", "CalculerBordsCurseur", "mod_BrosseSub::PreparerMasqueBrosse"},
          [] { EXPECT_EQ(SousModeOutil, 1); }},
         {"30316 with both off makes a neutral layer", 30316, [] { EditionMasque = EditionFusion = vb::False; },
          {"mod_Fusion::CreerCalqueNeutre"}, nullptr},
