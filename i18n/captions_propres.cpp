@@ -79,6 +79,11 @@ std::vector<QString>& RetenusFiltres() {
     return retenus;
 }
 
+std::vector<QString>& RetenusLTWH() {
+    static std::vector<QString> retenus;
+    return retenus;
+}
+
 // Keeps the entries premiere..derniere that a caption table holds: a file
 // written before the later messages of a block existed ends inside it, and
 // keeps its texts for the messages it has.
@@ -247,6 +252,20 @@ const std::vector<QString>& TextesFrancaisFiltres() {
     return textes;
 }
 
+const std::vector<QString>& TextesFrancaisLTWH() {
+    static const std::vector<QString> textes = {
+        QStringLiteral("Position"),
+        QStringLiteral("Rotation"),
+        QStringLiteral("Largeur"),
+        QStringLiteral("Hauteur"),
+        QStringLiteral("Verrouiller"),
+        QStringLiteral("Angle"),
+        QStringLiteral("Point fixe"),
+        QStringLiteral("Alignement"),
+    };
+    return textes;
+}
+
 void Retenir(const std::vector<QString>& captions) {
     // A file made before these messages existed keeps the French texts for
     // the messages it lacks or leaves blank.
@@ -265,6 +284,7 @@ void Retenir(const std::vector<QString>& captions) {
     RetenirBloc(captions, PremiereSeamCarving, DerniereSeamCarving, RetenusSeamCarving());
     RetenirBloc(captions, PremiereMasque, DerniereMasque, RetenusMasque());
     RetenirBloc(captions, PremiereFiltres, DerniereFiltres, RetenusFiltres());
+    RetenirBloc(captions, PremiereLTWH, DerniereLTWH, RetenusLTWH());
 }
 
 QString Texte(int32_t n) {
@@ -297,6 +317,7 @@ QString Texte(int32_t n) {
         return TexteBloc(n, PremiereMasque, RetenusMasque(), TextesFrancaisMasque());
     if (n >= PremiereFiltres && n <= DerniereFiltres)
         return TexteBloc(n, PremiereFiltres, RetenusFiltres(), TextesFrancaisFiltres());
+    if (n >= PremiereLTWH && n <= DerniereLTWH) return TexteBloc(n, PremiereLTWH, RetenusLTWH(), TextesFrancaisLTWH());
     return QString();
 }
 
