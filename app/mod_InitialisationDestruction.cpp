@@ -142,6 +142,10 @@ void DonnerValeursDepart() {
     D::ConserverProportionsAlignement = vb::True;
     D::Espacement = 20;
     D::RepartitionAvecBordures = vb::False;
+    // The position panel's sections and boxes, kept for the run only.
+    D::SectionPositionLTWH = D::SectionDimensionsLTWH = vb::True;
+    D::SectionRotationLTWH = D::SectionPointFixeLTWH = vb::True;
+    D::VerrouLTWH = D::ProportionLTWH = vb::True;
 }
 
 void ChargerCurseursSysteme() {

@@ -27,6 +27,7 @@
 #include "platform/gdip_path.h"
 #include "platform/gdip_region.h"
 #include "platform/vb_numbers.h"
+#include "vector/state_shapes.h"
 
 #include <QPen>
 #include <algorithm>
@@ -186,7 +187,8 @@ void DessinerPoigneesDuMode() {
     case 11: DessinerPoigneeCadre(); break;
     case 0:
     case 7:
-        if (Vrai(D::ActionEnCours)) break;
+        // While the position panel applies a change, its fields show the frame: no handles.
+        if (Vrai(D::ActionEnCours) || Vrai(D::ModificationLTWH)) break;
         if (Vrai(D::MultiSelection)) {
             DessinerCadreMultiSelection();
         } else {
@@ -199,9 +201,9 @@ void DessinerPoigneesDuMode() {
     }
 }
 
-void DessinerPointFixe() {
+// A filled circle of diameter 10 and a cross 20 either side.
+void DessinerPointFixe(double x, double y) {
     auto& g = D::GraphicsCanvas;
-    const double x = D::PointFixeX, y = D::PointFixeY;
     g.FillEllipse(D::BrushRouge, QRectF(x - 5, y - 5, 10, 10));
     g.DrawLine(D::PenNoir1, UniteStylo::Pixel, {x - 20, y}, {x + 20, y});
     g.DrawLine(D::PenNoir1, UniteStylo::Pixel, {x, y - 20}, {x, y + 20});
@@ -210,7 +212,9 @@ void DessinerPointFixe() {
 void DessinerSurcouchesOutil() {
     DessinerPoigneesDuMode();
     if (Vrai(D::PaginationEnEdition)) DessinerInfoPagination();
-    if (Vrai(D::MarquerPointFixe)) DessinerPointFixe();
+    if (Vrai(D::MarquerPointFixe)) DessinerPointFixe(D::PointFixeX, D::PointFixeY);
+    // The position panel's rotation field is pressed: the point the selection turns about.
+    if (Vrai(D::RotationLTWHActive)) DessinerPointFixe(D::PointAncrageX, D::PointAncrageY);
     if (!Vrai(D::ActionEnCours)) {
         DessinerPoigneesDegrade();
         DessinerPoigneesTransparence();

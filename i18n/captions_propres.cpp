@@ -94,6 +94,11 @@ std::vector<QString>& RetenusPassesFiltres() {
     return retenus;
 }
 
+std::vector<QString>& RetenusLTWH() {
+    static std::vector<QString> retenus;
+    return retenus;
+}
+
 // Keeps the entries premiere..derniere that a caption table holds: a file
 // written before the later messages of a block existed ends inside it, and
 // keeps its texts for the messages it has.
@@ -287,6 +292,20 @@ const std::vector<QString>& TextesFrancaisPassesFiltres() {
     return textes;
 }
 
+const std::vector<QString>& TextesFrancaisLTWH() {
+    static const std::vector<QString> textes = {
+        QStringLiteral("Position"),
+        QStringLiteral("Rotation"),
+        QStringLiteral("Largeur"),
+        QStringLiteral("Hauteur"),
+        QStringLiteral("Verrouiller"),
+        QStringLiteral("Angle"),
+        QStringLiteral("Point fixe"),
+        QStringLiteral("Alignement"),
+    };
+    return textes;
+}
+
 void Retenir(const std::vector<QString>& captions) {
     // A file made before these messages existed keeps the French texts for
     // the messages it lacks or leaves blank.
@@ -308,6 +327,7 @@ void Retenir(const std::vector<QString>& captions) {
     RetenirBloc(captions, PremiereMotsTexte, DerniereMotsTexte, RetenusMotsTexte());
     RetenirBloc(captions, PremierePointe, DernierePointe, RetenusPointe());
     RetenirBloc(captions, PremierePassesFiltres, DernierePassesFiltres, RetenusPassesFiltres());
+    RetenirBloc(captions, PremiereLTWH, DerniereLTWH, RetenusLTWH());
 }
 
 QString Texte(int32_t n) {
@@ -346,6 +366,8 @@ QString Texte(int32_t n) {
         return TexteBloc(n, PremierePointe, RetenusPointe(), TextesFrancaisPointe());
     if (n >= PremierePassesFiltres && n <= DernierePassesFiltres)
         return TexteBloc(n, PremierePassesFiltres, RetenusPassesFiltres(), TextesFrancaisPassesFiltres());
+    if (n >= PremiereLTWH && n <= DerniereLTWH)
+        return TexteBloc(n, PremiereLTWH, RetenusLTWH(), TextesFrancaisLTWH());
     return QString();
 }
 

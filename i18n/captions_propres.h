@@ -133,6 +133,18 @@ inline constexpr int32_t DetourSansImageDepart = 2410;       // the cut-out foun
 inline constexpr int32_t ReductionCouleursImpossible = 2411; // the colour reduction yielded no picture
 inline constexpr int32_t DernierePassesFiltres = 2411;
 
+// A block from 2510 for the position panel's labels and section headers.
+inline constexpr int32_t PremiereLTWH = 2510;
+inline constexpr int32_t LTWHPosition = 2510; // header of the position section
+inline constexpr int32_t LTWHRotation = 2511; // header of the rotation section
+inline constexpr int32_t LTWHLargeur = 2512; // width field label
+inline constexpr int32_t LTWHHauteur = 2513; // height field label
+inline constexpr int32_t LTWHVerrouiller = 2514; // width and height coupled
+inline constexpr int32_t LTWHAngle = 2515; // rotation field label
+inline constexpr int32_t LTWHPointFixe = 2516; // header of the fixed-point picker
+inline constexpr int32_t LTWHAlignement = 2517; // header that opens the alignment panel
+inline constexpr int32_t DerniereLTWH = 2517;
+
 // Keeps the own messages of a caption table just read from a language file
 // (its entries from Premiere on); a message the file lacks or leaves blank
 // keeps its French text.

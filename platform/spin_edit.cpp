@@ -2,6 +2,7 @@
 
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QMouseEvent>
 
 namespace qb {
 
@@ -76,5 +77,32 @@ void SpinEditReel::stepBy(int steps) {
 }
 
 QAbstractSpinBox::StepEnabled SpinEditReel::stepEnabled() const { return StepUpEnabled | StepDownEnabled; }
+
+int16_t SpinEditReel::MasqueModificateurs(Qt::KeyboardModifiers modifiers) {
+    return int16_t((modifiers & Qt::ShiftModifier ? 1 : 0) | (modifiers & Qt::ControlModifier ? 2 : 0) |
+                   (modifiers & Qt::AltModifier ? 4 : 0));
+}
+
+// The owner hears of the key before the field steps on an arrow key, so that
+// the modifier it holds chooses the step.
+void SpinEditReel::keyPressEvent(QKeyEvent* event) {
+    if (KeyDown_) KeyDown_(event->key(), MasqueModificateurs(event->modifiers()));
+    QDoubleSpinBox::keyPressEvent(event);
+}
+
+void SpinEditReel::keyReleaseEvent(QKeyEvent* event) {
+    QDoubleSpinBox::keyReleaseEvent(event);
+    if (KeyUp_) KeyUp_(event->key(), MasqueModificateurs(event->modifiers()));
+}
+
+void SpinEditReel::mousePressEvent(QMouseEvent* event) {
+    if (MouseDown_) MouseDown_();
+    QDoubleSpinBox::mousePressEvent(event);
+}
+
+void SpinEditReel::mouseReleaseEvent(QMouseEvent* event) {
+    QDoubleSpinBox::mouseReleaseEvent(event);
+    if (MouseUp_) MouseUp_();
+}
 
 } // namespace qb

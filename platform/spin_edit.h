@@ -60,9 +60,22 @@ public:
     std::function<void()> Change_;
     // The arrow pressed, 0 up and 1 down; the owner steps the value.
     std::function<void(int)> SpinDemande_;
+    // A key pressed or released in the field: key code and modifier mask (1 Shift, 2 Ctrl, 4 Alt).
+    std::function<void(int, int16_t)> KeyDown_;
+    std::function<void(int, int16_t)> KeyUp_;
+    // A mouse button pressed or released over the field (its arrows included).
+    std::function<void()> MouseDown_;
+    std::function<void()> MouseUp_;
+
+    // The modifier mask of the events above.
+    static int16_t MasqueModificateurs(Qt::KeyboardModifiers modifiers);
 
 protected:
     StepEnabled stepEnabled() const override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void keyReleaseEvent(QKeyEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
 };
 
 } // namespace qb

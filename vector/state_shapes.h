@@ -33,6 +33,21 @@ inline vb::Bool16 AlignementOuvert = vb::False;
 // freed at exit. The attributes pane's preview and the PDF writers read them too.
 inline PathHandle PathFleche, PathChevron, PathFlecheEncoche, PathTriangle, PathCercle, PathCarre, PathLosange,
     PathBarre, PathBarreOblique;
+// The position panel's settings, kept across its openings: which sections are
+// open, and its Lock and keep-proportions boxes.
+inline vb::Bool16 SectionPositionLTWH = vb::True;
+inline vb::Bool16 SectionDimensionsLTWH = vb::True;
+inline vb::Bool16 SectionRotationLTWH = vb::True;
+inline vb::Bool16 SectionPointFixeLTWH = vb::True;
+inline vb::Bool16 VerrouLTWH = vb::True;
+inline vb::Bool16 ProportionLTWH = vb::True;
+// The fixed point of the selection frame in document pixels (the point named
+// by AncrageHorizontal and AncrageVertical); the panel's rotation turns about it.
+inline float PointAncrageX = 0, PointAncrageY = 0;
+// The panel is applying a change to the selection: the redraw leaves out the handles.
+inline vb::Bool16 ModificationLTWH = vb::False;
+// The mouse is down on the panel's rotation field: the redraw marks the anchor.
+inline vb::Bool16 RotationLTWHActive = vb::False;
 
 } // namespace mod_Declaration
 

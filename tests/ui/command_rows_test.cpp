@@ -24,6 +24,7 @@
 #include "support/numbered_captions.h"
 #include "support/temp_home.h"
 #include "ui/display_commands.h"
+#include "ui/frm_LTWH.h"
 #include "ui/frm_SVG.h"
 #include "ui/state_dialogs.h"
 #include "ui/state_ribbon.h"
@@ -34,6 +35,8 @@
 
 #include <QDir>
 #include <QMainWindow>
+#include "ui/frm_LTWH.h"
+
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -332,15 +335,11 @@ TEST_F(CommandRowsTest, PositionPanelOpensWithASnapshotAndCloses) {
     const int32_t etats = DernierEtat;
     Run(ids::PositionPanel);
     EXPECT_EQ(LTWHOuvert, vb::True);
-#ifndef QB_RELEASE
-    ASSERT_FALSE(journal.empty());
-    EXPECT_EQ(journal.front(), "AfficherEnfant");
-#endif
+    EXPECT_NE(frm_LTWH::Instance(), nullptr);
     EXPECT_EQ(DernierEtat, etats + 1) << "opening with a current object takes a snapshot";
-    journal.clear();
     Run(ids::PositionPanel);
     EXPECT_EQ(LTWHOuvert, vb::False);
-    EXPECT_EQ(journal, Visible({"Decharger"}));
+    EXPECT_EQ(frm_LTWH::Instance(), nullptr);
     EXPECT_EQ(DernierEtat, etats + 1) << "closing takes none";
     LTWHOuvert = vb::False;
 }
