@@ -168,6 +168,17 @@ void ActuColorSelectionVisible() {
 void ActiverCommande(int32_t id, bool actif) { SiFenetre(Services().ActiverCommande, id, actif); }
 void ActiverTimerProgression(bool actif) { SiFenetre(Services().ActiverTimerProgression, actif); }
 void DemarrerTimerSaveDataImage() { SiFenetre(Services().DemarrerTimerSaveDataImage); }
+void EcrireBoiteCouleur(const QString& curseur, int32_t valeur) {
+    SiFenetre(Services().EcrireBoiteCouleur, curseur, valeur);
+}
+void PlacerCurseurCouleur(const QString& curseur, int32_t valeur) {
+    SiFenetre(Services().PlacerCurseurCouleur, curseur, valeur);
+}
+void AfficherInfoFiltreMask() { SiFenetre(Services().AfficherInfoFiltreMask); }
+std::optional<MesureCurseur> MesurerCurseurCouleur(const QString&) {
+    QB_NOT_BUILT(); // the tone value strips' sliders: range and width
+    return std::nullopt;
+}
 void ActiverSliderConvertTo(bool actif) { SiFenetre(Services().ActiverSliderConvertTo, actif); }
 void cmdPicker_Click() { SiConstruit(Services().cmdPicker_Click, "frm_SVG::cmdPicker_Click"); }
 void ModifierTexteCommande(int32_t barre, int32_t id, const QString& texte) {

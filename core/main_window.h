@@ -18,6 +18,7 @@
 #include <QStringList>
 #include <cstdint>
 #include <functional>
+#include <optional>
 
 class QProgressBar;
 class QWidget;
@@ -153,6 +154,11 @@ struct ServicesFenetre {
     // A colour slider of the tool options (named by its suffix: "Contraste",
     // "DeltaL" ...) back at 0 with its box showing "0".
     std::function<void(const QString& curseur)> MettreCurseurAZero;
+    // The same sliders' boxes show a value; the sliders take one.
+    std::function<void(const QString& curseur, int32_t valeur)> EcrireBoiteCouleur;
+    std::function<void(const QString& curseur, int32_t valeur)> PlacerCurseurCouleur;
+    // The one-time hint on filter masks.
+    Action AfficherInfoFiltreMask;
     Action ActuColorSelectionVisible;
     Action cmdPicker_Click;
     // The hue and colour strips (and with true the colour pane) show the
@@ -328,6 +334,16 @@ void ActiverCommande(int32_t id, bool actif);
 void ActiverTimerProgression(bool actif);
 void DemarrerTimerSaveDataImage();
 void ActiverSliderConvertTo(bool actif);
+void EcrireBoiteCouleur(const QString& curseur, int32_t valeur);
+void PlacerCurseurCouleur(const QString& curseur, int32_t valeur);
+void AfficherInfoFiltreMask();
+// The range and width (pixels) of a colour slider of the tool options, which
+// the canvas drags of the filters scale their displacement by; none while
+// the tone value strips are not built.
+struct MesureCurseur {
+    double maximum, minimum, largeur;
+};
+std::optional<MesureCurseur> MesurerCurseurCouleur(const QString& curseur);
 
 } // namespace main_window
 

@@ -6,6 +6,7 @@
 
 #include <QColor>
 #include <QImage>
+#include <QPointF>
 
 #include <cstdint>
 #include <optional>
@@ -137,6 +138,28 @@ void DeplacerPipette();
 // The centre marker dragged: its hit region follows the pointer's move over
 // the zoom, its centre becomes the pointer in document coordinates, drawn.
 void DeplacerMarqueurCentre();
+
+// The colour filters tuned by a drag on the picture (filter sub-mode): the
+// press (Shift: its modifier mask) starts the reduced-copy preview and puts
+// the dragged group's values back at 0; each move with no modifier, or with
+// Ctrl alone, sets the values from the pointer's displacement from the press
+// point and previews them unless a pass is running; the release moves the
+// sliders to the values and starts the full pass (nothing more after a
+// probe drag, or for a filter without a canvas drag).
+void DebuterReglageFiltre(int16_t Shift);
+void ReglerFiltreSouris();
+void ReglerFiltreSourisCtrl();
+void TerminerReglageFiltre();
+// A displacement d scaled by a slider: half its width reaches its maximum,
+// held in its range (whole numbers, halves to even).
+int32_t EchelleCurseur(double d, double maximum, double minimum, double largeur);
+// The triad's values for a displacement (right, up): twice its projections
+// on green (up), red (lower left) and blue (lower right), at most limite
+// and, with borneBasse, at least 0.
+struct Triade {
+    int32_t rouge, vert, bleu;
+};
+Triade CalculerTriade(QPointF deplacement, int32_t limite, bool borneBasse);
 
 // The passes of the worker's job table (each reads the parameters of
 // filters/state_filters.h, shows its preview and lowers its busy flag):

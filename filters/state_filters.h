@@ -8,6 +8,8 @@
 #include "platform/vb_numbers.h"
 
 #include <QImage>
+#include <QPoint>
+#include <QPointF>
 
 #include <array>
 #include <atomic>
@@ -104,6 +106,19 @@ inline std::atomic<bool> SauterApercu{false};
 inline vb::Bool16 MasquerGizmo = vb::False;
 inline int32_t DeltaLPrecedent = 0, DeltaAPrecedent = 0, DeltaBPrecedent = 0;
 inline vb::Bool16 SondeLue = vb::False;
+// The canvas drags of the colour filters that have a Ctrl variant (CIELAB
+// balance, colour and gamma, colour and saturation): where the pointer was
+// when each mode was last left, and which mode must first bring the pointer
+// back (the one not active). The positions are those of the drag's pointer
+// (canvas pixels plus DecalagePointeurFiltre): the system pointer cannot be
+// moved on every window system, so a mode switch shifts the pointer the
+// drag reads instead. Kept between gestures; each press overwrites them.
+struct EtatGesteFiltre {
+    QPoint PositionNormale, PositionCtrl;
+    bool BasculerVersNormal = false, BasculerVersCtrl = false;
+};
+inline EtatGesteFiltre GesteLab, GesteGamma, GesteSaturation;
+inline QPointF DecalagePointeurFiltre;
 // The box blur's scratch array, kept from one pass to the next of an edit
 // (a fresh one of the working picture's size would cost its page faults at
 // every pass); released with the edit's reduced copies.

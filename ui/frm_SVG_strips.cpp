@@ -309,6 +309,18 @@ void MettreAZero(frm_SVG& fenetre, qb::Slider* curseur) {
             if (BandeNumerique* b = fenetre.*kMembres[i]) b->txt->setText(QStringLiteral("0"));
 }
 
+void EcrireBoite(frm_SVG& fenetre, const QString& suffixe, int32_t valeur) {
+    for (size_t i = 0; i < std::size(kBandes); ++i)
+        if (suffixe == QLatin1String(kBandes[i].suffixe))
+            if (BandeNumerique* b = fenetre.*kMembres[i]) b->txt->setText(QString::number(valeur));
+}
+
+void PlacerCurseur(frm_SVG& fenetre, const QString& suffixe, int32_t valeur) {
+    for (const BandeNumerique::Definition& d : kBandes)
+        if (suffixe == QLatin1String(d.suffixe))
+            if (qb::Slider* curseur = fenetre.*d.curseur) curseur->SetPosition(valeur);
+}
+
 } // namespace numeric_strip
 
 void frm_SVG::CreerBandes() {

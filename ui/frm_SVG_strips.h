@@ -93,6 +93,10 @@ int32_t NombreEnTete(const QString& texte);
 
 // Sets a colour slider to 0 and its strip's box to "0".
 void MettreAZero(frm_SVG& fenetre, qb::Slider* curseur);
+// The box, or the slider, of the strip of that suffix ("Green", "DeltaL"...)
+// shows a value; an unknown suffix touches nothing.
+void EcrireBoite(frm_SVG& fenetre, const QString& suffixe, int32_t valeur);
+void PlacerCurseur(frm_SVG& fenetre, const QString& suffixe, int32_t valeur);
 
 } // namespace numeric_strip
 

@@ -276,6 +276,13 @@ void frm_SVG::ConnecterServicesFenetre() {
         for (const BandeNumerique::Definition& d : numeric_strip::Definitions())
             if (curseur == QLatin1String(d.suffixe)) numeric_strip::MettreAZero(*this, this->*d.curseur);
     };
+    s.EcrireBoiteCouleur = [this](const QString& curseur, int32_t valeur) {
+        numeric_strip::EcrireBoite(*this, curseur, valeur);
+    };
+    s.PlacerCurseurCouleur = [this](const QString& curseur, int32_t valeur) {
+        numeric_strip::PlacerCurseur(*this, curseur, valeur);
+    };
+    s.AfficherInfoFiltreMask = [this] { AfficherInfoFiltreMask(); };
     s.ActiverCommande = [this](int32_t id, bool actif) {
         if (qb::CommandBarControl* control = CommandBars->FindControl(id)) control->SetEnabled(actif);
     };
@@ -349,6 +356,8 @@ void frm_SVG::DeconnecterServicesFenetre() {
     s.ReglerInterligne = nullptr;
     s.ActuCouleurs = nullptr;
     s.MettreCurseurAZero = nullptr;
+    s.EcrireBoiteCouleur = s.PlacerCurseurCouleur = nullptr;
+    s.AfficherInfoFiltreMask = nullptr;
     s.ActuColorSelectionVisible = nullptr;
     s.AfficherModeCouleurBordure = nullptr;
 }

@@ -46,6 +46,7 @@
 #include "filters/seamcarving/mod_SeamCarving.h"
 #include "filters/seamcarving/mod_SeamCarvingSub.h"
 #include "filters/mask/mod_Mask.h"
+#include "filters/mod_Filtre.h"
 #include "i18n/mod_Caption.h"
 #include "platform/dialogs.h"
 #include "text/mod_Texte.h"
@@ -506,7 +507,7 @@ void frm_SVG::MoveRegion(float& X, float& Y, int16_t Shift) {
 
 // Picture mode: the stroke recording of the raster brush and the mask
 // gradient are here; the other sub-modes drag with picture editing.
-void frm_SVG::MoveRegionRetouche(float& X, float& Y, int16_t) {
+void frm_SVG::MoveRegionRetouche(float& X, float& Y, int16_t Shift) {
     switch (D::SousModeOutil) {
     case RetoucheSelection:
         if (!Vrai(D::RetoucheActive)) return;
@@ -539,10 +540,25 @@ void frm_SVG::MoveRegionRetouche(float& X, float& Y, int16_t) {
             gradient_handles::IsInFillMaskRegionMove(X, Y);
             return;
         }
-        QB_NOT_BUILT();
+        if (D::SousModeOutil != RetoucheFiltre) {
+            QB_NOT_BUILT();
+            return;
+        }
+        if (Vrai(D::ReglageFiltreEnCours))
+            mod_Filtre::DeplacerPipette();
+        else if (Shift == 0)
+            mod_Filtre::ReglerFiltreSouris();
+        else if (Shift == pointer_input::MasqueCtrl)
+            mod_Filtre::ReglerFiltreSourisCtrl();
         return;
     case RetoucheBiseau:
     case RetouchePinceauSimple: return;
+    case RetoucheFusion:
+        if (Vrai(D::DeplacementFusionEnCours))
+            mod_Filtre::DeplacerMarqueurCentre();
+        else
+            QB_NOT_BUILT();
+        return;
     default:
         if (D::SousModeOutil <= RetoucheMasqueFusion) QB_NOT_BUILT();
         return;
@@ -1314,7 +1330,7 @@ frm_SVG::FinMode frm_SVG::FinRetouche(int16_t Button, int16_t Shift, float X, fl
         } else if (D::SousModeOutil == RetoucheFiltre) {
             picSave->hide();
             D::ReglageFiltreEnCours = vb::False;
-            QB_NOT_BUILT(); // mod_Filtre::TerminerReglageFiltre
+            mod_Filtre::TerminerReglageFiltre();
         }
         break;
     case RetouchePinceauSimple:
@@ -1476,7 +1492,7 @@ bool frm_SVG::AppuiRetouche(int16_t Shift, float X, float Y) {
             mod_Tracer::RedessinerImageClip();
             mod_DetourageSelection::RafraichirCalque();
         } else {
-            QB_NOT_BUILT(); // mod_Filtre::DebuterReglageFiltre
+            mod_Filtre::DebuterReglageFiltre(Shift);
         }
         return true;
     case RetouchePinceauSimple:

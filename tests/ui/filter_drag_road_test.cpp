@@ -1,0 +1,93 @@
+// The road of a colour filter tuned on the picture in the started window: a
+// picture dropped, the filter sub-mode and black and white chosen, the
+// button pressed on the picture and dragged up: the reduced copy previewed
+// with the gizmo; released: the sliders take the values, one full pass and
+// one undo state.
+#include "canvas/input/pointer_input.h"
+#include "canvas/state_view.h"
+#include "core/state_startup.h"
+#include "document/state_editing.h"
+#include "document/state_retouche.h"
+#include "document/state_undo.h"
+#include "filters/mod_Filtre.h"
+#include "filters/state_filters.h"
+#include "platform/slider.h"
+#include "support/picture_fixtures.h"
+#include "support/window_fixture.h"
+#include "ui/frm_Accueil.h"
+#include "ui/frm_SVG_strips.h"
+#include "ui/state_dialogs.h"
+#include "ui/state_shell.h"
+#include "ui/tool_switch.h"
+
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTabBar>
+#include <QTest>
+#include <gtest/gtest.h>
+
+namespace {
+
+namespace D = mod_Declaration;
+
+class FilterDragRoadTest : public StartedWindowTest {
+protected:
+    void SetUp() override {
+        StartedWindowTest::SetUp();
+        window->resize(1600, 1000);
+        QCoreApplication::processEvents();
+        frm_Accueil accueil(window);
+        QTest::mouseClick(accueil.cmdEscape, Qt::LeftButton);
+    }
+};
+
+TEST_F(FilterDragRoadTest, BlackAndWhiteTunedByADragOnThePicture) {
+    const QString fichier = home.root() + "/photo.png";
+    ASSERT_TRUE(qbtest::MotifCouleurs(120, 80).save(fichier));
+    window->picDraw_OLEDragDrop(QStringList{fichier});
+    ASSERT_GT(D::ObjetCourant, 0);
+    auto* onglets = window->findChild<QTabBar*>(QStringLiteral("ribbonTabs"));
+    ASSERT_NE(onglets, nullptr);
+    QTest::mouseClick(onglets, Qt::LeftButton, {}, onglets->tabRect(tool_switch::OngletRetouche).center());
+    QCoreApplication::processEvents();
+    Commande(3903);
+    Commande(40065);
+    ASSERT_EQ(D::FamilleFiltre, 7);
+    ASSERT_EQ(D::FiltreEffet, 6);
+    ASSERT_FALSE(D::curImage.isNull());
+    ASSERT_FALSE(D::sImage.isNull());
+    ASSERT_TRUE(WaitFor([&] { return !D::ActionEnCours && !window->TimerFiltre.isActive(); }));
+    // The table the pass reads, which the filter tables' loading (its
+    // progress display not built) would give.
+    mod_Filtre::DefinirDonneesGamma();
+    const float echelle = D::EchelleEcran;
+    D::EchelleEcran = 1; // 96 dots per inch
+    const QImage intacte = D::curImage.copy();
+    const QImage reduite = D::sImage.copy();
+    const int32_t etats = D::DernierEtatImage;
+
+    const float x = D::DecalageX + 60 * D::Zoom, y = D::DecalageY + 40 * D::Zoom;
+    window->picDraw_MouseDown(pointer_input::BoutonGauche, 0, x, y);
+    EXPECT_EQ(D::ApercuRapide, vb::True);
+    window->picDraw_MouseMove(pointer_input::BoutonGauche, 0, x, y - 150);
+    ASSERT_TRUE(WaitFor([] { return !D::ActionEnCours; }));
+    EXPECT_EQ(D::CorrectionVert.load(), 20);
+    EXPECT_EQ(D::CorrectionRouge.load(), 0);
+    EXPECT_EQ(window->cnrGreenTB->txt->text(), QStringLiteral("20"));
+    EXPECT_EQ(mod_Filtre::GizmoFiltre(), 4) << "the triad and gamma gizmo while the button is held";
+    EXPECT_EQ(D::MasquerGizmo, vb::False);
+    EXPECT_NE(D::sImage, reduite) << "the reduced copy previewed";
+    EXPECT_EQ(D::curImage, intacte);
+
+    window->picDraw_MouseUp(pointer_input::BoutonGauche, 0, x, y - 150);
+    ASSERT_TRUE(WaitFor([&] { return !D::ActionEnCours && !window->TimerFiltre.isActive(); }));
+    ASSERT_TRUE(WaitFor([&] { return !window->TimerSaveDataImage.isActive(); }));
+    EXPECT_EQ(D::ApercuRapide, vb::False);
+    EXPECT_EQ(window->SliderGreen->Position(), 20);
+    EXPECT_NE(D::curImage, intacte) << "the full pass on the working picture";
+    EXPECT_EQ(D::DernierEtatImage, etats + 1) << "one picture undo state";
+    EXPECT_EQ(D::MasquerGizmo, vb::False);
+    D::EchelleEcran = echelle;
+}
+
+} // namespace
