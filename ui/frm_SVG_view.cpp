@@ -360,6 +360,9 @@ void frm_SVG::DeconnecterServicesFenetre() {
     s.AfficherInfoFiltreMask = nullptr;
     s.ActuColorSelectionVisible = nullptr;
     s.AfficherModeCouleurBordure = nullptr;
+    s.SetPicDrag = s.UnSetPicDrag = s.SetDragSelection = s.ReCalculAllCadres = nullptr;
+    s.DessinerBarreClairFonce = nullptr;
+    s.TesterMarqueurs = nullptr;
 }
 
 // What the view modules ask of the canvas and of this window.
