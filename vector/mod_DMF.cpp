@@ -9,6 +9,7 @@
 #include "platform/gdip_path.h"
 #include "vector/state_shapes.h"
 
+#include <array>
 #include <QTransform>
 #include <cmath>
 #include <memory>
@@ -75,6 +76,25 @@ const PathHandle& Gabarit(Forme f) {
     case Forme::BarreOblique: break;
     }
     return D::PathBarreOblique;
+}
+
+// A template as a Qt path, converted once per template and thread (a page of
+// arrows draws the same nine shapes thousands of times per redraw). The
+// templates never change once made, so a template made again at the same
+// address converts to the same path.
+const QPainterPath& CheminGabarit(Forme f) {
+    struct Conversion {
+        const qb::GdipPath* source = nullptr;
+        QPainterPath chemin;
+    };
+    thread_local std::array<Conversion, 9> conversions;
+    const PathHandle& gabarit = Gabarit(f);
+    Conversion& c = conversions[static_cast<size_t>(f)];
+    if (c.source != gabarit.get()) {
+        c.source = gabarit.get();
+        c.chemin = gabarit ? gabarit->toQPainterPath() : QPainterPath();
+    }
+    return c.chemin;
 }
 
 // The steps of one kind at one position: mirror x, then shift x by
@@ -166,7 +186,7 @@ void Dessiner(CanvasGraphics& g, const QTransform& placement, int32_t genre, Pos
     if (k && gabarit && *gabarit) {
         const Etapes& e = position == Position::Fin ? k->fin : position == Position::Debut ? k->debut : k->milieu;
         const float supplement = position == Position::Milieu ? 0 : DecalageSupplementaire(taille);
-        const QPainterPath chemin = (*gabarit)->toQPainterPath();
+        const QPainterPath& chemin = CheminGabarit(k->forme);
         QPen trait = stylo;
         trait.setWidthF(largeur);
         const QBrush brosse(QColor::fromRgba(static_cast<uint32_t>(couleur)));
