@@ -7,6 +7,7 @@
 #ifndef UI_FRM_BRUSH_H
 #define UI_FRM_BRUSH_H
 
+#include <QString>
 #include <QWidget>
 
 #include <cstdint>
@@ -31,6 +32,10 @@ public:
     static void ResetDynamicPinceau();
     static void ReplierGroupe(int32_t groupe);
     static void OuvrirDossierMask();
+    // The mask library view: the item selected in it (empty: none), and its
+    // refresh after a picture was saved into the library.
+    static QString ElementMaskSelectionne();
+    static void RafraichirMask();
 
     explicit frm_Brush(QWidget* parent = nullptr);
     ~frm_Brush() override;

@@ -13,3 +13,10 @@ void frm_Brush::ReplierGroupe(int32_t groupe) {
 }
 
 void frm_Brush::OuvrirDossierMask() { QB_NOT_BUILT_NAMED("frm_Brush::OuvrirDossierMask"); }
+
+QString frm_Brush::ElementMaskSelectionne() {
+    QB_NOT_BUILT_NAMED("frm_Brush::ucMaskView.SelectedItem");
+    return QString();
+}
+
+void frm_Brush::RafraichirMask() { QB_NOT_BUILT_NAMED("frm_Brush::RafraichirMask"); }

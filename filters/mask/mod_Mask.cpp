@@ -22,6 +22,7 @@
 #include "i18n/captions_propres.h"
 #include "platform/dialogs.h"
 #include "platform/not_built.h"
+#include "ui/frm_Brush.h"
 
 #include <QString>
 #include <QTransform>
@@ -77,13 +78,6 @@ void RendreMasqueEditable() {
     D::curImage = D::MaskImage.copy();
     mod_PreparationFinir::SauverImageCourante();
     FinirEdition();
-}
-
-// The item selected in the mask library view of the brush pane, which its
-// pane builds.
-QString ElementBibliotheque() {
-    QB_NOT_BUILT_NAMED("frm_Brush::ucMaskView.SelectedItem");
-    return QString();
 }
 
 void LibererVuesCanaux() {
@@ -187,7 +181,7 @@ void CopierMasqueDansImage() {
 void ChargerImageMasque(bool garderMatrice) {
     if (!D::DemarrageTermine) return;
     if (D::FichierMasque.isEmpty()) {
-        const QString element = ElementBibliotheque();
+        const QString element = frm_Brush::ElementMaskSelectionne();
         if (!element.isEmpty()) D::FichierMasque = DossierBibliotheque() + element;
     }
     if (D::FichierMasque.isEmpty()) return;

@@ -12,7 +12,7 @@
 #include "i18n/mod_Caption.h"
 #include "platform/dialogs.h"
 #include "platform/image_io.h"
-#include "platform/not_built.h"
+#include "ui/frm_Brush.h"
 #include "tarnwick/tarnwick.h"
 
 #include <QFileInfo>
@@ -53,9 +53,6 @@ bool Ecrire(const QImage& image, const NomEnregistrement& nom) {
     QImageWriter writer(nom.chemin, nom.format);
     return writer.write(image);
 }
-
-// The mask library view of the brush pane, which its pane builds.
-void RafraichirBibliotheque() { QB_NOT_BUILT_NAMED("frm_Brush::RafraichirMask"); }
 
 } // namespace
 
@@ -110,7 +107,7 @@ void EnregistrerMasque() {
         return;
     }
     main_window::ShowRectangleSave();
-    RafraichirBibliotheque();
+    frm_Brush::RafraichirMask();
 }
 
 } // namespace mod_Mask
