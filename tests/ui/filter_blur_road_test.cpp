@@ -12,7 +12,7 @@
 #include "platform/command_bars.h"
 #include "platform/slider.h"
 #include "support/picture_fixtures.h"
-#include "support/window_fixture.h"
+#include "support/filter_road.h"
 #include "tarnwick/tarnwick.h"
 #include "ui/frm_Accueil.h"
 #include "ui/frm_Controles.h"
@@ -31,21 +31,8 @@ namespace {
 
 namespace D = mod_Declaration;
 
-class FilterBlurRoadTest : public StartedWindowTest {
+class FilterBlurRoadTest : public FilterRoadTest {
 protected:
-    void SetUp() override {
-        StartedWindowTest::SetUp();
-        window->resize(1600, 1000);
-        QCoreApplication::processEvents();
-        frm_Accueil accueil(window);
-        QTest::mouseClick(accueil.cmdEscape, Qt::LeftButton);
-    }
-    static std::vector<uint8_t> Octets(const QImage& image) {
-        std::vector<uint8_t> p;
-        for (int y = 0; y < image.height(); ++y)
-            p.insert(p.end(), image.constScanLine(y), image.constScanLine(y) + image.width() * 4);
-        return p;
-    }
     static std::vector<uint8_t> Flou(const QImage& image, int32_t rayon) {
         std::vector<uint8_t> p = Octets(image), travail(p.size());
         FA_Flou(p.data(), travail.data(), nullptr, image.width(), image.height(), rayon, 0, 0);
@@ -54,15 +41,7 @@ protected:
 };
 
 TEST_F(FilterBlurRoadTest, BlurPreviewedAppliedUndoneThenASecondPreviewCancelled) {
-    const QString fichier = home.root() + "/photo.png";
-    ASSERT_TRUE(qbtest::MotifCouleurs(120, 80).save(fichier));
-    window->picDraw_OLEDragDrop(QStringList{fichier});
-    ASSERT_GT(D::ObjetCourant, 0);
-    auto* onglets = window->findChild<QTabBar*>(QStringLiteral("ribbonTabs"));
-    ASSERT_NE(onglets, nullptr);
-    QTest::mouseClick(onglets, Qt::LeftButton, {}, onglets->tabRect(tool_switch::OngletRetouche).center());
-    QCoreApplication::processEvents();
-    Commande(3903);
+    ASSERT_NO_FATAL_FAILURE(OuvrirEnFiltre(qbtest::MotifCouleurs(120, 80), "photo.png"));
     Commande(40043);
     ASSERT_EQ(D::FamilleFiltre, 1);
     ASSERT_EQ(D::FiltreFlou, 3);

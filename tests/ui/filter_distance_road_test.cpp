@@ -11,7 +11,7 @@
 #include "ui/state_shell.h"
 #include "platform/command_bars.h"
 #include "support/canvas_gestures.h"
-#include "support/window_fixture.h"
+#include "support/filter_road.h"
 #include "tarnwick/tarnwick.h"
 #include "ui/frm_Accueil.h"
 #include "ui/tool_switch.h"
@@ -26,21 +26,8 @@ namespace {
 
 namespace D = mod_Declaration;
 
-class FilterDistanceRoadTest : public StartedWindowTest {
+class FilterDistanceRoadTest : public FilterRoadTest {
 protected:
-    void SetUp() override {
-        StartedWindowTest::SetUp();
-        window->resize(1600, 1000);
-        QCoreApplication::processEvents();
-        frm_Accueil accueil(window);
-        QTest::mouseClick(accueil.cmdEscape, Qt::LeftButton);
-    }
-    static std::vector<uint8_t> Octets(const QImage& image) {
-        std::vector<uint8_t> p;
-        for (int y = 0; y < image.height(); ++y)
-            p.insert(p.end(), image.constScanLine(y), image.constScanLine(y) + image.width() * 4);
-        return p;
-    }
     void Touche(Qt::Key touche) {
         QTest::keyClick(window->picDraw, touche, Qt::ControlModifier);
         QCoreApplication::processEvents();
@@ -58,16 +45,8 @@ QImage Disque() {
 }
 
 TEST_F(FilterDistanceRoadTest, DistanceAppliedUndoneAndRedone) {
-    const QString fichier = home.root() + "/disque.png";
-    ASSERT_TRUE(Disque().save(fichier));
-    window->picDraw_OLEDragDrop(QStringList{fichier});
+    ASSERT_NO_FATAL_FAILURE(OuvrirEnFiltre(Disque(), "disque.png"));
     const int k = D::ObjetCourant;
-    ASSERT_GT(k, 0);
-    auto* onglets = window->findChild<QTabBar*>(QStringLiteral("ribbonTabs"));
-    ASSERT_NE(onglets, nullptr);
-    QTest::mouseClick(onglets, Qt::LeftButton, {}, onglets->tabRect(tool_switch::OngletRetouche).center());
-    QCoreApplication::processEvents();
-    Commande(3903);
     Commande(40055);
     ASSERT_EQ(D::FamilleFiltre, 6);
     ASSERT_EQ(D::FiltreMorphologie, 5);

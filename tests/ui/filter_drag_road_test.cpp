@@ -13,7 +13,7 @@
 #include "filters/state_filters.h"
 #include "platform/slider.h"
 #include "support/picture_fixtures.h"
-#include "support/window_fixture.h"
+#include "support/filter_road.h"
 #include "ui/frm_Accueil.h"
 #include "ui/frm_SVG_strips.h"
 #include "ui/state_dialogs.h"
@@ -30,27 +30,10 @@ namespace {
 
 namespace D = mod_Declaration;
 
-class FilterDragRoadTest : public StartedWindowTest {
-protected:
-    void SetUp() override {
-        StartedWindowTest::SetUp();
-        window->resize(1600, 1000);
-        QCoreApplication::processEvents();
-        frm_Accueil accueil(window);
-        QTest::mouseClick(accueil.cmdEscape, Qt::LeftButton);
-    }
-};
+using FilterDragRoadTest = FilterRoadTest;
 
 TEST_F(FilterDragRoadTest, BlackAndWhiteTunedByADragOnThePicture) {
-    const QString fichier = home.root() + "/photo.png";
-    ASSERT_TRUE(qbtest::MotifCouleurs(120, 80).save(fichier));
-    window->picDraw_OLEDragDrop(QStringList{fichier});
-    ASSERT_GT(D::ObjetCourant, 0);
-    auto* onglets = window->findChild<QTabBar*>(QStringLiteral("ribbonTabs"));
-    ASSERT_NE(onglets, nullptr);
-    QTest::mouseClick(onglets, Qt::LeftButton, {}, onglets->tabRect(tool_switch::OngletRetouche).center());
-    QCoreApplication::processEvents();
-    Commande(3903);
+    ASSERT_NO_FATAL_FAILURE(OuvrirEnFiltre(qbtest::MotifCouleurs(120, 80), "photo.png"));
     Commande(40065);
     ASSERT_EQ(D::FamilleFiltre, 7);
     ASSERT_EQ(D::FiltreEffet, 6);

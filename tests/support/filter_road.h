@@ -1,0 +1,51 @@
+// The started window with its welcome window dismissed, for the road tests of
+// picture filters: a photo dropped on the page and opened in the filter
+// sub-mode of picture editing, and the pixels of a picture to compare.
+#ifndef TESTS_SUPPORT_FILTER_ROAD_H
+#define TESTS_SUPPORT_FILTER_ROAD_H
+
+#include "core/state_resources.h"
+#include "support/window_fixture.h"
+#include "ui/frm_Accueil.h"
+#include "ui/tool_switch.h"
+
+#include <QImage>
+#include <QPushButton>
+#include <QTabBar>
+#include <QTest>
+
+#include <cstdint>
+#include <vector>
+
+class FilterRoadTest : public StartedWindowTest {
+protected:
+    void SetUp() override {
+        StartedWindowTest::SetUp();
+        window->resize(1600, 1000);
+        QCoreApplication::processEvents();
+        frm_Accueil accueil(window);
+        QTest::mouseClick(accueil.cmdEscape, Qt::LeftButton);
+    }
+    // Saves `photo` as `nom` in the test's home, drops it on the page, opens
+    // the picture-editing tab and its filter sub-mode (3903).
+    void OuvrirEnFiltre(const QImage& photo, const QString& nom) {
+        const QString fichier = home.root() + "/" + nom;
+        ASSERT_TRUE(photo.save(fichier));
+        window->picDraw_OLEDragDrop(QStringList{fichier});
+        ASSERT_GT(mod_Declaration::ObjetCourant, 0);
+        auto* onglets = window->findChild<QTabBar*>(QStringLiteral("ribbonTabs"));
+        ASSERT_NE(onglets, nullptr);
+        QTest::mouseClick(onglets, Qt::LeftButton, {}, onglets->tabRect(tool_switch::OngletRetouche).center());
+        QCoreApplication::processEvents();
+        Commande(3903);
+    }
+    // The picture's bytes row by row (B, G, R, A), without the row padding.
+    static std::vector<uint8_t> Octets(const QImage& image) {
+        std::vector<uint8_t> p;
+        for (int y = 0; y < image.height(); ++y)
+            p.insert(p.end(), image.constScanLine(y), image.constScanLine(y) + image.width() * 4);
+        return p;
+    }
+};
+
+#endif
