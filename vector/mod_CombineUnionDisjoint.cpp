@@ -281,7 +281,10 @@ bool CombinerSelection() {
     busy_cursor::CurseurAttente();
     const int32_t n = Borne();
     const int32_t total = CompterNoeudsSelection(n);
-    if (total == 0) return false;
+    if (total == 0) {
+        busy_cursor::CurseurFleche();
+        return false;
+    }
     bool sansRemplissage = false;
     vb::Bool16 ferme = vb::True;
     int32_t textes = 0;
@@ -310,11 +313,12 @@ void CopierAttributsMorceau(int32_t piece, const ObjetDessin& source) {
 
 void SeparerChemins(bool ParFigure) {
     busy_cursor::CurseurAttente();
-    D::ObjetCourantSauve = D::ObjetCourant;
+    // Kept in a local as well: other passes reuse the shared copy.
+    const int32_t courant = D::ObjetCourantSauve = D::ObjetCourant;
     const int32_t n = Borne();
     std::vector<bool> sources(size_t(n) + 1, false);
     for (int32_t i = 1; i <= n; ++i) {
-        if (!Separable(i, D::ObjetCourantSauve)) continue;
+        if (!Separable(i, courant)) continue;
         sources[size_t(i)] = true;
         Decouper(i, ParFigure);
     }
@@ -329,7 +333,7 @@ void SeparerChemins(bool ParFigure) {
         SupprimerSources(sources);
         D::ObjetCourant = Borne();
     } else {
-        D::ObjetCourant = D::ObjetCourantSauve;
+        D::ObjetCourant = courant;
     }
     D::MultiSelection = vb::False;
     mod_CreerPathRegionBorder::CreerRegion();

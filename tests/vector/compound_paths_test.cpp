@@ -365,6 +365,7 @@ TEST_F(CompoundPathsTest, TheNearestEndsMeetAndTheirCaseSaysWhatIsReversed) {
         {"d1 = d3: case 1", {{5, 5}, {5, 50}}, {10, 0}, {0, 45}},
         {"touching: a zero move", {{10, 0}, {10, 30}}, {0, 0}, {10, 30}},
         {"far apart: B moves whole", {{1000, 1000}, {1000, 1030}}, {0, 0}, {10, 30}},
+        {"ends that meet: still open", {{10, 0}, {0, 0}}, {10, 0}, {10, 0}},
     };
     for (const Cas& k : cas) {
         D::Objets.resize(1);
