@@ -45,6 +45,11 @@ constexpr uint8_t RemplissageUni = 0, SansRemplissage = 7;
 int32_t Borne() { return D::Objets.empty() ? 0 : int32_t(D::Objets.size()) - 1; }
 ObjetDessin& O(int32_t i) { return D::Objets[size_t(i)]; }
 
+// The layer table after objects were deleted by index.
+void ActualiserTableCalques() {
+    mod_Vignette::ActualiserTableCalques(int32_t(D::EtatsCalques.size()) - 1, int32_t(D::ListeCalques.size()) - 1);
+}
+
 void Refuser(const QString& texte) {
     busy_cursor::CurseurFleche();
     vb::MsgBox(texte, vb::vbOKOnly);
@@ -197,7 +202,7 @@ void Decouper(int32_t i, bool ParFigure) {
 void SupprimerSources(const std::vector<bool>& sources) {
     for (size_t i = sources.size(); i-- > 1;)
         if (sources[i]) mod_CouperCopierColler::SupprimerObjet(int32_t(i));
-    mod_Vignette::ActualiserTableCalques(int32_t(D::EtatsCalques.size()) - 1, int32_t(D::ListeCalques.size()) - 1);
+    ActualiserTableCalques();
 }
 
 // ---- Joining ----
@@ -250,7 +255,7 @@ void Joindre(int32_t a, int32_t b) {
     D::MultiSelection = vb::False;
     for (int32_t i = 1; i <= Borne(); ++i) O(i).Selectionne = vb::False;
     mod_CouperCopierColler::SupprimerObjet(b);
-    mod_Vignette::ActualiserTableCalques(int32_t(D::EtatsCalques.size()) - 1, int32_t(D::ListeCalques.size()) - 1);
+    ActualiserTableCalques();
     mod_Vignette::ActualiserListeCalques();
     mod_Vignette::DessinerCalques(0, 0, false, false);
     D::ObjetCourant = a;
