@@ -577,9 +577,10 @@ void OuvrirFichierParExtension(const QString& path) {
 }
 
 void ViderHandlesObjet(int32_t index) {
-    ObjetDessin* objet = page_objects::ObjetAt(index);
-    if (!objet) return;
-    ObjetDessin& o = *objet;
+    if (ObjetDessin* objet = page_objects::ObjetAt(index)) ViderHandlesObjet(*objet);
+}
+
+void ViderHandlesObjet(ObjetDessin& o) {
     auto viderRun = [](RunTexte& run) {
         run.Brosse.reset();
         run.Police.reset();

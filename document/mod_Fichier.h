@@ -104,6 +104,9 @@ QStringList ImagesIntrouvables();
 // regions, brushes, fonts, string formats, matrices) and its per-point drag
 // flags, after the record was read back from a file. Frees nothing.
 void ViderHandlesObjet(int32_t index);
+// The same on a record of its own (a working copy that must not share the
+// graphics objects of the record it was copied from).
+void ViderHandlesObjet(ObjetDessin& objet);
 
 // Rebuilds object `index` read back from a project file: handles cleared,
 // paths, shadow, text, matrices, the working size and texture of a picture

@@ -144,6 +144,11 @@ inline constexpr int32_t LTWHAngle = 2515; // rotation field label
 inline constexpr int32_t LTWHPointFixe = 2516; // header of the fixed-point picker
 inline constexpr int32_t LTWHAlignement = 2517; // header that opens the alignment panel
 inline constexpr int32_t DerniereLTWH = 2517;
+// A block from 2590 for joining two open paths.
+inline constexpr int32_t PremiereJonction = 2590;
+inline constexpr int32_t JonctionCheminVerrouille = 2590; // one of the two paths to join is locked
+inline constexpr int32_t JonctionSansDeuxChemins = 2591;  // the selection holds fewer than two open paths
+inline constexpr int32_t DerniereJonction = 2591;
 
 // Keeps the own messages of a caption table just read from a language file
 // (its entries from Premiere on); a message the file lacks or leaves blank

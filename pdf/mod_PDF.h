@@ -33,6 +33,9 @@ void AfficherPremierePage();
 void AfficherDernierePage();
 void ReglerModeVisionneuse();
 void ExporterPDFEnDOCX();
+// Merges the selected texts into one text object (the combine command hands
+// a selection of two texts or more over to it); saves its own undo state.
+void FusionnerTextes();
 
 } // namespace mod_PDF
 

@@ -28,4 +28,8 @@ void ExporterPDFEnDOCX() {
     QB_NOT_BUILT_NAMED("mod_PDF::ExporterPDFEnDOCX");
 }
 
+void FusionnerTextes() {
+    QB_NOT_BUILT_NAMED("mod_PDF::FusionnerTextes");
+}
+
 } // namespace mod_PDF

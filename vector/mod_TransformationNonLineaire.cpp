@@ -8,7 +8,6 @@ namespace mod_TransformationNonLineaire {
 void DebuterTNL() { QB_NOT_BUILT(); }
 void QuitterTNL() { QB_NOT_BUILT(); }
 
-void AppliquerTNL() { QB_NOT_BUILT_NAMED("mod_TransformationNonLineaire::AppliquerTNL"); }
 void ActualiserTNL() { QB_NOT_BUILT_NAMED("mod_TransformationNonLineaire::ActualiserTNL"); }
 void TerminerTNL() { QB_NOT_BUILT_NAMED("mod_TransformationNonLineaire::TerminerTNL"); }
 void ReinitialiserTNL() { QB_NOT_BUILT_NAMED("mod_TransformationNonLineaire::ReinitialiserTNL"); }

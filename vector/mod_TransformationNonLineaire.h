@@ -3,6 +3,8 @@
 #ifndef VECTOR_MOD_TRANSFORMATIONNONLINEAIRE_H
 #define VECTOR_MOD_TRANSFORMATIONNONLINEAIRE_H
 
+#include <cstdint>
+
 struct ObjetDessin;
 
 namespace mod_TransformationNonLineaire {
@@ -12,9 +14,15 @@ void DebuterTNL();
 // Leaves envelope editing. Not built.
 void QuitterTNL();
 
-// Starts envelope editing of the selection; applies the envelope kind
-// mod_Declaration::TypeTNL again; restarts the editing with kind 0. Not built.
-void AppliquerTNL();
+// Replaces the nodes of every selected shape, and of the current one, by
+// straight nodes that follow its outline within 0.1; texts, pictures and
+// tables are left alone. Redraws and takes one undo snapshot.
+void AplatirSelection();
+// The flattening of object k (1 to the last): one straight node per point of
+// the flattened outline, every figure but the last of an open object closed
+// back to its start. Shapes other than kind 5 become plain paths (kind 1).
+// An outline without points leaves the object unchanged.
+void AplatirObjet(int32_t k);
 // Maps the envelope again over the edited objects after one of their nodes
 // changed (the point commands call it in envelope editing). Not built.
 void ActualiserTNL();

@@ -9,6 +9,7 @@
 #include "document/command_ids.h"
 #include "document/mod_PreparationFinir.h"
 #include "document/mod_Remplissage.h"
+#include "document/mod_UndoRedo.h"
 #include "document/object_kinds.h"
 #include "document/state_editing.h"
 #include "document/state_transformation.h"
@@ -178,12 +179,14 @@ void Enregistrer() {
         Une(ids::CombineIntersection, Combinaison([] { combine_command::CombinerCommande(combine_command::Operation::Intersection); })),
         Une(ids::CombineExclusion, Combinaison([] { combine_command::CombinerCommande(combine_command::Operation::Exclusion); })),
         Une(ids::ExtractCutShape, Faire(mod_Combine::ExtraireFormeDecoupe)),
-        Une(ids::CombineSelection, Combinaison(mod_CombineUnionDisjoint::CombinerSelection)),
+        Une(ids::CombineSelection, Combinaison([] {
+                if (mod_CombineUnionDisjoint::CombinerSelection()) mod_UndoRedo::SauverEtat(true);
+            })),
         Une(ids::SplitPaths, AvecSpins([] { mod_CombineUnionDisjoint::SeparerChemins(false); })),
         Une(ids::SplitPathsByFigure, AvecSpins([] { mod_CombineUnionDisjoint::SeparerChemins(true); })),
         Une(ids::JoinPaths, AvecSpins(mod_CombineUnionDisjoint::JoindreChemins)),
         Une(ids::SimplifyPath, Faire(mod_Path::SimplifierChemin)),
-        Une(ids::Envelope, Faire(mod_TransformationNonLineaire::AppliquerTNL)),
+        Une(ids::FlattenSelection, Faire(mod_TransformationNonLineaire::AplatirSelection)),
         Une(ids::SimplifyAllPaths, Faire(mod_Path::SimplifierTousChemins)),
         Une(ids::Vectorise, Faire(Vectoriser)),
         Une(ids::AutoCorrection, Faire(mod_Filtre::AfficherChance)),

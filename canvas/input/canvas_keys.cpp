@@ -290,7 +290,11 @@ void ToucheCtrlAlt(int16_t KeyCode) {
     case 'I':
         if (D::MultiSelection) Combiner([] { combine_command::CombinerCommande(combine_command::Operation::Intersection); });
         break;
-    case 'G': Combiner(mod_CombineUnionDisjoint::CombinerSelection); break;
+    case 'G':
+        Combiner([] {
+            if (mod_CombineUnionDisjoint::CombinerSelection()) mod_UndoRedo::SauverEtat(true);
+        });
+        break;
     case 'D': mod_CombineUnionDisjoint::SeparerChemins(false); break;
     case 'F': mod_CombineUnionDisjoint::SeparerChemins(true); break;
     case 'R': mod_CombineUnionDisjoint::JoindreChemins(); break;

@@ -335,24 +335,25 @@ TEST_F(GlyphTest, StartingTakesTheCurrentGlyphsFontAndStyle) {
 
 TEST_F(GlyphTest, CombiningMovesTheBlockOnAndTheNextOneStartsALineLower) {
     Taper("abc");
-    journal.clear();
+    size_t noeuds = 0;
+    for (int i = 1; i <= 3; ++i) noeuds += Glyphe(i).Noeuds.size();
     mod_Glyph::CombinerGlyphes();
-#ifndef QB_RELEASE // optimised builds record no call of a service not yet built
-    EXPECT_EQ(journal, std::vector<std::string>{"mod_CombineUnionDisjoint::CombinerSelection"});
-#endif
-    for (int i = 1; i <= 3; ++i) EXPECT_TRUE(Glyphe(i).Selectionne);
-    EXPECT_FALSE(Glyphe(0).Selectionne);
-    EXPECT_TRUE(D::MultiSelection);
-    EXPECT_EQ(D::NombreObjetsAvantGlyphes, 3);
+    // The block's glyphs are one compound object now.
+    ASSERT_EQ(D::Objets.size(), 2u);
+    EXPECT_EQ(Glyphe(1).Noeuds.size(), noeuds);
+    EXPECT_FALSE(Glyphe(1).Selectionne);
+    EXPECT_FALSE(D::MultiSelection);
+    EXPECT_EQ(D::NombreObjetsAvantGlyphes, 1);
     EXPECT_FALSE(D::GlyphSaisi);
     Taper("d");
-    EXPECT_NEAR(Glyphe(4).Gauche, D::PageGauche + 5, 1e-3);
-    EXPECT_NEAR(Deplacement(4).y(), 105, 1e-3);
+    EXPECT_NEAR(Glyphe(2).Gauche, D::PageGauche + 5, 1e-3);
+    EXPECT_NEAR(Deplacement(2).y(), 105, 1e-3);
     EXPECT_EQ(D::EtatsCalques.size(), 3u) << "the new block has a layer of its own";
     // Backspace with nothing typed in the block deletes nothing.
     mod_Glyph::CombinerGlyphes();
+    const size_t objets = D::Objets.size();
     Taper("<");
-    EXPECT_EQ(D::Objets.size(), 5u);
+    EXPECT_EQ(D::Objets.size(), objets);
 }
 
 TEST_F(GlyphTest, LeavingOffersToCombineTwoOrMoreGlyphs) {
@@ -385,10 +386,8 @@ TEST_F(GlyphTest, LeavingOffersToCombineTwoOrMoreGlyphs) {
     journal.clear();
     mod_Glyph::QuitterGlyph();
     ASSERT_EQ(script.asked().size(), 1u);
-#ifndef QB_RELEASE // optimised builds record no call of a service not yet built
-    EXPECT_EQ(journal, std::vector<std::string>{"mod_CombineUnionDisjoint::CombinerSelection"});
-#endif
-    EXPECT_TRUE(Glyphe(1).Selectionne && Glyphe(2).Selectionne);
+    ASSERT_EQ(D::Objets.size(), 2u) << "the two glyphs became one object";
+    EXPECT_EQ(D::ObjetCourant, 1);
 }
 
 } // namespace

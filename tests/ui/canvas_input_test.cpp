@@ -371,11 +371,6 @@ TEST_F(CanvasInputTest, PlainKeysByMode) {
 // AltGr is the level-3 shift of Linux layouts, not Ctrl+Alt: outside the
 // typing modes an AltGr key runs no Ctrl+Alt row and no plain letter either.
 TEST_F(CanvasInputTest, AltGrKeysRunNoCtrlAltShortcut) {
-#ifdef QB_RELEASE
-    GTEST_SKIP() << "the calls are observed through the not-built journal";
-#endif
-    std::vector<std::string> journal;
-    qb::SetNotBuiltJournal(&journal);
     struct Cas {
         int32_t mode;
         int key;
@@ -383,8 +378,8 @@ TEST_F(CanvasInputTest, AltGrKeysRunNoCtrlAltShortcut) {
         std::vector<std::string> appels;
         const char* quoi;
     };
-    const std::vector<std::string> combiner{"mod_CombineUnionDisjoint::CombinerSelection"};
-    const std::vector<std::string> separer{"mod_CombineUnionDisjoint::SeparerChemins"};
+    const std::vector<std::string> combiner{"CombinerSelection"};
+    const std::vector<std::string> separer{"SeparerChemins"};
     const Cas cas[] = {
         {OutilSelection, Qt::Key_G, Qt::ControlModifier | Qt::AltModifier, combiner, "Ctrl+Alt+G combines"},
         {OutilSelection, Qt::Key_G, Qt::GroupSwitchModifier, {}, "AltGr+G does not"},
@@ -394,21 +389,26 @@ TEST_F(CanvasInputTest, AltGrKeysRunNoCtrlAltShortcut) {
         {OutilSelection, Qt::Key_X, Qt::NoModifier, {"PermuterCouleurs"}, "X does"},
     };
     for (const Cas& c : cas) {
+        // Two selected rectangles: a combination leaves one object, a
+        // separation (nothing to split) clears the multi-selection.
+        D::Objets.resize(1);
+        for (const int x : {10, 100}) mod_Creation::CreerRectangle(x, 10, 40, 30);
+        for (size_t i = 1; i < D::Objets.size(); ++i) D::Objets[i].Selectionne = vb::True;
+        D::MultiSelection = vb::True;
         D::ModeOutil = c.mode;
-        journal.clear();
         // The swap shows in the fill and background colours.
         D::CouleurRemplissage = 1;
         D::CouleurFond = 2;
         QKeyEvent touche(QEvent::KeyPress, c.key, c.mods, QString());
         window->picDraw_KeyDown(&touche);
         std::vector<std::string> appels;
-        for (const std::string& appel : journal)
-            if (appel.rfind("mod_Combine", 0) == 0) appels.push_back(appel);
+        if (D::Objets.size() == 2) appels.emplace_back("CombinerSelection");
+        else if (D::MultiSelection == vb::False) appels.emplace_back("SeparerChemins");
         if (D::CouleurRemplissage == 2 && D::CouleurFond == 1) appels.emplace_back("PermuterCouleurs");
         EXPECT_EQ(appels, c.appels) << c.quoi;
         EXPECT_FALSE(D::Occupe) << c.quoi;
     }
-    qb::SetNotBuiltJournal(nullptr);
+    D::MultiSelection = vb::False;
 }
 
 // In the table mode AltGr characters are typed into the current cell.

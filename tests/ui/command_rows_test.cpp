@@ -227,6 +227,8 @@ TEST_F(CommandRowsTest, PictureEntryStopsWhenTheSelectionCheckRefuses) {
     EXPECT_FALSE(Occupe);
 
     Objets.pop_back(); // two shapes: combining is offered
+    for (size_t i = 1; i < Objets.size(); ++i) Objets[i].Noeuds.assign(1, NoeudChemin{});
+    MultiSelection = vb::True;
     for (const int answer : {vb::vbNo, vb::vbYes}) {
         journal.clear();
         qb::DialogScript script;
@@ -244,9 +246,7 @@ TEST_F(CommandRowsTest, PictureEntryStopsWhenTheSelectionCheckRefuses) {
             EXPECT_EQ(SousModeOutil, 3);
             ASSERT_FALSE(journal.empty());
             EXPECT_EQ(journal.back(), "frm_SVG.ChangeCommandBars");
-#ifndef QB_RELEASE
-            EXPECT_EQ(journal.front(), "mod_CombineUnionDisjoint::CombinerSelection");
-#endif
+            EXPECT_EQ(Objets.size(), 2u) << "the two shapes became one";
         }
     }
 }

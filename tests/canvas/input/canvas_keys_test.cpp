@@ -389,6 +389,7 @@ protected:
         s.ChangeCommandBars = [this](bool, bool) { journal.push_back("ChangeCommandBars " + std::to_string(D::ModeOutil)); };
         s.Fermer = [this] { journal.push_back("Fermer"); };
         s.ArreterTimerCaret = [this] { journal.push_back("ArreterTimerCaret"); };
+        s.ShowRectangleSave = [this] { journal.push_back("ShowRectangleSave"); };
         D::ObjetCourant = 0;
         D::MultiSelection = vb::False;
         qb::SetNotBuiltJournal(&journal);
@@ -466,10 +467,13 @@ TEST_F(ModifierTableTest, CtrlEnterAndCtrlRGoToThePictureMode) {
 TEST_F(ModifierTableTest, CombinationsAndAltKeys) {
     using V = std::vector<std::string>;
     EXPECT_EQ(Appels(tool_modes::OutilSelection, 'E', 6), V{}) << "an exclusion needs two selected shapes";
+    // The combination of the selection starts by freezing the canvas.
+    D::MultiSelection = vb::True;
     const V combiner = Appels(tool_modes::OutilSelection, 'G', 6);
     EXPECT_FALSE(combiner.empty());
-    EXPECT_EQ(combiner.front(), "mod_CombineUnionDisjoint::CombinerSelection");
+    EXPECT_EQ(combiner.front(), "ShowRectangleSave");
     EXPECT_EQ(Appels(tool_modes::OutilRetouche, 'G', 6), V{}) << "nothing with Ctrl+Alt in the picture mode";
+    D::MultiSelection = vb::False;
     EXPECT_EQ(Appels(tool_modes::OutilSelection, 'Q', 4), V{"Fermer"});
     EXPECT_EQ(Appels(tool_modes::OutilRetouche, 'I', 3), V{}) << "nothing with Ctrl+Shift in the picture mode";
     script.answerFile(QString()); // the insert-file dialog, cancelled
