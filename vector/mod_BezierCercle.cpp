@@ -23,6 +23,7 @@
 
 #include <QBrush>
 #include <QColor>
+#include <QLineF>
 #include <cmath>
 
 namespace mod_BezierCercle {
@@ -95,6 +96,11 @@ std::vector<QPointF> PointsArc(float rotation, PointF c, float r, float k, float
     QTransform matrice;
     mod_Matrice::TournerMatricePoint(matrice, rotation, c.X, c.Y);
     for (QPointF& p : points) p = matrice.map(p);
+    // A release on a multiple of a quarter turn gives a sweep a rounding
+    // above it, and the library a last segment of no length: not a node.
+    auto nul = [&points](size_t i) { return QLineF(points[i], points[points.size() - 4]).length() < 1e-3; };
+    while (points.size() >= 7 && nul(points.size() - 3) && nul(points.size() - 2) && nul(points.size() - 1))
+        points.resize(points.size() - 3);
     return points;
 }
 

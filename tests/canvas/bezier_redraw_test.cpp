@@ -4,6 +4,7 @@
 
 #include "canvas/state_canvas.h"
 #include "core/state_resources.h"
+#include "document/state_editing.h"
 #include "platform/not_built.h"
 #include "ui/state_ribbon.h"
 #include "vector/mod_Bezier.h"

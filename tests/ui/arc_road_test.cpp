@@ -1,9 +1,10 @@
 // The pen's arcs and circles on the real canvas: a half circle dragged about
 // a centre, a second arc taken back with Delete, the path closed into a
-// circle on its first node, undone, saved and read back; a construction left
+// circle on its first node, undone to the open path, saved and read back; a construction left
 // in the middle by a tool switch.
 #include "canvas/CanvasView.h"
 #include "canvas/input/state_input.h"
+#include "canvas/mod_Tracer.h"
 #include "canvas/state_canvas.h"
 #include "document/mod_Fichier.h"
 #include "document/state_editing.h"
@@ -19,7 +20,9 @@
 #include <QTest>
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cmath>
+#include <optional>
 
 namespace {
 
@@ -43,6 +46,12 @@ protected:
         D::BalayageArc = D::AnglePrecedent = D::AnglePrecedentArc = 0;
         D::ReglageLargeurHauteur = 0;
         qb::SetDeplacementPointeurRefuse(false);
+        if (vue) {
+            D::Zoom = (*vue)[0];
+            D::DecalageX = (*vue)[1];
+            D::DecalageY = (*vue)[2];
+            vue.reset();
+        }
     }
     void Touche(int touche) {
         QTest::keyClick(window->picDraw, Qt::Key(touche));
@@ -71,6 +80,15 @@ protected:
         QTest::mouseRelease(window->picDraw, Qt::LeftButton, Qt::NoModifier, Ecran(point(a)));
         QCoreApplication::processEvents();
     }
+    // The view at zoom 1, the page's corner 20 pixels into the canvas; the
+    // fitted view comes back after the test.
+    void AZoom1() {
+        vue = {D::Zoom, D::DecalageX, D::DecalageY};
+        D::Zoom = 1;
+        D::DecalageX = D::DecalageY = 20;
+        mod_Tracer::Redessiner(true);
+    }
+    std::optional<std::array<float, 3>> vue;
     static const ObjetDessin& O(int k) { return D::Objets[size_t(k)]; }
     static std::vector<std::array<PointF, 4>> Forme(int k) {
         std::vector<std::array<PointF, 4>> f;
@@ -97,10 +115,10 @@ protected:
 TEST_F(ArcRoadTest, AHalfCircleASecondArcTakenBackAndTheCircleClosedUndoneAndSaved) {
     window->resize(1200, 900);
     QCoreApplication::processEvents();
-    ASSERT_GT(D::Zoom, 0);
-    const double pixel = 1.0 / D::Zoom;
     Commande(2008);
     Commande(1532);
+    AZoom1();
+    const double pixel = 1;
     ASSERT_EQ(D::ModeOutil, OutilBezier);
     ASSERT_EQ(D::TypeConstructionBezier, 1);
     const int objets = qbtest::NombreObjets();
@@ -126,7 +144,12 @@ TEST_F(ArcRoadTest, AHalfCircleASecondArcTakenBackAndTheCircleClosedUndoneAndSav
     ASSERT_EQ(O(k).Noeuds.size(), 3u);
     EXPECT_NEAR(O(k).Noeuds.back().Fin().Y, 0, pixel);
     Touche(Qt::Key_Delete);
-    EXPECT_EQ(Forme(k), demiCercle);
+    ASSERT_EQ(O(k).Noeuds.size(), demiCercle.size());
+    for (size_t i = 0; i < demiCercle.size(); ++i)
+        for (size_t j = 0; j < 4; ++j) {
+            EXPECT_NEAR(O(k).Noeuds[i].Points[j].X, demiCercle[i][j].X, 1e-3);
+            EXPECT_NEAR(O(k).Noeuds[i].Points[j].Y, demiCercle[i][j].Y, 1e-3);
+        }
     EXPECT_TRUE(D::ConstructionEnCours);
 
     // Round over the top to the first node: the path closes into a filled circle.
@@ -141,12 +164,14 @@ TEST_F(ArcRoadTest, AHalfCircleASecondArcTakenBackAndTheCircleClosedUndoneAndSav
     EXPECT_EQ(D::EtatCourant, etat + 1) << "one undo step";
     const auto cercle = Forme(k);
 
-    // Undo takes the circle back in one step, redo gives it again.
+    // Undo gives the open path back, redo the circle.
     Commande(2000);
     QTest::keyClick(window->picDraw, Qt::Key_Z, Qt::ControlModifier);
     QTest::keyRelease(window->picDraw, Qt::Key_Control);
     QCoreApplication::processEvents();
-    EXPECT_EQ(qbtest::NombreObjets(), objets);
+    ASSERT_EQ(qbtest::NombreObjets(), objets + 1);
+    EXPECT_FALSE(O(k).Ferme);
+    EXPECT_NE(O(k).Noeuds.back().Fin(), O(k).Noeuds.front().Debut());
     QTest::keyClick(window->picDraw, Qt::Key_Y, Qt::ControlModifier);
     QTest::keyRelease(window->picDraw, Qt::Key_Control);
     QCoreApplication::processEvents();
@@ -170,6 +195,7 @@ TEST_F(ArcRoadTest, ASwitchOfToolInTheMiddleLeavesTheArcsAsAnOpenPath) {
     qb::SetDeplacementPointeurRefuse(true);
     Commande(2008);
     Commande(1532);
+    AZoom1();
     Clic({500, 100});
     Arc({600, 100}, 100, Pi + 0.05, 3 * Pi / 2);
     const int k = D::DernierObjetCree;

@@ -400,6 +400,7 @@ TEST_F(ArcToolTest, TheSweepRunsTheChosenWayRoundAndAnEllipseMovesTheProposal) {
         {"counter-clockwise, just past the start the other way", false, 0, {100, 99}, 4, true},
         {"a quarter clockwise", true, 0, {200, 0}, 1, true},
         {"a quarter on an ellipse", true, 10, {200, 0}, 1, false},
+        {"exactly a half turn", true, 0, {300, 100}, 2, true},
     };
     for (const Cas& c : cas) {
         SCOPED_TRACE(c.nom);
