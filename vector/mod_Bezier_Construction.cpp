@@ -111,11 +111,7 @@ QString TexteMesure(float longueur, float degres) {
            QChar(0x00B0);
 }
 
-float DirectionDegres(PointF a, PointF e) {
-    float angle = float(mGDIPlus::CalculerAngle(double(a.X) - e.X, double(a.Y) - e.Y));
-    if (e.Y > a.Y || (e.Y == a.Y && e.X < a.X)) angle = float(angle + Pi);
-    return float(angle * 180 / Pi);
-}
+float DirectionDegres(PointF a, PointF e) { return float(Direction(a, e) * 180 / Pi); }
 
 bool DirectionAimantee(float degres) {
     for (float a : AnglesAimantes)
