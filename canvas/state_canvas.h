@@ -62,8 +62,9 @@ inline int32_t DernierNoeud = 0;
 // and the last frame stays on screen.
 inline vb::Bool16 ConstructionBezierFinie = vb::False;
 // The pen's path under construction: the nodes at which each sub-mode change
-// started a construction step (the Delete key of the arc sub-mode goes back
-// to the last one), and one value per arc for the arc handles' drawing.
+// and each arc started a construction step (the Delete key of the arc
+// sub-mode goes back to the last one), and the radius of each arc, which the
+// arc overlay compares the next one with.
 inline std::vector<int32_t> NoeudsArcs;
 inline std::vector<float> MesuresArcs;
 // The next horizontal-or-vertical segment takes its direction from the

@@ -17,13 +17,14 @@
 #include "document/tool_modes.h"
 #include "i18n/mod_Caption.h"
 #include "platform/gdip_region.h"
-#include "platform/not_built.h"
 #include "ui/mod_Vignette.h"
+#include "ui/state_ribbon.h"
 #include "vector/mod_BezierCercle.h"
 #include "vector/mod_Combine.h"
 #include "vector/mod_PinceauPV_Forme.h"
 #include "vector/pen_construction.h"
 
+#include <array>
 #include <cmath>
 
 namespace mod_Bezier {
@@ -34,6 +35,7 @@ using namespace pen_construction;
 
 namespace {
 
+constexpr double Pi = 3.14159265358979;
 constexpr int CaptionNomChemin = 853;
 // Alpha of the first fill colour while the path is built.
 constexpr uint8_t AlphaConstruction = 100;
@@ -108,24 +110,6 @@ void NouvelObjet(PointF p) {
     objet.CouleursRemplissage[0] = int32_t(Argb(D::CouleurRemplissage, AlphaConstruction));
     objet.CouleursRemplissage[6] = int32_t(Argb(D::CouleurRemplissage, D::Opacite));
     objet.CouleurBordure = int32_t(Argb(D::CouleurBordure, D::Opacite));
-}
-
-void Demarrer(PointF p, float T) {
-    D::DernierObjetCree = static_cast<int32_t>(D::Objets.size()) - 1;
-    if (!Continuer()) {
-        CheminProlonge.reset();
-        NouvelObjet(p);
-    }
-    ObjetDessin* objet = ObjetConstruit();
-    if (!objet || objet->Noeuds.empty()) return;
-    // The square that offers the closing: 5 canvas pixels at this zoom.
-    const PointF premier = objet->Noeuds[0].Debut();
-    objet->Noeuds[0].RegionsPoignees[0] =
-        std::make_shared<qb::GdipRegion>(QRectF(premier.X - T / 2, premier.Y - T / 2, T, T));
-    D::ConstructionEnCours = vb::True;
-    D::NoeudRelache = vb::False;
-    D::MesuresArcs.assign(1, 0);
-    D::NoeudsArcs.assign(1, 0);
 }
 
 // A press on the first anchor: the path is closed and filled, and that is
@@ -230,6 +214,24 @@ void TirerPoignee(ObjetDessin& objet, size_t N, PointF p) {
 
 } // namespace
 
+void DemarrerConstruction(PointF p, float T) {
+    D::DernierObjetCree = static_cast<int32_t>(D::Objets.size()) - 1;
+    if (!Continuer()) {
+        CheminProlonge.reset();
+        NouvelObjet(p);
+    }
+    ObjetDessin* objet = ObjetConstruit();
+    if (!objet || objet->Noeuds.empty()) return;
+    // The square that offers the closing: 5 canvas pixels at this zoom.
+    const PointF premier = objet->Noeuds[0].Debut();
+    objet->Noeuds[0].RegionsPoignees[0] =
+        std::make_shared<qb::GdipRegion>(QRectF(premier.X - T / 2, premier.Y - T / 2, T, T));
+    D::ConstructionEnCours = vb::True;
+    D::NoeudRelache = vb::False;
+    D::MesuresArcs.assign(1, 0);
+    D::NoeudsArcs.assign(1, 0);
+}
+
 void AjouterObjetVide() {
     D::DernierNoeud = 0;
     // Element 0 is the blank record that stands for "no object".
@@ -269,7 +271,7 @@ void SupprimerDernierObjet() {
 void PlacerNoeud(float& X, float& Y) {
     D::CheminAvantCoupe.reset();
     if (D::TypeConstructionBezier == PlumeArc) {
-        mod_BezierCercle::PlacerArc(X, Y);
+        mod_BezierCercle::PlacerNoeudArc(X, Y);
         return;
     }
     const float T = CotePremierPoint / D::Zoom;
@@ -280,7 +282,7 @@ void PlacerNoeud(float& X, float& Y) {
     if (D::ModeOutil != OutilBezier) return;
     const PointF p = Document(X, Y);
     if (!vb::IsTrue(D::ConstructionEnCours)) {
-        Demarrer(p, T);
+        DemarrerConstruction(p, T);
         return;
     }
     ObjetDessin* objet = ObjetConstruit();
@@ -296,7 +298,7 @@ void DeplacerNoeud(float& X, float& Y) {
         return;
     }
     if (D::TypeConstructionBezier == PlumeArc) {
-        mod_BezierCercle::DeplacerArc(X, Y);
+        mod_BezierCercle::TesterPremierNoeud(X, Y);
         return;
     }
     D::TypePoignee = PoigneeAucune;
@@ -329,7 +331,7 @@ void DeplacerNoeud(float& X, float& Y) {
 
 bool RelacherNoeud(float& X, float& Y) {
     if (D::TypeConstructionBezier == PlumeArc) {
-        mod_BezierCercle::RelacherArc(X, Y);
+        mod_BezierCercle::ConstruireArc(X, Y);
         return false;
     }
     ObjetDessin* objet = ObjetConstruit();
@@ -370,10 +372,57 @@ void SupprimerDernierNoeud() {
 
 bool EgalAUnPixelPres(float a, float b) { return std::fabs(a - b) < 1; }
 
+float Direction(PointF de, PointF vers) {
+    float angle = float(mGDIPlus::CalculerAngle(double(de.X) - vers.X, double(de.Y) - vers.Y));
+    if (vers.Y > de.Y || (vers.Y == de.Y && vers.X < de.X)) angle = float(angle + Pi);
+    return angle;
+}
+
+std::optional<float> AngleAimante(float degres) {
+    struct Aimant {
+        float degres;
+        double radians;
+    };
+    // 360 catches the directions just below a full turn.
+    static constexpr std::array<Aimant, 17> aimants{{{0, 0},
+                                                     {30, Pi / 6},
+                                                     {45, Pi / 4},
+                                                     {60, Pi / 3},
+                                                     {90, Pi / 2},
+                                                     {120, 2 * Pi / 3},
+                                                     {135, 3 * Pi / 4},
+                                                     {150, 5 * Pi / 6},
+                                                     {180, Pi},
+                                                     {210, 7 * Pi / 6},
+                                                     {225, 5 * Pi / 4},
+                                                     {240, 4 * Pi / 3},
+                                                     {270, 3 * Pi / 2},
+                                                     {300, 5 * Pi / 3},
+                                                     {315, 7 * Pi / 4},
+                                                     {330, 11 * Pi / 6},
+                                                     {360, 0}}};
+    for (const Aimant& a : aimants)
+        if (EgalAUnPixelPres(degres, a.degres)) return float(a.radians);
+    return std::nullopt;
+}
+
+void PlacerSourisSurCercle(float cx, float cy, float r, float angle) {
+    D::SourisX = float(double(cx) + double(r) * std::cos(double(angle)));
+    D::SourisY = float(double(cy) - double(r) * std::sin(double(angle)));
+}
+
 void AimanterAngleCurseur(float& x, float& y) {
-    mod_Declaration::SourisX = x;
-    mod_Declaration::SourisY = y;
-    QB_NOT_BUILT();
+    D::SourisX = x;
+    D::SourisY = y;
+    if (!vb::IsTrue(D::AimantationAngle)) return;
+    const ObjetDessin* objet = ObjetConstruit();
+    if (!objet || D::DernierNoeud < 0 || size_t(D::DernierNoeud) >= objet->Noeuds.size()) return;
+    const PointF debut = objet->Noeuds[size_t(D::DernierNoeud)].Debut();
+    const PointF ancre{D::Zoom * debut.X + D::DecalageX, D::Zoom * debut.Y + D::DecalageY};
+    const float degres = float(Direction(ancre, {x, y}) * 180 / Pi);
+    const float dx = x - ancre.X, dy = y - ancre.Y;
+    const float rayon = std::sqrt(dx * dx + dy * dy);
+    if (const std::optional<float> angle = AngleAimante(degres)) PlacerSourisSurCercle(ancre.X, ancre.Y, rayon, *angle);
 }
 
 } // namespace mod_Bezier

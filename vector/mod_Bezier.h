@@ -7,10 +7,12 @@
 
 #include "document/ObjetDessin.h"
 
+#include <QPoint>
 #include <QPointF>
 #include <QRectF>
 #include <QString>
 #include <cstdint>
+#include <optional>
 #include <vector>
 
 namespace mod_Bezier {
@@ -29,6 +31,10 @@ void AjouterObjetVide();
 // DernierNoeud the upper bound of its nodes.
 void SupprimerDernierObjet();
 
+// Starts a construction at document point p: a path continued from the
+// hovered cut point or end (mod_Declaration::TypePoignee 11, 28, 29) or a new
+// path object; its first anchor gets a hit square of side `cote`.
+void DemarrerConstruction(PointF p, float cote);
 // Ends a construction without a path: its new object is dropped, a path it
 // continued comes back as it was.
 void AbandonnerConstruction();
@@ -55,19 +61,44 @@ void TerminerChemin();
 void ExecuterCommandeBezier(int32_t KeyCode);
 // The canvas point the pen last sent the mouse pointer to.
 QPointF CibleCurseur();
+// The screen position of the canvas's client origin; (0, 0) without a canvas.
+QPoint LirePositionCurseur();
+// Sends the mouse pointer to canvas point c (CurseurEcranX, CurseurEcranY
+// keep the screen target, rounded halves to even). False where the platform
+// refused: the pointer did not move and the caller goes on from the target.
+bool PlacerPointeur(QPointF c);
 // The arc centre proposed after segment `precedent`: 100 document pixels
 // from its end, square to the direction of its incoming handle.
 QPointF CentreArcPropose(const NoeudChemin& precedent);
 // Stores the pen's pointer position (mod_Declaration::SourisX, SourisY) in
 // the arc and axis sub-modes.
 void AjusterPositionCurseur(float& x, float& y);
-// Cuts the path back to the last construction step of the arc sub-mode
-// (mod_Declaration::NoeudsArcs). Not built.
+// The Delete key of the arc sub-mode: cuts the path back to the node at which
+// its last construction step began (mod_Declaration::NoeudsArcs), makes that
+// end the next arc's centre and sends the pointer there; with nothing left to
+// cut the construction is dropped.
 void SupprimerDerniereEtape();
-// Stores the pointer with the pen's angle snapping. Not built: as it is.
+// Stores the pointer (canvas pixels) as the pen's position; with angle
+// snapping on, turned about the start of the node under construction onto a
+// multiple of 30 or 45 degrees lying within one degree, at the same distance.
 void AimanterAngleCurseur(float& x, float& y);
+// The pen's position on the circle of radius r about (cx, cy), at the angle
+// (radians, counter-clockwise on the screen).
+void PlacerSourisSurCercle(float cx, float cy, float r, float angle);
 // True when the two values differ by less than 1.
 bool EgalAUnPixelPres(float a, float b);
+// The direction from `de` to `vers` in radians, counter-clockwise as seen on
+// the screen (y pointing down), in [0, 2π); 0 when the points coincide.
+float Direction(PointF de, PointF vers);
+// The snapping angle (radians) of a direction in degrees: the first multiple
+// of 30 or 45 degrees from 0 to 360 within one degree (360 gives 0).
+std::optional<float> AngleAimante(float degres);
+// Completes the path with its mirror image about the vertical line through
+// its first anchor: from the mirrored end back to the first anchor, then
+// forwards along the path. The nodes' handles are released first, so no
+// copy shares one. True when the two halves join (the end lies less than 2
+// from the axis): the end is then put on the first anchor.
+bool CompleterParMiroir(ObjetDessin& objet);
 
 // One mark of the construction overlay, in document units.
 struct TraceConstruction {
@@ -85,6 +116,8 @@ struct TraceConstruction {
 std::vector<TraceConstruction> TracesConstruction();
 // Draws them over the canvas, under its world transform.
 void DessinerConstruction();
+// The point in the document's own unit (the page measured in it).
+PointF UniteDocument(PointF p);
 // The mark size: 8 / (zoom + 0.5) document units, 8 canvas pixels at large zooms.
 float TailleMarque(float zoom);
 // The read-out of the straight sub-mode: "length px  / direction°".

@@ -12,7 +12,6 @@
 #include "document/mod_CreerPathRegionBorder.h"
 #include "document/state_editing.h"
 #include "document/tool_modes.h"
-#include "platform/not_built.h"
 #include "platform/pointer_warp.h"
 #include "platform/slider.h"
 #include "ui/frm_Controles.h"
@@ -24,6 +23,7 @@
 
 #include <QPointer>
 #include <QWidget>
+#include <algorithm>
 #include <cmath>
 
 namespace mod_Bezier {
@@ -46,21 +46,11 @@ int32_t Arrondi(double v) { return static_cast<int32_t>(std::nearbyint(v)); }
 // A point stored exactly at (0, 0) counts as absent.
 bool Present(PointF p) { return p.X != 0 || p.Y != 0; }
 
-// The screen position of the canvas origin; (0, 0) without a canvas.
-QPoint LirePositionCurseur() {
-    QWidget* fenetre = main_window::Fenetre();
-    QWidget* canevas = fenetre ? fenetre->findChild<QWidget*>(QStringLiteral("picDraw")) : nullptr;
-    return canevas ? canevas->mapToGlobal(QPoint(0, 0)) : QPoint(0, 0);
-}
-
 // Sends the pointer to canvas point c. Where the platform refuses, the pen's
 // position holds the target instead: the live segment goes there as the
 // pointer's move would have taken it, and the next press starts from it.
 void DeplacerPointeur(QPointF c) {
-    const QPoint origine = LirePositionCurseur();
-    D::CurseurEcranX = Arrondi(c.x() + origine.x());
-    D::CurseurEcranY = Arrondi(c.y() + origine.y());
-    if (qb::DeplacerPointeurEcran(QPoint(D::CurseurEcranX, D::CurseurEcranY))) {
+    if (PlacerPointeur(c)) {
         D::CibleCurseurEnAttente = vb::False;
         return;
     }
@@ -73,6 +63,16 @@ void DeplacerPointeur(QPointF c) {
 }
 
 QPointF Canevas(PointF p) { return {double(p.X) * D::Zoom + D::DecalageX, double(p.Y) * D::Zoom + D::DecalageY}; }
+
+// The arc sub-mode's Delete with nothing left to cut: the construction ends
+// and its object goes (a continued path comes back as it was).
+void AbandonnerEtapes() {
+    D::ConstructionEnCours = D::ArcEnCours = D::NoeudRelache = D::SourisEnfoncee = vb::False;
+    D::PointFixeX = D::PointFixeY = 0;
+    AbandonnerConstruction();
+    main_window::Redessiner(false);
+    main_window::Redessiner(true);
+}
 
 // Leaving the arc sub-mode: the next node starts at the end of the arcs,
 // and the pointer goes onto the mirror of their last incoming handle.
@@ -202,6 +202,19 @@ void ReglerCurseurArc(int32_t code) {
 
 } // namespace
 
+QPoint LirePositionCurseur() {
+    QWidget* fenetre = main_window::Fenetre();
+    QWidget* canevas = fenetre ? fenetre->findChild<QWidget*>(QStringLiteral("picDraw")) : nullptr;
+    return canevas ? canevas->mapToGlobal(QPoint(0, 0)) : QPoint(0, 0);
+}
+
+bool PlacerPointeur(QPointF c) {
+    const QPoint origine = LirePositionCurseur();
+    D::CurseurEcranX = Arrondi(c.x() + origine.x());
+    D::CurseurEcranY = Arrondi(c.y() + origine.y());
+    return qb::DeplacerPointeurEcran(QPoint(D::CurseurEcranX, D::CurseurEcranY));
+}
+
 QPointF CibleCurseur() {
     const QPoint origine = LirePositionCurseur();
     return {double(D::CurseurEcranX - origine.x()), double(D::CurseurEcranY - origine.y())};
@@ -276,6 +289,43 @@ void AjusterPositionCurseur(float& x, float& y) {
     }
 }
 
-void SupprimerDerniereEtape() { QB_NOT_BUILT_NAMED("mod_Bezier::SupprimerDerniereEtape"); }
+void SupprimerDerniereEtape() {
+    std::vector<int32_t>& etapes = D::NoeudsArcs;
+    const bool construction = vb::IsTrue(D::ConstructionEnCours);
+    // Only the entry of the first press is left. Without a construction there
+    // is nothing to drop: the last object is a finished path, not the pen's.
+    if (etapes.size() <= 1) {
+        if (construction) AbandonnerEtapes();
+        return;
+    }
+    ObjetDessin* objet = ObjetConstruit();
+    if (!objet || objet->Noeuds.empty()) return;
+    const int32_t dernier = static_cast<int32_t>(objet->Noeuds.size()) - 1;
+    // A step may name a node that another sub-mode's Delete has taken back since.
+    auto retirer = [&etapes, dernier] {
+        const int32_t e = std::min(etapes.back(), dernier);
+        etapes.pop_back();
+        return e;
+    };
+    int32_t e = retirer();
+    D::DernierNoeud = dernier;
+    // The step removed added no node: the one before it goes too.
+    if (dernier == e && etapes.size() > 1) e = retirer();
+    if (!construction) return;
+    if (dernier == 0 || (dernier == e && etapes.size() > 1)) {
+        AbandonnerEtapes();
+        return;
+    }
+    if (dernier == e) return;
+    // The removed nodes own their handles: dropping them releases them all.
+    objet->Noeuds.resize(size_t(e) + 1);
+    D::DernierNoeud = e;
+    mod_CreerPathRegionBorder::CreerPathContinu(int16_t(D::DernierObjetCree));
+    const PointF fin = objet->Noeuds[size_t(e)].Fin();
+    D::PointFixeX = fin.X;
+    D::PointFixeY = fin.Y;
+    PlacerPointeur(Canevas(fin));
+    main_window::Redessiner(true);
+}
 
 } // namespace mod_Bezier

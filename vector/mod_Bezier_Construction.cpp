@@ -70,13 +70,6 @@ const NoeudChemin* Noeud(const ObjetDessin& objet, int64_t i) {
     return i >= 0 && size_t(i) < objet.Noeuds.size() ? &objet.Noeuds[size_t(i)] : nullptr;
 }
 
-// The point in the document's own unit (the page measured in it).
-PointF UniteDocument(PointF p) {
-    const float sx = D::PageLargeur > 0 ? D::DocLargeur / float(D::PageLargeur) : 1;
-    const float sy = D::PageHauteur > 0 ? D::DocHauteur / float(D::PageHauteur) : 1;
-    return {(p.X - float(D::PageGauche)) * sx, (p.Y - float(D::PageHaut)) * sy};
-}
-
 void Mesure(Traces& t, const NoeudChemin& noeud) {
     const PointF e = noeud.Fin(), a = noeud.Debut();
     if ((e.X == 0 && e.Y == 0) || (a.X == 0 && a.Y == 0)) return;
@@ -105,6 +98,12 @@ const QBrush& Brosse(Outil o) { return o == Outil::Noir ? D::BrushNoir : D::Brus
 
 } // namespace
 
+PointF UniteDocument(PointF p) {
+    const float sx = D::PageLargeur > 0 ? D::DocLargeur / float(D::PageLargeur) : 1;
+    const float sy = D::PageHauteur > 0 ? D::DocHauteur / float(D::PageHauteur) : 1;
+    return {(p.X - float(D::PageGauche)) * sx, (p.Y - float(D::PageHaut)) * sy};
+}
+
 float TailleMarque(float zoom) { return 8 / (zoom + 0.5f); }
 
 QString TexteMesure(float longueur, float degres) {
@@ -112,11 +111,7 @@ QString TexteMesure(float longueur, float degres) {
            QChar(0x00B0);
 }
 
-float DirectionDegres(PointF a, PointF e) {
-    float angle = float(mGDIPlus::CalculerAngle(double(a.X) - e.X, double(a.Y) - e.Y));
-    if (e.Y > a.Y || (e.Y == a.Y && e.X < a.X)) angle = float(angle + Pi);
-    return float(angle * 180 / Pi);
-}
+float DirectionDegres(PointF a, PointF e) { return float(Direction(a, e) * 180 / Pi); }
 
 bool DirectionAimantee(float degres) {
     for (float a : AnglesAimantes)

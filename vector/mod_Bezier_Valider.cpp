@@ -46,36 +46,6 @@ void Fermer(ObjetDessin& objet, bool ferme) {
     objet.TypeRemplissage = ferme ? RemplissageUni : SansRemplissage;
 }
 
-// The path completed by its mirror image about the vertical line through its
-// first anchor: from the mirrored last anchor back to the first anchor, then
-// forwards through the path itself. The live segment goes first.
-void CompleterParMiroir(ObjetDessin& objet) {
-    for (NoeudChemin& noeud : objet.Noeuds) {
-        noeud.RegionsPoignees = {};
-        noeud.CheminSegment.reset();
-    }
-    objet.Noeuds.pop_back();
-    const size_t U = objet.Noeuds.size() - 1;
-    const std::vector<NoeudChemin> B = objet.Noeuds;
-    const float x0 = B[0].Debut().X;
-    objet.Noeuds.resize(2 * U + 2);
-    for (size_t i = 0; i <= U; ++i) {
-        const NoeudChemin& a = B[U - i];
-        NoeudChemin& noeud = objet.Noeuds[i];
-        noeud.Debut() = Miroir(a.Fin(), x0);
-        noeud.Controle1() = Miroir(a.Controle2(), x0);
-        noeud.Controle2() = Miroir(a.Controle1(), x0);
-        noeud.Fin() = Miroir(a.Debut(), x0);
-    }
-    for (size_t j = 0; j <= U; ++j) objet.Noeuds[U + 1 + j] = B[j];
-    // One figure: the unmirrored half goes on from the first anchor.
-    objet.Noeuds[U + 1].DebutFigure = vb::False;
-    const PointF fin = B[U].Fin(), image = Miroir(fin, x0);
-    const bool ferme = std::fabs(fin.X - image.X) < ToleranceMiroir && std::fabs(fin.Y - image.Y) < ToleranceMiroir;
-    Fermer(objet, ferme);
-    if (ferme) objet.Noeuds.back().Fin() = objet.Noeuds[0].Debut();
-}
-
 void JoindreAuPremierPoint(ObjetDessin& objet) {
     NoeudChemin& dernier = objet.Noeuds.back();
     dernier.Fin() = dernier.Controle2() = objet.Noeuds[0].Debut();
@@ -110,6 +80,34 @@ void FinirConstruction() {
 
 } // namespace
 
+bool CompleterParMiroir(ObjetDessin& objet) {
+    if (objet.Noeuds.empty()) return false;
+    for (NoeudChemin& noeud : objet.Noeuds) {
+        noeud.RegionsPoignees = {};
+        noeud.CheminSegment.reset();
+    }
+    const size_t U = objet.Noeuds.size() - 1;
+    const std::vector<NoeudChemin> B = objet.Noeuds;
+    const float x0 = B[0].Debut().X;
+    objet.Noeuds.resize(2 * U + 2);
+    for (size_t i = 0; i <= U; ++i) {
+        const NoeudChemin& a = B[U - i];
+        NoeudChemin& noeud = objet.Noeuds[i];
+        noeud.Debut() = Miroir(a.Fin(), x0);
+        noeud.Controle1() = Miroir(a.Controle2(), x0);
+        noeud.Controle2() = Miroir(a.Controle1(), x0);
+        noeud.Fin() = Miroir(a.Debut(), x0);
+    }
+    for (size_t j = 0; j <= U; ++j) objet.Noeuds[U + 1 + j] = B[j];
+    // One figure: the unmirrored half goes on from the first anchor.
+    objet.Noeuds[U + 1].DebutFigure = vb::False;
+    const PointF fin = B[U].Fin(), image = Miroir(fin, x0);
+    const bool ferme = std::fabs(fin.X - image.X) < ToleranceMiroir && std::fabs(fin.Y - image.Y) < ToleranceMiroir;
+    Fermer(objet, ferme);
+    if (ferme) objet.Noeuds.back().Fin() = objet.Noeuds[0].Debut();
+    return ferme;
+}
+
 void TerminerChemin() {
     const GardeValidation garde;
     CompteurEtiquette = 10;
@@ -118,6 +116,8 @@ void TerminerChemin() {
     const int16_t index = int16_t(D::DernierObjetCree);
     D::ObjetCourant = index;
     if (vb::IsTrue(D::Option1535)) {
+        // The live segment goes first.
+        objet->Noeuds.pop_back();
         CompleterParMiroir(*objet);
     } else if (vb::IsTrue(D::BasculeMainLevee)) {
         JoindreAuPremierPoint(*objet);

@@ -1218,8 +1218,10 @@ frm_SVG::FinMode frm_SVG::FinOutil(int16_t Button, int16_t Shift, float X, float
             return FinMode::Arret;
         }
         // The press closed the path on its first anchor and took its undo
-        // step; the release's own would make a second, identical one.
-        if (D::TypeConstructionBezier != 1 && !hit_tests::PinceauVectorielActif()) return FinMode::SuiteSansInstantane;
+        // step (in the arc sub-mode the press or this release did, ending the
+        // construction); the release's own would make a second, identical one.
+        if ((D::TypeConstructionBezier != 1 || !Vrai(D::ConstructionEnCours)) && !hit_tests::PinceauVectorielActif())
+            return FinMode::SuiteSansInstantane;
         break;
     case OutilTexte: return FinTexte(X, Y);
     case OutilTableau: QB_NOT_BUILT(); break; // mod_Tableau::SourisRelacheeTableau

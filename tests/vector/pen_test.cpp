@@ -287,12 +287,12 @@ TEST_F(PenTest, TheAxisSubModeTurnsARightAngleOrFollowsTheLargerDelta) {
 }
 
 TEST_F(PenTest, TheReleaseFixesTheHandleAndAnswersWhetherThePenTookIt) {
-    // Arc sub-mode: the arc routine, and False.
+    // Arc sub-mode: the arc tool's release (with no centre placed it only
+    // lets the pointer move freely), and False.
     D::TypeConstructionBezier = 1;
     EXPECT_FALSE(Relacher(5, 5));
-#ifndef QB_RELEASE // optimised builds record no call of a service not yet built
-    EXPECT_TRUE(Journal("mod_BezierCercle::RelacherArc"));
-#endif
+    EXPECT_TRUE(D::NoeudRelache);
+    D::NoeudRelache = vb::False;
     // No construction: False, nothing changes.
     D::TypeConstructionBezier = 0;
     ObjetDessin& o = Construction({Noeud({10, 10}, {10, 10}, {}, {})}, false);
