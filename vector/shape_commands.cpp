@@ -57,8 +57,11 @@ void RafraichirSpins() {
 
 // A combination runs under the busy cursor, then the canvas and the layers
 // panel are redrawn.
+// The combinations act on the selection, which in envelope editing still
+// holds the two guides: editing ends first.
 commands::Gestionnaire Combinaison(void (*combiner)()) {
     return Faire([combiner] {
+        mod_TransformationNonLineaire::SortirModeEnveloppe();
         busy_cursor::CurseurAttente();
         combiner();
         main_window::Redessiner(false);
@@ -71,6 +74,7 @@ commands::Gestionnaire Combinaison(void (*combiner)()) {
 
 commands::Gestionnaire AvecSpins(void (*action)()) {
     return Faire([action] {
+        mod_TransformationNonLineaire::SortirModeEnveloppe();
         action();
         RafraichirSpins();
     });

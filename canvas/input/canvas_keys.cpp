@@ -278,8 +278,15 @@ void ToucheCtrlShift(int16_t KeyCode) {
     }
 }
 
+// The combinations act on the selection: in mode 16 that is still the
+// envelope's participants with its two guides, so editing ends first.
+bool ToucheCombinaison(int16_t k) {
+    return k == 'E' || k == 'U' || k == 'I' || k == 'G' || k == 'D' || k == 'F' || k == 'R';
+}
+
 void ToucheCtrlAlt(int16_t KeyCode) {
     if (D::ModeOutil == OutilRetouche) return;
+    if (ToucheCombinaison(KeyCode)) QuitterTransformation();
     switch (KeyCode) {
     case 'E':
         if (D::MultiSelection) Combiner([] { combine_command::CombinerCommande(combine_command::Operation::Exclusion); });
