@@ -141,7 +141,7 @@ void PlacerPoignee(PoigneeTNL& poignee, PointF centre, float s) {
     poignee.Region = std::make_shared<qb::GdipRegion>(QRectF(centre.X - s / 2, centre.Y - s / 2, s, s));
 }
 
-float Degres(float angle) { return static_cast<float>(angle * kPi / 180); }
+float Radians(float degres) { return static_cast<float>(degres * kPi / 180); }
 
 void BornerEcart() {
     float& t = D::EcartArcs;
@@ -260,8 +260,8 @@ void CreerRegionsPoignees() {
     const float cx = D::CentreEnveloppeX, cy = D::CentreEnveloppeY;
     PlacerPoignee(D::PoigneeTNLCentre, {cx, cy - (D::HauteurEllipse - D::EcartArcs) / 2 + 10}, s);
     PlacerPoignee(D::PoigneeTNLAxe, {cx, cy - D::HauteurEllipse / 2 - 10}, s);
-    PlacerPoignee(D::PoigneeTNLAngle1, CalculerPointArc(Degres(D::AngleDebut)), s);
-    PlacerPoignee(D::PoigneeTNLAngle2, CalculerPointArc(Degres(D::AngleFin)), s);
+    PlacerPoignee(D::PoigneeTNLAngle1, CalculerPointArc(Radians(D::AngleDebut)), s);
+    PlacerPoignee(D::PoigneeTNLAngle2, CalculerPointArc(Radians(D::AngleFin)), s);
     D::PoigneesTNLConstruites = vb::True;
 }
 

@@ -55,10 +55,9 @@ void RafraichirSpins() {
     if (D::LTWHOuvert) frm_LTWH::SetSpin(true, 0);
 }
 
-// A combination runs under the busy cursor, then the canvas and the layers
-// panel are redrawn.
-// The combinations act on the selection, which in envelope editing still
-// holds the two guides: editing ends first.
+// A combination leaves envelope editing first (its selection still holds the
+// two guides), runs under the busy cursor, then the canvas and the layers
+// panel are redrawn. The split and join commands leave it first too.
 commands::Gestionnaire Combinaison(void (*combiner)()) {
     return Faire([combiner] {
         mod_TransformationNonLineaire::SortirModeEnveloppe();
