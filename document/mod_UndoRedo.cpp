@@ -202,34 +202,18 @@ void Disponibilite() {
 
 undo_files::Anneau Anneau() { return {D::DossierUndo, D::NombreMaxEtats, D::DernierEtat, D::EtatCourant}; }
 
-} // namespace
-
-QByteArray InstantaneCourant() {
-    qb::BinaryWriter out;
-    project_codecs::WriteListePages(out, D::NombrePages, D::Pages);
-    out.writeInt32(D::PageCourante);
-    project_codecs::WriteBlocPage(out, D::EtatsCalques, D::TableCalques, D::Objets, OrdreTableCalques::ParCalque);
-    return out.bytes();
-}
-
-void SauverEtat(bool pageModifiee) {
-    // Whatever store takes the change, undo and the commands that depend on
-    // the page show their new state.
+// Whatever store takes the change, undo and the commands that depend on
+// the page show their new state.
+void MarquerChangement(bool pageModifiee) {
     main_window::ActualiserEtatsCommandes();
     if (pageModifiee && D::PageModifiee == vb::False) {
         D::PageModifiee = vb::True;
         mod_Pages::TracerListePages(0, 0, false);
     }
-    if (D::ModeOutil == OutilTransformation) return;
-    if (D::ModeOutil == OutilRetouche) {
-        if (D::SousModeOutil == RetouchePinceau) {
-            mod_UndoRedoPinceau::SauverEtat();
-        } else if (!((D::SousModeOutil == RetoucheFiltre || D::SousModeOutil == RetoucheDetourage) &&
-                     D::FiltreMasqueOuvert == vb::False)) {
-            mod_UndoRedoImage::SauverEtat();
-        }
-        return;
-    }
+}
+
+// The current page pushed onto the document ring.
+void EmpilerInstantane() {
     // No folder yet (before start-up found it): there is no ring to keep.
     if (D::DossierUndo.isEmpty() || D::EtatCourant > D::DernierEtat) return;
     undo_files::Anneau anneau = Anneau();
@@ -247,6 +231,36 @@ void SauverEtat(bool pageModifiee) {
         erreurSignalee = false;
     }
     Disponibilite();
+}
+
+} // namespace
+
+QByteArray InstantaneCourant() {
+    qb::BinaryWriter out;
+    project_codecs::WriteListePages(out, D::NombrePages, D::Pages);
+    out.writeInt32(D::PageCourante);
+    project_codecs::WriteBlocPage(out, D::EtatsCalques, D::TableCalques, D::Objets, OrdreTableCalques::ParCalque);
+    return out.bytes();
+}
+
+void SauverEtat(bool pageModifiee) {
+    MarquerChangement(pageModifiee);
+    if (D::ModeOutil == OutilTransformation) return;
+    if (D::ModeOutil == OutilRetouche) {
+        if (D::SousModeOutil == RetouchePinceau) {
+            mod_UndoRedoPinceau::SauverEtat();
+        } else if (!((D::SousModeOutil == RetoucheFiltre || D::SousModeOutil == RetoucheDetourage) &&
+                     D::FiltreMasqueOuvert == vb::False)) {
+            mod_UndoRedoImage::SauverEtat();
+        }
+        return;
+    }
+    EmpilerInstantane();
+}
+
+void SauverEtatDocument() {
+    MarquerChangement(true);
+    EmpilerInstantane();
 }
 
 void AnnulerRetablir(bool retablir) {

@@ -26,6 +26,10 @@ QByteArray InstantaneCourant();
 // content changed), or hands over to the picture stores in the image mode;
 // nothing is written in the envelope mode.
 void SauverEtat(bool pageModifiee);
+// A snapshot of the current page in the document ring whatever the tool
+// mode: the end of envelope editing, which the mode switch runs with the
+// next mode already set, picture mode included.
+void SauverEtatDocument();
 // Moves one snapshot back (false) or forward (true) and rebuilds the page
 // from it; the pen, text and picture modes route to their own stores first
 // (see Annuler and Retablir).

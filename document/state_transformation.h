@@ -30,9 +30,10 @@ inline vb::Bool16 DeformerTexte = vb::False;
 inline int32_t GenreEnveloppe = 0;
 inline vb::Bool16 TransformationEnveloppe = vb::False;
 inline vb::Bool16 MiseAEchelleTexte = vb::False; // a text is transformed as a whole
-// Envelope tool (tool mode 16): the five handles of the arc envelope (kind
-// 2 of TypeTNL) and whether the pointer is over one of those tested.
-inline PoigneeTNL PoigneeTNLAngle1, PoigneeTNLAngle2, PoigneeTNLHaut, PoigneeTNLAxe, PoigneeTNLCentre;
+// Envelope tool (tool mode 16): the four handles of the arc envelope (kind
+// 2 of TypeTNL: start angle, end angle, thickness, height) and whether the
+// pointer is over one of them.
+inline PoigneeTNL PoigneeTNLAngle1, PoigneeTNLAngle2, PoigneeTNLAxe, PoigneeTNLCentre;
 inline vb::Bool16 SurvolPoigneeTNL = vb::False;
 // The arc envelope's handle regions exist; its centre, the size difference
 // of its two arcs and the angle (radians) of a dragged angle handle.
@@ -40,6 +41,12 @@ inline vb::Bool16 PoigneesTNLConstruites = vb::False;
 inline float CentreEnveloppeX = 0, CentreEnveloppeY = 0;
 inline float EcartArcs = 200;
 inline float AngleDeplacementArc = 0;
+// The outer ellipse's diameters and where its arcs start and end (degrees,
+// counter-clockwise from +x with y up).
+inline float LargeurEllipse = 0, HauteurEllipse = 0;
+inline float AngleDebut = 260, AngleFin = 280;
+// The drag engine's last move must not be followed by a mapping.
+inline vb::Bool16 IgnorerActualisationTNL = vb::False;
 // Mask filter and blend layer state read by the picture-mode routing.
 inline vb::Bool16 FiltreMasqueOuvert = vb::False;
 inline vb::Bool16 MasqueVisible = vb::False;

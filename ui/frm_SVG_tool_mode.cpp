@@ -151,7 +151,7 @@ void frm_SVG::EntrerMode(int32_t M) {
         break;
     case OutilTransformation:
         mod_Ombre::EffacerModeOmbre();
-        mod_TransformationNonLineaire::DebuterTNL();
+        mod_TransformationNonLineaire::DemarrerTNL();
         break;
     case OutilOmbre:
         if (vb::IsTrue(D::ModeCouleurBordure)) FermerBordureColor();

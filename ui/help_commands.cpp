@@ -94,7 +94,7 @@ void Enregistrer() {
         Ligne{ids::EnvelopeKindFirst, ids::EnvelopeKindLast,
               [](CommandBarControl& control) {
                   D::TypeTNL = control.Id() - ids::EnvelopeKindFirst;
-                  mod_TransformationNonLineaire::TerminerTNL();
+                  mod_TransformationNonLineaire::ReconstruireGuides();
                   return Issue::Sortie;
               }},
         Une(ids::EnvelopeRestart, Faire(mod_TransformationNonLineaire::ReinitialiserTNL)),

@@ -56,10 +56,12 @@ void RafraichirSpins() {
     if (D::LTWHOuvert) frm_LTWH::SetSpin(true, 0);
 }
 
-// A combination runs under the busy cursor, then the canvas and the layers
-// panel are redrawn.
+// A combination leaves envelope editing first (its selection still holds the
+// two guides), runs under the busy cursor, then the canvas and the layers
+// panel are redrawn. The split and join commands leave it first too.
 commands::Gestionnaire Combinaison(void (*combiner)()) {
     return Faire([combiner] {
+        mod_TransformationNonLineaire::SortirModeEnveloppe();
         busy_cursor::CurseurAttente();
         combiner();
         main_window::Redessiner(false);
@@ -72,6 +74,7 @@ commands::Gestionnaire Combinaison(void (*combiner)()) {
 
 commands::Gestionnaire AvecSpins(void (*action)()) {
     return Faire([action] {
+        mod_TransformationNonLineaire::SortirModeEnveloppe();
         action();
         RafraichirSpins();
     });

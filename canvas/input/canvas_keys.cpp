@@ -44,6 +44,7 @@
 #include "vector/combine_command.h"
 #include "vector/mod_CombineUnionDisjoint.h"
 #include "vector/mod_Shape.h"
+#include "vector/mod_TransformationNonLineaire.h"
 #include "vector/state_shapes.h"
 
 #include <QTransform>
@@ -83,10 +84,6 @@ void EntrerRetouche() {
     ChangerMode(OutilRetouche);
     main_window::ArreterTimerCaret();
     D::CurseurTexteVisible = vb::False;
-}
-
-void QuitterTransformation() {
-    if (D::ModeOutil == OutilTransformation) ChangerMode(OutilSelection);
 }
 
 bool CourantEstImage() {
@@ -229,38 +226,38 @@ void ToucheCtrlShift(int16_t KeyCode) {
         }
         break;
     case 'I':
-        QuitterTransformation();
+        mod_TransformationNonLineaire::SortirModeEnveloppe();
         mod_Creation::InsererFichier();
         mod_UndoRedo::SauverEtat(true);
         break;
     case 'T':
-        QuitterTransformation();
+        mod_TransformationNonLineaire::SortirModeEnveloppe();
         mod_Fichier::ChoisirDocument();
         mod_UndoRedo::SauverEtat(true);
         break;
     case 'P':
-        QuitterTransformation();
+        mod_TransformationNonLineaire::SortirModeEnveloppe();
         mod_Fichier::ChoisirPDF();
         break;
     case 'V':
-        QuitterTransformation();
+        mod_TransformationNonLineaire::SortirModeEnveloppe();
         mod_Fichier::ChoisirSVG();
         break;
     case 'E':
-        QuitterTransformation();
+        mod_TransformationNonLineaire::SortirModeEnveloppe();
         mod_EPS::ChoisirFichierEPS();
         break;
     case 'S':
         if (D::ModeOutil == OutilTexte) {
             mod_Texte::EnregistrerTexteSous();
         } else {
-            QuitterTransformation();
+            mod_TransformationNonLineaire::SortirModeEnveloppe();
             mod_Creation::CreerObjetScanner(vb::False);
             mod_UndoRedo::SauverEtat(true);
         }
         break;
     case 'D':
-        QuitterTransformation();
+        mod_TransformationNonLineaire::SortirModeEnveloppe();
         mod_Fichier::ChoisirPSD();
         break;
     case 'Q':
@@ -278,8 +275,15 @@ void ToucheCtrlShift(int16_t KeyCode) {
     }
 }
 
+// The combinations act on the selection: in envelope editing that is still
+// the participants with the two guides, so editing ends first.
+bool ToucheCombinaison(int16_t k) {
+    return k == 'E' || k == 'U' || k == 'I' || k == 'G' || k == 'D' || k == 'F' || k == 'R';
+}
+
 void ToucheCtrlAlt(int16_t KeyCode) {
     if (D::ModeOutil == OutilRetouche) return;
+    if (ToucheCombinaison(KeyCode)) mod_TransformationNonLineaire::SortirModeEnveloppe();
     switch (KeyCode) {
     case 'E':
         if (D::MultiSelection) Combiner([] { combine_command::CombinerCommande(combine_command::Operation::Exclusion); });

@@ -1382,8 +1382,7 @@ void frm_SVG::PostTraitementRelachement(float X, float Y) {
         frm_LTWH::SetSpin(true, 0);
         mod_UndoRedo::SauverEtat(true);
     }
-    // mod_TransformationNonLineaire::TerminerDeplacementTNL ends the envelope drag.
-    if (mode == OutilTransformation) QB_NOT_BUILT();
+    if (mode == OutilTransformation) mod_TransformationNonLineaire::TerminerDeplacementTNL();
 }
 
 // The common tail: redraw, undo snapshot, current layer, layers panel.

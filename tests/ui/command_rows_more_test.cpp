@@ -395,6 +395,18 @@ TEST_F(MoreCommandRowsTest, ShapeRows) {
         EXPECT_EQ(script.asked()[0].text, "#179");
     }
     EXPECT_EQ(journal, Visible({"frm_SVG.Redessiner"}));
+
+    // In envelope editing (mode 16) the combinations and splits leave for
+    // the selection tool first: their selection still holds the guides.
+    for (const int32_t id : {ids::CombineUnion, ids::CombineSelection, ids::SplitPaths, ids::JoinPaths}) {
+        ModeOutil = 16;
+        journal.clear();
+        qb::DialogScript script;
+        Run(id);
+        EXPECT_EQ(ModeOutil, 0) << id;
+        ASSERT_FALSE(journal.empty()) << id;
+        EXPECT_EQ(journal.front(), "frm_SVG.ChangeCommandBars") << id;
+    }
 }
 
 TEST_F(MoreCommandRowsTest, CharacterAttributesInATextObject) {

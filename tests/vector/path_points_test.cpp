@@ -10,6 +10,8 @@
 #include "platform/dialogs.h"
 #include "platform/not_built.h"
 #include "vector/mod_Path.h"
+#include "ui/state_ribbon.h"
+#include "vector/mod_TransformationNonLineaire.h"
 
 #include <gtest/gtest.h>
 
@@ -109,22 +111,31 @@ TEST_F(PathPointsTest, RetractMakesAnEllipseAFreePathAndKeepsAText) {
 }
 
 TEST_F(PathPointsTest, RetractInEnvelopeEditingMapsTheEnvelopeAgainBeforeTheRedraw) {
-#ifdef QB_RELEASE
-    GTEST_SKIP() << "counts calls of not-built services, which optimised builds do not record";
-#endif
-    const int o = Poser(Courbe(2), false);
-    Selectionner(o, 1);
-    std::vector<std::string> journal;
-    qb::SetNotBuiltJournal(&journal);
-    main_window::Services().Redessiner = [](bool) { qb::JournalNotBuilt("Redessiner"); };
+    // A participant, then envelope editing of kind 0; guide A (the top guide,
+    // current) is given curved nodes as a drag would have bent it.
+    const int participant = Poser(Chaine(2), false);
+    const int32_t largeur = D::PageLargeur, hauteur = D::PageHauteur;
+    D::PageLargeur = 800;
+    D::PageHauteur = 1100;
     D::ModeOutil = tool_modes::OutilTransformation;
+    mod_TransformationNonLineaire::DemarrerTNL();
+    const int a = D::ObjetCourant;
+    ASSERT_EQ(a, participant + 2);
+    O(a).Noeuds = Courbe(2);
+    mod_CreerPathRegionBorder::CreerPath(int16_t(a));
+    mod_TransformationNonLineaire::MesurerGuideA();
+    Selectionner(a, 1);
+    const std::vector<NoeudChemin> avant = O(participant).Noeuds;
+    std::vector<NoeudChemin> vus;
+    main_window::Services().Redessiner = [&](bool) { vus = O(participant).Noeuds; };
     mod_Path::ModifierPointsSelectionnes();
+    EXPECT_NE(O(participant).Noeuds, avant);
+    EXPECT_EQ(vus, O(participant).Noeuds); // the redraw shows the mapped participant
+    mod_TransformationNonLineaire::QuitterTNL();
     D::ModeOutil = 0;
-    qb::SetNotBuiltJournal(nullptr);
-    const auto tnl = std::find(journal.begin(), journal.end(), "mod_TransformationNonLineaire::ActualiserTNL");
-    const auto redessin = std::find(journal.begin(), journal.end(), "Redessiner");
-    ASSERT_NE(tnl, journal.end());
-    EXPECT_LT(tnl, redessin);
+    D::PageLargeur = largeur;
+    D::PageHauteur = hauteur;
+    D::AfficherTangentes = vb::True;
 }
 
 // --- Adding a point (4003) -------------------------------------------------

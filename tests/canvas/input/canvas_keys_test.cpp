@@ -473,6 +473,8 @@ TEST_F(ModifierTableTest, CombinationsAndAltKeys) {
     EXPECT_FALSE(combiner.empty());
     EXPECT_EQ(combiner.front(), "ShowRectangleSave");
     EXPECT_EQ(Appels(tool_modes::OutilRetouche, 'G', 6), V{}) << "nothing with Ctrl+Alt in the picture mode";
+    EXPECT_EQ(Appels(tool_modes::OutilTransformation, 'G', 6).front(), "ChangeCommandBars 0")
+        << "Ctrl+Alt+G leaves the envelope mode first";
     D::MultiSelection = vb::False;
     EXPECT_EQ(Appels(tool_modes::OutilSelection, 'Q', 4), V{"Fermer"});
     EXPECT_EQ(Appels(tool_modes::OutilRetouche, 'I', 3), V{}) << "nothing with Ctrl+Shift in the picture mode";

@@ -132,7 +132,7 @@ void Reinitialiser() {
     D::RegionCentreSonde.reset();
     D::RegionCentreRotation.reset();
     D::TypeTNL = 0;
-    for (PoigneeTNL* p : {&D::PoigneeTNLAngle1, &D::PoigneeTNLAngle2, &D::PoigneeTNLHaut, &D::PoigneeTNLAxe,
+    for (PoigneeTNL* p : {&D::PoigneeTNLAngle1, &D::PoigneeTNLAngle2, &D::PoigneeTNLAxe,
                           &D::PoigneeTNLCentre})
         *p = PoigneeTNL{};
     D::SurvolPoigneeTNL = vb::False;
