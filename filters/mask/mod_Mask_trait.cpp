@@ -106,6 +106,12 @@ bool MelangerRectangle(const PlanTrait& plan) {
     return true;
 }
 
+// The canvas pixels a rectangle of the current transform covers: only they
+// are presented again.
+QRect ZoneEcran(const CanvasGraphics& g, const QRectF& rect) {
+    return g.Transformation().mapRect(rect).toAlignedRect().adjusted(-1, -1, 1, 1);
+}
+
 // The region the tip's disc sweeps from p0 to p1 included, from the
 // picture's top left: the segment stroked as wide as the tip, round ends.
 QPainterPath RegionBrossee(QPointF p0, QPointF p1) {
@@ -126,6 +132,7 @@ QPainterPath RegionBrossee(QPointF p0, QPointF p1) {
 
 // The backdrop and the new mix inside the brushed region, clipped to the object.
 void RedessinerRegion(const ObjetDessin& objet, const QPainterPath& brosse, const PlanTrait& plan, bool melange) {
+    QRect ecran;
     {
         auto verrou = mod_Tracer::VerrouCanvas();
         CanvasGraphics& g = D::GraphicsCanvas;
@@ -134,6 +141,7 @@ void RedessinerRegion(const ObjetDessin& objet, const QPainterPath& brosse, cons
         QPainterPath zone = brosse.translated(D::ImagePositionX, D::ImagePositionY);
         if (objet.Region && D::MatriceInverse)
             zone = zone.intersected(D::MatriceInverse->map(objet.Region->toQPainterPath()));
+        ecran = ZoneEcran(g, zone.boundingRect());
         g.SetClipPath(zone, ModeClip::Remplacer);
         const int32_t jeton = g.Save();
         g.ResetTransform();
@@ -145,7 +153,7 @@ void RedessinerRegion(const ObjetDessin& objet, const QPainterPath& brosse, cons
         g.ResetTransform();
         g.ResetClip();
     }
-    mod_Tracer::AfficherTampon();
+    mod_Tracer::AfficherZoneTampon(ecran);
 }
 
 } // namespace
@@ -205,11 +213,13 @@ void PeindreMasqueVue() {
     Tamponner(plan);
     const ObjetDessin* objet = page_objects::ObjetDeLaPage(D::ObjetCourant);
     if (objet && !plan.Vide()) {
+        QRect ecran;
         {
             auto verrou = mod_Tracer::VerrouCanvas();
             CanvasGraphics& g = D::GraphicsCanvas;
             if (g.EstPret()) {
                 TransformationObjet(g, *objet);
+                ecran = ZoneEcran(g, RectangleObjet(plan));
                 g.SetClipRect(RectangleObjet(plan), ModeClip::Remplacer);
                 g.DrawImage(D::curImageBlanche,
                             QRectF(D::ImagePositionX, D::ImagePositionY, D::ImageAffLargeur, D::ImageAffHauteur));
@@ -217,7 +227,7 @@ void PeindreMasqueVue() {
                 g.ResetClip();
             }
         }
-        mod_Tracer::AfficherTampon();
+        mod_Tracer::AfficherZoneTampon(ecran);
     }
     FinirPas();
 }
