@@ -154,6 +154,8 @@ void CreerMasqueLineaire();
 void CreerMasqueLineaireReduit();
 void CreerMasqueCirculaire();
 void CreerMasqueCirculaireReduit();
+// The mask of one build at a size with a hardness (null without a current
+// object), and the size of a full or a reduced build.
 QImage ConstruireMasqueGradient(bool circulaire, QSize taille, int32_t durete);
 QSize TailleMasqueGradient(bool reduit);
 // The canvas press and release of a gradient drag with the mask panel open.

@@ -1,8 +1,9 @@
 // The road of a mask shaped on the picture of a filter preview in the started
 // window: a linear gradient dragged from left to right and its middle point
-// moved, a stroke of the mask brush, then mask edit mode entered with its tip
+// moved, a stroke of the mask brush with the program's tip, then mask edit mode entered with its tip
 // and left with the close button. The mask panel that opens the road is not
 // there yet: the test sets what it would (its flags and the filtered pixels).
+#include "brushes/mod_Curseur.h"
 #include "brushes/state_brushes.h"
 #include "canvas/input/pointer_input.h"
 #include "canvas/state_canvas.h"
@@ -35,6 +36,8 @@ protected:
         D::FiltreMasqueOuvert = D::MasqueExistant = vb::False;
         D::TypeMasque = D::NbPointsMasque = 0;
         D::TexturePointe = QBrush();
+        D::RougeRemplissage = D::VertRemplissage = D::BleuRemplissage = 0;
+        D::DuretePinceau = 0;
         FilterRoadTest::TearDown();
     }
     // The canvas point of a place of the picture (fractions of its frame).
@@ -72,6 +75,8 @@ TEST_F(MaskShapingRoadTest, AGradientDraggedAMiddlePointMovedAStrokeAndTheMaskEd
     D::sDataCopie.assign(D::sDataRoot.size(), 255);
     D::FiltreMasqueOuvert = vb::True;
     D::TypeMasque = 3;
+    D::NiveauFiltreMasque = 0;
+    D::MasqueInverse = D::MasqueVisible = vb::False;
 
     // From left to right: the white end stays at the press, the black end follows.
     Glisser(Canvas(0.25, 0.5), Canvas(0.75, 0.5));
@@ -97,19 +102,21 @@ TEST_F(MaskShapingRoadTest, AGradientDraggedAMiddlePointMovedAStrokeAndTheMaskEd
     EXPECT_GT(Gris(D::MaskImage, 0.4), 230);
     EXPECT_LT(Gris(D::MaskImage, 0.9), 10);
 
-    // The brush group and one stroke, with a tip made here (the tip build is
-    // another subsystem's).
+    // The brush group and one stroke: the panel's "add" paints white, a
+    // hard tip with no size dynamics.
     D::TypeMasque = 2;
     mod_Mask::CopierMasqueTravail();
-    D::TaillePinceau = 10;
-    QImage pointe(10, 10, QImage::Format_ARGB32);
-    pointe.fill(qRgb(0, 0, 0));
-    D::TexturePointe = QBrush(pointe);
+    D::TaillePinceau = 200; // document units: about 19 picture pixels here
+    D::DuretePinceau = 100;
+    D::OpacitePinceau = 255;
+    D::TailleActive = vb::False;
+    D::RougeRemplissage = D::VertRemplissage = D::BleuRemplissage = 255;
+    mod_Curseur::CreerBitmapCurseur();
+    ASSERT_EQ(Gris(D::curImageBlanche, 0.15), 0) << "black beyond the white end of the band";
     Glisser(Canvas(0.1, 0.5), Canvas(0.2, 0.5));
-    EXPECT_EQ(Gris(D::curImageBlanche, 0.15), 0) << "painted black";
-    const QRgb peint = D::curImage.pixel(18, 40), avant = intacte.pixel(18, 40);
-    EXPECT_NEAR(qGreen(peint), qGreen(avant), 1) << "the untouched picture where it was painted";
-    EXPECT_NEAR(qRed(peint), qRed(avant), 1);
+    EXPECT_GT(Gris(D::curImageBlanche, 0.15), 200) << "painted white";
+    EXPECT_GT(qRed(D::curImage.pixel(18, 40)), 200) << "the filtered picture where it was painted";
+    EXPECT_EQ(Gris(D::curImageBlanche, 0.9), 0) << "untouched away from the stroke";
 
     // Command 30317 with the panel closed: the tip answered "Ne plus afficher
     // cette page", the picture becomes the mask; the close button ends it.
