@@ -33,11 +33,20 @@ using pointer_input::BoutonGauche;
 class MaskShapingRoadTest : public FilterRoadTest {
 protected:
     void TearDown() override {
-        D::FiltreMasqueOuvert = D::MasqueExistant = vb::False;
-        D::TypeMasque = D::NbPointsMasque = 0;
+        D::FiltreMasqueOuvert = D::MasqueExistant = D::EditionMasque = vb::False;
+        D::TypeMasque = D::NbPointsMasque = D::EtatAvantEditionMasque = 0;
+        D::PositionPointMasque1 = 0.5f;
         D::TexturePointe = QBrush();
         D::RougeRemplissage = D::VertRemplissage = D::BleuRemplissage = 0;
         D::DuretePinceau = 0;
+        D::TaillePinceau = 40;
+        D::Preferences.TipMasqueMasque = vb::False;
+        D::curImageBlancheGraphics.reset();
+        D::curImageBlanche = D::MaskImage = D::ImageMiseDeCote = QImage();
+        D::MaskTexture = QBrush();
+        D::DataCopie.clear(), D::sDataCopie.clear();
+        // Mask edit mode set the fill mode and the sub-mode.
+        D::ModeRemplissage = D::TypeRemplissage = D::SousModeOutil = 0;
         FilterRoadTest::TearDown();
     }
     // The canvas point of a place of the picture (fractions of its frame).
@@ -142,6 +151,8 @@ TEST_F(MaskShapingRoadTest, AGradientDraggedAMiddlePointMovedAStrokeAndTheMaskEd
     Commande(30317);
     EXPECT_EQ(script.asked().size(), 1u);
     EXPECT_EQ(D::curImage.pixel(5, 5), qRgb(40, 40, 40));
+    QTest::mouseClick(window->cmdFermerEditMask, Qt::LeftButton);
+    EXPECT_FALSE(vb::IsTrue(D::EditionMasque));
     EXPECT_EQ(script.unexpected(), 0);
 }
 
