@@ -73,6 +73,7 @@ void ModifierAffichage() { SiFenetre(Services().ModifierAffichage); }
 void ModifierStyle() { SiFenetre(Services().ModifierStyle); }
 void Modifierbalance() { SiFenetre(Services().Modifierbalance); }
 void AfficherRegles(bool visibles) { SiFenetre(Services().AfficherRegles, visibles); }
+void ActuEditionMasque(bool enCours) { SiFenetre(Services().ActuEditionMasque, enCours); }
 void AfficherBarre(int32_t numero, bool visible) { SiFenetre(Services().AfficherBarre, numero, visible); }
 void AfficherBarreEtat(bool visible) { SiFenetre(Services().AfficherBarreEtat, visible); }
 void DemarrerTimerCaret() { SiFenetre(Services().DemarrerTimerCaret); }

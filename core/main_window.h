@@ -78,6 +78,9 @@ struct ServicesFenetre {
     std::function<void(bool)> AfficherRegles;
     std::function<void(int32_t, bool)> AfficherBarre;
     std::function<void(bool)> AfficherBarreEtat;
+    // Shows or hides the close button of mask edit mode and refreshes the
+    // caption of the mask menu's edit entry.
+    std::function<void(bool)> ActuEditionMasque;
     Action DemarrerTimerCaret;
     Action FocusCanevas;
     Action Fermer;
@@ -270,6 +273,7 @@ void Modifierbalance();
 void AfficherRegles(bool visibles);
 void AfficherBarre(int32_t numero, bool visible);
 void AfficherBarreEtat(bool visible);
+void ActuEditionMasque(bool enCours);
 void DemarrerTimerCaret();
 void FocusCanevas();
 void Fermer();

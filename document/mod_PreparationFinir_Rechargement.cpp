@@ -20,6 +20,7 @@
 #include "document/state_undo.h"
 #include "document/tool_modes.h"
 #include "filters/mod_Filtre.h"
+#include "filters/mask/mask_pictures.h"
 #include "filters/mask/mod_Fusion.h"
 #include "filters/mask/mod_Mask.h"
 #include "i18n/captions_propres.h"
@@ -37,9 +38,7 @@ namespace {
 // The parked picture: the file mod_Fichier::MemoriserImage writes.
 QString CheminBox() { return mod_Fichier::CheminBox(); }
 QString CheminBase() { return undo_files::Chemin(D::DossierUndoImage, 0); }
-QString CheminImageCourante() {
-    return D::DossierDonneesUtilisateur + QStringLiteral("/Quillobant/CurImage/CurImage.dat");
-}
+QString CheminImageCourante() { return mask_pictures::CheminCurImage(); }
 QString CheminFusion() { return D::DossierDonneesUtilisateur + QStringLiteral("/Quillobant/DataMask/DataFusion.dat"); }
 
 void FermerFiltreMasqueSiOuvert() {

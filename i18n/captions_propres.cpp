@@ -104,6 +104,11 @@ std::vector<QString>& RetenusJonction() {
     return retenus;
 }
 
+std::vector<QString>& RetenusEditionMasque() {
+    static std::vector<QString> retenus;
+    return retenus;
+}
+
 // Keeps the entries premiere..derniere that a caption table holds: a file
 // written before the later messages of a block existed ends inside it, and
 // keeps its texts for the messages it has.
@@ -319,6 +324,18 @@ const std::vector<QString>& TextesFrancaisJonction() {
     return textes;
 }
 
+const std::vector<QString>& TextesFrancaisEditionMasque() {
+    static const std::vector<QString> textes = {
+        QStringLiteral("Copier en masque"),
+        QStringLiteral("Aucun masque n'existe encore : l'image elle-même est copiée pour servir de masque de départ. Peignez-le avec les outils de retouche, puis fermez l'édition du masque pour retrouver l'image."),
+        QStringLiteral("Ne plus afficher cette page"),
+        QStringLiteral("Fermer"),
+        QStringLiteral("Le masque enregistré est introuvable ou illisible (%1) : l'édition du masque n'a pas commencé et l'image reste telle quelle."),
+        QStringLiteral("L'image mise de côté est introuvable ou illisible (%1) : elle a été reprise de la mémoire."),
+    };
+    return textes;
+}
+
 void Retenir(const std::vector<QString>& captions) {
     // A file made before these messages existed keeps the French texts for
     // the messages it lacks or leaves blank.
@@ -342,6 +359,7 @@ void Retenir(const std::vector<QString>& captions) {
     RetenirBloc(captions, PremierePassesFiltres, DernierePassesFiltres, RetenusPassesFiltres());
     RetenirBloc(captions, PremiereLTWH, DerniereLTWH, RetenusLTWH());
     RetenirBloc(captions, PremiereJonction, DerniereJonction, RetenusJonction());
+    RetenirBloc(captions, PremiereEditionMasque, DerniereEditionMasque, RetenusEditionMasque());
 }
 
 QString Texte(int32_t n) {
@@ -384,6 +402,8 @@ QString Texte(int32_t n) {
         return TexteBloc(n, PremiereLTWH, RetenusLTWH(), TextesFrancaisLTWH());
     if (n >= PremiereJonction && n <= DerniereJonction)
         return TexteBloc(n, PremiereJonction, RetenusJonction(), TextesFrancaisJonction());
+    if (n >= PremiereEditionMasque && n <= DerniereEditionMasque)
+        return TexteBloc(n, PremiereEditionMasque, RetenusEditionMasque(), TextesFrancaisEditionMasque());
     return QString();
 }
 

@@ -150,6 +150,16 @@ inline constexpr int32_t JonctionCheminVerrouille = 2590; // one of the two path
 inline constexpr int32_t JonctionSansDeuxChemins = 2591;  // the selection holds fewer than two open paths
 inline constexpr int32_t DerniereJonction = 2591;
 
+// A block from 2540 for mask edit mode and its tip window.
+inline constexpr int32_t PremiereEditionMasque = 2540;
+inline constexpr int32_t TitreTipMasque = 2540; // title of the tip shown before the picture is copied as the mask
+inline constexpr int32_t TexteTipMasque = 2541; // the tip: the picture becomes the starting mask
+inline constexpr int32_t CaseTipMasque = 2542; // check box of the tip
+inline constexpr int32_t BoutonTipMasque = 2543; // button that closes the tip
+inline constexpr int32_t MasqueEditeAbsent = 2544; // %1 the stored mask file: mask editing did not start
+inline constexpr int32_t ImageMiseDeCoteAbsente = 2545; // %1 the put-aside picture file: the picture came back from memory
+inline constexpr int32_t DerniereEditionMasque = 2545;
+
 // Keeps the own messages of a caption table just read from a language file
 // (its entries from Premiere on); a message the file lacks or leaves blank
 // keeps its French text.

@@ -49,6 +49,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMouseEvent>
+#include <QPushButton>
 #include <QAbstractItemView>
 #include <QFontComboBox>
 #include <QStatusBar>
@@ -191,6 +192,10 @@ void frm_SVG::ConnecterServicesFenetre() {
     s.ModifierAffichage = [this] { ModifierAffichage(); };
     s.ModifierStyle = [this] { ModifierStyle(); };
     s.Modifierbalance = [this] { Modifierbalance(); };
+    s.ActuEditionMasque = [this](bool enCours) {
+        if (cmdFermerEditMask) cmdFermerEditMask->setVisible(enCours);
+        ActuMaskEditCaption();
+    };
     s.AfficherRegles = [this](bool visibles) {
         CommandBars_Resize();
         RulerH->setVisible(visibles);
@@ -339,6 +344,7 @@ void frm_SVG::DeconnecterServicesFenetre() {
     s.TailleCanevas = nullptr;
     s.ModifierAffichage = s.ModifierStyle = s.Modifierbalance = nullptr;
     s.AfficherRegles = nullptr;
+    s.ActuEditionMasque = nullptr;
     s.AfficherBarre = nullptr;
     s.AfficherBarreEtat = nullptr;
     s.DemarrerTimerCaret = s.FocusCanevas = s.Fermer = nullptr;

@@ -810,7 +810,15 @@ void frm_SVG::RetourVisuelRetouche(int16_t Shift) {
     // The mask step: the mask view while it is edited, else the mask
     // painting or gradient (mod_Mask::DessinerMasque, PeindreMasque,
     // AppliquerMasqueLineaire, AppliquerMasqueCirculaire).
-    auto etapeMasque = [] { QB_NOT_BUILT(); };
+    auto etapeMasque = [&] {
+        if (masqueEdite) {
+            QB_NOT_BUILT(); // mod_Mask::DessinerMasque
+            return;
+        }
+        if (D::TypeMasque == 2) mod_Mask::PeindreMasque();
+        else if (D::TypeMasque == 3) mod_Mask::AppliquerMasqueLineaire(false);
+        else if (D::TypeMasque == 4) mod_Mask::AppliquerMasqueCirculaire(false);
+    };
     auto vuesComparees = [] {
         for (vb::Bool16* vue : {&D::VueAvantRetouche, &D::VueSauvegardeRetouche}) {
             if (!Vrai(*vue)) continue;
@@ -1328,7 +1336,8 @@ frm_SVG::FinMode frm_SVG::FinRetouche(int16_t Button, int16_t Shift, float X, fl
     case RetoucheMasque:
     case RetoucheMasqueFusion:
         if (Vrai(D::FiltreMasqueOuvert)) {
-            QB_NOT_BUILT(); // mod_Mask::TerminerTrait or TerminerGradientMasque
+            if (D::TypeMasque == 2) mod_Mask::TerminerTrait();
+            else mod_Mask::TerminerGradientMasque();
         } else if (D::SousModeOutil == RetoucheFiltre) {
             picSave->hide();
             D::ReglageFiltreEnCours = vb::False;
@@ -1468,8 +1477,8 @@ void frm_SVG::AppuiMasque(int16_t Shift) {
         AppuiGesteCurseur(Shift);
         return;
     }
-    // mod_Mask::DebuterTrait or DebuterGradientMasque.
-    QB_NOT_BUILT();
+    if (D::TypeMasque == 2) mod_Mask::DebuterTrait();
+    else mod_Mask::DebuterGradientMasque();
 }
 
 // A press in picture editing by sub-mode. False when the press ends without

@@ -76,6 +76,7 @@ QTransform PlacementChargement(const QImage& texture, bool etiree, bool garder, 
 
 QString CheminDataMask() { return CheminDonnees(QStringLiteral("DataMask.dat")); }
 QString CheminDataFusion() { return CheminDonnees(QStringLiteral("DataFusion.dat")); }
+QString CheminCurImage() { return D::DossierDonneesUtilisateur + QStringLiteral("/Quillobant/CurImage/CurImage.dat"); }
 
 void SauverBrut(const QImage& image, const QString& chemin) {
     if (image.isNull()) return;

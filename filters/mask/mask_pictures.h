@@ -34,6 +34,8 @@ QTransform PlacementChargement(const QImage& texture, bool etiree, bool garder, 
 // Files of the per-user data folder.
 QString CheminDataMask();
 QString CheminDataFusion();
+// The working picture put aside while the mask or the blend layer is edited.
+QString CheminCurImage();
 
 // Writes a picture as a raw pixel file (its own size, the old file replaced).
 void SauverBrut(const QImage& image, const QString& chemin);

@@ -4,6 +4,8 @@
 #include "canvas/mod_Tracer.h"
 #include "canvas/state_view.h"
 #include "core/main_window.h"
+#include "core/mod_Api.h"
+#include "core/state_preferences.h"
 #include "core/state_resources.h"
 #include "core/state_startup.h"
 #include "document/busy_cursor.h"
@@ -14,15 +16,21 @@
 #include "document/state_project.h"
 #include "document/state_retouche.h"
 #include "document/state_transformation.h"
+#include "document/state_undo.h"
 #include "document/tool_modes.h"
 #include "document/undo_files.h"
+#include "filters/mask/frm_MaskFiltre.h"
 #include "filters/mask/mask_pictures.h"
 #include "filters/mask/mod_Fusion.h"
 #include "filters/mask/state_mask.h"
+#include "filters/state_filters.h"
 #include "i18n/captions_propres.h"
 #include "platform/dialogs.h"
 #include "platform/not_built.h"
 #include "ui/frm_Brush.h"
+#include "ui/frm_TipMasque.h"
+#include "ui/state_dialogs.h"
+#include "ui/state_shell.h"
 
 #include <QString>
 #include <QTransform>
@@ -91,7 +99,6 @@ void TransformerMasque(const QTransform& matrice) {
     QB_NOT_BUILT();
 }
 
-void FermerEditionMasque() { QB_NOT_BUILT(); }
 void DessinerMasque() { QB_NOT_BUILT(); }
 void FermerFenetreFiltreMasque() { QB_NOT_BUILT(); }
 
@@ -301,6 +308,214 @@ void PreparerBrosseMotif() {
     D::MotifTexture = QBrush();
     D::MotifImage = QImage();
     D::MotifMatrix.reset();
+}
+
+// ---- Mask edit mode ----
+
+namespace {
+
+// The picture's texture shown under the mask being edited: the picture at
+// half its opacity, stopped at its edge.
+QBrush TextureDemiOpacite(const QImage& image) {
+    if (image.isNull()) return QBrush();
+    QImage demi = image.convertToFormat(QImage::Format_ARGB32);
+    for (int32_t y = 0; y < demi.height(); ++y) {
+        auto* ligne = reinterpret_cast<QRgb*>(demi.scanLine(y));
+        for (int32_t x = 0; x < demi.width(); ++x)
+            ligne[x] = qRgba(qRed(ligne[x]), qGreen(ligne[x]), qBlue(ligne[x]), qAlpha(ligne[x]) / 2);
+    }
+    return QBrush(demi);
+}
+
+void LibererTamponsRetouche() {
+    D::curImageRoot = QImage();
+    D::curImageBlancheGraphics.reset();
+    D::curImageBlanche = D::sImage = D::sImageRoot = QImage();
+    for (std::vector<uint8_t>* v : {&D::tabDone, &D::data, &D::DataRoot, &D::DataSource, &D::DataMask, &D::DataPinceau})
+        v->clear();
+    D::TopoReduc.clear();
+}
+
+bool DepuisRemplissageMasque() { return D::SousModeOutil == tool_modes::RetoucheMotif && D::ModeRemplissage >= 3; }
+
+// The state the end of the mode returns to, the working picture made from
+// the untouched pixels where a preview had changed it.
+int32_t EtatDeDepart() {
+    int32_t etat = 4;
+    switch (D::SousModeOutil) {
+    case tool_modes::RetoucheMotif:
+        if (D::ModeRemplissage == 3 || D::ModeRemplissage == 4) {
+            mod_PreparationFinir::RestaurerImageCourante();
+            etat = D::ModeRemplissage == 3 ? 1 : 2;
+        } else {
+            etat = 0;
+        }
+        D::TypeRemplissageSauve = D::TypeRemplissage;
+        break;
+    case tool_modes::RetoucheFiltre:
+        etat = 3;
+        mod_PreparationFinir::CopierImageTravail();
+        D::FamilleFiltreSauvee = D::FamilleFiltre;
+        D::FiltreCourantSauve = D::FiltreCourant;
+        D::FiltreFlouSauve = D::FiltreFlou;
+        D::FiltreMorphologieSauve = D::FiltreMorphologie;
+        D::FiltreEffetSauve = D::FiltreEffet;
+        break;
+    case tool_modes::RetoucheMasque:
+        if (vb::IsTrue(D::FiltreApplique)) mod_PreparationFinir::CopierImageTravail();
+        break;
+    default: break;
+    }
+    return etat;
+}
+
+// A stored picture stretched to the working size.
+QImage Etiree(const QImage& lue) {
+    return mod_PreparationFinir::Reechantillonner(lue, D::ImageLargeur, D::ImageHauteur);
+}
+
+// The working picture and its copies once it is in place.
+void InstallerImageTravail(const QImage& image) {
+    D::curImage = image;
+    D::curImageRoot = D::curImage.copy();
+    mod_PreparationFinir::CreerImagesReduites();
+}
+
+void MontrerEdition() { main_window::ActuEditionMasque(vb::IsTrue(D::EditionMasque)); }
+
+void Signaler(int32_t caption, const QString& chemin) {
+    vb::MsgBox(captions_propres::Texte(caption).arg(chemin), vb::vbExclamation);
+}
+
+void RetournerAEtat(int32_t etat) {
+    switch (etat) {
+    case 1:
+    case 2:
+        D::SousModeOutil = tool_modes::RetoucheMotif;
+        D::ModeRemplissage = etat == 1 ? 3 : 4;
+        D::TypeRemplissage = D::TypeRemplissageSauve;
+        mod_PreparationFinir::Finir(false);
+        main_window::ModifierTitreRemplissageMode();
+        main_window::ModifierTitreRemplissageType();
+        mod_PreparationFinir::CopierPixels(false);
+        D::ActionEnCours = true;
+        mod_Remplissage::Remplir(true, false); // lowers the flag
+        break;
+    case 3:
+        mod_Tracer::Redessiner(true);
+        D::SousModeOutil = tool_modes::RetoucheFiltre;
+        D::FamilleFiltre = D::FamilleFiltreSauvee;
+        D::FiltreCourant = D::FiltreCourantSauve;
+        D::FiltreFlou = D::FiltreFlouSauve;
+        D::FiltreMorphologie = D::FiltreMorphologieSauve;
+        D::FiltreEffet = D::FiltreEffetSauve;
+        mod_PreparationFinir::Finir(false);
+        main_window::ModifierTitreFiltre();
+        break;
+    default:
+        mod_Tracer::Redessiner(true);
+        D::SousModeOutil = tool_modes::RetouchePinceau;
+        mod_PreparationFinir::Finir(false);
+        if (etat == 0) {
+            D::ActionEnCours = false;
+            mod_Tracer::RedessinerImage();
+        }
+        break;
+    }
+}
+
+} // namespace
+
+void EditerMasque() {
+    D::EditionMasque = vb::True;
+    if (vb::IsTrue(D::FiltreMasqueOuvert)) frm_MaskFiltre::Decharger();
+    const bool existant = vb::IsTrue(D::MasqueExistant), depuisRemplissage = DepuisRemplissageMasque();
+    // Nothing is freed yet: a stored mask that went missing leaves the picture as it is.
+    if (existant && !depuisRemplissage && !mod_Api::FichierExiste(P::CheminDataMask())) {
+        D::EditionMasque = vb::False;
+        Signaler(captions_propres::MasqueEditeAbsent, P::CheminDataMask());
+        return;
+    }
+    if (!existant && !vb::IsTrue(D::Preferences.TipMasqueMasque)) frm_TipMasque::AfficherModal(main_window::Fenetre());
+    const busy_cursor::CurseurAttenteTemporaire attente;
+    D::OptionImage7110 = vb::True;
+    D::EtatAvantEditionMasque = EtatDeDepart();
+    main_window::ModifierTitreRemplissageMode();
+    main_window::ModifierTitreRemplissageType();
+    LibererTamponsRetouche();
+    if (!existant && !depuisRemplissage) {
+        SauverImageEnDataMask();
+        ChargerDataMask();
+    }
+    D::ImageMiseDeCote = D::curImage;
+    P::SauverBrut(D::curImage, P::CheminCurImage());
+    D::AncCurImageTexture = TextureDemiOpacite(D::curImage);
+    D::curImage = QImage();
+    if (!existant || depuisRemplissage) {
+        CopierMasqueDansImage();
+    } else {
+        QImage lue;
+        if (P::LireBrut(P::CheminDataMask(), lue) != P::Lecture::Lu) {
+            // Unreadable after all: back to the picture, out of the mode.
+            D::curImage = D::ImageMiseDeCote;
+            D::ImageMiseDeCote = QImage();
+            D::AncCurImageTexture = QBrush();
+            D::EditionMasque = vb::False;
+            mod_PreparationFinir::CreerImagesReduites();
+            mod_Tracer::RedessinerImage();
+            Signaler(captions_propres::MasqueEditeAbsent, P::CheminDataMask());
+            return;
+        }
+        LibererMasqueSeul();
+        D::curImage = Etiree(lue);
+    }
+    InstallerImageTravail(D::curImage);
+    MontrerEdition();
+    if (D::SousModeOutil != tool_modes::RetouchePinceau) D::SousModeOutil = tool_modes::RetouchePinceau;
+    mod_PreparationFinir::Finir(false);
+    mod_Tracer::Redessiner(true);
+    mod_Tracer::RedessinerImage();
+    D::ModeRemplissage = 1;
+    main_window::ModifierTitreRemplissageMode();
+    D::TransformerMasque = D::MasqueVisible = vb::False;
+}
+
+void FermerEditionMasque() {
+    if (D::ActionEnCours) return;
+    if (!vb::IsTrue(D::OptionImage7110) && D::SousModeOutil == tool_modes::RetoucheEffet3D) return;
+    D::EditionMasque = vb::False;
+    D::MasqueExistant = vb::True;
+    D::RetourEditionMasque = vb::True;
+    MontrerEdition();
+    const busy_cursor::CurseurAttenteTemporaire attente;
+    if (D::SousModeOutil == tool_modes::RetoucheFusion) CopierMasqueDansImage();
+    if (D::SousModeOutil != tool_modes::RetouchePinceau) {
+        D::SousModeOutil = tool_modes::RetouchePinceau;
+        mod_PreparationFinir::Finir(false);
+    }
+    LibererVuesCanaux();
+    D::AncCurImageTexture = QBrush();
+    LibererTamponsRetouche();
+    SauverImageEnDataMask();
+    LibererMasqueSeul();
+    const int32_t etat = D::EtatAvantEditionMasque;
+    if (etat >= 1 && etat <= 3) {
+        D::MaskImage = D::curImage.copy();
+        DefinirTexture(D::MaskImage, false);
+    }
+    D::curImage = D::curImageRoot = QImage();
+    QImage lue;
+    if (P::LireBrut(P::CheminCurImage(), lue) == P::Lecture::Lu) {
+        InstallerImageTravail(Etiree(lue));
+    } else {
+        // The file is gone: the copy kept in memory brings the picture back.
+        InstallerImageTravail(D::ImageMiseDeCote);
+        Signaler(captions_propres::ImageMiseDeCoteAbsente, P::CheminCurImage());
+    }
+    D::ImageMiseDeCote = QImage();
+    RetournerAEtat(etat);
+    D::RetourEditionMasque = vb::False;
+    D::EtatAvantEditionMasque = 0;
 }
 
 } // namespace mod_Mask

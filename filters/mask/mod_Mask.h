@@ -8,8 +8,15 @@
 #include <vector>
 
 #include <QByteArray>
+#include <QColor>
 #include <QImage>
+#include <QPainterPath>
+#include <QPointF>
+#include <QRectF>
 #include <QSize>
+
+#include <optional>
+#include <utility>
 
 class QString;
 class QTransform;
@@ -19,7 +26,13 @@ namespace mod_Mask {
 // Makes the texture follow the matrix, in the current picture's texture space.
 void TransformerMasque(const QTransform& matrice);
 
-// Ends editing the mask.
+// Mask edit mode: the mask becomes the working picture (the picture itself
+// the first time, after the tip), the picture put aside in CurImage.dat and
+// in memory; the end takes the painted picture as the mask (DataMask.dat),
+// brings the picture back and returns to the fill, filter or painting the
+// user came from. A stored mask that is missing keeps the picture with a
+// message; the end waits while a worker job runs.
+void EditerMasque();
 void FermerEditionMasque();
 // Paints the mask overlay; closes the mask-filter window when it is open.
 // Not built: do nothing.
@@ -103,7 +116,6 @@ void ChargerDataMask();
 void PreparerBrosseMotif();
 // The mask made white and stored so (kept for the fill sub-mode).
 void FermerMasque();
-void EditerMasque();
 // The working picture saved into the mask library under a name the user
 // confirms; a failed save says so.
 void EnregistrerMasque();
@@ -112,9 +124,6 @@ void ChargerImageCourante();
 // identity placement); callers follow with RecreerTextureTravail.
 void ReporterTravailSurMasque();
 
-// Worker job 140: the radial mask (with the filtered picture shown through
-// it), under the mask panel's own busy flag.
-void AppliquerMasqueCirculaire(bool depuisTravail);
 // The working picture as the untouched picture (DataRoot) and the filtered
 // one (DataCopie) mixed through the mask at the panel's level, shown; on the
 // reduced copies while ApercuRapide is set. Nothing while the mask itself is
@@ -129,15 +138,82 @@ void AppliquerMasqueReduit();
 QImage Melanger(const QImage& image, const QImage& masque, const std::vector<uint8_t>& filtre,
                 const std::vector<uint8_t>& intact, int32_t niveau);
 // Runs passe(level) with the level of the moment, and again while the level
-// moved during the pass; returns the number of passes.
+// moved during the pass; returns the number of passes. The same on the
+// radial mask's hardness.
 int32_t RepeterSurNiveau(const std::function<void(int32_t)>& passe);
+int32_t RepeterSurDurete(const std::function<void(int32_t)>& passe);
 
 // Makes the working picture from the mask texture being edited.
 void RendreMasqueEnImage();
 
-// The handles of a linear or radial gradient mask over the raster view
-// (canvas graphics, under the view transform).
+// ---- Gradient masks (kind 3 linear, 4 radial) ----
+
+// The mask of the current object's gradient points at the working picture's
+// size or the reduced preview's (LargeurApercu x HauteurApercu), as MaskImage.
+void CreerMasqueLineaire();
+void CreerMasqueLineaireReduit();
+void CreerMasqueCirculaire();
+void CreerMasqueCirculaireReduit();
+// The mask of one build at a size with a hardness (null without a current
+// object), and the size of a full or a reduced build.
+QImage ConstruireMasqueGradient(bool circulaire, QSize taille, int32_t durete);
+QSize TailleMasqueGradient(bool reduit);
+// The canvas press and release of a gradient drag with the mask panel open.
+// The press puts the points on the press point unless it grabs a handle or
+// the focus moves alone; the release brings the intermediate weights into
+// 0.03..0.97, rebuilds the handle regions and runs the full pass.
+void DebuterGradientMasque();
+void TerminerGradientMasque();
+// One pass of the linear or radial mask (radial: also worker job 140): on the
+// reduced copies while ApercuRapide (the radial one again while the hardness
+// moved), else at full size when `forcer` or the button is held; the mixed
+// picture, or the mask itself while MasqueVisible. MasqueEnCours is raised
+// for the pass on the user-interface thread; the job's ending lowers it.
+void AppliquerMasqueLineaire(bool forcer);
+void AppliquerMasqueCirculaire(bool forcer);
+
+// What the gradient handles draw, in document units: the axes (arrow at
+// their second point), the 5-pixel squares, the coloured handle areas (red
+// under the pointer, else yellow, green for the intermediate points; none
+// while the button is held), or only the centre marker while the focus moves
+// alone.
+struct PlanPoignees {
+    struct Zone {
+        QPainterPath aire;
+        QColor couleur;
+    };
+    std::vector<std::pair<QPointF, QPointF>> axes;
+    std::vector<QRectF> carres;
+    std::vector<Zone> zones;
+    // The centre marker's circle (20 units across, at every zoom).
+    std::optional<QRectF> marqueur;
+};
+PlanPoignees PlanPoigneesGradient();
+// The handles over the raster view (canvas graphics, under the view transform).
 void DessinerPoigneesGradient();
+
+// ---- The mask brush (kind 2) ----
+
+// One move of a stroke from p0 to p1 (the object's own units): the stamps
+// (x, y, s, s in document units from the picture's top left), one every
+// tenth of the diameter from p0 on, and the picture pixels the move touches
+// (left, top, right, bottom exclusive, inside the picture; empty when the
+// move lies outside it). `pleine`: every stamp the full diameter.
+struct PlanTrait {
+    std::vector<QRectF> tampons;
+    QPointF pas;
+    int32_t gauche = 0, haut = 0, droite = 0, bas = 0;
+    bool Vide() const { return droite <= gauche || bas <= haut; }
+};
+PlanTrait PlanifierTrait(QPointF p0, QPointF p1, bool pleine);
+// Press, move and release of a stroke with the mask panel open: the move
+// stamps the tip (TexturePointe) into the working mask, mixes the touched
+// rectangle of the working picture through it and redraws the brushed
+// region; while MasqueVisible it shows the working mask instead.
+void DebuterTrait();
+void PeindreMasque();
+void PeindreMasqueVue();
+void TerminerTrait();
 
 } // namespace mod_Mask
 

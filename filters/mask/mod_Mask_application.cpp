@@ -4,6 +4,7 @@
 #include "canvas/mod_Tracer.h"
 #include "canvas/state_view.h"
 #include "core/state_resources.h"
+#include "document/state_editing.h"
 #include "document/state_retouche.h"
 #include "document/state_transformation.h"
 #include "filters/mask/state_mask.h"
@@ -26,13 +27,13 @@ bool SurInterface() {
     return !app || QThread::currentThread() == app->thread();
 }
 
-// The gradient handles over the mix, for the gradient kinds out of the
-// transform mode.
-void AfficherMelange(const QImage& image) {
-    mod_Tracer::SurcoucheApercu surcouche;
-    if (!vb::IsTrue(D::TransformerMasque) && (D::TypeMasque == 3 || D::TypeMasque == 4))
-        surcouche.gizmo = [](CanvasGraphics&) { DessinerPoigneesGradient(); };
-    mod_Tracer::RedessinerImageAvec(image, &surcouche);
+// The raster view draws the gradient handles itself, under the view transform.
+void AfficherMelange(const QImage& image) { mod_Tracer::RedessinerImageAvec(image); }
+
+// Runs on the user-interface thread, at once from it, queued from the worker.
+void SurInterfaceFaire(std::function<void()> faire) {
+    if (SurInterface()) faire();
+    else QMetaObject::invokeMethod(QCoreApplication::instance(), std::move(faire), Qt::QueuedConnection);
 }
 
 // The mixed picture becomes the working (or reduced) picture and is shown,
@@ -40,12 +41,10 @@ void AfficherMelange(const QImage& image) {
 // the user-interface thread may be drawing.
 void Publier(const QImage& melange, bool reduit) {
     if (melange.isNull()) return;
-    auto publier = [melange, reduit] {
+    SurInterfaceFaire([melange, reduit] {
         (reduit ? D::sImage : D::curImage) = melange;
         AfficherMelange(melange);
-    };
-    if (SurInterface()) publier();
-    else QMetaObject::invokeMethod(QCoreApplication::instance(), publier, Qt::QueuedConnection);
+    });
 }
 
 // On the user-interface thread a pass raises and lowers MasqueEnCours
@@ -80,14 +79,24 @@ QImage Melanger(const QImage& image, const QImage& masque, const std::vector<uin
     return sortie;
 }
 
-int32_t RepeterSurNiveau(const std::function<void(int32_t)>& passe) {
-    int32_t passes = 0, niveau = 0;
+namespace {
+int32_t RepeterSurValeur(const std::atomic<int32_t>& valeur, const std::function<void(int32_t)>& passe) {
+    int32_t passes = 0, vue = 0;
     do {
-        niveau = D::NiveauFiltreMasque.load();
-        passe(niveau);
+        vue = valeur.load();
+        passe(vue);
         ++passes;
-    } while (D::NiveauFiltreMasque.load() != niveau);
+    } while (valeur.load() != vue);
     return passes;
+}
+} // namespace
+
+int32_t RepeterSurNiveau(const std::function<void(int32_t)>& passe) {
+    return RepeterSurValeur(D::NiveauFiltreMasque, passe);
+}
+
+int32_t RepeterSurDurete(const std::function<void(int32_t)>& passe) {
+    return RepeterSurValeur(D::DureteGradient, passe);
 }
 
 void AppliquerMasque() {
@@ -107,5 +116,52 @@ void AppliquerMasqueReduit() {
     const QImage masque = D::sMaskImage, image = D::sImage;
     RepeterSurNiveau([&](int32_t niveau) { Publier(Melanger(image, masque, D::sDataCopie, D::sDataRoot, niveau), true); });
 }
+
+namespace {
+
+// One gradient pass: the mask built at the full or the reduced size, then
+// the mixed picture or the mask itself shown. The mask a pass leaves: the
+// full-size one, the reduced one it showed, none after a reduced mix.
+void PasseGradient(bool circulaire, bool reduit, bool montrerMasque, int32_t durete) {
+    const PasseEnCours passe;
+    const QImage masque = ConstruireMasqueGradient(circulaire, TailleMasqueGradient(reduit), durete);
+    if (montrerMasque) {
+        SurInterfaceFaire([masque] {
+            D::MaskImage = masque;
+            AfficherMelange(masque);
+        });
+        return;
+    }
+    const int32_t niveau = D::NiveauFiltreMasque.load();
+    const QImage melange = reduit ? Melanger(D::sImage, masque, D::sDataCopie, D::sDataRoot, niveau)
+                                  : Melanger(D::curImage, masque, D::DataCopie, D::DataRoot, niveau);
+    SurInterfaceFaire([masque = reduit ? QImage() : masque, melange, reduit] {
+        D::MaskImage = masque;
+        if (melange.isNull()) return;
+        (reduit ? D::sImage : D::curImage) = melange;
+        AfficherMelange(melange);
+    });
+}
+
+// The reduced radial passes run again while the hardness moved during one.
+void PasseReduite(bool circulaire) {
+    const bool montrer = vb::IsTrue(D::MasqueVisible);
+    if (circulaire) RepeterSurDurete([&](int32_t durete) { PasseGradient(true, true, montrer, durete); });
+    else PasseGradient(false, true, montrer, 0);
+}
+
+void AppliquerMasqueGradient(bool circulaire, bool forcer) {
+    if (vb::IsTrue(D::ApercuRapide)) {
+        PasseReduite(circulaire);
+        return;
+    }
+    if (!forcer && !vb::IsTrue(D::SourisEnfoncee)) return;
+    PasseGradient(circulaire, false, vb::IsTrue(D::MasqueVisible), D::DureteGradient.load());
+}
+
+} // namespace
+
+void AppliquerMasqueLineaire(bool forcer) { AppliquerMasqueGradient(false, forcer); }
+void AppliquerMasqueCirculaire(bool forcer) { AppliquerMasqueGradient(true, forcer); }
 
 } // namespace mod_Mask

@@ -6,6 +6,7 @@
 
 #include "platform/vb_numbers.h"
 
+#include <QImage>
 #include <QString>
 
 #include <atomic>
@@ -39,6 +40,23 @@ inline QString FichierMasque, FichierCalque;
 inline vb::Bool16 MasqueInverse = vb::False;
 inline vb::Bool16 MasqueTravailModifie = vb::False, MasqueModifie = vb::False;
 inline vb::Bool16 DessinMasqueSuspendu = vb::False;
+// The radial mask's hardness in percent, from the panel's slider (the
+// reduced radial passes on the worker read it again after each pass).
+inline std::atomic<int32_t> DureteGradient{75};
+// Mask edit mode: a mask has been made (the next entry loads it instead of
+// copying the picture); the state the end of the mode returns to (0 plain
+// painting, 1 and 2 a fill through the mask in fill mode 3 or 4, 3 a filter
+// preview, 4 anything else) with the fill type and the previewed filter kept
+// for it; the end of the mode is bringing the picture back.
+inline vb::Bool16 MasqueExistant = vb::False;
+inline int32_t EtatAvantEditionMasque = 0;
+inline int32_t TypeRemplissageSauve = 0;
+inline int32_t FamilleFiltreSauvee = 0, FiltreCourantSauve = 0;
+inline int32_t FiltreFlouSauve = 0, FiltreMorphologieSauve = 0, FiltreEffetSauve = 0;
+inline vb::Bool16 RetourEditionMasque = vb::False;
+// The working picture put aside while the mask is edited: CurImage.dat holds
+// it for the reload commands, this copy brings it back when the file is gone.
+inline QImage ImageMiseDeCote;
 
 } // namespace mod_Declaration
 
