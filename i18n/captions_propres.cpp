@@ -99,6 +99,11 @@ std::vector<QString>& RetenusLTWH() {
     return retenus;
 }
 
+std::vector<QString>& RetenusFusion() {
+    static std::vector<QString> retenus;
+    return retenus;
+}
+
 // Keeps the entries premiere..derniere that a caption table holds: a file
 // written before the later messages of a block existed ends inside it, and
 // keeps its texts for the messages it has.
@@ -306,6 +311,14 @@ const std::vector<QString>& TextesFrancaisLTWH() {
     return textes;
 }
 
+const std::vector<QString>& TextesFrancaisFusion() {
+    static const std::vector<QString> textes = {
+        QStringLiteral("Le calque de fusion ne peut pas être relu : la fusion n'est pas appliquée et l'image reste telle quelle."),
+        QStringLiteral("L'image mise de côté pendant l'édition du calque est introuvable : l'image de travail est gardée."),
+    };
+    return textes;
+}
+
 void Retenir(const std::vector<QString>& captions) {
     // A file made before these messages existed keeps the French texts for
     // the messages it lacks or leaves blank.
@@ -328,6 +341,7 @@ void Retenir(const std::vector<QString>& captions) {
     RetenirBloc(captions, PremierePointe, DernierePointe, RetenusPointe());
     RetenirBloc(captions, PremierePassesFiltres, DernierePassesFiltres, RetenusPassesFiltres());
     RetenirBloc(captions, PremiereLTWH, DerniereLTWH, RetenusLTWH());
+    RetenirBloc(captions, PremiereFusion, DerniereFusion, RetenusFusion());
 }
 
 QString Texte(int32_t n) {
@@ -368,6 +382,8 @@ QString Texte(int32_t n) {
         return TexteBloc(n, PremierePassesFiltres, RetenusPassesFiltres(), TextesFrancaisPassesFiltres());
     if (n >= PremiereLTWH && n <= DerniereLTWH)
         return TexteBloc(n, PremiereLTWH, RetenusLTWH(), TextesFrancaisLTWH());
+    if (n >= PremiereFusion && n <= DerniereFusion)
+        return TexteBloc(n, PremiereFusion, RetenusFusion(), TextesFrancaisFusion());
     return QString();
 }
 

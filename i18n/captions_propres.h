@@ -145,6 +145,12 @@ inline constexpr int32_t LTWHPointFixe = 2516; // header of the fixed-point pick
 inline constexpr int32_t LTWHAlignement = 2517; // header that opens the alignment panel
 inline constexpr int32_t DerniereLTWH = 2517;
 
+// A block from 2550 for blending a second picture into the photo.
+inline constexpr int32_t PremiereFusion = 2550;
+inline constexpr int32_t CalqueFusionIllisible = 2550; // the layer cannot be had from DataFusion.dat: no blend
+inline constexpr int32_t ImageMiseDeCoteAbsente = 2551; // CurImage.dat is missing when layer editing ends
+inline constexpr int32_t DerniereFusion = 2551;
+
 // Keeps the own messages of a caption table just read from a language file
 // (its entries from Premiere on); a message the file lacks or leaves blank
 // keeps its French text.

@@ -6,6 +6,7 @@
 
 #include "platform/vb_numbers.h"
 
+#include <QImage>
 #include <QString>
 
 #include <atomic>
@@ -39,6 +40,13 @@ inline QString FichierMasque, FichierCalque;
 inline vb::Bool16 MasqueInverse = vb::False;
 inline vb::Bool16 MasqueTravailModifie = vb::False, MasqueModifie = vb::False;
 inline vb::Bool16 DessinMasqueSuspendu = vb::False;
+// DataFusion.dat holds a layer the user edited: entering the blend tool keeps
+// it instead of making the layer from the picture (until picture mode is
+// entered again). The blend type applied again when layer editing ends, and
+// the picture put aside meanwhile (also kept in CurImage.dat).
+inline vb::Bool16 CalqueFusionRetouche = vb::False;
+inline int32_t TypeFusionSauve = 0;
+inline QImage ImageMiseDeCote;
 
 } // namespace mod_Declaration
 
