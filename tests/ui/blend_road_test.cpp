@@ -12,8 +12,11 @@
 #include "filters/state_filters.h"
 #include "support/filter_road.h"
 #include "platform/dialogs.h"
+#include "platform/slider.h"
 #include "support/picture_fixtures.h"
+#include "ui/frm_Controles.h"
 #include "ui/frm_SVG.h"
+#include "ui/state_dialogs.h"
 
 #include <QFrame>
 #include <QMimeData>
@@ -87,12 +90,21 @@ TEST_F(BlendRoadTest, NeutralOverlayDroppedLayerDarkenAcceptUndoAndLayerEditing)
     // Layer edit mode with an overlay shown, not kept: the layer is the
     // working picture until the close button, which blends again.
     Commande(42111);
+    // The light-and-dark filter's sliders go back to rest, no filter run.
+    frm_Controles* c = frm_Controles::Instance();
+    ASSERT_NE(c, nullptr);
+    D::FamilleFiltre = 0, D::FiltreCourant = 6;
+    c->SliderMargeClairFonce->SetPosition(200);
+    c->SliderDetailCF->SetPosition(10);
     qb::DialogScript script;
     script.answerMessage(vb::vbNo);
     QTest::mouseClick(window->cmdCalque, Qt::LeftButton);
     ASSERT_TRUE(vb::IsTrue(D::EditionFusion));
     EXPECT_EQ(D::SousModeOutil, 9);
     EXPECT_TRUE(window->cmdFermerEditFusion->isVisible());
+    EXPECT_EQ(c->SliderMargeClairFonce->Position(), 125);
+    EXPECT_EQ(c->SliderDetailCF->Position(), 50);
+    EXPECT_FALSE(D::ActionEnCours);
     Commande(3901);
     D::curImage.fill(qRgb(128, 128, 128));
     QTest::mouseClick(window->cmdFermerEditFusion, Qt::LeftButton);
