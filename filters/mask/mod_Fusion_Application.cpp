@@ -9,7 +9,6 @@
 #include "document/state_clipboard.h"
 #include "document/busy_cursor.h"
 #include "document/mod_PreparationFinir.h"
-#include "document/mod_UndoRedoImage.h"
 #include "document/state_retouche.h"
 #include "document/state_transformation.h"
 #include "filters/filter_frame.h"
@@ -21,7 +20,6 @@
 #include "platform/vb_numbers.h"
 #include "tarnwick/tarnwick.h"
 
-#include <cstring>
 
 namespace mod_Fusion {
 
@@ -112,32 +110,24 @@ Passe Recuperer(const Tampons& t, int32_t niveau, bool fonce) {
     return Passe::Fusionnee;
 }
 
-// The picture-sized ARGB32 pixels of a picture, or empty for one of another size.
-std::vector<uint8_t> PixelsDeTaille(const QImage& image, int32_t w, int32_t h) {
-    if (image.isNull() || image.width() != w || image.height() != h) return {};
-    return mod_UndoRedoImage::PixelsImage(image.convertToFormat(QImage::Format_ARGB32));
-}
-
-void EcrireDansImage(const std::vector<uint8_t>& pixels) {
-    // The canvas may be drawing the working picture on its own thread.
-    auto verrou = mod_Tracer::VerrouCanvas();
-    const QImage image = mod_UndoRedoImage::ImagePixels(pixels, D::ImageLargeur, D::ImageHauteur);
-    if (!image.isNull()) D::curImage = image;
-}
-
-// One pass: the layer and the working picture copied out, the routine, the
-// result written back and shown.
-void UnePasse(const std::vector<uint8_t>& calque, int32_t niveau) {
+// One pass: the routine writes straight into the working picture's pixels
+// (32-bit rows, packed as the routines read them), under the canvas lock so
+// that no redraw shows a half-blended picture; then the result is shown.
+void UnePasse(const QImage& calque, int32_t niveau) {
     const int32_t w = D::ImageLargeur, h = D::ImageHauteur;
-    std::vector<uint8_t> destination = PixelsDeTaille(D::curImage, w, h);
     Passe passe = Passe::Aucune;
-    if (!destination.empty() && F::Couvre(D::DataRoot, w, h))
-        passe = MelangerPixels(destination.data(), calque.data(), D::DataRoot.data(), D::PixelSelected, w, h, niveau);
+    {
+        auto verrou = mod_Tracer::VerrouCanvas();
+        QImage& image = D::curImage;
+        if (image.format() != QImage::Format_ARGB32) image = image.convertToFormat(QImage::Format_ARGB32);
+        if (image.width() == w && image.height() == h && F::Couvre(D::DataRoot, w, h))
+            passe = MelangerPixels(image.bits(), calque.constBits(), D::DataRoot.data(), D::PixelSelected, w, h,
+                                   niveau);
+    }
     if (passe == Passe::SansFusion) {
         RafraichirFusion();
         return;
     }
-    if (passe == Passe::Fusionnee) EcrireDansImage(destination);
     mod_Tracer::RedessinerImage();
 }
 
@@ -191,7 +181,7 @@ void AppliquerFusion() {
     const FinFusion fin;
     if (vb::IsTrue(D::FiltreMasqueOuvert)) frm_MaskFiltre::Decharger();
     if (!CalquePret()) return;
-    const std::vector<uint8_t> calque = PixelsDeTaille(D::FusionImage, D::ImageLargeur, D::ImageHauteur);
+    const QImage calque = D::FusionImage.convertToFormat(QImage::Format_ARGB32);
     // A level stored while a pass runs is applied by one more pass.
     int32_t precedent = 10;
     while (precedent != D::NiveauFusion.load()) {
