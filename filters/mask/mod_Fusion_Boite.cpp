@@ -41,8 +41,10 @@ void DisposerBoite(QWidget* boite, const QRect& vignette) {
     const int cote = vb::CInt(120 * f), marge = vb::CInt(8 * f), haut = vb::CInt(24 * f);
     const int hauteurBouton = vb::CInt(22 * f), bas = haut + cote + marge;
     if (QWidget* image = Controle("picCalque")) image->setGeometry(vignette);
-    if (QWidget* editer = Controle("cmdCalque")) editer->setGeometry(marge, bas, cote - hauteurBouton - 2, hauteurBouton);
-    if (QWidget* menu = Controle("cmdCalqueOpen")) menu->setGeometry(marge + cote - hauteurBouton, bas, hauteurBouton, hauteurBouton);
+    if (QWidget* editer = Controle("cmdCalque"))
+        editer->setGeometry(marge, bas, cote - hauteurBouton - 2, hauteurBouton);
+    if (QWidget* menu = Controle("cmdCalqueOpen"))
+        menu->setGeometry(marge + cote - hauteurBouton, bas, hauteurBouton, hauteurBouton);
     boite->resize(cote + 2 * marge, bas + hauteurBouton + marge);
 }
 
