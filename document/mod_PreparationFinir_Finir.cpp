@@ -164,11 +164,7 @@ void FinirEdition() {
 
 void FinirMasqueFusion() {
     FermerMasqueFiltre();
-    D::FusionTexture = QBrush();
-    D::FusionImage = QImage();
-    D::FusionMatrix = QTransform();
-    mod_Fusion::AfficherCalque();
-    mod_Filtre::LibererTablesFiltre();
+    mod_Fusion::QuitterOutilFusion();
     D::FusionEnAttente = vb::False;
 }
 
@@ -248,7 +244,8 @@ void Monter(int32_t sousMode) {
         break;
     case RetouchePinceauSimple: mod_Gomme::PreparerGomme(); break;
     case RetoucheSeamCarving: mod_SeamCarving::OuvrirRedimension(); break;
-    default: // the edited layers and the blend tool prepare themselves
+    case RetoucheMasqueFusion: mod_Fusion::PreparerOutilFusion(); break;
+    default: // the edited layers prepare themselves
         break;
     }
 }

@@ -26,6 +26,7 @@
 #include "document/state_retouche.h"
 #include "document/state_transformation.h"
 #include "document/state_undo.h"
+#include "filters/mask/state_mask.h"
 #include "document/tool_modes.h"
 #include "ui/state_ribbon.h"
 #include "filters/mod_Effet3D.h"
@@ -102,6 +103,8 @@ void EntrerModeImage() {
     busy_cursor::CurseurAttente();
     D::EntreeModeImageEnCours = vb::True;
     D::SelectionConvertieEnObjets = D::FusionEnAttente = D::ImageMemorisee = vb::False;
+    // A layer edited in an earlier session of picture mode is not kept.
+    D::CalqueFusionRetouche = vb::False;
     D::PlacementMasque = {};
     D::RetoucheActive = D::SelectionPixelsEnCours = D::RestreindreSelection = vb::False;
 

@@ -198,8 +198,10 @@ void AnnulerRetablir(bool retablir) {
     const int32_t s = D::SousModeOutil;
     if (s != RetoucheMotif) mod_PreparationFinir::SauverImageCourante();
     mod_PreparationFinir::CreerImagesReduites();
-    if (s == RetoucheFiltre) mod_PreparationFinir::CopierPixels(true);
-    if (ChangeLImage(s)) mod_Tracer::RedessinerImage();
+    // The filters and the blends start again from the picture undo gave back.
+    const bool depuisPixels = s == RetoucheFiltre || s == RetoucheMasqueFusion;
+    if (depuisPixels) mod_PreparationFinir::CopierPixels(true);
+    if (ChangeLImage(s) || depuisPixels) mod_Tracer::RedessinerImage();
     busy_cursor::CurseurFleche();
 }
 

@@ -109,6 +109,11 @@ std::vector<QString>& RetenusEditionMasque() {
     return retenus;
 }
 
+std::vector<QString>& RetenusFusion() {
+    static std::vector<QString> retenus;
+    return retenus;
+}
+
 // Keeps the entries premiere..derniere that a caption table holds: a file
 // written before the later messages of a block existed ends inside it, and
 // keeps its texts for the messages it has.
@@ -336,6 +341,13 @@ const std::vector<QString>& TextesFrancaisEditionMasque() {
     return textes;
 }
 
+const std::vector<QString>& TextesFrancaisFusion() {
+    static const std::vector<QString> textes = {
+        QStringLiteral("Le calque de fusion ne peut pas être relu : la fusion n'est pas appliquée et l'image reste telle quelle."),
+    };
+    return textes;
+}
+
 void Retenir(const std::vector<QString>& captions) {
     // A file made before these messages existed keeps the French texts for
     // the messages it lacks or leaves blank.
@@ -360,6 +372,7 @@ void Retenir(const std::vector<QString>& captions) {
     RetenirBloc(captions, PremiereLTWH, DerniereLTWH, RetenusLTWH());
     RetenirBloc(captions, PremiereJonction, DerniereJonction, RetenusJonction());
     RetenirBloc(captions, PremiereEditionMasque, DerniereEditionMasque, RetenusEditionMasque());
+    RetenirBloc(captions, PremiereFusion, DerniereFusion, RetenusFusion());
 }
 
 QString Texte(int32_t n) {
@@ -404,6 +417,8 @@ QString Texte(int32_t n) {
         return TexteBloc(n, PremiereJonction, RetenusJonction(), TextesFrancaisJonction());
     if (n >= PremiereEditionMasque && n <= DerniereEditionMasque)
         return TexteBloc(n, PremiereEditionMasque, RetenusEditionMasque(), TextesFrancaisEditionMasque());
+    if (n >= PremiereFusion && n <= DerniereFusion)
+        return TexteBloc(n, PremiereFusion, RetenusFusion(), TextesFrancaisFusion());
     return QString();
 }
 

@@ -160,6 +160,11 @@ inline constexpr int32_t MasqueEditeAbsent = 2544; // %1 the stored mask file: m
 inline constexpr int32_t ImageMiseDeCoteAbsente = 2545; // %1 the put-aside picture file: the picture came back from memory
 inline constexpr int32_t DerniereEditionMasque = 2545;
 
+// A block from 2550 for blending a second picture into the photo.
+inline constexpr int32_t PremiereFusion = 2550;
+inline constexpr int32_t CalqueFusionIllisible = 2550; // the layer cannot be had from DataFusion.dat: no blend
+inline constexpr int32_t DerniereFusion = 2550;
+
 // Keeps the own messages of a caption table just read from a language file
 // (its entries from Premiere on); a message the file lacks or leaves blank
 // keeps its French text.

@@ -14,6 +14,7 @@
 #include "document/mod_Transformation_Poignees.h"
 #include "document/object_kinds.h"
 #include "document/state_editing.h"
+#include "document/tool_modes.h"
 #include "filters/mod_Filtre.h"
 #include "filters/mask/mod_Fusion.h"
 #include "filters/state_filters.h"
@@ -182,6 +183,10 @@ void frm_Controles::CreerSpins() {
             spin->Change_ = [spin, membre] {
                 ChangeStandard(spin, *membre);
                 if (D::ActionEnCours) return; // the blend pass under way picks the level up
+                // The value set at start-up or outside the blend tool blends nothing.
+                if (D::ModeOutil != tool_modes::OutilRetouche ||
+                    D::SousModeOutil != tool_modes::RetoucheMasqueFusion)
+                    return;
                 D::ActionEnCours = true;
                 mod_Fusion::AppliquerFusion();
                 D::ActionEnCours = false;

@@ -399,6 +399,7 @@ public:
     // Layout of the docked containers when they change size.
     void cnrAutomatiser_Resize();
     void cnrCalque_Resize();
+    void picCalque_Depot(class QDropEvent* event);
     void cnrInfo_Resize();
     void cnrInfoFiltreMask_Resize();
     void cnrColor_Resize();
@@ -655,6 +656,7 @@ public:
     QPushButton* cmdFermerEditFusion = nullptr; // end blend-layer editing
     QPushButton* cmdFermerEditMask = nullptr;   // end mask editing
     QLabel* lblCalque = nullptr;
+    QLabel* picCalque = nullptr;               // the layer's thumbnail, a drop target
     QProgressBar* ProgressBar = nullptr;
     FileList fileTemp;
     FileList lstProjet;

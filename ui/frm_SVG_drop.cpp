@@ -131,7 +131,7 @@ void frm_SVG::picCalque_OLEDragDrop(const QMimeData& Data) {
     if (!urls.isEmpty()) {
         const QString premier = CheminLocal(urls.front());
         const QString extension = mod_Fichier::ExtensionFichier(premier, false).toLower();
-        static const QStringList acceptees = {"bmp", "gif", "png", "jpg", "ico", "tif"};
+        static const QStringList acceptees = {"bmp", "gif", "png", "jpg", "ico"};
         if (!premier.isEmpty() && acceptees.contains(extension)) mod_Fusion::DeposerImageCalque(premier);
     }
     if (picDraw) picDraw->setFocus();

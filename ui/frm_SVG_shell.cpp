@@ -3,6 +3,7 @@
 // files, ribbon titles and information boxes.
 #include "ui/frm_SVG.h"
 
+#include "canvas/CanvasView.h"
 #include "canvas/mod_Tracer.h"
 #include "canvas/state_canvas.h"
 #include "canvas/state_view.h"
@@ -45,6 +46,8 @@
 #include "ui/state_shell.h"
 #include "document/state_retouche.h"
 
+#include <QDropEvent>
+#include <QMimeData>
 #include <QCheckBox>
 #include <QCursor>
 #include "ui/frm_Attributs.h"
@@ -488,11 +491,19 @@ void frm_SVG::CreerConteneurs() {
     cnrCalque->setObjectName(QStringLiteral("cnrCalque"));
     cnrCalque->hide();
     lblCalque = Image(cnrCalque, "lblCalque");
+    lblCalque->setText(QStringLiteral("Calque"));
+    picCalque = Image(cnrCalque, "picCalque");
+    picCalque->setAcceptDrops(true);
+    picCalque->installEventFilter(this);
     cmdCalque = Bouton(cnrCalque, "cmdCalque");
+    cmdCalque->setText(QStringLiteral("Editer"));
     connect(cmdCalque, &QPushButton::released, this, [this] { cmdCalque_MouseUp(); });
     cmdCalqueOpen = Bouton(cnrCalque, "cmdCalqueOpen");
+    cmdCalqueOpen->setText(QStringLiteral("\u25BE"));
     connect(cmdCalqueOpen, &QPushButton::clicked, this, [this] { cmdCalqueOpen_Click(); });
-    cmdFermerEditFusion = Bouton(cnrCalque, "cmdFermerEditFusion");
+    // Shown while the layer is edited, when the layer box is hidden.
+    cmdFermerEditFusion = Bouton(picDraw, "cmdFermerEditFusion");
+    cmdFermerEditFusion->hide();
     connect(cmdFermerEditFusion, &QPushButton::clicked, this, [this] { cmdFermerEditFusion_Click(); });
     cmdFermerEditMask = Bouton(cnrCalque, "cmdFermerEditMask");
     connect(cmdFermerEditMask, &QPushButton::clicked, this, [this] { cmdFermerEditMask_Click(); });
@@ -519,10 +530,15 @@ void frm_SVG::IniConteneurs() {
     QLabel* bordure = variante15 ? picImageBordureColor15 : picImageBordureColor;
     bordure->setGeometry(vb::CInt(56 * FacteurAffichage), 0, 30, 30);
     cnrCalque->move(10, 10);
+    cmdFermerEditFusion->move(10, 10);
 }
 
 bool frm_SVG::EvenementConteneur(QObject* watched, QEvent* event) {
     const QEvent::Type type = event->type();
+    if (watched == picCalque && (type == QEvent::DragEnter || type == QEvent::Drop)) {
+        picCalque_Depot(static_cast<QDropEvent*>(event));
+        return true;
+    }
     if (watched == picPreview) {
         if (type == QEvent::MouseButtonPress) picPreview_MouseDown(static_cast<QMouseEvent*>(event));
         else if (type == QEvent::MouseMove) picPreview_MouseMove(static_cast<QMouseEvent*>(event));
@@ -559,6 +575,18 @@ bool frm_SVG::EvenementConteneur(QObject* watched, QEvent* event) {
 void frm_SVG::cnrAutomatiser_Resize() {
     // The batch wizard docks here with its own window.
     if (AutomatiserAffiche) QB_NOT_BUILT();
+}
+
+// Pictures dragged from the shell, and the photo browser's and shape
+// library's items (their drag source names itself), are taken.
+void frm_SVG::picCalque_Depot(QDropEvent* event) {
+    const QMimeData* data = event->mimeData();
+    const QLatin1String interne(CanvasView::MimeSourceInterne);
+    if (!data || (!data->hasUrls() && !data->hasFormat(interne))) return;
+    event->acceptProposedAction();
+    if (event->type() != QEvent::Drop) return;
+    if (data->hasFormat(interne)) picCalque_DragDrop(QString::fromUtf8(data->data(interne)));
+    else picCalque_OLEDragDrop(*data);
 }
 
 void frm_SVG::cnrCalque_Resize() { lblCalque->setGeometry(0, 5, cnrCalque->contentsRect().width(), lblCalque->height()); }

@@ -13,6 +13,7 @@
 #include "filters/filter_preview.h"
 #include "filters/mod_Effet3D.h"
 #include "filters/mod_Filtre.h"
+#include "filters/mask/mod_Fusion.h"
 #include "filters/mask/mod_Mask.h"
 #include "filters/mod_Ombre.h"
 #include "pdf/mod_VignettePDF.h"
@@ -108,6 +109,9 @@ constexpr Travail kTable[] = {
     {250, F::Travailleur, mod_CurseurMenu::DessinerCurseurTaille, 0, nullptr, BaisserAction},
     {251, F::Travailleur, mod_CurseurMenu::DessinerCurseurAngle, 0, nullptr, BaisserAction},
     {252, F::Travailleur, mod_CurseurMenu::DessinerCurseurDurete, 0, nullptr, BaisserAction},
+    // The blend draws the working picture and the canvas: no poster uses it
+    // (the blend commands run it in place), and it re-reads the level itself.
+    {300, F::Interface, mod_Fusion::AppliquerFusion, 0, nullptr, BaisserAction},
     {500, F::Travailleur, mod_PinceauPV_Forme::RecalculerPV, 0, nullptr, BaisserAction},
     {501, F::Travailleur, mod_PinceauPV_Forme::ActualiserFormePV, 0, nullptr, BaisserAction},
     {502, F::Travailleur, mod_PinceauPV_Motif::ActualiserSiModifie, 0, nullptr, BaisserAction},

@@ -403,9 +403,14 @@ void frm_SVG::picDraw_DblClick() {
         if (D::DernierNoeud > 0 && Vrai(D::ConstructionEnCours)) mod_Bezier::ExecuterCommandeBezier(13);
         return;
     }
+    if (D::ModeOutil == OutilRetouche && D::SousModeOutil == RetoucheFusion) {
+        const QPoint p = picDraw->mapFromGlobal(QCursor::pos());
+        mod_Fusion::PlacerMarqueurCentre(p.x(), p.y());
+        return;
+    }
     if (D::ModeOutil != OutilSelection) {
-        // The double-clicks of the stroke, table and blend-layer tools come
-        // with those tools.
+        // The double-clicks of the stroke and table tools come with those
+        // tools.
         QB_NOT_BUILT();
         return;
     }

@@ -3,6 +3,10 @@
 #ifndef FILTERS_MASK_MOD_FUSION_H
 #define FILTERS_MASK_MOD_FUSION_H
 
+#include <cstdint>
+#include <vector>
+
+class QRect;
 class QString;
 class QTransform;
 
@@ -11,25 +15,73 @@ namespace mod_Fusion {
 // Makes the texture follow the matrix, in the current picture's texture space.
 void TransformerFusion(const QTransform& matrice);
 
-// Starts editing the blend layer.
+// Layer edit mode: the picture goes aside (CurImage.dat and memory), the
+// layer becomes the working picture of sub-mode 9; a blend shown is kept as
+// the picture or dropped and applied again at the end, as the user answers.
 void EditerFusion();
-// Ends editing the blend layer.
+// Ends it: the edited picture becomes the layer (DataFusion.dat), the picture
+// comes back (from memory, with one message, when CurImage.dat is gone) and
+// the blend tool opens again, blending by the type saved.
 void FermerEditionFusion();
-// Ends the work of the blend brush; shows the layer thumbnail box; refreshes
-// the blend view; paints the blend overlay. Not built: do nothing.
+// The picture at half opacity (AncCurImageTexture), shown over the layer
+// or the mask being edited.
+void CreerTextureApercu();
+// The current filter's sliders back to their rest positions, no filter run.
+void ReinitialiserCurseursFiltre();
+// DataFusion.dat made anew from the working picture.
+void CreerDataFusion();
+// Opening the blend tool: the layer (from the picture unless an edited one
+// is kept), the tables, the layer box, the untouched pixels, an undo state.
+// Leaving it: the tables and the layer freed, the box hidden, no blend type.
+void PreparerOutilFusion();
+void QuitterOutilFusion();
+// Applies PinceauFusion: on, the working picture becomes the untouched copy
+// (DataRoot) and the reference (DataMask), and a white stamp buffer is made;
+// off, they are freed. A stroke waiting for validation is offered first.
 void TerminerPinceauFusion();
-void AfficherCalque();
-void RafraichirFusion();
+// The blend brush's reference: the mask the mask panel saved (DataMask.dat,
+// stretched to the picture) when there is one, else the picture itself.
+void PreparerReferenceFusion();
+// Paints the blend overlay. Not built: does nothing.
 void DessinerFusion();
+// The layer box on the canvas: shown, laid out and its thumbnail drawn just
+// after the current event in the blend tool, hidden anywhere else.
+void AfficherCalque();
+void TracerVignetteCalque();
+// The thumbnail's place in the box for a w x h picture: the layer fitted to
+// a square of 120 x facteur, 8 x facteur from the left, 24 x facteur from the
+// top, centred across its short side.
+QRect PlacerVignette(int32_t w, int32_t h, double facteur);
+// The centre marker of layer or mask editing at the canvas point (px, py):
+// its point in document units and its 42 x 42 grab region from there.
+void PlacerMarqueurCentre(double px, double py);
+// The working picture made again from the untouched pixels and shown: the
+// picture without any blend.
+void RafraichirFusion();
 
-// Makes the picture in the file the blend layer being edited.
+// Makes the picture in the file the blend layer being edited (empty: asks
+// for it).
 void OuvrirImageFusion(const QString& path);
-// Loads a dropped picture (plain pictures and TIFF only) as the blend layer.
+// Loads a picture file as the layer, stretched to the picture (the file
+// keeps it at its own size in DataFusion.dat); the blend shown is dropped.
 void DeposerImageCalque(const QString& path);
+// The layer pictures taken, by the path's last letters: bmp, gif, png, jpg,
+// ico, tif and tiff in any case; the file dialog's filter list.
+bool ImageCalqueAcceptee(const QString& chemin);
+QString FiltreImagesCalque();
 
-// Blends the layer into the working picture with the variant NiveauFusion;
-// clears ActionEnCours at its end. Not built.
+// Blends the layer into the working picture by TypeFusion, its variant and
+// the level NiveauFusion, always from the untouched pixels DataRoot, and
+// shows it; a layer that cannot be had at the picture's size refuses the
+// blend with one message. Clears ActionEnCours however it ends.
 void AppliquerFusion();
+// What one pass over w x h pixel arrays did: no routine (type 0, another
+// variant, a table or the selection missing), the level 0 that asks for the
+// unblended picture, or the blend written into `destination` (blue, green
+// and red only: the alpha stays the destination's).
+enum class Passe { Aucune, SansFusion, Fusionnee };
+Passe MelangerPixels(uint8_t* destination, const uint8_t* calque, const uint8_t* source,
+                     const std::vector<uint8_t>& selection, int32_t w, int32_t h, int32_t niveau);
 // The blend-layer texture scale doubled, halved, about the picture's origin.
 void AgrandirTextureCalque();
 void ReduireTextureCalque();
@@ -51,13 +103,20 @@ void ChargerDataFusion();
 void ChargerImageCalque(bool garderMatrice);
 // The blended picture becomes the untouched copy, with an undo point.
 void AccepterFusion();
-// Asks for the blend-layer picture; a neutral grey layer; closes the layer.
+// Asks for the blend-layer picture in the mask library; an opaque grey
+// (128, 128, 128) layer; the layer being edited cleared to white.
 void ChoisirImageCalque();
 void CreerCalqueNeutre();
 void FermerCalque();
 
 // Makes the working picture from the blend-layer texture being edited.
 void RendreFusionEnImage();
+
+// The density (ModePinceau 9), saturation (10) and sharpness (11) brushes'
+// two pictures from the working picture and DataRoot: DataPlus lighter, grey
+// or softened, DataMoins darker, more saturated or sharpened (picture-sized
+// plus the spare byte). Clears ActionEnCours.
+void PreparerFourchettes();
 
 } // namespace mod_Fusion
 

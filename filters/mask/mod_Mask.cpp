@@ -314,19 +314,6 @@ void PreparerBrosseMotif() {
 
 namespace {
 
-// The picture's texture shown under the mask being edited: the picture at
-// half its opacity, stopped at its edge.
-QBrush TextureDemiOpacite(const QImage& image) {
-    if (image.isNull()) return QBrush();
-    QImage demi = image.convertToFormat(QImage::Format_ARGB32);
-    for (int32_t y = 0; y < demi.height(); ++y) {
-        auto* ligne = reinterpret_cast<QRgb*>(demi.scanLine(y));
-        for (int32_t x = 0; x < demi.width(); ++x)
-            ligne[x] = qRgba(qRed(ligne[x]), qGreen(ligne[x]), qBlue(ligne[x]), qAlpha(ligne[x]) / 2);
-    }
-    return QBrush(demi);
-}
-
 void LibererTamponsRetouche() {
     D::curImageRoot = QImage();
     D::curImageBlancheGraphics.reset();
@@ -449,7 +436,7 @@ void EditerMasque() {
     }
     D::ImageMiseDeCote = D::curImage;
     P::SauverBrut(D::curImage, P::CheminCurImage());
-    D::AncCurImageTexture = TextureDemiOpacite(D::curImage);
+    mod_Fusion::CreerTextureApercu();
     D::curImage = QImage();
     if (!existant || depuisRemplissage) {
         CopierMasqueDansImage();

@@ -40,6 +40,12 @@ inline QString FichierMasque, FichierCalque;
 inline vb::Bool16 MasqueInverse = vb::False;
 inline vb::Bool16 MasqueTravailModifie = vb::False, MasqueModifie = vb::False;
 inline vb::Bool16 DessinMasqueSuspendu = vb::False;
+// DataFusion.dat holds a layer the user edited: entering the blend tool keeps
+// it instead of making the layer from the picture (until picture mode is
+// entered again). The blend type applied again when layer editing ends, and
+// the picture put aside meanwhile (also kept in CurImage.dat).
+inline vb::Bool16 CalqueFusionRetouche = vb::False;
+inline int32_t TypeFusionSauve = 0;
 // The radial mask's hardness in percent, from the panel's slider (the
 // reduced radial passes on the worker read it again after each pass).
 inline std::atomic<int32_t> DureteGradient{75};

@@ -94,6 +94,16 @@ void EnregistrerSecondeMoitie() {
     pdf_commands::Enregistrer();
 }
 
+// A 2 x 2 picture with its blend layer, so that the blend rows blend.
+void CalqueDeDeuxPixels(bool avec) {
+    ImageLargeur = ImageHauteur = avec ? 2 : 0;
+    curImage = avec ? QImage(2, 2, QImage::Format_ARGB32) : QImage();
+    if (avec) curImage.fill(Qt::white);
+    FusionImage = curImage;
+    FusionTexture = avec ? QBrush(FusionImage) : QBrush();
+    DataRoot.assign(avec ? 2 * 2 * 4 + 1 : 0, 255);
+}
+
 class SecondHalfRowsTest : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -574,17 +584,20 @@ TEST_F(SecondHalfRowsTest, FilterPreviewBlendAndMask) {
         {"3651 turned off only redraws", 3651, nullptr, {}, nullptr},
         {"5007 from its list takes index - 1", 5007, nullptr, {"mod_Bevel::AppliquerBevel"},
          [] { EXPECT_EQ(StyleBevel, 3); }, qb::ControlType::ComboBox, 4},
-        {"42117 blends with the CIELAB incrustation", 42117, nullptr, {"mod_Fusion::AppliquerFusion"}, [] {
+        {"42117 blends with the CIELAB incrustation", 42117, [] { CalqueDeDeuxPixels(true); }, {}, [] {
              EXPECT_EQ(TypeFusion, 1);
              EXPECT_EQ(FusionIncrustationLab, 1);
          }},
-        {"42111 afterwards keeps the variant", 42111, nullptr, {"mod_Fusion::AppliquerFusion"},
-         [] { EXPECT_EQ(FusionIncrustationLab, 1); }},
+        {"42111 afterwards keeps the variant", 42111, nullptr, {},
+         [] {
+             EXPECT_EQ(FusionIncrustationLab, 1);
+             CalqueDeDeuxPixels(false);
+         }},
         {"42252 only flips its flag", 42252, [] { FusionOption4 = vb::False; }, {},
          [] { EXPECT_EQ(FusionOption4, vb::True); }},
         {"42200 switches the blend brush on", 42200, [] { PinceauFusion = vb::False; },
-         {"TerminerPinceauFusion"}, [] { EXPECT_EQ(PinceauFusion, vb::True); }},
-        {"42202 always leaves it on", 42202, nullptr, {"TerminerPinceauFusion"}, [] {
+         {"mod_BrosseSub::PreparerMasqueBrosse"}, [] { EXPECT_EQ(PinceauFusion, vb::True); }},
+        {"42202 always leaves it on", 42202, nullptr, {"mod_BrosseSub::PreparerMasqueBrosse"}, [] {
              EXPECT_EQ(PinceauFusion, vb::True);
              EXPECT_EQ(ModePinceauFusion, 1);
          }},
@@ -594,10 +607,10 @@ TEST_F(SecondHalfRowsTest, FilterPreviewBlendAndMask) {
              SousModeOutil = 1;
          },
          // The white mask becomes the working picture and the edit step ends.
-         {"TerminerPinceauFusion", "frm_Brush::SliderOpacite", "CalculerBordsCurseur", "mod_BrosseSub::PreparerMasqueBrosse"},
+         {"frm_Brush::SliderOpacite", "CalculerBordsCurseur", "mod_BrosseSub::PreparerMasqueBrosse"},
          [] { EXPECT_EQ(SousModeOutil, 1); }},
         {"30316 with both off makes a neutral layer", 30316, [] { EditionMasque = EditionFusion = vb::False; },
-         {"mod_Fusion::CreerCalqueNeutre"}, nullptr},
+         {}, nullptr},
     };
     RUN_CASES(cases);
 
@@ -618,11 +631,13 @@ TEST_F(SecondHalfRowsTest, FilterPreviewBlendAndMask) {
 // A blend row raises ActionEnCours, which drops every later command until
 // the blend clears it: the row gives the flag back however the blend ends.
 TEST_F(SecondHalfRowsTest, BlendRowsNeverLeaveTheActionFlagRaised) {
+    CalqueDeDeuxPixels(true);
     for (int32_t id : {42111, 42113, 42112, 42120, 42114, 42122, 42150, 42151, 42154}) {
         ActionEnCours = false;
         Run(id);
         EXPECT_FALSE(ActionEnCours) << id;
     }
+    CalqueDeDeuxPixels(false);
 }
 
 TEST_F(SecondHalfRowsTest, VectorBrushTablesAndRibbonOptions) {

@@ -7,7 +7,9 @@
 #include "core/state_resources.h"
 #include "core/state_startup.h"
 #include "core/state_worker.h"
+#include "document/state_clipboard.h"
 #include "document/state_editing.h"
+#include "document/tool_modes.h"
 #include "filters/filter_preview.h"
 #include "filters/state_filters.h"
 #include "platform/not_built.h"
@@ -512,23 +514,38 @@ TEST_F(ControlesParametresTest, StarSpinEditsWriteTheCurrentStar) {
     frm_Controles::spinEtoile3 = "0";
 }
 
-// A blend-level change starts one blend pass, none while a job runs; Enter
+// In the blend tool a blend-level change starts one blend pass (which leaves
+// a blend result), none while a job runs and none outside the tool; Enter
 // in the contour edit runs the filter.
 TEST_F(ControlesParametresTest, BlendLevelAndContourEnter) {
-#ifdef QB_RELEASE
-    GTEST_SKIP() << "the not-built marker is silent in optimised builds";
-#endif
-    std::vector<std::string> journal;
-    qb::SetNotBuiltJournal(&journal);
+    ImageLargeur = ImageHauteur = 2;
+    curImage = QImage(2, 2, QImage::Format_ARGB32);
+    curImage.fill(Qt::white);
+    DataRoot.assign(2 * 2 * 4 + 1, 255);
+    FusionImage = curImage;
+    FusionTexture = QBrush(FusionImage);
+    FiltreApplique = vb::False;
+    C().SpinNiveauFusion->SetText(QStringLiteral("2"));
+    EXPECT_EQ(NiveauFusion.load(), 2);
+    EXPECT_EQ(FiltreApplique, vb::False) << "outside the blend tool";
+    ModeOutil = tool_modes::OutilRetouche;
+    SousModeOutil = tool_modes::RetoucheMasqueFusion;
     C().SpinNiveauFusion->SetText(QStringLiteral("3"));
     EXPECT_EQ(NiveauFusion.load(), 3);
     EXPECT_FALSE(ActionEnCours);
+    EXPECT_EQ(FiltreApplique, vb::True);
+    FiltreApplique = vb::False;
     ActionEnCours = true;
     C().SpinNiveauFusion->SetText(QStringLiteral("7"));
     EXPECT_EQ(C().SpinNiveauFusion->Text(), "4");
     EXPECT_EQ(NiveauFusion.load(), 4);
     ActionEnCours = false;
-    EXPECT_EQ(std::count(journal.begin(), journal.end(), "mod_Fusion::AppliquerFusion"), 1);
+    EXPECT_EQ(FiltreApplique, vb::False);
+    ModeOutil = SousModeOutil = 0;
+    ImageLargeur = ImageHauteur = 0;
+    curImage = FusionImage = QImage();
+    FusionTexture = QBrush();
+    DataRoot.clear();
     // Enter runs the current filter (threshold here, which leaves a filter
     // result); another key runs nothing.
     FamilleFiltre = 5;
@@ -541,7 +558,6 @@ TEST_F(ControlesParametresTest, BlendLevelAndContourEnter) {
     C().SpinContourFiltre_KeyPress(key);
     EXPECT_EQ(FiltreApplique, vb::False);
     FamilleFiltre = 0;
-    qb::SetNotBuiltJournal(nullptr);
 }
 
 // The numbering start is corrected only from below: a typed number past

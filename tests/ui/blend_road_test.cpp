@@ -1,0 +1,125 @@
+// The road of the blend tool in the started window: a photo opened in the
+// blend sub-mode, a neutral layer overlaid, a dropped picture as the layer,
+// darkened, accepted and undone; the layer edited and blended again; the tool
+// left and entered again with the edited layer kept.
+#include "canvas/state_view.h"
+#include "core/state_resources.h"
+#include "core/state_startup.h"
+#include "document/state_clipboard.h"
+#include "document/state_retouche.h"
+#include "document/state_undo.h"
+#include "filters/mask/state_mask.h"
+#include "filters/state_filters.h"
+#include "support/filter_road.h"
+#include "platform/dialogs.h"
+#include "platform/slider.h"
+#include "support/picture_fixtures.h"
+#include "ui/frm_Controles.h"
+#include "ui/frm_SVG.h"
+#include "ui/state_dialogs.h"
+
+#include <QFrame>
+#include <QMimeData>
+#include <QPushButton>
+#include <QTabBar>
+#include <QTest>
+#include <QUrl>
+#include <gtest/gtest.h>
+
+namespace {
+
+namespace D = mod_Declaration;
+
+class BlendRoadTest : public FilterRoadTest {
+protected:
+    void OuvrirEnFusion(const QImage& photo) {
+        const QString fichier = home.root() + "/photo.png";
+        ASSERT_TRUE(photo.save(fichier));
+        window->picDraw_OLEDragDrop(QStringList{fichier});
+        ASSERT_GT(D::ObjetCourant, 0);
+        auto* onglets = window->findChild<QTabBar*>(QStringLiteral("ribbonTabs"));
+        ASSERT_NE(onglets, nullptr);
+        QTest::mouseClick(onglets, Qt::LeftButton, {}, onglets->tabRect(tool_switch::OngletRetouche).center());
+        QCoreApplication::processEvents();
+        Commande(3908);
+        ASSERT_EQ(D::SousModeOutil, 10);
+    }
+    static int EcartMax(const QImage& a, const QImage& b) {
+        int ecart = 0;
+        for (int y = 0; y < a.height(); ++y)
+            for (int x = 0; x < a.width(); ++x)
+                for (int d : {0, 8, 16})
+                    ecart = std::max(ecart, std::abs(int(a.pixel(x, y) >> d & 0xff) - int(b.pixel(x, y) >> d & 0xff)));
+        return ecart;
+    }
+};
+
+TEST_F(BlendRoadTest, NeutralOverlayDroppedLayerDarkenAcceptUndoAndLayerEditing) {
+    ASSERT_NO_FATAL_FAILURE(OuvrirEnFusion(qbtest::MotifCouleurs(60, 40)));
+    const QImage photo = D::curImage.copy();
+    ASSERT_FALSE(photo.isNull());
+    EXPECT_TRUE(window->cnrCalque->isVisible());
+
+    Commande(30316);
+    D::NiveauFusion = 2;
+    Commande(42111);
+    EXPECT_EQ(D::TypeFusion, 1);
+    EXPECT_LE(EcartMax(D::curImage, photo), 1) << "a neutral layer barely changes the picture";
+
+    // A picture dropped on the layer box becomes the layer; the blend goes.
+    const QString calque = home.root() + "/calque.png";
+    ASSERT_TRUE(qbtest::MotifCouleurs(20, 20).save(calque));
+    QMimeData depot;
+    depot.setUrls({QUrl::fromLocalFile(calque)});
+    window->picCalque_OLEDragDrop(depot);
+    EXPECT_EQ(D::TypeFusion, 0);
+    EXPECT_EQ(D::FusionImage.size(), photo.size());
+    EXPECT_EQ(D::curImage, photo);
+
+    Commande(42113);
+    const QImage assombrie = D::curImage.copy();
+    ASSERT_NE(assombrie, photo);
+    const int32_t etats = D::DernierEtatImage;
+    Commande(42153);
+    EXPECT_EQ(D::TypeFusion, 0);
+    EXPECT_EQ(D::DernierEtatImage, etats + 1) << "one undo state";
+    QTest::keyClick(window->picDraw, Qt::Key_Z, Qt::ControlModifier);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(D::curImage, photo);
+
+    // Layer edit mode with an overlay shown, not kept: the layer is the
+    // working picture until the close button, which blends again.
+    Commande(42111);
+    // The light-and-dark filter's sliders go back to rest, no filter run.
+    frm_Controles* c = frm_Controles::Instance();
+    ASSERT_NE(c, nullptr);
+    D::FamilleFiltre = 0, D::FiltreCourant = 6;
+    c->SliderMargeClairFonce->SetPosition(200);
+    c->SliderDetailCF->SetPosition(10);
+    qb::DialogScript script;
+    script.answerMessage(vb::vbNo);
+    QTest::mouseClick(window->cmdCalque, Qt::LeftButton);
+    ASSERT_TRUE(vb::IsTrue(D::EditionFusion));
+    EXPECT_EQ(D::SousModeOutil, 9);
+    EXPECT_TRUE(window->cmdFermerEditFusion->isVisible());
+    EXPECT_EQ(c->SliderMargeClairFonce->Position(), 125);
+    EXPECT_EQ(c->SliderDetailCF->Position(), 50);
+    EXPECT_FALSE(D::ActionEnCours);
+    Commande(3901);
+    D::curImage.fill(qRgb(128, 128, 128));
+    QTest::mouseClick(window->cmdFermerEditFusion, Qt::LeftButton);
+    EXPECT_EQ(script.pendingAnswers(), 0);
+    EXPECT_FALSE(vb::IsTrue(D::EditionFusion));
+    EXPECT_EQ(D::SousModeOutil, 10);
+    EXPECT_EQ(D::TypeFusion, 1) << "blended again with the edited layer";
+    EXPECT_LE(EcartMax(D::curImage, photo), 1);
+    EXPECT_EQ(D::FusionImage.pixel(3, 3), qRgb(128, 128, 128));
+
+    // Leaving the tool and entering it again keeps the edited layer.
+    Commande(3901);
+    EXPECT_FALSE(window->cnrCalque->isVisible());
+    Commande(3908);
+    EXPECT_EQ(D::FusionImage.pixel(3, 3), qRgb(128, 128, 128));
+}
+
+} // namespace
