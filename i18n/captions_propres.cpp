@@ -99,6 +99,11 @@ std::vector<QString>& RetenusLTWH() {
     return retenus;
 }
 
+std::vector<QString>& RetenusBalance() {
+    static std::vector<QString> retenus;
+    return retenus;
+}
+
 // Keeps the entries premiere..derniere that a caption table holds: a file
 // written before the later messages of a block existed ends inside it, and
 // keeps its texts for the messages it has.
@@ -306,6 +311,16 @@ const std::vector<QString>& TextesFrancaisLTWH() {
     return textes;
 }
 
+const std::vector<QString>& TextesFrancaisBalance() {
+    static const std::vector<QString> textes = {
+        QStringLiteral("Le préréglage « %1 » ne contient pas trois nombres entiers : il n'a pas été appliqué."),
+        QStringLiteral("Des valeurs du préréglage « %1 » sortaient de -50 à 50 : elles ont été ramenées dans ces limites."),
+        QStringLiteral("Le préréglage « %1 » n'a pas pu être enregistré."),
+        QStringLiteral("« %1 » ne peut pas servir de nom de fichier : le préréglage n'a pas été enregistré."),
+    };
+    return textes;
+}
+
 void Retenir(const std::vector<QString>& captions) {
     // A file made before these messages existed keeps the French texts for
     // the messages it lacks or leaves blank.
@@ -328,6 +343,7 @@ void Retenir(const std::vector<QString>& captions) {
     RetenirBloc(captions, PremierePointe, DernierePointe, RetenusPointe());
     RetenirBloc(captions, PremierePassesFiltres, DernierePassesFiltres, RetenusPassesFiltres());
     RetenirBloc(captions, PremiereLTWH, DerniereLTWH, RetenusLTWH());
+    RetenirBloc(captions, PremiereBalance, DerniereBalance, RetenusBalance());
 }
 
 QString Texte(int32_t n) {
@@ -368,6 +384,8 @@ QString Texte(int32_t n) {
         return TexteBloc(n, PremierePassesFiltres, RetenusPassesFiltres(), TextesFrancaisPassesFiltres());
     if (n >= PremiereLTWH && n <= DerniereLTWH)
         return TexteBloc(n, PremiereLTWH, RetenusLTWH(), TextesFrancaisLTWH());
+    if (n >= PremiereBalance && n <= DerniereBalance)
+        return TexteBloc(n, PremiereBalance, RetenusBalance(), TextesFrancaisBalance());
     return QString();
 }
 
