@@ -6,6 +6,7 @@
 // into a picture of the same size.
 #include "app/bench_app.h"
 #include "core/state_resources.h"
+#include "document/state_clipboard.h"
 #include "document/state_retouche.h"
 #include "filters/mod_Bevel.h"
 #include "filters/state_filters.h"
