@@ -82,6 +82,9 @@ void Fermer() { SiFenetre(Services().Fermer); }
 void ModifierListIndexCommande(int32_t barre, int32_t id, int index1) {
     SiFenetre(Services().ModifierListIndexCommande, barre, id, index1);
 }
+int ListIndexCommande(int32_t barre, int32_t id) {
+    return Services().ListIndexCommande ? Services().ListIndexCommande(barre, id) : 0;
+}
 void RemplirListeCommande(int32_t barre, int32_t id, const QStringList& entrees, int index1) {
     SiFenetre(Services().RemplirListeCommande, barre, id, entrees, index1);
 }

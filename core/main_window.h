@@ -85,6 +85,8 @@ struct ServicesFenetre {
     Action FocusCanevas;
     Action Fermer;
     std::function<void(int32_t barre, int32_t id, int index1)> ModifierListIndexCommande;
+    // The entry a ribbon list shows (from 1; 0 for none).
+    std::function<int(int32_t barre, int32_t id)> ListIndexCommande;
     // Replaces the entries of a ribbon list and selects one (from 1).
     std::function<void(int32_t barre, int32_t id, const QStringList& entrees, int index1)> RemplirListeCommande;
     // A ribbon drop-down has just been read: the drop-down notification
@@ -278,6 +280,8 @@ void DemarrerTimerCaret();
 void FocusCanevas();
 void Fermer();
 void ModifierListIndexCommande(int32_t barre, int32_t id, int index1);
+// 0 without the window or the list.
+int ListIndexCommande(int32_t barre, int32_t id);
 void RemplirListeCommande(int32_t barre, int32_t id, const QStringList& entrees, int index1);
 void MarquerListeRubanModifiee();
 void AfficherTexteEtat(const QString& texte);

@@ -15,6 +15,7 @@
 #include "document/state_undo.h"
 #include "filters/fenetres_Filtres_AConstruire.h"
 #include "filters/mask/frm_MaskFiltre.h"
+#include "filters/mod_Balance.h"
 #include "filters/mod_Filtre.h"
 #include "filters/state_filters.h"
 #include "platform/vb_numbers.h"
@@ -149,6 +150,7 @@ void FermerFenetresReglage(int32_t famille, int32_t filtre) {
 
 void PreparerFiltre() {
     D::ApercuApplique = vb::False;
+    mod_Balance::ReinitialiserListeBalance();
     if (vb::IsTrue(D::FiltreMasqueOuvert)) {
         frm_MaskFiltre::Decharger();
         D::FiltreMasqueOuvert = vb::False;

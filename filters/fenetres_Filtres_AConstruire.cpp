@@ -5,13 +5,6 @@
 
 #include <QtGlobal>
 
-namespace frm_SaveBalance {
-void AfficherModal(QWidget* owner) {
-    Q_UNUSED(owner);
-    QB_NOT_BUILT_NAMED("frm_SaveBalance::AfficherModal");
-}
-} // namespace frm_SaveBalance
-
 namespace frm_Curves {
 void AfficherEnfant() { QB_NOT_BUILT_NAMED("frm_Curves::AfficherEnfant"); }
 void Decharger() { QB_NOT_BUILT_NAMED("frm_Curves::Decharger"); }

@@ -3,8 +3,6 @@
 #ifndef FILTERS_FENETRES_FILTRES_ACONSTRUIRE_H
 #define FILTERS_FENETRES_FILTRES_ACONSTRUIRE_H
 
-class QWidget;
-
 // The tone windows of the filters (curves, levels, selective correction):
 // shown as children of the main window, unloaded.
 namespace frm_Curves {
@@ -18,7 +16,5 @@ void Decharger();
 namespace frm_CorrectionSelect { void AfficherEnfant(); }
 // The colour-balance tip (modal).
 namespace frm_TipBalance { void AfficherModal(); }
-// Saving the current colour balance as a preset (modal).
-namespace frm_SaveBalance { void AfficherModal(QWidget* owner); }
 
 #endif

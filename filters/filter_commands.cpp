@@ -14,6 +14,7 @@
 #include "document/state_undo.h"
 #include "document/tool_modes.h"
 #include "filters/fenetres_Filtres_AConstruire.h"
+#include "filters/frm_SaveBalance.h"
 #include "filters/mask/frm_MaskFiltre.h"
 #include "filters/mod_AccepterAnnulerAffecter.h"
 #include "filters/mod_Balance.h"

@@ -6,6 +6,7 @@
 #include "core/state_preferences.h"
 #include "core/state_startup.h"
 #include "filters/filter_frame.h"
+#include "filters/frm_Lab.h"
 #include "filters/state_filter_tables.h"
 #include "i18n/captions_propres.h"
 #include "platform/save_file.h"
@@ -133,6 +134,7 @@ void ChargerJeu(std::vector<T>* tables[3], Indice premier) {
         if (lus) return;
     }
     for (const FichierTable& f : jeu) QFile::remove(Chemin(f));
+    const frm_Lab::Attente attente;
     Remplir(jeu[0], tables[0]->data());
     for (int k = 0; k < 3; ++k) Ecrire(jeu[size_t(k)], tables[k]->data());
 }

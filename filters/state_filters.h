@@ -80,6 +80,9 @@ inline std::atomic<int32_t> CorrectionBleu{0};
 inline std::atomic<int32_t> DeltaL{0};
 inline std::atomic<int32_t> DeltaA{0};
 inline std::atomic<int32_t> DeltaB{0};
+// Set by the load of a colour-balance preset: the next reset of the preset
+// list keeps the preset's name (and clears the flag).
+inline vb::Bool16 GarderNomBalance = vb::False;
 inline std::atomic<int32_t> NiveauConversion{20};
 // The gamma strip is being adjusted (the brightness and contrast strips are
 // then held at 0, and the brightness/contrast pass applies the gamma);

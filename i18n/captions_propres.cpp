@@ -114,6 +114,11 @@ std::vector<QString>& RetenusFusion() {
     return retenus;
 }
 
+std::vector<QString>& RetenusBalance() {
+    static std::vector<QString> retenus;
+    return retenus;
+}
+
 // Keeps the entries premiere..derniere that a caption table holds: a file
 // written before the later messages of a block existed ends inside it, and
 // keeps its texts for the messages it has.
@@ -348,6 +353,16 @@ const std::vector<QString>& TextesFrancaisFusion() {
     return textes;
 }
 
+const std::vector<QString>& TextesFrancaisBalance() {
+    static const std::vector<QString> textes = {
+        QStringLiteral("Le préréglage « %1 » ne contient pas trois nombres entiers : il n'a pas été appliqué."),
+        QStringLiteral("Des valeurs du préréglage « %1 » sortaient de -50 à 50 : elles ont été ramenées dans ces limites."),
+        QStringLiteral("Le préréglage « %1 » n'a pas pu être enregistré."),
+        QStringLiteral("« %1 » ne peut pas servir de nom de fichier : le préréglage n'a pas été enregistré."),
+    };
+    return textes;
+}
+
 void Retenir(const std::vector<QString>& captions) {
     // A file made before these messages existed keeps the French texts for
     // the messages it lacks or leaves blank.
@@ -373,6 +388,7 @@ void Retenir(const std::vector<QString>& captions) {
     RetenirBloc(captions, PremiereJonction, DerniereJonction, RetenusJonction());
     RetenirBloc(captions, PremiereEditionMasque, DerniereEditionMasque, RetenusEditionMasque());
     RetenirBloc(captions, PremiereFusion, DerniereFusion, RetenusFusion());
+    RetenirBloc(captions, PremiereBalance, DerniereBalance, RetenusBalance());
 }
 
 QString Texte(int32_t n) {
@@ -419,6 +435,8 @@ QString Texte(int32_t n) {
         return TexteBloc(n, PremiereEditionMasque, RetenusEditionMasque(), TextesFrancaisEditionMasque());
     if (n >= PremiereFusion && n <= DerniereFusion)
         return TexteBloc(n, PremiereFusion, RetenusFusion(), TextesFrancaisFusion());
+    if (n >= PremiereBalance && n <= DerniereBalance)
+        return TexteBloc(n, PremiereBalance, RetenusBalance(), TextesFrancaisBalance());
     return QString();
 }
 

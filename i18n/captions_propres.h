@@ -165,6 +165,14 @@ inline constexpr int32_t PremiereFusion = 2550;
 inline constexpr int32_t CalqueFusionIllisible = 2550; // the layer cannot be had from DataFusion.dat: no blend
 inline constexpr int32_t DerniereFusion = 2550;
 
+// A block from 2570 for the colour-balance presets (%1 the preset's name).
+inline constexpr int32_t PremiereBalance = 2570;
+inline constexpr int32_t BalanceIllisible = 2570;      // the file holds no three whole numbers
+inline constexpr int32_t BalanceBornee = 2571;         // values outside -50..50 were brought within
+inline constexpr int32_t BalanceNonEnregistree = 2572; // the preset file could not be written
+inline constexpr int32_t NomBalanceInvalide = 2573;    // the name cannot become a file name
+inline constexpr int32_t DerniereBalance = 2573;
+
 // Keeps the own messages of a caption table just read from a language file
 // (its entries from Premiere on); a message the file lacks or leaves blank
 // keeps its French text.

@@ -37,6 +37,7 @@
 #include "document/mod_UndoRedo.h"
 #include "document/mod_UndoRedoImage.h"
 #include "document/mod_UndoRedoPinceau.h"
+#include "document/state_retouche.h"
 #include "document/tool_modes.h"
 #include "i18n/mod_Chargement.h"
 #include "ui/commandbars/mod_Chargement_Barres.h"
@@ -395,6 +396,7 @@ void frm_SVG::IniControles() {
     Controles->SliderBevelSize->SetPosition(10);
     Controles->SliderBevelForce->SetPosition(5);
     Controles->SliderBevelAngle->SetPosition(45);
+    StyleBevel = 1; // the kind list starts on its second entry
     TailleOmbre = 8;
     TransparenceOmbre = 60;
     IniSpinsControles();

@@ -20,6 +20,7 @@
 #include "document/state_retouche.h"
 #include "document/tool_modes.h"
 #include "filters/mod_AccepterAnnulerAffecter.h"
+#include "filters/mod_Balance.h"
 #include "filters/mod_Filtre.h"
 #include "filters/state_filters.h"
 #include "i18n/mod_Caption.h"
@@ -189,6 +190,13 @@ void Couleur_Appui(F& w) {
     }
 }
 
+// A delta moved by hand no longer matches the preset the list names.
+template <std::atomic<int32_t>& Global, qb::Slider* F::*Curseur>
+void Balance_Appui(F& w) {
+    mod_Balance::ReinitialiserListeBalance();
+    Couleur_Appui<Global, Curseur>(w);
+}
+
 struct CurseurOutil {
     qb::Slider* F::*curseur;
     QWidget* F::*conteneur;
@@ -232,11 +240,11 @@ const CurseurOutil kCurseurs[] = {
      nullptr},
     {&F::SliderBlue, &F::cnrBlue, "Blue", -50, 50, 0, Couleur_Appui<D::CorrectionBleu, &F::SliderBlue>, nullptr,
      nullptr},
-    {&F::SliderDeltaL, &F::cnrDeltaL, "DeltaL", -50, 50, 0, Couleur_Appui<D::DeltaL, &F::SliderDeltaL>, nullptr,
+    {&F::SliderDeltaL, &F::cnrDeltaL, "DeltaL", -50, 50, 0, Balance_Appui<D::DeltaL, &F::SliderDeltaL>, nullptr,
      nullptr},
-    {&F::SliderDeltaA, &F::cnrDeltaA, "DeltaA", -50, 50, 0, Couleur_Appui<D::DeltaA, &F::SliderDeltaA>, nullptr,
+    {&F::SliderDeltaA, &F::cnrDeltaA, "DeltaA", -50, 50, 0, Balance_Appui<D::DeltaA, &F::SliderDeltaA>, nullptr,
      nullptr},
-    {&F::SliderDeltaB, &F::cnrDeltaB, "DeltaB", -50, 50, 0, Couleur_Appui<D::DeltaB, &F::SliderDeltaB>, nullptr,
+    {&F::SliderDeltaB, &F::cnrDeltaB, "DeltaB", -50, 50, 0, Balance_Appui<D::DeltaB, &F::SliderDeltaB>, nullptr,
      nullptr},
 };
 

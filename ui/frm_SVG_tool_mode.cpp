@@ -97,7 +97,7 @@ void frm_SVG::EntrerMode(int32_t M) {
         mod_Tracer::Redessiner(false);
         break;
     case OutilChemin:
-        mod_Ombre::EffacerModeOmbre();
+        mod_Ombre::SupprimerOmbres();
         mod_Tracer::Redessiner(false);
         break;
     case OutilEtoile:
@@ -150,13 +150,13 @@ void frm_SVG::EntrerMode(int32_t M) {
         if (!vb::IsTrue(D::Preferences.TipGlyphMasque)) FenetresOutilsAVenir(); // frm_TipGlyph
         break;
     case OutilTransformation:
-        mod_Ombre::EffacerModeOmbre();
+        mod_Ombre::SupprimerOmbres();
         mod_TransformationNonLineaire::DemarrerTNL();
         break;
     case OutilOmbre:
         if (vb::IsTrue(D::ModeCouleurBordure)) FermerBordureColor();
         if (!vb::IsTrue(D::Preferences.TipOmbreMasque)) FenetresOutilsAVenir(); // frm_TipOmbre
-        mod_Ombre::LireModeOmbre();
+        mod_Ombre::LireTypeOmbre();
         mod_Ombre::TracerOmbreForme(D::ObjetCourant);
         break;
     case OutilRetouche:

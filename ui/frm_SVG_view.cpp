@@ -218,6 +218,10 @@ void frm_SVG::ConnecterServicesFenetre() {
     s.ModifierListIndexCommande = [this](int32_t barre, int32_t id, int index1) {
         if (qb::CommandBarControl* control = CommandBars->FindControl(barre, id)) control->SetListIndex(index1);
     };
+    s.ListIndexCommande = [this](int32_t barre, int32_t id) {
+        const qb::CommandBarControl* control = CommandBars->FindControl(barre, id);
+        return control ? control->ListIndex() : 0;
+    };
     s.RemplirListeCommande = [this](int32_t barre, int32_t id, const QStringList& entrees, int index1) {
         qb::CommandBarControl* control = CommandBars->FindControl(barre, id);
         if (!control) return;
@@ -349,6 +353,7 @@ void frm_SVG::DeconnecterServicesFenetre() {
     s.AfficherBarreEtat = nullptr;
     s.DemarrerTimerCaret = s.FocusCanevas = s.Fermer = nullptr;
     s.ModifierListIndexCommande = nullptr;
+    s.ListIndexCommande = nullptr;
     s.RemplirListeCommande = nullptr;
     s.MarquerListeRubanModifiee = nullptr;
     s.AfficherTexteEtat = nullptr;

@@ -56,6 +56,9 @@ Valeurs ValeursRemplissage() {
 }
 // Job 100 runs on the user-interface thread, which alone writes Opacite.
 Valeurs ValeursOpacite() { return {D::Opacite, 0, 0, 0}; }
+// The shadow build writes the object record: job 110 runs on the
+// user-interface thread, which alone writes the shadow sliders' values.
+Valeurs ValeursOmbre() { return {D::TailleOmbre.load(), D::TransparenceOmbre.load(), 0, 0}; }
 // Job 130 too, which alone writes the line spacing.
 Valeurs ValeursInterligne() { return {D::InterligneTexte, 0, 0, 0}; }
 
@@ -98,7 +101,7 @@ constexpr Travail kTable[] = {
     {80, F::Porteur, nullptr, 80, nullptr, nullptr},
     {90, F::Porteur, nullptr, 4, nullptr, nullptr},
     {100, F::Interface, mod_Attributs::AppliquerCouleur, 0, ValeursOpacite, BaisserAction},
-    {110, F::Travailleur, mod_Ombre::TracerOmbre, 0, nullptr, BaisserAction},
+    {110, F::Interface, mod_Ombre::TracerOmbre, 0, ValeursOmbre, BaisserAction},
     {120, F::Travailleur, mod_Tracer::RedessinerTout, 0, nullptr, BaisserAction},
     {130, F::Interface, mod_Texte::RedessinerTexte, 0, ValeursInterligne, BaisserAction},
     // The masks run under their panel's own busy flag, which their ending

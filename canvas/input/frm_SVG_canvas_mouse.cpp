@@ -47,6 +47,7 @@
 #include "filters/seamcarving/mod_SeamCarvingSub.h"
 #include "filters/mask/mod_Mask.h"
 #include "filters/mod_Filtre.h"
+#include "filters/mod_Ombre.h"
 #include "i18n/mod_Caption.h"
 #include "platform/dialogs.h"
 #include "text/mod_Texte.h"
@@ -502,9 +503,10 @@ void frm_SVG::MoveRegion(float& X, float& Y, int16_t Shift) {
             mod_Texte::GlisserSelectionTexte(X, Y);
         return;
     case OutilCalligraphie: mod_Calli_FreeHand::TracerCalligraphie(X, Y); return;
+    case OutilOmbre: mod_Ombre::DeplacerOmbre(); return;
     default:
-        // Strokes, the pen, texts, tables, envelopes and shadows drag with
-        // their tools.
+        // Strokes, the pen, texts, tables and envelopes drag with their
+        // tools.
         if (D::ModeOutil < OutilRetouche) QB_NOT_BUILT();
         return;
     }

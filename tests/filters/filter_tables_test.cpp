@@ -3,15 +3,18 @@
 #include "core/main_window.h"
 #include "core/state_preferences.h"
 #include "filters/filter_tables.h"
+#include "filters/frm_Lab.h"
 #include "filters/mod_Filtre.h"
 #include "filters/state_filter_tables.h"
 #include "support/temp_home.h"
 
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QLabel>
 
 #include <cstring>
 #include <map>
@@ -148,6 +151,33 @@ TEST_F(TablesFiltre, AFolderThatCannotBeWrittenKeepsTheTablesAndSaysSoOnce) {
     EXPECT_EQ(remplis_["DataG.dat"], 1);
     ASSERT_EQ(messages_.size(), 1u);
     EXPECT_TRUE(messages_[0].contains("Quillobant")) << messages_[0].toStdString();
+}
+
+// The wait window stands while a colour set is computed, and only then.
+TEST_F(TablesFiltre, TheWaitWindowStandsWhileAColourSetIsComputed) {
+    const auto fenetre = [] {
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (auto* f = dynamic_cast<frm_Lab*>(w); f && f->isVisible()) return f;
+        return static_cast<frm_Lab*>(nullptr);
+    };
+    // A file where the folder should be: the computed set is not written.
+    QDir(T::Dossier()).removeRecursively();
+    QFile bloque(home_.dataHome() + "/Quillobant/Data");
+    ASSERT_TRUE(bloque.open(QIODevice::WriteOnly));
+    bloque.close();
+    QString texte;
+    int vues = 0;
+    T::DefinirRemplisseur([&](const T::FichierTable&, void*, int32_t*) {
+        if (frm_Lab* f = fenetre()) {
+            ++vues;
+            texte = f->Label1->text();
+        }
+    });
+    mod_Filtre::DefinirDonneesRGB();
+    EXPECT_EQ(vues, 1);
+    EXPECT_EQ(texte.count(QStringLiteral("\r\n")), 2) << "captions 876, 877 and 878, one a line";
+    EXPECT_EQ(fenetre(), nullptr) << "gone once the tables are ready";
+    D::TableRouge.clear(), D::TableVert.clear(), D::TableBleu.clear();
 }
 
 } // namespace

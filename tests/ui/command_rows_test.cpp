@@ -154,6 +154,9 @@ protected:
 };
 
 TEST_F(CommandRowsTest, ToolRowsSetTheModeSwitchTheRibbonAndKeepTheBusyFlag) {
+    // The bevel row (2024) finds no outline and says so.
+    qb::DialogScript script;
+    script.answerMessage(vb::vbOK);
     struct Case {
         int32_t modeBefore, subBefore, id;
         int32_t modeAfter, subAfter;
@@ -183,7 +186,7 @@ TEST_F(CommandRowsTest, ToolRowsSetTheModeSwitchTheRibbonAndKeepTheBusyFlag) {
          {"mod_PreparationFinir::ReinitialiserTeinte", "frm_SVG.ChangeCommandBars",
           "frm_SVG.ModifierTitrePinceau"}},
         {0, 0, 2024, 18, 4,
-         {"frm_SVG.ChangeCommandBars", "frm_SVG.SelectPane 2", "frm_SVG.ArreterTimerCaret", "mod_Bevel::CreerBevel"}},
+         {"frm_SVG.ChangeCommandBars", "frm_SVG.SelectPane 2", "frm_SVG.ArreterTimerCaret", "frm_SVG.SelectPane 2"}},
         {18, 5, 2050, 18, 0, {"mod_Effet3D::ValiderEffet3D", "frm_SVG::SetCurImageTexture"}},
         {18, 1, 2054, 18, 2,
          {"frm_SVG.Opacite 0", "frm_SVG.ListIndex 4 3700 1", "mod_BrosseSub::PreparerMasqueBrosse"}},

@@ -5,7 +5,9 @@
 #include "core/state_preferences.h"
 #include "core/state_resources.h"
 #include "document/state_project.h"
+#include "document/state_retouche.h"
 #include "document/state_transformation.h"
+#include "filters/state_filters.h"
 #include "platform/dialogs.h"
 #include "platform/slider.h"
 #include "platform/spin_edit.h"
@@ -80,6 +82,11 @@ TEST_F(ControlesTest, ControlsHoldTheirStartValuesAfterTheLoad) {
     EXPECT_DOUBLE_EQ(window->SliderTransColor->Position(), 255);
     EXPECT_EQ(TailleOmbre, 8);
     EXPECT_EQ(TransparenceOmbre, 60);
+    // The bevel's sliders at 10, 5 and 45 and its kind list on its second entry.
+    EXPECT_EQ(TailleBevel.load(), 6);
+    EXPECT_EQ(ForceBevel.load(), 5);
+    EXPECT_EQ(AngleBevel.load(), 45);
+    EXPECT_EQ(StyleBevel, 1);
     EXPECT_TRUE(Option3597);
     EXPECT_FALSE(Option3595);
 }

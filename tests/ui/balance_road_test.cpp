@@ -1,0 +1,80 @@
+// The colour-balance presets in the started window: the deltas saved as a
+// named preset from the save button, then chosen again from the list, which
+// loads them into the sliders and applies the filter to the picture.
+#include "core/state_resources.h"
+#include "core/state_startup.h"
+#include "filters/filter_tables.h"
+#include "filters/mod_Balance.h"
+#include "document/state_undo.h"
+#include "filters/state_filters.h"
+#include "platform/command_bars.h"
+#include "platform/slider.h"
+#include "support/filter_road.h"
+#include "support/picture_fixtures.h"
+#include "ui/frm_SVG.h"
+#include "ui/state_dialogs.h"
+
+#include <QDir>
+#include <gtest/gtest.h>
+
+#include <cstring>
+
+namespace {
+
+namespace D = mod_Declaration;
+
+// The colour tables are given by a filler (every byte 7) instead of being
+// computed, and are not written: the data folder is a file.
+class BalanceRoadTest : public FilterRoadTest {
+protected:
+    void SetUp() override {
+        FilterRoadTest::SetUp();
+        filter_tables::DefinirRemplisseur([](const filter_tables::FichierTable& f, void* table, int32_t*) {
+            std::memset(table, 7, size_t(f.octets) / 4 * 4);
+        });
+        const QString donnees = home.dataHome() + "/Quillobant/Data";
+        QDir(donnees).removeRecursively();
+        ASSERT_TRUE(WriteTestFile(donnees, {}));
+    }
+    void TearDown() override {
+        filter_tables::DefinirRemplisseur({});
+        FilterRoadTest::TearDown();
+    }
+};
+
+TEST_F(BalanceRoadTest, APresetSavedAsChaudIsListedAndAppliedFromTheList) {
+    ASSERT_NO_FATAL_FAILURE(OuvrirEnFiltre(qbtest::MotifCouleurs(120, 80), "photo.png"));
+    Commande(40021);
+    ASSERT_EQ(D::FamilleFiltre, 0);
+    ASSERT_EQ(D::FiltreCourant, 1);
+
+    D::DeltaL = 10;
+    D::DeltaA = 5;
+    D::DeltaB = -8;
+    script.answerFile("Chaud");
+    Commande(3653);
+    EXPECT_EQ(ReadTestFile(mod_Balance::DossierBalance() + "Chaud.txt"), QByteArray(" 10 \r\n 5 \r\n-8 \r\n"));
+    qb::CommandBarControl* liste = window->CommandBars->FindControl(mod_Balance::BarreBalance,
+                                                                    mod_Balance::ListeBalance);
+    ASSERT_NE(liste, nullptr);
+    ASSERT_EQ(liste->ListCount(), 1);
+    EXPECT_EQ(liste->List(1), "Chaud");
+    EXPECT_EQ(liste->Text(), "Chaud");
+
+    D::DeltaL = D::DeltaA = D::DeltaB = 0;
+    const int32_t etats = D::DernierEtatImage;
+    liste->SetListIndex(1);
+    window->CommandBars_Execute(*liste);
+    QCoreApplication::processEvents();
+    ASSERT_TRUE(WaitFor([&] { return !window->TimerFiltre.isActive() && !D::ActionEnCours; }));
+    EXPECT_EQ(D::DeltaL.load(), 10);
+    EXPECT_EQ(D::DeltaA.load(), 5);
+    EXPECT_EQ(D::DeltaB.load(), -8);
+    EXPECT_EQ(window->SliderDeltaL->Position(), 10);
+    EXPECT_EQ(window->SliderDeltaB->Position(), -8);
+    EXPECT_EQ(D::DernierEtatImage, etats + 1) << "the preset was committed, one picture undo state";
+    EXPECT_EQ(liste->Text(), "Chaud") << "the pass after the load keeps the name";
+    EXPECT_EQ(script.unexpected(), 0);
+}
+
+} // namespace

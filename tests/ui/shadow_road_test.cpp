@@ -1,0 +1,105 @@
+// The shadow road in the started window: a rectangle given a drop shadow
+// from the shadow tool, its softness and opacity set on the sliders, the
+// shadow dragged on the canvas, then the project saved and reopened with
+// the shadow drawn again from its stored settings.
+#include "canvas/mod_Tracer.h"
+#include "core/state_resources.h"
+#include "core/state_startup.h"
+#include "document/ObjetDessin.h"
+#include "document/mod_Fichier.h"
+#include "document/tool_modes.h"
+#include "platform/command_bars.h"
+#include "platform/slider.h"
+#include "support/canvas_gestures.h"
+#include "support/window_fixture.h"
+#include "ui/frm_Accueil.h"
+#include "ui/frm_Controles.h"
+#include "ui/state_containers.h"
+
+#include <QPushButton>
+#include <QTest>
+#include <gtest/gtest.h>
+
+namespace {
+
+namespace D = mod_Declaration;
+using qbtest::Ecran;
+
+class ShadowRoadTest : public StartedWindowTest {
+protected:
+    void SetUp() override {
+        StartedWindowTest::SetUp();
+        window->resize(1600, 1000);
+        QCoreApplication::processEvents();
+        frm_Accueil accueil(window);
+        QTest::mouseClick(accueil.cmdEscape, Qt::LeftButton);
+    }
+    // A press, a move and a release; the next press waits for the shadow
+    // timer, which drops the changes that follow a release.
+    void Placer(qb::Slider* s, double position) {
+        ASSERT_TRUE(WaitFor([this] { return !window->TimerOmbre.isActive(); }));
+        s->MouseDown_();
+        s->SetPosition(position);
+        s->MouseUp_();
+        QCoreApplication::processEvents();
+    }
+    static QRgb Pixel(QPointF p) {
+        mod_Tracer::Redessiner(false);
+        return mod_Tracer::ImagePresentee().pixel(Ecran(p));
+    }
+};
+
+TEST_F(ShadowRoadTest, DropShadowSetDraggedSavedAndReopened) {
+    qb::CommandBarControl* rectangle = window->CommandBars->FindControl(5, 2003);
+    ASSERT_NE(rectangle, nullptr);
+    rectangle->Execute();
+    qbtest::Glisser(window->picDraw, Ecran({100, 100}), Ecran({300, 200}));
+    const int k = D::ObjetCourant;
+    ASSERT_GT(k, 0);
+
+    Commande(2019);
+    ASSERT_EQ(D::ModeOutil, tool_modes::OutilOmbre);
+    frm_Controles* c = frm_Controles::Instance();
+    ASSERT_NE(c, nullptr);
+    Placer(c->SliderOmbreSize, 12);
+    Placer(c->SliderOmbreTrans, 120);
+    ASSERT_TRUE(WaitFor([] { return !D::ActionEnCours; }));
+    EXPECT_EQ(D::TailleOmbre.load(), 12);
+    EXPECT_EQ(D::TransparenceOmbre.load(), 120);
+    Commande(301);
+    ObjetDessin* o = &D::Objets[size_t(k)];
+    EXPECT_EQ(o->ModeOmbre, 1);
+    EXPECT_EQ(o->FlouOmbre, 12);
+    EXPECT_EQ(o->OpaciteOmbre, 120);
+    EXPECT_EQ(o->CentreOmbre, (PointF{o->Gauche + o->Largeur / 2, o->Haut + o->Hauteur / 2}));
+    ASSERT_TRUE(o->BrosseOmbre);
+
+    const PointF centre = o->CentreOmbre;
+    qbtest::Glisser(window->picDraw, Ecran({200, 150}), Ecran({200, 150}) + QPoint(20, 0));
+    o = &D::Objets[size_t(k)];
+    EXPECT_NEAR(o->CentreOmbre.X, centre.X + 20 / D::Zoom, 1e-3);
+    EXPECT_NEAR(o->CentreOmbre.Y, centre.Y, 1e-3);
+    // Right of the rectangle, inside the shadow grown by 12 and moved right.
+    const QPointF dansOmbre(o->Gauche + o->Largeur + 3 + 20 / D::Zoom, 150);
+    EXPECT_NE(Pixel(dansOmbre), 0xFFFFFFFFu);
+
+    const ObjetDessin sauve = *o;
+    const QString chemin = home.root() + "/ombre.qbt";
+    script.answerFile(chemin);
+    QTest::keyClick(window->picDraw, Qt::Key_S, Qt::ControlModifier);
+    QCoreApplication::processEvents();
+    QString ouvert = chemin;
+    mod_Fichier::OuvrirProjet(ouvert, true);
+    QCoreApplication::processEvents();
+    ASSERT_GT(D::Objets.size(), size_t(k));
+    const ObjetDessin& relu = D::Objets[size_t(k)];
+    EXPECT_EQ(relu.ModeOmbre, 1);
+    EXPECT_EQ(relu.FlouOmbre, 12);
+    EXPECT_EQ(relu.OpaciteOmbre, 120);
+    EXPECT_EQ(relu.CentreOmbre, sauve.CentreOmbre);
+    ASSERT_TRUE(relu.BrosseOmbre) << "rebuilt from the stored settings";
+    EXPECT_EQ(relu.BrosseOmbre->textureImage(), sauve.BrosseOmbre->textureImage());
+    EXPECT_NE(Pixel(dansOmbre), 0xFFFFFFFFu);
+}
+
+} // namespace
