@@ -5,17 +5,6 @@
 
 class QWidget;
 
-// The tone windows of the filters (curves, levels, selective correction):
-// shown as children of the main window, unloaded.
-namespace frm_Curves {
-void AfficherEnfant();
-void Decharger();
-} // namespace frm_Curves
-namespace frm_Niveaux {
-void AfficherEnfant();
-void Decharger();
-} // namespace frm_Niveaux
-namespace frm_CorrectionSelect { void AfficherEnfant(); }
 // The colour-balance tip (modal).
 namespace frm_TipBalance { void AfficherModal(); }
 // Saving the current colour balance as a preset (modal).

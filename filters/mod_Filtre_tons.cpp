@@ -14,6 +14,7 @@
 #include "document/state_project.h"
 #include "document/state_retouche.h"
 #include "filters/filter_frame.h"
+#include "filters/frm_Niveaux.h"
 #include "filters/state_filter_tables.h"
 #include "filters/state_filters.h"
 #include "tarnwick/tarnwick.h"
@@ -24,6 +25,7 @@
 
 #include <array>
 #include <cmath>
+#include <mutex>
 #include <vector>
 
 namespace mod_Filtre {
@@ -325,6 +327,77 @@ void AppliquerVibrance() {
                         F::Progression());
         },
         false);
+}
+
+namespace {
+
+// The curves as one pass reads them, copied whole under their lock: the
+// dialog redraws them on every pointer move while the pass runs.
+struct TablesCourbes {
+    std::array<int32_t, 258> rgb, r, g, b;
+    bool lab;
+};
+TablesCourbes CopierCourbes() {
+    std::lock_guard verrou(VerrouCourbes());
+    return {D::TableCourbeRGB, D::TableCourbeR, D::TableCourbeG, D::TableCourbeB, D::ModeCIELAB};
+}
+
+} // namespace
+
+std::mutex& VerrouCourbes() {
+    static std::mutex verrou;
+    return verrou;
+}
+
+void AppliquerCourbes() {
+    const TablesCourbes t = CopierCourbes();
+    PasseTonale(
+        [&t](const JeuImages&) { return D::TablePuissanceCourbe.size() >= 65536 && (!t.lab || F::TablesLab()); },
+        [&t](const JeuImages& j) {
+            if (t.lab)
+                FA_CourbesLab(j.resultat->data(), j.source->data(), D::TableL.data(), D::TableA.data(),
+                              D::TableB.data(), D::TableRouge.data(), D::TableVert.data(), D::TableBleu.data(),
+                              D::TablePuissanceCourbe.data(), &t.rgb[1], &t.r[1], &t.g[1], 0, F::Selection(j),
+                              j.largeur, j.hauteur, F::SelectionSeule());
+            else
+                FA_Courbes(j.resultat->data(), j.source->data(), D::TablePuissanceCourbe.data(), &t.rgb[1], &t.r[1],
+                           &t.g[1], &t.b[1], 0, F::Selection(j), j.largeur, j.hauteur, F::SelectionSeule());
+        },
+        true);
+    F::Terminer(F::RetourAucun);
+}
+
+void AppliquerNiveaux() {
+    if (!frm_Niveaux::Visible()) return;
+    PasseTonale([](const JeuImages&) { return true; },
+                [](const JeuImages& j) {
+                    FA_Niveau(j.resultat->data(), j.source->data(), D::TableGamma.data(), D::NiveauRGB.data(),
+                              D::NiveauRouge.data(), D::NiveauVert.data(), D::NiveauBleu.data(), F::Selection(j),
+                              j.largeur, j.hauteur, F::SelectionSeule());
+                },
+                true);
+    F::Terminer(F::RetourAucun);
+}
+
+void AppliquerCorrectionSelective() {
+    const auto lire = [] {
+        return std::array<int32_t, 3>{D::CorrectionRouge.load(), D::CorrectionVert.load(), D::CorrectionBleu.load()};
+    };
+    BouclerTon(lire,
+               [](const std::array<int32_t, 3>& v) {
+                   PasseTonale([](const JeuImages&) { return true; },
+                               [&v](const JeuImages& j) {
+                                   FA_CorrectionSelect(j.resultat->data(), j.source->data(), F::Selection(j),
+                                                       j.largeur, j.hauteur, FacteurCouleurHSB(v[0]),
+                                                       FacteurCouleurHSB(v[1]), FacteurCouleurHSB(v[2]),
+                                                       float(D::RougeRemplissage), float(D::VertRemplissage),
+                                                       float(D::BleuRemplissage), float(D::NiveauCorrection.load()),
+                                                       F::SelectionSeule());
+                               },
+                               true);
+               },
+               false);
+    F::Terminer(F::RetourAucun);
 }
 
 } // namespace mod_Filtre

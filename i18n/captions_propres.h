@@ -144,6 +144,10 @@ inline constexpr int32_t LTWHAngle = 2515; // rotation field label
 inline constexpr int32_t LTWHPointFixe = 2516; // header of the fixed-point picker
 inline constexpr int32_t LTWHAlignement = 2517; // header that opens the alignment panel
 inline constexpr int32_t DerniereLTWH = 2517;
+// Filter plug-ins.
+inline constexpr int32_t PremierePlugIns = 2530;
+inline constexpr int32_t PlugInsAbsents = 2530; // tooltip of the disabled plug-in command
+inline constexpr int32_t DernierePlugIns = 2530;
 
 // Keeps the own messages of a caption table just read from a language file
 // (its entries from Premiere on); a message the file lacks or leaves blank

@@ -46,6 +46,7 @@
 #include "document/mod_UndoRedo.h"
 #include "document/state_project.h"
 #include "document/state_transformation.h"
+#include "i18n/captions_propres.h"
 #include "i18n/mod_Caption.h"
 #include "i18n/mod_Chargement.h"
 #include "platform/command_bars.h"
@@ -229,6 +230,8 @@ bool frm_SVG::ExecuterChargement() {
     if (CommandBars->Bar(7)) CommandBars->Bar(7)->SetVisible(mod_Declaration::BarreOutilsVisible != 0);
     CreerDossierPlugIns();
     RemplirListePlugIns(ComboPlugIns);
+    if (qb::CommandBarControl* c = CommandBars->FindControl(8101))
+        c->SetToolTip(captions_propres::Texte(captions_propres::PlugInsAbsents));
     AvancerSplash();
     CreerBarresDefilement();
     ConnecterTablette();
