@@ -9,6 +9,7 @@
 #include "document/mod_UndoRedoImage.h"
 #include "document/state_retouche.h"
 #include "filters/mod_Filtre.h"
+#include "filters/state_filter_tables.h"
 #include "filters/state_filters.h"
 #include "i18n/mod_Aide.h"
 #include "i18n/mod_Caption.h"
@@ -165,6 +166,9 @@ void frm_Curves::Form_Load() {
     if (QWidget* fenetre = parentWidget())
         move(fenetre->width() - width() - kMarge, fenetre->height() - height() - kMarge);
 
+    // The curves pass reads the curve power table; the filter sub-mode may
+    // not have loaded its tables.
+    if (D::TablePuissanceCourbe.size() < 65536) mod_Filtre::DefinirDonneesCourbe();
     MTC = std::make_unique<MTConnector>(*this);
     if (!D::SansThread) MTC->StartThread();
     PointDeplace = false;

@@ -606,5 +606,7 @@ void frm_SVG::LibererRessourcesPartagees() { mod_InitialisationDestruction::Detr
 // Parts of the window's shell that come with later work
 // ---------------------------------------------------------------------------
 
-void frm_SVG::CreerDossierPlugIns() { QB_NOT_BUILT(); }
+// No plug-in host runs on this platform: the collection stays empty, so the
+// plug-in list shows nothing.
+void frm_SVG::CreerDossierPlugIns() { mod_Declaration::DossierPlugIns.clear(); }
 void frm_SVG::FermerBasesVignettes() { QB_NOT_BUILT(); }
