@@ -41,7 +41,7 @@ public:
     void picCurve_MouseDown(float x, float y);
     void picCurve_MouseMove(float x, float y);
     void picCurve_MouseUp();
-    // The range handles, dx the pointer's move in strip units since the press.
+    // The range handles, x the pointer inside the handle (strip units).
     void ButtonLeftHot_MouseDown(float x);
     void ButtonLeftHot_MouseMove(float x);
     void ButtonLeftHot_MouseUp();
@@ -97,8 +97,9 @@ public:
     QWidget* ButtonLeftHot = nullptr;
     QWidget* ButtonRightHot = nullptr;
     std::array<QToolButton*, 4> cmdPicker{};
-    // The colour holders of the pipettes: picked, before and after curves.
-    QColor lblColor, lblAvant, lblApres;
+    // The colour holders of the colour pipette: the target and the picked
+    // pixel.
+    QColor lblColor, lblAvant;
     // The box, the histogram behind it and the two strips as last drawn.
     QImage Boite, Fond, DegradeV, DegradeH;
 

@@ -5,6 +5,7 @@
 #include "filters/mod_Filtre.h"
 
 #include "brushes/mod_Curseur.h"
+#include "canvas/mod_Tracer.h"
 #include "canvas/state_view.h"
 #include "core/main_window.h"
 #include "core/state_resources.h"
@@ -209,6 +210,8 @@ void BouclerTon(Lire lire, Passe passe, bool finAnticipee) {
 // unlock, preview; a full pass then asks the undo snapshot (not while a
 // slider is held), clears PasseFinaleFiltre and sets FiltreApplique as told.
 // True for a full pass.
+bool FinirPasseTonale(const JeuImages& j, bool appliquee);
+
 template <class Pret, class Routine>
 bool PasseTonale(Pret pret, Routine routine, bool appliquee) {
     const JeuImages j = F::Jeu();
@@ -216,6 +219,11 @@ bool PasseTonale(Pret pret, Routine routine, bool appliquee) {
         if (F::Pret(j, {j.source}) && F::SelectionPrete(j) && pret(j)) routine(j);
         F::Deverrouiller(j);
     }
+    return FinirPasseTonale(j, appliquee);
+}
+
+// The ending of a pass: the preview drawn; true for a full pass.
+bool FinirPasseTonale(const JeuImages& j, bool appliquee) {
     DessinerApercuFiltre(false, false);
     if (j.apercu) return false;
     F::SurInterfaceFaire([appliquee] {
@@ -329,6 +337,11 @@ void AppliquerVibrance() {
         false);
 }
 
+std::mutex& VerrouCourbes() {
+    static std::mutex verrou;
+    return verrou;
+}
+
 namespace {
 
 // The curves as one pass reads them, copied whole under their lock: the
@@ -342,28 +355,42 @@ TablesCourbes CopierCourbes() {
     return {D::TableCourbeRGB, D::TableCourbeR, D::TableCourbeG, D::TableCourbeB, D::ModeCIELAB};
 }
 
-} // namespace
-
-std::mutex& VerrouCourbes() {
-    static std::mutex verrou;
-    return verrou;
+void Courbes(const TablesCourbes& t, const JeuImages& j, uint8_t* sortie) {
+    if (t.lab)
+        FA_CourbesLab(sortie, j.source->data(), D::TableL.data(), D::TableA.data(), D::TableB.data(),
+                      D::TableRouge.data(), D::TableVert.data(), D::TableBleu.data(), D::TablePuissanceCourbe.data(),
+                      &t.rgb[1], &t.r[1], &t.g[1], 0, F::Selection(j), j.largeur, j.hauteur, F::SelectionSeule());
+    else
+        FA_Courbes(sortie, j.source->data(), D::TablePuissanceCourbe.data(), &t.rgb[1], &t.r[1], &t.g[1], &t.b[1], 0,
+                   F::Selection(j), j.largeur, j.hauteur, F::SelectionSeule());
 }
+
+// Not limited to a selection, the curves rewrite every pixel from the
+// untouched ones: they go straight into the picture (under the canvas lock),
+// without the frame's copies in and out. False when the set does not allow
+// it (the frame's pass then runs).
+bool CourbesDansImage(const TablesCourbes& t, const JeuImages& j) {
+    if (F::SelectionSeule() != 0 || !j.image || !F::Pret(j, {j.source})) return false;
+    QImage& image = *j.image;
+    if (image.width() != j.largeur || image.height() != j.hauteur || image.depth() != 32 ||
+        image.bytesPerLine() != qsizetype(j.largeur) * 4)
+        return false;
+    auto verrou = mod_Tracer::VerrouCanvas();
+    Courbes(t, j, image.bits());
+    return true;
+}
+
+} // namespace
 
 void AppliquerCourbes() {
     const TablesCourbes t = CopierCourbes();
-    PasseTonale(
-        [&t](const JeuImages&) { return D::TablePuissanceCourbe.size() >= 65536 && (!t.lab || F::TablesLab()); },
-        [&t](const JeuImages& j) {
-            if (t.lab)
-                FA_CourbesLab(j.resultat->data(), j.source->data(), D::TableL.data(), D::TableA.data(),
-                              D::TableB.data(), D::TableRouge.data(), D::TableVert.data(), D::TableBleu.data(),
-                              D::TablePuissanceCourbe.data(), &t.rgb[1], &t.r[1], &t.g[1], 0, F::Selection(j),
-                              j.largeur, j.hauteur, F::SelectionSeule());
-            else
-                FA_Courbes(j.resultat->data(), j.source->data(), D::TablePuissanceCourbe.data(), &t.rgb[1], &t.r[1],
-                           &t.g[1], &t.b[1], 0, F::Selection(j), j.largeur, j.hauteur, F::SelectionSeule());
-        },
-        true);
+    const auto pret = [&t] { return D::TablePuissanceCourbe.size() >= 65536 && (!t.lab || F::TablesLab()); };
+    const JeuImages j = F::Jeu();
+    if (pret() && CourbesDansImage(t, j))
+        FinirPasseTonale(j, true);
+    else
+        PasseTonale([&pret](const JeuImages&) { return pret(); },
+                    [&t](const JeuImages& jeu) { Courbes(t, jeu, jeu.resultat->data()); }, true);
     F::Terminer(F::RetourAucun);
 }
 

@@ -5,7 +5,9 @@
 // and the preview pass) beside OpenCV's table look-up on the same copy.
 #include "app/bench_app.h"
 #include "canvas/state_view.h"
+#include "core/state_resources.h"
 #include "core/state_startup.h"
+#include "core/state_worker.h"
 #include "document/state_clipboard.h"
 #include "document/state_retouche.h"
 #include "filters/mod_Filtre.h"

@@ -309,6 +309,22 @@ TEST_F(DialoguesTons, TheCurvesPassNeverReadsTablesBeingRewritten) {
     EXPECT_NE(Pixels(), Intacts());
 }
 
+// Limited to the selection, the curves leave the other pixels as they were.
+TEST_F(DialoguesTons, TheCurvesPassKeepsThePixelsOutsideTheSelection) {
+    for (auto* t : {&D::TableCourbeRGB, &D::TableCourbeR, &D::TableCourbeG, &D::TableCourbeB}) t->fill(128);
+    D::RestreindreSelection = vb::True;
+    D::PixelSelected.assign(16 * 12 * 4 + 1, 0);
+    D::PixelSelected[3] = 255;
+    const std::vector<uint8_t> avant = Pixels();
+    D::ActionEnCours = true;
+    mod_Filtre::AppliquerCourbes();
+    const std::vector<uint8_t> apres = Pixels();
+    EXPECT_FALSE(D::ActionEnCours);
+    EXPECT_NE(std::vector<uint8_t>(apres.begin(), apres.begin() + 3), std::vector<uint8_t>(avant.begin(), avant.begin() + 3));
+    EXPECT_EQ(std::vector<uint8_t>(apres.begin() + 4, apres.end()), std::vector<uint8_t>(avant.begin() + 4, avant.end()));
+    D::RestreindreSelection = vb::False;
+}
+
 TEST_F(DialoguesTons, PlugInCommandIsDisabledAndARunChangesNothing) {
     const command_rules::Ligne* ligne = command_rules::Trouver(8101);
     ASSERT_NE(ligne, nullptr);
