@@ -3,7 +3,7 @@
 // filter menu, a point or a handle dragged (the reduced copy previewed),
 // its release (the full pass through the filter timer), the Preview box,
 // and the undo state the dialog's closing takes after an edit but not after
-// a reset.
+// a reset; the plug-in command's tooltip.
 #include "canvas/state_view.h"
 #include "core/state_startup.h"
 #include "document/state_clipboard.h"
@@ -12,6 +12,8 @@
 #include "filters/frm_Curves.h"
 #include "filters/frm_Niveaux.h"
 #include "filters/state_filters.h"
+#include "i18n/captions_propres.h"
+#include "platform/command_bars.h"
 #include "support/filter_road.h"
 #include "support/picture_fixtures.h"
 #include "ui/state_dialogs.h"
@@ -112,6 +114,14 @@ TEST_F(ToneDialogsRoadTest, LevelsInputWhiteDragPreviewsReleaseAppliesCloseRecor
     frm_Niveaux::Decharger();
     EXPECT_EQ(D::DernierEtatImage, etats + 1);
     EXPECT_FALSE(D::NiveauxOuvert);
+}
+
+// No filter plug-in can run here: the list is empty and the command says so.
+TEST_F(ToneDialogsRoadTest, ThePlugInCommandSaysThatNoPlugInsExist) {
+    qb::CommandBarControl* c = window->CommandBars->FindControl(8101);
+    ASSERT_NE(c, nullptr);
+    EXPECT_EQ(c->ToolTip(), captions_propres::Texte(captions_propres::PlugInsAbsents));
+    EXPECT_TRUE(D::DossierPlugIns.empty());
 }
 
 } // namespace
