@@ -5,19 +5,6 @@
 
 #include <QtGlobal>
 
-namespace frm_Curves {
-void AfficherEnfant() { QB_NOT_BUILT_NAMED("frm_Curves::AfficherEnfant"); }
-void Decharger() { QB_NOT_BUILT_NAMED("frm_Curves::Decharger"); }
-} // namespace frm_Curves
-
-namespace frm_Niveaux {
-void AfficherEnfant() { QB_NOT_BUILT_NAMED("frm_Niveaux::AfficherEnfant"); }
-void Decharger() { QB_NOT_BUILT_NAMED("frm_Niveaux::Decharger"); }
-} // namespace frm_Niveaux
-
-namespace frm_CorrectionSelect {
-void AfficherEnfant() { QB_NOT_BUILT_NAMED("frm_CorrectionSelect::AfficherEnfant"); }
-} // namespace frm_CorrectionSelect
 
 namespace frm_TipBalance {
 void AfficherModal() { QB_NOT_BUILT_NAMED("frm_TipBalance::AfficherModal"); }

@@ -16,6 +16,7 @@
 #include "document/state_project.h"
 #include "document/state_retouche.h"
 #include "filters/filter_frame.h"
+#include "filters/frm_Curves.h"
 #include "filters/mod_ClairFonce.h"
 #include "filters/mod_Filtre.h"
 #include "filters/state_filters.h"
@@ -74,6 +75,7 @@ const Acceptation* TrouverAcceptation(int32_t famille, int32_t selecteur) {
         {0, 7, mod_Filtre::AppliquerEgaliseur, 60, Barre::Zero, true, {}, {&F::SliderNiveauEqualiser}},
         {0, 10, mod_Filtre::AppliquerDetail, 61, Barre::Zero, true, {}, {&F::SliderDetail}},
         {0, 11, mod_Filtre::AppliquerLentille, 80, Barre::Zero, true, {}, {&F::SliderLentille}},
+        {0, 12, frm_Curves::Redessiner, -1, Barre::Aucune, false, {}, {}},
         {0, 13, mod_Filtre::AppliquerNiveaux, -1, Barre::Aucune, false, {}, {}},
         {1, 3, mod_Filtre::AppliquerFlou, 90, Barre::Cent, false, {}, {&F::SliderFlou}},
         {4, -1, mod_Filtre::AppliquerContour, -1, Barre::Aucune, false, {}, {}},

@@ -9,6 +9,7 @@
 #include <QPointF>
 
 #include <cstdint>
+#include <mutex>
 #include <optional>
 #include <vector>
 
@@ -196,7 +197,17 @@ void AppliquerMosaique();
 void AppliquerRoche();
 void AppliquerRelief();
 void AppliquerReductionCouleurs();
+// The tone dialogs' passes, one each call on the set ApercuRapide chooses:
+// the curves (the dialog's tables and mode as they stand when the pass
+// starts; on its worker or inline), the levels (nothing while its dialog is
+// hidden), the selective correction around the fill colour (again while
+// its red, green or blue change moved during the pass).
+void AppliquerCourbes();
+// The lock under which the curves dialog writes its tables and mode and
+// the curves pass copies them.
+std::mutex& VerrouCourbes();
 void AppliquerNiveaux();
+void AppliquerCorrectionSelective();
 
 // The route of a filter: its routine, the worker reason (-1: direct), and
 // for a worker route what it disables first and whether it clears the stop

@@ -8,7 +8,6 @@
 
 namespace mod_Filtre {
 
-void AppliquerNiveaux() { QB_NOT_BUILT_NAMED("mod_Filtre::AppliquerNiveaux"); }
 void DemarrerProgression() {
     QB_NOT_BUILT_NAMED("mod_Filtre::DemarrerProgression");
 }

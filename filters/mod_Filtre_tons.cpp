@@ -5,6 +5,7 @@
 #include "filters/mod_Filtre.h"
 
 #include "brushes/mod_Curseur.h"
+#include "canvas/mod_Tracer.h"
 #include "canvas/state_view.h"
 #include "core/main_window.h"
 #include "core/state_resources.h"
@@ -14,6 +15,7 @@
 #include "document/state_project.h"
 #include "document/state_retouche.h"
 #include "filters/filter_frame.h"
+#include "filters/frm_Niveaux.h"
 #include "filters/state_filter_tables.h"
 #include "filters/state_filters.h"
 #include "tarnwick/tarnwick.h"
@@ -24,6 +26,7 @@
 
 #include <array>
 #include <cmath>
+#include <mutex>
 #include <vector>
 
 namespace mod_Filtre {
@@ -207,6 +210,8 @@ void BouclerTon(Lire lire, Passe passe, bool finAnticipee) {
 // unlock, preview; a full pass then asks the undo snapshot (not while a
 // slider is held), clears PasseFinaleFiltre and sets FiltreApplique as told.
 // True for a full pass.
+bool FinirPasseTonale(const JeuImages& j, bool appliquee);
+
 template <class Pret, class Routine>
 bool PasseTonale(Pret pret, Routine routine, bool appliquee) {
     const JeuImages j = F::Jeu();
@@ -214,6 +219,11 @@ bool PasseTonale(Pret pret, Routine routine, bool appliquee) {
         if (F::Pret(j, {j.source}) && F::SelectionPrete(j) && pret(j)) routine(j);
         F::Deverrouiller(j);
     }
+    return FinirPasseTonale(j, appliquee);
+}
+
+// The ending of a pass: the preview drawn; true for a full pass.
+bool FinirPasseTonale(const JeuImages& j, bool appliquee) {
     DessinerApercuFiltre(false, false);
     if (j.apercu) return false;
     F::SurInterfaceFaire([appliquee] {
@@ -325,6 +335,96 @@ void AppliquerVibrance() {
                         F::Progression());
         },
         false);
+}
+
+std::mutex& VerrouCourbes() {
+    static std::mutex verrou;
+    return verrou;
+}
+
+namespace {
+
+// The curves as one pass reads them, copied whole under their lock: the
+// dialog redraws them on every pointer move while the pass runs.
+struct TablesCourbes {
+    std::array<int32_t, 258> rgb, r, g, b;
+    bool lab;
+};
+TablesCourbes CopierCourbes() {
+    std::lock_guard verrou(VerrouCourbes());
+    return {D::TableCourbeRGB, D::TableCourbeR, D::TableCourbeG, D::TableCourbeB, D::ModeCIELAB};
+}
+
+void Courbes(const TablesCourbes& t, const JeuImages& j, uint8_t* sortie) {
+    if (t.lab)
+        FA_CourbesLab(sortie, j.source->data(), D::TableL.data(), D::TableA.data(), D::TableB.data(),
+                      D::TableRouge.data(), D::TableVert.data(), D::TableBleu.data(), D::TablePuissanceCourbe.data(),
+                      &t.rgb[1], &t.r[1], &t.g[1], 0, F::Selection(j), j.largeur, j.hauteur, F::SelectionSeule());
+    else
+        FA_Courbes(sortie, j.source->data(), D::TablePuissanceCourbe.data(), &t.rgb[1], &t.r[1], &t.g[1], &t.b[1], 0,
+                   F::Selection(j), j.largeur, j.hauteur, F::SelectionSeule());
+}
+
+// Not limited to a selection, the curves rewrite every pixel from the
+// untouched ones: they go straight into the picture (under the canvas lock),
+// without the frame's copies in and out. False when the set does not allow
+// it (the frame's pass then runs).
+bool CourbesDansImage(const TablesCourbes& t, const JeuImages& j) {
+    if (F::SelectionSeule() != 0 || !j.image || !F::Pret(j, {j.source})) return false;
+    QImage& image = *j.image;
+    if (image.width() != j.largeur || image.height() != j.hauteur || image.depth() != 32 ||
+        image.bytesPerLine() != qsizetype(j.largeur) * 4)
+        return false;
+    auto verrou = mod_Tracer::VerrouCanvas();
+    Courbes(t, j, image.bits());
+    return true;
+}
+
+} // namespace
+
+void AppliquerCourbes() {
+    const TablesCourbes t = CopierCourbes();
+    const auto pret = [&t] { return D::TablePuissanceCourbe.size() >= 65536 && (!t.lab || F::TablesLab()); };
+    const JeuImages j = F::Jeu();
+    if (pret() && CourbesDansImage(t, j))
+        FinirPasseTonale(j, true);
+    else
+        PasseTonale([&pret](const JeuImages&) { return pret(); },
+                    [&t](const JeuImages& jeu) { Courbes(t, jeu, jeu.resultat->data()); }, true);
+    F::Terminer(F::RetourAucun);
+}
+
+void AppliquerNiveaux() {
+    if (!frm_Niveaux::Visible()) return;
+    PasseTonale([](const JeuImages&) { return true; },
+                [](const JeuImages& j) {
+                    FA_Niveau(j.resultat->data(), j.source->data(), D::TableGamma.data(), D::NiveauRGB.data(),
+                              D::NiveauRouge.data(), D::NiveauVert.data(), D::NiveauBleu.data(), F::Selection(j),
+                              j.largeur, j.hauteur, F::SelectionSeule());
+                },
+                true);
+    F::Terminer(F::RetourAucun);
+}
+
+void AppliquerCorrectionSelective() {
+    const auto lire = [] {
+        return std::array<int32_t, 3>{D::CorrectionRouge.load(), D::CorrectionVert.load(), D::CorrectionBleu.load()};
+    };
+    BouclerTon(lire,
+               [](const std::array<int32_t, 3>& v) {
+                   PasseTonale([](const JeuImages&) { return true; },
+                               [&v](const JeuImages& j) {
+                                   FA_CorrectionSelect(j.resultat->data(), j.source->data(), F::Selection(j),
+                                                       j.largeur, j.hauteur, FacteurCouleurHSB(v[0]),
+                                                       FacteurCouleurHSB(v[1]), FacteurCouleurHSB(v[2]),
+                                                       float(D::RougeRemplissage), float(D::VertRemplissage),
+                                                       float(D::BleuRemplissage), float(D::NiveauCorrection.load()),
+                                                       F::SelectionSeule());
+                               },
+                               true);
+               },
+               false);
+    F::Terminer(F::RetourAucun);
 }
 
 } // namespace mod_Filtre

@@ -132,4 +132,16 @@ QImage ApercuGradient(int32_t mode, const std::array<uint8_t, 256>& profil) {
     return {};
 }
 
+void TransfererAlphaSelection(const QImage& ancienne, QImage& nouvelle) {
+    if (ancienne.size() != nouvelle.size() || ancienne.isNull() || ancienne.depth() != 32 || nouvelle.depth() != 32)
+        return;
+    const int32_t l = ancienne.width(), h = ancienne.height();
+    const QImage avant = ancienne.bytesPerLine() == l * 4 ? ancienne : ancienne.copy();
+    if (nouvelle.bytesPerLine() != l * 4) nouvelle = nouvelle.copy();
+    uint8_t* apres = nouvelle.bits();
+    DS_TransfertAlpha(avant.constBits(), apres, l, h);
+    if (vb::IsTrue(D::RestreindreSelection) && D::PixelSelected.size() >= size_t(l) * size_t(h) * 4)
+        DS_TransfertDataSelected(D::PixelSelected.data(), avant.constBits(), apres, l, h);
+}
+
 } // namespace mod_GradientImage

@@ -25,6 +25,12 @@ void AppliquerGradientRadial(bool SansDessin);
 // shaped by profil, computed from a copy of the working picture; any thread,
 // touching no shared state. Null until it is built.
 QImage ApercuGradient(int32_t mode, const std::array<uint8_t, 256>& profil);
+// The merge a picture filtered outside the program must go through:
+// nouvelle (the filtered copy of ancienne, both 32-bit and of one size)
+// takes back ancienne's alpha everywhere and, while filters are limited to
+// the pixel selection (PixelSelected), ancienne's colours outside it. A
+// pair of another size or format is left as it was.
+void TransfererAlphaSelection(const QImage& ancienne, QImage& nouvelle);
 
 } // namespace mod_GradientImage
 

@@ -1,13 +1,9 @@
 #include "filters/mod_PlugIn.h"
 
-#include "platform/not_built.h"
-
-#include <QtGlobal>
-
 namespace mod_PlugIn {
 
-void AppliquerPlugIn() {
-    QB_NOT_BUILT_NAMED("mod_PlugIn::AppliquerPlugIn");
-}
+// No plug-in host exists on this platform: the command is disabled and a
+// run changes nothing, records nothing and marks no filter as applied.
+void AppliquerPlugIn() {}
 
 } // namespace mod_PlugIn

@@ -132,6 +132,24 @@ inline std::vector<uint8_t> sDataSource;
 // The levels filter's gamma exponents by middle position (CalculerTableGamma).
 inline std::array<double, 256> TableGamma{};
 
+// The tone dialogs (curves, levels), user-interface thread unless told: the
+// channel shown (0 all three, 1 red, 2 green, 3 blue); the curves work on
+// L*, a*, b* instead of red, green, blue; each channel's curve as a table of
+// box ordinates (0 at the top = output 255) by input level, 0 to 257. The
+// curves pass reads the tables and the mode on the dialog's worker: both are
+// written and copied under mod_Filtre::VerrouCourbes().
+inline int32_t CoucheCourante = 0;
+inline bool ModeCIELAB = false;
+inline std::array<int32_t, 258> TableCourbeRGB{}, TableCourbeR{}, TableCourbeG{}, TableCourbeB{};
+// The levels of each channel: input black, middle, white, output black,
+// white.
+using Niveaux = std::array<int32_t, 5>;
+inline Niveaux NiveauRGB{0, 128, 255, 0, 255}, NiveauRouge{0, 128, 255, 0, 255};
+inline Niveaux NiveauVert{0, 128, 255, 0, 255}, NiveauBleu{0, 128, 255, 0, 255};
+// The selective correction's tolerance (0 to 100); its red, green and blue
+// changes are CorrectionRouge, CorrectionVert and CorrectionBleu.
+inline std::atomic<int32_t> NiveauCorrection{10};
+
 // A full-size copy of the working picture's pixels (W x 4 x H bytes): the
 // morphology operations keep the picture as it was when the operation began
 // there until the next operation; the mask panel takes the filtered pixels

@@ -119,6 +119,11 @@ std::vector<QString>& RetenusBalance() {
     return retenus;
 }
 
+std::vector<QString>& RetenusPlugIns() {
+    static std::vector<QString> retenus;
+    return retenus;
+}
+
 // Keeps the entries premiere..derniere that a caption table holds: a file
 // written before the later messages of a block existed ends inside it, and
 // keeps its texts for the messages it has.
@@ -363,6 +368,13 @@ const std::vector<QString>& TextesFrancaisBalance() {
     return textes;
 }
 
+const std::vector<QString>& TextesFrancaisPlugIns() {
+    static const std::vector<QString> textes = {
+        QStringLiteral("Aucun filtre externe n'est disponible sur cette plate-forme."),
+    };
+    return textes;
+}
+
 void Retenir(const std::vector<QString>& captions) {
     // A file made before these messages existed keeps the French texts for
     // the messages it lacks or leaves blank.
@@ -389,6 +401,7 @@ void Retenir(const std::vector<QString>& captions) {
     RetenirBloc(captions, PremiereEditionMasque, DerniereEditionMasque, RetenusEditionMasque());
     RetenirBloc(captions, PremiereFusion, DerniereFusion, RetenusFusion());
     RetenirBloc(captions, PremiereBalance, DerniereBalance, RetenusBalance());
+    RetenirBloc(captions, PremierePlugIns, DernierePlugIns, RetenusPlugIns());
 }
 
 QString Texte(int32_t n) {
@@ -437,6 +450,8 @@ QString Texte(int32_t n) {
         return TexteBloc(n, PremiereFusion, RetenusFusion(), TextesFrancaisFusion());
     if (n >= PremiereBalance && n <= DerniereBalance)
         return TexteBloc(n, PremiereBalance, RetenusBalance(), TextesFrancaisBalance());
+    if (n >= PremierePlugIns && n <= DernierePlugIns)
+        return TexteBloc(n, PremierePlugIns, RetenusPlugIns(), TextesFrancaisPlugIns());
     return QString();
 }
 

@@ -172,6 +172,10 @@ inline constexpr int32_t BalanceBornee = 2571;         // values outside -50..50
 inline constexpr int32_t BalanceNonEnregistree = 2572; // the preset file could not be written
 inline constexpr int32_t NomBalanceInvalide = 2573;    // the name cannot become a file name
 inline constexpr int32_t DerniereBalance = 2573;
+// Filter plug-ins.
+inline constexpr int32_t PremierePlugIns = 2530;
+inline constexpr int32_t PlugInsAbsents = 2530; // tooltip of the disabled plug-in command
+inline constexpr int32_t DernierePlugIns = 2530;
 
 // Keeps the own messages of a caption table just read from a language file
 // (its entries from Premiere on); a message the file lacks or leaves blank

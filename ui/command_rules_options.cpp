@@ -133,7 +133,9 @@ std::vector<Ligne> Construire() {
         {Ids({7100}), SI(Brosse(RetoucheEffet3D) ? D::OptionImage7110 : 0)},
         {Ids({7110}), effet3D, nullptr, SI(D::OptionImage7110)},
         {Ids({7200}), effet3D},
-        {Ids({8100, 8101}), SI(Retouche() && !Vrai(D::FiltreMasqueOuvert) && Sous(RetoucheMasque))},
+        {Ids({8100}), SI(Retouche() && !Vrai(D::FiltreMasqueOuvert) && Sous(RetoucheMasque))},
+        // No plug-in can run on this platform: the command shows, disabled.
+        {Ids({8101}), SI(Retouche() && !Vrai(D::FiltreMasqueOuvert) && Sous(RetoucheMasque)), SI(false)},
         {Ids({9100}), SI(Mode(OutilRemplissage))},
         {Ids({9101}), SI(Mode(OutilRemplissage) && Entre(D::TypeRemplissageChoisi, 2, 5)), nullptr,
          SI(D::OptionRemplissage9101)},

@@ -96,12 +96,6 @@ void CouleurChoisie(uint32_t couleur) {
     QB_NOT_BUILT_NAMED("frm_Calendrier::CouleurChoisie");
 }
 } // namespace frm_Calendrier
-namespace frm_Curves {
-void PipetteAppliquee() { QB_NOT_BUILT_NAMED("frm_Curves::PipetteAppliquee"); }
-} // namespace frm_Curves
-namespace frm_Niveaux {
-void PipetteAppliquee() { QB_NOT_BUILT_NAMED("frm_Niveaux::PipetteAppliquee"); }
-} // namespace frm_Niveaux
 
 namespace frm_Trace {
 void AfficherCouleur(uint32_t couleur) {

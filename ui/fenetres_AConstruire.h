@@ -50,10 +50,6 @@ void Decharger();
 // calendar's element chosen in it.
 namespace frm_QRCode { void CouleurChoisie(int16_t bouton, uint32_t couleur); }
 namespace frm_Calendrier { void CouleurChoisie(uint32_t couleur); }
-// The curves and levels dialogs take a colour sampled from the working
-// picture by their armed pipette (white, grey, black or colour balance).
-namespace frm_Curves { void PipetteAppliquee(); }
-namespace frm_Niveaux { void PipetteAppliquee(); }
 // The trace dialog: its swatch takes a colour; once a pick ends on the
 // canvas it is shown again in place of its colours window, its eyedropper
 // button enabled.

@@ -47,6 +47,7 @@
 #include "document/mod_UndoRedo.h"
 #include "document/state_project.h"
 #include "document/state_transformation.h"
+#include "i18n/captions_propres.h"
 #include "i18n/mod_Caption.h"
 #include "i18n/mod_Chargement.h"
 #include "platform/command_bars.h"
@@ -230,6 +231,8 @@ bool frm_SVG::ExecuterChargement() {
     if (CommandBars->Bar(7)) CommandBars->Bar(7)->SetVisible(mod_Declaration::BarreOutilsVisible != 0);
     CreerDossierPlugIns();
     RemplirListePlugIns(ComboPlugIns);
+    if (qb::CommandBarControl* c = CommandBars->FindControl(8101))
+        c->SetToolTip(captions_propres::Texte(captions_propres::PlugInsAbsents));
     AvancerSplash();
     CreerBarresDefilement();
     ConnecterTablette();
@@ -605,5 +608,7 @@ void frm_SVG::LibererRessourcesPartagees() { mod_InitialisationDestruction::Detr
 // Parts of the window's shell that come with later work
 // ---------------------------------------------------------------------------
 
-void frm_SVG::CreerDossierPlugIns() { QB_NOT_BUILT(); }
+// No plug-in host runs on this platform: the collection stays empty, so the
+// plug-in list shows nothing.
+void frm_SVG::CreerDossierPlugIns() { mod_Declaration::DossierPlugIns.clear(); }
 void frm_SVG::FermerBasesVignettes() { QB_NOT_BUILT(); }

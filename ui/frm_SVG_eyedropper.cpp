@@ -11,6 +11,8 @@
 #include "document/state_editing.h"
 #include "document/state_retouche.h"
 #include "document/tool_modes.h"
+#include "filters/frm_Curves.h"
+#include "filters/frm_Niveaux.h"
 #include "platform/vb_numbers.h"
 #include "ui/fenetres_AConstruire.h"
 #include "ui/frmColorPicker.h"

@@ -300,6 +300,7 @@ void frm_SVG::ConnecterServicesFenetre() {
         else TimerProgression.stop();
     };
     s.DemarrerTimerSaveDataImage = [this] { TimerSaveDataImage.start(); };
+    s.DemarrerTimerFiltre = [this] { TimerFiltre.start(); };
     s.ActiverSliderConvertTo = [this](bool actif) {
         if (SliderConvertTo) SliderConvertTo->setEnabled(actif);
     };
@@ -323,6 +324,7 @@ void frm_SVG::DeconnecterServicesFenetre() {
     s.ActiverCommande = nullptr;
     s.ActiverTimerProgression = nullptr;
     s.DemarrerTimerSaveDataImage = nullptr;
+    s.DemarrerTimerFiltre = nullptr;
     s.ActiverSliderConvertTo = nullptr;
     s.AfficherAttributsFenetre = nullptr;
     s.ReglerTransColor = nullptr;

@@ -15,6 +15,7 @@
 #include "document/state_transformation.h"
 #include "document/state_undo.h"
 #include "document/tool_modes.h"
+#include "filters/frm_Niveaux.h"
 #include "filters/mod_ClairFonce.h"
 #include "filters/state_filters.h"
 #include "platform/dialogs.h"
@@ -397,20 +398,19 @@ TEST_F(OutilsPixels, AnUnknownKindOnlyReleasesTheReducedCopies) {
 // ---- Filters ----
 
 TEST_F(OutilsPixels, TheLevelsWindowStaysForLevelsAndClosesForAnotherFilter) {
-#ifdef QB_RELEASE
-    GTEST_SKIP() << "counts calls of not-built services, which optimised builds do not record";
-#endif
     D::SousModeOutil = RetoucheFiltre;
     D::FamilleFiltre = 0;
     D::FiltreCourant = 13;
     P::PreparerFiltre();
+    const frm_Niveaux* fenetre = frm_Niveaux::Instance();
     P::PreparerFiltre();
-    EXPECT_EQ(Appels("frm_Niveaux::AfficherEnfant"), 1);
-    EXPECT_EQ(Appels("frm_Niveaux::Decharger"), 0);
+    ASSERT_NE(fenetre, nullptr);
+    EXPECT_EQ(frm_Niveaux::Instance(), fenetre);
+    EXPECT_TRUE(fenetre->isVisible());
     EXPECT_TRUE(D::NiveauxOuvert);
     D::FiltreCourant = 0;
     P::PreparerFiltre();
-    EXPECT_EQ(Appels("frm_Niveaux::Decharger"), 1);
+    EXPECT_EQ(frm_Niveaux::Instance(), nullptr);
     EXPECT_FALSE(D::NiveauxOuvert);
 }
 

@@ -18,6 +18,7 @@
 #include "document/state_retouche.h"
 #include "document/state_transformation.h"
 #include "document/tool_modes.h"
+#include "filters/frm_Curves.h"
 #include "platform/dialogs.h"
 #include "platform/not_built.h"
 #include "platform/spin_edit.h"
@@ -513,9 +514,13 @@ TEST_F(ColourSelectionTest, CurvesPipettesSampleThePictureItself) {
     D::SourisX = 10;
     D::SourisY = -30;
     D::CouleurRemplissage = 0;
+    frm_Curves::AfficherEnfant();
     window->GetColorFromDataRoot();
     EXPECT_EQ(D::CouleurRemplissage, RGBv(200, 100, 50));
-    EXPECT_TRUE(Appele("frm_Curves::PipetteAppliquee"));
+    // The curves dialog took the grey point from the fill colour.
+    ASSERT_NE(frm_Curves::Instance(), nullptr);
+    EXPECT_EQ(frm_Curves::Instance()->Courbes[1].X[2], 200.0f);
+    EXPECT_EQ(frm_Curves::Instance()->Courbes[3].X[2], 50.0f);
     // ix = 100 on a picture 100 wide is ignored.
     D::CouleurRemplissage = 7;
     D::SourisY = -100;

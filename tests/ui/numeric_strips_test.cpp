@@ -4,11 +4,13 @@
 // road through the ribbon in the fill tool.
 #include "canvas/input/state_input.h"
 #include "canvas/state_view.h"
+#include "core/main_window.h"
 #include "core/state_startup.h"
 #include "core/state_worker.h"
 #include "document/state_editing.h"
 #include "document/state_retouche.h"
 #include "document/tool_modes.h"
+#include "filters/frm_Niveaux.h"
 #include "filters/state_filters.h"
 #include "platform/colour_reduction.h"
 #include "platform/command_bars.h"
@@ -30,6 +32,7 @@
 #include <algorithm>
 #include <atomic>
 #include <chrono>
+#include <functional>
 #include <thread>
 
 namespace {
@@ -52,13 +55,25 @@ protected:
     void SetUp() override {
         StartedWindowTest::SetUp();
         D::SansThread = true;
-        // The levels filter: its acceptance runs a routine not built yet,
-        // which the journal counts, and its preview runs nothing.
+        // The levels filter: its preview runs nothing, and its acceptance
+        // (with its dialog open) one full pass, which asks for one picture
+        // undo snapshot: Acceptations() counts them once Compter is called.
         D::FamilleFiltre = 0;
         D::FiltreCourant = 13;
         qb::SetNotBuiltJournal(&journal);
     }
+    void CompterAcceptations() {
+        frm_Niveaux::AfficherEnfant();
+        ServicesFenetre& s = main_window::Services();
+        instantane_ = s.DemarrerTimerSaveDataImage;
+        s.DemarrerTimerSaveDataImage = [this] {
+            ++acceptations_;
+            if (instantane_) instantane_();
+        };
+    }
     void TearDown() override {
+        if (instantane_) main_window::Services().DemarrerTimerSaveDataImage = instantane_;
+        frm_Niveaux::Decharger();
         qb::SetNotBuiltJournal(nullptr);
         worker_jobs::DefinirProcedure(2, {});
         window->TimerFiltre.stop();
@@ -75,6 +90,8 @@ protected:
     }
     int Compter(const char* nom) const { return int(std::count(journal.begin(), journal.end(), std::string(nom))); }
     std::vector<std::string> journal;
+    std::function<void()> instantane_;
+    int acceptations_ = 0;
 };
 
 TEST_F(NumericStripsTest, DragsMoveByTheSliderScaleAndStayInRange) {
@@ -109,9 +126,7 @@ TEST_F(NumericStripsTest, DragsMoveByTheSliderScaleAndStayInRange) {
 }
 
 TEST_F(NumericStripsTest, TypedNumbersAreTheirLeadingWholePartHeldInRange) {
-#ifdef QB_RELEASE
-    GTEST_SKIP() << "counts calls of not-built services, which optimised builds do not record";
-#endif
+    CompterAcceptations();
     const struct {
         BandeNumerique* frm_SVG::*bande;
         const char* texte;
@@ -138,7 +153,7 @@ TEST_F(NumericStripsTest, TypedNumbersAreTheirLeadingWholePartHeldInRange) {
     EXPECT_EQ(D::Brillance, -7);
     EXPECT_EQ(D::NiveauBrosse, 1);
     // A typed colour value is previewed, then accepted.
-    EXPECT_EQ(Compter("mod_Filtre::AppliquerNiveaux"), 3);
+    EXPECT_EQ(acceptations_, 3);
     EXPECT_EQ(D::ReglageFiltreEnCours, vb::False);
 }
 
@@ -228,9 +243,7 @@ TEST_F(NumericStripsTest, APressAndReleaseOnAColourStripRunsOnePassThenTheAccept
 // The user's road: the fill tool in its sub-mode, its threshold strip on the
 // ribbon, then the contrast strip.
 TEST_F(NumericStripsTest, TheFillThresholdAndContrastStripsOnTheRibbon) {
-#ifdef QB_RELEASE
-    GTEST_SKIP() << "counts calls of not-built services, which optimised builds do not record";
-#endif
+    CompterAcceptations();
     D::SansThread = false;
     D::RetoucheActive = vb::True;
     D::ModeOutil = tool_modes::OutilRetouche;
@@ -291,7 +304,7 @@ TEST_F(NumericStripsTest, TheFillThresholdAndContrastStripsOnTheRibbon) {
     Relacher(contraste->pic12, x0 + 40);
     EXPECT_TRUE(window->TimerFiltre.isActive());
     ASSERT_TRUE(WaitFor([&] { return !window->TimerFiltre.isActive(); }));
-    EXPECT_EQ(Compter("mod_Filtre::AppliquerNiveaux"), 1);
+    EXPECT_EQ(acceptations_, 1);
     EXPECT_FALSE(window->cnrContraste->isVisible());
 }
 
