@@ -424,7 +424,7 @@ TEST_F(SecondHalfRowsTest, PixelSubModesMotifAndMaskTextures) {
              EXPECT_EQ(MasquePresent, vb::True);
          }},
         {"3900 turning the preview on drops the mask flags", 3900, nullptr,
-         {"mod_Brosse::TracerPinceauStandard"}, [] {
+         {}, [] {
              EXPECT_EQ(ApercuMotif, vb::True);
              EXPECT_EQ(MasqueVisible | MasquePresent, vb::False);
          }},
