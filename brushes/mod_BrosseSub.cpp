@@ -9,12 +9,18 @@
 #include "canvas/input/state_input.h"
 #include "canvas/mod_Tracer.h"
 #include "canvas/state_canvas.h"
+#include "canvas/state_view.h"
+#include "core/busy_flag.h"
 #include "core/state_resources.h"
 #include "document/mod_Matrice.h"
+#include "document/mod_PreparationFinir.h"
 #include "document/state_clipboard.h"
+#include "document/state_project.h"
 #include "document/state_retouche.h"
 #include "document/state_transformation.h"
 #include "document/tool_modes.h"
+#include "i18n/captions_propres.h"
+#include "platform/dialogs.h"
 #include "platform/gdip_path.h"
 #include "platform/not_built.h"
 #include "platform/vb_numbers.h"
@@ -23,6 +29,8 @@
 #include <QPainter>
 #include <QTransform>
 #include <algorithm>
+#include <limits>
+#include <new>
 
 namespace mod_BrosseSub {
 
@@ -35,23 +43,29 @@ void TransformerMotif(const QTransform& matrice) {
 
 namespace {
 
-// Picture pixels of the active shapes, each shape with its own fill rule,
-// overlaps united.
+// The matrix that takes selection shape i into picture-object units relative
+// to the picture's corner: the shapes standing for objects are in document
+// units.
+QTransform MatriceForme(int32_t i, const FormeSelection& forme) {
+    QTransform m = forme.Matrice ? *forme.Matrice : QTransform();
+    if (i <= D::LimiteSelectionsMatricielles) {
+        if (D::MatriceInverse) m *= *D::MatriceInverse;
+        m *= QTransform::fromTranslate(-D::ImagePositionX, -D::ImagePositionY);
+    }
+    return m;
+}
+
+// Picture pixels of the active shapes of both groups, each shape with its
+// own fill rule, overlaps united.
 QPainterPath UnionFormesActives() {
     QPainterPath r;
     const int32_t n = std::min<int32_t>(D::NombreSelectionsMatricielles,
                                         int32_t(D::SelectionsMatricielles.size()) - 1);
+    const QTransform pixels = QTransform::fromScale(D::EchelleImageX, D::EchelleImageY);
     for (int32_t i = 1; i <= n; ++i) {
         const FormeSelection& forme = D::SelectionsMatricielles[size_t(i)];
         if (!vb::IsTrue(forme.Active) || !forme.Chemin) continue;
-        QTransform m = forme.Matrice ? *forme.Matrice : QTransform();
-        if (i <= D::LimiteSelectionsMatricielles) {
-            // Document shapes: into the picture object's space, then relative to the picture's corner.
-            if (D::MatriceInverse) m *= *D::MatriceInverse;
-            m *= QTransform::fromTranslate(-D::ImagePositionX, -D::ImagePositionY);
-        }
-        m *= QTransform::fromScale(D::EchelleImageX, D::EchelleImageY);
-        r = r.united(m.map(forme.Chemin->toQPainterPath()));
+        r = r.united((MatriceForme(i, forme) * pixels).map(forme.Chemin->toQPainterPath()));
     }
     return r;
 }
@@ -66,6 +80,67 @@ void DefinirClip(QPainter* g, const std::optional<QPainterPath>& clip) {
     g->resetTransform();
     g->setClipPath(*clip, Qt::ReplaceClip);
     g->setWorldTransform(m);
+}
+
+// The active shapes of the group in force, in picture-object units relative
+// to the picture's corner (the painter scales them to pixels); overlaps
+// unite when there is more than one.
+QPainterPath CheminMasque() {
+    QPainterPath p;
+    p.setFillRule(Qt::OddEvenFill);
+    const bool documents = vb::IsTrue(D::PremierGroupeSelections);
+    const int32_t dernier = std::min<int32_t>(documents ? D::LimiteSelectionsMatricielles : D::NombreSelectionsMatricielles,
+                                              int32_t(D::SelectionsMatricielles.size()) - 1);
+    int32_t n = 0;
+    for (int32_t i = documents ? 1 : D::LimiteSelectionsMatricielles + 1; i <= dernier; ++i) {
+        const FormeSelection& forme = D::SelectionsMatricielles[size_t(i)];
+        if (!vb::IsTrue(forme.Active) || !forme.Chemin) continue;
+        p.addPath(MatriceForme(i, forme).map(forme.Chemin->toQPainterPath()));
+        ++n;
+    }
+    if (n > 1) p.setFillRule(Qt::WindingFill);
+    return p;
+}
+
+bool RemplitAvecMotif() {
+    return (D::SousModeOutil == tool_modes::RetoucheMotif && D::TypeRemplissage == 1) ||
+           (D::SousModeOutil == tool_modes::RetouchePinceau && D::ModePinceau == 1);
+}
+
+size_t TailleMasque() { return size_t(std::max(0, D::ImageLargeur)) * size_t(std::max(0, D::ImageHauteur)) * 4; }
+
+// Fills the paint mask with the selection (or everything outside it). A mask
+// that cannot be had is said: strokes limited to the selection then refuse
+// to paint rather than paint outside it.
+void ConstruireMasque(bool inverse) {
+    D::PixelSelected.clear();
+    if (D::ImageLargeur <= 0 || D::ImageHauteur <= 0) return;
+    // The mask is painted through a picture of 4-byte pixels whose rows Qt counts in an int.
+    bool alloue = size_t(D::ImageLargeur) * 4 <= size_t(std::numeric_limits<int>::max());
+    try {
+        if (alloue) D::PixelSelected.assign(TailleMasque() + 1, 0);
+    } catch (const std::bad_alloc&) {
+        alloue = false;
+    }
+    if (!alloue) {
+        D::PixelSelected.clear();
+        D::PixelSelected.shrink_to_fit();
+        vb::MsgBox(captions_propres::Texte(captions_propres::MasqueSelectionImpossible), vb::vbExclamation);
+        return;
+    }
+    QImage masque(D::PixelSelected.data(), D::ImageLargeur, D::ImageHauteur, D::ImageLargeur * 4,
+                  QImage::Format_ARGB32);
+    QPainter g(&masque);
+    if (!g.isActive()) return;
+    g.setRenderHints(QPainter::Antialiasing | QPainter::SmoothPixmapTransform);
+    g.setTransform(QTransform::fromScale(D::EchelleImageX, D::EchelleImageY));
+    QPainterPath zone = CheminMasque();
+    if (inverse) {
+        QPainterPath tout;
+        tout.addRect(QRectF(-1e7, -1e7, 2e7, 2e7));
+        zone = tout.subtracted(zone);
+    }
+    g.fillPath(zone, RemplitAvecMotif() && D::MotifTexture.style() != Qt::NoBrush ? D::MotifTexture : QBrush(Qt::black));
 }
 
 } // namespace
@@ -104,6 +179,54 @@ void RedessinerCacheCanevas() {
     g.ResetTransform();
     g.ResetClip();
     D::VueImageEnCache = g.Tampon().copy();
+}
+
+void AgrandirMasqueImageComplete() {
+    if (!mod_PreparationFinir::EstModeFiltre()) return;
+    const int32_t w = D::ImageLargeur, h = D::ImageHauteur;
+    const int32_t lc = D::LargeurImageComplete, hc = D::HauteurImageComplete;
+    D::sPixelSelected.clear();
+    if (lc <= 0 || hc <= 0) return;
+    D::sPixelSelected.assign(size_t(lc) * size_t(hc) * 4 + 1, 0);
+    if (w <= 0 || h <= 0 || D::PixelSelected.size() < TailleMasque()) return;
+    const double rx = double(lc) / w, ry = double(hc) / h;
+    for (int32_t y = 0; y < hc; ++y) {
+        const int32_t sy = std::min(int32_t(std::nearbyint(y / ry)), h - 1);
+        for (int32_t x = 0; x < lc; ++x) {
+            const int32_t sx = std::min(int32_t(std::nearbyint(x / rx)), w - 1);
+            D::sPixelSelected[(size_t(y) * size_t(lc) + size_t(x)) * 4 + 3] =
+                D::PixelSelected[(size_t(sy) * size_t(w) + size_t(sx)) * 4 + 3];
+        }
+    }
+}
+
+void PreparerMasqueInverse() {
+    if (D::ModeOutil != tool_modes::OutilRetouche || !vb::IsTrue(D::SelectionPresente)) return;
+    D::MasqueSelectionInverse = vb::True;
+    ConstruireMasque(true);
+    AgrandirMasqueImageComplete();
+}
+
+void PreparerMasqueBrosse(bool siNecessaire) {
+    if (siNecessaire && !mod_PreparationFinir::UtiliseMasquePeinture()) {
+        D::PixelSelected.clear();
+        D::sPixelSelected.clear();
+        return;
+    }
+    if (siNecessaire && vb::IsTrue(D::Option3002) == vb::IsTrue(D::MasqueSelectionInverse) &&
+        D::PixelSelected.size() == TailleMasque() + 1) {
+        if (D::sPixelSelected.empty() && mod_PreparationFinir::EstModeFiltre()) AgrandirMasqueImageComplete();
+        return;
+    }
+    if (vb::IsTrue(D::Option3002)) {
+        PreparerMasqueInverse();
+        return;
+    }
+    D::MasqueSelectionInverse = vb::False;
+    // Busy while it builds; a caller's own busy flag stays raised.
+    busy_flag::OccupationSauvee occupe;
+    ConstruireMasque(false);
+    AgrandirMasqueImageComplete();
 }
 
 QImage CreerEmpreinteDynamique(const QImage& forme) {

@@ -47,9 +47,15 @@ void CreerBrosseMotif(bool apercu);
 
 // Frees the motif brush and its pictures.
 void LibererBrosseMotif();
-// Builds the paint mask of the brushes and filters (avecSelection: clipped
-// to the pixel selection).
-void PreparerMasqueBrosse(bool avecSelection);
+// The paint mask (PixelSelected: the selection filled opaque, or with the
+// motif for the motif fill and brush, in the working picture's layout). With
+// siNecessaire, frees it in a sub-mode that reads none and keeps a mask of
+// the right size and orientation; the limit inverted builds the outside.
+void PreparerMasqueBrosse(bool siNecessaire);
+void PreparerMasqueInverse();
+// In the filter sub-mode, sPixelSelected at the full picture's size from the
+// nearest mask pixel (alpha bytes only).
+void AgrandirMasqueImageComplete();
 // The motif picture's pixels into DataRoot (a motif stroke starts).
 void ChargerMotifDansDataRoot();
 // The stroke layer's alpha scale from the brush opacity (the marks' opacity

@@ -52,11 +52,6 @@ void LibererBrosseMotif() {
     QB_NOT_BUILT_NAMED("mod_BrosseSub::LibererBrosseMotif");
 }
 
-void PreparerMasqueBrosse(bool avecSelection) {
-    Q_UNUSED(avecSelection);
-    QB_NOT_BUILT_NAMED("mod_BrosseSub::PreparerMasqueBrosse");
-}
-
 void ChargerMotifDansDataRoot() {
     QB_NOT_BUILT_NAMED("mod_BrosseSub::ChargerMotifDansDataRoot");
 }

@@ -99,6 +99,11 @@ std::vector<QString>& RetenusLTWH() {
     return retenus;
 }
 
+std::vector<QString>& RetenusPinceauSelection() {
+    static std::vector<QString> retenus;
+    return retenus;
+}
+
 // Keeps the entries premiere..derniere that a caption table holds: a file
 // written before the later messages of a block existed ends inside it, and
 // keeps its texts for the messages it has.
@@ -306,6 +311,13 @@ const std::vector<QString>& TextesFrancaisLTWH() {
     return textes;
 }
 
+const std::vector<QString>& TextesFrancaisPinceauSelection() {
+    static const std::vector<QString> textes = {
+        QStringLiteral("Le masque de la sélection n'a pas pu être préparé : la peinture limitée à la sélection est refusée."),
+    };
+    return textes;
+}
+
 void Retenir(const std::vector<QString>& captions) {
     // A file made before these messages existed keeps the French texts for
     // the messages it lacks or leaves blank.
@@ -328,6 +340,7 @@ void Retenir(const std::vector<QString>& captions) {
     RetenirBloc(captions, PremierePointe, DernierePointe, RetenusPointe());
     RetenirBloc(captions, PremierePassesFiltres, DernierePassesFiltres, RetenusPassesFiltres());
     RetenirBloc(captions, PremiereLTWH, DerniereLTWH, RetenusLTWH());
+    RetenirBloc(captions, PremierePinceauSelection, DernierePinceauSelection, RetenusPinceauSelection());
 }
 
 QString Texte(int32_t n) {
@@ -368,6 +381,8 @@ QString Texte(int32_t n) {
         return TexteBloc(n, PremierePassesFiltres, RetenusPassesFiltres(), TextesFrancaisPassesFiltres());
     if (n >= PremiereLTWH && n <= DerniereLTWH)
         return TexteBloc(n, PremiereLTWH, RetenusLTWH(), TextesFrancaisLTWH());
+    if (n >= PremierePinceauSelection && n <= DernierePinceauSelection)
+        return TexteBloc(n, PremierePinceauSelection, RetenusPinceauSelection(), TextesFrancaisPinceauSelection());
     return QString();
 }
 

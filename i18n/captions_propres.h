@@ -145,6 +145,11 @@ inline constexpr int32_t LTWHPointFixe = 2516; // header of the fixed-point pick
 inline constexpr int32_t LTWHAlignement = 2517; // header that opens the alignment panel
 inline constexpr int32_t DerniereLTWH = 2517;
 
+// A block from 2560 for the brush strokes.
+inline constexpr int32_t PremierePinceauSelection = 2560;
+inline constexpr int32_t MasqueSelectionImpossible = 2560; // the selection's paint mask could not be allocated
+inline constexpr int32_t DernierePinceauSelection = 2560;
+
 // Keeps the own messages of a caption table just read from a language file
 // (its entries from Premiere on); a message the file lacks or leaves blank
 // keeps its French text.

@@ -19,6 +19,7 @@
 #include "document/mod_UndoRedoPinceau.h"
 #include "document/state_clipboard.h"
 #include "document/state_editing.h"
+#include "document/state_project.h"
 #include "document/state_retouche.h"
 #include "document/state_transformation.h"
 #include "document/state_undo.h"
@@ -38,6 +39,8 @@
 #include <QPainter>
 #include <cmath>
 #include <cstring>
+#include <tuple>
+#include <algorithm>
 #include <memory>
 
 namespace {
@@ -128,6 +131,10 @@ protected:
         D::NiveauDispersion = D::NiveauRotation = D::NiveauTaille = 0;
         D::PressionStylet = 1;
         D::SelectionsMatricielles.clear();
+        D::PixelSelected.clear();
+        D::sPixelSelected.clear();
+        D::MasqueSelectionInverse = vb::False;
+        D::PremierGroupeSelections = vb::False;
         D::NombreSelectionsMatricielles = D::LimiteSelectionsMatricielles = 0;
     }
 
@@ -447,6 +454,84 @@ TEST_F(Moteurs, PaintingLimitedToTheSelectionStaysInsideOrOutsideIt) {
     D::Option3001 = vb::False;
     mod_BrosseSub::DefinirClipSelection();
     EXPECT_FALSE(D::curImageTempGraphics->hasClipping());
+}
+
+int AlphaMasque(int x, int y) { return D::PixelSelected[(size_t(y) * W + size_t(x)) * 4 + 3]; }
+
+TEST_F(Moteurs, ThePaintMaskHoldsTheUnionOfTheShapesOrItsOutside) {
+    D::ModePinceau = 8;
+    Formes({QRectF(10, 10, 30, 20), QRectF(30, 20, 30, 20)});
+    mod_BrosseSub::PreparerMasqueBrosse(true);
+    ASSERT_EQ(D::PixelSelected.size(), size_t(W) * H * 4 + 1);
+    for (const auto& [x, y, alpha] : {std::tuple{15, 15, 255}, {35, 25, 255}, {55, 35, 255}, {55, 15, 0}, {5, 5, 0}})
+        EXPECT_EQ(AlphaMasque(x, y), alpha) << x << "," << y;
+
+    D::Option3002 = vb::True;
+    mod_BrosseSub::PreparerMasqueBrosse(true);
+    EXPECT_EQ(D::MasqueSelectionInverse, vb::True);
+    EXPECT_EQ(AlphaMasque(35, 25), 0);
+    EXPECT_EQ(AlphaMasque(100, 70), 255);
+
+    // No active shape in the group in force: an empty mask.
+    D::Option3002 = vb::False;
+    for (FormeSelection& f : D::SelectionsMatricielles) f.Active = vb::False;
+    mod_BrosseSub::PreparerMasqueBrosse(false);
+    EXPECT_TRUE(std::all_of(D::PixelSelected.begin(), D::PixelSelected.end(), [](uint8_t b) { return b == 0; }));
+
+    // A brush kind that reads no mask frees both.
+    D::sPixelSelected.assign(8, 1);
+    D::ModePinceau = 0;
+    mod_BrosseSub::PreparerMasqueBrosse(true);
+    EXPECT_TRUE(D::PixelSelected.empty());
+    EXPECT_TRUE(D::sPixelSelected.empty());
+}
+
+TEST_F(Moteurs, ObjectShapesOutsideTheGroupInForceStayOutOfTheMaskButClipTheStrokes) {
+    D::ModePinceau = 8;
+    Formes({QRectF(0, 0, 20, 20), QRectF(60, 40, 20, 20)});
+    D::LimiteSelectionsMatricielles = 1; // the first shape stands for an object
+    D::PremierGroupeSelections = vb::False;
+    mod_BrosseSub::PreparerMasqueBrosse(false);
+    EXPECT_EQ(AlphaMasque(10, 10), 0);
+    EXPECT_EQ(AlphaMasque(70, 50), 255);
+    const std::optional<QPainterPath> clip = mod_BrosseSub::ClipSelection();
+    ASSERT_TRUE(clip);
+    EXPECT_TRUE(clip->contains(QPointF(10, 10)));
+    EXPECT_TRUE(clip->contains(QPointF(70, 50)));
+}
+
+TEST_F(Moteurs, TheFullSizeMaskTakesTheNearestColumnHalvesToEven) {
+    D::SousModeOutil = RetoucheFiltre;
+    D::LargeurImageComplete = 2 * W;
+    D::HauteurImageComplete = H;
+    D::PixelSelected.assign(size_t(W) * H * 4 + 1, 0);
+    for (int x = 0; x < W; ++x) D::PixelSelected[size_t(x) * 4 + 3] = uint8_t(x);
+    mod_BrosseSub::AgrandirMasqueImageComplete();
+    ASSERT_EQ(D::sPixelSelected.size(), size_t(2 * W) * H * 4 + 1);
+    const int attendu[] = {0, 0, 1, 2, 2, 2, 3, 4, 4, 4};
+    for (int x = 0; x < 10; ++x) EXPECT_EQ(D::sPixelSelected[size_t(x) * 4 + 3], attendu[x]) << x;
+    EXPECT_EQ(D::sPixelSelected[size_t(2 * W - 1) * 4 + 3], W - 1) << "the last column";
+    D::LargeurImageComplete = D::HauteurImageComplete = 0;
+}
+
+TEST_F(Moteurs, AMaskThatCannotBeHadIsSaidAndTheLimitedCorrectionPaintsNothing) {
+    D::ModePinceau = 8;
+    Formes({QRectF(10, 10, 30, 20)});
+    D::ImageLargeur = 1 << 30; // rows too long for any picture
+    D::ImageHauteur = 1;
+    dialogs_.answerMessage(vb::vbOK);
+    mod_BrosseSub::PreparerMasqueBrosse(false);
+    ASSERT_EQ(dialogs_.asked().size(), 1u);
+    EXPECT_EQ(dialogs_.asked()[0].text, captions_propres::Texte(captions_propres::MasqueSelectionImpossible));
+    EXPECT_TRUE(D::PixelSelected.empty());
+    D::ImageLargeur = W;
+    D::ImageHauteur = H;
+    D::curImageRoot = Unie(Qt::red);
+    D::MasqueCurseur.assign(10 * 10 * 4, 0);
+    D::SourisPrecedenteX = 17, D::SourisPrecedenteY = 20, D::SourisX = 20, D::SourisY = 20;
+    mod_Pinceau::AppliquerPinceau();
+    EXPECT_EQ(D::curImage, Unie(Qt::white)) << "limited to a selection without its mask";
+    D::curImageRoot = QImage();
 }
 
 TEST_F(Redessin, TheCanvasCacheIsTheViewWithTheWorkingPictureOverIt) {
