@@ -1,19 +1,48 @@
-// Brush tips and raster brush engines. Not built yet.
+// Raster brush engines of picture editing: each stroke step lays copies of
+// the brush tip (dabs) along the segment from where the previous step ended
+// to the pointer, turned, mirrored, scattered and sized by the brush pane's
+// dynamics, into the stroke layer, then redraws only the rectangle the
+// segment touched over the canvas cached at the stroke start.
 #ifndef BRUSHES_MOD_BROSSE_H
 #define BRUSHES_MOD_BROSSE_H
+
+#include <QRect>
+#include <QRectF>
+#include <QTransform>
+#include <random>
+#include <vector>
 
 namespace mod_Brosse {
 
 // Prepares the warp brush's buffer (from the working picture when asked).
 void PreparerTampon(bool depuisImage);
 
-// Stroke engines of the brush kinds (one step each): the standard brush,
-// its variants 1 to 5, the retouching brushes (tint, red eyes, density,
-// saturation, sharpness) and the motif brush. Not built yet.
-void TracerPinceauStandard();
-void TracerPinceauVariante();
-void TracerPinceauRetouche();
+// One step each: the plain paint brush (kind 0 type 0), the paint brushes of
+// types 1 to 5, the mask brushes (kind 0 type 6, kinds 7, 9, 10, 11: their
+// dabs darken the white mask picture through which the tint, red-eye or
+// retouch routine changes the working picture in the touched rectangle) and
+// the motif brush (not built yet).
+void TracerPinceau();
+void TracerPinceauOriente();
+void TracerPinceauMasque();
 void TracerPinceauMotif();
+
+// The rectangle of the working picture (pixels) redrawn over the cached view
+// on the canvas, with the selection outline, and presented.
+void RedessinerImage(const QRect& pixels);
+
+// The random draws of the dynamics, uniform in [0, 1) from this generator;
+// tests seed it.
+std::mt19937& Hasard();
+
+// One dab: its square (frame units relative to the picture frame) and the
+// matrix that takes it into the stroke layer's pixels.
+struct Tampon {
+    QRectF carre;
+    QTransform matrice;
+};
+// The dabs of the last step, in the order they were laid.
+const std::vector<Tampon>& DerniersTampons();
 
 } // namespace mod_Brosse
 

@@ -1,6 +1,11 @@
-// Motif brush of picture mode. Not built yet: only what the transformations call.
+// Motif brush of picture mode (not built yet: only what the transformations
+// call), the selection clip of the brushes and the canvas the strokes draw over.
 #ifndef BRUSHES_MOD_BROSSESUB_H
 #define BRUSHES_MOD_BROSSESUB_H
+
+#include <QImage>
+#include <QPainterPath>
+#include <optional>
 
 class QTransform;
 
@@ -12,8 +17,19 @@ void TransformerMotif(const QTransform& matrice);
 
 // Draws the motif-brush preview.
 void DessinerBrosse();
-// Clips the working picture's drawing to the pixel selection.
+// While painting is limited to the pixel selection: the union of its active
+// shapes (both groups) in picture pixels, or the picture minus it when the
+// limit is inverted; nothing otherwise.
+std::optional<QPainterPath> ClipSelection();
+// In brush painting, clips the working picture's and the stroke layer's
+// painters to that, or lets them paint everywhere.
 void DefinirClipSelection();
+
+// One dab of the brush kinds that stamp picture buffers: the square tip
+// picture mirrored at random, turned and reduced by the brush pane's dynamics
+// (the size follows the pressure while strokes are replayed), an opaque white
+// border round the reduced tip. Draws from mod_Brosse::Hasard().
+QImage CreerEmpreinteDynamique(const QImage& forme);
 
 // Services later work builds; each does nothing yet.
 // The brush bitmap filled again from the current brush (the motif preview is off).
@@ -31,14 +47,22 @@ void CreerBrosseMotif(bool apercu);
 
 // Frees the motif brush and its pictures.
 void LibererBrosseMotif();
-// Builds the paint mask of the brushes and filters (avecSelection: clipped
-// to the pixel selection).
-void PreparerMasqueBrosse(bool avecSelection);
+// The paint mask (PixelSelected: the selection filled opaque, or with the
+// motif for the motif fill and brush, in the working picture's layout). With
+// siNecessaire, frees it in a sub-mode that reads none and keeps a mask of
+// the right size and orientation; the limit inverted builds the outside.
+void PreparerMasqueBrosse(bool siNecessaire);
+void PreparerMasqueInverse();
+// In the filter sub-mode, sPixelSelected at the full picture's size from the
+// nearest mask pixel (alpha bytes only).
+void AgrandirMasqueImageComplete();
 // The motif picture's pixels into DataRoot (a motif stroke starts).
 void ChargerMotifDansDataRoot();
-// The stroke opacity of the brush pane set on the stroke display.
+// The stroke layer's alpha scale from the brush opacity (the marks' opacity
+// in the seam-carving brush).
 void DefinirOpaciteTrait();
-// Caches the canvas the stroke display draws over.
+// Draws the working picture over the cached view and keeps the canvas so
+// made for the stroke steps (VueImageEnCache); nothing is presented.
 void RedessinerCacheCanevas();
 
 } // namespace mod_BrosseSub

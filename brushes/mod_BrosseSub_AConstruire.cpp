@@ -11,10 +11,6 @@ void DessinerBrosse() {
     QB_NOT_BUILT_NAMED("mod_BrosseSub::DessinerBrosse");
 }
 
-void DefinirClipSelection() {
-    QB_NOT_BUILT_NAMED("mod_BrosseSub::DefinirClipSelection");
-}
-
 void RemplirBitmapBrosse() {
     QB_NOT_BUILT_NAMED("mod_BrosseSub::RemplirBitmapBrosse");
 }
@@ -56,21 +52,8 @@ void LibererBrosseMotif() {
     QB_NOT_BUILT_NAMED("mod_BrosseSub::LibererBrosseMotif");
 }
 
-void PreparerMasqueBrosse(bool avecSelection) {
-    Q_UNUSED(avecSelection);
-    QB_NOT_BUILT_NAMED("mod_BrosseSub::PreparerMasqueBrosse");
-}
-
 void ChargerMotifDansDataRoot() {
     QB_NOT_BUILT_NAMED("mod_BrosseSub::ChargerMotifDansDataRoot");
-}
-
-void DefinirOpaciteTrait() {
-    QB_NOT_BUILT_NAMED("mod_BrosseSub::DefinirOpaciteTrait");
-}
-
-void RedessinerCacheCanevas() {
-    QB_NOT_BUILT_NAMED("mod_BrosseSub::RedessinerCacheCanevas");
 }
 
 } // namespace mod_BrosseSub

@@ -5,9 +5,6 @@
 
 namespace mod_Brosse {
 
-void TracerPinceauStandard() { QB_NOT_BUILT_NAMED("mod_Brosse::TracerPinceauStandard"); }
-void TracerPinceauVariante() { QB_NOT_BUILT_NAMED("mod_Brosse::TracerPinceauVariante"); }
-void TracerPinceauRetouche() { QB_NOT_BUILT_NAMED("mod_Brosse::TracerPinceauRetouche"); }
 void TracerPinceauMotif() { QB_NOT_BUILT_NAMED("mod_Brosse::TracerPinceauMotif"); }
 
 } // namespace mod_Brosse

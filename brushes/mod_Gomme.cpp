@@ -1,5 +1,6 @@
 #include "brushes/mod_Gomme.h"
 
+#include "brushes/brush_stroke.h"
 #include "brushes/brush_view.h"
 #include "brushes/mod_BrosseSub.h"
 #include "brushes/mod_Curseur.h"
@@ -42,33 +43,11 @@ double Tirage() { return double(Hasard()()) / 4294967296.0; }
 // Nearest whole number, halves to even.
 double N(double v) { return std::nearbyint(v); }
 
-struct Facteurs {
-    double dispersion = 1, rotation = 1, taille = 1;
-};
-
-Facteurs FacteursPression() {
-    const double p = D::PressionStylet;
-    Facteurs f;
-    if (vb::IsTrue(D::DispersionPression)) f.dispersion = p;
-    if (vb::IsTrue(D::RotationPression)) f.rotation = p;
-    if (vb::IsTrue(D::TaillePression) || vb::IsTrue(D::RejeuTrace)) f.taille = p;
-    return f;
-}
-
-int32_t NombreTampons(QPointF delta, int32_t d) {
-    const double dx = std::fabs(delta.x()), dy = std::fabs(delta.y());
-    int32_t n = d > 0 ? int32_t(N((dy >= dx ? dy : dx) * 10 / d)) : 1;
-    if (n == 0) n = 1;
-    if (D::TypePinceau == 4) n *= 2;
-    return n;
-}
-
 // The width of a stamp with size jitter (a new draw with random size).
-double LargeurTampon(double d, const Facteurs& f) {
+double LargeurTampon(double d, const brush_stroke::Pressions& f) {
     if (!vb::IsTrue(D::TailleActive) && !vb::IsTrue(D::RejeuTrace)) return d;
-    const double t = D::NiveauTaille, ft = f.taille;
-    if (!vb::IsTrue(D::TailleAleatoire) || vb::IsTrue(D::RejeuTrace)) return (t / 100 + ft * (1 - t / 100)) * d;
-    return (Tirage() * t * ft / 100 + 1 - ft * t / 100) * d;
+    const bool aleatoire = vb::IsTrue(D::TailleAleatoire) && !vb::IsTrue(D::RejeuTrace);
+    return brush_stroke::CoteVariable(d, f.taille, D::NiveauTaille, aleatoire, aleatoire ? Tirage() : 0);
 }
 
 // Whites the stroke image where this step reads it (the touched rectangle,
@@ -99,20 +78,6 @@ void PoserTampon(const Tampon& t, int32_t d) {
         g->drawEllipse(t.carre);
     }
     g->resetTransform();
-}
-
-// The touched rectangle in picture pixels (right and bottom exclusive),
-// within the picture; empty when the step lies outside it.
-QRect RectangleTouche(QPointF p0, QPointF p1, double marge) {
-    const double ex = D::EchelleImageX, ey = D::EchelleImageY;
-    const double xl = std::min(p0.x(), p1.x()), xr = std::max(p0.x(), p1.x());
-    const double yt = std::min(p0.y(), p1.y()), yb = std::max(p0.y(), p1.y());
-    const int32_t gauche = int32_t(N(N((xl - D::ImagePositionX) * ex) - marge));
-    const int32_t droite = int32_t(N(N((xr - D::ImagePositionX) * ex) + marge));
-    const int32_t haut = int32_t(N(N((yt - D::ImagePositionY) * ey) - marge));
-    const int32_t bas = int32_t(N(N((yb - D::ImagePositionY) * ey) + marge));
-    const QRect r(QPoint(gauche, haut), QPoint(droite - 1, bas - 1));
-    return r.intersected(QRect(0, 0, D::ImageLargeur, D::ImageHauteur));
 }
 
 bool RacinePrete() {
@@ -173,9 +138,9 @@ std::mt19937& Hasard() {
 std::vector<Tampon> Tampons(QPointF p0, QPointF p1) {
     const int32_t d = D::TaillePinceau;
     const double h = d * 0.5;
-    const Facteurs f = FacteursPression();
+    const brush_stroke::Pressions f = brush_stroke::FacteursPression();
     const QPointF delta = p1 - p0;
-    const int32_t n = NombreTampons(delta, d);
+    const int32_t n = brush_stroke::NombreTampons(delta, d, D::TypePinceau);
     const QPointF pas = delta / n;
     const double x0 = N(p0.x() - D::ImagePositionX - h), y0 = N(p0.y() - D::ImagePositionY - h);
     const bool tourne = !vb::IsTrue(D::RotationPinceau) && vb::IsTrue(D::RotationActive) &&
@@ -257,11 +222,11 @@ void PreparerGomme() {
 void Gommer() {
     if (!vb::IsTrue(D::SourisEnfoncee)) return;
     const int32_t d = D::TaillePinceau;
-    const Facteurs f = FacteursPression();
+    const brush_stroke::Pressions f = brush_stroke::FacteursPression();
     const double marge = d * 0.5 * D::EchelleImageX * 1.1 + f.dispersion * D::NiveauDispersion;
     const QPointF p0 = brush_view::VersImage(QPointF(D::SourisPrecedenteX, D::SourisPrecedenteY));
     const QPointF p1 = brush_view::VersImage(QPointF(D::SourisX, D::SourisY));
-    const QRect touche = RectangleTouche(p0, p1, marge);
+    const QRect touche = brush_stroke::RectangleTouche(p0, p1, marge);
     BlanchirTrait(touche);
     const std::vector<Tampon> tampons = Tampons(p0, p1);
     const int32_t r = d / 2;

@@ -8,6 +8,7 @@
 #include "brushes/mod_Curseur.h"
 #include "brushes/mod_Warp.h"
 #include "brushes/state_brushes.h"
+#include "brushes/state_stroke.h"
 #include "canvas/mod_Tracer.h"
 #include "canvas/state_view.h"
 #include "core/busy_flag.h"
@@ -51,9 +52,9 @@ using Moteur = void (*)();
 Moteur MoteurTrait() {
     switch (D::ModePinceau) {
     case 0:
-        if (D::TypePinceau == 0) return mod_Brosse::TracerPinceauStandard;
-        if (D::TypePinceau >= 1 && D::TypePinceau <= 5) return mod_Brosse::TracerPinceauVariante;
-        if (D::TypePinceau == VarianteTeinte) return mod_Brosse::TracerPinceauRetouche;
+        if (D::TypePinceau == 0) return mod_Brosse::TracerPinceau;
+        if (D::TypePinceau >= 1 && D::TypePinceau <= 5) return mod_Brosse::TracerPinceauOriente;
+        if (D::TypePinceau == VarianteTeinte) return mod_Brosse::TracerPinceauMasque;
         return nullptr;
     case 1:
         if (vb::IsTrue(D::ApercuMotif)) return mod_BrosseSub::DessinerBrosse;
@@ -68,7 +69,7 @@ Moteur MoteurTrait() {
     case 7:
     case 9:
     case 10:
-    case 11: return mod_Brosse::TracerPinceauRetouche;
+    case 11: return mod_Brosse::TracerPinceauMasque;
     default: return nullptr;
     }
 }
@@ -103,10 +104,17 @@ QImage CalqueTransparent() {
 }
 
 // A new transparent stroke layer with its graphics, clipped to the selection.
+// A layer that cannot be had is said, and the stroke paints nothing.
 void NouveauCalqueTrait() {
     D::curImageTempGraphics.reset();
     D::curImageTemp = CalqueTransparent();
     D::curImageTempGraphics = OuvrirDessin(D::curImageTemp);
+    if (!D::curImageTempGraphics && D::ImageLargeur > 0 && D::ImageHauteur > 0) {
+        D::curImageTemp = QImage();
+        D::SourisEnfoncee = vb::False;
+        vb::MsgBox(captions_propres::Texte(captions_propres::CalqueTropGrand), vb::vbOKOnly);
+        return;
+    }
     if (D::curImageTempGraphics) Qualite(*D::curImageTempGraphics);
     mod_BrosseSub::DefinirClipSelection();
 }
@@ -177,6 +185,7 @@ void DebutPinceau() {
         if (k == 1) mod_BrosseSub::ChargerMotifDansDataRoot();
         D::curImageRoot = QImage();
         NouveauCalqueTrait();
+        mod_BrosseSub::DefinirOpaciteTrait();
     } else if (SauveRacineAuDebut()) {
         if (vb::IsTrue(D::RejeuTrace)) return;
         if (vb::IsTrue(D::RacineAJour))
@@ -211,7 +220,7 @@ void TerminerPinceau() {
         }
         if (dessin && !D::curImageTemp.isNull()) {
             dessin->save();
-            if (D::OpacitePinceau < 255) dessin->setOpacity(std::clamp(D::OpacitePinceau, 0, 255) / 255.0);
+            if (D::OpacitePinceau < 255) dessin->setOpacity(std::clamp(D::AttributsOpacitePinceau, 0.0, 1.0));
             const QRect tout(0, 0, D::ImageLargeur, D::ImageHauteur);
             dessin->drawImage(tout, D::curImageTemp, tout);
             dessin->restore();

@@ -137,6 +137,8 @@ void AnnulerRetablir(bool retablir) {
         vb::MsgBox(captions_propres::Texte(captions_propres::UndoIllisible), vb::vbExclamation);
         return;
     }
+    // The picture is replaced: no painter may stay open on the old one.
+    D::curImageGraphics.reset();
     D::curImage = Emplacement(c).copy();
     mod_PreparationFinir::SauverImageCourante();
     busy_cursor::CurseurAttente();

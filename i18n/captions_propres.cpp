@@ -124,6 +124,11 @@ std::vector<QString>& RetenusPlugIns() {
     return retenus;
 }
 
+std::vector<QString>& RetenusPinceauSelection() {
+    static std::vector<QString> retenus;
+    return retenus;
+}
+
 // Keeps the entries premiere..derniere that a caption table holds: a file
 // written before the later messages of a block existed ends inside it, and
 // keeps its texts for the messages it has.
@@ -375,6 +380,13 @@ const std::vector<QString>& TextesFrancaisPlugIns() {
     return textes;
 }
 
+const std::vector<QString>& TextesFrancaisPinceauSelection() {
+    static const std::vector<QString> textes = {
+        QStringLiteral("Le masque de la sélection n'a pas pu être préparé : la peinture limitée à la sélection est refusée."),
+    };
+    return textes;
+}
+
 void Retenir(const std::vector<QString>& captions) {
     // A file made before these messages existed keeps the French texts for
     // the messages it lacks or leaves blank.
@@ -402,6 +414,7 @@ void Retenir(const std::vector<QString>& captions) {
     RetenirBloc(captions, PremiereFusion, DerniereFusion, RetenusFusion());
     RetenirBloc(captions, PremiereBalance, DerniereBalance, RetenusBalance());
     RetenirBloc(captions, PremierePlugIns, DernierePlugIns, RetenusPlugIns());
+    RetenirBloc(captions, PremierePinceauSelection, DernierePinceauSelection, RetenusPinceauSelection());
 }
 
 QString Texte(int32_t n) {
@@ -452,6 +465,8 @@ QString Texte(int32_t n) {
         return TexteBloc(n, PremiereBalance, RetenusBalance(), TextesFrancaisBalance());
     if (n >= PremierePlugIns && n <= DernierePlugIns)
         return TexteBloc(n, PremierePlugIns, RetenusPlugIns(), TextesFrancaisPlugIns());
+    if (n >= PremierePinceauSelection && n <= DernierePinceauSelection)
+        return TexteBloc(n, PremierePinceauSelection, RetenusPinceauSelection(), TextesFrancaisPinceauSelection());
     return QString();
 }
 

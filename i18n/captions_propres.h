@@ -177,6 +177,11 @@ inline constexpr int32_t PremierePlugIns = 2530;
 inline constexpr int32_t PlugInsAbsents = 2530; // tooltip of the disabled plug-in command
 inline constexpr int32_t DernierePlugIns = 2530;
 
+// A block from 2560 for the brush strokes.
+inline constexpr int32_t PremierePinceauSelection = 2560;
+inline constexpr int32_t MasqueSelectionImpossible = 2560; // the selection's paint mask could not be allocated
+inline constexpr int32_t DernierePinceauSelection = 2560;
+
 // Keeps the own messages of a caption table just read from a language file
 // (its entries from Premiere on); a message the file lacks or leaves blank
 // keeps its French text.

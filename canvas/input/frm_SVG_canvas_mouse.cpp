@@ -654,10 +654,11 @@ void frm_SVG::picDraw_MouseMove(int16_t Button, int16_t Shift, float X, float Y)
             mod_Curseur::DessinerChangementDiametre();
         else if (Vrai(D::ChangementDurete))
             mod_Curseur::DessinerChangementDurete();
-        else
-            // The other gestures draw with the brushes: mod_PinceauAngle::DeplacerEllipseCurseur,
-            // DeplacerRotationCurseur, mod_Correcteur::DessinerCurseurCorrecteur.
+        else if (Vrai(D::ChangementEllipse) || Vrai(D::ChangementRotation))
+            // The tip's own gestures: mod_PinceauAngle::DeplacerEllipseCurseur, DeplacerRotationCurseur.
             QB_NOT_BUILT();
+        else
+            mod_Correcteur::DessinerCurseurCorrecteur();
         return;
     }
     TracerPositionRegle();
@@ -1577,7 +1578,7 @@ bool frm_SVG::AppuiPinceau(int16_t Shift, float X, float Y) {
     case 2:
         if (D::ModePinceau == 8) {
             D::RotationCorrecteur = vb::True;
-            QB_NOT_BUILT(); // mod_Correcteur::DebuterRotation
+            mod_Correcteur::DebuterRotation();
         } else {
             AppuiGesteCurseur(Shift);
         }

@@ -113,6 +113,8 @@ inline vb::Bool16 LigatureOe = vb::False, LigatureOeMajuscule = vb::False;
 inline vb::Bool16 MotEnCours = vb::False, DebutParagraphe = vb::False, ApresEffacement = vb::False;
 // The pen tablet's maximum normal pressure (1024 without a tablet).
 inline int32_t PressionMax = 1024;
+// The last pressure level the pen sent (|normal pressure| + 10); 0 before any.
+inline double DernierePression = 0;
 // The full-screen viewer is open (the pane keys do nothing meanwhile).
 inline vb::Bool16 PleinEcran = vb::False;
 // Key-up: the mask each key went down with (by virtual-key code), and whether

@@ -48,19 +48,21 @@ std::optional<double> SondeParDefaut() {
     return std::nullopt;
 }
 
-float FacteurPression(double pressionNormalisee, int32_t pressionMax) {
-    const double brute = std::fabs(pressionNormalisee * double(pressionMax));
-    return float((brute + 10.0) / (double(pressionMax) + 10.0));
+} // namespace tablet_input
+
+void clsITablet::ITablet_PacketArrival(double normalPressure) {
+    const double niveau = std::fabs(normalPressure) + 10.0;
+    if (niveau == D::DernierePression) return;
+    D::DernierePression = niveau;
+    D::PressionStylet = float(niveau / (double(D::PressionMax) + 10.0));
 }
+
+namespace tablet_input {
 
 bool EcouteurTablette::eventFilter(QObject* watched, QEvent* event) {
     const QEvent::Type type = event->type();
     if (type == QEvent::TabletPress || type == QEvent::TabletMove || type == QEvent::TabletRelease) {
-        const double pression = static_cast<QTabletEvent*>(event)->pressure();
-        if (pression != precedente_) {
-            precedente_ = pression;
-            D::PressionStylet = FacteurPression(pression, D::PressionMax);
-        }
+        puits_.ITablet_PacketArrival(static_cast<QTabletEvent*>(event)->pressure() * double(D::PressionMax));
     }
     return QObject::eventFilter(watched, event);
 }

@@ -23,13 +23,28 @@ using SondeTablette = std::function<std::optional<double>()>;
 void DefinirSonde(SondeTablette sonde);
 std::optional<double> SondeParDefaut();
 
-// The pressure factor of a packet: (|raw pressure| + 10) / (maximum + 10),
-// raw pressure being Qt's 0 to 1 pressure times the maximum. Full pressure
-// gives 1; no pressure still a small positive factor.
-float FacteurPression(double pressionNormalisee, int32_t pressionMax);
+} // namespace tablet_input
 
-// The listener on the canvas: on each tablet packet whose pressure differs
-// from the previous one, sets PressionStylet. It lets every event through.
+// The pen's events: only a packet's normal pressure counts; proximity,
+// context and cursor changes are ignored.
+class clsITablet {
+public:
+    // normalPressure in the pen's own units (0 to PressionMax): a level that
+    // differs from the last one sets PressionStylet to level / (PressionMax + 10).
+    void ITablet_PacketArrival(double normalPressure);
+    void ITablet_ProximityChange() {}
+    void ITablet_ContextRepositioned() {}
+    void ITablet_CursorChange() {}
+    void ITablet_InfoChange() {}
+    void ITablet_ContextUpdated() {}
+    void ITablet_ContextOpened() {}
+    void ITablet_ContextClosed() {}
+};
+
+namespace tablet_input {
+
+// The listener on the canvas: hands each tablet packet's pressure to the
+// sink. It lets every event through.
 class EcouteurTablette : public QObject {
 public:
     using QObject::QObject;
@@ -39,7 +54,7 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    double precedente_ = -1;
+    clsITablet puits_;
 };
 
 // Connects the pen on canvas and enables the brush pane's pressure options.

@@ -241,9 +241,9 @@ TEST_F(TraitPinceau, EachStepGoesToTheEngineOfItsKindAndVariant) {
         bool apercu;
         const char* moteur;
     } cas[] = {
-        {0, 0, 0, 0, false, "mod_Brosse::TracerPinceauStandard"},
-        {0, 3, 0, 0, false, "mod_Brosse::TracerPinceauVariante"},
-        {0, 6, 0, 0, false, "mod_Brosse::TracerPinceauRetouche"},
+        {0, 0, 0, 0, false, ""},
+        {0, 3, 0, 0, false, ""},
+        {0, 6, 0, 0, false, ""},
         {0, 7, 0, 0, false, ""},
         {1, 0, 2, 0, true, "mod_BrosseSub::DessinerBrosse"},
         {1, 0, 2, 0, false, "mod_BrosseAutre::RemplirRegionMotif"},
@@ -253,9 +253,9 @@ TEST_F(TraitPinceau, EachStepGoesToTheEngineOfItsKindAndVariant) {
         {3, 0, 0, 0, false, "mod_BrosseAutre::TracerPeigne"},
         {4, 0, 0, 0, false, "mod_BrosseAutre::TracerMelange"},
         {6, 0, 0, 0, false, "mod_Warp::AppliquerWarp"},
-        {7, 0, 0, 0, false, "mod_Brosse::TracerPinceauRetouche"},
-        {8, 0, 0, 0, false, "mod_Correcteur::AppliquerCorrecteur"},
-        {11, 0, 0, 0, false, "mod_Brosse::TracerPinceauRetouche"},
+        {7, 0, 0, 0, false, ""},
+        {8, 0, 0, 0, false, ""},
+        {11, 0, 0, 0, false, ""},
         {12, 0, 0, 0, false, ""},
     };
     for (const auto& c : cas) {

@@ -434,7 +434,7 @@ TEST_F(SecondHalfRowsTest, PixelSubModesMotifAndMaskTextures) {
              EXPECT_EQ(MasquePresent, vb::True);
          }},
         {"3900 turning the preview on drops the mask flags", 3900, nullptr,
-         {"mod_Brosse::TracerPinceauStandard"}, [] {
+         {}, [] {
              EXPECT_EQ(ApercuMotif, vb::True);
              EXPECT_EQ(MasqueVisible | MasquePresent, vb::False);
          }},
@@ -611,7 +611,7 @@ TEST_F(SecondHalfRowsTest, FilterPreviewBlendAndMask) {
              SousModeOutil = 1;
          },
          // The white mask becomes the working picture and the edit step ends.
-         {"frm_Brush::SliderOpacite", "CalculerBordsCurseur", "mod_BrosseSub::PreparerMasqueBrosse"},
+         {"frm_Brush::SliderOpacite", "CalculerBordsCurseur"},
          [] { EXPECT_EQ(SousModeOutil, 1); }},
         {"30316 with both off makes a neutral layer", 30316, [] { EditionMasque = EditionFusion = vb::False; },
          {}, nullptr},

@@ -175,8 +175,7 @@ TEST_F(CommandRowsTest, ToolRowsSetTheModeSwitchTheRibbonAndKeepTheBusyFlag) {
         // Sub-mode only: no ribbon switch, the tool stays; the journal shows the
         // switch closing the previous sub-mode and setting up the new one.
         {18, 3, 2016, 18, 8,
-         {"mod_Filtre::DemarrerProgression", "mod_BrosseSub::PreparerMasqueBrosse",
-          "frm_SVG.ArreterTimerCaret"}},
+         {"mod_Filtre::DemarrerProgression", "frm_SVG.ArreterTimerCaret"}},
         {18, 3, 2017, 18, 7, {"frm_SVG.ArreterTimerCaret"}},
         // Picture entries leave the caret to the switch.
         {0, 0, 2020, 18, 1, {"frm_SVG.ChangeCommandBars"}},
@@ -189,7 +188,7 @@ TEST_F(CommandRowsTest, ToolRowsSetTheModeSwitchTheRibbonAndKeepTheBusyFlag) {
          {"frm_SVG.ChangeCommandBars", "frm_SVG.SelectPane 2", "frm_SVG.ArreterTimerCaret", "frm_SVG.SelectPane 2"}},
         {18, 5, 2050, 18, 0, {"mod_Effet3D::ValiderEffet3D", "frm_SVG::SetCurImageTexture"}},
         {18, 1, 2054, 18, 2,
-         {"frm_SVG.Opacite 0", "frm_SVG.ListIndex 4 3700 1", "mod_BrosseSub::PreparerMasqueBrosse"}},
+         {"frm_SVG.Opacite 0", "frm_SVG.ListIndex 4 3700 1"}},
     };
     for (const Case& c : cases) {
         journal.clear();

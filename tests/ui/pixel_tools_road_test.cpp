@@ -96,15 +96,17 @@ TEST_F(PixelToolsRoadTest, EachToolHoldsItsBuffersAndThePictureIsSaved) {
         // alpha view, with no backup bitmap.
         {41026, RetouchePinceau, {"DataRoot", "curImageBlanche"}},
         // The fill keeps a backup copy; the brush's alpha view is gone, and
-        // no table frees DataRoot before a tool makes it again.
-        {3917, RetoucheMotif, {"curImageRoot", "DataRoot"}},
+        // no table frees DataRoot before a tool makes it again. The fill, the
+        // eraser and the filters read the paint mask, which they hold.
+        {3917, RetoucheMotif, {"curImageRoot", "DataRoot", "PixelSelected"}},
         // The pixel selection works on the reduced copy.
         {3905, RetoucheDetourage, {"curImageRoot", "DataRoot", "sImage", "sImageRoot", "tabDone"}},
         // The eraser's alpha view; the reduced copies are the filter's to make again.
-        {3904, RetouchePinceauSimple, {"curImageRoot", "DataRoot", "curImageBlanche", "sImage", "sImageRoot"}},
+        {3904, RetouchePinceauSimple,
+         {"curImageRoot", "DataRoot", "curImageBlanche", "sImage", "sImageRoot", "PixelSelected"}},
         // The filter previews on the reduced pixels into data.
-        {3903, RetoucheFiltre, {"DataRoot", "sDataRoot", "sImage", "sData", "data"}},
-        {40033, RetoucheFiltre, {"DataRoot", "sDataRoot", "sImage", "sData", "data"}},
+        {3903, RetoucheFiltre, {"DataRoot", "sDataRoot", "sImage", "sData", "data", "PixelSelected"}},
+        {40033, RetoucheFiltre, {"DataRoot", "sDataRoot", "sImage", "sData", "data", "PixelSelected"}},
     };
     for (const Etape& e : etapes) {
         const int32_t etats = D::DernierEtatImage;

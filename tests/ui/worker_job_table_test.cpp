@@ -144,8 +144,8 @@ TEST_F(WorkerJobsTest, EveryRowRunsOnItsThreadAndEndsItsFlag) {
         ASSERT_TRUE(Attendre([] { return !D::ActionEnCours; })) << code;
     }
     mtc.EndThread();
-    // Job 100 (the opacity pass) is built and records nothing.
-    const std::vector<std::string> attendu = {"DessinerApercuCorrecteur", "mod_CurseurMenu::DessinerCurseurTaille"};
+    // Jobs 100 (the opacity pass) and 200 (the correction tip preview) are built and record nothing.
+    const std::vector<std::string> attendu = {"mod_CurseurMenu::DessinerCurseurTaille"};
     EXPECT_EQ(journal, attendu);
 }
 

@@ -40,6 +40,7 @@ protected:
     static void Remettre() {
         D::PressionStylet = 0.5f;
         D::PressionMax = 7;
+        D::DernierePression = 0;
         D::TabletteConnectee = vb::False;
     }
     // A pen packet with this pressure, sent to the canvas as Qt sends it.
@@ -81,7 +82,8 @@ TEST_F(TabletTest, APenWith1023LevelsGivesTheFactorOfEachPacket) {
     EXPECT_FLOAT_EQ(D::PressionStylet, 1.0f);
     Paquet(canvas, QEvent::TabletMove, 0.0);
     EXPECT_FLOAT_EQ(D::PressionStylet, float(10.0 / 1033.0));
-    EXPECT_FLOAT_EQ(tablet_input::FacteurPression(0.5, 1023), float((511.5 + 10) / 1033.0));
+    clsITablet().ITablet_PacketArrival(511.5);
+    EXPECT_FLOAT_EQ(D::PressionStylet, float((511.5 + 10) / 1033.0));
 
     tablet_input::Deconnecter();
     tablet_input::Deconnecter(); // twice does no harm

@@ -1,0 +1,172 @@
+// The road of painting a photo with the pen in the started window: the plain
+// brush chosen, a pen stroke whose second half is pressed lightly, the
+// stroke undone and redone, a dark dot taken away by the correction brush,
+// the picture mode left, the project saved and reopened.
+#include "brushes/mod_Curseur.h"
+#include "brushes/state_brushes.h"
+#include "canvas/input/state_input.h"
+#include "canvas/input/tablet_input.h"
+#include "canvas/state_canvas.h"
+#include "core/state_resources.h"
+#include "document/mod_Fichier.h"
+#include "document/state_clipboard.h"
+#include "document/state_retouche.h"
+#include "document/tool_modes.h"
+#include "platform/command_bars.h"
+#include "support/canvas_gestures.h"
+#include "support/window_fixture.h"
+#include "ui/frm_Accueil.h"
+#include "ui/state_dialogs.h"
+#include "ui/state_shell.h"
+#include "ui/tool_switch.h"
+
+#include <QApplication>
+#include <QFileInfo>
+#include <QPainter>
+#include <QPointingDevice>
+#include <QPushButton>
+#include <QTabBar>
+#include <QTabletEvent>
+#include <QTest>
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+namespace {
+
+namespace D = mod_Declaration;
+using qbtest::CadreObjet;
+using qbtest::Ecran;
+
+constexpr int kW = 640, kH = 480;
+
+class BrushStrokeRoadTest : public StartedWindowTest {
+protected:
+    void SetUp() override {
+        StartedWindowTest::SetUp();
+        window->resize(1600, 1000);
+        QCoreApplication::processEvents();
+        frm_Accueil accueil(window);
+        QTest::mouseClick(accueil.cmdEscape, Qt::LeftButton);
+    }
+    void TearDown() override {
+        tablet_input::Deconnecter();
+        tablet_input::DefinirSonde(nullptr);
+        D::TailleActive = D::TaillePression = vb::False;
+        StartedWindowTest::TearDown();
+    }
+    QPointF Point(double fx, double fy) const { return {cadre_.L + cadre_.W * fx, cadre_.T + cadre_.H * fy}; }
+    QPoint PixelImage(QPointF p) const {
+        return QPoint(int((p.x() - cadre_.L) / cadre_.W * kW), int((p.y() - cadre_.T) / cadre_.H * kH));
+    }
+    // A pen packet, then the mouse event Qt makes of a packet the canvas leaves.
+    void Stylet(QEvent::Type type, QPointF p, qreal pression) {
+        const QPointF ecran = Ecran(p);
+        QTabletEvent paquet(type, &stylet_, ecran, window->picDraw->mapToGlobal(ecran), pression, 0, 0, 0, 0, 0,
+                            Qt::NoModifier, Qt::LeftButton, type == QEvent::TabletRelease ? Qt::NoButton : Qt::LeftButton);
+        QApplication::sendEvent(window->picDraw, &paquet);
+        if (type == QEvent::TabletPress) QTest::mousePress(window->picDraw, Qt::LeftButton, {}, ecran.toPoint());
+        if (type == QEvent::TabletMove) QTest::mouseMove(window->picDraw, ecran.toPoint());
+        if (type == QEvent::TabletRelease) QTest::mouseRelease(window->picDraw, Qt::LeftButton, {}, ecran.toPoint());
+    }
+    // Rows of column x whose pixel the stroke changed.
+    static int Bande(const QImage& avant, const QImage& apres, int x) {
+        int n = 0;
+        for (int y = 0; y < kH; ++y) n += avant.pixel(x, y) != apres.pixel(x, y) ? 1 : 0;
+        return n;
+    }
+
+    qbtest::Cadre cadre_{};
+    QPointingDevice stylet_{QStringLiteral("stylet"), 7, QInputDevice::DeviceType::Stylus,
+                            QPointingDevice::PointerType::Pen,
+                            QInputDevice::Capability::Position | QInputDevice::Capability::Pressure, 1, 3};
+};
+
+TEST_F(BrushStrokeRoadTest, APenStrokeThinsWhereThePenPressesLessAndUndoesCorrectsAndIsSaved) {
+    const QString fichier = home.root() + "/photo.png";
+    QImage photo(kW, kH, QImage::Format_ARGB32);
+    photo.fill(qRgb(90, 140, 230));
+    QPainter(&photo).fillRect(QRect(500, 100, 3, 3), qRgb(20, 20, 20));
+    ASSERT_TRUE(photo.save(fichier));
+    window->picDraw_OLEDragDrop(QStringList{fichier});
+    const int k = D::ObjetCourant;
+    ASSERT_GT(k, 0);
+    cadre_ = CadreObjet(k);
+
+    auto* onglets = window->findChild<QTabBar*>(QStringLiteral("ribbonTabs"));
+    ASSERT_NE(onglets, nullptr);
+    QTest::mouseClick(onglets, Qt::LeftButton, {}, onglets->tabRect(tool_switch::OngletRetouche).center());
+    QCoreApplication::processEvents();
+    ASSERT_EQ(D::ModeOutil, tool_modes::OutilRetouche);
+    Commande(3901);
+    Commande(41020);
+    ASSERT_EQ(D::SousModeOutil, tool_modes::RetouchePinceau);
+    ASSERT_EQ(D::ModePinceau, 0);
+    ASSERT_EQ(D::TypePinceau, 0);
+    // A hard tip of 40 picture pixels whose size follows the pressure, the size slider at 0.
+    D::TaillePinceau = int32_t(std::lround(40 / D::EchelleImageX));
+    D::DuretePinceau = 100;
+    D::OpacitePinceau = 255;
+    D::TailleActive = D::TaillePression = vb::True;
+    D::NiveauTaille = 0;
+    D::RougeRemplissage = D::VertRemplissage = D::BleuRemplissage = 0;
+    mod_Curseur::CreerBitmapCurseur();
+    tablet_input::DefinirSonde([] { return std::optional<double>(1024.0); });
+    ASSERT_TRUE(tablet_input::Connecter(window->picDraw));
+
+    const QImage avant = D::curImage.copy();
+    Stylet(QEvent::TabletPress, Point(0.1, 0.5), 1.0);
+    for (int i = 1; i <= 40; ++i) Stylet(QEvent::TabletMove, Point(0.1 + 0.02 * i, 0.5), i <= 20 ? 1.0 : 0.2);
+    Stylet(QEvent::TabletRelease, Point(0.9, 0.5), 0.2);
+    QCoreApplication::processEvents();
+    const QImage apres = D::curImage.copy();
+    const double leger = (0.2 * 1024 + 10) / 1034 * D::TaillePinceau * D::EchelleImageX;
+    EXPECT_NEAR(Bande(avant, apres, PixelImage(Point(0.3, 0.5)).x()), 40, 2) << "full pressure";
+    EXPECT_NEAR(Bande(avant, apres, PixelImage(Point(0.75, 0.5)).x()), leger, 2) << "pressure 0.2";
+    EXPECT_EQ(Bande(avant, apres, PixelImage(Point(0.95, 0.5)).x()), 0) << "past the stroke's end";
+
+    QTest::keyClick(window->picDraw, Qt::Key_Z, Qt::ControlModifier);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(D::curImage, avant) << "undone byte for byte";
+    QTest::keyClick(window->picDraw, Qt::Key_Y, Qt::ControlModifier);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(D::curImage, apres);
+
+    // The correction brush (angle 0) touched onto the dark dot: the flat blue
+    // from its right takes its place.
+    tablet_input::Deconnecter();
+    D::PressionStylet = 1;
+    Commande(41009);
+    ASSERT_EQ(D::ModePinceau, 8);
+    D::TaillePinceau = int32_t(std::lround(20 / D::EchelleImageX));
+    D::AngleCorrecteur = 0;
+    D::OpaciteCorrecteur = 255;
+    mod_Curseur::CalculerProfilOpacite();
+    mod_Curseur::CreerBitmapCurseur();
+    const QPointF tache(cadre_.L + 501.5 / kW * cadre_.W, cadre_.T + 101.5 / kH * cadre_.H);
+    ASSERT_EQ(PixelImage(tache), QPoint(501, 101));
+    qbtest::Glisser(window->picDraw, Ecran(tache - QPointF(4, 0)), Ecran(tache));
+    QCoreApplication::processEvents();
+    for (const QPoint p : {QPoint(500, 100), QPoint(501, 101), QPoint(502, 102)})
+        EXPECT_EQ(D::curImage.pixel(p), qRgb(90, 140, 230)) << p.x() << "," << p.y();
+    const QImage corrigee = D::curImage.copy();
+
+    // Leaving the picture mode commits it; the saved project reopens with it.
+    qb::CommandBarControl* selection = window->CommandBars->FindControl(5, 2000);
+    ASSERT_NE(selection, nullptr);
+    selection->Execute();
+    QCoreApplication::processEvents();
+    ASSERT_EQ(D::ModeOutil, tool_modes::OutilSelection);
+    const QString projet = home.root() + "/pinceau.qbt";
+    script.answerFile(projet);
+    QTest::keyClick(window->picDraw, Qt::Key_S, Qt::ControlModifier);
+    QCoreApplication::processEvents();
+    ASSERT_TRUE(QFileInfo::exists(projet));
+    mod_Fichier::OuvrirProjet(projet, false);
+    QCoreApplication::processEvents();
+    const QImage rouverte = QImage(D::Objets[size_t(k)].FichierImage).convertToFormat(QImage::Format_ARGB32);
+    ASSERT_EQ(rouverte.size(), corrigee.size());
+    EXPECT_EQ(rouverte, corrigee.convertToFormat(QImage::Format_ARGB32));
+}
+
+} // namespace
