@@ -142,7 +142,9 @@ QTransform MatricePas(float facteur) {
 }
 
 // The transformation part of a step: the 200 selected objects transformed,
-// their outlines rebuilt.
+// their outlines rebuilt. Besides the outline it carries each object's hit
+// region and the handle regions of its nodes (up to four per node), so that the
+// handles stay under the shape until the regions are rebuilt.
 void BM_PanneauPositionTransformation(benchmark::State& state) {
     PreparerPage();
     const QTransform agrandir = MatricePas(1.01f), reduire = agrandir.inverted();
