@@ -235,7 +235,7 @@ void frm_LTWH::CreerBarres() {
     };
     using namespace captions_propres;
     barre(QStringLiteral("Position"), IdPosition, Caption(LTWHPosition), IdHotePosition, picXY);
-    barre(QStringLiteral("Dimensions"), IdDimensions, Caption(237) + QStringLiteral(" :"), IdHoteDimensions, picWH);
+    barre(QStringLiteral("Dimensions"), IdDimensions, Caption(515) + QStringLiteral(" :"), IdHoteDimensions, picWH);
     barre(QStringLiteral("Rotation"), IdRotation, Caption(LTWHRotation), IdHoteRotation, picRotation);
     barre(QStringLiteral("Point fixe"), IdPointFixe, Caption(LTWHPointFixe), IdHotePointFixe, picAlignement);
     barre(QStringLiteral("Alignement"), IdAlignement, Caption(LTWHAlignement), 0, nullptr);

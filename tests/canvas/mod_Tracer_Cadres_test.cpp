@@ -5,7 +5,9 @@
 #include "document/FormeSelection.h"
 #include "document/state_editing.h"
 #include "document/state_transformation.h"
+#include "document/tool_modes.h"
 #include "ui/state_ribbon.h"
+#include "vector/state_shapes.h"
 
 namespace D = mod_Declaration;
 
@@ -155,4 +157,34 @@ TEST_F(CanvasTest, PixelSelectionFrameOfFreeShapesIsInDocumentUnits) {
     D::SelectionsMatricielles.clear();
     D::SelectionPresente = vb::False;
     D::ImagePositionX = D::ImagePositionY = 0;
+}
+
+// While the position panel applies a change the selection gets no handles;
+// while its rotation field is pressed the pivot is marked.
+TEST_F(CanvasTest, PositionPanelLeavesOutTheHandlesAndMarksThePivot) {
+    Place(1, Rectangle(QRectF(20, 20, 60, 40), 1));
+    D::ObjetCourant = 1;
+    D::ModeOutil = tool_modes::OutilSelection;
+    struct Cas {
+        bool modification, rotation;
+        bool poignees, marque;
+    } cas[] = {{false, false, true, false}, {true, false, false, false}, {false, true, true, true}};
+    const auto noir = [](QRgb p) { return qRed(p) < 90 && qGreen(p) < 90 && qBlue(p) < 90; };
+    D::PointAncrageX = D::PointAncrageY = 120.5f;
+    for (const Cas& c : cas) {
+        D::RegionsPoignees = {};
+        D::ModificationLTWH = vb::ToBool16(c.modification);
+        D::RotationLTWHActive = vb::ToBool16(c.rotation);
+        mod_Tracer::Redessiner(false);
+        EXPECT_EQ(!SlotsPleins().empty(), c.poignees) << c.modification << c.rotation;
+        // A red disc of diameter 10, a black cross reaching 20 either side and no further.
+        EXPECT_EQ(QColor(Pixel(122, 122)) == QColor(Qt::red), c.marque) << c.rotation;
+        EXPECT_EQ(QColor(Pixel(117, 118)) == QColor(Qt::red), c.marque) << c.rotation;
+        EXPECT_EQ(noir(Pixel(120, 120)), c.marque) << c.rotation;
+        for (const QPoint p : {QPoint(135, 120), QPoint(105, 120), QPoint(120, 139), QPoint(120, 101)})
+            EXPECT_EQ(noir(Pixel(p.x(), p.y())), c.marque) << p.x() << "," << p.y();
+        EXPECT_EQ(QColor(Pixel(143, 120)), QColor(Qt::white));
+        EXPECT_EQ(QColor(Pixel(130, 130)), QColor(Qt::white));
+    }
+    D::ModificationLTWH = D::RotationLTWHActive = vb::False;
 }

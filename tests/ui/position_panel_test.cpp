@@ -214,6 +214,55 @@ TEST_F(PositionPanelTest, TypedPositionMovesTheSelectionInOneSnapshot) {
     EXPECT_NEAR(Cadre().X, 10, 1e-3);
 }
 
+// Through the keys: a value typed is applied on Enter only, an arrow key steps
+// at once (Shift for the long step) and the run is one snapshot at the release.
+TEST_F(PositionPanelTest, KeyboardEntryAndArrowKeysOfThePositionFields) {
+    Rect(100, 50, 200, 100);
+    frm_LTWH& f = Ouvrir();
+    const int32_t etats = D::DernierEtat;
+    f.SpinX->setFocus();
+    f.SpinX->selectAll();
+    QTest::keyClicks(f.SpinX, QStringLiteral("10"));
+    EXPECT_NEAR(Cadre().X, 100, 1e-3) << "typing alone applies nothing";
+    QTest::keyClick(f.SpinX, Qt::Key_Return);
+    EXPECT_NEAR(Cadre().X, 10, 1e-3);
+    EXPECT_EQ(D::DernierEtat - etats, 1);
+
+    struct Cas {
+        Qt::Key touche;
+        Qt::KeyboardModifiers modificateurs;
+        double y; // after the press
+    } cas[] = {{Qt::Key_Up, Qt::NoModifier, 49}, {Qt::Key_Down, Qt::NoModifier, 50}, {Qt::Key_Up, Qt::ShiftModifier, 40}};
+    for (const Cas& c : cas) {
+        const int32_t avant = D::DernierEtat;
+        QTest::keyPress(f.SpinY, c.touche, c.modificateurs);
+        EXPECT_NEAR(f.SpinY->Value(), c.y, 1e-6) << c.y;
+        EXPECT_NEAR(Cadre().Y, c.y, 1e-3) << c.y;
+        EXPECT_NEAR(Cadre().X, 10, 1e-3) << c.y;
+        EXPECT_EQ(D::DernierEtat, avant) << c.y;
+        QTest::keyRelease(f.SpinY, c.touche, c.modificateurs);
+        EXPECT_EQ(D::DernierEtat - avant, 1) << c.y;
+        EXPECT_EQ(f.EtatTouches, 0) << c.y;
+    }
+}
+
+TEST_F(PositionPanelTest, NotificationOfTheXFieldShowsItsCode) {
+    Rect(100, 50, 200, 100);
+    frm_LTWH& f = Ouvrir();
+    const size_t avant = script.asked().size();
+    f.SpinX_Notification(0);
+    EXPECT_EQ(script.asked().size(), avant);
+    script.answerMessage(vb::vbOK);
+    f.SpinX_Notification(-7);
+    ASSERT_EQ(script.asked().size(), avant + 1);
+    EXPECT_EQ(script.asked().back().kind, qb::ScriptedDialog::Kind::MessageBox);
+    EXPECT_EQ(script.asked().back().text, QStringLiteral("-7"));
+    EXPECT_EQ(script.asked().back().style, vb::vbOKOnly);
+    EXPECT_EQ(script.unexpected(), 0);
+    // The selection is left alone.
+    EXPECT_NEAR(Cadre().X, 100, 1e-3);
+}
+
 TEST_F(PositionPanelTest, TypedSizesUnderLockAndTheirLimits) {
     struct Cas {
         const char* nom;

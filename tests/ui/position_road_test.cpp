@@ -1,0 +1,191 @@
+// Placing shapes exactly in the started window, on a page in millimetres:
+// three rectangles drawn, all selected with the position panel open; the
+// alignment panel by its key aligns their right edges and vertical centres,
+// then distributes them across the page; closed, it gives the position panel
+// back, whose typed position and locked proportional width move and size the
+// selection; one undo takes the last change back; the panels' key and command
+// open and close them, and the project saved and reopened holds the same frames.
+#include "canvas/input/state_input.h"
+#include "core/state_resources.h"
+#include "document/mod_Fichier.h"
+#include "document/mod_Transformation.h"
+#include "document/state_editing.h"
+#include "document/state_transformation.h"
+#include "document/tool_modes.h"
+#include "platform/command_bars.h"
+#include "platform/gdip_region.h"
+#include "platform/spin_edit.h"
+#include "support/canvas_gestures.h"
+#include "support/window_fixture.h"
+#include "ui/frm_Alignement.h"
+#include "ui/frm_LTWH.h"
+#include "ui/mod_Format.h"
+#include "vector/state_shapes.h"
+
+#include <QCheckBox>
+#include <QFileInfo>
+#include <QPushButton>
+#include <QTest>
+#include <gtest/gtest.h>
+
+namespace {
+
+namespace D = mod_Declaration;
+using qbtest::Ecran;
+using qbtest::NombreObjets;
+
+class PositionRoadTest : public StartedWindowTest {
+protected:
+    void SetUp() override {
+        StartedWindowTest::SetUp();
+        window->resize(1600, 1000);
+        QCoreApplication::processEvents();
+        // An A4 page across, in millimetres.
+        D::GenrePage = 1;
+        D::DocLargeur = 297;
+        D::DocHauteur = 210;
+        mod_Format::ChangerFormatPage();
+        QCoreApplication::processEvents();
+        ASSERT_TRUE(vb::IsTrue(D::FormatPhysique));
+        ASSERT_GT(D::Zoom, 0);
+    }
+    void Outil(int32_t barre, int32_t id) {
+        qb::CommandBarControl* bouton = window->CommandBars->FindControl(barre, id);
+        ASSERT_NE(bouton, nullptr) << id;
+        bouton->Execute();
+        QCoreApplication::processEvents();
+    }
+    void Touche(Qt::Key touche, Qt::KeyboardModifiers modificateurs) {
+        QTest::keyClick(window->picDraw, touche, modificateurs);
+        QCoreApplication::processEvents();
+    }
+    // A value typed in a panel field and entered.
+    static void Taper(qb::SpinEditReel* champ, const QString& texte) {
+        champ->setFocus();
+        champ->selectAll();
+        QTest::keyClicks(champ, texte);
+        QTest::keyClick(champ, Qt::Key_Return);
+        QCoreApplication::processEvents();
+    }
+    static std::vector<int> Formes() {
+        std::vector<int> k;
+        for (size_t i = 1; i < D::Objets.size(); ++i)
+            if (D::Objets[i].Rang > 0) k.push_back(int(i));
+        return k;
+    }
+    static QRectF Contour(int k) { return qb::GdipRegion(*D::Objets[size_t(k)].Chemin).GetBounds(); }
+    // The selection frame in page units.
+    static QRectF CadreMm() {
+        const mod_Transformation::RectF c = mod_Transformation::CalculerCadreSelection(int32_t(D::Objets.size()) - 1);
+        const double kx = double(D::PageLargeur) / D::DocLargeur, ky = double(D::PageHauteur) / D::DocHauteur;
+        return {(c.X - D::PageGauche) / kx, (c.Y - D::PageHaut) / ky, c.Width / kx, c.Height / ky};
+    }
+};
+
+TEST_F(PositionRoadTest, AlignDistributeThenPlaceInMillimetresAndKeepItOnReopening) {
+    // Three rectangles of different sizes, then the selection tool, the position panel and Ctrl+A.
+    const QRectF dessins[] = {{300, 200, 120, 80}, {500, 320, 200, 140}, {800, 250, 90, 180}};
+    for (const QRectF& r : dessins) {
+        Outil(5, 2003);
+        qbtest::Glisser(window->picDraw, Ecran(r.topLeft()), Ecran(r.bottomRight()));
+    }
+    ASSERT_EQ(NombreObjets(), 3);
+    Commande(2000);
+    ASSERT_EQ(D::ModeOutil, tool_modes::OutilSelection);
+    Commande(4018);
+    ASSERT_NE(frm_LTWH::Instance(), nullptr);
+    Touche(Qt::Key_A, Qt::ControlModifier);
+    const std::vector<int> formes = Formes();
+    ASSERT_EQ(formes.size(), 3u);
+    for (int k : formes) ASSERT_TRUE(vb::IsTrue(D::Objets[size_t(k)].Selectionne)) << k;
+
+    // Ctrl+Shift+L: the alignment panel takes the position panel's place.
+    Touche(Qt::Key_L, Qt::ControlModifier | Qt::ShiftModifier);
+    frm_Alignement* a = frm_Alignement::Instance();
+    ASSERT_NE(a, nullptr);
+    EXPECT_EQ(frm_LTWH::Instance(), nullptr);
+    a->chkRight->click();
+    a->chkHMiddle->click();
+    ASSERT_EQ(D::TypeAlignementH, 3);
+    ASSERT_EQ(D::TypeAlignementV, 2);
+    a->cmdAppliquer->click();
+    QCoreApplication::processEvents();
+    const QRectF premier = Contour(formes[0]);
+    for (int k : formes) {
+        EXPECT_NEAR(Contour(k).right(), premier.right(), 1.0) << k;
+        EXPECT_NEAR(Contour(k).center().y(), premier.center().y(), 1.0) << k;
+    }
+
+    // The horizontal distribution, spacing 20: from the page's left edge to its right edge.
+    a->CommandBars_Execute(*a->CommandBars->FindControl(201));
+    a->SpinEspacement->SetValue(20);
+    const int32_t etats = D::DernierEtat;
+    a->cmdAppliquer->click();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(D::DernierEtat - etats, 1);
+    double debut = D::PageGauche;
+    for (int k : formes) {
+        EXPECT_NEAR(Contour(k).left(), debut, 1.0) << k;
+        EXPECT_NEAR(Contour(k).center().y(), premier.center().y(), 1.0) << k;
+        debut = Contour(k).right() + 20;
+    }
+    EXPECT_NEAR(Contour(formes.back()).right(), D::PageGauche + D::PageLargeur, 1.0);
+
+    // Closed, it gives the position panel back.
+    a->cmdFermer->click();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(frm_Alignement::Instance(), nullptr);
+    frm_LTWH* p = frm_LTWH::Instance();
+    ASSERT_NE(p, nullptr);
+    EXPECT_TRUE(vb::IsTrue(D::LTWHOuvert));
+    EXPECT_EQ(p->CommandBars->FindControl(300)->Caption(), QStringLiteral("Dimensions :"));
+
+    Taper(p->SpinX, QStringLiteral("10"));
+    Taper(p->SpinY, QStringLiteral("20"));
+    EXPECT_NEAR(CadreMm().x(), 10, 0.01);
+    EXPECT_NEAR(CadreMm().y(), 20, 0.01);
+
+    const QRectF avantLargeur = CadreMm();
+    for (QCheckBox* c : {p->chkLock, p->chkProportion})
+        if (!c->isChecked()) c->click();
+    ASSERT_TRUE(p->chkLock->isChecked() && p->chkProportion->isChecked());
+    Taper(p->SpinW, QStringLiteral("100"));
+    EXPECT_NEAR(CadreMm().width(), 100, 0.01);
+    EXPECT_NEAR(CadreMm().height(), 100 * avantLargeur.height() / avantLargeur.width(), 0.05);
+    EXPECT_NEAR(p->SpinH->Value(), CadreMm().height(), 0.01);
+
+    // One undo: the width change goes, the typed position stays.
+    Touche(Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_NEAR(CadreMm().width(), avantLargeur.width(), 0.01);
+    EXPECT_NEAR(CadreMm().height(), avantLargeur.height(), 0.01);
+    EXPECT_NEAR(CadreMm().x(), 10, 0.01);
+    EXPECT_NEAR(CadreMm().y(), 20, 0.01);
+
+    // Ctrl+Shift+K closes the position panel; command 106 opens the alignment panel.
+    Touche(Qt::Key_K, Qt::ControlModifier | Qt::ShiftModifier);
+    EXPECT_EQ(frm_LTWH::Instance(), nullptr);
+    Commande(106);
+    EXPECT_NE(frm_Alignement::Instance(), nullptr);
+
+    std::vector<QRectF> avant;
+    for (int k : Formes()) avant.push_back(Contour(k));
+    const QString projet = home.root() + "/placement.qbt";
+    script.answerFile(projet);
+    Touche(Qt::Key_S, Qt::ControlModifier);
+    ASSERT_TRUE(QFileInfo::exists(projet));
+    mod_Fichier::NouveauProjet(false);
+    mod_Fichier::OuvrirProjet(projet, false);
+    QCoreApplication::processEvents();
+    const std::vector<int> rouvertes = Formes();
+    ASSERT_EQ(rouvertes.size(), avant.size());
+    for (size_t i = 0; i < avant.size(); ++i) {
+        const QRectF r = Contour(rouvertes[i]);
+        EXPECT_NEAR(r.left(), avant[i].left(), 0.01) << i;
+        EXPECT_NEAR(r.top(), avant[i].top(), 0.01) << i;
+        EXPECT_NEAR(r.width(), avant[i].width(), 0.01) << i;
+        EXPECT_NEAR(r.height(), avant[i].height(), 0.01) << i;
+    }
+    EXPECT_EQ(script.unexpected(), 0);
+}
+
+} // namespace
