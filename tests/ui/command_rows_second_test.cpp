@@ -600,8 +600,8 @@ TEST_F(SecondHalfRowsTest, FilterPreviewBlendAndMask) {
         {"42252 only flips its flag", 42252, [] { FusionOption4 = vb::False; }, {},
          [] { EXPECT_EQ(FusionOption4, vb::True); }},
         {"42200 switches the blend brush on", 42200, [] { PinceauFusion = vb::False; },
-         {"mod_BrosseSub::PreparerMasqueBrosse"}, [] { EXPECT_EQ(PinceauFusion, vb::True); }},
-        {"42202 always leaves it on", 42202, nullptr, {"mod_BrosseSub::PreparerMasqueBrosse"}, [] {
+         {}, [] { EXPECT_EQ(PinceauFusion, vb::True); }},
+        {"42202 always leaves it on", 42202, nullptr, {}, [] {
              EXPECT_EQ(PinceauFusion, vb::True);
              EXPECT_EQ(ModePinceauFusion, 1);
          }},
@@ -611,7 +611,7 @@ TEST_F(SecondHalfRowsTest, FilterPreviewBlendAndMask) {
              SousModeOutil = 1;
          },
          // The white mask becomes the working picture and the edit step ends.
-         {"frm_Brush::SliderOpacite", "CalculerBordsCurseur"},
+         {"mod_Mask::RendreMasqueEnImage", "frm_Brush::SliderOpacite", "CalculerBordsCurseur"},
          [] { EXPECT_EQ(SousModeOutil, 1); }},
         {"30316 with both off makes a neutral layer", 30316, [] { EditionMasque = EditionFusion = vb::False; },
          {}, nullptr},
