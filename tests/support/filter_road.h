@@ -1,10 +1,11 @@
 // The started window with its welcome window dismissed, for the road tests of
-// picture filters: a photo dropped on the page and opened in the filter
-// sub-mode of picture editing, and the pixels of a picture to compare.
+// picture editing: a photo dropped on the page and opened in picture editing
+// (or in its filter sub-mode), and the pixels of a picture to compare.
 #ifndef TESTS_SUPPORT_FILTER_ROAD_H
 #define TESTS_SUPPORT_FILTER_ROAD_H
 
 #include "core/state_resources.h"
+#include "document/tool_modes.h"
 #include "support/window_fixture.h"
 #include "ui/frm_Accueil.h"
 #include "ui/tool_switch.h"
@@ -26,9 +27,9 @@ protected:
         frm_Accueil accueil(window);
         QTest::mouseClick(accueil.cmdEscape, Qt::LeftButton);
     }
-    // Saves `photo` as `nom` in the test's home, drops it on the page, opens
-    // the picture-editing tab and its filter sub-mode (3903).
-    void OuvrirEnFiltre(const QImage& photo, const QString& nom) {
+    // Saves `photo` as `nom` in the test's home, drops it on the page and
+    // opens the picture-editing tab on it.
+    void OuvrirEnRetouche(const QImage& photo, const QString& nom) {
         const QString fichier = home.root() + "/" + nom;
         ASSERT_TRUE(photo.save(fichier));
         window->picDraw_OLEDragDrop(QStringList{fichier});
@@ -37,6 +38,11 @@ protected:
         ASSERT_NE(onglets, nullptr);
         QTest::mouseClick(onglets, Qt::LeftButton, {}, onglets->tabRect(tool_switch::OngletRetouche).center());
         QCoreApplication::processEvents();
+        ASSERT_EQ(mod_Declaration::ModeOutil, tool_modes::OutilRetouche);
+    }
+    // The same, then the filter sub-mode (3903).
+    void OuvrirEnFiltre(const QImage& photo, const QString& nom) {
+        OuvrirEnRetouche(photo, nom);
         Commande(3903);
     }
     // The picture's bytes row by row (B, G, R, A), without the row padding.

@@ -14,7 +14,7 @@
 #include "document/tool_modes.h"
 #include "platform/command_bars.h"
 #include "support/canvas_gestures.h"
-#include "support/window_fixture.h"
+#include "support/filter_road.h"
 #include "ui/frm_Accueil.h"
 #include "ui/state_dialogs.h"
 #include "ui/state_shell.h"
@@ -40,20 +40,13 @@ using qbtest::Ecran;
 
 constexpr int kW = 640, kH = 480;
 
-class BrushStrokeRoadTest : public StartedWindowTest {
+class BrushStrokeRoadTest : public FilterRoadTest {
 protected:
-    void SetUp() override {
-        StartedWindowTest::SetUp();
-        window->resize(1600, 1000);
-        QCoreApplication::processEvents();
-        frm_Accueil accueil(window);
-        QTest::mouseClick(accueil.cmdEscape, Qt::LeftButton);
-    }
     void TearDown() override {
         tablet_input::Deconnecter();
         tablet_input::DefinirSonde(nullptr);
         D::TailleActive = D::TaillePression = vb::False;
-        StartedWindowTest::TearDown();
+        FilterRoadTest::TearDown();
     }
     QPointF Point(double fx, double fy) const { return {cadre_.L + cadre_.W * fx, cadre_.T + cadre_.H * fy}; }
     QPoint PixelImage(QPointF p) const {
@@ -83,21 +76,13 @@ protected:
 };
 
 TEST_F(BrushStrokeRoadTest, APenStrokeThinsWhereThePenPressesLessAndUndoesCorrectsAndIsSaved) {
-    const QString fichier = home.root() + "/photo.png";
     QImage photo(kW, kH, QImage::Format_ARGB32);
     photo.fill(qRgb(90, 140, 230));
     QPainter(&photo).fillRect(QRect(500, 100, 3, 3), qRgb(20, 20, 20));
-    ASSERT_TRUE(photo.save(fichier));
-    window->picDraw_OLEDragDrop(QStringList{fichier});
+    OuvrirEnRetouche(photo, QStringLiteral("photo.png"));
+    ASSERT_FALSE(HasFatalFailure());
     const int k = D::ObjetCourant;
-    ASSERT_GT(k, 0);
     cadre_ = CadreObjet(k);
-
-    auto* onglets = window->findChild<QTabBar*>(QStringLiteral("ribbonTabs"));
-    ASSERT_NE(onglets, nullptr);
-    QTest::mouseClick(onglets, Qt::LeftButton, {}, onglets->tabRect(tool_switch::OngletRetouche).center());
-    QCoreApplication::processEvents();
-    ASSERT_EQ(D::ModeOutil, tool_modes::OutilRetouche);
     Commande(3901);
     Commande(41020);
     ASSERT_EQ(D::SousModeOutil, tool_modes::RetouchePinceau);

@@ -14,7 +14,7 @@
 #include "platform/command_bars.h"
 #include "support/canvas_gestures.h"
 #include "support/picture_fixtures.h"
-#include "support/window_fixture.h"
+#include "support/filter_road.h"
 #include "ui/frm_Accueil.h"
 #include "ui/state_dialogs.h"
 #include "ui/state_shell.h"
@@ -34,15 +34,8 @@ namespace D = mod_Declaration;
 using qbtest::CadreObjet;
 using qbtest::Ecran;
 
-class PaintingRoadTest : public StartedWindowTest {
+class PaintingRoadTest : public FilterRoadTest {
 protected:
-    void SetUp() override {
-        StartedWindowTest::SetUp();
-        window->resize(1600, 1000);
-        QCoreApplication::processEvents();
-        frm_Accueil accueil(window);
-        QTest::mouseClick(accueil.cmdEscape, Qt::LeftButton);
-    }
     // A document point at fractions of the picture's frame.
     QPointF Point(double fx, double fy) const { return {cadre_.L + cadre_.W * fx, cadre_.T + cadre_.H * fy}; }
     // The picture pixel under a document point.
@@ -62,19 +55,11 @@ protected:
 };
 
 TEST_F(PaintingRoadTest, CloneAStrokeUndoItRedoItEraseItPartlySaveAndReopen) {
-    const QString fichier = home.root() + "/photo.png";
     const QImage photo = qbtest::MotifCouleurs(kW, kH);
-    ASSERT_TRUE(photo.save(fichier));
-    window->picDraw_OLEDragDrop(QStringList{fichier});
+    OuvrirEnRetouche(photo, QStringLiteral("photo.png"));
+    ASSERT_FALSE(HasFatalFailure());
     const int k = D::ObjetCourant;
-    ASSERT_GT(k, 0);
     cadre_ = CadreObjet(k);
-
-    auto* onglets = window->findChild<QTabBar*>(QStringLiteral("ribbonTabs"));
-    ASSERT_NE(onglets, nullptr);
-    QTest::mouseClick(onglets, Qt::LeftButton, {}, onglets->tabRect(tool_switch::OngletRetouche).center());
-    QCoreApplication::processEvents();
-    ASSERT_EQ(D::ModeOutil, tool_modes::OutilRetouche);
     Commande(3901);
     Commande(41006);
     ASSERT_EQ(D::SousModeOutil, tool_modes::RetouchePinceau);

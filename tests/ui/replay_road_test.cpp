@@ -15,7 +15,7 @@
 #include "platform/gdip_path.h"
 #include "support/canvas_gestures.h"
 #include "support/picture_fixtures.h"
-#include "support/window_fixture.h"
+#include "support/filter_road.h"
 #include "ui/frm_Accueil.h"
 #include "ui/frm_Vignette.h"
 #include "ui/mod_Vignette.h"
@@ -37,21 +37,14 @@ namespace D = mod_Declaration;
 using qbtest::CadreObjet;
 using qbtest::Ecran;
 
-class ReplayRoadTest : public StartedWindowTest {
+class ReplayRoadTest : public FilterRoadTest {
 protected:
-    void SetUp() override {
-        StartedWindowTest::SetUp();
-        window->resize(1600, 1000);
-        QCoreApplication::processEvents();
-        frm_Accueil accueil(window);
-        QTest::mouseClick(accueil.cmdEscape, Qt::LeftButton);
-    }
     void TearDown() override {
         D::SelectionsMatricielles.clear();
         D::LimiteSelectionsMatricielles = D::NombreSelectionsMatricielles = 0;
         D::PremierGroupeSelections = D::SelectionPresente = D::Option3001 = vb::False;
         D::TraceEnregistre = D::RejeuTrace = vb::False;
-        StartedWindowTest::TearDown();
+        FilterRoadTest::TearDown();
     }
     QPointF Point(double fx, double fy) const { return {cadre_.L + cadre_.W * fx, cadre_.T + cadre_.H * fy}; }
     QPoint PixelImage(QPointF p) const {
@@ -63,18 +56,11 @@ protected:
 };
 
 TEST_F(ReplayRoadTest, AMarkedShapeIsConvertedAlongItsOutlineAndPaintedWithTheCloneStamp) {
-    const QString fichier = home.root() + "/photo.png";
     const QImage photo = qbtest::MotifCouleurs(kW, kH);
-    ASSERT_TRUE(photo.save(fichier));
-    window->picDraw_OLEDragDrop(QStringList{fichier});
+    OuvrirEnRetouche(photo, QStringLiteral("photo.png"));
+    ASSERT_FALSE(HasFatalFailure());
     const int k = D::ObjetCourant;
-    ASSERT_GT(k, 0);
     cadre_ = CadreObjet(k);
-    auto* onglets = window->findChild<QTabBar*>(QStringLiteral("ribbonTabs"));
-    ASSERT_NE(onglets, nullptr);
-    QTest::mouseClick(onglets, Qt::LeftButton, {}, onglets->tabRect(tool_switch::OngletRetouche).center());
-    QCoreApplication::processEvents();
-    ASSERT_EQ(D::ModeOutil, tool_modes::OutilRetouche);
     Commande(3901);
     Commande(41006);
     ASSERT_EQ(D::ModePinceau, 5);
