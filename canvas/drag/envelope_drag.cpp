@@ -4,7 +4,6 @@
 #include "canvas/drag/vector_drag.h"
 #include "canvas/state_canvas.h"
 #include "core/state_resources.h"
-#include "document/mod_CreerPathRegionBorder.h"
 #include "document/object_kinds.h"
 #include "document/state_editing.h"
 #include "document/state_transformation.h"
@@ -39,10 +38,6 @@ ObjetDessin& Objet(const Prise& p) { return D::Objets[static_cast<size_t>(p.i)];
 PointF& Point(ObjetDessin& objet, int32_t k, size_t s) { return objet.Noeuds[static_cast<size_t>(k)].Points[s]; }
 
 bool Liees() { return D::TangentesLiees != 0; }
-
-bool EstGuide(int32_t i) {
-    return i >= 1 && (i == mod_TransformationNonLineaire::IndexGuideA() || i == mod_TransformationNonLineaire::IndexGuideB());
-}
 
 // --- The ring's handles -------------------------------------------------------
 
@@ -262,6 +257,10 @@ void DeplacerGuide(const Prise& p) {
 }
 
 } // namespace
+
+bool EstGuide(int32_t i) {
+    return i >= 1 && (i == mod_TransformationNonLineaire::IndexGuideA() || i == mod_TransformationNonLineaire::IndexGuideB());
+}
 
 void IsInBezierRegionsMoveTNL(float x, float y) {
     Prise p;

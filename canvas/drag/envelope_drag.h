@@ -13,7 +13,12 @@
 #ifndef CANVAS_DRAG_ENVELOPE_DRAG_H
 #define CANVAS_DRAG_ENVELOPE_DRAG_H
 
+#include <cstdint>
+
 namespace envelope_drag {
+
+// Object i is one of the two guides of the page.
+bool EstGuide(int32_t i);
 
 // One mouse move at (x, y), canvas pixels.
 void IsInBezierRegionsMoveTNL(float x, float y);

@@ -274,10 +274,7 @@ void frm_SVG::AppuiMilieu() {
 // guide may be edited or measured); on an angle handle of the arc envelope
 // the drag engine takes a first step.
 void frm_SVG::AppuiEnveloppe(float X, float Y) {
-    const int32_t i = D::IndexSurvol;
-    const bool guide = i >= 1 && (i == mod_TransformationNonLineaire::IndexGuideA() ||
-                                  i == mod_TransformationNonLineaire::IndexGuideB());
-    if (D::TypePoignee != PoigneeAucune && guide) D::ObjetCourant = i;
+    if (D::TypePoignee != PoigneeAucune && envelope_drag::EstGuide(D::IndexSurvol)) D::ObjetCourant = D::IndexSurvol;
     if (D::TypeTNL == 2 && (Vrai(D::PoigneeTNLAngle1.Survol) || Vrai(D::PoigneeTNLAngle2.Survol)))
         envelope_drag::IsInBezierRegionsMoveTNL(X, Y);
     // A segment grabbed: the bend keeps the grab's distances to the handles.
