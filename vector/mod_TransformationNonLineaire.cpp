@@ -9,7 +9,6 @@
 #include "document/state_transformation.h"
 #include "document/tool_modes.h"
 #include "i18n/mod_Commentaires.h"
-#include "platform/not_built.h"
 #include "ui/mod_Vignette.h"
 #include "ui/state_ribbon.h"
 
@@ -218,10 +217,6 @@ void SortirModeEnveloppe() {
     if (D::ModeOutil != tool_modes::OutilTransformation) return;
     D::ModeOutil = tool_modes::OutilSelection;
     main_window::ChangeCommandBars(false, false);
-}
-
-void IsInBezierRegionsMoveTNL(float, float) {
-    QB_NOT_BUILT_NAMED("mod_TransformationNonLineaire::IsInBezierRegionsMoveTNL");
 }
 
 void LibererRegionsNoeuds(ObjetDessin& objet) {

@@ -148,9 +148,6 @@ void AplatirSelection();
 // back to its start. Shapes other than kind 5 become plain paths (kind 1).
 // An outline without points leaves the object unchanged.
 void AplatirObjet(int32_t k);
-// The envelope drag engine: one step of the handle grabbed, at (x, y) in
-// canvas pixels. Not built.
-void IsInBezierRegionsMoveTNL(float x, float y);
 
 // Drops the handle regions and the segment path of every node of the object;
 // mod_CreerPathRegionBorder::CreerRegion builds them again. The path commands

@@ -4,7 +4,10 @@
 // the geometry takes of it. Drag frames draw over the backdrop cache: the
 // first frame of a drag renders the still layers, the later ones copy them;
 // the dragged object is on top of the stack, or in its middle (500 objects
-// over it), and the first frame is measured on its own.
+// over it), and the first frame is measured on its own. On the same page, the
+// envelope tool's frame: guide A's end dragged, 50 shapes of 100 nodes
+// (5,000 nodes) mapped between the guides, the redraw. Goals: under 16 ms a
+// frame, and within twice the selection tool's frame.
 #include "app/bench_app.h"
 #include "app/bench_scene.h"
 #include "app/mod_InitialisationDestruction.h"
@@ -20,7 +23,11 @@
 #include "platform/gdip_region.h"
 #include "platform/vb_numbers.h"
 #include "ui/state_dialogs.h"
+#include "ui/state_ribbon.h"
+#include "canvas/drag/envelope_drag.h"
 #include "canvas/drag/vector_drag.h"
+#include "core/main_window.h"
+#include "vector/mod_TransformationNonLineaire.h"
 
 #include <benchmark/benchmark.h>
 #include <cmath>
@@ -154,5 +161,70 @@ void BM_PasGlissementSeul(benchmark::State& state) {
     Finir();
 }
 BENCHMARK(BM_PasGlissementSeul)->Unit(benchmark::kMicrosecond)->UseRealTime();
+
+// Objects 1 to 50 of the page given 100 nodes each around their frames, made
+// the participants of envelope editing (top and bottom guides); guide A's
+// end point is grabbed.
+void PreparerEnveloppe() {
+    PreparerGlissement();
+    for (int32_t k = 1; k <= 50; ++k) {
+        ObjetDessin& o = D::Objets[static_cast<size_t>(k)];
+        const float cx = o.Gauche + o.Largeur / 2, cy = o.Haut + o.Hauteur / 2;
+        const auto p = [&](int j) {
+            const double a = 2 * M_PI * j / 100;
+            return PointF{static_cast<float>(cx + o.Largeur / 2 * std::cos(a)), static_cast<float>(cy + o.Hauteur / 2 * std::sin(a))};
+        };
+        o.Noeuds.clear();
+        for (int j = 0; j < 100; ++j) {
+            NoeudChemin n;
+            n.Points = {p(j), p(j), p(j + 1), p(j + 1)};
+            n.DebutFigure = vb::ToBool16(j == 0);
+            o.Noeuds.push_back(n);
+        }
+        o.Selectionne = vb::True;
+    }
+    D::ObjetCourant = 50;
+    D::MultiSelection = vb::True;
+    D::TypeTNL = 0;
+    D::ModeOutil = tool_modes::OutilTransformation;
+    main_window::Services().Redessiner = [](bool b) { mod_Tracer::Redessiner(b); };
+    mod_TransformationNonLineaire::DemarrerTNL();
+    const int32_t a = mod_TransformationNonLineaire::IndexGuideA();
+    const ObjetDessin& guide = D::Objets[static_cast<size_t>(a)];
+    D::IndexSurvol = a;
+    D::NoeudSurvol = static_cast<int32_t>(guide.Noeuds.size()) - 1;
+    D::TypePoignee = tool_modes::PoigneePointFin;
+    D::SourisPixelX = static_cast<int32_t>(std::lround(guide.Noeuds.back().Points[3].X));
+    D::SourisPixelY = static_cast<int32_t>(std::lround(guide.Noeuds.back().Points[3].Y));
+}
+
+void FinirEnveloppe() {
+    mod_TransformationNonLineaire::QuitterTNL();
+    main_window::Services().Redessiner = nullptr;
+    D::TypeTNL = 0;
+    D::MultiSelection = vb::False;
+    Finir();
+}
+
+// One envelope frame per iteration: the pointer moves up and down, the drag
+// step, the mapping and the redraw (as the canvas input runs them).
+void BM_ImageGlissementEnveloppe(benchmark::State& state) {
+    PreparerEnveloppe();
+    int64_t i = 0;
+    for (auto _ : state) {
+        const float pas = (i++ % 40) < 20 ? -2.0f : 2.0f;
+        const float x = static_cast<float>(D::SourisPixelX), y = static_cast<float>(D::SourisPixelY) + pas;
+        D::SourisX = x;
+        D::SourisY = y;
+        envelope_drag::IsInBezierRegionsMoveTNL(x, y);
+        mod_TransformationNonLineaire::ActualiserTNL();
+        D::SourisPixelX = static_cast<int32_t>(std::lround(x));
+        D::SourisPixelY = static_cast<int32_t>(std::lround(y));
+        benchmark::DoNotOptimize(D::GraphicsCanvas.Tampon().constBits());
+    }
+    state.counters["nodes"] = double(mod_TransformationNonLineaire::CoordonneesRelatives.size() / 4);
+    FinirEnveloppe();
+}
+BENCHMARK(BM_ImageGlissementEnveloppe)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 } // namespace

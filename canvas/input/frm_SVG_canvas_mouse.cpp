@@ -3,6 +3,7 @@
 // to the drag dispatcher MoveRegion, and the release ends the gesture.
 #include "ui/frm_SVG.h"
 
+#include "canvas/drag/envelope_drag.h"
 #include "canvas/input/hit_tests.h"
 #include "canvas/input/frame_drags.h"
 #include "canvas/input/gradient_handles.h"
@@ -269,12 +270,14 @@ void frm_SVG::AppuiMilieu() {
     D::PanMilieu = vb::True;
 }
 
-// The envelope tool: the press makes the object under the pointer current;
-// on an angle handle of the arc envelope the drag engine takes a first step.
+// The envelope tool: the press makes the guide under the pointer current
+// (the hover answer keeps a stale object when it finds nothing, and only a
+// guide may be edited or measured); on an angle handle of the arc envelope
+// the drag engine takes a first step.
 void frm_SVG::AppuiEnveloppe(float X, float Y) {
-    D::ObjetCourant = D::IndexSurvol;
+    if (D::TypePoignee != PoigneeAucune && envelope_drag::EstGuide(D::IndexSurvol)) D::ObjetCourant = D::IndexSurvol;
     if (D::TypeTNL == 2 && (Vrai(D::PoigneeTNLAngle1.Survol) || Vrai(D::PoigneeTNLAngle2.Survol)))
-        mod_TransformationNonLineaire::IsInBezierRegionsMoveTNL(X, Y);
+        envelope_drag::IsInBezierRegionsMoveTNL(X, Y);
     // A segment grabbed: the bend keeps the grab's distances to the handles.
     if (D::TypePoignee == PoigneeSegment) mod_SelectionVectorielle::MesurerPoignees(X, Y);
 }
@@ -504,9 +507,14 @@ void frm_SVG::MoveRegion(float& X, float& Y, int16_t Shift) {
         return;
     case OutilCalligraphie: mod_Calli_FreeHand::TracerCalligraphie(X, Y); return;
     case OutilOmbre: mod_Ombre::DeplacerOmbre(); return;
+    case OutilTransformation:
+        // A ring handle is only placed while it is dragged: its release
+        // rebuilds the guides and maps the shapes once.
+        envelope_drag::IsInBezierRegionsMoveTNL(X, Y);
+        if (!Vrai(D::SurvolPoigneeTNL)) mod_TransformationNonLineaire::ActualiserTNL();
+        return;
     default:
-        // Strokes, the pen, texts, tables and envelopes drag with their
-        // tools.
+        // Strokes, the pen, texts and tables drag with their tools.
         if (D::ModeOutil < OutilRetouche) QB_NOT_BUILT();
         return;
     }

@@ -337,13 +337,13 @@ TEST_F(CanvasGesturesTest, PressStepsCallTheirToolsServices) {
          {"mod_PlayMouse::RejouerTraceSouris"}, [] { EXPECT_EQ(D::SelectionRectangleEnCours, vb::False); }},
         {"table tool", [] { D::ModeOutil = OutilTableau; }, 1, 0, {"mod_Tableau::SourisEnfonceeTableau"},
          [k] { EXPECT_EQ(D::ObjetCourant, k); }},
-        {"envelope tool on an angle handle",
+        {"envelope tool on an angle handle, over an object that is no guide",
          [k] {
              D::ModeOutil = OutilTransformation;
              D::TypeTNL = 2;
              D::PoigneeTNLAngle1.Survol = vb::True;
          },
-         1, 0, {"mod_TransformationNonLineaire::IsInBezierRegionsMoveTNL"}, [k] { EXPECT_EQ(D::ObjetCourant, k); }},
+         1, 0, {}, [] { EXPECT_EQ(D::ObjetCourant, 0) << "only a guide is made current"; }},
     };
     for (const auto& c : cas) {
         SCOPED_TRACE(c.nom);
