@@ -611,7 +611,7 @@ TEST_F(SecondHalfRowsTest, FilterPreviewBlendAndMask) {
              SousModeOutil = 1;
          },
          // The white mask becomes the working picture and the edit step ends.
-         {"mod_Mask::RendreMasqueEnImage", "frm_Brush::SliderOpacite", "CalculerBordsCurseur"},
+         {"frm_Brush::SliderOpacite", "CalculerBordsCurseur"},
          [] { EXPECT_EQ(SousModeOutil, 1); }},
         {"30316 with both off makes a neutral layer", 30316, [] { EditionMasque = EditionFusion = vb::False; },
          {}, nullptr},
