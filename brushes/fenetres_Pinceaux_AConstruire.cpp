@@ -14,24 +14,9 @@ void AfficherEnfant(QWidget* owner) {
 void Decharger() { QB_NOT_BUILT_NAMED("frm_Palette::Decharger"); }
 } // namespace frm_Palette
 
-namespace frm_TipPlay {
-void AfficherModal(QWidget* owner) {
-    Q_UNUSED(owner);
-    QB_NOT_BUILT_NAMED("frm_TipPlay::AfficherModal");
-}
-} // namespace frm_TipPlay
-
 namespace frm_SaveBrush {
 void AfficherModal(QWidget* owner) {
     Q_UNUSED(owner);
     QB_NOT_BUILT_NAMED("frm_SaveBrush::AfficherModal");
 }
 } // namespace frm_SaveBrush
-
-namespace frm_TipCorrecteur {
-void AfficherModal() { QB_NOT_BUILT_NAMED("frm_TipCorrecteur::AfficherModal"); }
-} // namespace frm_TipCorrecteur
-
-namespace frm_TipHuile {
-void AfficherModal() { QB_NOT_BUILT_NAMED("frm_TipHuile::AfficherModal"); }
-} // namespace frm_TipHuile

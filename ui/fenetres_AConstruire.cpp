@@ -62,20 +62,6 @@ void AfficherModal(QWidget* owner) {
 }
 } // namespace frm_Pagination
 
-namespace frm_TipRepere {
-void AfficherModal(QWidget* owner) {
-    Q_UNUSED(owner);
-    QB_NOT_BUILT_NAMED("frm_TipRepere::AfficherModal");
-}
-} // namespace frm_TipRepere
-
-namespace frm_TipCombinaison {
-void AfficherModal(QWidget* owner) {
-    Q_UNUSED(owner);
-    QB_NOT_BUILT_NAMED("frm_TipCombinaison::AfficherModal");
-}
-} // namespace frm_TipCombinaison
-
 namespace frm_ExifEdit {
 void AfficherModal(QWidget* owner) {
     Q_UNUSED(owner);
@@ -108,35 +94,10 @@ void FinirPipette(QWidget* owner) {
 }
 } // namespace frm_Trace
 
-namespace frm_TipPicColor {
-void AfficherEnfant(QWidget* owner) {
-    Q_UNUSED(owner);
-    QB_NOT_BUILT_NAMED("frm_TipPicColor::AfficherEnfant");
-}
-} // namespace frm_TipPicColor
-
-namespace frm_TipReduire {
-void AfficherModal(QWidget* owner) {
-    Q_UNUSED(owner);
-    QB_NOT_BUILT_NAMED("frm_TipReduire::AfficherModal");
-}
-} // namespace frm_TipReduire
 namespace frm_Enregistrer {
 void SetPreview() { QB_NOT_BUILT_NAMED("frm_Enregistrer::SetPreview"); }
 } // namespace frm_Enregistrer
 
-
-namespace frm_TableauCouleurCellule {
-void AfficherEnfant(QWidget* owner) {
-    Q_UNUSED(owner);
-    QB_NOT_BUILT_NAMED("frm_TableauCouleurCellule::AfficherEnfant");
-}
-void Decharger() { QB_NOT_BUILT_NAMED("frm_TableauCouleurCellule::Decharger"); }
-} // namespace frm_TableauCouleurCellule
-
-namespace frm_TipPicColor {
-void Decharger() { QB_NOT_BUILT_NAMED("frm_TipPicColor::Decharger"); }
-} // namespace frm_TipPicColor
 
 namespace fMaintenance {
 void AfficherModal(QWidget* owner) {

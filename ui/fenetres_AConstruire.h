@@ -23,27 +23,10 @@ namespace frm_About { void AfficherEnfant(QWidget* owner); }
 // Modal windows.
 namespace frm_Miroir { void AfficherModal(QWidget* owner); }    // mirrored facing pages
 namespace frm_Pagination { void AfficherModal(QWidget* owner); } // the page-numbering dialog
-namespace frm_TipRepere { void AfficherModal(QWidget* owner); }  // the guide tip
-namespace frm_TipCombinaison { void AfficherModal(QWidget* owner); }
 namespace frm_ExifEdit { void AfficherModal(QWidget* owner); } // the photo metadata editor
 
-// The banner that explains the eyedropper (its unload restores a colour
-// nobody picked).
-namespace frm_TipPicColor { void AfficherEnfant(QWidget* owner); }
-// The tip that suggests optimising the project.
-namespace frm_TipReduire { void AfficherModal(QWidget* owner); }
-
-// The eyedropper's tip window unloaded.
-namespace frm_TipPicColor { void Decharger(); }
 // Photo-browser maintenance (modal).
 namespace fMaintenance { void AfficherModal(QWidget* owner); }
-
-// The banner of the table colour modes (cell fill or table lines): shown as
-// a child of owner, unloaded (its unload clears both modes).
-namespace frm_TableauCouleurCellule {
-void AfficherEnfant(QWidget* owner);
-void Decharger();
-} // namespace frm_TableauCouleurCellule
 
 // A colour picked on the main window's strips while these windows are open:
 // the QR code's foreground (left button) or background (right button), the

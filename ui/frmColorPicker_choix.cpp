@@ -26,6 +26,7 @@
 #include "platform/vb_numbers.h"
 #include "text/mod_Texte.h"
 #include "ui/fenetres_AConstruire.h"
+#include "ui/frm_TipPicColor.h"
 #include "ui/mod_Couleur.h"
 #include "ui/mod_Fill.h"
 #include "ui/state_ribbon.h"

@@ -15,6 +15,7 @@
 #include "platform/vb_numbers.h"
 #include "tables/mod_TableauTexte.h"
 #include "ui/fenetres_AConstruire.h"
+#include "ui/frm_TipPicColor.h"
 #include "ui/state_shell.h"
 
 #include <QCheckBox>

@@ -10,6 +10,8 @@
 #include "platform/folders.h"
 #include "platform/popup_control.h"
 #include "ui/fenetres_AConstruire.h"
+#include "ui/frm_TipPicColor.h"
+#include "ui/frm_Tip.h"
 #include "ui/quick_commands.h"
 #include "ui/state_ribbon.h"
 
@@ -88,6 +90,7 @@ void frm_SVG::ConnecterServicesRapides() {
     ServicesFenetre& s = main_window::Services();
     s.AccesRapide = [this](int32_t n) { AccesRapide(n); };
     s.ShowPopUp = [this] { ShowPopUp(); };
+    s.cmdPicker_Click = [this] { cmdPicker_Click(); };
     s.ModifierLissage = [] { quick_commands::ModifierLissage(); };
 }
 
@@ -95,5 +98,6 @@ void frm_SVG::DeconnecterServicesRapides() {
     ServicesFenetre& s = main_window::Services();
     s.AccesRapide = nullptr;
     s.ShowPopUp = nullptr;
+    s.cmdPicker_Click = nullptr;
     s.ModifierLissage = nullptr;
 }

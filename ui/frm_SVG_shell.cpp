@@ -40,6 +40,7 @@
 #include "ui/frm_PageListe.h"
 #include "ui/context_menus.h"
 #include "ui/frm_Brush.h"
+#include "ui/frm_Tip.h"
 #include "ui/frm_Vignette.h"
 #include "ui/state_containers.h"
 #include "ui/state_dialogs.h"
@@ -257,6 +258,7 @@ void frm_SVG::TabToolBar_SelectedChanged(int Index) {
     case 5:
         OngletSortie = 5;
         picPreview->hide();
+        if (!vb::IsTrue(Preferences.TipFormatMasque)) frm_TipFormat::AfficherModal(this);
         break;
     default:
         break;

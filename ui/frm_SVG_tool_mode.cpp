@@ -31,6 +31,8 @@
 #include "ui/frm_Alignement.h"
 #include "ui/frm_Rechercher.h"
 #include "ui/frm_Repere.h"
+#include "ui/frm_Tip.h"
+#include "ui/frm_TipPicColor.h"
 #include "ui/rulers.h"
 #include "ui/state_shell.h"
 #include "ui/tool_switch.h"
@@ -65,8 +67,8 @@ double BranchesEtoile() {
 }
 
 // The tool windows the switch unloads or shows that come with their
-// subsystems (cell-colour palette, eyedropper tip, QR-code dialog, the PDF
-// check, alignment and profile dialogs, the glyph and shadow tips, the brush,
+// subsystems (QR-code dialog, the PDF
+// check, alignment and profile dialogs, the brush,
 // attributes and layers panes' controls, the docked output panels and the
 // print preview): nothing to do until they exist.
 void FenetresOutilsAVenir() { QB_NOT_BUILT(); }
@@ -147,7 +149,7 @@ void frm_SVG::EntrerMode(int32_t M) {
     case OutilGlyphe:
         mod_Glyph::DemarrerGlyph();
         RetablirFocus();
-        if (!vb::IsTrue(D::Preferences.TipGlyphMasque)) FenetresOutilsAVenir(); // frm_TipGlyph
+        if (!vb::IsTrue(D::Preferences.TipGlyphMasque)) frm_TipGlyph::AfficherModal(this);
         break;
     case OutilTransformation:
         mod_Ombre::SupprimerOmbres();
@@ -155,7 +157,7 @@ void frm_SVG::EntrerMode(int32_t M) {
         break;
     case OutilOmbre:
         if (vb::IsTrue(D::ModeCouleurBordure)) FermerBordureColor();
-        if (!vb::IsTrue(D::Preferences.TipOmbreMasque)) FenetresOutilsAVenir(); // frm_TipOmbre
+        if (!vb::IsTrue(D::Preferences.TipOmbreMasque)) frm_TipOmbre::AfficherModal(this);
         mod_Ombre::LireTypeOmbre();
         mod_Ombre::TracerOmbreForme(D::ObjetCourant);
         break;
@@ -204,7 +206,9 @@ void frm_SVG::ChangeCommandBars(bool SansRuban, bool SansQuestion) {
     EchantillonFige = vb::True;
     if (CurseurAttente) setCursor(*CurseurAttente);
 
-    FenetresOutilsAVenir(); // frm_TableauCouleurCellule, frm_TipPicColor, frm_QRCode
+    frm_TableauCouleurCellule::Decharger();
+    frm_TipPicColor::Decharger();
+    FenetresOutilsAVenir(); // frm_QRCode
     switch (ModeOutilPrecedent) {
     case OutilPublication: picPreview->hide(); break;
     case OutilChemin: case OutilEtoile: case OutilForme: case OutilMainLevee: case OutilCalligraphie:
@@ -212,7 +216,7 @@ void frm_SVG::ChangeCommandBars(bool SansRuban, bool SansQuestion) {
     case OutilRetouche: case OutilAutomatisation: break;
     default:
         if (ModeOutilPrecedent == OutilTransparence) frm_Profile::Decharger();
-        FenetresOutilsAVenir(); // frm_TableauCouleurCellule or frm_PdfOK
+        FenetresOutilsAVenir(); // frm_PdfOK
         break;
     }
     tool_switch::QuitterMode(ModeOutilPrecedent, SansQuestion);

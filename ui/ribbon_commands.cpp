@@ -14,6 +14,7 @@
 #include "platform/command_bars.h"
 #include "templates/mod_Modele.h"
 #include "ui/fenetres_AConstruire.h"
+#include "ui/frm_TipPicColor.h"
 #include "ui/mod_Fill.h"
 #include "ui/state_ribbon.h"
 

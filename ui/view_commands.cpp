@@ -11,6 +11,7 @@
 #include "pages/mod_Pagines.h"
 #include "platform/command_bars.h"
 #include "ui/fenetres_AConstruire.h"
+#include "ui/frm_Tip.h"
 
 namespace view_commands {
 

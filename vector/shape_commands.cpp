@@ -22,6 +22,7 @@
 #include "platform/dialogs.h"
 #include "text/mod_OCR.h"
 #include "ui/fenetres_AConstruire.h"
+#include "ui/frm_Tip.h"
 #include "ui/frm_Alignement.h"
 #include "ui/frm_LTWH.h"
 #include "ui/mod_Fill.h"

@@ -55,6 +55,7 @@
 #include "text/mod_Texte_Souris.h"
 #include "ui/cScrollBars.h"
 #include "ui/fenetres_AConstruire.h"
+#include "ui/frm_TipPicColor.h"
 #include "ui/frmColorPicker.h"
 #include "ui/frm_LTWH.h"
 #include "ui/frm_Vignette.h"
@@ -1014,8 +1015,9 @@ void frm_SVG::picDraw_MouseUp(int16_t Button, int16_t Shift, float X, float Y) {
 
     if (Vrai(D::PipetteActive)) {
         D::PipetteActive = vb::False;
-        // The colour tip window closes and the brush tip is rebuilt with the
-        // colour taken (frm_TipPicColor, mod_Curseur::CreerBitmapCurseur).
+        frm_TipPicColor::Decharger();
+        // The brush tip is rebuilt with the colour taken
+        // (mod_Curseur::CreerBitmapCurseur).
         QB_NOT_BUILT();
         if (mode == OutilRetouche && D::SousModeOutil == RetoucheMotif && D::TypeRemplissage == 2) {
             mod_Remplissage::Remplir(true, false);

@@ -353,8 +353,13 @@ TEST_F(MoreCommandRowsTest, ShapeRows) {
     Run(ids::IntersectionMode);
     EXPECT_FALSE(ModeUnion || ModeIntersection || ModeExclusion);
     Preferences.TipCombinaisonMasque = vb::False;
-    Run(ids::UnionMode);
-    EXPECT_EQ(journal, Visible({"frm_TipCombinaison::AfficherModal"}));
+    {
+        qb::DialogScript script;
+        script.answerMessage(vb::vbOK);
+        Run(ids::UnionMode);
+        ASSERT_EQ(script.asked().size(), 1U);
+        EXPECT_EQ(script.asked()[0].title, "#680") << "the combination tip";
+    }
     ModeUnion = vb::False;
 
     // Vectorising needs a picture.

@@ -144,6 +144,7 @@ TEST_F(GlyphRoadTest, APickedCharacterGoesIntoTheTextInTheChosenFont) {
 
 TEST_F(GlyphRoadTest, TypedGlyphsAreClosedShapesThatSurviveSaveAndReopen) {
     d::PoliceCourante = QStringLiteral("Arial");
+    d::Preferences.TipGlyphMasque = vb::True; // the tool's tip is not this road's
     qb::CommandBarControl* glyphes = window->CommandBars->FindControl(5, 2015);
     ASSERT_NE(glyphes, nullptr);
     glyphes->Execute();

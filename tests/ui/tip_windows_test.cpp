@@ -1,0 +1,233 @@
+// The tip windows: each loads its texts and its box from its row, the box
+// writes the tip's flag at once, and the openers skip a tip whose flag is
+// set except the guide and optimising tips. In the started program a tip
+// ticked "don't show again" stays away after a restart.
+#include "core/PreferencesFichier.h"
+#include "canvas/state_view.h"
+#include "core/state_preferences.h"
+#include "core/state_resources.h"
+#include "document/object_kinds.h"
+#include "document/state_project.h"
+#include "document/command_ids.h"
+#include "document/state_editing.h"
+#include "support/numbered_captions.h"
+#include "support/window_fixture.h"
+#include "ui/frm_Tip.h"
+
+#include <QCheckBox>
+#include <QLocale>
+#include <QLabel>
+#include <QPushButton>
+#include <gtest/gtest.h>
+
+namespace {
+
+namespace D = mod_Declaration;
+namespace ids = command_ids;
+using F = frm_Tip::Fenetre;
+
+class TipWindowTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        SetNumberedCaptions();
+        D::Preferences = PreferencesFichier();
+    }
+    void TearDown() override {
+        D::Captions.clear();
+        D::Preferences = PreferencesFichier();
+    }
+    static vb::Bool16& Drapeau(F f) { return D::Preferences.*frm_Tip::LigneDe(f).drapeau; }
+};
+
+struct CasTexte {
+    F fenetre;
+    const char* nom;
+    const char* titre;
+    const char* texte;
+};
+
+TEST_F(TipWindowTest, EachWindowTakesItsTitleTextAndButtonsFromItsRow) {
+    const CasTexte cas[] = {
+        {F::Combinaison, "frm_TipCombinaison", "#680", "#681\n#682\n#683"},
+        {F::Etoile, "frm_TipEtoile", "#764", "#766\n\n#767\n\n#768"},
+        {F::Rectangle, "frm_TipRectangle", "#764", "#765\n\n#767\n\n#768"},
+        {F::Reduire, "frm_TipReduire", "#161", "#794\n#795\n\n#796\n#797"},
+        {F::Horizon, "frm_Horizon", "  #704", "#705\n\n#706"},
+    };
+    for (const CasTexte& c : cas) {
+        frm_Tip tip(frm_Tip::LigneDe(c.fenetre));
+        EXPECT_EQ(tip.objectName(), QString::fromLatin1(c.nom));
+        EXPECT_EQ(tip.windowTitle(), QString::fromUtf8(c.titre)) << c.nom;
+        EXPECT_EQ(tip.lblComment->text(), QString::fromUtf8(c.texte)) << c.nom;
+    }
+    frm_Tip combinaison(frm_Tip::LigneDe(F::Combinaison));
+    EXPECT_EQ(combinaison.chkAffichage->text(), "#660");
+    EXPECT_EQ(combinaison.cmdFermer->text(), "#661");
+    EXPECT_EQ(combinaison.size(), QSize(9228 / 15, 1728 / 15));
+    // The horizon help keeps the texts it was designed with.
+    frm_Tip horizon(frm_Tip::LigneDe(F::Horizon));
+    EXPECT_EQ(horizon.chkAffichage->objectName(), "chfAffiche");
+    EXPECT_EQ(horizon.chkAffichage->text(), "Ne plus afficher cette page");
+    EXPECT_EQ(horizon.cmdFermer->text(), "Fermer");
+}
+
+TEST_F(TipWindowTest, TheBoxStartsFromTheFlagExceptForTheOptimisingTip) {
+    for (F f : {F::Glyph, F::Ombre, F::Recadrer, F::Repere, F::Horizon, F::Correcteur}) {
+        Drapeau(f) = vb::True;
+        frm_Tip tip(frm_Tip::LigneDe(f));
+        EXPECT_TRUE(tip.chkAffichage->isChecked()) << frm_Tip::LigneDe(f).nom;
+        EXPECT_EQ(Drapeau(f), vb::True);
+    }
+    Drapeau(F::Reduire) = vb::True;
+    frm_Tip reduire(frm_Tip::LigneDe(F::Reduire));
+    EXPECT_FALSE(reduire.chkAffichage->isChecked());
+    EXPECT_EQ(Drapeau(F::Reduire), vb::True) << "loading does not clear the flag";
+}
+
+TEST_F(TipWindowTest, TheBoxWritesTheFlagAtOnceAndGreyedCountsAsTicked) {
+    frm_Tip tip(frm_Tip::LigneDe(F::Etoile));
+    tip.chkAffichage->click();
+    EXPECT_EQ(D::Preferences.TipEtoileMasque, vb::True);
+    tip.chkAffichage->click();
+    EXPECT_EQ(D::Preferences.TipEtoileMasque, vb::False) << "ticked then cleared";
+    tip.chkAffichage->setTristate(true);
+    tip.chkAffichage->setCheckState(Qt::PartiallyChecked);
+    EXPECT_EQ(D::Preferences.TipEtoileMasque, vb::True);
+    tip.cmdFermer->click();
+    EXPECT_FALSE(tip.isVisible());
+}
+
+// Under a dialog script a tip is one message: yes ticks its box.
+TEST_F(TipWindowTest, AScriptedYesTicksTheBoxAndAnyOtherAnswerClosesAsItIs) {
+    qb::DialogScript script;
+    script.answerMessage(vb::vbOK);
+    frm_Tip::AfficherModal(F::Recadrer, nullptr);
+    EXPECT_EQ(D::Preferences.TipRecadrerMasque, vb::False);
+    script.answerMessage(vb::vbYes);
+    frm_Tip::AfficherModal(F::Recadrer, nullptr);
+    EXPECT_EQ(D::Preferences.TipRecadrerMasque, vb::True);
+    ASSERT_EQ(script.asked().size(), 2u);
+    EXPECT_EQ(script.asked()[0].title, "#696");
+    EXPECT_EQ(script.unexpected(), 0);
+}
+
+class PageFormatTipTest : public TipWindowTest {
+protected:
+    void TearDown() override {
+        D::Objets.clear();
+        D::OngletSortie = 0;
+        D::FormatPhysique = vb::False;
+        D::IndexDPI = 0;
+        D::DocLargeur = D::DocHauteur = 0;
+        TipWindowTest::TearDown();
+    }
+};
+
+TEST_F(PageFormatTipTest, ThePageLineGivesTheSizeAndTheResolutionOfItsIndex) {
+    QLocale::setDefault(QLocale::c());
+    D::DocLargeur = 210.5f;
+    D::DocHauteur = 297;
+    D::FormatPhysique = vb::True;
+    const std::pair<int, const char*> cas[] = {
+        {0, "72"}, {1, "96"}, {2, "150"}, {3, "300"}, {4, "600"}, {5, "0"}, {-1, "0"},
+    };
+    for (const auto& [index, dpi] : cas) {
+        D::IndexDPI = index;
+        EXPECT_EQ(frm_TipFormat::LignePage(), QStringLiteral("210.5 X 297 mm    %1 DPI").arg(dpi)) << index;
+    }
+    frm_Tip mm(frm_Tip::LigneDe(F::Format));
+    EXPECT_EQ(mm.lblComment2->text(), "\n#773\n#774\n\n#775");
+
+    D::FormatPhysique = vb::False;
+    D::DocLargeur = 800;
+    D::DocHauteur = 600;
+    frm_Tip pixels(frm_Tip::LigneDe(F::Format));
+    EXPECT_EQ(pixels.lblComment1->text(), "800 X 600 pixel");
+    EXPECT_EQ(pixels.lblComment2->text(), "#772\n#773\n#774\n\n#775");
+    EXPECT_EQ(pixels.lblComment->text(), "#771");
+}
+
+TEST_F(PageFormatTipTest, TheTextAndTableNoteShowsOnlyOnThePrintTabWithOneOnThePage) {
+    struct Cas {
+        int onglet;
+        uint8_t genre;
+        bool visible;
+    };
+    const Cas cas[] = {
+        {5, object_kinds::GenreTexte, true},
+        {5, object_kinds::GenreTableau, true},
+        {5, 1, false},
+        {4, object_kinds::GenreTexte, false},
+    };
+    for (const Cas& c : cas) {
+        D::Objets.assign(3, ObjetDessin());
+        D::Objets[2].TypeObjet = c.genre;
+        D::OngletSortie = c.onglet;
+        frm_Tip tip(frm_Tip::LigneDe(F::Format));
+        EXPECT_EQ(tip.lblComment3->isVisibleTo(&tip), c.visible) << c.onglet << " " << int(c.genre);
+        EXPECT_EQ(tip.lblComment3->text(), "#798\n#799");
+    }
+    D::Objets.clear();
+    EXPECT_FALSE(frm_TipFormat::GetProjetTexteTableau()) << "an empty page";
+}
+
+class TipRoadTest : public StartedWindowTest {
+protected:
+    // The tips the script was asked, by title.
+    QStringList Demandes() const {
+        QStringList titres;
+        for (const auto& d : script.asked()) titres << d.title;
+        return titres;
+    }
+};
+
+TEST_F(TipRoadTest, TheCombinationTipShowsOnlyWhenAModeIsSwitchedOn) {
+    const QString titre = frm_Tip(frm_Tip::LigneDe(F::Combinaison)).windowTitle();
+    script.answerMessage(vb::vbOK);
+    Commande(ids::UnionMode);
+    EXPECT_TRUE(vb::IsTrue(D::ModeUnion));
+    EXPECT_EQ(Demandes().count(titre), 1);
+    Commande(ids::UnionMode);
+    EXPECT_FALSE(vb::IsTrue(D::ModeUnion));
+    EXPECT_EQ(Demandes().count(titre), 1) << "switching off shows no tip";
+    D::Preferences.TipCombinaisonMasque = vb::True;
+    Commande(ids::IntersectionMode);
+    EXPECT_EQ(Demandes().count(titre), 1) << "a tip whose flag is set stays away";
+    EXPECT_EQ(script.unexpected(), 0);
+}
+
+TEST_F(TipRoadTest, TheGuideTipShowsWhateverItsFlagWithItsBoxTicked) {
+    D::Preferences.TipRepereMasque = vb::True;
+    script.answerMessage(vb::vbOK);
+    Commande(ids::GuideTip);
+    ASSERT_EQ(script.asked().size(), 1u);
+    EXPECT_EQ(script.asked()[0].title, frm_Tip(frm_Tip::LigneDe(F::Repere)).windowTitle());
+    EXPECT_EQ(D::Preferences.TipRepereMasque, vb::True) << "its box started ticked";
+}
+
+TEST_F(TipRoadTest, ATipTickedDontShowAgainStaysAwayAfterARestart) {
+    script.answerMessage(vb::vbYes);
+    Commande(ids::UnionMode);
+    ASSERT_EQ(script.asked().size(), 1u);
+    EXPECT_EQ(D::Preferences.TipCombinaisonMasque, vb::True);
+    Commande(ids::UnionMode);
+    D::DelaiOuvertureEcoule = true;
+    window->close();
+    mod_Ouverture::LibererFenetres();
+
+    PreferencesFichier stored;
+    ASSERT_TRUE(mod_Ouverture::DecodePreferences(
+        ReadTestFile(home.configHome() + "/Quillobant/Preference.txt"), stored));
+    EXPECT_EQ(stored.TipCombinaisonMasque, vb::True);
+
+    ResetStartupState();
+    mod_Ouverture::Main();
+    window = mod_Ouverture::FenetrePrincipale();
+    ASSERT_NE(window, nullptr);
+    ASSERT_TRUE(WaitFor([] { return D::OuvertureTerminee; }));
+    EXPECT_EQ(D::Preferences.TipCombinaisonMasque, vb::True);
+    Commande(ids::UnionMode);
+    EXPECT_EQ(script.asked().size(), 1u) << "no tip after the restart";
+}
+
+} // namespace
