@@ -66,6 +66,9 @@ TEST_F(BalanceRoadTest, APresetSavedAsChaudIsListedAndAppliedFromTheList) {
     liste->SetListIndex(1);
     window->CommandBars_Execute(*liste);
     QCoreApplication::processEvents();
+    // The preset's pass and its commit come from the filter timer and the
+    // worker, which may not have started yet: wait for the commit first.
+    WaitFor([&] { return D::DernierEtatImage == etats + 1; });
     ASSERT_TRUE(WaitFor([&] { return !window->TimerFiltre.isActive() && !D::ActionEnCours; }));
     EXPECT_EQ(D::DeltaL.load(), 10);
     EXPECT_EQ(D::DeltaA.load(), 5);
