@@ -12,10 +12,10 @@
 #include "filters/state_filters.h"
 #include "tarnwick/bench_pictures.h"
 #include "tarnwick/tarnwick.h"
+#include "document/mod_UndoRedoImage.h"
 
 #include <benchmark/benchmark.h>
 
-#include <cstring>
 #include <vector>
 
 #ifdef QB_BENCH_OPENCV
@@ -26,12 +26,6 @@ namespace {
 
 namespace D = mod_Declaration;
 constexpr int32_t W = bench::kWidth, H = bench::kHeight;
-
-QImage ImageDe(const std::vector<uint8_t>& p) {
-    QImage image(W, H, QImage::Format_ARGB32);
-    std::memcpy(image.bits(), p.data(), size_t(W) * H * 4);
-    return image;
-}
 
 // The layer: the picture inverted.
 std::vector<uint8_t> Calque() {
@@ -46,8 +40,8 @@ void PreparerFusion(bool rvb) {
     D::ImageLargeur = W, D::ImageHauteur = H;
     D::DataRoot = bench::MakePicture();
     D::DataRoot.push_back(0);
-    D::curImage = ImageDe(D::DataRoot);
-    D::FusionImage = ImageDe(Calque());
+    D::curImage = mod_UndoRedoImage::ImagePixels(D::DataRoot, W, H);
+    D::FusionImage = mod_UndoRedoImage::ImagePixels(Calque(), W, H);
     D::FusionTexture = QBrush(D::FusionImage);
     D::TableGammaFixe2.assign(10002, 0);
     int32_t progression = 0;

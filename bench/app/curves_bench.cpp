@@ -16,11 +16,11 @@
 #include "filters/state_filters.h"
 #include "tarnwick/bench_pictures.h"
 #include "tarnwick/tarnwick.h"
+#include "document/mod_UndoRedoImage.h"
 
 #include <QImage>
 #include <benchmark/benchmark.h>
 
-#include <cstring>
 #include <vector>
 
 #ifdef QB_BENCH_OPENCV
@@ -32,12 +32,6 @@ namespace {
 namespace D = mod_Declaration;
 constexpr int32_t W = bench::kWidth, H = bench::kHeight;
 constexpr int32_t kLargeurApercu = W / 4, kHauteurApercu = H / 4;
-
-QImage Image(const std::vector<uint8_t>& p, int32_t w, int32_t h) {
-    QImage image(w, h, QImage::Format_ARGB32);
-    for (int32_t y = 0; y < h; ++y) std::memcpy(image.scanLine(y), p.data() + size_t(y) * size_t(w) * 4, size_t(w) * 4);
-    return image;
-}
 
 // A bent curve on every channel, tabulated as the dialog does.
 modele_courbes::Courbes CourbesPliees() {
@@ -73,8 +67,8 @@ void PreparerEdition() {
     D::DataRoot.push_back(0);
     D::sDataRoot = bench::MakePicture(kLargeurApercu, kHauteurApercu);
     D::sDataRoot.push_back(0);
-    D::curImage = Image(D::DataRoot, W, H);
-    D::sImage = Image(D::sDataRoot, kLargeurApercu, kHauteurApercu);
+    D::curImage = mod_UndoRedoImage::ImagePixels(D::DataRoot, W, H);
+    D::sImage = mod_UndoRedoImage::ImagePixels(D::sDataRoot, kLargeurApercu, kHauteurApercu);
     D::ImageLargeur = W, D::ImageHauteur = H;
     D::LargeurApercu = kLargeurApercu, D::HauteurApercu = kHauteurApercu;
     D::PixelSelected.clear(), D::sPixelSelected.clear();

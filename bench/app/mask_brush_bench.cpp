@@ -17,12 +17,12 @@
 #include "tarnwick/bench_pictures.h"
 #include "tarnwick/tarnwick.h"
 #include "ui/state_dialogs.h"
+#include "document/mod_UndoRedoImage.h"
 
 #include <benchmark/benchmark.h>
 
 #include <QPainter>
 
-#include <cstring>
 #include <memory>
 #include <vector>
 
@@ -38,12 +38,6 @@ constexpr int32_t W = bench::kWidth, H = bench::kHeight;
 constexpr int32_t kDiametre = 40;
 // The segment, in canvas pixels at zoom 1, and the rectangle it mixes.
 constexpr int32_t kX0 = 3000, kY0 = 2000, kLongueur = 100;
-
-QImage ImageDe(const std::vector<uint8_t>& p) {
-    QImage image(W, H, QImage::Format_ARGB32);
-    std::memcpy(image.bits(), p.data(), size_t(W) * H * 4);
-    return image;
-}
 
 // A soft round tip: white, alpha falling from the centre.
 QBrush Pointe() {
@@ -66,7 +60,7 @@ void PreparerTrait() {
     D::DataRoot.push_back(0);
     D::DataCopie = D::DataRoot;
     FA_Inverser(D::DataCopie.data(), W, H);
-    D::curImage = ImageDe(D::DataRoot);
+    D::curImage = mod_UndoRedoImage::ImagePixels(D::DataRoot, W, H);
     D::curImageBlanche = QImage(W, H, QImage::Format_ARGB32);
     D::curImageBlanche.fill(qRgb(0, 0, 0));
     D::curImageBlancheGraphics = std::make_unique<QPainter>(&D::curImageBlanche);

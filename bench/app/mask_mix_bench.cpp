@@ -12,10 +12,10 @@
 #include "filters/state_filters.h"
 #include "tarnwick/bench_pictures.h"
 #include "tarnwick/tarnwick.h"
+#include "document/mod_UndoRedoImage.h"
 
 #include <benchmark/benchmark.h>
 
-#include <cstring>
 #include <vector>
 
 #ifdef QB_BENCH_OPENCV
@@ -28,12 +28,6 @@ namespace {
 namespace D = mod_Declaration;
 constexpr int32_t W = bench::kWidth, H = bench::kHeight;
 
-QImage ImageDe(const std::vector<uint8_t>& p) {
-    QImage image(W, H, QImage::Format_ARGB32);
-    std::memcpy(image.bits(), p.data(), size_t(W) * H * 4);
-    return image;
-}
-
 // The untouched picture, a filtered one (its inverse) and a mask of its own grey.
 void PreparerPasse() {
     bench::EnsureGuiApplication();
@@ -43,8 +37,8 @@ void PreparerPasse() {
     D::DataRoot.push_back(0);
     D::DataCopie = D::DataRoot;
     FA_Inverser(D::DataCopie.data(), W, H);
-    D::curImage = ImageDe(D::DataRoot);
-    D::MaskImage = ImageDe(D::DataRoot);
+    D::curImage = mod_UndoRedoImage::ImagePixels(D::DataRoot, W, H);
+    D::MaskImage = mod_UndoRedoImage::ImagePixels(D::DataRoot, W, H);
     D::NiveauFiltreMasque = 0;
     D::MasqueVisible = D::ApercuRapide = vb::False;
 }

@@ -10,6 +10,7 @@
 #include "filters/mod_Filtre.h"
 #include "support/temp_home.h"
 #include "tarnwick/tarnwick.h"
+#include "document/mod_UndoRedoImage.h"
 
 namespace {
 
@@ -82,7 +83,7 @@ TEST_F(Acceptation, CancelRestoresTheUntouchedPictureAndNeutralMarkers) {
     D::FiltreCourant = 6;
     D::PositionsMarqueurs = {0, 0.2f, 0.9f};
     D::BorneClairFonceBas = 10, D::BorneClairFonceHaut = 200;
-    D::curImage = ImageDe(Motif(16, 12, 7), 16, 12);
+    D::curImage = mod_UndoRedoImage::ImagePixels(Motif(16, 12, 7), 16, 12);
     D::FiltreApplique = vb::True;
     A::Annuler();
     EXPECT_EQ(D::PositionsMarqueurs[1], 0.5f);
@@ -96,7 +97,7 @@ TEST_F(Acceptation, CancelRestoresTheUntouchedPictureAndNeutralMarkers) {
 
     // Without the untouched picture, from the untouched pixels.
     D::curImageRoot = QImage();
-    D::curImage = ImageDe(Motif(16, 12, 7), 16, 12);
+    D::curImage = mod_UndoRedoImage::ImagePixels(Motif(16, 12, 7), 16, 12);
     A::Annuler();
     EXPECT_EQ(Pixels(), Intacts());
 }
@@ -142,7 +143,7 @@ TEST(CopiesObjet, ReducedCopyOfALargePictureAtQualityZero) {
     EXPECT_TRUE(D::sImage.isNull());
     // During a pixel edit the working picture and its size stay.
     D::Objets[1].TypeRemplissage = 8;
-    const QImage travail = ImageDe(Motif(16, 12, 3), 16, 12);
+    const QImage travail = mod_UndoRedoImage::ImagePixels(Motif(16, 12, 3), 16, 12);
     D::curImage = travail;
     D::ImageLargeur = 16, D::ImageHauteur = 12;
     A::PreparerApercuObjet();

@@ -7,6 +7,7 @@
 #include "canvas/input/pointer_input.h"
 #include "document/state_editing.h"
 #include "filters/mod_Filtre.h"
+#include "document/mod_UndoRedoImage.h"
 
 #include <map>
 
@@ -21,7 +22,7 @@ protected:
         D::EchelleEcran = 1;
         D::LargeurApercu = 8, D::HauteurApercu = 6;
         D::sDataRoot = Motif(8, 6, 2);
-        D::sImage = ImageDe(D::sDataRoot, 8, 6);
+        D::sImage = mod_UndoRedoImage::ImagePixels(D::sDataRoot, 8, 6);
         D::ReglageFiltreSouris = vb::True;
         D::SondeLue = D::MasquerGizmo = vb::False;
         ServicesFenetre& s = main_window::Services();
@@ -99,7 +100,7 @@ TEST_F(GlisserFiltre, AMoveWithNoPassRunningPreviewsTheReducedCopy) {
     EXPECT_EQ(D::CorrectionVert.load(), 20);
     EXPECT_FALSE(D::ActionEnCours);
     EXPECT_EQ(D::sData.size(), D::sDataRoot.size());
-    EXPECT_EQ(D::curImage, ImageDe(D::DataRoot, 16, 12)); // the working picture waits for the release
+    EXPECT_EQ(D::curImage, mod_UndoRedoImage::ImagePixels(D::DataRoot, 16, 12)); // the working picture waits for the release
 }
 
 TEST_F(GlisserFiltre, ToggledCtrlResumesEachModeWhereItWasLeft) {

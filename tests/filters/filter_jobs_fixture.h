@@ -17,6 +17,7 @@
 #include "ui/state_dialogs.h"
 #include "ui/state_ribbon.h"
 #include "ui/state_shell.h"
+#include "document/mod_UndoRedoImage.h"
 
 #include <gtest/gtest.h>
 
@@ -38,12 +39,6 @@ inline std::vector<uint8_t> Motif(int32_t w, int32_t h, int graine) {
     return p;
 }
 
-inline QImage ImageDe(const std::vector<uint8_t>& p, int32_t w, int32_t h) {
-    QImage image(w, h, QImage::Format_ARGB32);
-    for (int32_t y = 0; y < h; ++y) std::memcpy(image.scanLine(y), p.data() + size_t(y) * size_t(w) * 4, size_t(w) * 4);
-    return image;
-}
-
 // The edit as the filter preparation leaves it: a 16 x 12 working picture,
 // its untouched pixels and picture, no reduced copy, no window.
 class TravauxFiltre : public ::testing::Test {
@@ -58,7 +53,7 @@ protected:
         D::ArretFiltre = 0;
         D::ImageLargeur = 16, D::ImageHauteur = 12;
         D::DataRoot = Motif(16, 12, 1);
-        D::curImage = ImageDe(D::DataRoot, 16, 12);
+        D::curImage = mod_UndoRedoImage::ImagePixels(D::DataRoot, 16, 12);
         D::curImageRoot = D::curImage.copy();
         commandes_.clear(), timers_.clear(), nonConstruits_.clear();
         annulations_ = timersFiltre_ = 0;

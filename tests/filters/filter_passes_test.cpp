@@ -72,7 +72,7 @@ protected:
     // The working picture and its untouched pixels both set to p.
     void Image(const std::vector<uint8_t>& p) {
         D::DataRoot = p;
-        D::curImage = ImageDe(p, W, H);
+        D::curImage = mod_UndoRedoImage::ImagePixels(p, W, H);
     }
     bool Rendue(int32_t id) const {
         return std::find(commandes_.begin(), commandes_.end(), std::make_pair(id, true)) != commandes_.end();
@@ -247,7 +247,7 @@ TEST_F(PassesFiltre, MosaicAndRockAtZeroGiveTheUntouchedPictureAndNoFilterResult
 TEST_F(PassesFiltre, ReducedPassesOfTheThresholdAndOfAnEmptyMosaicCell) {
     D::LargeurApercu = 8, D::HauteurApercu = 6;
     D::sDataRoot = Motif(8, 6, 3);
-    D::sImage = ImageDe(Motif(8, 6, 4), 8, 6);
+    D::sImage = mod_UndoRedoImage::ImagePixels(Motif(8, 6, 4), 8, 6);
     // The threshold keeps the preview flag: the reduced copy is filtered,
     // the working picture and FiltreApplique's undo request wait.
     D::ApercuRapide = vb::True;
@@ -360,7 +360,7 @@ TEST_F(DetourNB, LightPixelsBecomeTransparentAndTheOthersTakeTheStartingColours)
         }
     const std::vector<uint8_t> base = Motif(W, H, 6);
     ASSERT_TRUE(mod_UndoRedoImage::EcrireDump(undo_files::Chemin(D::DossierUndoImage, 0), base, W, H));
-    D::curImage = ImageDe(nb, W, H);
+    D::curImage = mod_UndoRedoImage::ImagePixels(nb, W, H);
     mod_Filtre::AppliquerDetourNB();
     EXPECT_EQ(qAlpha(D::curImage.pixel(2, 3)), 0);
     std::vector<uint8_t> attendu = base;

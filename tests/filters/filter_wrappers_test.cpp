@@ -16,10 +16,10 @@
 #include "tarnwick/tarnwick.h"
 #include "ui/state_ribbon.h"
 #include "ui/state_shell.h"
+#include "document/mod_UndoRedoImage.h"
 
 #include <gtest/gtest.h>
 
-#include <cstring>
 
 namespace {
 
@@ -29,12 +29,6 @@ std::vector<uint8_t> Motif(int32_t w, int32_t h, int graine) {
     std::vector<uint8_t> p(size_t(w) * size_t(h) * 4 + 1, 0);
     for (size_t i = 0; i + 1 < p.size(); ++i) p[i] = (i % 4 == 3) ? 255 : uint8_t((i * 37 + size_t(graine) * 11) % 251);
     return p;
-}
-
-QImage ImageDe(const std::vector<uint8_t>& p, int32_t w, int32_t h) {
-    QImage image(w, h, QImage::Format_ARGB32);
-    for (int32_t y = 0; y < h; ++y) std::memcpy(image.scanLine(y), p.data() + size_t(y) * size_t(w) * 4, size_t(w) * 4);
-    return image;
 }
 
 std::vector<uint8_t> PixelsDe(const QImage& image) {
@@ -65,8 +59,8 @@ protected:
         D::EchelleApercu = 0.5f;
         D::DataRoot = Motif(8, 6, 1);
         D::sDataRoot = Motif(4, 3, 2);
-        D::curImage = ImageDe(D::DataRoot, 8, 6);
-        D::sImage = ImageDe(D::sDataRoot, 4, 3);
+        D::curImage = mod_UndoRedoImage::ImagePixels(D::DataRoot, 8, 6);
+        D::sImage = mod_UndoRedoImage::ImagePixels(D::sDataRoot, 4, 3);
         D::PixelSelected.clear();
         D::sPixelSelected.clear();
         D::DataSource.clear();
@@ -137,7 +131,7 @@ TEST_F(Enveloppes, BoxBlurPreviewsTheReducedCopyAndBlursTheWholePictureAtItsRadi
 
     // At 0 the untouched picture comes back, in a preview as in a final pass.
     for (const vb::Bool16 apercu : {vb::True, vb::False}) {
-        D::curImage = ImageDe(Motif(8, 6, 9), 8, 6);
+        D::curImage = mod_UndoRedoImage::ImagePixels(Motif(8, 6, 9), 8, 6);
         D::ApercuRapide = apercu;
         D::NiveauFlou = 0;
         mod_Filtre::AppliquerFlou();
@@ -176,7 +170,7 @@ TEST_F(Enveloppes, APassWhoseBufferOrTableIsMissingLeavesThePictureUnchanged) {
 
 TEST_F(Enveloppes, SharpeningAtLevelZeroLeavesTheWorkingPictureUntouched) {
     D::NiveauNet = 0;
-    const QImage autre = ImageDe(Motif(8, 6, 5), 8, 6);
+    const QImage autre = mod_UndoRedoImage::ImagePixels(Motif(8, 6, 5), 8, 6);
     D::curImage = autre;
     mod_Filtre::AppliquerNettete();
     EXPECT_EQ(D::curImage, autre);
@@ -207,7 +201,7 @@ TEST_F(Enveloppes, GaussianHighPassAddsItsPositiveOffsetInvertedOrNot) {
     for (const auto& c : cas) {
         D::Option3594 = c.inverse;
         D::DataRoot.assign(8 * 6 * 4 + 1, 90);
-        D::curImage = ImageDe(D::DataRoot, 8, 6);
+        D::curImage = mod_UndoRedoImage::ImagePixels(D::DataRoot, 8, 6);
         mod_Filtre::AppliquerPasseHaut();
         EXPECT_EQ(qBlue(D::curImage.pixel(3, 3)), c.bleu) << c.inverse;
         EXPECT_EQ(D::FiltreApplique, vb::True);

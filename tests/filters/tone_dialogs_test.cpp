@@ -46,7 +46,7 @@ protected:
         TravauxFiltre::SetUp();
         D::LargeurApercu = 8, D::HauteurApercu = 6;
         D::sDataRoot = Motif(8, 6, 2);
-        D::sImage = ImageDe(D::sDataRoot, 8, 6);
+        D::sImage = mod_UndoRedoImage::ImagePixels(D::sDataRoot, 8, 6);
         D::PixelSelected.clear(), D::sPixelSelected.clear();
         D::TablePuissanceCourbe.assign(65536, 0);
         FA_SetDataCourbe(D::TablePuissanceCourbe.data(), nullptr);
@@ -276,7 +276,7 @@ TEST_F(DialoguesTons, ClosingWhileTheCurvesPassRunsWaitsForIt) {
     D::SansThread = false;
     D::ImageLargeur = 600, D::ImageHauteur = 400;
     D::DataRoot = Motif(600, 400, 3);
-    D::curImage = ImageDe(D::DataRoot, 600, 400);
+    D::curImage = mod_UndoRedoImage::ImagePixels(D::DataRoot, 600, 400);
     frm_Curves::AfficherEnfant();
     frm_Curves* d = frm_Curves::Instance();
     for (int i = 0; i < 20; ++i) {

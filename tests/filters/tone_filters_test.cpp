@@ -11,6 +11,7 @@
 #include "filters/mod_Filtre.h"
 #include "filters/state_filter_tables.h"
 #include "ui/state_containers.h"
+#include "document/mod_UndoRedoImage.h"
 
 #include <functional>
 #include <numeric>
@@ -51,7 +52,7 @@ protected:
         TravauxFiltre::SetUp();
         D::LargeurApercu = 8, D::HauteurApercu = 6;
         D::sDataRoot = Motif(8, 6, 2);
-        D::sImage = ImageDe(D::sDataRoot, 8, 6);
+        D::sImage = mod_UndoRedoImage::ImagePixels(D::sDataRoot, 8, 6);
         D::PixelSelected.clear(), D::sPixelSelected.clear();
     }
     void TearDown() override {
@@ -93,7 +94,7 @@ TEST_F(Tons, FullPassesAtZeroHoldNoFilterResultAndOthersDo) {
     for (const auto& c : cas) {
         for (const int32_t v : {0, 60}) {
             *c.valeur = v;
-            D::curImage = ImageDe(Motif(16, 12, 8), 16, 12);
+            D::curImage = mod_UndoRedoImage::ImagePixels(Motif(16, 12, 8), 16, 12);
             D::PasseFinaleFiltre = vb::True;
             D::ActionEnCours = true;
             annulations_ = 0;
@@ -136,7 +137,7 @@ TEST_F(Tons, APassWhosePreparedArraysWereReleasedLeavesThePicture) {
             D::ActionEnCours = true;
             c.lancer();
             EXPECT_EQ(Pixels(), Intacts()) << c.nom;
-            EXPECT_EQ(D::sImage, ImageDe(D::sDataRoot, 8, 6)) << c.nom;
+            EXPECT_EQ(D::sImage, mod_UndoRedoImage::ImagePixels(D::sDataRoot, 8, 6)) << c.nom;
             EXPECT_FALSE(D::ActionEnCours) << c.nom;
             TearDown();
         }

@@ -5,6 +5,7 @@
 
 #include "core/state_startup.h"
 #include "filters/morphology/noyaux_morphologie.h"
+#include "document/mod_UndoRedoImage.h"
 
 #include <QTransform>
 
@@ -49,7 +50,7 @@ std::vector<uint8_t> Alphas(const std::vector<uint8_t>& pixels) {
 
 TEST_F(Morphologie, EachOperationKeepsAlphaWhereItShouldAndHidesTheBarItShowed) {
     for (const Procedure& p : Procedures()) {
-        D::curImage = filter_jobs_fixture::ImageDe(D::DataRoot, 16, 12);
+        D::curImage = mod_UndoRedoImage::ImagePixels(D::DataRoot, 16, 12);
         valeurs_.clear();
         barre_->hide();
         p.executer();
@@ -179,7 +180,7 @@ TEST_F(Morphologie, LevelMarking) {
         {"the pointer below the picture", false, n, 13, 40, false},
     };
     for (const Cas& c : cas) {
-        D::curImage = filter_jobs_fixture::ImageDe(D::DataRoot, 16, 12);
+        D::curImage = mod_UndoRedoImage::ImagePixels(D::DataRoot, 16, 12);
         D::DataNiveau.assign(c.carte, 1);
         if (c.carte == n) D::DataNiveau[(2 * 16 + 3) * 4] = 7, D::DataNiveau[(9 * 16 + 12) * 4] = 7;
         D::SourisX = c.sourisX, D::SourisY = c.sourisY;
