@@ -15,6 +15,7 @@
 #include "document/state_retouche.h"
 #include "document/state_transformation.h"
 #include "document/state_undo.h"
+#include "filters/mask/mod_PinceauFusion.h"
 #include "platform/gdip_path.h"
 #include "platform/not_built.h"
 #include "platform/vb_numbers.h"
@@ -54,8 +55,6 @@ bool PinceauSimple(Moteur moteur) {
     if (!vb::IsTrue(D::PinceauFusion) || vb::IsTrue(D::EditionMasque) || vb::IsTrue(D::EditionFusion)) return false;
     return (moteur == Moteur::Simple && D::TypePinceau == 0) || (moteur == Moteur::Oriente && D::TypePinceau == 5);
 }
-
-void PeindreFusion() { QB_NOT_BUILT_NAMED("Mod_PinceauFusion::PeindreFusion"); }
 
 // The stroke direction of the step and what it decides: whether the step
 // ends here, and the dab rotation.
@@ -234,7 +233,7 @@ void Etape(Moteur moteur) {
     Tampons().clear();
     if (!vb::IsTrue(D::SourisEnfoncee)) return;
     if (PinceauSimple(moteur)) {
-        PeindreFusion();
+        Mod_PinceauFusion::PeindreFusion();
         return;
     }
     const brush_stroke::Pressions f = brush_stroke::FacteursPression();

@@ -829,7 +829,7 @@ void frm_SVG::RetourVisuelRetouche(int16_t Shift) {
     // AppliquerMasqueLineaire, AppliquerMasqueCirculaire).
     auto etapeMasque = [&] {
         if (masqueEdite) {
-            QB_NOT_BUILT(); // mod_Mask::DessinerMasque
+            mod_Mask::DessinerMasque();
             return;
         }
         if (D::TypeMasque == 2) mod_Mask::PeindreMasque();
@@ -923,7 +923,7 @@ void frm_SVG::RetourVisuelRetouche(int16_t Shift) {
     case RetoucheFusion:
         if (enfoncee) break;
         if (Vrai(D::VueMasque))
-            QB_NOT_BUILT(); // mod_Mask::DessinerMasque
+            mod_Mask::DessinerMasque();
         else
             mod_Fusion::DessinerFusion();
         break;
@@ -1129,15 +1129,15 @@ void frm_SVG::FinPanoramique() {
         mod_Tracer::Redessiner(false);
         if (Vrai(D::FiltreMasqueOuvert) && Vrai(D::MasqueVisible)) {
             D::SourisEnfoncee = vb::False;
-            QB_NOT_BUILT(); // mod_Mask::DessinerMasque
+            mod_Mask::DessinerMasque();
         } else if (!Vrai(D::FiltreMasqueOuvert) && D::SousModeOutil == RetoucheFusion) {
             if (Vrai(D::VueMasque))
-                QB_NOT_BUILT(); // mod_Mask::DessinerMasque
+                mod_Mask::DessinerMasque();
             else
                 mod_Fusion::DessinerFusion();
         } else if (!Vrai(D::FiltreMasqueOuvert) && D::SousModeOutil == RetoucheMotif && D::ModeRemplissage > 2 &&
                    Vrai(D::MasqueVisible)) {
-            QB_NOT_BUILT(); // mod_Mask::DessinerMasque
+            mod_Mask::DessinerMasque();
         } else {
             mod_Tracer::RedessinerImage();
         }
