@@ -847,8 +847,8 @@ void frm_SVG::RetourVisuelRetouche(int16_t Shift) {
     auto vueSurvolMasque = [&](bool sansFiltreClairFonce) {
         if (enfoncee || D::ActionEnCours) return;
         if (Vrai(D::FiltreMasqueOuvert) && Vrai(D::MasqueVisible)) {
-            // mod_Mask::DessinerMasque: the mask view of a gradient mask.
-            if (!Vrai(D::EditionMasque) && (D::TypeMasque == 3 || D::TypeMasque == 4)) QB_NOT_BUILT();
+            // The mask view of a gradient mask.
+            if (!Vrai(D::EditionMasque) && (D::TypeMasque == 3 || D::TypeMasque == 4)) mod_Mask::DessinerMasque();
             return;
         }
         if (!sansFiltreClairFonce || !(D::FamilleFiltre == 0 && D::FiltreCourant == 6)) mod_Tracer::RedessinerImage();
@@ -877,8 +877,7 @@ void frm_SVG::RetourVisuelRetouche(int16_t Shift) {
         if (D::TypeRemplissage == 1 && Vrai(D::CadreTextureVisible)) {
             if (!enfoncee) mod_BrosseSub::DessinerBrosse();
         } else if (D::ModeRemplissage > 2 && masqueEdite) {
-            // mod_Mask::DessinerMasque: the mask view.
-            if (!enfoncee) QB_NOT_BUILT();
+            if (!enfoncee) mod_Mask::DessinerMasque();
         } else {
             if (D::CurseurFill) PoserCurseur(*D::CurseurFill);
             D::VueAvantRetouche = D::VueSauvegardeRetouche = vb::False;
