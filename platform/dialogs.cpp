@@ -4,6 +4,7 @@
 #include <QColorDialog>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QInputDialog>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QRegularExpression>
@@ -87,6 +88,17 @@ QString DialogScript::takeFile(const ScriptedDialog& d) {
     }
     QString answer = files_.front();
     files_.pop_front();
+    return answer;
+}
+
+std::optional<QString> DialogScript::takeText(const ScriptedDialog& d) {
+    asked_.push_back(d);
+    if (texts_.empty()) {
+        ++unexpected_;
+        return std::nullopt;
+    }
+    std::optional<QString> answer = texts_.front();
+    texts_.pop_front();
     return answer;
 }
 
@@ -206,6 +218,17 @@ int MsgBox(const QString& prompt, int style, const QString& title) {
     if (qb::DialogScript* s = qb::DialogScript::current())
         return s->takeMessage({qb::ScriptedDialog::Kind::MessageBox, prompt, shownTitle, style});
     return qb::ShowRealMessageBox(prompt, style, shownTitle);
+}
+
+std::optional<QString> InputBox(const QString& prompt, const QString& title, const QString& defaultText) {
+    const QString shownTitle = title.isEmpty() ? QStringLiteral("Quillobant") : title;
+    if (qb::DialogScript* s = qb::DialogScript::current())
+        return s->takeText({qb::ScriptedDialog::Kind::Text, prompt, shownTitle, 0, defaultText});
+    bool ok = false;
+    const QString answer =
+        QInputDialog::getText(QApplication::activeWindow(), shownTitle, prompt, QLineEdit::Normal, defaultText, &ok);
+    if (!ok) return std::nullopt;
+    return answer;
 }
 
 } // namespace vb

@@ -41,6 +41,11 @@ enum MsgBoxResult : int { vbOK = 1, vbCancel = 2, vbAbort = 3, vbRetry = 4, vbIg
 // the program's name.
 int MsgBox(const QString& prompt, int style = vbOKOnly, const QString& title = QString());
 
+// Asks for one line of text. Cancel gives no value, so that callers can tell
+// it from an empty answer. The title defaults to the program's name.
+std::optional<QString> InputBox(const QString& prompt, const QString& title = QString(),
+                                const QString& defaultText = QString());
+
 } // namespace vb
 
 namespace qb {
@@ -73,12 +78,12 @@ std::optional<QColor> AskColour(const QColor& initial, QWidget* parent = nullptr
 
 // One dialog that a script answered.
 struct ScriptedDialog {
-    enum class Kind { MessageBox, OpenFile, OpenFiles, SaveFile, Folder, Colour };
+    enum class Kind { MessageBox, OpenFile, OpenFiles, SaveFile, Folder, Colour, Text };
     Kind kind;
-    QString text;  // prompt of a message box, title of the others
-    QString title; // title of a message box
+    QString text;  // prompt of a message box or text prompt, title of the others
+    QString title; // title of a message box or text prompt
     int style = 0; // style of a message box
-    QString filter{}; // the filters a file dialog offered, as the program wrote them
+    QString filter{}; // the filters a file dialog offered, as the program wrote them; a text prompt's default
     std::vector<QColor> customColours{}; // the custom colours a colour dialog offered
 };
 
@@ -94,13 +99,15 @@ public:
     void answerMessage(int result) { messages_.push_back(result); }
     void answerFile(const QString& path) { files_.push_back(path); }
     void answerColour(std::optional<QColor> colour) { colours_.push_back(colour); }
+    // No value answers Cancel.
+    void answerText(std::optional<QString> text) { texts_.push_back(std::move(text)); }
     // The custom colours the user defines in the next colour dialog.
     void defineCustomColours(const std::vector<QColor>& colours) { customs_.push_back(colours); }
     std::vector<QColor> takeCustomColours();
 
     const std::vector<ScriptedDialog>& asked() const { return asked_; }
     int unexpected() const { return unexpected_; }
-    int pendingAnswers() const { return int(messages_.size() + files_.size() + colours_.size()); }
+    int pendingAnswers() const { return int(messages_.size() + files_.size() + colours_.size() + texts_.size()); }
 
     // The script in force, or null when dialogs are real.
     static DialogScript* current();
@@ -108,11 +115,13 @@ public:
     int takeMessage(const ScriptedDialog& d);
     QString takeFile(const ScriptedDialog& d);
     std::optional<QColor> takeColour(const ScriptedDialog& d);
+    std::optional<QString> takeText(const ScriptedDialog& d);
 
 private:
     std::deque<int> messages_;
     std::deque<QString> files_;
     std::deque<std::optional<QColor>> colours_;
+    std::deque<std::optional<QString>> texts_;
     std::deque<std::vector<QColor>> customs_;
     std::vector<ScriptedDialog> asked_;
     int unexpected_ = 0;

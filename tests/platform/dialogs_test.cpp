@@ -35,3 +35,21 @@ TEST(Dialogs, PipeFiltersBecomeQtFilters) {
     EXPECT_EQ(qb::QtFilterFromPipeFilter(QStringLiteral("Projet (*.qbt)|*.qbt|Images|*.jpg;*.png")),
               QStringLiteral("Projet (*.qbt);;Images (*.jpg *.png)"));
 }
+
+TEST(Dialogs, TextPromptTellsCancelFromAnEmptyAnswer) {
+    qb::DialogScript script;
+    script.answerText(QString());
+    script.answerText(std::nullopt);
+
+    const std::optional<QString> empty = vb::InputBox(QStringLiteral("Nom ?"), QString(), QStringLiteral("Forme"));
+    ASSERT_TRUE(empty.has_value());
+    EXPECT_TRUE(empty->isEmpty());
+    EXPECT_FALSE(vb::InputBox(QStringLiteral("Nom ?")).has_value());
+    EXPECT_FALSE(vb::InputBox(QStringLiteral("Encore ?")).has_value()); // nothing left: cancelled, and flagged
+
+    ASSERT_EQ(script.asked().size(), 3u);
+    EXPECT_EQ(script.asked()[0].kind, qb::ScriptedDialog::Kind::Text);
+    EXPECT_EQ(script.asked()[0].title, QStringLiteral("Quillobant"));
+    EXPECT_EQ(script.asked()[0].filter, QStringLiteral("Forme"));
+    EXPECT_EQ(script.unexpected(), 1);
+}
