@@ -29,6 +29,8 @@
 
 #include <mutex>
 
+using mod_Caption::CaptionOuDessin;
+
 namespace {
 
 namespace D = mod_Declaration;
@@ -38,11 +40,6 @@ QPointer<frm_Curves> g_instance;
 
 constexpr int kLargeur = 311, kHauteur = 370;
 constexpr int kMarge = 200 / 15; // 200 twips
-
-QString Legende(int n, const char* francais) {
-    const QString texte = mod_Caption::CaptionOuVide(n);
-    return texte.isEmpty() ? QString::fromUtf8(francais) : texte;
-}
 
 std::array<int32_t, 258>& Table(int32_t canal) {
     static std::array<int32_t, 258>* const tables[4] = {&D::TableCourbeRGB, &D::TableCourbeR, &D::TableCourbeG,
@@ -130,7 +127,7 @@ void frm_Curves::Form_Load() {
     place(cmbCouche, 16, 8, 136, 22);
     chkLab = new QCheckBox;
     place(chkLab, 152, 8, 25, 19);
-    cmdReset = new QPushButton(Legende(403, "Réinitialiser"));
+    cmdReset = new QPushButton(CaptionOuDessin(403, "Réinitialiser"));
     place(cmdReset, 192, 8, 97, 20);
     picGradientV = new QWidget;
     place(picGradientV, 16, 40, 17, 256);
@@ -151,12 +148,12 @@ void frm_Curves::Form_Load() {
         cmdPicker[size_t(i)] = new QToolButton;
         cmdPicker[size_t(i)]->setCheckable(true);
         cmdPicker[size_t(i)]->setText(QString::fromLatin1(noms[i]));
-        cmdPicker[size_t(i)]->setToolTip(Legende(87, "Pipette"));
+        cmdPicker[size_t(i)]->setToolTip(CaptionOuDessin(87, "Pipette"));
         static const int gauches[4] = {24, 64, 112, 160};
         place(cmdPicker[size_t(i)], gauches[i], 336, 25, 25);
         connect(cmdPicker[size_t(i)], &QToolButton::clicked, this, [this, i] { cmdPicker_Click(i); });
     }
-    chkPreview = new QCheckBox(Legende(402, "Aperçu"));
+    chkPreview = new QCheckBox(CaptionOuDessin(402, "Aperçu"));
     chkPreview->setChecked(true);
     place(chkPreview, 200, 344, 65, 17);
     cmdHelp = new QPushButton(QStringLiteral("Aide"));
@@ -184,7 +181,7 @@ void frm_Curves::Form_Load() {
     DessinerGradientH();
     PlacerPoignees(BandeGauche - 2, BandeGauche + BandeLargeur - 5);
     drawCubicSpline();
-    setWindowTitle(QStringLiteral("  ") + Legende(401, "Courbes"));
+    setWindowTitle(QStringLiteral("  ") + CaptionOuDessin(401, "Courbes"));
     RemplirCanaux();
     connect(cmbCouche, &QComboBox::currentIndexChanged, this, [this] { cmbCouche_Click(); });
     connect(chkLab, &QCheckBox::clicked, this, [this] { chkLab_Click(); });
@@ -213,9 +210,10 @@ void frm_Curves::RemplirCanaux() {
     const QSignalBlocker bloque(cmbCouche);
     cmbCouche->clear();
     if (D::ModeCIELAB)
-        cmbCouche->addItems({QStringLiteral("Luminance"), Legende(827, "a*"), Legende(826, "b*")});
+        cmbCouche->addItems({QStringLiteral("Luminance"), CaptionOuDessin(827, "a*"), CaptionOuDessin(826, "b*")});
     else
-        cmbCouche->addItems({Legende(404, "RVB"), Legende(405, "Rouge"), Legende(406, "Vert"), Legende(407, "Bleu")});
+        cmbCouche->addItems({CaptionOuDessin(404, "RVB"), CaptionOuDessin(405, "Rouge"),
+                             CaptionOuDessin(406, "Vert"), CaptionOuDessin(407, "Bleu")});
     cmbCouche->setCurrentIndex(0);
 }
 

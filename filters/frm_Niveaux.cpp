@@ -30,6 +30,8 @@
 #include <QPushButton>
 #include <QToolButton>
 
+using mod_Caption::CaptionOuDessin;
+
 namespace {
 
 namespace D = mod_Declaration;
@@ -38,11 +40,6 @@ namespace N = modele_niveaux;
 QPointer<frm_Niveaux> g_instance;
 
 constexpr int kMarge = 200 / 15; // 200 twips
-
-QString Legende(int n, const char* francais) {
-    const QString texte = mod_Caption::CaptionOuVide(n);
-    return texte.isEmpty() ? QString::fromUtf8(francais) : texte;
-}
 
 N::Niveaux& Canal(int32_t c) {
     switch (c) {
@@ -130,8 +127,8 @@ void frm_Niveaux::Form_Load() {
     place(picGradientH, this, 22, 162, 256, 12);
     cnrInButton = new QWidget;
     cnrOutButton = new QWidget;
-    auto* lblIn = new QLabel(Legende(413, "Entrée"), this);
-    auto* lblOut = new QLabel(Legende(414, "Sortie"), this);
+    auto* lblIn = new QLabel(CaptionOuDessin(413, "Entrée"), this);
+    auto* lblOut = new QLabel(CaptionOuDessin(414, "Sortie"), this);
     lblIn->setGeometry(2, 148, 18, 14);
     lblOut->setGeometry(2, 176, 18, 14);
     for (size_t i = 0; i < 5; ++i) {
@@ -140,7 +137,7 @@ void frm_Niveaux::Form_Load() {
         Bouton[i]->installEventFilter(this);
     }
     for (QWidget* w : {picCurve, picGradientH}) w->installEventFilter(this);
-    cmdReset = new QPushButton(Legende(416, "Réinitialiser"));
+    cmdReset = new QPushButton(CaptionOuDessin(416, "Réinitialiser"));
     place(cmdReset, this, 180, 8, 100, 22);
     static const char* const noms[4] = {"B", "G", "N", "C"};
     for (int32_t i = 0; i < 4; ++i) {
@@ -150,7 +147,7 @@ void frm_Niveaux::Form_Load() {
         place(cmdPicker[size_t(i)], this, 20 + 32 * i, 208, 25, 25);
         connect(cmdPicker[size_t(i)], &QToolButton::clicked, this, [this, i] { cmdPicker_Click(i); });
     }
-    chkPreview = new QCheckBox(Legende(415, "Aperçu"));
+    chkPreview = new QCheckBox(CaptionOuDessin(415, "Aperçu"));
     chkPreview->setChecked(true);
     place(chkPreview, this, 160, 212, 80, 17);
     cmdHelp = new QPushButton(QStringLiteral("Aide"));
@@ -176,9 +173,10 @@ void frm_Niveaux::Form_Load() {
                        float(picCurve->height()));
     else
         for (auto& t : Histo) t.fill(float(picCurve->height()));
-    setWindowTitle(QStringLiteral(" ") + Legende(408, "Niveaux"));
-    cmbCouche->addItems({Legende(409, "RVB"), Legende(410, "Rouge"), Legende(411, "Vert"), Legende(412, "Bleu")});
-    for (QToolButton* b : cmdPicker) b->setToolTip(Legende(87, "Pipette"));
+    setWindowTitle(QStringLiteral(" ") + CaptionOuDessin(408, "Niveaux"));
+    cmbCouche->addItems({CaptionOuDessin(409, "RVB"), CaptionOuDessin(410, "Rouge"),
+                         CaptionOuDessin(411, "Vert"), CaptionOuDessin(412, "Bleu")});
+    for (QToolButton* b : cmdPicker) b->setToolTip(CaptionOuDessin(87, "Pipette"));
     const int gauche = vb::CLng(GaucheDegrade - LargeurBouton / 2), largeur = vb::CLng(LargeurDegrade + LargeurBouton);
     place(cnrInButton, this, gauche, 150, largeur, 10);
     place(cnrOutButton, this, gauche, 176, largeur, 10);

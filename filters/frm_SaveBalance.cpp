@@ -72,7 +72,7 @@ bool frm_SaveBalance::cmdOK_Click() {
 void frm_SaveBalance::AfficherModal(QWidget* owner) {
     frm_SaveBalance form(owner);
     if (qb::DialogScript* script = qb::DialogScript::current()) {
-        const QString nom = script->takeFile({qb::ScriptedDialog::Kind::SaveFile, form.windowTitle()});
+        const QString nom = script->takeFile({qb::ScriptedDialog::Kind::SaveFile, form.windowTitle(), {}, 0});
         if (nom.isEmpty()) return;
         form.txtNom->setText(nom);
         form.cmdOK_Click();

@@ -219,6 +219,11 @@ std::optional<QString> TryCaption(int64_t n) {
 
 QString CaptionOuVide(int64_t n) { return TryCaption(n).value_or(QString()); }
 
+QString CaptionOuDessin(int64_t n, const char* texteDessin) {
+    const QString texte = CaptionOuVide(n);
+    return texte.isEmpty() ? QString::fromUtf8(texteDessin) : texte;
+}
+
 QString GetCaption35(int32_t n) { return CaptionAtOffset(n, 35); }
 QString GetCaption50(int32_t n) { return CaptionAtOffset(n, 50); }
 QString GetCaption60(int32_t n) { return CaptionAtOffset(n, 60); }

@@ -21,6 +21,10 @@ std::optional<QString> TryCaption(int64_t n);
 // Caption n, or an empty text when n lies outside the table.
 QString CaptionOuVide(int64_t n);
 
+// Caption n, or the window's design text (UTF-8) where the caption is missing
+// or still blank, so that no control shows an empty label.
+QString CaptionOuDessin(int64_t n, const char* texteDessin);
+
 // Each getter returns caption n + its constant. A number outside the table
 // gives an empty text; the sum is never wrapped.
 QString GetCaption35(int32_t n);

@@ -17,6 +17,8 @@
 #include <QPushButton>
 #include <QScreen>
 
+using mod_Caption::CaptionOuDessin;
+
 namespace D = mod_Declaration;
 using mod_InitialisationDestruction::EnPixels;
 
@@ -27,10 +29,6 @@ QPointer<frm_RemplacerTexte> g_remplacer;
 
 constexpr Qt::WindowFlags Drapeaux =
     Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint;
-
-QString Legende(int64_t n, const char* dessin) {
-    return mod_Caption::TryCaption(n).value_or(QString::fromUtf8(dessin));
-}
 
 // The characters of the selection's start run between its two offsets;
 // empty when that range is empty, reversed or names no run.
@@ -58,7 +56,7 @@ QLineEdit* Boite(QWidget* parent, const char* nom, const QRect& place) {
 }
 
 QCheckBox* CaseCasse(QWidget* parent, const QRect& place) {
-    auto* c = new QCheckBox(Legende(436, "Respecter la casse"), parent);
+    auto* c = new QCheckBox(CaptionOuDessin(436, "Respecter la casse"), parent);
     c->setObjectName(QStringLiteral("chkCasse"));
     c->setGeometry(place);
     return c;
@@ -117,9 +115,9 @@ frm_RechercherTexte::~frm_RechercherTexte() {
 }
 
 void frm_RechercherTexte::Form_Load() {
-    setWindowTitle(QStringLiteral("  ") + Legende(434, "Rechercher"));
-    cmdRecherche->setText(Legende(441, "Rechercher"));
-    cmdFermer->setText(Legende(442, "Fermer"));
+    setWindowTitle(QStringLiteral("  ") + CaptionOuDessin(434, "Rechercher"));
+    cmdRecherche->setText(CaptionOuDessin(441, "Rechercher"));
+    cmdFermer->setText(CaptionOuDessin(442, "Fermer"));
     txtRecherche->setText(CaracteresSelectionnes());
     Centrer(*this);
 }
@@ -175,7 +173,7 @@ frm_RemplacerTexte::frm_RemplacerTexte(QWidget* owner) : QWidget(owner, Drapeaux
     } etiquettes[] = {{"lblRechercher", 441, "Rechercher", " :", EnPixels(0, 240, 1332, 252)},
                       {"lblRemplacer", 1103, "Remplacer par :", "", EnPixels(-120, 600, 1452, 252)}};
     for (const auto& e : etiquettes) {
-        auto* l = new QLabel(Legende(e.legende, e.dessin) + QString::fromUtf8(e.suite), this);
+        auto* l = new QLabel(CaptionOuDessin(e.legende, e.dessin) + QString::fromUtf8(e.suite), this);
         l->setObjectName(QLatin1String(e.nom));
         l->setGeometry(e.place);
         l->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
@@ -183,11 +181,11 @@ frm_RemplacerTexte::frm_RemplacerTexte(QWidget* owner) : QWidget(owner, Drapeaux
     txtRecherche = Boite(this, "txtRecherche", EnPixels(1440, 240, 1932, 285));
     txtRemplacement = Boite(this, "txtRemplacement", EnPixels(1440, 600, 1932, 285));
     chkCasse = CaseCasse(this, EnPixels(1440, 1200, 2175, 255));
-    cmdSuivant = Bouton(this, "cmdSuivant", Legende(253, "Suivant"), EnPixels(3720, 240, 1600, 280));
-    cmdFermer = Bouton(this, "cmdFermer", Legende(442, "Fermer"), EnPixels(3720, 600, 1600, 280));
-    cmdRemplacer = Bouton(this, "cmdRemplacer", Legende(1101, "Remplacer"), EnPixels(3720, 960, 1600, 280));
+    cmdSuivant = Bouton(this, "cmdSuivant", CaptionOuDessin(253, "Suivant"), EnPixels(3720, 240, 1600, 280));
+    cmdFermer = Bouton(this, "cmdFermer", CaptionOuDessin(442, "Fermer"), EnPixels(3720, 600, 1600, 280));
+    cmdRemplacer = Bouton(this, "cmdRemplacer", CaptionOuDessin(1101, "Remplacer"), EnPixels(3720, 960, 1600, 280));
     cmdRemplacerTout =
-        Bouton(this, "cmdRemplacerTout", Legende(1102, "Remplacer tout"), EnPixels(3720, 1320, 1600, 280));
+        Bouton(this, "cmdRemplacerTout", CaptionOuDessin(1102, "Remplacer tout"), EnPixels(3720, 1320, 1600, 280));
     connect(cmdSuivant, &QPushButton::clicked, this, [this] { cmdSuivant_Click(); });
     connect(cmdFermer, &QPushButton::clicked, this, [this] { cmdFermer_Click(); });
     connect(cmdRemplacer, &QPushButton::clicked, this, [this] { cmdRemplacer_Click(); });
@@ -199,7 +197,7 @@ frm_RemplacerTexte::~frm_RemplacerTexte() {
 }
 
 void frm_RemplacerTexte::Form_Load() {
-    setWindowTitle(Legende(1101, "Remplacer"));
+    setWindowTitle(CaptionOuDessin(1101, "Remplacer"));
     txtRecherche->setText(CaracteresSelectionnes());
     Centrer(*this);
 }

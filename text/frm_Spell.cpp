@@ -24,16 +24,14 @@
 #include <QPointer>
 #include <QPushButton>
 
+using mod_Caption::CaptionOuDessin;
+
 namespace D = mod_Declaration;
 using mod_InitialisationDestruction::EnPixels;
 
 namespace {
 
 QPointer<frm_Spell> g_spell;
-
-QString Legende(int64_t n, const char* dessin) {
-    return mod_Caption::TryCaption(n).value_or(QString::fromUtf8(dessin));
-}
 
 QString FormeVerifiee(const QString& listee) {
     QString s = listee;
@@ -114,7 +112,7 @@ frm_Spell::frm_Spell(QWidget* owner)
     } etiquettes[] = {{1105, "Erreurs possibles :", EnPixels(240, 120, 1572, 252)},
                       {1106, "Suggestions :", EnPixels(2160, 120, 1692, 252)},
                       {1103, "Remplacer par :", EnPixels(4080, 120, 1692, 252)}};
-    for (const auto& e : etiquettes) (new QLabel(Legende(e.legende, e.dessin), this))->setGeometry(e.place);
+    for (const auto& e : etiquettes) (new QLabel(CaptionOuDessin(e.legende, e.dessin), this))->setGeometry(e.place);
     List1 = new QListWidget(this);
     List1->setGeometry(EnPixels(120, 360, 1800, 3312));
     List2 = new QListWidget(this);
@@ -122,7 +120,7 @@ frm_Spell::frm_Spell(QWidget* owner)
     txtRemplacement = new QLineEdit(this);
     txtRemplacement->setGeometry(EnPixels(3960, 360, 1800, 285));
     auto bouton = [this](int64_t legende, const char* dessin, QRect place) {
-        auto* b = new QPushButton(Legende(legende, dessin), this);
+        auto* b = new QPushButton(CaptionOuDessin(legende, dessin), this);
         b->setGeometry(place);
         b->setAutoDefault(false);
         return b;
@@ -153,7 +151,7 @@ frm_Spell::~frm_Spell() {
 }
 
 void frm_Spell::Form_Load() {
-    setWindowTitle(Legende(1691, "Correction orthographique"));
+    setWindowTitle(CaptionOuDessin(1691, "Correction orthographique"));
     const QString dossier = DossierDictionnaires();
     QDir().mkpath(dossier);
     spell_checker::EcrirePointeurs(dossier);

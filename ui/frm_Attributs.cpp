@@ -48,6 +48,8 @@
 #include <QTransform>
 #include <QVBoxLayout>
 
+using mod_Caption::CaptionOuDessin;
+
 using namespace tool_modes;
 
 namespace {
@@ -92,11 +94,6 @@ const DefCurseur kCurseurs[] = {
 constexpr int kNbCurseurs = int(std::size(kCurseurs));
 constexpr int kTransparence = 0;
 
-QString Legende(int n, const char* francais) {
-    const QString texte = mod_Caption::CaptionOuVide(n);
-    return texte.isEmpty() ? QString::fromUtf8(francais) : texte;
-}
-
 QWidget* Groupe(QWidget* parent, const char* nom) {
     auto* w = new QWidget(parent);
     w->setObjectName(QString::fromUtf8(nom));
@@ -115,7 +112,7 @@ frm_Attributs* frm_Attributs::Instance() { return g_instance.data(); }
 
 frm_Attributs::frm_Attributs(QWidget* parent) : QWidget(parent) {
     setObjectName(QStringLiteral("frm_Attributs"));
-    setWindowTitle(Legende(626, "Attributs"));
+    setWindowTitle(CaptionOuDessin(626, "Attributs"));
     g_instance = this;
     Form_Load();
 }
@@ -171,7 +168,7 @@ void frm_Attributs::CreerGroupes() {
     auto* pile = new QVBoxLayout(cnrAttributsGlobal);
     pile->setContentsMargins(6, 6, 6, 6);
 
-    chkAlterne = new QCheckBox(Legende(490, "Recouvrement alterné"), cnrAttributsGlobal);
+    chkAlterne = new QCheckBox(CaptionOuDessin(490, "Recouvrement alterné"), cnrAttributsGlobal);
     chkAlterne->setObjectName(QStringLiteral("chkAlterne"));
     chkAlterne->setChecked(true);
     pile->addWidget(chkAlterne);
@@ -179,7 +176,7 @@ void frm_Attributs::CreerGroupes() {
     cnrBordure = Groupe(cnrAttributsGlobal, "cnrBordure");
     auto* ligneBord = new QHBoxLayout(cnrBordure);
     ligneBord->setContentsMargins(0, 0, 0, 0);
-    chkBord = new QCheckBox(Legende(492, "Bordure"), cnrBordure);
+    chkBord = new QCheckBox(CaptionOuDessin(492, "Bordure"), cnrBordure);
     chkBord->setObjectName(QStringLiteral("chkBord"));
     spinBordureSize = new qb::SpinEditReel(cnrBordure);
     spinBordureSize->setObjectName(QStringLiteral("spinBordureSize"));
@@ -201,7 +198,7 @@ void frm_Attributs::CreerGroupes() {
         w->installEventFilter(this);
     pile->addWidget(cnrBordure);
 
-    chkAttributs = new QCheckBox(Legende(491, "Attributs"), cnrAttributsGlobal);
+    chkAttributs = new QCheckBox(CaptionOuDessin(491, "Attributs"), cnrAttributsGlobal);
     chkAttributs->setObjectName(QStringLiteral("chkAttributs"));
     chkAttributs->installEventFilter(this);
     connect(chkAttributs, &QCheckBox::toggled, this, [this] { chkAttributs_Click(); });
@@ -213,7 +210,7 @@ void frm_Attributs::CreerGroupes() {
     cnrTransparence = Groupe(cnrAttributsGlobal, "cnrTransparence");
     auto* ligneTrans = new QVBoxLayout(cnrTransparence);
     ligneTrans->setContentsMargins(0, 0, 0, 0);
-    lblTransparence = new QLabel(Legende(493, "Transparence"), cnrTransparence);
+    lblTransparence = new QLabel(CaptionOuDessin(493, "Transparence"), cnrTransparence);
     SliderTransparence = new qb::Slider(cnrTransparence, Qt::Horizontal);
     ligneTrans->addWidget(lblTransparence);
     ligneTrans->addWidget(SliderTransparence);
@@ -224,7 +221,7 @@ void frm_Attributs::CreerGroupes() {
         ligne->setContentsMargins(0, 0, 0, 0);
         for (const auto& [caption, francais, n] : defs) {
             auto* colonne = new QVBoxLayout;
-            colonne->addWidget(new QLabel(Legende(caption, francais), groupe));
+            colonne->addWidget(new QLabel(CaptionOuDessin(caption, francais), groupe));
             auto* s = new qb::Slider(groupe, Qt::Vertical);
             auto* l = new QLabel(groupe);
             this->*(kCurseurs[n].curseur) = s;
@@ -249,10 +246,10 @@ void frm_Attributs::CreerGroupes() {
     couleur->addWidget(balances);
     // The far ends of the balances.
     auto* pieds = new QHBoxLayout;
-    for (const QString& pied : {QStringLiteral("Cyan"), QStringLiteral("Magenta"), Legende(1559, "Jaune")})
+    for (const QString& pied : {QStringLiteral("Cyan"), QStringLiteral("Magenta"), CaptionOuDessin(1559, "Jaune")})
         pieds->addWidget(new QLabel(pied, cnrCouleur));
     couleur->addLayout(pieds);
-    cmdReset = new QPushButton(Legende(299, "Réinitialiser"), cnrCouleur);
+    cmdReset = new QPushButton(CaptionOuDessin(299, "Réinitialiser"), cnrCouleur);
     cmdReset->setObjectName(QStringLiteral("cmdReset"));
     connect(cmdReset, &QPushButton::clicked, this, [this] { cmdReset_Click(); });
     couleur->addWidget(cmdReset);
@@ -316,9 +313,9 @@ void frm_Attributs::Form_Activate() {
 
 void frm_Attributs::CreateTaskPanel() {
     TachesCreees = true;
-    TaskPanel->AddGroup(8220, Legende(665, "Tableau"), cnrTableau);
+    TaskPanel->AddGroup(8220, CaptionOuDessin(665, "Tableau"), cnrTableau);
     TaskPanel->SetExpanded(1, false);
-    TaskPanel->AddGroup(8221, Legende(666, "Cellule"), cnrCell);
+    TaskPanel->AddGroup(8221, CaptionOuDessin(666, "Cellule"), cnrCell);
     TaskPanel->SetExpanded(2, false);
     TaskPanel->hide();
 }

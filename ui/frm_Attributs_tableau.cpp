@@ -27,25 +27,22 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
+using mod_Caption::CaptionOuDessin;
+
 namespace {
 
 namespace D = mod_Declaration;
 
 ObjetDessin* Tableau() { return page_objects::ObjetDeLaPage(D::ObjetCourant); }
 
-QString Legende(int n, const char* francais) {
-    const QString texte = mod_Caption::CaptionOuVide(n);
-    return texte.isEmpty() ? QString::fromUtf8(francais) : texte;
-}
-
 QGroupBox* Boite(QWidget* parent, int caption, const char* francais) {
-    auto* boite = new QGroupBox(QStringLiteral("  ") + Legende(caption, francais), parent);
+    auto* boite = new QGroupBox(QStringLiteral("  ") + CaptionOuDessin(caption, francais), parent);
     parent->layout()->addWidget(boite);
     return boite;
 }
 
 QPushButton* Bouton(QWidget* parent, const char* nom, int caption, const char* francais) {
-    auto* b = new QPushButton(Legende(caption, francais), parent);
+    auto* b = new QPushButton(CaptionOuDessin(caption, francais), parent);
     b->setObjectName(QString::fromUtf8(nom));
     parent->layout()->addWidget(b);
     return b;
@@ -122,7 +119,7 @@ void frm_Attributs::CreerControlesTableau() {
             if (coche) optStyle_Click();
         });
     }
-    auto* bordure = new QPushButton(Legende(721, "Couleur des traits"), cnrTraits);
+    auto* bordure = new QPushButton(CaptionOuDessin(721, "Couleur des traits"), cnrTraits);
     bordure->setObjectName(QStringLiteral("cmdColorBorder"));
     bordure->setGeometry(48, 192, 81, 25);
     connect(bordure, &QPushButton::clicked, this, [this] { cmdColorBorder_Click(); });
@@ -136,7 +133,7 @@ void frm_Attributs::CreerControlesTableau() {
 
     QGroupBox* cnrFusion = Boite(cnrCell, 723, "Fusion");
     new QVBoxLayout(cnrFusion);
-    chkFusion = new QCheckBox(Legende(724, "Fusionner les cellules"), cnrFusion);
+    chkFusion = new QCheckBox(CaptionOuDessin(724, "Fusionner les cellules"), cnrFusion);
     chkFusion->setObjectName(QStringLiteral("chkFusion"));
     cnrFusion->layout()->addWidget(chkFusion);
     connect(chkFusion, &QCheckBox::clicked, this, [this] { chkFusion_Click(); });
@@ -145,7 +142,7 @@ void frm_Attributs::CreerControlesTableau() {
     auto* grille = new QGridLayout(cnrMarges);
     const char* noms[4] = {"Gauche :", "Droite :", "Haut :", "Bas :"};
     for (int i = 0; i < 4; ++i) {
-        grille->addWidget(new QLabel(Legende(726 + i, noms[i]), cnrMarges), i / 2, (i % 2) * 2);
+        grille->addWidget(new QLabel(CaptionOuDessin(726 + i, noms[i]), cnrMarges), i / 2, (i % 2) * 2);
         auto* s = new qb::SpinEditReel(cnrMarges);
         s->setObjectName(QStringLiteral("spinMarge%1").arg(i));
         s->setRange(0, 40);

@@ -31,6 +31,8 @@
 #include <cmath>
 #include <mutex>
 
+using mod_Caption::CaptionOuDessin;
+
 namespace {
 
 namespace D = mod_Declaration;
@@ -58,11 +60,6 @@ struct Apercu {
 Apercu& EtatApercu() {
     static Apercu a;
     return a;
-}
-
-QString Legende(int n, const char* francais) {
-    const QString texte = mod_Caption::CaptionOuVide(n);
-    return texte.isEmpty() ? QString::fromUtf8(francais) : texte;
 }
 
 } // namespace
@@ -103,8 +100,8 @@ void frm_Profile::Form_Load() {
     picCurve->installEventFilter(this);
     colonne->addWidget(picCurve);
     auto* boutons = new QHBoxLayout;
-    cmdReset = new QPushButton(Legende(299, "Réinitialiser"), this);
-    cmdFermer = new QPushButton(Legende(442, "Fermer"), this);
+    cmdReset = new QPushButton(CaptionOuDessin(299, "Réinitialiser"), this);
+    cmdFermer = new QPushButton(CaptionOuDessin(442, "Fermer"), this);
     boutons->addWidget(cmdReset);
     boutons->addWidget(cmdFermer);
     colonne->addLayout(boutons);
