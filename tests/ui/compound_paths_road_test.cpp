@@ -37,12 +37,6 @@ protected:
         D::ObjetCourant = 0;
         D::ConstructionEnCours = D::NoeudRelache = vb::False;
     }
-    void Commande(int32_t id) {
-        qb::CommandBarControl* control = window->CommandBars->FindControl(id);
-        ASSERT_NE(control, nullptr) << id;
-        control->Execute();
-        QCoreApplication::processEvents();
-    }
     void Touche(Qt::Key touche, Qt::KeyboardModifiers modificateurs) {
         QTest::keyClick(window->picDraw, touche, modificateurs);
         QTest::keyRelease(window->picDraw, Qt::Key_Control);

@@ -36,12 +36,6 @@ protected:
         QCoreApplication::processEvents();
         ASSERT_GT(D::Zoom, 0);
     }
-    void Commande(int32_t id) {
-        qb::CommandBarControl* bouton = window->CommandBars->FindControl(id);
-        ASSERT_NE(bouton, nullptr) << id;
-        bouton->Execute();
-        QCoreApplication::processEvents();
-    }
     void Touche(Qt::Key touche) {
         QTest::keyClick(window->picDraw, touche, Qt::ControlModifier);
         QCoreApplication::processEvents();

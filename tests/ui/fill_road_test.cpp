@@ -35,12 +35,6 @@ protected:
         frm_Accueil accueil(window);
         QTest::mouseClick(accueil.cmdEscape, Qt::LeftButton);
     }
-    void Commande(int32_t id) {
-        qb::CommandBarControl* control = window->CommandBars->FindControl(id);
-        ASSERT_NE(control, nullptr) << id;
-        control->Execute();
-        QCoreApplication::processEvents();
-    }
     static QRgb Pixel(QPointF p) {
         mod_Tracer::Redessiner(false);
         return mod_Tracer::ImagePresentee().pixel(Ecran(p));

@@ -45,12 +45,6 @@ protected:
         if (modificateurs & Qt::ControlModifier) QTest::keyRelease(window->picDraw, Qt::Key_Control);
         QCoreApplication::processEvents();
     }
-    void Commande(int32_t id) {
-        qb::CommandBarControl* control = window->CommandBars->FindControl(id);
-        ASSERT_NE(control, nullptr) << id;
-        control->Execute();
-        QCoreApplication::processEvents();
-    }
     // A press at document point p, then `n` moves of a wave to the right.
     void Appuyer(QPointF p) {
         dernier = Ecran(p);

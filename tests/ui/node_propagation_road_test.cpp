@@ -43,12 +43,6 @@ protected:
         D::MarquerExtremites = vb::False;
         D::Option4031 = vb::False;
     }
-    void Commande(int32_t id) {
-        qb::CommandBarControl* control = window->CommandBars->FindControl(id);
-        ASSERT_NE(control, nullptr) << id;
-        control->Execute();
-        QCoreApplication::processEvents();
-    }
     // A closed hexagon of straight sides round (400, 300), node 0 starting at
     // its leftmost corner; it becomes the current object, with an undo step.
     static int PoserHexagone() {

@@ -44,12 +44,6 @@ protected:
         QTest::keyRelease(window->picDraw, Qt::Key_Control);
         QCoreApplication::processEvents();
     }
-    void Commande(int32_t id) {
-        qb::CommandBarControl* control = window->CommandBars->FindControl(id);
-        ASSERT_NE(control, nullptr) << id;
-        control->Execute();
-        QCoreApplication::processEvents();
-    }
     void Cliquer(QPoint p) {
         QTest::mouseMove(window->picDraw, p);
         QTest::mousePress(window->picDraw, Qt::LeftButton, Qt::NoModifier, p);

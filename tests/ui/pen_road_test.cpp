@@ -47,12 +47,6 @@ protected:
         if (modificateurs & Qt::ControlModifier) QTest::keyRelease(window->picDraw, Qt::Key_Control);
         QCoreApplication::processEvents();
     }
-    void Commande(int32_t id) {
-        qb::CommandBarControl* control = window->CommandBars->FindControl(id);
-        ASSERT_NE(control, nullptr) << id;
-        control->Execute();
-        QCoreApplication::processEvents();
-    }
     void Bouger(QPointF p) { QTest::mouseMove(window->picDraw, Ecran(p)); }
     void Clic(QPointF p) {
         Bouger(p);

@@ -49,12 +49,6 @@ protected:
         window->resize(1600, 1000);
         QCoreApplication::processEvents();
     }
-    void Commande(int32_t id) {
-        qb::CommandBarControl* c = window->CommandBars->FindControl(id);
-        ASSERT_NE(c, nullptr) << id;
-        c->Execute();
-        QCoreApplication::processEvents();
-    }
     void Touche(Qt::Key touche, Qt::KeyboardModifiers m) {
         QTest::keyClick(window->picDraw, touche, m);
         QCoreApplication::processEvents();

@@ -13,6 +13,7 @@
 #include "document/state_transformation.h"
 #include "document/tool_modes.h"
 #include "platform/command_bars.h"
+#include "support/text_road.h"
 #include "support/window_fixture.h"
 #include "text/mod_Texte.h"
 #include "text/text_engine.h"
@@ -30,66 +31,19 @@ namespace d = mod_Declaration;
 namespace {
 
 using namespace tool_modes;
+using qbtest::DansCaractere;
+using qbtest::VueUnPourUn;
 
-class TextClipboardRoadTest : public StartedWindowTest {
+class TextClipboardRoadTest : public qbtest::TextRoadTest {
 protected:
     void ResetState() override {
-        StartedWindowTest::ResetState();
-        d::Objets.assign(1, ObjetDessin{});
-        d::ObjetCourant = 0;
-        d::SourisEnfoncee = vb::False;
-        d::GrasCourant = d::ItaliqueCourant = d::SouligneCourant = vb::False;
-        d::FormatEnAttente = vb::False;
+        qbtest::TextRoadTest::ResetState();
         d::PressePapierTexte.assign(1, RunTexte{});
     }
     void TearDown() override {
-        d::SelRunDebut = d::SelPosDebut = d::SelRunFin = d::SelPosFin = 0;
-        d::GrasCourant = d::ItaliqueCourant = d::SouligneCourant = vb::False;
-        d::FormatEnAttente = vb::False;
-        d::CacheFondEdition = QImage();
         d::PressePapierTexte.assign(1, RunTexte{});
         QGuiApplication::clipboard()->clear();
-        StartedWindowTest::TearDown();
-    }
-    static void VueUnPourUn() {
-        d::Zoom = 1;
-        d::DecalageX = 10 - d::PageGauche;
-        d::DecalageY = 10 - d::PageHaut;
-    }
-    static QPoint Ecran(QPointF p) {
-        return QPoint(int(std::lround(p.x() * d::Zoom + d::DecalageX)), int(std::lround(p.y() * d::Zoom + d::DecalageY)));
-    }
-    static QPoint DansCaractere(int32_t n, int32_t k, double f) {
-        const ObjetDessin& o = d::Objets[size_t(n)];
-        const QRectF b = o.BoitesCaracteres[size_t(k)];
-        return Ecran(o.Matrice->map(QPointF(b.left() + b.width() * f, b.center().y())));
-    }
-    void Cliquer(QPoint p) {
-        QTest::mouseMove(window->picDraw, p);
-        QTest::mousePress(window->picDraw, Qt::LeftButton, Qt::NoModifier, p);
-        QTest::mouseRelease(window->picDraw, Qt::LeftButton, Qt::NoModifier, p);
-    }
-    void Touche(Qt::Key touche, Qt::KeyboardModifiers mod = Qt::NoModifier) {
-        QTest::keyClick(window->picDraw, touche, mod);
-    }
-    void Commande(int32_t id, const QString& texte = {}) {
-        qb::CommandBarControl* c = window->CommandBars->FindControl(id);
-        ASSERT_NE(c, nullptr) << id;
-        if (!texte.isEmpty()) c->SetText(texte);
-        window->CommandBars_Execute(*c);
-    }
-    static std::array<int32_t, 4> Sel() { return {d::SelRunDebut, d::SelPosDebut, d::SelRunFin, d::SelPosFin}; }
-    static QStringList Textes(int32_t n) {
-        QStringList l;
-        for (const RunTexte& r : d::Objets[size_t(n)].Runs) l << r.Texte;
-        return l;
-    }
-    static QString Tout(int32_t n) { return Textes(n).join(QString()); }
-    // The caret's place counted over the whole text.
-    static int32_t Position(int32_t n) {
-        int32_t k = 0;
-        for (int32_t r = 0; r < d::SelRunDebut; ++r) k += int32_t(d::Objets[size_t(n)].Runs[size_t(r)].Texte.size());
-        return k + d::SelPosDebut;
+        qbtest::TextRoadTest::TearDown();
     }
 };
 

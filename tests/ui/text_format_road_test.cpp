@@ -31,44 +31,7 @@ using namespace tool_modes;
 using qbtest::DansCaractere;
 using qbtest::VueUnPourUn;
 
-class TextFormatRoadTest : public StartedWindowTest {
-protected:
-    void ResetState() override {
-        StartedWindowTest::ResetState();
-        d::Objets.assign(1, ObjetDessin{});
-        d::ObjetCourant = 0;
-        d::SourisEnfoncee = vb::False;
-        d::GrasCourant = d::ItaliqueCourant = d::SouligneCourant = vb::False;
-        d::FormatEnAttente = vb::False;
-    }
-    void TearDown() override {
-        d::SelRunDebut = d::SelPosDebut = d::SelRunFin = d::SelPosFin = 0;
-        d::GrasCourant = d::ItaliqueCourant = d::SouligneCourant = vb::False;
-        d::FormatEnAttente = vb::False;
-        d::CacheFondEdition = QImage();
-        StartedWindowTest::TearDown();
-    }
-    void Cliquer(QPoint p) {
-        QTest::mouseMove(window->picDraw, p);
-        QTest::mousePress(window->picDraw, Qt::LeftButton, Qt::NoModifier, p);
-        QTest::mouseRelease(window->picDraw, Qt::LeftButton, Qt::NoModifier, p);
-    }
-    void Touche(Qt::Key touche, Qt::KeyboardModifiers mod = Qt::NoModifier) {
-        QTest::keyClick(window->picDraw, touche, mod);
-    }
-    void Commande(int32_t id, const QString& texte = {}) {
-        qb::CommandBarControl* c = window->CommandBars->FindControl(id);
-        ASSERT_NE(c, nullptr) << id;
-        if (!texte.isEmpty()) c->SetText(texte);
-        window->CommandBars_Execute(*c);
-    }
-    static std::array<int32_t, 4> Sel() { return {d::SelRunDebut, d::SelPosDebut, d::SelRunFin, d::SelPosFin}; }
-    static QStringList Textes(int32_t n) {
-        QStringList l;
-        for (const RunTexte& r : d::Objets[size_t(n)].Runs) l << r.Texte;
-        return l;
-    }
-};
+class TextFormatRoadTest : public qbtest::TextRoadTest {};
 
 TEST_F(TextFormatRoadTest, BoldSizeUndoAndAPendingFormatThroughTheRibbonAndKeys) {
     window->resize(1200, 900);

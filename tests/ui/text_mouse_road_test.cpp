@@ -14,6 +14,7 @@
 #include "document/tool_modes.h"
 #include "platform/command_bars.h"
 #include "platform/gdip_region.h"
+#include "support/text_road.h"
 #include "support/window_fixture.h"
 #include "text/mod_Texte.h"
 #include "ui/state_dialogs.h"
@@ -28,33 +29,18 @@ namespace d = mod_Declaration;
 namespace {
 
 using namespace tool_modes;
+using qbtest::DansCaractere;
+using qbtest::Ecran;
+using qbtest::VueUnPourUn;
 
-class TextMouseRoadTest : public StartedWindowTest {
+class TextMouseRoadTest : public qbtest::TextRoadTest {
 protected:
     void ResetState() override {
-        StartedWindowTest::ResetState();
-        d::Objets.assign(1, ObjetDessin{});
-        d::ObjetCourant = 0;
-        d::SourisEnfoncee = vb::False;
+        qbtest::TextRoadTest::ResetState();
         d::TypePoignee = 0;
         d::OptionsTransformation = {true, true};
     }
-    void TearDown() override {
-        d::SelRunDebut = d::SelPosDebut = d::SelRunFin = d::SelPosFin = 0;
-        d::CacheFondEdition = QImage();
-        StartedWindowTest::TearDown();
-    }
 
-    // Zoom 1, the page's top-left corner 10 px into the canvas: the pointer
-    // moves one unit per pixel.
-    static void VueUnPourUn() {
-        d::Zoom = 1;
-        d::DecalageX = 10 - d::PageGauche;
-        d::DecalageY = 10 - d::PageHaut;
-    }
-    static QPoint Ecran(QPointF p) {
-        return QPoint(int(std::lround(p.x() * d::Zoom + d::DecalageX)), int(std::lround(p.y() * d::Zoom + d::DecalageY)));
-    }
     // The text tool, chosen as the ribbon chooses it.
     void ChoisirOutilTexte() {
         qb::CommandBarControl* texte = window->CommandBars->FindControl(2009);
@@ -63,25 +49,6 @@ protected:
         ASSERT_EQ(d::ModeOutil, OutilTexte);
     }
     void Survoler(QPoint p) { QTest::mouseMove(window->picDraw, p); }
-    // Hover, press, four moves and the release, as a hand drags.
-    void Glisser(QPoint de, QPoint a) {
-        Survoler(de);
-        QTest::mousePress(window->picDraw, Qt::LeftButton, Qt::NoModifier, de);
-        for (int i = 1; i <= 4; ++i) QTest::mouseMove(window->picDraw, de + (a - de) * i / 4);
-        QTest::mouseRelease(window->picDraw, Qt::LeftButton, Qt::NoModifier, a);
-    }
-    void Cliquer(QPoint p) {
-        Survoler(p);
-        QTest::mousePress(window->picDraw, Qt::LeftButton, Qt::NoModifier, p);
-        QTest::mouseRelease(window->picDraw, Qt::LeftButton, Qt::NoModifier, p);
-    }
-    static std::array<int32_t, 4> Sel() { return {d::SelRunDebut, d::SelPosDebut, d::SelRunFin, d::SelPosFin}; }
-    // A point at fraction f across character k's box, on the canvas.
-    static QPoint DansCaractere(int32_t n, int32_t k, double f) {
-        const ObjetDessin& o = d::Objets[size_t(n)];
-        const QRectF b = o.BoitesCaracteres[size_t(k)];
-        return Ecran(o.Matrice->map(QPointF(b.left() + b.width() * f, b.center().y())));
-    }
     static int Lignes(int32_t n) {
         // The rows the words stand on.
         std::set<float> rangees;
@@ -117,7 +84,7 @@ TEST_F(TextMouseRoadTest, ANewFrameAClickADragTheEdgesAndTheMoveHandle) {
     // 1. A drag on the page with the text tool draws a new, current frame.
     ChoisirOutilTexte();
     const QPointF haut(d::PageGauche + 100, d::PageHaut + 100), bas(d::PageGauche + 400, d::PageHaut + 220);
-    Glisser(Ecran(haut), Ecran(bas));
+    qbtest::Glisser(window->picDraw, Ecran(haut), Ecran(bas));
     ASSERT_EQ(d::Objets.size(), 2u);
     const ObjetDessin& nouveau = d::Objets[1];
     EXPECT_EQ(nouveau.TypeObjet, object_kinds::GenreTexte);
@@ -172,7 +139,7 @@ TEST_F(TextMouseRoadTest, ANewFrameAClickADragTheEdgesAndTheMoveHandle) {
     EXPECT_EQ(Sel(), (std::array<int32_t, 4>{0, 8, 0, 8}));
 
     // 3. From before "w" to after "d": "world" is selected, its bands show.
-    Glisser(DansCaractere(n, 6, 0.2), DansCaractere(n, 10, 0.8));
+    qbtest::Glisser(window->picDraw, DansCaractere(n, 6, 0.2), DansCaractere(n, 10, 0.8));
     EXPECT_EQ(Sel(), (std::array<int32_t, 4>{0, 6, 0, 11}));
     const QImage im = Composer();
     EXPECT_TRUE(BleuDans(im, n, 6));
@@ -185,7 +152,7 @@ TEST_F(TextMouseRoadTest, ANewFrameAClickADragTheEdgesAndTheMoveHandle) {
     const QPoint bord = Ecran(QPointF(droite, (o.PointsCadre[0].Y + o.PointsCadre[1].Y) / 2));
     Survoler(bord);
     ASSERT_EQ(d::TypePoignee, PoigneeLargeur);
-    Glisser(bord, bord - QPoint(60, 0));
+    qbtest::Glisser(window->picDraw, bord, bord - QPoint(60, 0));
     EXPECT_NEAR(o.PointsCadre[1].X, droite - 60, 0.5);
     EXPECT_EQ(Lignes(n), 2);
     EXPECT_GT(o.BoitesCaracteres[6].center().y(), o.BoitesCaracteres[0].bottom()) << "world on the second line";
@@ -197,7 +164,7 @@ TEST_F(TextMouseRoadTest, ANewFrameAClickADragTheEdgesAndTheMoveHandle) {
     const PointF avant = o.PointsCadre[0];
     Survoler(Ecran(poignee));
     ASSERT_EQ(d::TypePoignee, PoigneeCadreTexte);
-    Glisser(Ecran(poignee), Ecran(poignee) + QPoint(40, 30));
+    qbtest::Glisser(window->picDraw, Ecran(poignee), Ecran(poignee) + QPoint(40, 30));
     EXPECT_NEAR(o.PointsCadre[0].X, avant.X + 40, 1.01);
     EXPECT_NEAR(o.PointsCadre[0].Y, avant.Y + 30, 1.01);
 
