@@ -2,8 +2,7 @@
 // path on a 1920 x 1080 canvas: the cached view, the path, and the arc
 // tool's overlay (circle, arc, centre, read-outs, guides); beside it the
 // same redraw without the overlay, the floor it adds to.
-#include "app/bench_app.h"
-#include "app/mod_InitialisationDestruction.h"
+#include "app/bench_canvas.h"
 #include "canvas/mod_Tracer.h"
 #include "canvas/state_canvas.h"
 #include "core/state_resources.h"
@@ -24,12 +23,8 @@ constexpr int kNoeuds = 500;
 
 // A wave of 500 cubic nodes across the canvas, then the node the press opened.
 void Preparer() {
-    bench::EnsureGuiApplication();
-    mod_InitialisationDestruction::CreerRessourcesGraphiques();
-    mod_Tracer::RedimensionnerCanvas(QSize(1920, 1080));
-    D::VueEnCache = QImage(1920, 1080, QImage::Format_ARGB32_Premultiplied);
-    D::VueEnCache.fill(Qt::white);
-    D::Objets.assign(2, ObjetDessin{});
+    bench::PreparerCanevasBlanc(QSize(1920, 1080));
+    D::Objets.emplace_back();
     ObjetDessin& objet = D::Objets[1];
     objet.Visible = vb::True;
     for (int k = 0; k < kNoeuds; ++k) {
@@ -44,8 +39,6 @@ void Preparer() {
     objet.Noeuds.push_back(ouvert);
     mod_CreerPathRegionBorder::CreerPathContinu(1);
     D::DernierObjetCree = 1;
-    D::Zoom = 1;
-    D::DecalageX = D::DecalageY = 0;
     D::ModeOutil = tool_modes::OutilBezier;
     D::TypeConstructionBezier = 1;
     D::ConstructionEnCours = D::SourisEnfoncee = D::ArcEnCours = vb::True;
@@ -57,11 +50,9 @@ void Preparer() {
 }
 
 void Finir() {
-    D::Objets.clear();
     D::ConstructionEnCours = D::SourisEnfoncee = D::ArcEnCours = D::AimantationAngle = vb::False;
     D::TypeConstructionBezier = 0;
-    D::VueEnCache = QImage();
-    mod_Tracer::RedimensionnerCanvas(QSize());
+    bench::LibererCanevas();
 }
 
 // One frame per pointer move round the centre; without the overlay, each

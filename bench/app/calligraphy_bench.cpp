@@ -3,8 +3,7 @@
 // of every point, refitting both edges, laying out and shaping the nodes and
 // drawing the preview over the cached view; beside it the two fits of the
 // same two edge lists alone, which every move has to do.
-#include "app/bench_app.h"
-#include "app/mod_InitialisationDestruction.h"
+#include "app/bench_canvas.h"
 #include "brushes/mod_Calli_FreeHand.h"
 #include "brushes/state_brushes.h"
 #include "canvas/mod_Tracer.h"
@@ -42,14 +41,7 @@ void Deplacer(int k) {
 }
 
 void Preparer() {
-    bench::EnsureGuiApplication();
-    mod_InitialisationDestruction::CreerRessourcesGraphiques();
-    mod_Tracer::RedimensionnerCanvas(QSize(1600, 1000));
-    D::VueEnCache = QImage(1600, 1000, QImage::Format_ARGB32_Premultiplied);
-    D::VueEnCache.fill(Qt::white);
-    D::Objets.assign(1, ObjetDessin{});
-    D::Zoom = 1;
-    D::DecalageX = D::DecalageY = 0;
+    bench::PreparerCanevasBlanc(QSize(1600, 1000));
     D::ModeOutil = tool_modes::OutilCalligraphie;
     D::ModeCalligraphie = 4;
     D::EpaisseurCalligraphie = 20;
@@ -59,12 +51,10 @@ void Preparer() {
 }
 
 void Finir() {
-    D::Objets.clear();
     D::PointsTrait.clear();
     A::PointsContour.clear();
     A::PointsBord2.clear();
-    D::VueEnCache = QImage();
-    mod_Tracer::RedimensionnerCanvas(QSize());
+    bench::LibererCanevas();
 }
 
 // The stroke state a replay of the last moves starts from.

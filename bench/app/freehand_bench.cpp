@@ -2,8 +2,7 @@
 // time of the moves 2,900 to 3,000, each refitting the whole point list,
 // rewriting the nodes and drawing the preview over the cached view; beside
 // it the fit of the same 3,000 points alone, which every move has to do.
-#include "app/bench_app.h"
-#include "app/mod_InitialisationDestruction.h"
+#include "app/bench_canvas.h"
 #include "brushes/mod_Calli_FreeHand.h"
 #include "canvas/mod_Tracer.h"
 #include "canvas/state_canvas.h"
@@ -39,14 +38,7 @@ void Deplacer(int k) {
 }
 
 void Preparer() {
-    bench::EnsureGuiApplication();
-    mod_InitialisationDestruction::CreerRessourcesGraphiques();
-    mod_Tracer::RedimensionnerCanvas(QSize(1600, 1000));
-    D::VueEnCache = QImage(1600, 1000, QImage::Format_ARGB32_Premultiplied);
-    D::VueEnCache.fill(Qt::white);
-    D::Objets.assign(1, ObjetDessin{});
-    D::Zoom = 1;
-    D::DecalageX = D::DecalageY = 0;
+    bench::PreparerCanevasBlanc(QSize(1600, 1000));
     D::ModeOutil = tool_modes::OutilMainLevee;
     D::TypePoignee = 0;
     D::EpaisseurBordure = 2;
@@ -57,11 +49,9 @@ void Preparer() {
 }
 
 void Finir() {
-    D::Objets.clear();
     PointsContour.clear();
     mod_ApproximationBezier::SegmentsContour.clear();
-    D::VueEnCache = QImage();
-    mod_Tracer::RedimensionnerCanvas(QSize());
+    bench::LibererCanevas();
 }
 
 void BM_FreehandMovesAfter2900(benchmark::State& state) {
