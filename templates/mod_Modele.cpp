@@ -73,15 +73,18 @@ void EnregistrerCommeModele() {
             if (vb::MsgBox(Caption(CaptionNomPris), vb::vbYesNo) == vb::vbYes) continue;
             return;
         }
+        // Pictures whose files have gone are handled as a project save handles them.
+        const QStringList manquantes = mod_Fichier::ImagesIntrouvables();
+        if (!mod_Fichier::AccepterImagesVides(manquantes)) return;
         QString erreur;
-        if (!EcrireModele(chemin, erreur)) SignalerEchec(chemin, erreur);
+        if (!EcrireModele(chemin, erreur, manquantes)) SignalerEchec(chemin, erreur);
         return;
     }
 }
 
-bool EcrireModele(const QString& chemin, QString& erreur) {
-    // The existence test of the command comes before the name prompt closes;
-    // this one keeps a template made meanwhile.
+bool EcrireModele(const QString& chemin, QString& erreur, const QStringList& imagesVides) {
+    // The command looked before its questions; a template made since then
+    // is kept all the same.
     if (QFileInfo::exists(chemin)) {
         erreur = captions_propres::Texte(captions_propres::ModeleExisteDeja);
         return false;
@@ -89,7 +92,7 @@ bool EcrireModele(const QString& chemin, QString& erreur) {
     qb::CreatePrivateFolder(QFileInfo(chemin).absolutePath());
     busy_cursor::CurseurAttenteTemporaire curseur;
     main_window::ShowRectangleSave();
-    return mod_Fichier::EcrireProjet(chemin, erreur);
+    return mod_Fichier::EcrireProjet(chemin, erreur, imagesVides);
 }
 
 void AfficherEnConstruction() { vb::MsgBox(QStringLiteral("En construction"), vb::vbOKOnly); }

@@ -6,6 +6,7 @@
 #define TEMPLATES_MOD_MODELE_H
 
 #include <QString>
+#include <QStringList>
 
 namespace mod_Modele {
 
@@ -25,9 +26,10 @@ void EnregistrerCommeModele();
 
 // Writes the document as a template at `chemin`: the bytes a project save
 // writes, without giving the document that path, its title or a recent-file
-// entry. Refuses a path that exists. Nothing is left at `chemin` on failure;
-// `erreur` then says why.
-bool EcrireModele(const QString& chemin, QString& erreur);
+// entry; the pictures named in `imagesVides` are written empty, as a project
+// save writes them. Refuses a path that exists. Nothing is left at `chemin`
+// on failure; `erreur` then says why.
+bool EcrireModele(const QString& chemin, QString& erreur, const QStringList& imagesVides = {});
 
 // The message "En construction" (commands 26001 and 26002).
 void AfficherEnConstruction();

@@ -194,6 +194,28 @@ TEST_F(ModeleTest, AFailedWriteLeavesNoFileAndSaysSo) {
     EXPECT_TRUE(restants.isEmpty()) << restants.join(' ').toStdString();
 }
 
+// A picture whose file has gone: the question a project save asks, and the
+// template written with an empty picture only once the user agrees.
+TEST_F(ModeleTest, MissingPicturesAreAskedAboutAsByAProjectSave) {
+    UneForme();
+    ObjetDessin image = D::Objets[1];
+    image.TypeObjet = 10;
+    image.Rang = 2;
+    image.FichierImage = Chemin("disparue.png");
+    D::Objets.push_back(image);
+    for (int reponse : {vb::vbNo, vb::vbYes}) {
+        SCOPED_TRACE(reponse);
+        qb::DialogScript script;
+        script.answerText(QStringLiteral("Photo"));
+        script.answerMessage(reponse);
+        mod_Modele::EnregistrerCommeModele();
+        ASSERT_EQ(script.asked().size(), 2u);
+        EXPECT_TRUE(script.asked()[1].text.contains(Chemin("disparue.png")));
+        EXPECT_EQ(QFile::exists(Modele("Photo.qbt")), reponse == vb::vbYes);
+    }
+    EXPECT_EQ(Lire(Modele("Photo.qbt")).PagesProjet[0].Images.size(), 1u);
+}
+
 // The document keeps its own file: its name, title and recent files stay and
 // the next Save writes that file.
 TEST_F(ModeleTest, AfterATemplateSaveWritesTheDocumentsOwnFile) {

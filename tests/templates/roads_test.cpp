@@ -18,6 +18,7 @@
 #include <QListWidget>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QRadioButton>
 #include <gtest/gtest.h>
 
 namespace {
@@ -48,6 +49,10 @@ protected:
         Commande(1014);
         frm_QRCode* f = frm_QRCode::Instance();
         ASSERT_NE(f, nullptr);
+        // The dialog's texts come from the shipped language file.
+        EXPECT_EQ(f->pbCreer->text(), "Créer");
+        EXPECT_EQ(f->optCouleur[0]->text(), "Noir");
+        EXPECT_EQ(f->lblClicDroit->text(), "(Clic droit sur la barre de couleurs)");
         f->Text1->setPlainText(texte);
         f->pbCorrectionLevel[2]->click(); // level Q
         f->pbCreer->click();
