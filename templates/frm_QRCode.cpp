@@ -1,7 +1,6 @@
 #include "templates/frm_QRCode.h"
 
 #include "canvas/state_canvas.h"
-#include "core/mGDIPlus.h"
 #include "core/state_preferences.h"
 #include "core/state_resources.h"
 #include "document/ObjetDessin.h"
@@ -88,7 +87,7 @@ constexpr size_t IndexMaximum = size_t(std::numeric_limits<int16_t>::max());
 
 } // namespace
 
-// ---- The pieces of the code's picture ------------------------------------------
+// ---- The code's picture and its object -----------------------------------------
 
 QString frm_QRCode::CheminBitmap() { return D::DossierDonneesUtilisateur + QStringLiteral("/Quillobant/QRCODE.bmp"); }
 
