@@ -221,7 +221,8 @@ bool frm_QRCode::OuvrirQRCode(int fond, QString& erreur) {
     }
     const bool dernierLibre = D::Objets.size() > 1 && D::Objets.back().Utilise == 0;
     if (!dernierLibre && D::Objets.size() > IndexMaximum) {
-        erreur = Caption(CaptionTitre);
+        // The page holds as many objects as it can.
+        erreur = QStringLiteral("%1 / %1").arg(IndexMaximum);
         return false;
     }
     const QString fichier = StockerImage(image);
