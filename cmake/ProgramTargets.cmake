@@ -11,6 +11,7 @@ pkg_check_modules(MAGICKPP REQUIRED IMPORTED_TARGET Magick++)
 pkg_check_modules(SANE REQUIRED IMPORTED_TARGET sane-backends)
 pkg_check_modules(LIBTIFF REQUIRED IMPORTED_TARGET libtiff-4)
 pkg_check_modules(HUNSPELL REQUIRED IMPORTED_TARGET hunspell)
+pkg_check_modules(QRENCODE REQUIRED IMPORTED_TARGET libqrencode)
 find_package(ZLIB REQUIRED)
 
 set(QB_COMMON_DEFINITIONS
@@ -28,6 +29,8 @@ target_link_libraries(quillobant_platform PUBLIC Qt6::Core Qt6::Gui Qt6::Widgets
   PkgConfig::LIBRAW PkgConfig::MAGICKPP PkgConfig::SANE PkgConfig::LIBTIFF ZLIB::ZLIB)
 # Only the spelling checker sees Hunspell's headers.
 target_link_libraries(quillobant_platform PRIVATE PkgConfig::HUNSPELL)
+# Only the QR encoder sees libqrencode's header.
+target_link_libraries(quillobant_platform PRIVATE PkgConfig::QRENCODE)
 target_compile_definitions(quillobant_platform PUBLIC ${QB_COMMON_DEFINITIONS})
 set_target_properties(quillobant_platform PROPERTIES AUTOMOC ON)
 

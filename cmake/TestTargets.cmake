@@ -46,6 +46,13 @@ if(TARGET qb_vector_tests)
   endif()
 endif()
 
+# The QR-code tests read the inserted codes back with zbar.
+if(TARGET qb_templates_tests)
+  pkg_check_modules(ZBAR REQUIRED IMPORTED_TARGET zbar)
+  find_package(Qt6 REQUIRED COMPONENTS Test)
+  target_link_libraries(qb_templates_tests PRIVATE PkgConfig::ZBAR Qt6::Test)
+endif()
+
 # The window tests drive the canvas with Qt Test's mouse events.
 if(TARGET qb_ui_tests)
   find_package(Qt6 REQUIRED COMPONENTS Test)

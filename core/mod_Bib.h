@@ -29,7 +29,7 @@ void TelechargerBibliothequeSVG();
 
 // Reads the addresses from an INI file, section [addresses]:
 //   tutorials=  clipart=  shapes=  svg=   web pages (http or https with a host;
-//                                          any other value leaves the page unset)
+//   photos= (the photo search's root)      any other value leaves the page unset)
 //   support=                               the support contact shown in the
 //                                          start-up messages (one line of text)
 // A missing file or key leaves the address empty.

@@ -22,6 +22,7 @@
 #include "ui/fenetres_AConstruire.h"
 #include "ui/frm_Preference.h"
 #include "ui/state_ribbon.h"
+#include "templates/frm_QRCode.h"
 
 namespace file_commands {
 

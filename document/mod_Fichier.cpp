@@ -285,14 +285,6 @@ bool EcrirePage(qb::SaveFileWriter& fichier, int32_t p, const QStringList& image
     return true;
 }
 
-// Tells the user which pictures cannot be found; true when the project is to
-// be saved with empty pictures in their place.
-bool AccepterImagesVides(const QStringList& manquantes) {
-    if (manquantes.isEmpty()) return true;
-    const QString texte = captions_propres::Texte(captions_propres::ImagesIntrouvables) + QStringLiteral("\r\n\r\n") + manquantes.join(QStringLiteral("\r\n"));
-    return vb::MsgBox(texte, vb::vbYesNo | vb::vbExclamation) == vb::vbYes;
-}
-
 void SignalerEchecEnregistrement(const QString& chemin, const QString& erreur) {
     // Shown when a project could not be written; the reason follows.
     vb::MsgBox(captions_propres::Texte(captions_propres::ProjetNonEnregistre) + QStringLiteral("\r\n") + chemin + QStringLiteral("\r\n") + erreur,
@@ -1019,6 +1011,12 @@ void InsererProjet(QString& Chemin) {
         mod_Repere::CreerCheminsReperes();
     }
     D::ModeOutil = OutilSelection;
+}
+
+bool AccepterImagesVides(const QStringList& manquantes) {
+    if (manquantes.isEmpty()) return true;
+    const QString texte = captions_propres::Texte(captions_propres::ImagesIntrouvables) + QStringLiteral("\r\n\r\n") + manquantes.join(QStringLiteral("\r\n"));
+    return vb::MsgBox(texte, vb::vbYesNo | vb::vbExclamation) == vb::vbYes;
 }
 
 QStringList ImagesIntrouvables() {

@@ -99,6 +99,10 @@ bool EcrireProjet(const QString& chemin, QString& erreur, const QStringList& ima
 // The picture files of the document that cannot be read and whose pixels the
 // program does not hold, each named once, in page order.
 QStringList ImagesIntrouvables();
+// Tells the user which pictures cannot be found; true when the document is
+// to be written with empty pictures in their place (at once when none is
+// missing).
+bool AccepterImagesVides(const QStringList& manquantes);
 
 // Clears every handle of object `index` of mod_Declaration::Objets (paths,
 // regions, brushes, fonts, string formats, matrices) and its per-point drag

@@ -119,6 +119,11 @@ std::vector<QString>& RetenusBalance() {
     return retenus;
 }
 
+std::vector<QString>& RetenusModeles() {
+    static std::vector<QString> retenus;
+    return retenus;
+}
+
 std::vector<QString>& RetenusPlugIns() {
     static std::vector<QString> retenus;
     return retenus;
@@ -363,6 +368,18 @@ const std::vector<QString>& TextesFrancaisFusion() {
     return textes;
 }
 
+const std::vector<QString>& TextesFrancaisModeles() {
+    static const std::vector<QString> textes = {
+        QStringLiteral("Le modèle « %1 » n'a pas été enregistré : %2"),
+        QStringLiteral("« %1 » ne peut pas servir de nom de modèle : les caractères / et \\, les suites « .. » et les caractères de commande sont refusés."),
+        QStringLiteral("Un modèle de ce nom existe déjà : il n'a pas été remplacé."),
+        QStringLiteral("Couleur d'arrière plan"),
+        QStringLiteral("Le texte fait %1 octets une fois codé ; au niveau %2, un QR code en contient au plus %3. Raccourcissez le texte ou choisissez un niveau plus bas."),
+        QStringLiteral("Le QR code n'a pas été créé : %1"),
+    };
+    return textes;
+}
+
 const std::vector<QString>& TextesFrancaisBalance() {
     static const std::vector<QString> textes = {
         QStringLiteral("Le préréglage « %1 » ne contient pas trois nombres entiers : il n'a pas été appliqué."),
@@ -413,6 +430,7 @@ void Retenir(const std::vector<QString>& captions) {
     RetenirBloc(captions, PremiereEditionMasque, DerniereEditionMasque, RetenusEditionMasque());
     RetenirBloc(captions, PremiereFusion, DerniereFusion, RetenusFusion());
     RetenirBloc(captions, PremiereBalance, DerniereBalance, RetenusBalance());
+    RetenirBloc(captions, PremiereModeles, DerniereModeles, RetenusModeles());
     RetenirBloc(captions, PremierePlugIns, DernierePlugIns, RetenusPlugIns());
     RetenirBloc(captions, PremierePinceauSelection, DernierePinceauSelection, RetenusPinceauSelection());
 }
@@ -463,6 +481,8 @@ QString Texte(int32_t n) {
         return TexteBloc(n, PremiereFusion, RetenusFusion(), TextesFrancaisFusion());
     if (n >= PremiereBalance && n <= DerniereBalance)
         return TexteBloc(n, PremiereBalance, RetenusBalance(), TextesFrancaisBalance());
+    if (n >= PremiereModeles && n <= DerniereModeles)
+        return TexteBloc(n, PremiereModeles, RetenusModeles(), TextesFrancaisModeles());
     if (n >= PremierePlugIns && n <= DernierePlugIns)
         return TexteBloc(n, PremierePlugIns, RetenusPlugIns(), TextesFrancaisPlugIns());
     if (n >= PremierePinceauSelection && n <= DernierePinceauSelection)

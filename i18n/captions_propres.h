@@ -182,6 +182,16 @@ inline constexpr int32_t PremierePinceauSelection = 2560;
 inline constexpr int32_t MasqueSelectionImpossible = 2560; // the selection's paint mask could not be allocated
 inline constexpr int32_t DernierePinceauSelection = 2560;
 
+// A block from 2670 for templates and QR codes.
+inline constexpr int32_t PremiereModeles = 2670;
+inline constexpr int32_t ModeleNonEcrit = 2670;    // %1 the template file, %2 why: nothing was written
+inline constexpr int32_t NomModeleInvalide = 2671; // %1 the typed name: it would leave the template folder
+inline constexpr int32_t ModeleExisteDeja = 2672;  // a template of that name appeared meanwhile
+inline constexpr int32_t FondQRCouleur = 2673;     // the QR dialog's background option: the background colour
+inline constexpr int32_t TexteQRTropLong = 2674;   // %1 bytes of the text, %2 the level, %3 the most it holds
+inline constexpr int32_t QRCodeNonCree = 2675;     // %1 why: no QR code was inserted
+inline constexpr int32_t DerniereModeles = 2675;
+
 // Keeps the own messages of a caption table just read from a language file
 // (its entries from Premiere on); a message the file lacks or leaves blank
 // keeps its French text.

@@ -52,6 +52,14 @@ QWidget* TaskPanel::Content(int index1) const {
     return index1 >= 1 && index1 <= GroupCount() ? groups_[size_t(index1 - 1)].content : nullptr;
 }
 
+QString TaskPanel::Caption(int index1) const {
+    return index1 >= 1 && index1 <= GroupCount() ? groups_[size_t(index1 - 1)].header->text() : QString();
+}
+
+void TaskPanel::SetCaption(int index1, const QString& caption) {
+    if (index1 >= 1 && index1 <= GroupCount()) groups_[size_t(index1 - 1)].header->setText(caption);
+}
+
 void TaskPanel::Toggle(int index1) {
     if (index1 >= 1 && index1 <= GroupCount()) groups_[size_t(index1 - 1)].header->click();
 }

@@ -24,6 +24,9 @@ public:
     bool Expanded(int index1) const;
     void SetExpanded(int index1, bool expanded);
     QWidget* Content(int index1) const;
+    // The text of the group's caption button.
+    QString Caption(int index1) const;
+    void SetCaption(int index1, const QString& caption);
     // Clicks the group's caption, as the user does.
     void Toggle(int index1);
 

@@ -34,6 +34,8 @@ PACKAGES=(
   libhunspell-dev hunspell-en-us hunspell-fr hunspell-es hunspell-de-de
   # reading the text of a picture: Tesseract and its language data
   libtesseract-dev libleptonica-dev tesseract-ocr-eng tesseract-ocr-fra tesseract-ocr-spa tesseract-ocr-deu
+  # QR codes: libqrencode draws them; the tests read them back with zbar
+  libqrencode-dev libzbar-dev
   # the RTF reader's fuzz target only (built on request)
   clang
 )

@@ -5,13 +5,6 @@
 
 #include <QtGlobal>
 
-namespace frm_QRCode {
-void AfficherEnfant(QWidget* owner) {
-    Q_UNUSED(owner);
-    QB_NOT_BUILT_NAMED("frm_QRCode::AfficherEnfant");
-}
-} // namespace frm_QRCode
-
 namespace frm_Calendrier {
 void AfficherEnfant(QWidget* owner) {
     Q_UNUSED(owner);
@@ -69,13 +62,6 @@ void AfficherModal(QWidget* owner) {
 }
 } // namespace frm_ExifEdit
 
-namespace frm_QRCode {
-void CouleurChoisie(int16_t bouton, uint32_t couleur) {
-    Q_UNUSED(bouton);
-    Q_UNUSED(couleur);
-    QB_NOT_BUILT_NAMED("frm_QRCode::CouleurChoisie");
-}
-} // namespace frm_QRCode
 namespace frm_Calendrier {
 void CouleurChoisie(uint32_t couleur) {
     Q_UNUSED(couleur);

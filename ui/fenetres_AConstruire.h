@@ -9,7 +9,6 @@
 class QWidget;
 
 // Modeless windows of the main window's work area.
-namespace frm_QRCode { void AfficherEnfant(QWidget* owner); }
 namespace frm_Calendrier { void AfficherEnfant(QWidget* owner); }
 // The image save panel; SetPreview refreshes its preview.
 namespace frm_Enregistrer {
@@ -28,10 +27,8 @@ namespace frm_ExifEdit { void AfficherModal(QWidget* owner); } // the photo meta
 // Photo-browser maintenance (modal).
 namespace fMaintenance { void AfficherModal(QWidget* owner); }
 
-// A colour picked on the main window's strips while these windows are open:
-// the QR code's foreground (left button) or background (right button), the
-// calendar's element chosen in it.
-namespace frm_QRCode { void CouleurChoisie(int16_t bouton, uint32_t couleur); }
+// A colour picked on the main window's strips while the calendar is open:
+// the calendar's element chosen in it.
 namespace frm_Calendrier { void CouleurChoisie(uint32_t couleur); }
 // The trace dialog: its swatch takes a colour; once a pick ends on the
 // canvas it is shown again in place of its colours window, its eyedropper

@@ -32,6 +32,7 @@
 #include "ui/state_ribbon.h"
 #include "ui/state_shell.h"
 #include "vector/mod_Attributs.h"
+#include "templates/frm_QRCode.h"
 
 #include <QLabel>
 #include <QPushButton>

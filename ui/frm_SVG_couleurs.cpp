@@ -34,6 +34,7 @@
 #include "ui/state_dialogs.h"
 #include "ui/state_ribbon.h"
 #include "ui/state_shell.h"
+#include "templates/frm_QRCode.h"
 
 #include <QApplication>
 #include <QCursor>

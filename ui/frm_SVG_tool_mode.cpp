@@ -43,6 +43,7 @@
 #include <QLabel>
 #include "ui/frm_Attributs.h"
 #include "ui/frm_Profile.h"
+#include "templates/frm_QRCode.h"
 
 #include <QStatusBar>
 #include <QWidget>
@@ -208,7 +209,7 @@ void frm_SVG::ChangeCommandBars(bool SansRuban, bool SansQuestion) {
 
     frm_TableauCouleurCellule::Decharger();
     frm_TipPicColor::Decharger();
-    FenetresOutilsAVenir(); // frm_QRCode
+    frm_QRCode::Decharger();
     switch (ModeOutilPrecedent) {
     case OutilPublication: picPreview->hide(); break;
     case OutilChemin: case OutilEtoile: case OutilForme: case OutilMainLevee: case OutilCalligraphie:

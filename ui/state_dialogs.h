@@ -50,6 +50,8 @@ inline QString AdresseDemonstration;
 inline QString AdresseNouveautes;
 inline QString AdresseAccueil;
 inline QString AdresseReseauSocial;
+// The root (scheme and host) of the public-domain photo site's search pages.
+inline QString AdressePhotos;
 
 } // namespace mod_Declaration
 

@@ -46,6 +46,7 @@
 #include "vector/mod_Shape.h"
 #include "vector/mod_TransformationNonLineaire.h"
 #include "vector/state_shapes.h"
+#include "templates/frm_QRCode.h"
 
 #include <QTransform>
 #include <cmath>

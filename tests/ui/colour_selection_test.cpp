@@ -23,6 +23,7 @@
 #include "platform/not_built.h"
 #include "platform/spin_edit.h"
 #include "support/window_fixture.h"
+#include "templates/frm_QRCode.h"
 #include "text/text_fixture.h"
 #include "ui/bascule_bordure.h"
 #include "ui/colour_picks.h"
@@ -38,6 +39,8 @@
 #include <QLabel>
 #include <QMimeData>
 #include <QMouseEvent>
+#include <QPlainTextEdit>
+#include <QRadioButton>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
@@ -289,10 +292,14 @@ TEST_F(ColourSelectionTest, CtrlClickReachesOnlyTheQrCodeAndCalendar) {
 #endif
     D::CouleursRecentes[0] = RGBv(0, 200, 0);
     D::NombreCouleursRecentes = 1;
+    frm_QRCode::AfficherEnfant(window);
+    ASSERT_NE(frm_QRCode::Instance(), nullptr);
     D::QRCodeOuvert = D::CalendrierOuvert = vb::True;
     D::CouleurRemplissage = RGBv(50, 50, 50);
     window->picColorSelection_MouseDown(1, 2, 10);
-    EXPECT_TRUE(Appele("frm_QRCode::CouleurChoisie"));
+    EXPECT_TRUE(frm_QRCode::Instance()->optCouleur[1]->isChecked());
+    EXPECT_TRUE(frm_QRCode::Instance()->lblColor->styleSheet().contains("#00c800"));
+    delete frm_QRCode::Instance();
     EXPECT_TRUE(Appele("frm_Calendrier::CouleurChoisie"));
     EXPECT_EQ(D::CouleurRemplissage, RGBv(50, 50, 50));
     EXPECT_EQ(D::Objets[1].CouleursRemplissage[0], ARGB(RGBv(10, 20, 30)));

@@ -38,6 +38,7 @@
 #include "platform/not_built.h"
 #include "support/numbered_captions.h"
 #include "tables/table_commands.h"
+#include "templates/frm_Modele.h"
 #include "text/text_commands.h"
 #include "ui/display_commands.h"
 #include "ui/frm_Controles.h"
@@ -708,8 +709,12 @@ TEST_F(SecondHalfRowsTest, VectorBrushTablesAndRibbonOptions) {
              EXPECT_EQ(QualiteComposition, 0);
              EXPECT_FALSE(SurfaceCanvas.CompositionHauteQualite);
          }},
-        {"26003 from image mode returns to drawing first", 26003, [] { ModeOutil = 18; },
-         {"frm_SVG.ChangeCommandBars", "AfficherModeles"}, [] { EXPECT_EQ(ModeOutil, 0); }},
+        {"26003 from image mode returns to drawing first, then shows the template window", 26003,
+         [] { ModeOutil = 18; }, {"frm_SVG.ChangeCommandBars"}, [] {
+             EXPECT_EQ(ModeOutil, 0);
+             EXPECT_NE(frm_Modele::Instance(), nullptr);
+             delete frm_Modele::Instance();
+         }},
     };
     RUN_CASES(cases);
 
