@@ -182,6 +182,11 @@ inline constexpr int32_t PremierePinceauSelection = 2560;
 inline constexpr int32_t MasqueSelectionImpossible = 2560; // the selection's paint mask could not be allocated
 inline constexpr int32_t DernierePinceauSelection = 2560;
 
+// A block from 2700 for the small dialogs (rename, new table, about box).
+inline constexpr int32_t PremierePetitesFenetres = 2700;
+inline constexpr int32_t NomVide = 2700; // the rename dialog: no name was typed
+inline constexpr int32_t DernierePetitesFenetres = 2700;
+
 // Keeps the own messages of a caption table just read from a language file
 // (its entries from Premiere on); a message the file lacks or leaves blank
 // keeps its French text.
