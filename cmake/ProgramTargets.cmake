@@ -31,6 +31,9 @@ target_link_libraries(quillobant_platform PUBLIC Qt6::Core Qt6::Gui Qt6::Widgets
 target_link_libraries(quillobant_platform PRIVATE PkgConfig::HUNSPELL)
 # Only the QR encoder sees libqrencode's header.
 target_link_libraries(quillobant_platform PRIVATE PkgConfig::QRENCODE)
+# Only the push button's click player sees Qt Multimedia.
+find_package(Qt6 REQUIRED COMPONENTS Multimedia)
+target_link_libraries(quillobant_platform PRIVATE Qt6::Multimedia)
 target_compile_definitions(quillobant_platform PUBLIC ${QB_COMMON_DEFINITIONS})
 set_target_properties(quillobant_platform PROPERTIES AUTOMOC ON)
 

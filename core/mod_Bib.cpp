@@ -84,6 +84,7 @@ void ChargerAdresses(const QString& fichier) {
     AdresseAccueil = page("home");
     AdresseReseauSocial = page("social");
     AdressePhotos = page("photos");
+    AdresseContact = text("contact");
     // Shown inside a message: one line, nothing that would reshape the text.
     const QString support = text("support");
     AdresseSupport = support.contains(QLatin1Char('\n')) || support.contains(QLatin1Char('\r')) ? QString() : support;

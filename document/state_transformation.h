@@ -28,6 +28,10 @@ inline float PositionPointMasque1 = 0.5f, PositionPointMasque2 = 0.3f;
 // text deformation and the envelope variant that lets tool modes 8 and 10 transform.
 inline vb::Bool16 DeformerTexte = vb::False;
 inline int32_t GenreEnveloppe = 0;
+// The freehand tool's marks that the vector brush's guide stroke was started
+// anew or continues a path; every envelope choice clears both.
+inline vb::Bool16 TraitPVNouveau = vb::False;
+inline vb::Bool16 TraitPVProlonge = vb::False;
 inline vb::Bool16 TransformationEnveloppe = vb::False;
 inline vb::Bool16 MiseAEchelleTexte = vb::False; // a text is transformed as a whole
 // Envelope tool (tool mode 16): the four handles of the arc envelope (kind
@@ -61,6 +65,9 @@ inline vb::Bool16 MotifActif = vb::False;
 inline std::vector<FormeSelection> SelectionsMatricielles;
 inline int32_t LimiteSelectionsMatricielles = 0;
 inline int32_t NombreSelectionsMatricielles = 0;
+// Shapes of the selection became objects when the pixel edit ended (the last
+// one made becomes the current object).
+inline vb::Bool16 ObjetsDepuisSelection = vb::False;
 // The anchor of Shift-marking in the layers pane: the shape last marked by a
 // plain click on its row.
 inline int32_t FormeAncre = 0;

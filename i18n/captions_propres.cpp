@@ -44,6 +44,11 @@ std::vector<QString>& RetenusRemplissage() {
     return retenus;
 }
 
+std::vector<QString>& RetenusPetitesFenetres() {
+    static std::vector<QString> retenus;
+    return retenus;
+}
+
 std::vector<QString>& RetenusPressePapierTexte() {
     static std::vector<QString> retenus;
     return retenus;
@@ -249,6 +254,13 @@ const std::vector<QString>& TextesFrancaisRemplissage() {
     return textes;
 }
 
+const std::vector<QString>& TextesFrancaisPetitesFenetres() {
+    static const std::vector<QString> textes = {
+        QStringLiteral("Tapez un nom."),
+    };
+    return textes;
+}
+
 const std::vector<QString>& TextesFrancaisPressePapierTexte() {
     static const std::vector<QString> textes = {
         QStringLiteral("Des caractères collés ne peuvent pas être enregistrés dans un texte : ils ont été remplacés par « ? »."),
@@ -433,6 +445,7 @@ void Retenir(const std::vector<QString>& captions) {
     RetenirBloc(captions, PremiereModeles, DerniereModeles, RetenusModeles());
     RetenirBloc(captions, PremierePlugIns, DernierePlugIns, RetenusPlugIns());
     RetenirBloc(captions, PremierePinceauSelection, DernierePinceauSelection, RetenusPinceauSelection());
+    RetenirBloc(captions, PremierePetitesFenetres, DernierePetitesFenetres, RetenusPetitesFenetres());
 }
 
 QString Texte(int32_t n) {
@@ -487,6 +500,8 @@ QString Texte(int32_t n) {
         return TexteBloc(n, PremierePlugIns, RetenusPlugIns(), TextesFrancaisPlugIns());
     if (n >= PremierePinceauSelection && n <= DernierePinceauSelection)
         return TexteBloc(n, PremierePinceauSelection, RetenusPinceauSelection(), TextesFrancaisPinceauSelection());
+    if (n >= PremierePetitesFenetres && n <= DernierePetitesFenetres)
+        return TexteBloc(n, PremierePetitesFenetres, RetenusPetitesFenetres(), TextesFrancaisPetitesFenetres());
     return QString();
 }
 

@@ -192,6 +192,11 @@ inline constexpr int32_t TexteQRTropLong = 2674;   // %1 bytes of the text, %2 t
 inline constexpr int32_t QRCodeNonCree = 2675;     // %1 why: no QR code was inserted
 inline constexpr int32_t DerniereModeles = 2675;
 
+// A block from 2700 for the small dialogs (rename, new table, about box).
+inline constexpr int32_t PremierePetitesFenetres = 2700;
+inline constexpr int32_t NomVide = 2700; // the rename dialog: no name was typed
+inline constexpr int32_t DernierePetitesFenetres = 2700;
+
 // Keeps the own messages of a caption table just read from a language file
 // (its entries from Premiere on); a message the file lacks or leaves blank
 // keeps its French text.

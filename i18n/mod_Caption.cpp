@@ -144,6 +144,37 @@ constexpr TextRow kMainWindow[] = {
     {"chkBordure", "", captions_propres::InfoBulleBordure, true},
 };
 
+// The rename button reads "OK" in every language and keeps it.
+constexpr TextRow kRename[] = {
+    {nullptr, "  ", 471},
+    {"cmdAnnuler", "", 450},
+};
+
+// The new-table dialog; its OK button keeps its text, its title no spaces.
+constexpr TextRow kNewTable[] = {
+    {nullptr, "", 358},
+    {"lblCol", "", 359},
+    {"lblRow", "", 360},
+    {"cmdAnnuler", "", 450},
+};
+
+// The about box; its white contact line copies the grey one, and its title
+// has no leading spaces.
+constexpr TextRow kAbout[] = {
+    {nullptr, "", 249},
+    {"lblContact", "", 250},
+    {"lblVersion", "", 251},
+};
+
+// The question that turns the shapes of a pixel selection into objects.
+constexpr TextRow kSelectionToObjects[] = {
+    {nullptr, "  ", 451},
+    {"cmdNon", "", 452},
+    {"cmdNonTout", "", 453},
+    {"cmdOui", "", 454},
+    {"cmdOuiTout", "", 455},
+};
+
 template <size_t N>
 constexpr WindowTable Table(std::string_view name, const TextRow (&rows)[N]) {
     return {name, rows, N};
@@ -152,6 +183,7 @@ constexpr WindowTable Table(std::string_view name, const TextRow (&rows)[N]) {
 // Names are compared exactly, case included; the order is the order in which
 // the windows are recognised.
 constexpr WindowTable kWindows[] = {
+    Table("frm_About", kAbout),
     Table("frm_Rechercher", kObjectSearch),
     Table("frm_Save", kSaveQuestion),
     Table("frm_DosDem", kFolderChooser),
@@ -164,6 +196,9 @@ constexpr WindowTable kWindows[] = {
     Table("frm_ModeOuverture", kOpenMode),
     Table("frm_Brush", kBrush),
     Table("frm_SVG", kMainWindow),
+    Table("frm_Tableau", kNewTable),
+    Table("frm_Renommer", kRename),
+    Table("frm_Selection2Objet", kSelectionToObjects),
 };
 
 const WindowTable* FindTable(const QString& name) {

@@ -8,6 +8,8 @@ PACKAGES=(
   build-essential cmake ninja-build ccache pkg-config git python3
   # Qt 6 (forms, painting, image I/O)
   qt6-base-dev qt6-base-dev-tools libgl-dev qt6-image-formats-plugins libqt6svg6-dev
+  # the push button's click sound
+  qt6-multimedia-dev
   # Qt's own texts (standard buttons of message boxes) in the interface languages
   qt6-translations-l10n
   # colour management, camera raw, other picture formats, scanning

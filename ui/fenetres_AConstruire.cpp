@@ -33,12 +33,6 @@ void AfficherEnfant(QWidget* owner) {
 }
 } // namespace frm_TraceDefColor
 
-namespace frm_About {
-void AfficherEnfant(QWidget* owner) {
-    Q_UNUSED(owner);
-    QB_NOT_BUILT_NAMED("frm_About::AfficherEnfant");
-}
-} // namespace frm_About
 
 
 namespace frm_Miroir {

@@ -238,6 +238,32 @@ public:
     void imgCalli_Click(int index);
     void imgCalli15_Click(int index);
 
+    // The vector brush's envelope pickers, the same way: the button showing
+    // the chosen envelope opens the column of the eleven envelope pictures
+    // (0 none, 1 to 10 the thickness profiles).
+    QWidget* cnrEnveloppe = nullptr;           // 6503
+    QWidget* cnrEnveloppe15 = nullptr;         // 6503 (ribbon of 15 twips per pixel)
+    QToolButton* imgEnveloppeSelected = nullptr;
+    QToolButton* imgEnveloppeSelected15 = nullptr;
+    QFrame* cnrEnveloppeSelection = nullptr;
+    QFrame* cnrEnveloppeSelection15 = nullptr;
+    std::array<QToolButton*, 11> imgEnveloppe{};
+    std::array<QToolButton*, 11> imgEnveloppe15{};
+    void imgEnveloppe_Click(int index);
+    void imgEnveloppe15_Click(int index);
+    // The thickness, 0 to 1, of envelope e (1 to 10) at t, 0 to 1 along the
+    // guide stroke, as its picture shows it.
+    static double ProfilEnveloppe(int e, double t);
+
+    // The lists open under their ribbon control (6501 or 6503), as children
+    // of the main window: a press on the hosted container opens its list; a
+    // click on the chosen picture first closes the other picker's lists; a
+    // click on a list's background closes it.
+    void cnrCalli_MouseDown();
+    void cnrEnveloppe_MouseDown();
+    void imgCalliSelected_Click();
+    void imgEnveloppeSelected_Click();
+
     // Lent to the shape library to end shape editing on the canvas.
     QPushButton* cmdFermerEdition = nullptr;
     void cmdFermerEdition_Click();
@@ -293,6 +319,15 @@ private:
     void CreerEtoiles();
     void CreerPlumes();
     void ChoisirPlume(int index, QToolButton* choisie, QFrame* selection, const std::array<QToolButton*, 9>& images);
+    void CreerEnveloppes();
+    void ChoisirEnveloppe(int index, QToolButton* choisie, QFrame* selection,
+                          const std::array<QToolButton*, 11>& images);
+    // The list of the hosted set (the 15 twips per pixel one when that
+    // ribbon is shown).
+    QFrame* ListeCalli() const;
+    QFrame* ListeEnveloppe() const;
+    void OuvrirListe(QFrame* liste, int32_t idControle);
+    bool eventFilter(QObject* watched, QEvent* event) override;
     void InitialiserTimers();
     void Form_Load();
 };

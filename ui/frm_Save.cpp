@@ -21,9 +21,8 @@ frm_Save::frm_Save(const QString& path, QWidget* parent) : QDialog(parent) {
     setObjectName(QStringLiteral("frm_Save"));
     setWindowTitle(QStringLiteral("  Enregistrer"));
     setModal(true);
-    Option1 = new QRadioButton(QLatin1Char('"') + path + QLatin1Char('"'), this);
+    Option1 = new QRadioButton(this);
     Option2 = new QRadioButton(QStringLiteral("Enregistrer sous..."), this);
-    Option1->setChecked(true);
     cmdOK = new QPushButton(QStringLiteral("Oui"), this);
     cmdNon = new QPushButton(QStringLiteral("Non"), this);
     cmdAnnuler = new QPushButton(QStringLiteral("Annuler"), this);
@@ -38,7 +37,13 @@ frm_Save::frm_Save(const QString& path, QWidget* parent) : QDialog(parent) {
     connect(cmdOK, &QPushButton::clicked, this, [this] { cmdOK_Click(); });
     connect(cmdNon, &QPushButton::clicked, this, [this] { cmdNon_Click(); });
     connect(cmdAnnuler, &QPushButton::clicked, this, [this] { cmdAnnuler_Click(); });
-    // The language file gives the title, the second option and the buttons.
+    Form_Load(path);
+}
+
+// The language file gives the title, the second option and the buttons.
+void frm_Save::Form_Load(const QString& path) {
+    Option1->setChecked(true);
+    Option1->setText(QStringLiteral("   \"") + path + QLatin1Char('"'));
     mod_Caption::TraduireForm(*this);
 }
 

@@ -31,6 +31,9 @@ public:
     void cmdAnnuler_Click();
 
 private:
+    // The first option selected, reading three blanks and the quoted path;
+    // then the captions.
+    void Form_Load(const QString& path);
     void Repondre(int answer);
 };
 

@@ -13,6 +13,7 @@
 #include "text/mod_Glyph.h"
 #include "text/mod_Texte.h"
 #include "ui/fenetres_AConstruire.h"
+#include "ui/frm_About.h"
 #include "ui/frm_CarSpe.h"
 #include "ui/frm_Langue.h"
 #include "ui/state_dialogs.h"

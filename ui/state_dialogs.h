@@ -52,6 +52,14 @@ inline QString AdresseAccueil;
 inline QString AdresseReseauSocial;
 // The root (scheme and host) of the public-domain photo site's search pages.
 inline QString AdressePhotos;
+// The mail address of the about box's contact line (key "contact"); empty
+// when addresses.ini gives none.
+inline QString AdresseContact;
+// The rows and columns of the next table, 1 to 50, kept between new-table
+// dialogs (a calendar sets 8 and 7), and whether the last dialog was cancelled.
+inline int32_t LignesTableau = 4;
+inline int32_t ColonnesTableau = 4;
+inline vb::Bool16 TableauAnnule = vb::False;
 
 } // namespace mod_Declaration
 

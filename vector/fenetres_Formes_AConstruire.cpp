@@ -8,6 +8,11 @@
 
 namespace frm_Shape {
 void ModifierPanel() { QB_NOT_BUILT_NAMED("frm_Shape::ModifierPanel"); }
+void ModifierAffichage() { QB_NOT_BUILT_NAMED("frm_Shape::ModifierAffichage"); }
+void SelectionnerDossier(int32_t entree) {
+    Q_UNUSED(entree);
+    QB_NOT_BUILT_NAMED("frm_Shape::SelectionnerDossier");
+}
 void AfficherEnfant(QWidget* owner) {
     Q_UNUSED(owner);
     QB_NOT_BUILT_NAMED("frm_Shape::AfficherEnfant");

@@ -29,6 +29,10 @@ void CreerObjetPV();
 void PlacerObjetAuPremierPlan();
 void LirePointsGuide();
 void TerminerPV();
+// The envelope picker's calls: the pending brush preview dropped, and
+// recomputed and redrawn with the envelope chosen. Not built.
+void AnnulerPV();
+void RedessinerPVEnCours();
 void ViderTableauxTravail();
 
 // Worker job 501: applies the vector brush's shape again and redraws. Not built.

@@ -22,6 +22,8 @@ void CreerObjetPV() { QB_NOT_BUILT_NAMED("mod_PinceauPV_Forme::CreerObjetPV"); }
 void PlacerObjetAuPremierPlan() { QB_NOT_BUILT_NAMED("mod_PinceauPV_Forme::PlacerObjetAuPremierPlan"); }
 void LirePointsGuide() { QB_NOT_BUILT_NAMED("mod_PinceauPV_Forme::LirePointsGuide"); }
 void TerminerPV() { QB_NOT_BUILT_NAMED("mod_PinceauPV_Forme::TerminerPV"); }
+void AnnulerPV() { QB_NOT_BUILT_NAMED("mod_PinceauPV_Forme::AnnulerPV"); }
+void RedessinerPVEnCours() { QB_NOT_BUILT_NAMED("mod_PinceauPV_Forme::RedessinerPVEnCours"); }
 void ViderTableauxTravail() { QB_NOT_BUILT_NAMED("mod_PinceauPV_Forme::ViderTableauxTravail"); }
 
 void ActualiserFormePV() { QB_NOT_BUILT_NAMED("mod_PinceauPV_Forme::ActualiserFormePV"); }

@@ -15,6 +15,12 @@ void ViderFormesPinceau() {
 
 void InsererFormesPinceau() { QB_NOT_BUILT_NAMED("mod_PinceauPV_SVG::InsererFormesPinceau"); }
 
+void AnnulerPinceauSVG() { QB_NOT_BUILT_NAMED("mod_PinceauPV_SVG::AnnulerPinceauSVG"); }
+
+void ChargerPinceauSVG() { QB_NOT_BUILT_NAMED("mod_PinceauPV_SVG::ChargerPinceauSVG"); }
+
+void RecalculerPinceauSVG() { QB_NOT_BUILT_NAMED("mod_PinceauPV_SVG::RecalculerPinceauSVG"); }
+
 void RafraichirPinceauPV() {
     QB_NOT_BUILT_NAMED("mod_PinceauPV_SVG::RafraichirPinceauPV");
 }

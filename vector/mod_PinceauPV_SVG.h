@@ -15,6 +15,11 @@ void ViderFormesPinceau();
 // Replaces the stroke (the page's last object) by the stamped shapes, when
 // there are any. Not built.
 void InsererFormesPinceau();
+// The envelope picker's calls: the pending brush result dropped, the SVG
+// brush loaded for the guide, and stamped again along it. Not built.
+void AnnulerPinceauSVG();
+void ChargerPinceauSVG();
+void RecalculerPinceauSVG();
 
 } // namespace mod_PinceauPV_SVG
 

@@ -37,7 +37,8 @@ TEST_F(AdressesTest, PackagerFileSetsOnlyWebPages) {
                               "clipart=file:///etc/passwd\n"
                               "shapes=javascript:alert(1)\n"
                               "svg=http://svg.quillobant.test/get?a=1,2\n"
-                              "support=support@quillobant.test\n"));
+                              "support=support@quillobant.test\n"
+                              "contact = \"ecrire@quillobant.test\"\n"));
     AdresseFormes = QStringLiteral("https://left.over.test/");
     mod_Bib::ChargerAdresses(mod_Bib::FichierAdresses());
     EXPECT_EQ(AdresseTutoriels, QStringLiteral("https://tutoriels.quillobant.test/videos"));
@@ -45,6 +46,10 @@ TEST_F(AdressesTest, PackagerFileSetsOnlyWebPages) {
     EXPECT_EQ(AdresseFormes, QString());
     EXPECT_EQ(AdresseBibliothequeSVG, QStringLiteral("http://svg.quillobant.test/get?a=1,2"));
     EXPECT_EQ(AdresseSupport, QStringLiteral("support@quillobant.test"));
+    // The about box's contact address, kept as written; the box decides
+    // whether it is a mail address.
+    EXPECT_EQ(AdresseContact, QStringLiteral("ecrire@quillobant.test"));
+    AdresseContact.clear();
 }
 
 TEST_F(AdressesTest, WithoutTheFileEveryAddressIsEmpty) {

@@ -4,7 +4,9 @@
 #include "canvas/state_canvas.h"
 #include "core/state_preferences.h"
 #include "core/state_resources.h"
+#include "document/object_kinds.h"
 #include "document/state_project.h"
+#include "document/tool_modes.h"
 #include "document/state_retouche.h"
 #include "document/state_transformation.h"
 #include "filters/state_filters.h"
@@ -21,6 +23,7 @@
 #include "ui/state_shell.h"
 
 #include <QDir>
+#include <QImage>
 #include <QFileInfo>
 #include <QLabel>
 #include <QRadioButton>
@@ -175,7 +178,7 @@ TEST_F(SaveQuestionTest, FirstOptionIsPreselectedAndShowsThePathInQuotes) {
     frm_Save form(CheminProjet);
     EXPECT_TRUE(form.Option1->isChecked());
     EXPECT_FALSE(form.Option2->isChecked());
-    EXPECT_EQ(form.Option1->text(), QLatin1Char('"') + CheminProjet + QLatin1Char('"'));
+    EXPECT_EQ(form.Option1->text(), QStringLiteral("   \"") + CheminProjet + QLatin1Char('"'));
 }
 
 TEST_F(SaveQuestionTest, ButtonsSetTheAnswer) {
@@ -211,6 +214,44 @@ TEST_F(SaveQuestionTest, OuiThroughAGivenUpSaveAsKeepsTheDocument) {
     EXPECT_FALSE(QFileInfo::exists(CheminProjet));
     ASSERT_EQ(script.asked().size(), 1u);
     EXPECT_EQ(script.asked()[0].kind, qb::ScriptedDialog::Kind::SaveFile);
+}
+
+// A project opened from the template folder is never written over: "Oui"
+// with the first option asks for a new name.
+TEST_F(SaveQuestionTest, OuiOnAProjectOfTheTemplateFolderGoesThroughSaveAs) {
+    const QString modeles = DossierDonnees + QStringLiteral("/Quillobant/Ressources/Modele/");
+    QDir().mkpath(modeles);
+    CheminProjet = modeles + QStringLiteral("carte.qbt");
+    const QString copie = home.root() + QStringLiteral("/carte.qbt");
+    script.answerFile(copie);
+    frm_Save form(CheminProjet);
+    form.cmdOK_Click();
+    ASSERT_EQ(script.asked().size(), 1u);
+    EXPECT_EQ(script.asked()[0].kind, qb::ScriptedDialog::Kind::SaveFile);
+    EXPECT_FALSE(QFileInfo::exists(modeles + QStringLiteral("carte.qbt")));
+    EXPECT_TRUE(QFileInfo::exists(copie));
+    EXPECT_EQ(ReponseEnregistrer, vb::False);
+}
+
+// "Oui" while painting a picture first writes the painted pixels into the
+// picture object's file, so that the project saves them.
+TEST_F(SaveQuestionTest, OuiInPictureEditingSavesThePaintedPicture) {
+    CheminImageTemp = DossierDonnees + QStringLiteral("/Quillobant/ProjetTemporaire/Temp_");
+    Objets[1] = ObjetDessin{};
+    Objets[1].TypeObjet = object_kinds::GenreImage;
+    ObjetCourant = 1;
+    ModeOutil = tool_modes::OutilRetouche;
+    curImage = QImage(4, 3, QImage::Format_ARGB32);
+    curImage.fill(QColor(10, 200, 30));
+    frm_Save form(CheminProjet);
+    form.cmdOK_Click();
+    const QImage ecrite(Objets[1].FichierImage);
+    EXPECT_EQ(ecrite.size(), QSize(4, 3));
+    EXPECT_EQ(ecrite.pixelColor(2, 1), QColor(10, 200, 30));
+    EXPECT_TRUE(QFileInfo::exists(CheminProjet));
+    curImage = QImage();
+    ModeOutil = 0;
+    ObjetCourant = 0;
 }
 
 } // namespace
