@@ -39,6 +39,7 @@
 #include "brushes/mod_Gomme.h"
 #include "brushes/mod_Pinceau.h"
 #include "brushes/mod_Curseur.h"
+#include "brushes/mod_PinceauAngle.h"
 #include "brushes/mod_PlayMouse.h"
 #include "document/mod_CreerPathRegionBorder.h"
 #include "document/state_project.h"
@@ -663,9 +664,10 @@ void frm_SVG::picDraw_MouseMove(int16_t Button, int16_t Shift, float X, float Y)
             mod_Curseur::DessinerChangementDiametre();
         else if (Vrai(D::ChangementDurete))
             mod_Curseur::DessinerChangementDurete();
-        else if (Vrai(D::ChangementEllipse) || Vrai(D::ChangementRotation))
-            // The tip's own gestures: mod_PinceauAngle::DeplacerEllipseCurseur, DeplacerRotationCurseur.
-            QB_NOT_BUILT();
+        else if (Vrai(D::ChangementEllipse))
+            mod_PinceauAngle::DeplacerEllipseCurseur();
+        else if (Vrai(D::ChangementRotation))
+            mod_PinceauAngle::DeplacerRotationCurseur();
         else
             mod_Correcteur::DessinerCurseurCorrecteur();
         return;
@@ -1033,9 +1035,12 @@ void frm_SVG::picDraw_MouseUp(int16_t Button, int16_t Shift, float X, float Y) {
             mod_Curseur::ChangerDiametre();
         else if (Vrai(D::ChangementDurete))
             mod_Curseur::ChangerDurete();
+        else if (Vrai(D::ChangementRotation))
+            mod_PinceauAngle::TerminerRotationCurseur();
+        else if (Vrai(D::ChangementEllipse))
+            mod_PinceauAngle::TerminerEllipseCurseur();
         else
-            // The other gestures end with the brushes (mod_PinceauAngle::TerminerRotationCurseur,
-            // TerminerEllipseCurseur, mod_Correcteur::TerminerRotation).
+            // The correction brush's turn ends with mod_Correcteur::TerminerRotation.
             QB_NOT_BUILT();
         D::ChangementRotation = D::ChangementEllipse = vb::False;
         QueueRelachement();
@@ -1478,12 +1483,10 @@ void frm_SVG::AppuiGesteCurseur(int16_t Shift) {
     switch (Shift) {
     case 4: mod_Curseur::DebuterChangementDiametre(); return;
     case 5: mod_Curseur::DebuterChangementDurete(); return;
-    case 2: D::ChangementRotation = vb::True; break;
-    case 3: D::ChangementEllipse = vb::True; break;
+    case 2: mod_PinceauAngle::DebuterRotationCurseur(); return;
+    case 3: mod_PinceauAngle::DebuterEllipseCurseur(); return;
     default: return;
     }
-    // mod_PinceauAngle::DebuterRotationCurseur, DebuterEllipseCurseur start the gesture.
-    QB_NOT_BUILT();
 }
 
 // The mask sub-part of a press with the mask filter: a painted mask starts
