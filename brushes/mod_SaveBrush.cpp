@@ -1,5 +1,6 @@
 #include "brushes/mod_SaveBrush.h"
 
+#include "brushes/brush_libraries.h"
 #include "brushes/mod_BrosseSub.h"
 #include "brushes/mod_Curseur.h"
 #include "brushes/state_brushes.h"
@@ -32,6 +33,8 @@
 namespace mod_SaveBrush {
 
 namespace D = mod_Declaration;
+using brush_libraries::DossierMotifs;
+using brush_libraries::DossierTextures;
 
 namespace {
 
@@ -310,8 +313,6 @@ QString FichierALaPosition(int32_t position) {
 } // namespace
 
 QString DossierPresets() { return D::DossierDonnees + QStringLiteral("/Quillobant/Ressources/Save/"); }
-QString DossierTextures() { return D::DossierDonnees + QStringLiteral("/Quillobant/Ressources/Texture/"); }
-QString DossierMotifs() { return D::DossierDonnees + QStringLiteral("/Quillobant/Ressources/Motif/"); }
 
 QByteArray TexteCourant() {
     const std::array<QString, kLignesPreset> valeurs = ValeursCourantes();

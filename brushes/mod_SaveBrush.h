@@ -16,11 +16,8 @@ namespace mod_SaveBrush {
 
 inline constexpr int kLignesPreset = 42;
 
-// The folders of the presets, of the texture tips and of the motifs (each
-// ends with "/").
+// The folder of the presets (ends with "/").
 QString DossierPresets();
-QString DossierTextures();
-QString DossierMotifs();
 
 // The file's text for the current brush: 42 lines ended by CR LF, in the
 // ANSI code page.

@@ -398,6 +398,8 @@ const std::vector<QString>& TextesFrancaisPresets() {
         QStringLiteral("Supprimer le modèle de pinceau « %1 » ?"),
         QStringLiteral("Le modèle de pinceau « %1 » n'a pas pu être supprimé."),
         QStringLiteral("Le modèle de pinceau « %1 » n'a pas pu être enregistré."),
+        QStringLiteral("« %1 » ne peut pas servir de nom : le nouveau nom doit rester dans le dossier de la bibliothèque."),
+        QStringLiteral("Mettre « %1 » à la corbeille ?"),
     };
     return textes;
 }

@@ -182,13 +182,15 @@ inline constexpr int32_t PremierePinceauSelection = 2560;
 inline constexpr int32_t MasqueSelectionImpossible = 2560; // the selection's paint mask could not be allocated
 inline constexpr int32_t DernierePinceauSelection = 2560;
 
-// A block from 2660 for the brush presets.
+// A block from 2660 for the brush presets and the brush pane's libraries.
 inline constexpr int32_t PremierePresets = 2660;
 inline constexpr int32_t PresetIllisible = 2660;         // %1 preset: unreadable or damaged, nothing changed
 inline constexpr int32_t SupprimerPresetQuestion = 2661; // %1 preset
 inline constexpr int32_t PresetNonSupprime = 2662;       // %1 preset
 inline constexpr int32_t PresetNonEnregistre = 2663;     // %1 preset
-inline constexpr int32_t DernierePresets = 2663;
+inline constexpr int32_t NomBibliothequeRefuse = 2664;   // %1 the name typed
+inline constexpr int32_t SupprimerImageBibliotheque = 2665; // %1 file
+inline constexpr int32_t DernierePresets = 2665;
 
 // Keeps the own messages of a caption table just read from a language file
 // (its entries from Premiere on); a message the file lacks or leaves blank

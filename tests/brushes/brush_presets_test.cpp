@@ -1,5 +1,6 @@
 // Brush presets: the 42-line file, its reader's checks, the top bar's list,
 // the naming dialog and the delete.
+#include "brushes/brush_libraries.h"
 #include "brushes/frm_SaveBrush.h"
 #include "brushes/mod_SaveBrush.h"
 #include "brushes/state_brushes.h"
@@ -59,8 +60,8 @@ protected:
     void SetUp() override {
         D::DossierDonnees = home_.dataHome();
         QDir().mkpath(S::DossierPresets());
-        QDir().mkpath(S::DossierTextures());
-        QDir().mkpath(S::DossierMotifs());
+        QDir().mkpath(brush_libraries::DossierTextures());
+        QDir().mkpath(brush_libraries::DossierMotifs());
         D::ModeOutil = tool_modes::OutilRetouche;
         D::SousModeOutil = tool_modes::RetouchePinceau;
         D::RougeRemplissage = 10;
@@ -145,9 +146,9 @@ TEST_F(Presets, ValuesAreWrittenAsTheirLinesSay) {
     for (int i = 35; i <= 40; ++i) EXPECT_EQ(Valeur(S::TexteCourant(), i), "0");
     // The texture tip, and the motif brush, write their bare file names.
     D::TypePinceau = 5;
-    D::FichierPinceau = S::DossierTextures() + "Bois.png";
+    D::FichierPinceau = brush_libraries::DossierTextures() + "Bois.png";
     D::ModePinceau = 1;
-    D::CheminMotif = S::DossierMotifs() + "Fleur.jpg";
+    D::CheminMotif = brush_libraries::DossierMotifs() + "Fleur.jpg";
     EXPECT_EQ(Valeur(S::TexteCourant(), 26), "Bois.png");
     EXPECT_EQ(Valeur(S::TexteCourant(), 30), "Fleur.jpg");
 }
@@ -244,13 +245,13 @@ TEST_F(Presets, ReadingEdgeCases) {
     D::TypePinceau = 5;
     QImage grise(4, 4, QImage::Format_ARGB32);
     grise.fill(Qt::gray);
-    ASSERT_TRUE(grise.save(S::DossierTextures() + "a,b.png"));
-    D::FichierPinceau = S::DossierTextures() + "a,b.png";
+    ASSERT_TRUE(grise.save(brush_libraries::DossierTextures() + "a,b.png"));
+    D::FichierPinceau = brush_libraries::DossierTextures() + "a,b.png";
     Ecrire("virgule", S::TexteCourant());
     D::FichierPinceau.clear();
     D::TypePinceau = 0;
     ASSERT_TRUE(S::LirePinceau(Preset("virgule")));
-    EXPECT_EQ(D::FichierPinceau, S::DossierTextures() + "a,b.png");
+    EXPECT_EQ(D::FichierPinceau, brush_libraries::DossierTextures() + "a,b.png");
     EXPECT_EQ(D::TypePinceau, 5);
     EXPECT_EQ(D::NiveauPeigne.load(), 60);
 }
@@ -288,11 +289,11 @@ TEST_F(Presets, MalformedOrUnsafeFilesAreRefusedWithOneMessage) {
 
 TEST_F(Presets, AMissingTextureOrMotifCancelsTheWholeLoad) {
     D::TypePinceau = 5;
-    D::FichierPinceau = S::DossierTextures() + "Absente.png";
+    D::FichierPinceau = brush_libraries::DossierTextures() + "Absente.png";
     Ecrire("texture", S::TexteCourant());
     D::TypePinceau = 0;
     D::ModePinceau = 1;
-    D::CheminMotif = S::DossierMotifs() + "Absent.png";
+    D::CheminMotif = brush_libraries::DossierMotifs() + "Absent.png";
     Ecrire("motif", S::TexteCourant());
     D::ModePinceau = 0;
     D::FichierPinceau.clear();
