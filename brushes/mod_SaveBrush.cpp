@@ -27,6 +27,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QLocale>
+#include <QStringList>
 #include <algorithm>
 #include <cmath>
 
@@ -386,8 +387,6 @@ void ActualiserListePinceaux() {
         if (f.endsWith(QLatin1String(".txt"))) noms << f.left(f.size() - 4);
     main_window::RemplirListeCommande(kBarre, kListe, noms, 0);
 }
-
-const QStringList& NomsPinceaux() { return Noms(); }
 
 void ChargerPinceauSauve(int32_t position) {
     const QString fichier = FichierALaPosition(position);

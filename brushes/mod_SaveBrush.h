@@ -6,7 +6,6 @@
 
 #include <QByteArray>
 #include <QString>
-#include <QStringList>
 
 #include <array>
 #include <cstdint>
@@ -45,7 +44,6 @@ bool LirePinceau(const QString& chemin);
 // ".txt"); the names are kept, and loading or deleting finds the file by the
 // name the list showed.
 void ActualiserListePinceaux();
-const QStringList& NomsPinceaux();
 // Loads the preset at 0-based position of the list.
 void ChargerPinceauSauve(int32_t position);
 // Moves the preset chosen in the list to the trash after asking.
