@@ -13,10 +13,3 @@ void AfficherEnfant(QWidget* owner) {
 }
 void Decharger() { QB_NOT_BUILT_NAMED("frm_Palette::Decharger"); }
 } // namespace frm_Palette
-
-namespace frm_SaveBrush {
-void AfficherModal(QWidget* owner) {
-    Q_UNUSED(owner);
-    QB_NOT_BUILT_NAMED("frm_SaveBrush::AfficherModal");
-}
-} // namespace frm_SaveBrush

@@ -11,15 +11,13 @@
 class QWidget;
 
 // The painter's palette (a modeless child of the main window), the replay
-// tip (modal), the brush-preset save (modal); the pressure profile editor is
-// brushes/frm_Pression.
+// tip (modal); the pressure profile editor is brushes/frm_Pression.
 namespace frm_Palette {
 bool Visible();
 void AfficherEnfant(QWidget* owner);
 void Decharger();
 } // namespace frm_Palette
 namespace frm_TipPlay { void AfficherModal(QWidget* owner); }
-namespace frm_SaveBrush { void AfficherModal(QWidget* owner); }
 // The tips of the correction brush and of the oil variant (modal).
 namespace frm_TipCorrecteur { void AfficherModal(); }
 namespace frm_TipHuile { void AfficherModal(); }

@@ -7,6 +7,7 @@
 
 #include <QCursor>
 #include <QImage>
+#include <QPainterPath>
 #include <QTransform>
 
 #include <cstdint>
@@ -82,6 +83,9 @@ void ChoisirCurseur();
 void InitialiserCurseur();
 void DebuterChangementDiametre();
 void DessinerChangementDiametre();
+// Draws a path of tip units (the tip square 0..diameter) over the cached
+// canvas view, flattened and turned as the tip and centred on the press point.
+void DessinerFormeCurseur(QPainterPath chemin);
 void ChangerDiametre();
 void DebuterChangementDurete();
 void DessinerChangementDurete();

@@ -173,13 +173,16 @@ void DessinerChangementDiametre() {
     else
         D::TaillePinceau = vb::CLng(v);
     frm_Curseur::AfficherDiametre(D::TaillePinceau);
+    QPainterPath chemin;
+    chemin.addEllipse(QRectF(0, 0, D::TaillePinceau, D::TaillePinceau));
+    DessinerFormeCurseur(chemin);
+}
 
+void DessinerFormeCurseur(QPainterPath chemin) {
     const QPointF P = brush_view::VersImage(QPointF(D::SourisDepartX, D::SourisDepartY));
     const int32_t d = D::TaillePinceau;
     const double f = D::RapportEllipsePinceau;
     const int32_t h = vb::IntDiv(vb::CLng(d * f), 100);
-    QPainterPath chemin;
-    chemin.addEllipse(QRectF(0, 0, d, d));
     QTransform M = QTransform::fromScale(1, f / 100);
     mod_Matrice::TournerMatricePoint(M, -D::AnglePinceau, float(d / 2), float(vb::IntDiv(d, 2) * f / 100));
     M *= QTransform::fromTranslate(P.x() - d / 2.0, P.y() + (d - h) / 2.0 - d / 2.0);

@@ -10,9 +10,11 @@
 #include <QImage>
 #include <QPainterPath>
 #include <QString>
+#include <QTransform>
 #include <array>
 #include <atomic>
 #include <cstdint>
+#include <memory>
 #include <vector>
 
 namespace mod_Declaration {
@@ -84,6 +86,17 @@ inline QImage ImageTachesOmbre, ImageTachesCouleur, ImageContourCurseur;
 inline QString FichierPinceau;
 // A tip slider is set by code: its next position change only clears this.
 inline vb::Bool16 IgnorerChangementPosition = vb::False;
+
+// What a brush preset keeps beyond the tip and its dynamics: the water-colour
+// pass at stroke end and its count (1 to 50), the motif picture and the
+// motif effect (the index of the ribbon's motif list, the inverted toggle and
+// the three exclusive modes), and a texture matrix kept for the next save.
+inline vb::Bool16 AquarelleActive = vb::False;
+inline int32_t PassesAquarelle = 4;
+inline QString CheminMotif;
+inline int32_t ModeMotif = 0;
+inline vb::Bool16 MotifInverser = vb::False, MotifMoins = vb::True, MotifMoinsPlus = vb::False, MotifPlus = vb::False;
+inline std::shared_ptr<QTransform> MatricePreset;
 
 } // namespace mod_Declaration
 

@@ -139,6 +139,11 @@ std::vector<QString>& RetenusPinceauSelection() {
     return retenus;
 }
 
+std::vector<QString>& RetenusPresets() {
+    static std::vector<QString> retenus;
+    return retenus;
+}
+
 // Keeps the entries premiere..derniere that a caption table holds: a file
 // written before the later messages of a block existed ends inside it, and
 // keeps its texts for the messages it has.
@@ -416,6 +421,18 @@ const std::vector<QString>& TextesFrancaisPinceauSelection() {
     return textes;
 }
 
+const std::vector<QString>& TextesFrancaisPresets() {
+    static const std::vector<QString> textes = {
+        QStringLiteral("Le modèle de pinceau « %1 » est illisible ou endommagé : rien n'a été changé."),
+        QStringLiteral("Supprimer le modèle de pinceau « %1 » ?"),
+        QStringLiteral("Le modèle de pinceau « %1 » n'a pas pu être supprimé."),
+        QStringLiteral("Le modèle de pinceau « %1 » n'a pas pu être enregistré."),
+        QStringLiteral("« %1 » ne peut pas servir de nom : le nouveau nom doit rester dans le dossier de la bibliothèque."),
+        QStringLiteral("Mettre « %1 » à la corbeille ?"),
+    };
+    return textes;
+}
+
 void Retenir(const std::vector<QString>& captions) {
     // A file made before these messages existed keeps the French texts for
     // the messages it lacks or leaves blank.
@@ -446,6 +463,7 @@ void Retenir(const std::vector<QString>& captions) {
     RetenirBloc(captions, PremierePlugIns, DernierePlugIns, RetenusPlugIns());
     RetenirBloc(captions, PremierePinceauSelection, DernierePinceauSelection, RetenusPinceauSelection());
     RetenirBloc(captions, PremierePetitesFenetres, DernierePetitesFenetres, RetenusPetitesFenetres());
+    RetenirBloc(captions, PremierePresets, DernierePresets, RetenusPresets());
 }
 
 QString Texte(int32_t n) {
@@ -502,6 +520,8 @@ QString Texte(int32_t n) {
         return TexteBloc(n, PremierePinceauSelection, RetenusPinceauSelection(), TextesFrancaisPinceauSelection());
     if (n >= PremierePetitesFenetres && n <= DernierePetitesFenetres)
         return TexteBloc(n, PremierePetitesFenetres, RetenusPetitesFenetres(), TextesFrancaisPetitesFenetres());
+    if (n >= PremierePresets && n <= DernierePresets)
+        return TexteBloc(n, PremierePresets, RetenusPresets(), TextesFrancaisPresets());
     return QString();
 }
 

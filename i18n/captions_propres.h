@@ -182,6 +182,16 @@ inline constexpr int32_t PremierePinceauSelection = 2560;
 inline constexpr int32_t MasqueSelectionImpossible = 2560; // the selection's paint mask could not be allocated
 inline constexpr int32_t DernierePinceauSelection = 2560;
 
+// A block from 2660 for the brush presets and the brush pane's libraries.
+inline constexpr int32_t PremierePresets = 2660;
+inline constexpr int32_t PresetIllisible = 2660;         // %1 preset: unreadable or damaged, nothing changed
+inline constexpr int32_t SupprimerPresetQuestion = 2661; // %1 preset
+inline constexpr int32_t PresetNonSupprime = 2662;       // %1 preset
+inline constexpr int32_t PresetNonEnregistre = 2663;     // %1 preset
+inline constexpr int32_t NomBibliothequeRefuse = 2664;   // %1 the name typed
+inline constexpr int32_t SupprimerImageBibliotheque = 2665; // %1 file
+inline constexpr int32_t DernierePresets = 2665;
+
 // A block from 2670 for templates and QR codes.
 inline constexpr int32_t PremiereModeles = 2670;
 inline constexpr int32_t ModeleNonEcrit = 2670;    // %1 the template file, %2 why: nothing was written

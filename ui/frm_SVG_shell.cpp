@@ -3,6 +3,7 @@
 // files, ribbon titles and information boxes.
 #include "ui/frm_SVG.h"
 
+#include "brushes/frm_CurseurMenu.h"
 #include "canvas/CanvasView.h"
 #include "canvas/mod_Tracer.h"
 #include "canvas/state_canvas.h"
@@ -53,8 +54,10 @@
 #include <QCursor>
 #include "ui/frm_Attributs.h"
 #include "ui/frmColorPicker.h"
+#include "vector/mod_DetourageSelection.h"
 
 #include <QMenu>
+#include <QWidgetAction>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMouseEvent>
@@ -329,10 +332,19 @@ void frm_SVG::AfficherMenu() {
     if (menu && CommandBars) {
         qb::CommandBar barre(*CommandBars, qb::CommandBar::Kind::Popup, QStringLiteral("Popup"));
         if (menu->FenetrePinceau) {
-            // The brush window (frm_CurseurMenu, with the working layer
-            // redrawn by mod_DetourageSelection::RafraichirCalque) is hosted
-            // by one entry of id 100.
-            QB_NOT_BUILT();
+            // The brush window is the menu's only entry; the working layer is
+            // redrawn first for the previews to draw over.
+            QMenu popup(this);
+            auto* fenetre = new frm_CurseurMenu;
+            fenetre->SetControlValues();
+            mod_DetourageSelection::RafraichirCalque();
+            auto* entree = new QWidgetAction(&popup);
+            entree->setDefaultWidget(fenetre);
+            popup.addAction(entree);
+            if (ChoixMenu)
+                ChoixMenu(popup);
+            else if (!qb::DialogScript::current())
+                popup.exec(QCursor::pos());
         } else {
             AjouterEntreesMenu(barre, menu->Entrees);
         }

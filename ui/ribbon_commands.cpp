@@ -1,6 +1,7 @@
 #include "ui/ribbon_commands.h"
 
 #include "brushes/fenetres_Pinceaux_AConstruire.h"
+#include "brushes/frm_SaveBrush.h"
 #include "brushes/mod_SaveBrush.h"
 #include "canvas/mod_Tracer.h"
 #include "core/command_rows.h"

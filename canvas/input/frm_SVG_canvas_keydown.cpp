@@ -212,7 +212,7 @@ void frm_SVG::ToucheGenerale(int16_t KeyCode, int16_t Shift) {
     case VK_RETURN:
         // With the brush following a curve and no recording, the press
         // replays the recorded stroke at the pointer.
-        if (Vrai(D::PinceauSurCourbe) && !Vrai(D::EnregistrementTrait))
+        if (Vrai(D::RejeuTrace) && !Vrai(D::EnregistrementSouris))
             picDraw_MouseDown(0, 0, D::SourisX, D::SourisY);
         return;
     default: ToucheCouleurOuPalette(*this, KeyCode); return;

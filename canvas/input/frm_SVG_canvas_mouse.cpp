@@ -39,7 +39,9 @@
 #include "brushes/mod_Gomme.h"
 #include "brushes/mod_Pinceau.h"
 #include "brushes/mod_Curseur.h"
+#include "brushes/mod_PinceauAngle.h"
 #include "brushes/mod_PlayMouse.h"
+#include "brushes/mod_SaveMouse.h"
 #include "document/mod_CreerPathRegionBorder.h"
 #include "document/state_project.h"
 #include "document/state_retouche.h"
@@ -192,7 +194,7 @@ void frm_SVG::picDraw_MouseDown(int16_t Button, int16_t Shift, float X, float Y)
     }
     // Strokes that follow a drawn curve: the press replays the recorded
     // strokes from here with the current brush.
-    if (Vrai(D::PinceauSurCourbe) && Shift == 0) {
+    if (Vrai(D::RejeuTrace) && Shift == 0) {
         mod_PlayMouse::RejouerTraceSouris();
         return;
     }
@@ -625,7 +627,7 @@ void frm_SVG::picDraw_MouseMove(int16_t Button, int16_t Shift, float X, float Y)
         mod_Curseur::ChoisirCurseur();
         return;
     }
-    if ((Shift == 0 && Vrai(D::PinceauSurCourbe) && enfoncee) || D::Occupe) return;
+    if ((Shift == 0 && Vrai(D::RejeuTrace) && enfoncee) || D::Occupe) return;
     if (Vrai(D::ApercuSuspendu)) {
         // Moving onto the canvas switches the suspended preview of the curves
         // or levels dialog back on: their Preview box comes with those dialogs.
@@ -663,9 +665,10 @@ void frm_SVG::picDraw_MouseMove(int16_t Button, int16_t Shift, float X, float Y)
             mod_Curseur::DessinerChangementDiametre();
         else if (Vrai(D::ChangementDurete))
             mod_Curseur::DessinerChangementDurete();
-        else if (Vrai(D::ChangementEllipse) || Vrai(D::ChangementRotation))
-            // The tip's own gestures: mod_PinceauAngle::DeplacerEllipseCurseur, DeplacerRotationCurseur.
-            QB_NOT_BUILT();
+        else if (Vrai(D::ChangementEllipse))
+            mod_PinceauAngle::DeplacerEllipseCurseur();
+        else if (Vrai(D::ChangementRotation))
+            mod_PinceauAngle::DeplacerRotationCurseur();
         else
             mod_Correcteur::DessinerCurseurCorrecteur();
         return;
@@ -865,7 +868,7 @@ void frm_SVG::RetourVisuelRetouche(int16_t Shift) {
             mod_Pinceau::AppliquerPinceau();
             break;
         }
-        if (Vrai(D::PinceauSurCourbe)) {
+        if (Vrai(D::RejeuTrace)) {
             if (Vrai(D::AttenuationEnAttente))
                 mod_Tracer::RedessinerAttenuation();
             else
@@ -1003,7 +1006,7 @@ void frm_SVG::picDraw_MouseUp(int16_t Button, int16_t Shift, float X, float Y) {
     const int32_t mode = D::ModeOutil;
     if (!D::OuvertureTerminee || mode == OutilGlyphe || D::Occupe || D::ActionEnCours || Vrai(D::Effet3DEnCours))
         return;
-    if (Shift == 0 && Vrai(D::PinceauSurCourbe)) return;
+    if (Shift == 0 && Vrai(D::RejeuTrace)) return;
     if (Button == pointer_input::BoutonGauche) {
         D::PositionCollerX = X;
         D::PositionCollerY = Y;
@@ -1033,9 +1036,12 @@ void frm_SVG::picDraw_MouseUp(int16_t Button, int16_t Shift, float X, float Y) {
             mod_Curseur::ChangerDiametre();
         else if (Vrai(D::ChangementDurete))
             mod_Curseur::ChangerDurete();
+        else if (Vrai(D::ChangementRotation))
+            mod_PinceauAngle::TerminerRotationCurseur();
+        else if (Vrai(D::ChangementEllipse))
+            mod_PinceauAngle::TerminerEllipseCurseur();
         else
-            // The other gestures end with the brushes (mod_PinceauAngle::TerminerRotationCurseur,
-            // TerminerEllipseCurseur, mod_Correcteur::TerminerRotation).
+            // The correction brush's turn ends with mod_Correcteur::TerminerRotation.
             QB_NOT_BUILT();
         D::ChangementRotation = D::ChangementEllipse = vb::False;
         QueueRelachement();
@@ -1327,7 +1333,7 @@ frm_SVG::FinMode frm_SVG::FinRetouche(int16_t Button, int16_t Shift, float X, fl
         D::Occupe = false;
         return FinMode::Arret;
     case RetouchePinceau:
-        if (Vrai(D::EnregistrementTrait)) QB_NOT_BUILT(); // mod_SaveMouse::TerminerTraitEnregistre
+        if (Vrai(D::EnregistrementSouris)) mod_SaveMouse::TerminerTraitEnregistre();
         if (Shift == pointer_input::MasqueAlt && D::ModePinceau == 5 && Button == pointer_input::BoutonGauche)
             ChoisirSourceClone(X, Y);
         else if (Shift == 0 && D::ModePinceau == 6)
@@ -1478,12 +1484,10 @@ void frm_SVG::AppuiGesteCurseur(int16_t Shift) {
     switch (Shift) {
     case 4: mod_Curseur::DebuterChangementDiametre(); return;
     case 5: mod_Curseur::DebuterChangementDurete(); return;
-    case 2: D::ChangementRotation = vb::True; break;
-    case 3: D::ChangementEllipse = vb::True; break;
+    case 2: mod_PinceauAngle::DebuterRotationCurseur(); return;
+    case 3: mod_PinceauAngle::DebuterEllipseCurseur(); return;
     default: return;
     }
-    // mod_PinceauAngle::DebuterRotationCurseur, DebuterEllipseCurseur start the gesture.
-    QB_NOT_BUILT();
 }
 
 // The mask sub-part of a press with the mask filter: a painted mask starts
@@ -1569,18 +1573,7 @@ bool frm_SVG::AppuiRetouche(int16_t Shift, float X, float Y) {
 // The brush sub-mode's press: the recorded stroke, the gestures of the
 // modifiers, then the stroke of the brush kind.
 bool frm_SVG::AppuiPinceau(int16_t Shift, float X, float Y) {
-    if (Vrai(D::EnregistrementTrait)) {
-        const int32_t k = D::FinsTraits.empty() ? 0 : D::FinsTraits.back();
-        if (k > 19999) {
-            D::EnregistrementTrait = vb::False;
-            return false;
-        }
-        D::PointsTraits.resize(size_t(k) + 10001);
-        D::PressionsTraits.resize(size_t(k) + 10001);
-        D::PointsTraits[size_t(k) + 1] = QPointF((X - D::DecalageX) / D::Zoom, (Y - D::DecalageY) / D::Zoom);
-        D::PressionsTraits[size_t(k) + 1] = D::PressionStylet;
-        D::NombrePointsTrait = 1;
-    }
+    if (Vrai(D::EnregistrementSouris) && !stroke_recording::DebuterTrait(X, Y)) return false;
     const bool clone = D::ModePinceau == 5;
     switch (Shift) {
     case 0: break;

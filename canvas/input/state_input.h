@@ -51,12 +51,12 @@ inline vb::Bool16 PanMilieu = vb::False;
 inline vb::Bool16 FocusCanevas = vb::False;
 inline vb::Bool16 ClicTexteTableau = vb::False;
 inline int32_t NombreFrappes = 0;
-// Stroke recording of the raster brush (document units): every recorded point
-// with its pen pressure, strokes one after another; per finished stroke the
-// index of its last point (element 0 the start, 0); the points of the stroke
-// under way. A stroke records at most TailleMaxTrait points.
+// Stroke recording of the raster brush (document units; on while
+// EnregistrementSouris of document/state_retouche.h is set): every recorded
+// point with its pen pressure, strokes one after another; per finished stroke
+// the index of its last point (element 0 the start, 0); the points of the
+// stroke under way. A stroke records at most TailleMaxTrait points.
 inline constexpr int32_t TailleMaxTrait = 10000;
-inline vb::Bool16 EnregistrementTrait = vb::False;
 inline std::vector<QPointF> PointsTraits;
 inline std::vector<float> PressionsTraits;
 inline std::vector<int32_t> FinsTraits{0};

@@ -12,6 +12,10 @@ namespace stroke_recording {
 // brush goes on painting but nothing more is recorded, so that a replay
 // never reads points that were not stored. The arrays grow as needed.
 void EnregistrerPoint(float x, float y);
+// The press of a recorded stroke: its first point after the last stroke, with
+// room for the whole stroke. False, and the recorder switched off, once the
+// strokes already fill the recording (the press then starts no stroke).
+bool DebuterTrait(float x, float y);
 
 } // namespace stroke_recording
 

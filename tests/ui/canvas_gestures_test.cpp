@@ -8,6 +8,7 @@
 #include "canvas/state_view.h"
 #include "core/commands.h"
 #include "core/state_resources.h"
+#include "core/state_startup.h"
 #include "document/mod_UndoRedo.h"
 #include "document/state_clipboard.h"
 #include "document/state_editing.h"
@@ -333,8 +334,11 @@ TEST_F(CanvasGesturesTest, PressStepsCallTheirToolsServices) {
              D::MaskMatrix = QTransform::fromTranslate(5, 0);
          },
          4, 0, {}, [] { EXPECT_TRUE(D::MaskMatrix.isIdentity()) << "the placement baked into the working copy"; }},
-        {"strokes that follow a curve", [] { D::PinceauSurCourbe = vb::True; }, 1, 0,
-         {"mod_PlayMouse::RejouerTraceSouris"}, [] { EXPECT_EQ(D::SelectionRectangleEnCours, vb::False); }},
+        {"replay mode with no recorded stroke", [] { D::RejeuTrace = vb::True; }, 1, 0, {},
+         [] {
+             EXPECT_EQ(D::SelectionRectangleEnCours, vb::False);
+             EXPECT_FALSE(D::Occupe) << "the replay ends its busy state";
+         }},
         {"table tool", [] { D::ModeOutil = OutilTableau; }, 1, 0, {"mod_Tableau::SourisEnfonceeTableau"},
          [k] { EXPECT_EQ(D::ObjetCourant, k); }},
         {"envelope tool on an angle handle, over an object that is no guide",
@@ -351,7 +355,7 @@ TEST_F(CanvasGesturesTest, PressStepsCallTheirToolsServices) {
         D::ObjetCourant = 0;
         D::IndexSurvol = k;
         D::TypePoignee = PoigneeObjet;
-        D::PanMilieu = D::PinceauSurCourbe = D::FiltreMasqueOuvert = vb::False;
+        D::PanMilieu = D::RejeuTrace = D::FiltreMasqueOuvert = vb::False;
         D::TypeMasque = D::TypeTNL = 0;
         D::PoigneeTNLAngle1.Survol = vb::False;
         c.etat();
@@ -369,7 +373,7 @@ TEST_F(CanvasGesturesTest, PressStepsCallTheirToolsServices) {
         window->UnSetPicDrag();
     }
     D::ModeOutil = OutilSelection;
-    D::PanMilieu = D::PinceauSurCourbe = D::FiltreMasqueOuvert = vb::False;
+    D::PanMilieu = D::RejeuTrace = D::FiltreMasqueOuvert = vb::False;
     D::TypeMasque = D::TypeTNL = 0;
     D::PoigneeTNLAngle1.Survol = vb::False;
 }

@@ -309,8 +309,7 @@ TEST_F(SecondHalfRowsTest, BrushAndStrokeOptions) {
              RejeuTrace = vb::False;
              SelectionPresente = vb::True;
          },
-         {"mod_SaveMouse::ActiverEnregistrementSouris",
-          "mod_Selection::TerminerSelection"},
+         {"mod_Selection::TerminerSelection"},
          [] {
              EXPECT_EQ(Option3001, vb::True);
              EXPECT_EQ(EnregistrementSouris, vb::False);
@@ -320,8 +319,7 @@ TEST_F(SecondHalfRowsTest, BrushAndStrokeOptions) {
              EnregistrementSouris = vb::True;
              RejeuTrace = vb::True;
          },
-         {"mod_SaveMouse::ActiverEnregistrementSouris",
-          "mod_Selection::TerminerSelection"},
+         {"mod_Selection::TerminerSelection"},
          [] { EXPECT_EQ(RejeuTrace, vb::False); }},
         {"3001 without a selection marks the current object's and both flags", 3001,
          [] {

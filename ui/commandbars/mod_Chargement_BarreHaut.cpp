@@ -122,7 +122,7 @@ void ConstruireBarreHaut(qb::CommandBars& barres, int32_t& compteur, bool echell
 
     qb::CommandBarControl* liste = b.Ajouter(barre, Type::ComboBox, kListePinceaux, b.Suivante());
     if (liste) liste->SetStyle(1);
-    mod_SaveBrush::RemplirListePinceaux();
+    mod_SaveBrush::ActualiserListePinceaux();
     const std::optional<QString> texteListe = b.Suivante();
     if (liste) {
         liste->SetWidth(echelle15 ? 140 : 160);

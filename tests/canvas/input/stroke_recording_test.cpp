@@ -3,6 +3,7 @@
 #include "canvas/input/state_input.h"
 #include "canvas/input/stroke_recording.h"
 #include "core/state_resources.h"
+#include "document/state_retouche.h"
 
 #include <gtest/gtest.h>
 
@@ -14,7 +15,7 @@ TEST(StrokeRecordingTest, ArraysGrowAndAStrokeStopsAtItsLimit) {
     D::Zoom = 2;
     D::DecalageX = 10;
     D::DecalageY = 0;
-    D::EnregistrementTrait = vb::True;
+    D::EnregistrementSouris = vb::True;
     D::PointsTraits.assign(4, QPointF());
     D::PressionsTraits.assign(4, 0);
     D::FinsTraits = {0, 3}; // one stroke of three points before
@@ -30,7 +31,7 @@ TEST(StrokeRecordingTest, ArraysGrowAndAStrokeStopsAtItsLimit) {
     EXPECT_EQ(D::PointsTraits.size(), size_t(3 + D::TailleMaxTrait + 1));
     EXPECT_EQ(D::PressionsTraits.size(), D::PointsTraits.size());
     // The recorder off: nothing is stored.
-    D::EnregistrementTrait = vb::False;
+    D::EnregistrementSouris = vb::False;
     D::NombrePointsTrait = 0;
     stroke_recording::EnregistrerPoint(0, 0);
     EXPECT_EQ(D::NombrePointsTrait, 0);

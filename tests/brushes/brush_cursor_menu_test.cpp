@@ -1,0 +1,92 @@
+// The brush window of the canvas context menu: its sliders' scales, their
+// placing from the tip's settings, and what they write back.
+#include "brushes/frm_CurseurMenu.h"
+#include "brushes/state_brushes.h"
+#include "document/state_retouche.h"
+#include "platform/slider.h"
+#include "ui/state_dialogs.h"
+
+#include <gtest/gtest.h>
+
+#include <QLineEdit>
+
+namespace {
+
+namespace D = mod_Declaration;
+using F = frm_CurseurMenu;
+
+TEST(FenetrePinceau, SizeScaleGoesBothWaysWithEvenDiameters) {
+    struct Cas {
+        int32_t diametre;
+        double position;
+    };
+    for (const Cas& c : {Cas{40, 200}, Cas{100, 500}, Cas{1000, 1000}}) {
+        EXPECT_DOUBLE_EQ(F::PositionTaille(c.diametre), c.position) << c.diametre;
+        EXPECT_EQ(F::DiametreTaille(c.position), c.diametre) << c.position;
+    }
+    for (int p = 1; p <= 19; ++p) EXPECT_EQ(F::DiametreTaille(p), 2) << p;
+    EXPECT_EQ(F::DiametreTaille(20), 4);
+    EXPECT_EQ(F::DiametreTaille(185), 36) << "37 is never a diameter";
+    EXPECT_DOUBLE_EQ(F::PositionAngle(float(3 * 3.14159265358979 / 2)), -90);
+    EXPECT_DOUBLE_EQ(F::PositionAngle(0), 0);
+}
+
+class FenetrePinceauSliders : public ::testing::Test {
+protected:
+    void SetUp() override {
+        D::TaillePinceau = 40;
+        D::DuretePinceau = 30;
+        D::RapportEllipsePinceau = 60;
+        D::AnglePinceau = float(3 * 3.14159265358979 / 2);
+        D::OpacitePinceau = 200;
+    }
+    void TearDown() override {
+        D::TaillePinceau = 40;
+        D::RapportEllipsePinceau = 100;
+        D::AnglePinceau = 0;
+        D::OpacitePinceau = 255;
+    }
+    F fenetre_;
+};
+
+TEST_F(FenetrePinceauSliders, SetControlValuesPlacesTheSlidersAndChangesNoSetting) {
+    fenetre_.SetControlValues();
+    EXPECT_DOUBLE_EQ(fenetre_.SliderTaille->Position(), 200);
+    EXPECT_DOUBLE_EQ(fenetre_.SliderDur->Position(), 30);
+    EXPECT_DOUBLE_EQ(fenetre_.SliderEllipse->Position(), 40);
+    EXPECT_DOUBLE_EQ(fenetre_.SliderAngle->Position(), -90);
+    EXPECT_DOUBLE_EQ(fenetre_.SliderTrans->Position(), 200);
+    EXPECT_EQ(fenetre_.txtAngle->text(), "-90");
+    EXPECT_EQ(D::TaillePinceau, 40);
+    EXPECT_EQ(D::RapportEllipsePinceau, 60);
+    EXPECT_FALSE(F::IgnorerSliderCurseur);
+    // Held: a slider changes only its read-out.
+    F::IgnorerSliderCurseur = true;
+    fenetre_.SliderTrans->SetPosition(50);
+    fenetre_.SliderEllipse->SetPosition(100);
+    F::IgnorerSliderCurseur = false;
+    EXPECT_EQ(fenetre_.txtTrans->text(), "50");
+    EXPECT_EQ(D::OpacitePinceau, 200);
+    EXPECT_EQ(D::RapportEllipsePinceau, 60);
+}
+
+TEST_F(FenetrePinceauSliders, SlidersWriteTheTipSettings) {
+    fenetre_.SetControlValues();
+    fenetre_.SliderEllipse->SetPosition(100);
+    EXPECT_EQ(D::RapportEllipsePinceau, 2);
+    fenetre_.SliderEllipse->SetPosition(0);
+    EXPECT_EQ(D::RapportEllipsePinceau, 100);
+    fenetre_.SliderTaille->SetPosition(500);
+    EXPECT_EQ(D::TaillePinceau, 100);
+    EXPECT_EQ(D::RayonPinceau, 50);
+    fenetre_.SliderTaille->SetPosition(200);
+    EXPECT_EQ(D::TaillePinceau, 40);
+    fenetre_.SliderAngle->SetPosition(90);
+    EXPECT_FLOAT_EQ(D::AnglePinceau, float(3.14159265358979 / 2));
+    fenetre_.SliderDur->SetPosition(75);
+    EXPECT_EQ(D::DuretePinceau, 75);
+    fenetre_.SliderTrans->SetPosition(10);
+    EXPECT_EQ(D::OpacitePinceau, 10);
+}
+
+} // namespace
