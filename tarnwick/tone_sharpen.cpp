@@ -12,17 +12,15 @@ namespace {
 using tw::Borner255;
 using tw::TruncToInt32;
 
-// Runs `pixel(byteOffset)` on every pixel, row by row, with the progress rule.
+// Runs `pixel(byteOffset)` on every pixel over row bands, with the progress rule.
 template <typename Pixel>
 void RowPass(int32_t width, int32_t height, int32_t* progress, Pixel pixel) {
     const tw::Progress rows(progress, height);
     if (width <= 0 || height <= 0) return;
     const size_t rowBytes = size_t(width) * 4;
-    for (int32_t y = 0; y < height; ++y) {
-        const size_t start = size_t(y) * rowBytes;
-        for (size_t i = start; i < start + rowBytes; i += 4) pixel(i);
-        rows.done(y);
-    }
+    tw::Bands(0, height, width).progress(&rows).run([&](int32_t first, int32_t last, int32_t) {
+        for (size_t i = size_t(first) * rowBytes; i < size_t(last) * rowBytes; i += 4) pixel(i);
+    });
 }
 
 // Unsharp mask strength: whole-number division, so -14 to 14 give 0 (no

@@ -171,6 +171,18 @@ std::vector<PixelCase> PixelCases() {
              const int32_t r = FA_Net(d, s, sel, w, h, o ? 1920 : -300, &progress);
              return r * 1000 + progress;
          }, 0x76474501b5aeb110ull},
+        {"HighPassDecal", [](D d, S s, S sel, int32_t w, int32_t h, int32_t o) {
+             int32_t progress = -1;
+             Hash hash;
+             hash.add(FA_HighPass(d, s, sel, w, h, o ? 35 : 7, o, 1 - o, &progress));
+             hash.add(progress);
+             hash.add(d, size_t(w) * size_t(h) * 4);
+             hash.add(FA_Decal(d, s, w, h, o ? -40 : 300, &progress));
+             hash.add(progress);
+             hash.add(d, size_t(w) * size_t(h) * 4);
+             std::memcpy(d, &hash.value, std::min<size_t>(8, size_t(w) * size_t(h) * 4));
+             return 0;
+         }, 0x618c426f120f28c6ull},
         {"HSB", [](D d, S s, S sel, int32_t w, int32_t h, int32_t o) {
              Hash hash;
              const std::vector<uint8_t> start(d, d + size_t(w) * size_t(h) * 4);
