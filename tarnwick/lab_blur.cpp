@@ -94,7 +94,7 @@ static_assert(Symmetric(kGauss5) && Symmetric(kGauss7) && Symmetric(kGauss9) && 
 
 // Pixels of one block of a row handled at a time by the fast path: its
 // column sums stay in the first-level cache.
-constexpr int32_t kBlock = 256;
+constexpr int32_t kBlock = 128;
 
 // The fast path. The kernels are not separable, but each output is the sum,
 // over the kernel's columns j, of column j's weighted vertical sum taken at
@@ -148,8 +148,16 @@ TW_AVX2 void ColumnSumsAvx2(const uint8_t* const* rows, int32_t lanes, const Col
             const int32_t low = weights.w[j][2 * k], high = 2 * k + 1 < kCols ? weights.w[j][2 * k + 1] : 0;
             w[j][k] = _mm256_set1_epi32(int32_t(uint32_t(high) << 16 | uint32_t(low)));
         }
-    int32_t i = 0;
-    for (; i + 16 <= lanes; i += 16) {
+    // The last step ends at `lanes`, overlapping the one before: the lanes
+    // it repeats get the same sums again.
+    for (int32_t i = 0; i < lanes; i += 16) {
+        if (i + 16 > lanes) {
+            if (lanes < 16) {
+                ColumnSumsPlain<Radius>(rows, i, lanes, weights, sums, stride);
+                return;
+            }
+            i = lanes - 16;
+        }
         __m256i p[2 * kPairs];
         p[0] = WideBytes(rows[Radius] + i);
         for (int d = 1; d <= Radius; ++d) p[d] = _mm256_add_epi16(WideBytes(rows[Radius - d] + i), WideBytes(rows[Radius + d] + i));
@@ -172,7 +180,6 @@ TW_AVX2 void ColumnSumsAvx2(const uint8_t* const* rows, int32_t lanes, const Col
             _mm256_storeu_si256(reinterpret_cast<__m256i*>(sums + j * stride + i + 8), b);
         }
     }
-    ColumnSumsPlain<Radius>(rows, i, lanes, weights, sums, stride);
 }
 
 // 32 bytes as 16-bit lanes.
@@ -194,8 +201,16 @@ TW_AVX512 void ColumnSumsAvx512(const uint8_t* const* rows, int32_t lanes, const
     // Each 128-bit lane k gets lanes 4k .. 4k + 3 and 16 + 4k .. 16 + 4k + 3,
     // so that the interleaving below yields lanes 0-15 and 16-31 in order.
     const __m512i order = _mm512_set_epi64(7, 3, 6, 2, 5, 1, 4, 0);
-    int32_t i = 0;
-    for (; i + 32 <= lanes; i += 32) {
+    // The last step ends at `lanes`, overlapping the one before: the lanes
+    // it repeats get the same sums again.
+    for (int32_t i = 0; i < lanes; i += 32) {
+        if (i + 32 > lanes) {
+            if (lanes < 32) {
+                ColumnSumsPlain<Radius>(rows, i, lanes, weights, sums, stride);
+                return;
+            }
+            i = lanes - 32;
+        }
         __m512i p[2 * kPairs];
         p[0] = WideBytes512(rows[Radius] + i);
         for (int d = 1; d <= Radius; ++d)
@@ -210,14 +225,13 @@ TW_AVX512 void ColumnSumsAvx512(const uint8_t* const* rows, int32_t lanes, const
         for (int j = 0; j < kCols; ++j) {
             __m512i a = _mm512_madd_epi16(low[0], w[j][0]), b = _mm512_madd_epi16(high[0], w[j][0]);
             for (int k = 1; k < kPairs; ++k) {
-                a = _mm512_add_epi32(a, _mm512_madd_epi16(low[k], w[j][k]));
-                b = _mm512_add_epi32(b, _mm512_madd_epi16(high[k], w[j][k]));
+                a = _mm512_dpwssd_epi32(a, low[k], w[j][k]);
+                b = _mm512_dpwssd_epi32(b, high[k], w[j][k]);
             }
             _mm512_storeu_si512(sums + j * stride + i, a);
             _mm512_storeu_si512(sums + j * stride + i + 16, b);
         }
     }
-    ColumnSumsPlain<Radius>(rows, i, lanes, weights, sums, stride);
 }
 
 // The instruction sets of the fast path's copies.
