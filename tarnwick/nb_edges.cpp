@@ -150,6 +150,37 @@ TW_AVX2 TW_INLINE void CrossRowAvx2(uint8_t* destination, const uint8_t* centre,
     }
 }
 
+// The same with byte-masked stores (AVX-512), which write blue, green and red
+// without reading the destination first.
+template <typename Op>
+TW_AVX512 void CrossBandAvx512(uint8_t* destination, const uint8_t* source, const uint8_t* selection, int32_t width,
+                               bool selectedOnly, int32_t first, int32_t last, uint8_t*) {
+    const size_t stride = size_t(width) * 4;
+    const int32_t lanes = (width - 2) * 4;
+    // Each pixel's selection alpha into all four of its bytes.
+    const __m256i spreadAlpha = _mm256_set_epi8(15, 15, 15, 15, 11, 11, 11, 11, 7, 7, 7, 7, 3, 3, 3, 3, 15, 15, 15, 15,
+                                                11, 11, 11, 11, 7, 7, 7, 7, 3, 3, 3, 3);
+    for (int32_t y = first; y < last; ++y) {
+        const size_t at = size_t(y) * stride + 4;
+        uint8_t* d = destination + at;
+        const uint8_t* centre = source + at;
+        const uint8_t* m = selectedOnly ? selection + at : nullptr;
+        int32_t i = 0;
+        for (; i + 32 <= lanes; i += 32) {
+            const __m256i most = _mm256_max_epu8(_mm256_max_epu8(Load32(centre + i - stride), Load32(centre + i + stride)),
+                                                 _mm256_max_epu8(Load32(centre + i - 4), Load32(centre + i + 4)));
+            const __m256i v = Op::apply(Load32(centre + i), most);
+            __mmask32 write = 0x77777777u;
+            if (m) {
+                const __m256i selected = _mm256_shuffle_epi8(Load32(m + i), spreadAlpha);
+                write &= _cvtmask32_u32(_mm256_test_epi8_mask(selected, selected));
+            }
+            _mm256_mask_storeu_epi8(d + i, write, v);
+        }
+        CrossRowAvx2<Op>(d + i, centre + i, stride, m ? m + i : nullptr, lanes - i);
+    }
+}
+
 template <typename Op>
 TW_AVX2 void CrossBandAvx2(uint8_t* destination, const uint8_t* source, const uint8_t* selection, int32_t width,
                            bool selectedOnly, int32_t first, int32_t last, uint8_t*) {
@@ -189,10 +220,11 @@ void CrossRows(uint8_t* destination, const uint8_t* source, const uint8_t* selec
                   });
         return;
     }
-    const bool avx2 = tw::HasAvx2();
+    const bool avx2 = tw::HasAvx2(), avx512 = tw::HasAvx512();
     bands.progress(&report).run([&](int32_t first, int32_t last, int32_t worker) {
         uint8_t* b = bytes.get() + perWorker * size_t(worker);
-        if (avx2) CrossBandAvx2<Op>(destination, source, selection, width, selectedOnly, first, last, b);
+        if (avx512) CrossBandAvx512<Op>(destination, source, selection, width, selectedOnly, first, last, b);
+        else if (avx2) CrossBandAvx2<Op>(destination, source, selection, width, selectedOnly, first, last, b);
         else CrossBandBase<Op>(destination, source, selection, width, selectedOnly, first, last, b);
     });
 }
