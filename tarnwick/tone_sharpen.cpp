@@ -81,15 +81,46 @@ TW_AVX2 void UnsharpPixelsAvx2(uint8_t* destination, const uint8_t* source, cons
     UnsharpPixels(destination, source, blurred, selection, a, p, last);
 }
 
+// The same with byte-masked stores (AVX-512), which write blue, green and red
+// without reading the destination first.
+TW_AVX512 void UnsharpPixelsAvx512(uint8_t* destination, const uint8_t* source, const uint8_t* blurred,
+                                   const uint8_t* selection, int32_t a, size_t first, size_t last) {
+    const __m256i strength = _mm256_set1_epi16(int16_t(a));
+    const __m256i zero = _mm256_setzero_si256();
+    // Each pixel's selection alpha into all four of its bytes.
+    const __m256i spreadAlpha = _mm256_set_epi8(15, 15, 15, 15, 11, 11, 11, 11, 7, 7, 7, 7, 3, 3, 3, 3, 15, 15, 15, 15,
+                                                11, 11, 11, 11, 7, 7, 7, 7, 3, 3, 3, 3);
+    size_t p = first;
+    for (; p + 8 <= last; p += 8) {
+        const size_t i = p * 4;
+        const __m256i s = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(source + i));
+        const __m256i b = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(blurred + i));
+        const __m256i sLow = _mm256_unpacklo_epi8(s, zero), sHigh = _mm256_unpackhi_epi8(s, zero);
+        const __m256i bLow = _mm256_unpacklo_epi8(b, zero), bHigh = _mm256_unpackhi_epi8(b, zero);
+        const __m256i low = _mm256_add_epi16(sLow, _mm256_mullo_epi16(_mm256_sub_epi16(sLow, bLow), strength));
+        const __m256i high = _mm256_add_epi16(sHigh, _mm256_mullo_epi16(_mm256_sub_epi16(sHigh, bHigh), strength));
+        __mmask32 write = 0x77777777u;
+        if (selection) {
+            const __m256i m = _mm256_shuffle_epi8(
+                _mm256_loadu_si256(reinterpret_cast<const __m256i*>(selection + i)), spreadAlpha);
+            write &= _cvtmask32_u32(_mm256_test_epi8_mask(m, m));
+        }
+        _mm256_mask_storeu_epi8(destination + i, write, _mm256_packus_epi16(low, high));
+    }
+    UnsharpPixels(destination, source, blurred, selection, a, p, last);
+}
+
 // The combine over row bands, with the progress rule row by row.
 void Unsharp(uint8_t* destination, const uint8_t* source, const uint8_t* blurred, const uint8_t* selection,
              int32_t width, int32_t height, int32_t a, int32_t* progress) {
     const tw::Progress rows(progress, height);
     if (width <= 0 || height <= 0) return;
     const bool vector = tw::HasAvx2() && a >= -kVectorStrength && a <= kVectorStrength;
+    const bool avx512 = vector && tw::HasAvx512();
     const size_t w = size_t(width);
     tw::Bands(0, height, width).progress(&rows).run([&](int32_t first, int32_t last, int32_t) {
-        if (vector) UnsharpPixelsAvx2(destination, source, blurred, selection, a, size_t(first) * w, size_t(last) * w);
+        if (avx512) UnsharpPixelsAvx512(destination, source, blurred, selection, a, size_t(first) * w, size_t(last) * w);
+        else if (vector) UnsharpPixelsAvx2(destination, source, blurred, selection, a, size_t(first) * w, size_t(last) * w);
         else UnsharpPixels(destination, source, blurred, selection, a, size_t(first) * w, size_t(last) * w);
     });
 }
