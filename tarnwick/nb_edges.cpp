@@ -137,7 +137,8 @@ TW_AVX2 TW_INLINE void CrossRowAvx2(uint8_t* destination, const uint8_t* centre,
                                              _mm256_max_epu8(Load32(centre + i - 4), Load32(centre + i + 4)));
         const __m256i v = Op::apply(Load32(centre + i), most);
         __m256i keep = alpha;
-        if (selection) keep = _mm256_or_si256(keep, _mm256_cmpeq_epi32(_mm256_and_si256(Load32(selection + i), alpha), zero));
+        if (selection)
+            keep = _mm256_or_si256(keep, _mm256_cmpeq_epi32(_mm256_and_si256(Load32(selection + i), alpha), zero));
         const __m256i d = Load32(destination + i);
         _mm256_storeu_si256(reinterpret_cast<__m256i*>(destination + i), _mm256_blendv_epi8(v, d, keep));
     }
@@ -145,7 +146,8 @@ TW_AVX2 TW_INLINE void CrossRowAvx2(uint8_t* destination, const uint8_t* centre,
         if (selection && selection[i + 3] == 0) continue;
         for (int c = 0; c < 3; ++c) {
             const int32_t k = i + c;
-            destination[k] = Op::apply(centre[k], std::max(std::max(up[k], down[k]), std::max(centre[k - 4], centre[k + 4])));
+            const uint8_t most = std::max(std::max(up[k], down[k]), std::max(centre[k - 4], centre[k + 4]));
+            destination[k] = Op::apply(centre[k], most);
         }
     }
 }
@@ -167,8 +169,9 @@ TW_AVX512 void CrossBandAvx512(uint8_t* destination, const uint8_t* source, cons
         const uint8_t* m = selectedOnly ? selection + at : nullptr;
         int32_t i = 0;
         for (; i + 32 <= lanes; i += 32) {
-            const __m256i most = _mm256_max_epu8(_mm256_max_epu8(Load32(centre + i - stride), Load32(centre + i + stride)),
-                                                 _mm256_max_epu8(Load32(centre + i - 4), Load32(centre + i + 4)));
+            const __m256i most =
+                _mm256_max_epu8(_mm256_max_epu8(Load32(centre + i - stride), Load32(centre + i + stride)),
+                                _mm256_max_epu8(Load32(centre + i - 4), Load32(centre + i + 4)));
             const __m256i v = Op::apply(Load32(centre + i), most);
             __mmask32 write = 0x77777777u;
             if (m) {

@@ -39,6 +39,7 @@ TW_AVX2 void TableRowsAvx2(const Tables& t, uint8_t* destination, const uint8_t*
                                   const uint8_t* selection, size_t first, size_t last) {
     TableRows(t, destination, source, selection, first, last);
 }
+
 // One 256-byte table in four registers: a byte lookup is two 128-entry
 // permutes, picked by the index's top bit.
 struct ByteTable512 {
@@ -59,7 +60,8 @@ TW_AVX512 TW_INLINE __m512i Lookup512(const ByteTable512& t, __m512i index) {
 
 // Sixteen pixels a step through the three byte tables held in registers;
 // alpha and, with a selection, the unselected pixels keep the destination's
-// bytes. The last few pixels take the pair table.
+// bytes (a blend and a whole store: faster here than a byte-masked store).
+// The last few pixels take the pair table.
 TW_AVX512 void TableRowsAvx512(const Tables& pairs, const uint8_t* blue, const uint8_t* green, const uint8_t* red,
                                uint8_t* destination, const uint8_t* source, const uint8_t* selection, size_t first,
                                size_t last) {
@@ -74,7 +76,10 @@ TW_AVX512 void TableRowsAvx512(const Tables& pairs, const uint8_t* blue, const u
         __m512i v = _mm512_mask_blend_epi8(greenBytes, Lookup512(b, s), Lookup512(g, s));
         v = _mm512_mask_blend_epi8(redBytes, v, Lookup512(r, s));
         v = _mm512_mask_blend_epi8(alphaBytes, v, d);
-        if (selection) v = _mm512_mask_blend_epi32(_mm512_testn_epi32_mask(_mm512_loadu_si512(selection + 4 * i), alpha), v, d);
+        if (selection) {
+            const __mmask16 unselected = _mm512_testn_epi32_mask(_mm512_loadu_si512(selection + 4 * i), alpha);
+            v = _mm512_mask_blend_epi32(unselected, v, d);
+        }
         _mm512_storeu_si512(destination + 4 * i, v);
     }
     TableRows(pairs, destination, source, selection, i, last);
@@ -115,9 +120,10 @@ void ApplyChannelTables(uint8_t* destination, const uint8_t* source, const uint8
     const bool avx2 = HasAvx2(), avx512 = HasAvx512();
     const size_t w = size_t(width);
     Bands(0, height, width).run([&](int32_t first, int32_t last, int32_t) {
-        if (avx512) TableRowsAvx512(t, blue, green, red, destination, source, selection, size_t(first) * w, size_t(last) * w);
-        else if (avx2) TableRowsAvx2(t, destination, source, selection, size_t(first) * w, size_t(last) * w);
-        else TableRowsBase(t, destination, source, selection, size_t(first) * w, size_t(last) * w);
+        const size_t from = size_t(first) * w, to = size_t(last) * w;
+        if (avx512) TableRowsAvx512(t, blue, green, red, destination, source, selection, from, to);
+        else if (avx2) TableRowsAvx2(t, destination, source, selection, from, to);
+        else TableRowsBase(t, destination, source, selection, from, to);
     });
 }
 

@@ -119,9 +119,10 @@ void Unsharp(uint8_t* destination, const uint8_t* source, const uint8_t* blurred
     const bool avx512 = vector && tw::HasAvx512();
     const size_t w = size_t(width);
     tw::Bands(0, height, width).progress(&rows).run([&](int32_t first, int32_t last, int32_t) {
-        if (avx512) UnsharpPixelsAvx512(destination, source, blurred, selection, a, size_t(first) * w, size_t(last) * w);
-        else if (vector) UnsharpPixelsAvx2(destination, source, blurred, selection, a, size_t(first) * w, size_t(last) * w);
-        else UnsharpPixels(destination, source, blurred, selection, a, size_t(first) * w, size_t(last) * w);
+        const size_t from = size_t(first) * w, to = size_t(last) * w;
+        if (avx512) UnsharpPixelsAvx512(destination, source, blurred, selection, a, from, to);
+        else if (vector) UnsharpPixelsAvx2(destination, source, blurred, selection, a, from, to);
+        else UnsharpPixels(destination, source, blurred, selection, a, from, to);
     });
 }
 
