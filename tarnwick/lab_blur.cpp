@@ -94,7 +94,7 @@ static_assert(Symmetric(kGauss5) && Symmetric(kGauss7) && Symmetric(kGauss9) && 
 
 // Pixels of one block of a row handled at a time by the fast path: its
 // column sums stay in the first-level cache.
-constexpr int32_t kBlock = 256;
+constexpr int32_t kBlock = 128;
 
 // The fast path. The kernels are not separable, but each output is the sum,
 // over the kernel's columns j, of column j's weighted vertical sum taken at
@@ -148,8 +148,16 @@ TW_AVX2 void ColumnSumsAvx2(const uint8_t* const* rows, int32_t lanes, const Col
             const int32_t low = weights.w[j][2 * k], high = 2 * k + 1 < kCols ? weights.w[j][2 * k + 1] : 0;
             w[j][k] = _mm256_set1_epi32(int32_t(uint32_t(high) << 16 | uint32_t(low)));
         }
-    int32_t i = 0;
-    for (; i + 16 <= lanes; i += 16) {
+    // The last step ends at `lanes`, overlapping the one before: the lanes
+    // it repeats get the same sums again.
+    for (int32_t i = 0; i < lanes; i += 16) {
+        if (i + 16 > lanes) {
+            if (lanes < 16) {
+                ColumnSumsPlain<Radius>(rows, i, lanes, weights, sums, stride);
+                return;
+            }
+            i = lanes - 16;
+        }
         __m256i p[2 * kPairs];
         p[0] = WideBytes(rows[Radius] + i);
         for (int d = 1; d <= Radius; ++d) p[d] = _mm256_add_epi16(WideBytes(rows[Radius - d] + i), WideBytes(rows[Radius + d] + i));
@@ -172,8 +180,62 @@ TW_AVX2 void ColumnSumsAvx2(const uint8_t* const* rows, int32_t lanes, const Col
             _mm256_storeu_si256(reinterpret_cast<__m256i*>(sums + j * stride + i + 8), b);
         }
     }
-    ColumnSumsPlain<Radius>(rows, i, lanes, weights, sums, stride);
 }
+
+// 32 bytes as 16-bit lanes.
+TW_AVX512 TW_INLINE __m512i WideBytes512(const uint8_t* p) {
+    return _mm512_cvtepu8_epi16(_mm256_loadu_si256(reinterpret_cast<const __m256i*>(p)));
+}
+
+// The same with 512-bit vectors: 32 lanes a step.
+template <int Radius>
+TW_AVX512 void ColumnSumsAvx512(const uint8_t* const* rows, int32_t lanes, const ColumnWeights<Radius>& weights,
+                                int32_t* sums, int32_t stride) {
+    constexpr int kCols = Radius + 1, kPairs = (kCols + 1) / 2;
+    __m512i w[kCols][kPairs];
+    for (int j = 0; j < kCols; ++j)
+        for (int k = 0; k < kPairs; ++k) {
+            const int32_t low = weights.w[j][2 * k], high = 2 * k + 1 < kCols ? weights.w[j][2 * k + 1] : 0;
+            w[j][k] = _mm512_set1_epi32(int32_t(uint32_t(high) << 16 | uint32_t(low)));
+        }
+    // Each 128-bit lane k gets lanes 4k .. 4k + 3 and 16 + 4k .. 16 + 4k + 3,
+    // so that the interleaving below yields lanes 0-15 and 16-31 in order.
+    const __m512i order = _mm512_set_epi64(7, 3, 6, 2, 5, 1, 4, 0);
+    // The last step ends at `lanes`, overlapping the one before: the lanes
+    // it repeats get the same sums again.
+    for (int32_t i = 0; i < lanes; i += 32) {
+        if (i + 32 > lanes) {
+            if (lanes < 32) {
+                ColumnSumsPlain<Radius>(rows, i, lanes, weights, sums, stride);
+                return;
+            }
+            i = lanes - 32;
+        }
+        __m512i p[2 * kPairs];
+        p[0] = WideBytes512(rows[Radius] + i);
+        for (int d = 1; d <= Radius; ++d)
+            p[d] = _mm512_add_epi16(WideBytes512(rows[Radius - d] + i), WideBytes512(rows[Radius + d] + i));
+        if (kCols < 2 * kPairs) p[kCols] = _mm512_setzero_si512();
+        for (int d = 0; d < 2 * kPairs; ++d) p[d] = _mm512_maskz_permutexvar_epi64(0xFF, order, p[d]);
+        __m512i low[kPairs], high[kPairs];
+        for (int k = 0; k < kPairs; ++k) {
+            low[k] = _mm512_unpacklo_epi16(p[2 * k], p[2 * k + 1]);
+            high[k] = _mm512_unpackhi_epi16(p[2 * k], p[2 * k + 1]);
+        }
+        for (int j = 0; j < kCols; ++j) {
+            __m512i a = _mm512_madd_epi16(low[0], w[j][0]), b = _mm512_madd_epi16(high[0], w[j][0]);
+            for (int k = 1; k < kPairs; ++k) {
+                a = _mm512_dpwssd_epi32(a, low[k], w[j][k]);
+                b = _mm512_dpwssd_epi32(b, high[k], w[j][k]);
+            }
+            _mm512_storeu_si512(sums + j * stride + i, a);
+            _mm512_storeu_si512(sums + j * stride + i + 16, b);
+        }
+    }
+}
+
+// The instruction sets of the fast path's copies.
+enum class Isa { Base, Avx2, Avx512 };
 
 template <int Radius>
 struct FastBlur {
@@ -190,14 +252,15 @@ struct FastBlur {
     // Output row y, pixels x0 .. x1 - 1 (inside the frame), into `out` (4
     // bytes a pixel): the destination's own bytes when `Direct` (alpha kept),
     // else a buffer (alpha meaningless).
-    template <bool Avx2, bool Direct>
+    template <Isa Set, bool Direct>
     TW_INLINE void block(const uint8_t* source, size_t stride, int32_t y, int32_t x0, int32_t x1,
                          int32_t* __restrict sums, uint8_t* __restrict out) const {
         const int32_t lanes = (x1 - x0 + 2 * Radius) * 4;
         const uint8_t* rows[2 * Radius + 1];
         for (int d = -Radius; d <= Radius; ++d)
             rows[d + Radius] = source + size_t(y + d) * stride + size_t(x0 - Radius) * 4;
-        if constexpr (Avx2) ColumnSumsAvx2<Radius>(rows, lanes, weights, sums, lanes);
+        if constexpr (Set == Isa::Avx512) ColumnSumsAvx512<Radius>(rows, lanes, weights, sums, lanes);
+        else if constexpr (Set == Isa::Avx2) ColumnSumsAvx2<Radius>(rows, lanes, weights, sums, lanes);
         else ColumnSumsPlain<Radius>(rows, 0, lanes, weights, sums, lanes);
         const float h = half, r = reciprocal;
         const int32_t outLanes = (x1 - x0) * 4;
@@ -214,7 +277,7 @@ struct FastBlur {
 
     // Rows first .. last - 1 of the output, with `scratch` of kScratch
     // integers and `bytes` of kBlock * 4.
-    template <bool Avx2>
+    template <Isa Set>
     TW_INLINE void rows(uint8_t* destination, const uint8_t* source, const uint8_t* selection, int32_t width,
                         bool selectedOnly, int32_t first, int32_t last, int32_t* scratch, uint8_t* bytes) const {
         const size_t stride = size_t(width) * 4;
@@ -223,10 +286,10 @@ struct FastBlur {
                 const int32_t x1 = std::min(width - Radius, x0 + kBlock);
                 const size_t at = size_t(y) * stride + size_t(x0) * 4;
                 if (!selectedOnly) {
-                    block<Avx2, true>(source, stride, y, x0, x1, scratch, destination + at);
+                    block<Set, true>(source, stride, y, x0, x1, scratch, destination + at);
                     continue;
                 }
-                block<Avx2, false>(source, stride, y, x0, x1, scratch, bytes);
+                block<Set, false>(source, stride, y, x0, x1, scratch, bytes);
                 tw::PixelWord* d = reinterpret_cast<tw::PixelWord*>(destination + at);
                 const tw::PixelWord* b = reinterpret_cast<const tw::PixelWord*>(bytes);
                 const tw::PixelWord* m = reinterpret_cast<const tw::PixelWord*>(selection + at);
@@ -243,13 +306,20 @@ template <int Radius>
 TW_AVX2 void FastRowsAvx2(const FastBlur<Radius>& f, uint8_t* destination, const uint8_t* source,
                           const uint8_t* selection, int32_t width, bool selectedOnly, int32_t first, int32_t last,
                           int32_t* scratch, uint8_t* bytes) {
-    f.template rows<true>(destination, source, selection, width, selectedOnly, first, last, scratch, bytes);
+    f.template rows<Isa::Avx2>(destination, source, selection, width, selectedOnly, first, last, scratch, bytes);
+}
+
+template <int Radius>
+TW_AVX512 void FastRowsAvx512(const FastBlur<Radius>& f, uint8_t* destination, const uint8_t* source,
+                              const uint8_t* selection, int32_t width, bool selectedOnly, int32_t first, int32_t last,
+                              int32_t* scratch, uint8_t* bytes) {
+    f.template rows<Isa::Avx512>(destination, source, selection, width, selectedOnly, first, last, scratch, bytes);
 }
 
 template <int Radius>
 void FastRowsBase(const FastBlur<Radius>& f, uint8_t* destination, const uint8_t* source, const uint8_t* selection,
                   int32_t width, bool selectedOnly, int32_t first, int32_t last, int32_t* scratch, uint8_t* bytes) {
-    f.template rows<false>(destination, source, selection, width, selectedOnly, first, last, scratch, bytes);
+    f.template rows<Isa::Base>(destination, source, selection, width, selectedOnly, first, last, scratch, bytes);
 }
 
 template <int Radius>
@@ -270,11 +340,12 @@ int32_t Convolve(const Kernel<Radius>& k, uint8_t* destination, const uint8_t* s
     tw::Scratch<uint8_t> bytes(size_t(workers) * kBlock * 4);
     if (sums.ok() && bytes.ok()) {
         const Fast fast(k);
-        const bool avx2 = tw::HasAvx2();
+        const bool avx2 = tw::HasAvx2(), avx512 = tw::HasAvx512();
         bands.run([&](int32_t first, int32_t last, int32_t worker) {
             int32_t* s = sums.get() + size_t(worker) * Fast::kScratch;
             uint8_t* b = bytes.get() + size_t(worker) * kBlock * 4;
-            if (avx2) FastRowsAvx2(fast, destination, source, selection, width, selectedOnly, first, last, s, b);
+            if (avx512) FastRowsAvx512(fast, destination, source, selection, width, selectedOnly, first, last, s, b);
+            else if (avx2) FastRowsAvx2(fast, destination, source, selection, width, selectedOnly, first, last, s, b);
             else FastRowsBase(fast, destination, source, selection, width, selectedOnly, first, last, s, b);
         });
         return height;

@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <immintrin.h>
 
 namespace {
 
@@ -56,6 +57,9 @@ struct Erode {
         const uint8_t excess = most > v ? uint8_t(most - v) : uint8_t(0);
         return v > excess ? uint8_t(v - excess) : uint8_t(0);
     }
+    static TW_AVX2 TW_INLINE __m256i apply(__m256i v, __m256i most) {
+        return _mm256_subs_epu8(v, _mm256_subs_epu8(most, v));
+    }
 };
 
 struct Dilate {
@@ -63,6 +67,10 @@ struct Dilate {
     static TW_INLINE uint8_t apply(uint8_t v, uint8_t most) {
         const uint8_t excess = most > v ? uint8_t(most - v) : uint8_t(0);
         return uint8_t(v + (excess >> 1));
+    }
+    static TW_AVX2 TW_INLINE __m256i apply(__m256i v, __m256i most) {
+        const __m256i excess = _mm256_subs_epu8(most, v);
+        return _mm256_add_epi8(v, _mm256_and_si256(_mm256_srli_epi16(excess, 1), _mm256_set1_epi8(0x7F)));
     }
 };
 
@@ -108,10 +116,83 @@ TW_INLINE void CrossBand(uint8_t* destination, const uint8_t* source, const uint
     }
 }
 
+TW_AVX2 TW_INLINE __m256i Load32(const uint8_t* p) {
+    return _mm256_loadu_si256(reinterpret_cast<const __m256i*>(p));
+}
+
+// One row of the cross operation with AVX2, 32 bytes (8 pixels) a step,
+// straight into the destination: alpha and, with a selection, the unselected
+// pixels keep their bytes. The few pixels past the last full step take the
+// byte form.
+template <typename Op>
+TW_AVX2 TW_INLINE void CrossRowAvx2(uint8_t* destination, const uint8_t* centre, size_t stride,
+                                    const uint8_t* selection, int32_t lanes) {
+    const uint8_t* up = centre - stride;
+    const uint8_t* down = centre + stride;
+    const __m256i alpha = _mm256_set1_epi32(int32_t(0xFF000000u));
+    const __m256i zero = _mm256_setzero_si256();
+    int32_t i = 0;
+    for (; i + 32 <= lanes; i += 32) {
+        const __m256i most = _mm256_max_epu8(_mm256_max_epu8(Load32(up + i), Load32(down + i)),
+                                             _mm256_max_epu8(Load32(centre + i - 4), Load32(centre + i + 4)));
+        const __m256i v = Op::apply(Load32(centre + i), most);
+        __m256i keep = alpha;
+        if (selection)
+            keep = _mm256_or_si256(keep, _mm256_cmpeq_epi32(_mm256_and_si256(Load32(selection + i), alpha), zero));
+        const __m256i d = Load32(destination + i);
+        _mm256_storeu_si256(reinterpret_cast<__m256i*>(destination + i), _mm256_blendv_epi8(v, d, keep));
+    }
+    for (; i < lanes; i += 4) {
+        if (selection && selection[i + 3] == 0) continue;
+        for (int c = 0; c < 3; ++c) {
+            const int32_t k = i + c;
+            const uint8_t most = std::max(std::max(up[k], down[k]), std::max(centre[k - 4], centre[k + 4]));
+            destination[k] = Op::apply(centre[k], most);
+        }
+    }
+}
+
+// The same with byte-masked stores (AVX-512), which write blue, green and red
+// without reading the destination first.
+template <typename Op>
+TW_AVX512 void CrossBandAvx512(uint8_t* destination, const uint8_t* source, const uint8_t* selection, int32_t width,
+                               bool selectedOnly, int32_t first, int32_t last, uint8_t*) {
+    const size_t stride = size_t(width) * 4;
+    const int32_t lanes = (width - 2) * 4;
+    // Each pixel's selection alpha into all four of its bytes.
+    const __m256i spreadAlpha = _mm256_set_epi8(15, 15, 15, 15, 11, 11, 11, 11, 7, 7, 7, 7, 3, 3, 3, 3, 15, 15, 15, 15,
+                                                11, 11, 11, 11, 7, 7, 7, 7, 3, 3, 3, 3);
+    for (int32_t y = first; y < last; ++y) {
+        const size_t at = size_t(y) * stride + 4;
+        uint8_t* d = destination + at;
+        const uint8_t* centre = source + at;
+        const uint8_t* m = selectedOnly ? selection + at : nullptr;
+        int32_t i = 0;
+        for (; i + 32 <= lanes; i += 32) {
+            const __m256i most =
+                _mm256_max_epu8(_mm256_max_epu8(Load32(centre + i - stride), Load32(centre + i + stride)),
+                                _mm256_max_epu8(Load32(centre + i - 4), Load32(centre + i + 4)));
+            const __m256i v = Op::apply(Load32(centre + i), most);
+            __mmask32 write = 0x77777777u;
+            if (m) {
+                const __m256i selected = _mm256_shuffle_epi8(Load32(m + i), spreadAlpha);
+                write &= _cvtmask32_u32(_mm256_test_epi8_mask(selected, selected));
+            }
+            _mm256_mask_storeu_epi8(d + i, write, v);
+        }
+        CrossRowAvx2<Op>(d + i, centre + i, stride, m ? m + i : nullptr, lanes - i);
+    }
+}
+
 template <typename Op>
 TW_AVX2 void CrossBandAvx2(uint8_t* destination, const uint8_t* source, const uint8_t* selection, int32_t width,
-                           bool selectedOnly, int32_t first, int32_t last, uint8_t* bytes) {
-    CrossBand<Op>(destination, source, selection, width, selectedOnly, first, last, bytes);
+                           bool selectedOnly, int32_t first, int32_t last, uint8_t*) {
+    const size_t stride = size_t(width) * 4;
+    for (int32_t y = first; y < last; ++y) {
+        const size_t at = size_t(y) * stride + 4;
+        CrossRowAvx2<Op>(destination + at, source + at, stride, selectedOnly ? selection + at : nullptr,
+                         (width - 2) * 4);
+    }
 }
 
 template <typename Op>
@@ -142,10 +223,11 @@ void CrossRows(uint8_t* destination, const uint8_t* source, const uint8_t* selec
                   });
         return;
     }
-    const bool avx2 = tw::HasAvx2();
+    const bool avx2 = tw::HasAvx2(), avx512 = tw::HasAvx512();
     bands.progress(&report).run([&](int32_t first, int32_t last, int32_t worker) {
         uint8_t* b = bytes.get() + perWorker * size_t(worker);
-        if (avx2) CrossBandAvx2<Op>(destination, source, selection, width, selectedOnly, first, last, b);
+        if (avx512) CrossBandAvx512<Op>(destination, source, selection, width, selectedOnly, first, last, b);
+        else if (avx2) CrossBandAvx2<Op>(destination, source, selection, width, selectedOnly, first, last, b);
         else CrossBandBase<Op>(destination, source, selection, width, selectedOnly, first, last, b);
     });
 }

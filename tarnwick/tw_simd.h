@@ -13,10 +13,24 @@
 // vector gathers one element at a time, which costs more than it saves there.
 #define TW_AVX2_GATHER __attribute__((target("avx2,tune=haswell")))
 
+// The widest copy, for loops whose 512-bit form does fewer steps than two
+// 256-bit ones; with the fused 16-bit dot product (VNNI) and the byte
+// permutes (VBMI) that the processors with 512-bit vectors since Ice Lake
+// and Zen 4 all have.
+#define TW_AVX512 \
+    __attribute__((target("avx2,avx512f,avx512bw,avx512vl,avx512vnni,avx512vbmi,prefer-vector-width=512")))
+
 namespace tw {
 
 inline bool HasAvx2() {
     static const bool has = __builtin_cpu_supports("avx2");
+    return has;
+}
+
+inline bool HasAvx512() {
+    static const bool has = HasAvx2() && __builtin_cpu_supports("avx512f") && __builtin_cpu_supports("avx512bw") &&
+                            __builtin_cpu_supports("avx512vl") && __builtin_cpu_supports("avx512vnni") &&
+                            __builtin_cpu_supports("avx512vbmi");
     return has;
 }
 

@@ -114,6 +114,21 @@ void BM_Pair_DilatationRGB(benchmark::State& state) {
 }
 PAIR(BM_Pair_DilatationRGB);
 
+// The unsharp combine s (a + 1) - b a with a = 1, against OpenCV's weighted
+// sum of the two pictures.
+void BM_Pair_Accentuer(benchmark::State& state) {
+    Pictures& p = P();
+    static const cv::Mat blurred(H, W, CV_8UC4, p.selection.data());
+    int32_t progress = 0;
+    Pair(state,
+         [&] {
+             FA_Accentuer(p.destination.data(), p.source.data(), p.selection.data(), nullptr, W, H, -20, 0,
+                          &progress);
+         },
+         [&] { cv::addWeighted(p.bgra, 2.0, blurred, -1.0, 0.0, p.out); });
+}
+PAIR(BM_Pair_Accentuer);
+
 // Our CIELAB picture is float from bytes; OpenCV's float conversion (from a
 // float BGR picture made beforehand) is the comparable one.
 void BM_Pair_GetLab(benchmark::State& state) {

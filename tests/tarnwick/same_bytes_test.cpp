@@ -143,6 +143,46 @@ std::vector<PixelCase> PixelCases() {
              const int32_t r = FA_DilatationRGB(d, s, sel, w, h, o, &progress);
              return r * 1000 + progress;
          }, 0x235a28380313826full},
+        {"Accentuer", [](D d, S s, S sel, int32_t w, int32_t h, int32_t o) {
+             // The selection doubles as the blurred copy. Strengths 0, 1, 20,
+             // 127 and 128 (either side of the 16-bit vector path), 200, and
+             // negative ones that blur; then the destination as the source
+             // and as the blurred copy.
+             Hash hash;
+             const size_t bytes = size_t(w) * size_t(h) * 4;
+             const std::vector<uint8_t> start(d, d + bytes);
+             for (int32_t amount : {0, -20, -300, -1905, -1920, -3000, 45, 1905, 1920}) {
+                 std::vector<uint8_t> out = start;
+                 int32_t progress = -1;
+                 hash.add(FA_Accentuer(out.data(), s, sel, sel, w, h, amount, o, &progress));
+                 hash.add(progress);
+                 hash.add(out.data(), out.size());
+             }
+             std::vector<uint8_t> asSource(s, s + bytes), asBlurred(sel, sel + bytes);
+             FA_Accentuer(asSource.data(), asSource.data(), sel, sel, w, h, -300, o, nullptr);
+             FA_Accentuer(asBlurred.data(), s, asBlurred.data(), sel, w, h, -300, o, nullptr);
+             hash.add(asSource.data(), bytes);
+             hash.add(asBlurred.data(), bytes);
+             std::memcpy(d, &hash.value, std::min<size_t>(8, bytes));
+             return 0;
+         }, 0xb8bf86da95839a6aull},
+        {"Net", [](D d, S s, S sel, int32_t w, int32_t h, int32_t o) {
+             int32_t progress = -1;
+             const int32_t r = FA_Net(d, s, sel, w, h, o ? 1920 : -300, &progress);
+             return r * 1000 + progress;
+         }, 0x76474501b5aeb110ull},
+        {"HighPassDecal", [](D d, S s, S sel, int32_t w, int32_t h, int32_t o) {
+             int32_t progress = -1;
+             Hash hash;
+             hash.add(FA_HighPass(d, s, sel, w, h, o ? 35 : 7, o, 1 - o, &progress));
+             hash.add(progress);
+             hash.add(d, size_t(w) * size_t(h) * 4);
+             hash.add(FA_Decal(d, s, w, h, o ? -40 : 300, &progress));
+             hash.add(progress);
+             hash.add(d, size_t(w) * size_t(h) * 4);
+             std::memcpy(d, &hash.value, std::min<size_t>(8, size_t(w) * size_t(h) * 4));
+             return 0;
+         }, 0x618c426f120f28c6ull},
         {"HSB", [](D d, S s, S sel, int32_t w, int32_t h, int32_t o) {
              Hash hash;
              const std::vector<uint8_t> start(d, d + size_t(w) * size_t(h) * 4);
