@@ -5,11 +5,7 @@
 
 namespace mod_BrosseAutre {
 
-void RemplirRegionMotif() { QB_NOT_BUILT_NAMED("mod_BrosseAutre::RemplirRegionMotif"); }
-void TracerPeintureOpaque() { QB_NOT_BUILT_NAMED("mod_BrosseAutre::TracerPeintureOpaque"); }
-void TracerPeinture() { QB_NOT_BUILT_NAMED("mod_BrosseAutre::TracerPeinture"); }
-void TracerPeigne() { QB_NOT_BUILT_NAMED("mod_BrosseAutre::TracerPeigne"); }
-void TracerMelange() { QB_NOT_BUILT_NAMED("mod_BrosseAutre::TracerMelange"); }
-void AppliquerAqua() { QB_NOT_BUILT_NAMED("mod_BrosseAutre::AppliquerAqua"); }
+void AppliquerPeigne() { QB_NOT_BUILT_NAMED("mod_BrosseAutre::AppliquerPeigne"); }
+void AppliquerMelange() { QB_NOT_BUILT_NAMED("mod_BrosseAutre::AppliquerMelange"); }
 
 } // namespace mod_BrosseAutre

@@ -9,6 +9,7 @@
 #include <QBrush>
 #include <QImage>
 #include <QPainterPath>
+#include <QSize>
 #include <QString>
 #include <array>
 #include <atomic>
@@ -52,6 +53,27 @@ inline vb::Bool16 PremierPointFait = vb::False;
 inline int32_t CompteurTrait = 0;
 inline int32_t SourisPrecedenteX = 0, SourisPrecedenteY = 0;
 inline vb::Bool16 RacineAJour = vb::False;
+
+// Warp brush. The working picture's pixels at the last capture (bytes blue,
+// green, red, alpha, W x H x 4 and one spare byte) and the displacement
+// fields (picture pixels; pixel (x, y) shows the captured pixel at (x + dx,
+// y + dy), index y * W + x, W x H and one spare). The buffer tables of the
+// last preparation, bufH rows of bufW cells (TailleTamponWarp): the disc
+// mask (1 where a kernel acts), the two coordinate or per-step displacement
+// tables and the push or restore weight. The reference point the buffer is
+// centred on (picture-frame units), the strength 0 to 10 of the ribbon strip
+// and whether the stroke's first step has drawn the picture.
+inline std::vector<uint8_t> DataWarp;
+inline std::vector<float> DeplacementX, DeplacementY;
+inline std::vector<uint8_t> MasqueWarp;
+inline std::vector<double> ChampWarpX, ChampWarpY, PoidsWarp;
+inline QSize TailleTamponWarp;
+inline float PointWarpX = 0, PointWarpY = 0;
+inline int32_t ForceWarp = 3;
+inline vb::Bool16 AngleInitialise = vb::False;
+
+// Water-colour passes at a stroke's end (the brush pane's passes slider).
+inline int32_t PassesAquarelle = 4;
 
 // Marking brush of the seam-carving tool: tip size in document units (even,
 // at least 2), mode 0 keep (green) or 1 remove (red), alpha at the tip's

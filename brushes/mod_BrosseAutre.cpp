@@ -1,0 +1,216 @@
+#include "brushes/mod_BrosseAutre.h"
+
+#include "brushes/brush_step_frame.h"
+#include "brushes/brush_view.h"
+#include "brushes/mod_Brosse.h"
+#include "brushes/mod_BrosseSub.h"
+#include "brushes/mod_Curseur.h"
+#include "brushes/mod_Copie.h"
+#include "brushes/state_brushes.h"
+#include "canvas/CanvasGraphics.h"
+#include "canvas/state_canvas.h"
+#include "canvas/state_view.h"
+#include "canvas/input/state_input.h"
+#include "core/state_resources.h"
+#include "document/busy_cursor.h"
+#include "document/state_clipboard.h"
+#include "document/state_editing.h"
+#include "document/state_retouche.h"
+#include "platform/vb_numbers.h"
+#include "tarnwick/tarnwick.h"
+#include "ui/state_dialogs.h"
+#include "ui/state_ribbon.h"
+
+#include <QPainter>
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+#include <vector>
+
+namespace mod_BrosseAutre {
+
+namespace D = mod_Declaration;
+namespace F = brush_step_frame;
+
+namespace {
+
+QTransform EchelleImage() { return QTransform::fromScale(D::EchelleImageX, D::EchelleImageY); }
+
+// The tip ellipse swept along the segment, in picture space less the
+// picture position: one winding path of 101 ellipses of width a.
+QPainterPath Balayage(const F::Segment& s, int32_t a) {
+    return mod_Copie::RegionBalayee(s.p1, s.p0, a, D::RapportEllipsePinceau, D::AnglePinceau);
+}
+
+// The box of the two ellipse centres grown by the tip's half box and a
+// pixel, in picture pixels (inclusive), within the picture.
+QRect BoiteDuPas(const F::Segment& s, int32_t d) {
+    const int32_t c = d / 2 + 2, w = D::ImageLargeur, h = D::ImageHauteur;
+    const double ex = D::EchelleImageX, ey = D::EchelleImageY;
+    const auto borne = [](double v, int32_t max) { return std::clamp(int32_t(std::nearbyint(v)), 0, max); };
+    const int32_t x1 = borne((std::min(s.p0.x(), s.p1.x()) - D::ImagePositionX - c) * ex - 1, w - 1);
+    const int32_t x2 = borne((std::max(s.p0.x(), s.p1.x()) - D::ImagePositionX + c) * ex + 1, w - 1);
+    const int32_t y1 = borne((std::min(s.p0.y(), s.p1.y()) - D::ImagePositionY - c) * ey - 1, h - 1);
+    const int32_t y2 = borne((std::max(s.p0.y(), s.p1.y()) - D::ImagePositionY + c) * ey + 1, h - 1);
+    return QRect(QPoint(x1, y1), QPoint(x2, y2));
+}
+
+bool ImageTravailPrete() {
+    return D::curImage.format() == QImage::Format_ARGB32 && D::curImage.width() == D::ImageLargeur &&
+           D::curImage.height() == D::ImageHauteur && D::ImageLargeur > 0 && D::ImageHauteur > 0;
+}
+
+size_t TailleImage() { return size_t(std::max(0, D::ImageLargeur)) * size_t(std::max(0, D::ImageHauteur)) * 4; }
+
+// The stroke layer's pixels under the box made opaque or transparent, in
+// place in the working picture.
+void AppliquerAlpha(const QRect& boite) {
+    if (!ImageTravailPrete() || D::DataPinceau.size() < TailleImage() || boite.isEmpty()) return;
+    const bool limite = vb::IsTrue(D::Option3001) && D::PixelSelected.size() >= TailleImage();
+    const uint8_t* selection = limite ? D::PixelSelected.data() : D::DataPinceau.data();
+    // No painter may stay open on the picture whose bytes are written.
+    D::curImageGraphics.reset();
+    uint8_t* pixels = D::curImage.bits();
+    if (vb::IsTrue(D::Option3141))
+        PA_Opaque(D::DataPinceau.data(), pixels, selection, D::ImageLargeur, D::ImageHauteur, boite.left(),
+                  boite.right(), boite.top(), boite.bottom(), limite ? 1 : 0, 0);
+    else
+        PA_Transparent(D::DataPinceau.data(), pixels, selection, 0, D::ImageLargeur, D::ImageHauteur, boite.left(),
+                       boite.right(), boite.top(), boite.bottom(), limite ? 1 : 0, 0);
+}
+
+
+// Two columns more on each side of every row: the blur reads its ring by
+// array index, and would otherwise take the neighbouring row's pixels at the
+// left and right edges. The picture's pads repeat its edge pixels; the
+// reference arrays' pads are left equal (zero) so that no pad is a change.
+constexpr int32_t Bord = 2;
+
+std::vector<uint8_t> Bordee(const uint8_t* pixels, bool repeter) {
+    const int32_t w = D::ImageLargeur, h = D::ImageHauteur, l = w + 2 * Bord;
+    std::vector<uint8_t> r(size_t(l) * size_t(h) * 4, 0);
+    for (int32_t y = 0; y < h; ++y) {
+        uint8_t* ligne = r.data() + size_t(y) * size_t(l) * 4;
+        const uint8_t* source = pixels + size_t(y) * size_t(w) * 4;
+        std::memcpy(ligne + Bord * 4, source, size_t(w) * 4);
+        if (!repeter) continue;
+        for (int32_t k = 0; k < Bord; ++k) {
+            std::memcpy(ligne + k * 4, source, 4);
+            std::memcpy(ligne + size_t(Bord + w + k) * 4, source + size_t(w - 1) * 4, 4);
+        }
+    }
+    return r;
+}
+
+void SansBord(const std::vector<uint8_t>& bordee, uint8_t* pixels) {
+    const int32_t w = D::ImageLargeur, h = D::ImageHauteur, l = w + 2 * Bord;
+    for (int32_t y = 0; y < h; ++y)
+        std::memcpy(pixels + size_t(y) * size_t(w) * 4, bordee.data() + (size_t(y) * size_t(l) + Bord) * 4,
+                    size_t(w) * 4);
+}
+
+void AfficherPasse() {
+    F::Afficher([](CanvasGraphics& g) {
+        F::DessinerVueEnCache(g);
+        brush_view::AppliquerVueObjet(g, brush_view::ObjetCourant());
+        F::DessinerImage(g);
+    });
+}
+
+} // namespace
+
+void PeindreRegionBalayee() {
+    if (!vb::IsTrue(D::SourisEnfoncee)) return;
+    const F::Segment s = F::SegmentDuPas();
+    const auto a = int32_t(std::nearbyint(D::TaillePinceau * double(D::PressionStylet)));
+    const QPainterPath region = Balayage(s, a);
+    QPainterPath peinte = region;
+    if (vb::IsTrue(D::LimiterAuContour))
+        peinte = peinte.intersected(brush_view::RegionObjetImage(brush_view::ObjetCourant())
+                                        .translated(-D::ImagePositionX, -D::ImagePositionY));
+    const QPainterPath pixels = EchelleImage().map(peinte);
+    const QBrush motif = F::SelectionLimite() ? D::MotifSelection : D::MotifTexture;
+    F::PeindreImage([&](QPainter& p) {
+        p.setRenderHint(QPainter::Antialiasing, true);
+        p.setRenderHint(QPainter::SmoothPixmapTransform, true);
+        p.fillPath(pixels, motif);
+    });
+    D::PremierPointFait = vb::True;
+    F::Afficher([&](CanvasGraphics& g) {
+        brush_view::AppliquerVueObjet(g, brush_view::ObjetCourant());
+        if (vb::IsTrue(D::LimiterAuContour)) F::ClipRegion(g, region);
+        F::DessinerImage(g);
+    });
+    F::FinDuPas();
+}
+
+void PeindreTransparenceTexture() { mod_Brosse::TracerPinceauMasque(); }
+
+void PeindreOpacite() {
+    const int32_t d = D::TaillePinceau;
+    const double h = double(D::EchelleImageX) * d * 0.55;
+    if (!vb::IsTrue(D::SourisEnfoncee) || vb::IsTrue(D::DefilementEnCours)) {
+        F::Afficher([](CanvasGraphics&) {});
+        D::SourisPrecedenteX = int32_t(std::nearbyint(D::SourisX));
+        D::SourisPrecedenteY = int32_t(std::nearbyint(D::SourisY));
+        return;
+    }
+    const F::Segment s = F::SegmentDuPas();
+    const QPainterPath region = Balayage(s, d);
+    // A pixel is in the stroke or not: the layer is filled without smoothing.
+    if (D::pincGraphics)
+        mod_Copie::RemplirRegionBalayee(D::pincGraphics.get(), QBrush(Qt::white), EchelleImage(), s.p1, s.p0, d,
+                                        D::RapportEllipsePinceau, D::AnglePinceau);
+    const bool premier = !vb::IsTrue(D::PremierPointFait);
+    AppliquerAlpha(premier ? QRect(0, 0, D::ImageLargeur, D::ImageHauteur) : BoiteDuPas(s, d));
+    const QRect sale = F::RectangleSale(s, h, F::LimiteImage());
+    D::PremierPointFait = vb::True;
+    F::Afficher([&](CanvasGraphics& g) {
+        if (premier) F::DessinerVueEnCache(g);
+        brush_view::AppliquerVueObjet(g, brush_view::ObjetCourant());
+        if (premier) {
+            F::DessinerImage(g);
+            return;
+        }
+        F::ClipRegion(g, region);
+        // The backdrop shows through the pixels made transparent.
+        const int32_t jeton = g.Save();
+        g.ResetTransform();
+        if (!D::mImagePartielle.isNull()) g.DrawImagePixels(D::mImagePartielle, QPointF(0, 0));
+        g.Restore(jeton);
+        F::DessinerRectangle(g, sale);
+    });
+    F::FinDuPas();
+}
+
+void AppliquerAquarelle() {
+    const int32_t k = D::ModePinceau;
+    if (k != 0 && k != 1 && k != 8) return;
+    busy_cursor::CurseurAttenteTemporaire attente;
+    if (D::PassesAquarelle <= 0) D::PassesAquarelle = 1;
+    if (!ImageTravailPrete() || D::curImageRoot.size() != D::curImage.size()) return;
+    const QImage avant = D::curImageRoot.convertToFormat(QImage::Format_ARGB32);
+    const int32_t w = D::ImageLargeur, h = D::ImageHauteur;
+    std::vector<uint8_t> reference = Bordee(avant.constBits(), false);
+    for (int32_t passe = 1; passe <= D::PassesAquarelle; ++passe) {
+        D::curImageGraphics.reset();
+        std::vector<uint8_t> pixels = Bordee(D::curImage.constBits(), true);
+        std::vector<uint8_t> apres = Bordee(D::curImage.constBits(), false);
+        BR_Aqua(pixels.data(), reference.data(), apres.data(), w + 2 * Bord, h);
+        SansBord(pixels, D::curImage.bits());
+        if (passe < D::PassesAquarelle) reference.swap(apres);
+        AfficherPasse();
+    }
+    if (vb::IsTrue(D::Option3001)) {
+        mod_BrosseSub::PreparerMasqueBrosse(false);
+        if (D::PixelSelected.size() >= TailleImage()) {
+            D::curImageGraphics.reset();
+            FA_ClipImage(D::curImage.bits(), avant.constBits(), D::PixelSelected.data(), w, h);
+        }
+        AfficherPasse();
+    }
+    mod_BrosseSub::PreparerMasqueBrosse(true);
+    mod_Curseur::ChoisirCurseur();
+}
+
+} // namespace mod_BrosseAutre
