@@ -1,6 +1,7 @@
 #include "brushes/mod_BrosseAutre.h"
 
 #include "brushes/brush_step_frame.h"
+#include "brushes/brush_stroke.h"
 #include "brushes/brush_view.h"
 #include "brushes/mod_Brosse.h"
 #include "brushes/mod_BrosseSub.h"
@@ -11,6 +12,7 @@
 #include "canvas/state_canvas.h"
 #include "canvas/state_view.h"
 #include "canvas/input/state_input.h"
+#include "core/mGDIPlus.h"
 #include "core/state_resources.h"
 #include "document/busy_cursor.h"
 #include "document/state_clipboard.h"
@@ -20,6 +22,7 @@
 #include "tarnwick/tarnwick.h"
 #include "ui/state_dialogs.h"
 #include "ui/state_ribbon.h"
+#include "ui/state_tool_options.h"
 
 #include <QPainter>
 #include <algorithm>
@@ -117,6 +120,49 @@ void AfficherPasse() {
     });
 }
 
+
+constexpr double Pi = 3.14159265358979;
+
+// The mix strength by the stroke's direction: none on a straight line, more
+// as the stroke turns, never above the brush level.
+double ForceSelonDirection(double force) {
+    const double a = D::SourisX - D::SourisPixelX, b = D::SourisY - D::SourisPixelY;
+    double brut = mGDIPlus::CalculerAngle(a, b);
+    if (D::SourisY >= D::SourisPixelY) brut += Pi;
+    double theta = (4 * D::AngleTraitPrecedent + brut) / 5;
+    const double ecart = std::fabs(theta - D::AngleTraitPrecedent);
+    if (ecart > Pi / 10 && ecart < Pi / 2) theta = D::AngleTraitPrecedent;
+    if (a == 0 && b == 0)
+        theta = D::AngleTraitPrecedent;
+    else
+        D::AngleTraitPrecedent = brut;
+    while (theta > 2 * Pi) theta -= 2 * Pi;
+    double virage = std::fabs(theta - D::AngleRefletPrecedent);
+    if (virage > Pi / 2 && virage < Pi)
+        virage = Pi - virage;
+    else if (virage > Pi)
+        virage = 2 * Pi - virage;
+    D::AngleRefletPrecedent = theta;
+    return std::min(force * virage * 2 / Pi, D::NiveauBrosse / 255.0);
+}
+
+// One mix dab at the pixel (cx, cy); none when its square misses the picture.
+void DabMelange(int32_t cx, int32_t cy, int32_t r, float force, bool limite) {
+    const int32_t w = D::ImageLargeur, h = D::ImageHauteur;
+    const QRect carre =
+        QRect(QPoint(cx - r, cy - r), QPoint(cx + r - 1, cy + r - 1)).intersected(QRect(0, 0, w - 1, h - 1));
+    if (carre.isEmpty()) return;
+    BR_Mix(D::curImage.bits(), D::TamponCurseur.data(), D::MasqueCurseur.data(),
+           limite ? D::PixelSelected.data() : nullptr, brush_stroke::TableNormalisation().data(), force, w, cx, cy,
+           carre.left() - cx, carre.top() - cy, carre.right() + 1 - cx, carre.bottom() + 1 - cy, D::RougeRemplissage,
+           D::VertRemplissage, D::BleuRemplissage, r, limite ? 1 : 0, vb::IsTrue(D::Option3602) ? 1 : 0);
+}
+
+bool MelangePret(int32_t r) {
+    const size_t tip = size_t(2 * r) * size_t(2 * r) * 4;
+    return r > 0 && ImageTravailPrete() && D::TamponCurseur.size() >= tip && D::MasqueCurseur.size() >= tip;
+}
+
 } // namespace
 
 void PeindreRegionBalayee() {
@@ -181,6 +227,40 @@ void PeindreOpacite() {
         F::DessinerRectangle(g, sale);
     });
     F::FinDuPas();
+}
+
+void AppliquerMelange() {
+    double force = D::NiveauBrosse / 255.0;
+    const F::Segment s = F::SegmentDuPas();
+    if (s.p1 == s.p0) return;
+    const int32_t r = D::TailleTamponPinceau / 2;
+    if (vb::IsTrue(D::Option3603) || vb::IsTrue(D::Option3605)) force = ForceSelonDirection(force);
+    const double ex = D::EchelleImageX, ey = D::EchelleImageY;
+    const double x0 = std::nearbyint((s.p0.x() - D::ImagePositionX) * ex);
+    const double y0 = std::nearbyint((s.p0.y() - D::ImagePositionY) * ey);
+    const double x1 = std::nearbyint((s.p1.x() - D::ImagePositionX) * ex);
+    const double y1 = std::nearbyint((s.p1.y() - D::ImagePositionY) * ey);
+    const bool limite = vb::IsTrue(D::Option3001);
+    // Limited to a selection whose mask is missing: nothing may be changed.
+    const bool masquePret = D::PixelSelected.size() >= TailleImage();
+    if (MelangePret(r) && (!limite || masquePret)) {
+        const double dx = x1 - x0, dy = y1 - y0;
+        const double long_ = std::fabs(dy) >= std::fabs(dx) ? std::fabs(dy) : std::fabs(dx);
+        const auto n = std::max<int64_t>(1, int64_t(std::nearbyint(long_ / r + 1)) * 8);
+        D::curImageGraphics.reset();
+        for (int64_t j = 0; j < n; ++j)
+            DabMelange(int32_t(std::nearbyint(x0 + double(j) * dx / double(n))),
+                       int32_t(std::nearbyint(y0 + double(j) * dy / double(n))), r, float(force), limite);
+    }
+    D::PremierPointFait = vb::True;
+    const QRect sale = F::RectangleSale(s, 1.1 * r, F::LimiteImage());
+    F::Afficher([&](CanvasGraphics& g) {
+        brush_view::AppliquerVueObjet(g, brush_view::ObjetCourant());
+        F::DessinerRectangle(g, sale);
+    });
+    F::FinDuPas();
+    D::SourisPixelX = D::SourisPrecedenteX;
+    D::SourisPixelY = D::SourisPrecedenteY;
 }
 
 void AppliquerAquarelle() {

@@ -23,12 +23,14 @@ void PeindreTransparenceTexture();
 // selection limit the colours outside it return to their state before the
 // stroke.
 void AppliquerAquarelle();
+// The mix brushes (kind 4): dabs an eighth of the radius apart, each
+// blending the reservoir (the tip's work buffer) into the picture and the
+// picture back into it; the first dab on an empty reservoir only loads it.
+void AppliquerMelange();
 
 // Not built yet; each does nothing.
 // The comb brush (kind 3).
 void AppliquerPeigne();
-// The mix brushes (kind 4).
-void AppliquerMelange();
 
 } // namespace mod_BrosseAutre
 

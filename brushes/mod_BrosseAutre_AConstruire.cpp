@@ -6,6 +6,5 @@
 namespace mod_BrosseAutre {
 
 void AppliquerPeigne() { QB_NOT_BUILT_NAMED("mod_BrosseAutre::AppliquerPeigne"); }
-void AppliquerMelange() { QB_NOT_BUILT_NAMED("mod_BrosseAutre::AppliquerMelange"); }
 
 } // namespace mod_BrosseAutre

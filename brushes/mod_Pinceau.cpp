@@ -200,8 +200,10 @@ void DebutPinceau() {
     } else if (k == 3) {
         PreparerPeigne();
     } else if (k == 4) {
-        // The mix brush's own options re-create the graphics and size the tip.
+        // The mix brush's own options re-create the graphics and size the tip;
+        // a clean brush, or one loaded with the fill colour, starts empty.
         D::curImageGraphics.reset();
+        if (vb::IsTrue(D::Option3601) || vb::IsTrue(D::Option3602)) DimensionnerCurseur();
     } else if (k == 5) {
         mod_Copie::EffacerTrait();
     }

@@ -75,6 +75,11 @@ inline vb::Bool16 AngleInitialise = vb::False;
 // Water-colour passes at a stroke's end (the brush pane's passes slider).
 inline int32_t PassesAquarelle = 4;
 
+// Mix brush: the raw direction of the previous step and the smoothed one
+// its strength by direction last used (radians); both last from stroke to
+// stroke.
+inline double AngleTraitPrecedent = 0, AngleRefletPrecedent = 0;
+
 // Marking brush of the seam-carving tool: tip size in document units (even,
 // at least 2), mode 0 keep (green) or 1 remove (red), alpha at the tip's
 // centre. The brush tip picture (ARGB32, not premultiplied) that every raster

@@ -25,6 +25,7 @@
 #include "ui/state_dialogs.h"
 #include "ui/state_ribbon.h"
 #include "ui/state_shell.h"
+#include "ui/state_tool_options.h"
 
 #include <gtest/gtest.h>
 
@@ -372,6 +373,76 @@ TEST_F(Aquarelle, OutsideTheSelectionColoursReturnButNotAlpha) {
     EXPECT_EQ(qGreen(D::curImage.pixel(70, 70)), 0);
     EXPECT_EQ(qAlpha(D::curImage.pixel(70, 70)), 100);
     EXPECT_GT(qRed(D::curImage.pixel(50, 29)), 0) << "the bleeding inside stays";
+}
+
+// ---- The mix brush ----
+
+class Melange : public Regions {
+protected:
+    void SetUp() override {
+        Regions::SetUp();
+        D::ModePinceau = 4;
+        D::NiveauBrosse = 255;
+        D::Option3601 = D::Option3602 = D::Option3603 = D::Option3605 = vb::False;
+        D::TailleTamponPinceau = 10; // radius 5
+        D::TamponCurseur.assign(10 * 10 * 4, 0);
+        D::MasqueCurseur.assign(10 * 10 * 4, 0); // full strength everywhere
+        D::RougeRemplissage = 0;
+        D::VertRemplissage = 255;
+        D::BleuRemplissage = 0;
+        D::curImage = Unie(Qt::red);
+    }
+    void TearDown() override {
+        D::TamponCurseur.clear();
+        D::MasqueCurseur.clear();
+        D::TailleTamponPinceau = 0;
+        D::Option3602 = vb::False;
+        Regions::TearDown();
+    }
+    static void Pas(QPointF de, QPointF a) {
+        D::SourisPrecedenteX = int32_t(de.x());
+        D::SourisPrecedenteY = int32_t(de.y());
+        D::SourisX = float(a.x());
+        D::SourisY = float(a.y());
+        mod_BrosseAutre::AppliquerMelange();
+    }
+};
+
+TEST_F(Melange, TheFirstDabOnAnEmptyReservoirOnlyLoadsIt) {
+    // Had the first dab painted, the empty (black) reservoir would darken the red.
+    const QImage avant = D::curImage.copy();
+    Pas({30, 40}, {34, 40});
+    EXPECT_EQ(D::curImage, avant);
+    EXPECT_EQ(D::TamponCurseur[3], 255) << "loaded";
+    EXPECT_EQ(D::TamponCurseur[(5 * 10 + 5) * 4 + 2], 255) << "with the picture's red";
+}
+
+TEST_F(Melange, LoadWithColourStartsAsADiscOfTheFillColour) {
+    D::Option3602 = vb::True;
+    D::SourisX = 30;
+    D::SourisY = 40;
+    mod_Pinceau::DebutPinceau(); // empties the reservoir
+    Pas({30, 40}, {34, 40});
+    const QRgb p = D::curImage.pixel(31, 40);
+    EXPECT_GT(qGreen(p), 0);
+    EXPECT_LT(qRed(p), 255);
+    EXPECT_EQ(D::curImage.pixel(31, 10), qRgb(255, 0, 0)) << "far from the dabs";
+}
+
+TEST_F(Melange, NothingIsPaintedOutsideThePictureOrWithRadiusZero) {
+    D::Option3602 = vb::True;
+    const QImage avant = D::curImage.copy();
+    Pas({-40, -40}, {-30, -30});
+    EXPECT_EQ(D::TamponCurseur[3], 0) << "a dab outside the picture is skipped, not even loading";
+    EXPECT_EQ(D::curImage, avant);
+    D::TailleTamponPinceau = 0;
+    Pas({30, 40}, {60, 40});
+    Pas({60, 40}, {90, 40});
+    EXPECT_EQ(D::curImage, avant);
+    // A move of nothing paints nothing and keeps the previous position.
+    D::TailleTamponPinceau = 10;
+    Pas({30, 40}, {30, 40});
+    EXPECT_EQ(D::curImage, avant);
 }
 
 } // namespace

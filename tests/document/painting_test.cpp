@@ -251,7 +251,7 @@ TEST_F(TraitPinceau, EachStepGoesToTheEngineOfItsKindAndVariant) {
         {2, 0, 0, 3, false, ""},
         {2, 0, 0, 1, false, ""},
         {3, 0, 0, 0, false, "mod_BrosseAutre::AppliquerPeigne"},
-        {4, 0, 0, 0, false, "mod_BrosseAutre::AppliquerMelange"},
+        {4, 0, 0, 0, false, ""},
         {6, 0, 0, 0, false, ""},
         {7, 0, 0, 0, false, ""},
         {8, 0, 0, 0, false, ""},
