@@ -18,6 +18,7 @@
 #include "document/state_clipboard.h"
 #include "document/state_editing.h"
 #include "document/state_retouche.h"
+#include "document/state_undo.h"
 #include "platform/vb_numbers.h"
 #include "tarnwick/tarnwick.h"
 #include "ui/state_dialogs.h"
@@ -69,7 +70,9 @@ size_t TailleImage() { return size_t(std::max(0, D::ImageLargeur)) * size_t(std:
 // place in the working picture.
 void AppliquerAlpha(const QRect& boite) {
     if (!ImageTravailPrete() || D::DataPinceau.size() < TailleImage() || boite.isEmpty()) return;
-    const bool limite = vb::IsTrue(D::Option3001) && D::PixelSelected.size() >= TailleImage();
+    const bool limite = vb::IsTrue(D::Option3001);
+    // Limited to a selection whose mask is missing: nothing may be changed.
+    if (limite && D::PixelSelected.size() < TailleImage()) return;
     const uint8_t* selection = limite ? D::PixelSelected.data() : D::DataPinceau.data();
     // No painter may stay open on the picture whose bytes are written.
     D::curImageGraphics.reset();
@@ -81,7 +84,6 @@ void AppliquerAlpha(const QRect& boite) {
         PA_Transparent(D::DataPinceau.data(), pixels, selection, 0, D::ImageLargeur, D::ImageHauteur, boite.left(),
                        boite.right(), boite.top(), boite.bottom(), limite ? 1 : 0, 0);
 }
-
 
 // Two columns more on each side of every row: the blur reads its ring by
 // array index, and would otherwise take the neighbouring row's pixels at the
@@ -119,7 +121,6 @@ void AfficherPasse() {
         F::DessinerImage(g);
     });
 }
-
 
 constexpr double Pi = 3.14159265358979;
 
@@ -161,6 +162,103 @@ void DabMelange(int32_t cx, int32_t cy, int32_t r, float force, bool limite) {
 bool MelangePret(int32_t r) {
     const size_t tip = size_t(2 * r) * size_t(2 * r) * 4;
     return r > 0 && ImageTravailPrete() && D::TamponCurseur.size() >= tip && D::MasqueCurseur.size() >= tip;
+}
+
+// The comb's record store: 200 rows of one record (x, y, red, green, blue)
+// a tooth. A step turns in at most 31 rows and moves in N + 2 rows, N one
+// every tenth of the comb's width along the move (at least 20), so moves
+// longer than 16 widths are split into pieces that fit.
+constexpr int32_t RangsPeigne = 200;
+constexpr double PieceMaxPeigne = 16;
+
+int32_t DentsPeigne() {
+    int32_t n = int32_t(std::nearbyint(double(D::EchelleImageX) * D::TaillePinceau));
+    if (vb::IsTrue(D::Option3171)) n /= 6;
+    return std::max(n, 2);
+}
+
+// The direction across the stroke (sin, cos) of the segment.
+double AnglePeigne(const F::Segment& s) {
+    double theta = mGDIPlus::CalculerAngle(s.p0.x() - s.p1.x(), s.p0.y() - s.p1.y());
+    if (s.p1.y() > s.p0.y() || (s.p1.y() == s.p0.y() && s.p1.x() < s.p0.x())) theta += Pi;
+    return theta;
+}
+
+// How much of its own paint a tooth keeps: almost all at the stroke's start,
+// down to the mixing setting after the paint-load steps.
+double MelangeDents(int32_t k) {
+    const double w = 1 - D::MelangePeigne * 0.5 / 100;
+    if (D::AjoutPeigne > 0 && k < D::AjoutPeigne) return 1 - (1 - w) * k / D::AjoutPeigne;
+    return w;
+}
+
+bool QuasiBlanc(int32_t r, int32_t g, int32_t b) { return r > 220 && g > 220 && b > 220; }
+
+// The tracks of rows 1 to `rangs`, each tooth from its previous row.
+void TracerPistes(QPainter& p, const std::vector<int32_t>& pistes, int32_t n, int32_t rangs, double largeur) {
+    const bool fondBlanc = QuasiBlanc(D::RougeRemplissage, D::VertRemplissage, D::BleuRemplissage);
+    QPen stylo(Qt::black, largeur, Qt::SolidLine, Qt::RoundCap);
+    for (int32_t t = 1; t <= rangs; ++t)
+        for (int32_t i = 0; i < n; ++i) {
+            const int32_t* r = pistes.data() + (size_t(t) * size_t(n) + size_t(i)) * 5;
+            const int32_t* q = r - size_t(n) * 5;
+            const bool gris = r[2] == r[3] && r[3] == r[4] && r[2] >= 221;
+            stylo.setColor(gris && !fondBlanc ? QColor(255, 255, 255) : QColor(r[2], r[3], r[4]));
+            p.setPen(stylo);
+            p.drawLine(QPointF(q[0], q[1]), QPointF(r[0], r[1]));
+        }
+}
+
+// The comb bar across the last row, in picture-object units.
+struct BarrePeigne {
+    QPointF a, b;
+    bool presente = false;
+};
+
+BarrePeigne Barre(const std::vector<int32_t>& pistes, int32_t n, int32_t rang) {
+    const auto objet = [&](int32_t i) {
+        const int32_t* r = pistes.data() + (size_t(rang) * size_t(n) + size_t(i)) * 5;
+        return QPointF(r[0] / D::EchelleImageX + D::ImagePositionX, r[1] / D::EchelleImageY + D::ImagePositionY);
+    };
+    const QPointF t0 = objet(0), t1 = objet(n - 1);
+    return {(9 * t0 + t1) / 10, (9 * t1 + t0) / 10, true};
+}
+
+// Lays the comb along the segment, in pieces the record store holds.
+BarrePeigne PeindrePeigne(const F::Segment& s, double theta, double melange) {
+    const int32_t n = DentsPeigne(), d = D::TaillePinceau, w = D::ImageLargeur, h = D::ImageHauteur;
+    const size_t dents = size_t(n) * 3;
+    // Spaced teeth never outnumber the comb width's pixels, but a comb of
+    // one pixel still has two teeth: each carries the fill colour.
+    for (size_t i = D::Peigne.size() / 3 * 3; i < dents; i += 3) {
+        D::Peigne.resize(i + 3);
+        D::Peigne[i] = uint8_t(D::BleuRemplissage);
+        D::Peigne[i + 1] = uint8_t(D::VertRemplissage);
+        D::Peigne[i + 2] = uint8_t(D::RougeRemplissage);
+    }
+    // The tracks read the picture as it was before the step.
+    D::data.assign(D::curImage.constBits(), D::curImage.constBits() + TailleImage());
+    std::vector<int32_t> pistes(size_t(RangsPeigne) * size_t(n) * 5, 0);
+    const QPointF mouvement = s.p1 - s.p0;
+    const double longueur = std::max(std::fabs(mouvement.x()), std::fabs(mouvement.y()));
+    const auto pieces = d > 0 ? std::max<int64_t>(1, int64_t(std::ceil(longueur / (PieceMaxPeigne * d)))) : 1;
+    const double largeur = std::nearbyint(double(D::EchelleImageX) * d / n) + 1;
+    BarrePeigne barre;
+    F::PeindreImage([&](QPainter& p) {
+        for (int64_t i = 0; i < pieces; ++i) {
+            const QPointF a = s.p0 + mouvement * (double(i) / double(pieces));
+            const QPointF b = s.p0 + mouvement * (double(i + 1) / double(pieces));
+            const float segment[4] = {float(a.x()), float(a.y()), float(b.x()), float(b.y())};
+            const double avant = i == 0 ? D::AngleTraitPrecedent : theta;
+            const int32_t rangs = PEIGNE_Global(pistes.data(), D::data.data(), w, h, D::Peigne.data(), n, segment,
+                                                float(avant), float(theta), d, D::EchelleImageX, D::EchelleImageY,
+                                                float(melange), float(D::ImagePositionX), float(D::ImagePositionY));
+            if (rangs < 1 || rangs >= RangsPeigne) continue;
+            TracerPistes(p, pistes, n, rangs, largeur);
+            barre = Barre(pistes, n, rangs);
+        }
+    });
+    return barre;
 }
 
 } // namespace
@@ -227,6 +325,31 @@ void PeindreOpacite() {
         F::DessinerRectangle(g, sale);
     });
     F::FinDuPas();
+}
+
+void AppliquerPeigne() {
+    const F::Segment s = F::SegmentDuPas();
+    if (std::fabs(s.p1.x() - s.p0.x()) <= 4 && std::fabs(s.p1.y() - s.p0.y()) <= 4) return;
+    const int32_t k = ++D::CompteurTrait;
+    double melange = MelangeDents(k);
+    const double theta = AnglePeigne(s);
+    if (!vb::IsTrue(D::PremierPointFait)) {
+        D::AngleTraitPrecedent = theta;
+        if (D::AjoutPeigne == 0) melange = 0;
+    }
+    BarrePeigne barre;
+    if (ImageTravailPrete()) barre = PeindrePeigne(s, theta, melange);
+    D::PremierPointFait = vb::True;
+    const QRect sale = F::RectangleSale(s, D::TaillePinceau * 0.5 * D::EchelleImageX * 1.1, F::LimiteImage());
+    F::Afficher([&](CanvasGraphics& g) {
+        brush_view::AppliquerVueObjet(g, brush_view::ObjetCourant());
+        F::DessinerRectangle(g, sale);
+        if (barre.presente)
+            g.DrawLine(QPen(QColor(D::RougeRemplissage, D::VertRemplissage, D::BleuRemplissage), 1), UniteStylo::Pixel,
+                       barre.a, barre.b);
+    });
+    F::FinDuPas();
+    D::AngleTraitPrecedent = theta;
 }
 
 void AppliquerMelange() {

@@ -27,9 +27,9 @@ void AppliquerAquarelle();
 // blending the reservoir (the tip's work buffer) into the picture and the
 // picture back into it; the first dab on an empty reservoir only loads it.
 void AppliquerMelange();
-
-// Not built yet; each does nothing.
-// The comb brush (kind 3).
+// The comb brush (kind 3): a row of teeth across the stroke, each drawing its
+// track in the mix of the paint it carries and the colours it passes over.
+// Moves of at most 4 units both ways wait for a longer one.
 void AppliquerPeigne();
 
 } // namespace mod_BrosseAutre

@@ -19,6 +19,7 @@
 #include "document/state_editing.h"
 #include "document/state_retouche.h"
 #include "document/state_transformation.h"
+#include "document/state_undo.h"
 #include "document/tool_modes.h"
 #include "platform/gdip_path.h"
 #include "platform/vb_numbers.h"
@@ -443,6 +444,120 @@ TEST_F(Melange, NothingIsPaintedOutsideThePictureOrWithRadiusZero) {
     D::TailleTamponPinceau = 10;
     Pas({30, 40}, {30, 40});
     EXPECT_EQ(D::curImage, avant);
+}
+
+// ---- The comb brush ----
+
+class Peigne : public Regions {
+protected:
+    void SetUp() override {
+        Regions::SetUp();
+        D::ModePinceau = 3;
+        D::TaillePinceau = 12;
+        D::Option3171 = vb::False;
+        D::AjoutPeigne = 0;
+        D::MelangePeigne = 50;
+        Couleur(0, 255, 0);
+        D::curImage = Unie(Qt::red);
+    }
+    void TearDown() override {
+        D::curImageGraphics.reset();
+        D::Peigne.clear();
+        D::data.clear();
+        Regions::TearDown();
+    }
+    static void Couleur(int r, int g, int b) {
+        D::RougeRemplissage = r;
+        D::VertRemplissage = g;
+        D::BleuRemplissage = b;
+    }
+    static void Debut(QPointF p) {
+        D::SourisX = float(p.x());
+        D::SourisY = float(p.y());
+        mod_Pinceau::DebutPinceau();
+    }
+    static void Vers(QPointF p) {
+        D::SourisX = float(p.x());
+        D::SourisY = float(p.y());
+        mod_BrosseAutre::AppliquerPeigne();
+    }
+    static QRect Change(const QImage& avant) {
+        QRect r;
+        for (int y = 0; y < H; ++y)
+            for (int x = 0; x < W; ++x)
+                if (D::curImage.pixel(x, y) != avant.pixel(x, y)) r |= QRect(x, y, 1, 1);
+        return r;
+    }
+};
+
+TEST_F(Peigne, ShortMovesWaitAndTheNextLongerOnePaintsTheWholeDistance) {
+    D::AjoutPeigne = 5;
+    const QImage avant = D::curImage.copy();
+    Debut({20, 40});
+    Vers({24, 44});
+    EXPECT_EQ(D::curImage, avant);
+    EXPECT_EQ(D::SourisPrecedenteX, 20);
+    Vers({70, 40});
+    const QRect r = Change(avant);
+    ASSERT_FALSE(r.isEmpty());
+    EXPECT_LE(r.left(), 22);
+    EXPECT_GE(r.right(), 68);
+    EXPECT_EQ(D::SourisPrecedenteX, 70);
+}
+
+TEST_F(Peigne, TheFirstStepWithoutPaintLoadTakesOnlyThePicturesColours) {
+    // Left half red, right half blue; the fill colour green never shows.
+    for (int y = 0; y < H; ++y)
+        for (int x = W / 2; x < W; ++x) D::curImage.setPixel(x, y, qRgb(0, 0, 255));
+    Debut({20, 40});
+    Vers({50, 40});
+    // The next step mixes in what the teeth carry: the red runs into the blue.
+    Vers({100, 40});
+    for (int y = 0; y < H; ++y)
+        for (int x = 0; x < W; ++x) ASSERT_EQ(qGreen(D::curImage.pixel(x, y)), 0) << x << "," << y;
+    EXPECT_GT(qRed(D::curImage.pixel(66, 40)), 0) << "the red was dragged into the blue";
+}
+
+TEST_F(Peigne, NearWhiteGreysPaintWhiteUnlessTheFillIsNearWhite) {
+    const struct {
+        int fill;
+        QRgb attendu;
+    } cas[] = {{0, qRgb(255, 255, 255)}, {240, qRgb(230, 230, 230)}};
+    for (const auto& c : cas) {
+        D::curImageGraphics.reset();
+        D::curImage = Unie(QColor(230, 230, 230));
+        Couleur(c.fill, c.fill, c.fill);
+        Debut({20, 40});
+        Vers({100, 40});
+        EXPECT_EQ(D::curImage.pixel(60, 40), c.attendu) << c.fill;
+    }
+}
+
+TEST_F(Peigne, AMoveLongerThanTheRecordStorePaintsItWhole) {
+    // A 2-unit comb over 110 units needs 550 rows: split into pieces.
+    D::TaillePinceau = 2;
+    D::AjoutPeigne = 5;
+    const QImage avant = D::curImage.copy();
+    Debut({4, 40});
+    Vers({114, 40});
+    const QRect r = Change(avant);
+    ASSERT_FALSE(r.isEmpty());
+    EXPECT_LE(r.left(), 6);
+    EXPECT_GE(r.right(), 112);
+}
+
+TEST_F(Peigne, AQuarterTurnTurnsTheCombAtTheCornerFirst) {
+    D::TaillePinceau = 20;
+    D::AjoutPeigne = 5; // the teeth carry the green fill colour
+    Debut({20, 40});
+    Vers({60, 40});
+    const QImage droite = D::curImage.copy();
+    // Up and right of the corner: neither the band along the first step nor
+    // the one down the second reaches it; the comb turning at the corner does.
+    ASSERT_EQ(droite.pixel(67, 33), qRgb(255, 0, 0));
+    Vers({60, 75});
+    EXPECT_NE(D::curImage.pixel(67, 33), qRgb(255, 0, 0));
+    EXPECT_EQ(D::curImage.pixel(67, 20), qRgb(255, 0, 0)) << "beyond the comb's reach";
 }
 
 } // namespace

@@ -250,7 +250,7 @@ TEST_F(TraitPinceau, EachStepGoesToTheEngineOfItsKindAndVariant) {
         {1, 0, 1, 0, false, "mod_Brosse::TracerPinceauMotif"},
         {2, 0, 0, 3, false, ""},
         {2, 0, 0, 1, false, ""},
-        {3, 0, 0, 0, false, "mod_BrosseAutre::AppliquerPeigne"},
+        {3, 0, 0, 0, false, ""},
         {4, 0, 0, 0, false, ""},
         {6, 0, 0, 0, false, ""},
         {7, 0, 0, 0, false, ""},
