@@ -95,15 +95,19 @@ Placement Placer(const warp_buffers::Geometrie& g, QPointF p0) {
     return p;
 }
 
-// Every masked cell of the buffer with its index in the fields.
+// Every masked cell of the buffer: f(cell, horizontal, vertical) with the
+// cell's index in the tables and its two displacements.
 template <typename F>
 void PourChaqueCelluleMasquee(const warp_buffers::Geometrie& g, const Placement& p, F f) {
-    const size_t w = size_t(D::ImageLargeur);
-    for (int32_t i = 0; i < g.hauteur; ++i)
-        for (int32_t j = 0; j < g.largeur; ++j) {
-            const size_t k = size_t(i) * size_t(g.largeur) + size_t(j);
-            if (D::MasqueWarp[k]) f(k, size_t(p.haut + i) * w + size_t(p.gauche + j));
-        }
+    const size_t w = size_t(D::ImageLargeur), largeur = size_t(g.largeur);
+    const uint8_t* masque = D::MasqueWarp.data();
+    float* dx = D::DeplacementX.data();
+    float* dy = D::DeplacementY.data();
+    for (int32_t i = 0; i < g.hauteur; ++i) {
+        const size_t ligne = size_t(p.haut + i) * w + size_t(p.gauche), cellules = size_t(i) * largeur;
+        for (size_t j = 0; j < largeur; ++j)
+            if (masque[cellules + j]) f(cellules + j, dx[ligne + j], dy[ligne + j]);
+    }
 }
 
 // The pixels under the brush follow the pointer. The motion is in frame
@@ -111,27 +115,30 @@ void PourChaqueCelluleMasquee(const warp_buffers::Geometrie& g, const Placement&
 // pointer whatever its display size.
 void Pousser(const warp_buffers::Geometrie& g, const Placement& p, QPointF m) {
     const double mx = m.x() * D::EchelleImageX, my = m.y() * D::EchelleImageY;
-    PourChaqueCelluleMasquee(g, p, [&](size_t k, size_t n) {
-        D::DeplacementX[n] = float(D::DeplacementX[n] - D::PoidsWarp[k] * mx);
-        D::DeplacementY[n] = float(D::DeplacementY[n] - D::PoidsWarp[k] * my);
+    const double* poids = D::PoidsWarp.data();
+    PourChaqueCelluleMasquee(g, p, [&](size_t k, float& dx, float& dy) {
+        dx = float(dx - poids[k] * mx);
+        dy = float(dy - poids[k] * my);
     });
 }
 
 // Bloat, pinch and both twirls add their table once a step.
 void AjouterChamp(const warp_buffers::Geometrie& g, const Placement& p) {
-    PourChaqueCelluleMasquee(g, p, [&](size_t k, size_t n) {
-        D::DeplacementX[n] = float(D::DeplacementX[n] + D::ChampWarpX[k]);
-        D::DeplacementY[n] = float(D::DeplacementY[n] + D::ChampWarpY[k]);
+    const double *champX = D::ChampWarpX.data(), *champY = D::ChampWarpY.data();
+    PourChaqueCelluleMasquee(g, p, [&](size_t k, float& dx, float& dy) {
+        dx = float(dx + champX[k]);
+        dy = float(dy + champY[k]);
     });
 }
 
 float VersZero(float d, float w) { return d >= w ? d - w : (d <= -w ? d + w : 0.0f); }
 
 void Restaurer(const warp_buffers::Geometrie& g, const Placement& p) {
-    PourChaqueCelluleMasquee(g, p, [&](size_t k, size_t n) {
-        const auto w = float(D::PoidsWarp[k]);
-        D::DeplacementX[n] = VersZero(D::DeplacementX[n], w);
-        D::DeplacementY[n] = VersZero(D::DeplacementY[n], w);
+    const double* poids = D::PoidsWarp.data();
+    PourChaqueCelluleMasquee(g, p, [&](size_t k, float& dx, float& dy) {
+        const auto w = float(poids[k]);
+        dx = VersZero(dx, w);
+        dy = VersZero(dy, w);
     });
 }
 

@@ -3,9 +3,9 @@
 // ladder.
 #include "document/mod_PreparationFinir.h"
 
-#include "brushes/mod_Brosse.h"
 #include "brushes/brush_pane.h"
 #include "brushes/fenetres_Pinceaux_AConstruire.h"
+#include "brushes/mod_Brosse.h"
 #include "brushes/mod_BrosseSub.h"
 #include "brushes/mod_Curseur.h"
 #include "brushes/state_brushes.h"
