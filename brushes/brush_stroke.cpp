@@ -85,4 +85,13 @@ QRectF RectangleCadre(const QRect& pixels) {
                   pixels.width() / ex, pixels.height() / ey);
 }
 
+const std::array<float, 256>& TableNormalisation() {
+    static const std::array<float, 256> table = [] {
+        std::array<float, 256> t{};
+        for (size_t i = 0; i < t.size(); ++i) t[i] = float(double(i) / 255.0);
+        return t;
+    }();
+    return table;
+}
+
 } // namespace brush_stroke

@@ -8,6 +8,7 @@
 #include <QPointF>
 #include <QRect>
 #include <QRectF>
+#include <array>
 #include <cstdint>
 
 namespace brush_stroke {
@@ -45,6 +46,9 @@ double CoteVariable(double d0, double pt, double variation, bool aleatoire, doub
 QRect RectangleTouche(QPointF p0, QPointF p1, double marge);
 // A rectangle of picture pixels in frame units.
 QRectF RectangleCadre(const QRect& pixels);
+
+// The tip-level table the Tarnwick dabs read: level i gives i / 255.
+const std::array<float, 256>& TableNormalisation();
 
 } // namespace brush_stroke
 

@@ -4,10 +4,12 @@
 #include "brushes/brush_view.h"
 #include "brushes/state_brushes.h"
 #include "brushes/state_stroke.h"
+#include "brushes/warp_buffers.h"
 #include "canvas/CanvasGraphics.h"
 #include "canvas/mod_Tracer.h"
 #include "canvas/state_canvas.h"
 #include "canvas/state_view.h"
+#include "core/busy_flag.h"
 #include "core/state_resources.h"
 #include "document/mod_Matrice.h"
 #include "document/state_clipboard.h"
@@ -17,7 +19,6 @@
 #include "document/state_undo.h"
 #include "filters/mask/mod_PinceauFusion.h"
 #include "platform/gdip_path.h"
-#include "platform/not_built.h"
 #include "platform/vb_numbers.h"
 #include "tarnwick/tarnwick.h"
 #include "ui/state_dialogs.h"
@@ -199,24 +200,32 @@ void Redessiner(Moteur moteur, const QRect& r) {
     mod_Tracer::AfficherTampon();
 }
 
-bool RacinePrete() {
-    const size_t taille = size_t(std::max(0, D::ImageLargeur)) * size_t(std::max(0, D::ImageHauteur)) * 4;
+bool VuesPretes() {
     auto conforme = [&](const QImage& i) {
         return i.format() == QImage::Format_ARGB32 && i.width() == D::ImageLargeur && i.height() == D::ImageHauteur;
     };
-    return conforme(D::curImage) && conforme(D::curImageBlanche) && D::DataRoot.size() >= taille;
+    return conforme(D::curImage) && conforme(D::curImageBlanche);
 }
 
-// The mask's effect on the working picture, in place, inside the rectangle.
+bool RacinePrete() {
+    const size_t taille = size_t(std::max(0, D::ImageLargeur)) * size_t(std::max(0, D::ImageHauteur)) * 4;
+    return VuesPretes() && D::DataRoot.size() >= taille;
+}
+
+// The mask's effect on the working picture, in place, inside the rectangle:
+// the transparency brush's alpha view becomes the picture's alpha.
 void AppliquerMasque(const QRect& r) {
-    if (r.isEmpty() || !RacinePrete()) return;
+    const bool alpha = D::ModePinceau == 2;
+    if (r.isEmpty() || !(alpha ? VuesPretes() : RacinePrete())) return;
     // The mask's painter has drawn; the working picture is written directly.
     D::curImageGraphics.reset();
     const int32_t w = D::ImageLargeur, h = D::ImageHauteur;
     const int32_t x0 = r.left(), x1 = r.right() + 1, y0 = r.top(), y1 = r.bottom() + 1;
     uint8_t* image = D::curImage.bits();
     const uint8_t* masque = D::curImageBlanche.constBits();
-    if (D::ModePinceau == 0) {
+    if (alpha) {
+        RE_Black2Trans(image, masque, w, h, x0, x1, y0, y1);
+    } else if (D::ModePinceau == 0) {
         RE_Teinte(image, masque, D::DataRoot.data(), w, h, x0, x1, y0, y1, int32_t(D::TeinteCourante),
                   D::OpacitePinceau == 255 ? 1 : 0, D::TransparencePinceau.load());
     } else if (D::ModePinceau == 7) {
@@ -287,8 +296,19 @@ void TracerPinceauOriente() { Etape(Moteur::Oriente); }
 void TracerPinceauMasque() { Etape(Moteur::Masque); }
 
 void PreparerTampon(bool depuisImage) {
-    (void)depuisImage;
-    QB_NOT_BUILT();
+    // Held as it was: the brush undo and the layer pane call this under a
+    // flag of their own.
+    busy_flag::OccupationSauvee occupe;
+    if (!warp_buffers::WarpActif()) {
+        {
+            auto verrou = mod_Tracer::VerrouCanvas();
+            D::GraphicsCanvas.ResetTransform();
+        }
+        warp_buffers::Liberer();
+        return;
+    }
+    if (depuisImage) warp_buffers::Capturer();
+    warp_buffers::RemplirTables(warp_buffers::Calculer(), D::ModeWarp, D::ForceWarp);
 }
 
 } // namespace mod_Brosse

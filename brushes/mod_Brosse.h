@@ -14,13 +14,17 @@
 
 namespace mod_Brosse {
 
-// Prepares the warp brush's buffer (from the working picture when asked).
+// With the warp brush active: the buffer tables for the warp mode and
+// strength, and with depuisImage a fresh capture of the working picture
+// (zero displacement). Outside the warp brush: frees every warp array.
 void PreparerTampon(bool depuisImage);
 
 // One step each: the plain paint brush (kind 0 type 0), the paint brushes of
 // types 1 to 5, the mask brushes (kind 0 type 6, kinds 7, 9, 10, 11: their
 // dabs darken the white mask picture through which the tint, red-eye or
-// retouch routine changes the working picture in the touched rectangle) and
+// retouch routine changes the working picture in the touched rectangle; for
+// the textured transparency brush, kind 2, the mask's blue becomes the
+// picture's alpha there) and
 // the motif brush (not built yet).
 void TracerPinceau();
 void TracerPinceauOriente();

@@ -38,15 +38,6 @@ constexpr double Pi = 3.14159265358979;
 
 double N(double v) { return std::nearbyint(v); }
 
-const std::array<float, 256>& TableNormalisation() {
-    static const std::array<float, 256> table = [] {
-        std::array<float, 256> t{};
-        for (size_t i = 0; i < t.size(); ++i) t[i] = float(double(i) / 255.0);
-        return t;
-    }();
-    return table;
-}
-
 // The threshold slider (0 to 40, 20 at start), read at every step.
 double Seuil() {
     const frm_Controles* c = frm_Controles::Instance();
@@ -73,7 +64,7 @@ void Corriger(int32_t x, int32_t y, int32_t r) {
     D::curImageGraphics.reset();
     const int32_t tolerance = int32_t(N(40 - Seuil()));
     BR_Correcteur(D::curImageRoot.constBits(), D::curImage.bits(), D::MasqueCurseur.data(),
-                  masquePret ? D::PixelSelected.data() : nullptr, tolerance, TableNormalisation().data(), 1.0f, w, h,
+                  masquePret ? D::PixelSelected.data() : nullptr, tolerance, brush_stroke::TableNormalisation().data(), 1.0f, w, h,
                   x, y, gauche - x, haut - y, droite - x, bas - y, r, D::AngleCorrecteur.load(), limite ? 1 : 0);
 }
 

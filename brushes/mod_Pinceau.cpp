@@ -58,11 +58,12 @@ Moteur MoteurTrait() {
         return nullptr;
     case 1:
         if (vb::IsTrue(D::ApercuMotif)) return mod_BrosseSub::DessinerBrosse;
-        if (D::VariantePinceau1 == 2) return mod_BrosseAutre::RemplirRegionMotif;
+        if (D::VariantePinceau1 == 2) return mod_BrosseAutre::PeindreRegionBalayee;
         return mod_Brosse::TracerPinceauMotif;
-    case 2: return D::VariantePinceau2 == 3 ? mod_BrosseAutre::TracerPeintureOpaque : mod_BrosseAutre::TracerPeinture;
-    case 3: return mod_BrosseAutre::TracerPeigne;
-    case 4: return mod_BrosseAutre::TracerMelange;
+    case 2:
+        return D::VariantePinceau2 == 3 ? mod_BrosseAutre::PeindreOpacite : mod_BrosseAutre::PeindreTransparenceTexture;
+    case 3: return mod_BrosseAutre::AppliquerPeigne;
+    case 4: return mod_BrosseAutre::AppliquerMelange;
     case 5: return mod_Copie::AppliquerTampon;
     case 6: return mod_Warp::AppliquerWarp;
     case 8: return mod_Correcteur::AppliquerCorrecteur;
@@ -192,11 +193,17 @@ void DebutPinceau() {
             D::RacineAJour = vb::False;
         else
             mod_PreparationFinir::SauverImageCourante();
+    } else if (k == 2 && D::VariantePinceau2 == 3) {
+        // The layer gathers one stroke: an earlier stroke's pixels would be
+        // made opaque or transparent again by this stroke's choice.
+        mod_PreparationFinir::CreerBitmapTravail();
     } else if (k == 3) {
         PreparerPeigne();
     } else if (k == 4) {
-        // The mix brush's own options re-create the graphics and size the tip.
+        // The mix brush's own options re-create the graphics and size the tip;
+        // a clean brush, or one loaded with the fill colour, starts empty.
         D::curImageGraphics.reset();
+        if (vb::IsTrue(D::Option3601) || vb::IsTrue(D::Option3602)) DimensionnerCurseur();
     } else if (k == 5) {
         mod_Copie::EffacerTrait();
     }
@@ -227,7 +234,7 @@ void TerminerPinceau() {
         }
     }
     D::SourisEnfoncee = vb::False;
-    if (vb::IsTrue(D::Option3148)) mod_BrosseAutre::AppliquerAqua();
+    if (vb::IsTrue(D::Option3148)) mod_BrosseAutre::AppliquerAquarelle();
     D::AttenuationEnAttente = vb::False;
     D::SynchroAttenuation = vb::True;
     main_window::PositionnerAttenuation(double(255 - std::clamp(D::OpacitePinceau, 0, 255)) * 100.0 / 255.0);

@@ -137,7 +137,7 @@ std::array<QString, kLignesPreset> ValeursCourantes() {
         n(int64_t(std::floor(double(D::AnglePinceau) * 1000))), n(D::DuretePinceau), n(D::OpacitePinceau),
         n(D::NiveauDispersion), n(D::NiveauRotation), Booleen(D::RotationAleatoire), Booleen(D::RotationPinceau),
         n(D::NiveauTaille), Booleen(D::TailleAleatoire), Booleen(D::PinceauFlipX), Booleen(D::PinceauFlipY),
-        Booleen(D::AquarelleActive), n(D::NiveauBrosse), n(D::Grain), n(D::NiveauPeigne.load()),
+        Booleen(D::Option3148), n(D::NiveauBrosse), n(D::Grain), n(D::NiveauPeigne.load()),
         Booleen(D::Option3612), Booleen(D::Option3613),
         TextureNommee(D::TypePinceau, D::ModePinceau, D::VariantePinceau1) ? NomFichier(D::FichierPinceau)
                                                                             : kSansFichier,
@@ -252,7 +252,7 @@ void AppliquerReglages(const Preset& p) {
     D::TailleAleatoire = b(LTailleAleatoire);
     D::PinceauFlipX = b(LFlipX);
     D::PinceauFlipY = b(LFlipY);
-    D::AquarelleActive = b(LAqua);
+    D::Option3148 = b(LAqua);
     AppliquerOctet(v[LNiveauBrosse], D::NiveauBrosse);
     D::Grain = v[LGrain];
     main_window::PlacerCurseurCouleur(QStringLiteral("Grain"), D::Grain);

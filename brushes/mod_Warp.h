@@ -12,11 +12,20 @@ void ReinitialiserContourImage();
 // and no dead key or quotation mark left pending.
 void PreparerModeTexte();
 
-// Services later work builds; each does nothing yet.
-// Prepares the warp of a picture object.
-void InitialiserWarp();
-// One step of the warp brush.
+// The warp brush (brush kind 6): each step moves the displacement field
+// inside the brush buffer by the warp mode's kernel (ModeWarp: 0 push,
+// 1 bloat, 2 pinch, 3 and 4 twirl, 5 restore), re-samples that region from
+// the captured source into the working picture and draws it.
+// The reference point from the mouse-down canvas position.
+void MemoriserPointDepart(float x, float y);
+// One stroke step.
 void AppliquerWarp();
+// The captured source shown again in the working picture, the field zeroed
+// (command 3113).
+void InitialiserWarp();
+// The canvas drawing of pictures: plain while a stroke runs, smooth after.
+void DefinirInterpolationRapide();
+void DefinirInterpolationQualite();
 
 } // namespace mod_Warp
 

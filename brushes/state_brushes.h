@@ -9,6 +9,7 @@
 #include <QBrush>
 #include <QImage>
 #include <QPainterPath>
+#include <QSize>
 #include <QString>
 #include <QTransform>
 #include <array>
@@ -55,6 +56,32 @@ inline int32_t CompteurTrait = 0;
 inline int32_t SourisPrecedenteX = 0, SourisPrecedenteY = 0;
 inline vb::Bool16 RacineAJour = vb::False;
 
+// Warp brush. The working picture's pixels at the last capture (bytes blue,
+// green, red, alpha, W x H x 4 and one spare byte) and the displacement
+// fields (picture pixels; pixel (x, y) shows the captured pixel at (x + dx,
+// y + dy), index y * W + x, W x H and one spare). The buffer tables of the
+// last preparation, bufH rows of bufW cells (TailleTamponWarp): the disc
+// mask (1 where a kernel acts), the two coordinate or per-step displacement
+// tables and the push or restore weight. The reference point the buffer is
+// centred on (picture-frame units), the strength 0 to 10 of the ribbon strip
+// and whether the stroke's first step has drawn the picture.
+inline std::vector<uint8_t> DataWarp;
+inline std::vector<float> DeplacementX, DeplacementY;
+inline std::vector<uint8_t> MasqueWarp;
+inline std::vector<double> ChampWarpX, ChampWarpY, PoidsWarp;
+inline QSize TailleTamponWarp;
+inline float PointWarpX = 0, PointWarpY = 0;
+inline int32_t ForceWarp = 3;
+inline vb::Bool16 AngleInitialise = vb::False;
+
+// Water-colour passes at a stroke's end (the brush pane's passes slider).
+inline int32_t PassesAquarelle = 4;
+
+// Mix brush: the raw direction of the previous step and the smoothed one
+// its strength by direction last used (radians); both last from stroke to
+// stroke.
+inline double AngleTraitPrecedent = 0, AngleRefletPrecedent = 0;
+
 // Marking brush of the seam-carving tool: tip size in document units (even,
 // at least 2), mode 0 keep (green) or 1 remove (red), alpha at the tip's
 // centre. The brush tip picture (ARGB32, not premultiplied) that every raster
@@ -87,12 +114,10 @@ inline QString FichierPinceau;
 // A tip slider is set by code: its next position change only clears this.
 inline vb::Bool16 IgnorerChangementPosition = vb::False;
 
-// What a brush preset keeps beyond the tip and its dynamics: the water-colour
-// pass at stroke end and its count (1 to 50), the motif picture and the
-// motif effect (the index of the ribbon's motif list, the inverted toggle and
-// the three exclusive modes), and a texture matrix kept for the next save.
-inline vb::Bool16 AquarelleActive = vb::False;
-inline int32_t PassesAquarelle = 4;
+// What a brush preset keeps beyond the tip, its dynamics and the water-colour
+// passes: the motif picture and the motif effect (the index of the ribbon's
+// motif list, the inverted toggle and the three exclusive modes), and a
+// texture matrix kept for the next save.
 inline QString CheminMotif;
 inline int32_t ModeMotif = 0;
 inline vb::Bool16 MotifInverser = vb::False, MotifMoins = vb::True, MotifMoinsPlus = vb::False, MotifPlus = vb::False;

@@ -5,6 +5,7 @@
 
 #include "brushes/brush_pane.h"
 #include "brushes/fenetres_Pinceaux_AConstruire.h"
+#include "brushes/mod_Brosse.h"
 #include "brushes/mod_BrosseSub.h"
 #include "brushes/mod_Curseur.h"
 #include "brushes/state_brushes.h"
@@ -178,6 +179,7 @@ void PreparerMode(int32_t mode) {
         break;
     case 6:
         mod_Curseur::CreerBitmapCurseur();
+        mod_Brosse::PreparerTampon(true);
         D::RejeuTrace = D::EnregistrementSouris = vb::False;
         break;
     case 7:

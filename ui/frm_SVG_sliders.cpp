@@ -11,6 +11,7 @@
 
 #include "brushes/mod_Brosse.h"
 #include "brushes/mod_Curseur.h"
+#include "brushes/state_brushes.h"
 #include "canvas/state_view.h"
 #include "core/state_resources.h"
 #include "core/state_startup.h"
@@ -97,8 +98,12 @@ void NiveauBrosse_Relache(F& w) {
 }
 void Grain_Change(F& w) { D::Grain = Valeur(w.SliderGrain); }
 void Grain_Relache(F&) { mod_Curseur::CreerBitmapCurseur(); }
-// The warp brush reads the slider's position itself.
-void Warper_Relache(F&) { mod_Brosse::PreparerTampon(false); }
+// The warp strength: each step reads it; the release rebuilds the tables.
+void Warper_Change(F& w) { D::ForceWarp = Valeur(w.SliderWarper); }
+void Warper_Relache(F& w) {
+    Warper_Change(w);
+    mod_Brosse::PreparerTampon(false);
+}
 
 void AjoutPeigne_Change(F& w) { D::AjoutPeigne = Valeur(w.SliderAjoutPeigne); }
 void MelangePeigne_Change(F& w) {
@@ -218,7 +223,7 @@ const CurseurOutil kCurseurs[] = {
     {&F::SliderNiveauBrosse, &F::cnrNiveauBrosse, "NiveauBrosse", 1, 255, 100, nullptr, nullptr,
      NiveauBrosse_Relache},
     {&F::SliderGrain, &F::cnrGrain, "Grain", 0, 100, 50, nullptr, Grain_Change, Grain_Relache},
-    {&F::SliderWarper, &F::cnrWarper, "Warper", 0, 10, 3, nullptr, nullptr, Warper_Relache},
+    {&F::SliderWarper, &F::cnrWarper, "Warper", 0, 10, 3, nullptr, Warper_Change, Warper_Relache},
     {&F::SliderAjoutPeigne, &F::cnrAjoutPeigne, "AjoutPeigne", 0, 200, 100, nullptr, AjoutPeigne_Change, nullptr},
     {&F::SliderMelangePeigne, &F::cnrMelangePeigne, "MelangePeigne", 0, 100, 0, nullptr, MelangePeigne_Change,
      nullptr},

@@ -38,6 +38,8 @@
 #include "brushes/mod_Correcteur.h"
 #include "brushes/mod_Gomme.h"
 #include "brushes/mod_Pinceau.h"
+#include "brushes/mod_Warp.h"
+#include "brushes/state_brushes.h"
 #include "brushes/mod_Curseur.h"
 #include "brushes/mod_PinceauAngle.h"
 #include "brushes/mod_PlayMouse.h"
@@ -1337,7 +1339,7 @@ frm_SVG::FinMode frm_SVG::FinRetouche(int16_t Button, int16_t Shift, float X, fl
         if (Shift == pointer_input::MasqueAlt && D::ModePinceau == 5 && Button == pointer_input::BoutonGauche)
             ChoisirSourceClone(X, Y);
         else if (Shift == 0 && D::ModePinceau == 6)
-            QB_NOT_BUILT(); // mod_Warp::DefinirInterpolationQualite
+            mod_Warp::DefinirInterpolationQualite();
         else if (Shift == 0)
             TerminerTraitPinceau();
         else if (Shift == 5 && Vrai(D::ChangementDurete))
@@ -1611,7 +1613,9 @@ bool frm_SVG::AppuiPinceau(int16_t Shift, float X, float Y) {
         mod_Pinceau::DebutPinceau();
         mod_Tracer::Redessiner(true);
     } else if (D::ModePinceau == 6) {
-        QB_NOT_BUILT(); // mod_Warp::DefinirInterpolationRapide, MemoriserPointDepart
+        D::AngleInitialise = vb::False;
+        mod_Warp::DefinirInterpolationRapide();
+        mod_Warp::MemoriserPointDepart(X, Y);
     } else {
         mod_Pinceau::DebutPinceau();
     }

@@ -80,7 +80,7 @@ protected:
         D::OpacitePinceau = 255;
         D::NiveauDispersion = D::NiveauRotation = D::NiveauTaille = 0;
         D::RotationAleatoire = D::RotationPinceau = D::TailleAleatoire = vb::False;
-        D::PinceauFlipX = D::PinceauFlipY = D::AquarelleActive = vb::False;
+        D::PinceauFlipX = D::PinceauFlipY = D::Option3148 = vb::False;
         D::NiveauBrosse = 255;
         D::Grain = 50;
         D::NiveauPeigne = 60;
@@ -158,7 +158,7 @@ TEST_F(Presets, AFileReadsBackEverySetting) {
     D::TaillePinceau = 36;
     D::OpacitePinceau = 120;
     D::NiveauDispersion = 20;
-    D::RotationPinceau = D::PinceauFlipY = D::AquarelleActive = D::Option3613 = vb::True;
+    D::RotationPinceau = D::PinceauFlipY = D::Option3148 = D::Option3613 = vb::True;
     D::Grain = 70;
     D::NiveauPeigne = 12;
     D::PassesAquarelle = 9;
@@ -170,7 +170,7 @@ TEST_F(Presets, AFileReadsBackEverySetting) {
     D::TaillePinceau = 80;
     D::OpacitePinceau = 255;
     D::NiveauDispersion = 0;
-    D::RotationPinceau = D::PinceauFlipY = D::AquarelleActive = D::Option3613 = vb::False;
+    D::RotationPinceau = D::PinceauFlipY = D::Option3148 = D::Option3613 = vb::False;
     D::Grain = 1;
     D::NiveauPeigne = 60;
     D::PassesAquarelle = 4;
@@ -185,7 +185,7 @@ TEST_F(Presets, AFileReadsBackEverySetting) {
     EXPECT_EQ(D::OpacitePinceau, 120);
     EXPECT_EQ(D::NiveauDispersion, 20);
     EXPECT_TRUE(vb::IsTrue(D::DispersionActive));
-    EXPECT_TRUE(vb::IsTrue(D::RotationPinceau) && vb::IsTrue(D::PinceauFlipY) && vb::IsTrue(D::AquarelleActive) &&
+    EXPECT_TRUE(vb::IsTrue(D::RotationPinceau) && vb::IsTrue(D::PinceauFlipY) && vb::IsTrue(D::Option3148) &&
                 vb::IsTrue(D::Option3613));
     EXPECT_FALSE(vb::IsTrue(D::RotationAleatoire));
     EXPECT_EQ(D::Grain, 70);

@@ -355,7 +355,7 @@ TEST_F(SecondHalfRowsTest, BrushAndStrokeOptions) {
          }},
         {"3112 from a button prepares nothing", 3112, [] { ModeWarp = 4; }, {}, [] { EXPECT_EQ(ModeWarp, 4); }},
         {"3112 from its list takes index - 1", 3112, nullptr,
-         {"frm_SVG.MarquerListeRubanModifiee", "PreparerTampon"}, [] { EXPECT_EQ(ModeWarp, 2); },
+         {"frm_SVG.MarquerListeRubanModifiee"}, [] { EXPECT_EQ(ModeWarp, 2); },
          qb::ControlType::ComboBox, 3},
         {"3153 with the panes shown activates pane 5 directly", 3153, [] { PanneauxVisibles = vb::True; },
          {"frm_SVG::DockingPaneManager.ActivatePane"}, [] { EXPECT_EQ(PanneauCourant, 5); }},
