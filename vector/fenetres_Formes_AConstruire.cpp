@@ -8,6 +8,7 @@
 
 namespace frm_Shape {
 void ModifierPanel() { QB_NOT_BUILT_NAMED("frm_Shape::ModifierPanel"); }
+void RafraichirShape() { QB_NOT_BUILT_NAMED("frm_Shape::RafraichirShape"); }
 void AfficherEnfant(QWidget* owner) {
     Q_UNUSED(owner);
     QB_NOT_BUILT_NAMED("frm_Shape::AfficherEnfant");

@@ -9,6 +9,8 @@ class QWidget;
 // Choix5220; shown as a child of owner near its lower-right corner; unloaded.
 namespace frm_Shape {
 void ModifierPanel();
+// Shows the category MesFormes with its thumbnails refilled, after a save.
+void RafraichirShape();
 void AfficherEnfant(QWidget* owner);
 void Decharger();
 } // namespace frm_Shape
