@@ -1,6 +1,7 @@
 // Settings of the alignment panel: how Apply aligns, sizes and distributes the
 // selection. They live for the program run and are never written to the
 // preferences; the panel writes them and shows them again when it reopens.
+// At the end, the custom-shape buffers.
 // Part of the shared module-level state (namespace mod_Declaration), kept
 // with the subsystem that gives it its meaning; see docs/NAMES.md before adding one.
 #ifndef VECTOR_STATE_SHAPES_H
