@@ -31,6 +31,7 @@
 #include "ui/frm_Accueil.h"
 #include "ui/frm_Ouverture.h"
 #include "ui/frm_SVG.h"
+#include "vector/mod_Shape.h"
 
 #include <QCoreApplication>
 #include <QFile>
@@ -341,7 +342,7 @@ struct AppDataFolder {
 };
 
 // Parents come before their children, so one pass builds each tree.
-constexpr std::array<AppDataFolder, 23> kAppDataFolders = {{
+constexpr std::array<AppDataFolder, 28> kAppDataFolders = {{
     {Root::User, ""},
     {Root::Common, ""},
     {Root::Common, "/ProjetTemporaire"},
@@ -363,6 +364,11 @@ constexpr std::array<AppDataFolder, 23> kAppDataFolders = {{
     {Root::Common, "/Mail"},
     {Root::Common, "/Ressources/Reglage"},
     {Root::Common, "/Ressources/Balance"},
+    {Root::Common, "/Ressources/Forme"},
+    {Root::Common, "/Ressources/Forme/MesFormes"},
+    {Root::Common, "/Ressources/Forme/Defaut"},
+    {Root::Common, "/Ressources/Pinceau"},
+    {Root::Common, "/Ressources/MotifPV"},
     {Root::User, "/CurImage"},
     {Root::User, "/DataMask"},
 }};
@@ -414,6 +420,7 @@ void CreerDossiers() {
         const QString path = base + QLatin1String(row.folder);
         if (!QFileInfo(path).isDir()) qb::CreatePrivateFolder(path);
     }
+    mod_Shape::EcrireFormeDefaut();
     PreparerBasesVignettes();
 }
 

@@ -144,6 +144,11 @@ std::vector<QString>& RetenusPresets() {
     return retenus;
 }
 
+std::vector<QString>& RetenusFormes() {
+    static std::vector<QString> retenus;
+    return retenus;
+}
+
 // Keeps the entries premiere..derniere that a caption table holds: a file
 // written before the later messages of a block existed ends inside it, and
 // keeps its texts for the messages it has.
@@ -433,6 +438,16 @@ const std::vector<QString>& TextesFrancaisPresets() {
     return textes;
 }
 
+const std::vector<QString>& TextesFrancaisFormes() {
+    static const std::vector<QString> textes = {
+        QStringLiteral("Le fichier de forme « %1 » est endommagé ou illisible : il n'a pas été lu."),
+        QStringLiteral("Forme"),
+        QStringLiteral("« %1 » ne peut pas servir de nom de forme : un nom ne contient ni « / » ni « \\ » et n'est ni « . » ni « .. »."),
+        QStringLiteral("La forme n'a pas pu être enregistrée dans « %1 » : %2"),
+    };
+    return textes;
+}
+
 void Retenir(const std::vector<QString>& captions) {
     // A file made before these messages existed keeps the French texts for
     // the messages it lacks or leaves blank.
@@ -464,6 +479,7 @@ void Retenir(const std::vector<QString>& captions) {
     RetenirBloc(captions, PremierePinceauSelection, DernierePinceauSelection, RetenusPinceauSelection());
     RetenirBloc(captions, PremierePetitesFenetres, DernierePetitesFenetres, RetenusPetitesFenetres());
     RetenirBloc(captions, PremierePresets, DernierePresets, RetenusPresets());
+    RetenirBloc(captions, PremiereFormes, DerniereFormes, RetenusFormes());
 }
 
 QString Texte(int32_t n) {
@@ -522,6 +538,8 @@ QString Texte(int32_t n) {
         return TexteBloc(n, PremierePetitesFenetres, RetenusPetitesFenetres(), TextesFrancaisPetitesFenetres());
     if (n >= PremierePresets && n <= DernierePresets)
         return TexteBloc(n, PremierePresets, RetenusPresets(), TextesFrancaisPresets());
+    if (n >= PremiereFormes && n <= DerniereFormes)
+        return TexteBloc(n, PremiereFormes, RetenusFormes(), TextesFrancaisFormes());
     return QString();
 }
 

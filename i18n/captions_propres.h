@@ -182,6 +182,14 @@ inline constexpr int32_t PremierePinceauSelection = 2560;
 inline constexpr int32_t MasqueSelectionImpossible = 2560; // the selection's paint mask could not be allocated
 inline constexpr int32_t DernierePinceauSelection = 2560;
 
+// Custom shapes: reading and saving shape files, the inserted shape's name.
+inline constexpr int32_t PremiereFormes = 2640;
+inline constexpr int32_t FichierFormeRefuse = 2640;    // a shape file is damaged or unreadable (%1 its name)
+inline constexpr int32_t NomObjetForme = 2641;         // name of a shape inserted from a file
+inline constexpr int32_t NomFormeRefuse = 2642;        // a typed shape name that would leave the folder (%1)
+inline constexpr int32_t EnregistrementFormeEchoue = 2643; // a shape file could not be written (%1 path, %2 why)
+inline constexpr int32_t DerniereFormes = 2643;
+
 // A block from 2660 for the brush presets and the brush pane's libraries.
 inline constexpr int32_t PremierePresets = 2660;
 inline constexpr int32_t PresetIllisible = 2660;         // %1 preset: unreadable or damaged, nothing changed

@@ -107,7 +107,7 @@ void frm_SVG::EntrerMode(int32_t M) {
         if (BranchesEtoile() < 2) frm_Controles::spinEtoile1 = "6";
         mod_Tracer::Redessiner(false);
         break;
-    case OutilForme: mod_Shape::PreparerOutilForme(); break;
+    case OutilForme: mod_Shape::ActiverOutilForme(); break;
     case OutilMainLevee:
         mod_Tracer::Redessiner(false);
         mod_Calli_FreeHand::EntrerOutilDessin();

@@ -106,7 +106,7 @@ void QuitterMode(int32_t precedent, bool SansQuestion) {
     case OutilChemin: mod_CreerPathRegionBorder::ReinitialiserBordure(); break;
     case OutilEtoile:
     case OutilCalligraphie: break;
-    case OutilForme: mod_Shape::LibererOutilForme(); break;
+    case OutilForme: mod_Shape::LibererFormeOutil(); break;
     case OutilMainLevee: mod_Calli_FreeHand::QuitterOutilDessin(); break;
     case OutilBezier:
         if (D::TypeConstructionBezier == 1) mod_BezierCercle::TerminerConstructionArc();

@@ -11,6 +11,8 @@ class QWidget;
 // Choix5220; shown as a child of owner near its lower-right corner; unloaded.
 namespace frm_Shape {
 void ModifierPanel();
+// Shows the category MesFormes with its thumbnails refilled, after a save.
+void RafraichirShape();
 // The thumbnail view of the library mode in Choix5220, and the entry (from
 // 1) chosen in the library's folder list.
 void ModifierAffichage();

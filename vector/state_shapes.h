@@ -1,6 +1,7 @@
 // Settings of the alignment panel: how Apply aligns, sizes and distributes the
 // selection. They live for the program run and are never written to the
 // preferences; the panel writes them and shows them again when it reopens.
+// At the end, the custom-shape buffers.
 // Part of the shared module-level state (namespace mod_Declaration), kept
 // with the subsystem that gives it its meaning; see docs/NAMES.md before adding one.
 #ifndef VECTOR_STATE_SHAPES_H
@@ -9,7 +10,9 @@
 #include "document/ObjetDessin.h"
 #include "platform/vb_numbers.h"
 
+#include <QByteArray>
 #include <cstdint>
+#include <vector>
 
 namespace mod_Declaration {
 
@@ -48,6 +51,16 @@ inline float PointAncrageX = 0, PointAncrageY = 0;
 inline vb::Bool16 ModificationLTWH = vb::False;
 // The mouse is down on the panel's rotation field: the redraw marks the anchor.
 inline vb::Bool16 RotationLTWHActive = vb::False;
+
+// The shape buffers. Whichever reads a shape file last (insertion, the shape
+// tool) leaves its nodes, preview block and reserved value here; the shape
+// tool's nodes are moved so that their box starts at the origin. Every
+// shape file written carries the reserved value last read (0 before any).
+inline std::vector<NoeudChemin> NoeudsForme;
+inline QByteArray ApercuForme;
+inline int32_t ReserveFichierForme = 0;
+// The shape tool's shape is closed: the complement of its file's open flag.
+inline vb::Bool16 FormeFermee = vb::False;
 
 } // namespace mod_Declaration
 

@@ -7,7 +7,10 @@
 // over it), and the first frame is measured on its own. On the same page, the
 // envelope tool's frame: guide A's end dragged, 50 shapes of 100 nodes
 // (5,000 nodes) mapped between the guides, the redraw. Goals: under 16 ms a
-// frame, and within twice the selection tool's frame.
+// frame, and within twice the selection tool's frame. The shape tool's frame
+// with a library shape of 400 nodes (the outline fitted to the dragged box,
+// then drawn over the cached view) against Qt drawing the same outline,
+// fitted beforehand, over the same view: goal within 1.3 times Qt's frame.
 #include "app/bench_app.h"
 #include "app/bench_scene.h"
 #include "app/mod_InitialisationDestruction.h"
@@ -27,7 +30,13 @@
 #include "canvas/drag/envelope_drag.h"
 #include "canvas/drag/vector_drag.h"
 #include "core/main_window.h"
+#include "vector/mod_Shape.h"
 #include "vector/mod_TransformationNonLineaire.h"
+#include "vector/state_shapes.h"
+#include "canvas/input/canvas_overlays.h"
+#include "canvas/input/state_input.h"
+
+#include <QPainter>
 
 #include <benchmark/benchmark.h>
 #include <cmath>
@@ -226,5 +235,119 @@ void BM_ImageGlissementEnveloppe(benchmark::State& state) {
     FinirEnveloppe();
 }
 BENCHMARK(BM_ImageGlissementEnveloppe)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// A closed library shape of 400 nodes: a wavy ring, one cubic per node.
+std::vector<NoeudChemin> FormeBibliotheque() {
+    const auto p = [](int j) {
+        const double a = 2 * M_PI * j / 400, r = 200 + 40 * std::sin(8 * a);
+        return QPointF(300 + r * std::cos(a), 260 + r * std::sin(a));
+    };
+    std::vector<NoeudChemin> noeuds(400);
+    for (int j = 0; j < 400; ++j) {
+        const QPointF a = p(j), b = p(j + 1), t = (b - a) / 3;
+        const auto f = [](QPointF q) { return PointF{static_cast<float>(q.x()), static_cast<float>(q.y())}; };
+        noeuds[size_t(j)].Points = {f(a), f(a + t), f(b - t), f(b)};
+    }
+    noeuds[0].DebutFigure = vb::True;
+    return noeuds;
+}
+
+// The page drawn once and kept as the cached view, then the shape tool
+// pressed at (300, 200) with the library shape as its shape.
+void PreparerOutilForme() {
+    PreparerGlissement();
+    D::SourisEnfoncee = vb::False;
+    D::ObjetCourant = 0;
+    mod_Tracer::Redessiner(false);
+    D::VueEnCache = D::GraphicsCanvas.Tampon().copy();
+    D::ModeOutil = tool_modes::OutilForme;
+    D::NoeudsForme = FormeBibliotheque();
+    D::FormeFermee = vb::True;
+    mod_Shape::NormaliserFormeOutil();
+    D::SourisEnfoncee = vb::True;
+    D::SourisDepartX = 300;
+    D::SourisDepartY = 200;
+    D::CompteurAideForme = 10;
+}
+
+void FinirOutilForme() {
+    D::NoeudsForme.clear();
+    D::CheminFormeOutil.reset();
+    D::VueEnCache = QImage();
+    Finir();
+}
+
+// The pointer's next position: the dragged box grows and shrinks.
+QPointF Pointeur(int64_t i) { return QPointF(900 + 4 * (i % 100), 700 + 2 * (i % 100)); }
+
+void BM_ImageOutilForme400Noeuds(benchmark::State& state) {
+    PreparerOutilForme();
+    int64_t i = 0;
+    for (auto _ : state) {
+        const QPointF p = Pointeur(i++);
+        D::SourisX = static_cast<float>(p.x());
+        D::SourisY = static_cast<float>(p.y());
+        mod_Tracer::DessinerFormeEnCours();
+        benchmark::DoNotOptimize(D::GraphicsCanvas.Tampon().constBits());
+    }
+    FinirOutilForme();
+}
+BENCHMARK(BM_ImageOutilForme400Noeuds)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// Qt alone: the cached view, then the outline fitted before the loop.
+void BM_ImageQtCheminAjuste400Noeuds(benchmark::State& state) {
+    PreparerOutilForme();
+    const QPointF p = Pointeur(50);
+    const QRectF boite(300, 200, p.x() - 300, p.y() - 200);
+    const auto ajuste =
+        canvas_overlays::FormeOutilPlacee(D::CheminFormeOutil->toQPainterPath(), D::TailleFormeOutil, 0, boite);
+    QImage cible(D::VueEnCache.size(), QImage::Format_ARGB32_Premultiplied);
+    QPainter peintre(&cible);
+    peintre.setRenderHint(QPainter::Antialiasing);
+    QPen stylo = D::PenOrange1;
+    stylo.setCosmetic(true);
+    peintre.setPen(stylo);
+    peintre.setBrush(Qt::NoBrush);
+    for (auto _ : state) {
+        peintre.drawImage(QPointF(0, 0), D::VueEnCache);
+        if (ajuste) peintre.drawPath(*ajuste);
+        benchmark::DoNotOptimize(cible.constBits());
+    }
+    peintre.end();
+    FinirOutilForme();
+}
+BENCHMARK(BM_ImageQtCheminAjuste400Noeuds)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// The share of the shape tool's frame that is its own: the fit alone.
+void BM_AjustementFormeOutil400Noeuds(benchmark::State& state) {
+    PreparerOutilForme();
+    const QPainterPath forme = D::CheminFormeOutil->toQPainterPath();
+    int64_t i = 0;
+    for (auto _ : state) {
+        const QPointF p = Pointeur(i++);
+        const auto ajuste =
+            canvas_overlays::FormeOutilPlacee(forme, D::TailleFormeOutil, 0, QRectF(300, 200, p.x() - 300, p.y() - 200));
+        benchmark::DoNotOptimize(ajuste);
+    }
+    FinirOutilForme();
+}
+BENCHMARK(BM_AjustementFormeOutil400Noeuds)->Unit(benchmark::kMicrosecond);
+
+// The same frame of the rectangle tool: what every shape tool's frame costs
+// besides its outline.
+void BM_ImageOutilRectangle(benchmark::State& state) {
+    PreparerOutilForme();
+    D::ModeOutil = tool_modes::OutilRectangle;
+    int64_t i = 0;
+    for (auto _ : state) {
+        const QPointF p = Pointeur(i++);
+        D::SourisX = static_cast<float>(p.x());
+        D::SourisY = static_cast<float>(p.y());
+        mod_Tracer::DessinerFormeEnCours();
+        benchmark::DoNotOptimize(D::GraphicsCanvas.Tampon().constBits());
+    }
+    FinirOutilForme();
+}
+BENCHMARK(BM_ImageOutilRectangle)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 } // namespace

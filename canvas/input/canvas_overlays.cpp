@@ -7,7 +7,6 @@
 #include "core/mGDIPlus.h"
 #include "core/state_resources.h"
 #include "document/mod_ApproximationBezier.h"
-#include "document/mod_Matrice.h"
 #include "document/state_editing.h"
 #include "document/tool_modes.h"
 #include "i18n/mod_Caption.h"
@@ -15,6 +14,7 @@
 #include "platform/gdip_path.h"
 #include "ui/frm_Controles.h"
 #include "ui/state_ribbon.h"
+#include "vector/mod_Shape.h"
 
 #include <QTransform>
 #include <cmath>
@@ -82,17 +82,9 @@ double AngleFormeOutil(int32_t departX, int32_t departY, float x, float y, bool 
 
 std::optional<QPainterPath> FormeOutilPlacee(const QPainterPath& forme, QSizeF taille, double angle,
                                              const QRectF& cible) {
-    QTransform rotation;
-    mod_Matrice::TournerMatricePoint(rotation, static_cast<float>(angle), static_cast<float>(taille.width() / 2 - 0.52),
-                                     static_cast<float>(taille.height() / 2 - 0.52));
-    const QPainterPath tournee = rotation.map(forme);
-    const QRectF b = tournee.boundingRect();
-    if (b.width() < 1 || b.height() < 1) return std::nullopt;
-    QTransform placement;
-    placement.translate(cible.x(), cible.y());
-    placement.scale(cible.width() / b.width(), cible.height() / b.height());
-    placement.translate(-b.x(), -b.y());
-    return placement.map(tournee);
+    const auto ajustement = mod_Shape::AjusterFormeOutil(forme, taille, angle, cible);
+    if (!ajustement) return std::nullopt;
+    return ajustement->map(forme);
 }
 
 std::vector<QPointF> SommetsEtoile(int32_t departX, int32_t departY, float x, float y, int32_t branches) {

@@ -54,7 +54,8 @@ std::optional<QRectF> RectangleGlisseDocument(int32_t departX, int32_t departY, 
 double AngleFormeOutil(int32_t departX, int32_t departY, float x, float y, bool majuscule, bool orienter, bool fixe);
 
 // The library shape turned by the angle and fitted into the drag rectangle
-// (document units); none when the turned shape is under one unit wide or high.
+// (document units), as the release will create it; none when the tool holds
+// no shape.
 std::optional<QPainterPath> FormeOutilPlacee(const QPainterPath& forme, QSizeF taille, double angle,
                                              const QRectF& cible);
 

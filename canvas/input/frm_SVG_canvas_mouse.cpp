@@ -79,6 +79,7 @@
 #include "vector/mod_TransformationNonLineaire.h"
 #include "vector/mod_DetourageSelection.h"
 #include "vector/mod_LPE.h"
+#include "vector/mod_Shape.h"
 
 #include <QCursor>
 #include <QFrame>
@@ -1220,8 +1221,7 @@ frm_SVG::FinMode frm_SVG::FinOutil(int16_t Button, int16_t Shift, float X, float
                                       float(boite->height()));
         break;
     case OutilForme:
-        // mod_Shape::CreerFormeOutil fits the library shape to the box.
-        if (boite) QB_NOT_BUILT();
+        if (boite) mod_Shape::CreerFormeOutil();
         D::CompteurAideForme = 10;
         break;
     case OutilMainLevee:

@@ -8,6 +8,11 @@
 #include "document/state_editing.h"
 #include "io/state_io.h"
 #include "ui/state_ribbon.h"
+#include "canvas/input/state_input.h"
+#include "canvas/state_canvas.h"
+#include "platform/gdip_path.h"
+#include "vector/shape_file.h"
+#include "vector/state_shapes.h"
 #include "platform/command_bars.h"
 #include "platform/not_built.h"
 #include "platform/popup_control.h"
@@ -155,27 +160,35 @@ TEST_F(CanvasDropTest, InternalDropsByMode) {
 // A shape file dropped on the canvas becomes the shape tool's file: command
 // 9904 (the outline's fill rule) reloads that file, not an older one.
 TEST_F(CanvasDropTest, ADroppedShapeFileIsTheOneTheShapeToolReloads) {
-#ifdef QB_RELEASE
-    GTEST_SKIP() << "the calls are observed through the not-built journal";
-#endif
-    std::vector<std::string> journal;
-    qb::SetNotBuiltJournal(&journal);
+    auto rectangle = [](float w, float h) {
+        const std::array<PointF, 4> c = {{{0, 0}, {w, 0}, {w, h}, {0, h}}};
+        std::vector<NoeudChemin> noeuds(4);
+        for (size_t i = 0; i < 4; ++i) noeuds[i].Points = {c[i], c[i], c[(i + 1) % 4], c[(i + 1) % 4]};
+        noeuds[0].DebutFigure = vb::True;
+        return noeuds;
+    };
+    ASSERT_TRUE(shape_file::Ecrire(Fichier("avant.vxs"), {}, rectangle(10, 10), 0, true));
+    ASSERT_TRUE(shape_file::Ecrire(Fichier("etoile.vxs"), {}, rectangle(300, 200), 0, true));
     D::ModeOutil = tool_modes::OutilSelection;
     D::FichierFormeCourant = Fichier("avant.vxs");
     D::FichierCourant = Fichier("etoile.vxs");
     window->picDraw_DragDrop("pbxDrop", 5, 5);
     EXPECT_EQ(D::FichierFormeCourant, Fichier("etoile.vxs"));
-    EXPECT_NE(std::find(journal.begin(), journal.end(), "mod_Shape::ChargerFormeOutil"), journal.end());
+    EXPECT_EQ(D::TailleFormeOutil, QSizeF(300, 200));
+    ASSERT_GT(D::ObjetCourant, 0);
+    EXPECT_EQ(D::Objets[size_t(D::ObjetCourant)].Noeuds.size(), 4u);
 
     qb::CommandBarControl* option = window->CommandBars->FindControl(9904);
     const commands::Gestionnaire* recharger = commands::TrouverCommande(9904);
     ASSERT_NE(option, nullptr);
     ASSERT_NE(recharger, nullptr);
-    journal.clear();
+    const bool alterne = vb::IsTrue(D::FormeOutilOption9904);
+    D::NoeudsForme.resize(1);
     (*recharger)(*option);
-    qb::SetNotBuiltJournal(nullptr);
-    EXPECT_EQ(journal, std::vector<std::string>{"mod_Shape::ChargerFormeOutil"});
     EXPECT_EQ(D::FichierFormeCourant, Fichier("etoile.vxs"));
+    EXPECT_EQ(D::NoeudsForme.size(), 4u) << "read again from the file";
+    ASSERT_TRUE(D::CheminFormeOutil);
+    EXPECT_EQ(D::CheminFormeOutil->fillMode(), alterne ? qb::FillMode::Winding : qb::FillMode::Alternate);
 }
 
 } // namespace

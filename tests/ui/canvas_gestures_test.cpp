@@ -18,6 +18,7 @@
 #include "document/state_retouche.h"
 #include "ui/state_dialogs.h"
 #include "ui/state_ribbon.h"
+#include "vector/shape_file.h"
 #include "platform/command_bars.h"
 #include "platform/gdip_region.h"
 #include "platform/not_built.h"
@@ -178,6 +179,53 @@ TEST_F(CanvasGesturesTest, TheRibbonRatioShapesTheDraggedBoxAndTheReleaseEndsThe
         ExpectCadre(c.attendu, CadreObjet(D::ObjetCourant), 2);
         // The redraw shows the hint while the counter is below 2.
         EXPECT_EQ(D::CompteurAideForme, 10) << c.nom;
+    }
+    liste->SetListIndex(1);
+    (*choisir)(*liste);
+}
+
+// The shape tool's proportions option and the ratio list, set through the
+// ribbon, shape the box a shape drag fills (the ratio the rectangle's as
+// well), and a shape's release ends the drag hint too.
+TEST_F(CanvasGesturesTest, TheRibbonsShapeOptionsShapeTheBoxOfAShapeDrag) {
+    window->resize(1200, 900);
+    QCoreApplication::processEvents();
+    const std::array<PointF, 4> coins = {{{0, 0}, {300, 0}, {300, 200}, {0, 200}}};
+    std::vector<NoeudChemin> rectangle(4);
+    for (size_t i = 0; i < 4; ++i) rectangle[i].Points = {coins[i], coins[i], coins[(i + 1) % 4], coins[(i + 1) % 4]};
+    rectangle[0].DebutFigure = vb::True;
+    D::FichierFormeCourant = home.root() + "/rectangle.vxs";
+    ASSERT_TRUE(shape_file::Ecrire(D::FichierFormeCourant, {}, rectangle, 0, true));
+    Commande(2030);
+    ASSERT_EQ(D::ModeOutil, OutilForme);
+    ASSERT_EQ(D::TailleFormeOutil, QSizeF(300, 200));
+    auto boiteDerniere = [] { return D::Objets[size_t(D::DernierObjetCree)].Chemin->toQPainterPath().boundingRect(); };
+
+    Commande(9905);
+    ASSERT_TRUE(vb::IsTrue(D::FormeOption9905));
+    D::CompteurAideForme = 0;
+    int avant = NombreObjets();
+    Glisser(Ecran({100, 100}), Ecran({200, 130}));
+    ASSERT_EQ(NombreObjets(), avant + 1);
+    EXPECT_NEAR(boiteDerniere().width(), 100, 2);
+    EXPECT_NEAR(boiteDerniere().height(), 66.67, 2);
+    EXPECT_EQ(D::CompteurAideForme, 10);
+    Commande(9905);
+    ASSERT_FALSE(vb::IsTrue(D::FormeOption9905));
+
+    qb::CommandBarControl* liste = window->CommandBars->FindControl(5211);
+    const commands::Gestionnaire* choisir = commands::TrouverCommande(5211);
+    ASSERT_NE(liste, nullptr);
+    ASSERT_NE(choisir, nullptr);
+    liste->SetListIndex(3);
+    (*choisir)(*liste);
+    for (const int32_t mode : {OutilForme, OutilRectangle}) {
+        D::ModeOutil = mode;
+        avant = NombreObjets();
+        Glisser(Ecran({100, 300}), Ecran({200, 330}));
+        ASSERT_EQ(NombreObjets(), avant + 1) << mode;
+        EXPECT_NEAR(boiteDerniere().width(), 100, 2) << mode;
+        EXPECT_NEAR(boiteDerniere().height(), 75, 2) << mode;
     }
     liste->SetListIndex(1);
     (*choisir)(*liste);

@@ -23,6 +23,8 @@
 
 #include <QImage>
 #include <QKeyEvent>
+#include "i18n/mod_Caption.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
@@ -429,8 +431,14 @@ TEST_F(ModifierTableTest, UndoAndRedoByMode) {
 }
 
 TEST_F(ModifierTableTest, CtrlSInTheShapeModeSavesAShape) {
-    EXPECT_EQ(Appels(tool_modes::OutilForme, 'S', 2), std::vector<std::string>{"mod_Shape::EnregistrerForme"});
+    // The shape save starts: with no current object it says so.
+    D::ObjetCourant = 0;
+    script.answerMessage(vb::vbOK);
+    Appels(tool_modes::OutilForme, 'S', 2);
+    ASSERT_EQ(script.asked().size(), 1u);
+    EXPECT_EQ(script.asked()[0].text, mod_Caption::CaptionOuVide(1028));
     EXPECT_EQ(Appels(tool_modes::OutilTransformation, 'S', 2), std::vector<std::string>{});
+    EXPECT_EQ(script.asked().size(), 1u);
 }
 
 // Ctrl+S in picture mode writes the working picture back before saving, as

@@ -106,7 +106,7 @@ TEST(ShapeOverlaysTest, TheLibraryShapeTurnsByQuadrantAndDominantDirection) {
     EXPECT_EQ(AngleFormeOutil(100, 100, 110, 130, true, false, false), 0) << "nor one that does not follow the drag";
 }
 
-TEST(ShapeOverlaysTest, TheLibraryShapeFillsTheDragRectangleUnlessItIsALine) {
+TEST(ShapeOverlaysTest, TheLibraryShapeFillsTheDragRectangleAndALineIsStretchedByItsBox) {
     QPainterPath triangle;
     triangle.moveTo(0, 10);
     triangle.lineTo(5, 0);
@@ -122,10 +122,19 @@ TEST(ShapeOverlaysTest, TheLibraryShapeFillsTheDragRectangleUnlessItIsALine) {
     EXPECT_NEAR(b.height(), 40, 1e-6);
     // Turned a quarter turn, the apex now points sideways: at mid-height on an edge.
     EXPECT_TRUE(placee->contains(QPointF(22, 50)) || placee->contains(QPointF(98, 50)));
+    // A line encloses nothing: the shape's box size stands in for its extent,
+    // as the release will create it.
     QPainterPath ligne;
     ligne.moveTo(0, 5);
     ligne.lineTo(10, 5.5);
-    EXPECT_FALSE(canvas_overlays::FormeOutilPlacee(ligne, QSizeF(10, 1), 0, cible));
+    const auto etiree = canvas_overlays::FormeOutilPlacee(ligne, QSizeF(10, 1), 0, cible);
+    ASSERT_TRUE(etiree);
+    EXPECT_EQ(etiree->elementCount(), 2);
+    EXPECT_NEAR(etiree->elementAt(0).x, 20, 1e-6);
+    EXPECT_NEAR(etiree->elementAt(0).y, 30, 1e-6);
+    EXPECT_NEAR(etiree->elementAt(1).x, 100, 1e-6);
+    EXPECT_NEAR(etiree->elementAt(1).y, 50, 1e-6);
+    EXPECT_FALSE(canvas_overlays::FormeOutilPlacee(ligne, QSizeF(), 0, cible)) << "no shape, no outline";
 }
 
 TEST(ShapeOverlaysTest, TheStarsOuterRadiusIsThePointersTravelAtAnyZoom) {
