@@ -109,7 +109,7 @@ frm_Chance::frm_Chance(QWidget* parent) : QDialog(parent, Qt::Dialog | Qt::Custo
     connect(cmdComparer, &QPushButton::clicked, this, [this] { cmdComparer_Click(); });
     connect(cmdConfirmer, &QPushButton::clicked, this, [this] { cmdConfirmer_Click(); });
     connect(cmdAnnuler, &QPushButton::clicked, this, [this] { cmdAnnuler_Click(); });
-    // Every control hands its keys to the window's.
+    // Every control hands the chooser's keys to the window.
     for (QWidget* enfant : findChildren<QWidget*>()) enfant->installEventFilter(this);
 }
 
@@ -241,12 +241,26 @@ bool frm_Chance::cmdConfirmer_Click() {
 
 void frm_Chance::cmdAnnuler_Click() { reject(); }
 
+namespace {
+
+// The chooser's keys by their codes; 0 for the others.
+int32_t CodeTouche(const QKeyEvent* event) {
+    switch (event->key()) {
+    case Qt::Key_Left: return 37;
+    case Qt::Key_Up: return 38;
+    case Qt::Key_Right: return 39;
+    case Qt::Key_Down: return 40;
+    case Qt::Key_Return:
+    case Qt::Key_Enter: return 13;
+    case Qt::Key_Escape: return 27;
+    default: return 0;
+    }
+}
+
+} // namespace
+
 void frm_Chance::keyPressEvent(QKeyEvent* event) {
-    static const std::pair<int, int32_t> touches[] = {{Qt::Key_Left, 37}, {Qt::Key_Up, 38},    {Qt::Key_Right, 39},
-                                                      {Qt::Key_Down, 40}, {Qt::Key_Return, 13}, {Qt::Key_Enter, 13},
-                                                      {Qt::Key_Escape, 27}};
-    for (const auto& [qt, code] : touches) {
-        if (event->key() != qt) continue;
+    if (const int32_t code = CodeTouche(event)) {
         Form_KeyDown(code);
         event->accept();
         return;
@@ -254,10 +268,13 @@ void frm_Chance::keyPressEvent(QKeyEvent* event) {
     QDialog::keyPressEvent(event);
 }
 
+// The chooser's keys act the same whichever control has the focus.
 bool frm_Chance::eventFilter(QObject* objet, QEvent* event) {
     if (event->type() == QEvent::KeyPress) {
-        keyPressEvent(static_cast<QKeyEvent*>(event));
-        return true;
+        if (const int32_t code = CodeTouche(static_cast<QKeyEvent*>(event))) {
+            Form_KeyDown(code);
+            return true;
+        }
     }
     return QDialog::eventFilter(objet, event);
 }
