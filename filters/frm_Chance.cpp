@@ -58,7 +58,6 @@ QSize frm_Chance::TaillePhoto(int32_t w, int32_t h, int32_t hauteurEcran) {
 frm_Chance::frm_Chance(QWidget* parent) : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint) {
     setModal(true);
     setWindowTitle(Caption(898));
-    setStyleSheet(QStringLiteral("frm_Chance{background:rgb(64,64,64);}"));
     setAutoFillBackground(true);
     QPalette fond = palette();
     fond.setColor(QPalette::Window, QColor(64, 64, 64));

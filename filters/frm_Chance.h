@@ -51,7 +51,6 @@ public:
 
     int32_t Choix() const { return choix_; }
     bool ComparaisonVisible() const;
-    mod_Chance::Points Points() const { return points_; }
 
     std::array<QLabel*, mod_Chance::NombreVariantes + 1> Photo{};
     QLabel* picCompare = nullptr;
