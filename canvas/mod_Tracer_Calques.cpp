@@ -6,6 +6,7 @@
 #include "canvas/state_view.h"
 #include "core/state_resources.h"
 #include "document/ObjetDessin.h"
+#include "document/state_clipboard.h"
 #include "document/state_editing.h"
 #include "document/object_kinds.h"
 #include "document/page_objects.h"
@@ -80,12 +81,13 @@ void DessinerCalqueImage() {
     }
     g.DrawImage(D::sImage, QRectF(D::ImagePositionX, D::ImagePositionY, D::ImageAffLargeur, D::ImageAffHauteur));
     g.ResetClip();
-    if (!vb::IsTrue(D::ModeCadre3D)) DessinerCoins3D();
+    if (!vb::IsTrue(D::Effet3DParAngles)) DessinerCoins3D();
     g.Restore(etat);
-    if (vb::IsTrue(D::ModeCadre3D)) DessinerCadreCalqueImage();
+    if (vb::IsTrue(D::Effet3DParAngles)) DessinerCadreCalqueImage();
     g.ResetTransform();
     AfficherTampon();
-    D::Rendu3DEnCours = vb::False;
+    // The torsion preview waits for this redraw to show its result.
+    D::Effet3DEnCours = vb::False;
 }
 
 } // namespace mod_Tracer

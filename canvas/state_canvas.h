@@ -130,7 +130,7 @@ inline vb::Bool16 SelectionAvecImage = vb::False;
 inline vb::Bool16 EchelleTexteVisible = vb::False;
 inline vb::Bool16 MultiCellules = vb::False;
 // Picture-layer view of the 3D effect: picture rectangle (object space), clip
-// to the outline, the four corners, frame style, a render waiting for display.
+// to the outline, the four corners.
 inline int32_t ImagePositionX = 0, ImagePositionY = 0;
 inline int32_t ImageAffLargeur = 0, ImageAffHauteur = 0;
 inline vb::Bool16 LimiterAuContour = vb::False;
@@ -138,8 +138,6 @@ inline vb::Bool16 LimiterAuContour = vb::False;
 // filter's centre marker is grabbed: the picture the marker drag draws over.
 inline QImage ImageInstantanee;
 inline std::array<QPoint, 4> Coins3D{};
-inline vb::Bool16 ModeCadre3D = vb::False;
-inline vb::Bool16 Rendu3DEnCours = vb::False;
 // Tool state the overlays read. Shape tools: Shift held at the last mouse
 // move, the library shape's outline (its size is TailleFormeOutil; whether it
 // turns with the drag direction is FormeOption9902 and FormeOption9905 of

@@ -792,7 +792,7 @@ void OuvrirProjet(const QString& Chemin, bool ConserverNom) {
 }
 
 void OuvrirProjet(QString& Chemin, bool ConserverNom) {
-    if (D::ModeOutil == OutilRetouche && D::SousModeOutil == RetoucheEffet3D && D::OptionImage7110 == vb::False) {
+    if (D::ModeOutil == OutilRetouche && D::SousModeOutil == RetoucheEffet3D && D::Effet3DParAngles == vb::False) {
         vb::MsgBox(Caption(560));
         return;
     }
@@ -884,7 +884,7 @@ bool FusionPossible(const std::vector<ObjetDessin>& objets, int32_t calques, int
 }
 
 void InsererProjet(QString& Chemin) {
-    if (D::ModeOutil == OutilRetouche && D::SousModeOutil == RetoucheEffet3D && D::OptionImage7110 == vb::False) {
+    if (D::ModeOutil == OutilRetouche && D::SousModeOutil == RetoucheEffet3D && D::Effet3DParAngles == vb::False) {
         vb::MsgBox(Caption(560));
         return;
     }

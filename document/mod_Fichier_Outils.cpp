@@ -103,7 +103,7 @@ QUrl LienMailto(const QString& adresse) {
 void OuvrirMailto(const QString& adresse) { QDesktopServices::openUrl(LienMailto(adresse)); }
 
 void ChoisirDocument() {
-    if (D::ModeOutil == OutilRetouche && D::SousModeOutil == RetoucheEffet3D && D::OptionImage7110 == vb::False) {
+    if (D::ModeOutil == OutilRetouche && D::SousModeOutil == RetoucheEffet3D && D::Effet3DParAngles == vb::False) {
         vb::MsgBox(Caption(560));
         return;
     }

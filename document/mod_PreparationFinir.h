@@ -89,6 +89,8 @@ bool ChargerImageTampon();
 // folder and points the current object at it; false (object unchanged, one
 // message) when the write fails. No file outside that folder is touched.
 bool EnregistrerImageObjet();
+// The current object's texture brush made again from its picture file.
+void ReconstruireTexture();
 // Placement of the working picture in the object's untransformed space.
 void PlacerImage();
 
@@ -113,7 +115,8 @@ void EntrerModeImage();
 // SansEffet3D skips committing the 3D effect.
 void FinirEffet(bool SansEffet3D, bool Remplacer);
 // Commits a 3D effect and, in picture mode, rebuilds the reduced copies.
-void FinirEffet3D();
+// True when a torsion job was started: its ending finishes the edit.
+bool FinirEffet3D();
 // Leaving text editing (windows, text undo store, cached view, empty texts),
 // table-cell editing, gradient and transparency-gradient editing.
 void QuitterModeTexte();

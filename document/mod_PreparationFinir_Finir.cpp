@@ -230,6 +230,7 @@ void Monter(int32_t sousMode) {
         PreparerSelection();
         break;
     case RetoucheEffet3D:
+        D::ModeRotationCadre = vb::False;
         EnregistrerImageObjet();
         SauverImageCourante();
         PreparerCoins3D();
@@ -335,6 +336,7 @@ void PreparerCoins3D() {
     D::Coins3D = {QPoint(x, y), QPoint(x + l, y), QPoint(x + l, y + h), QPoint(x, y + h)};
     // The three angles at 0 and the scale at 100.
     D::AnglesEffet3D = {0, 0, 0, 100};
+    D::Effet3DApplique = vb::False;
     D::PremierPointFait = vb::False;
     mod_Tracer::Redessiner(false);
     mod_Tracer::DessinerCalqueImage();

@@ -90,14 +90,14 @@ void RetirerCalqueVide() {
     mod_Tracer::Redessiner(false);
 }
 
+} // namespace
+
 void ReconstruireTexture() {
     ObjetDessin* objet = page_objects::ObjetDeLaPage(D::ObjetCourant);
     if (!objet) return;
     mod_Texture::CreerTextureObjet(D::ObjetCourant, objet->FichierImage, false, false);
     if (objet->Brosse && objet->MatriceTexture) objet->Brosse->setTransform(*objet->MatriceTexture);
 }
-
-} // namespace
 
 void EntrerModeImage() {
     busy_cursor::CurseurAttente();
@@ -169,9 +169,10 @@ void EntrerModeImage() {
     D::EntreeModeImageEnCours = vb::False;
 }
 
-void FinirEffet3D() {
-    mod_Effet3D::ValiderEffet3D();
+bool FinirEffet3D() {
+    const bool enAttente = mod_Effet3D::AppliquerEffet3D();
     if (D::ModeOutil == OutilRetouche) CreerImagesReduites();
+    return enAttente;
 }
 
 void FinirEffet(bool SansEffet3D, bool Remplacer) {
@@ -196,10 +197,8 @@ void FinirEffet(bool SansEffet3D, bool Remplacer) {
     if (sous == RetoucheDetourage && vb::IsTrue(D::SelectionPixelsEnCours)) mod_DetourageSelection::SelectionVersChemin();
     busy_cursor::CurseurAttente();
     mod_SelectionMatricielle::LibererSelection();
-    if (!SansEffet3D && sous == RetoucheEffet3D && !nouveauProjet) {
-        FinirEffet3D();
-        if (!vb::IsTrue(D::Effet3DApplique)) return;
-    }
+    // A torsion job finishes the edit itself once it has been installed.
+    if (!SansEffet3D && sous == RetoucheEffet3D && !nouveauProjet && FinirEffet3D()) return;
     // The filter's own windows and the colour reduction's slots go with the mode.
     FermerFenetresReglage(-1, -1);
     ViderImagesImagerie();

@@ -44,7 +44,8 @@ inline int32_t ImageLargeur = 0, ImageHauteur = 0;
 // Full pixel size of the picture made for a new transparent layer, before it
 // is reduced to the working size.
 inline int32_t ImageLargeurOrigine = 0, ImageHauteurOrigine = 0;
-// The 3D-effect tool works by angles (false: it moves the picture's corners).
+// The 3D-effect tool works by angles (false: it moves the picture's corners);
+// command 7110 toggles it, entering mask or layer edit mode sets it.
 inline vb::Bool16 Effet3DParAngles = vb::True;
 
 } // namespace mod_Declaration

@@ -88,7 +88,8 @@ inline vb::Bool16 DecalageCloneFixe = vb::False, SourceCloneNouvelle = vb::False
 // the fill tool, which closes with it negative again.
 inline QPoint PointRemplissage{-1, -1};
 // 3D effect (its angle mode is Effet3DParAngles, its corners Coins3D): the
-// four angles, the corner pressed and the angles at the press.
+// three turns and the viewing distance (slots mod_Effet3D::Lacet, Tangage,
+// Roulis, Distance), their values at the press, the torsion corner pressed.
 inline std::array<float, 4> AnglesEffet3D{}, AnglesEffet3DDepart{};
 inline uint8_t CoinEffet3D = 0;
 // Cut-out selection: first step of the selection brush, the border buffer,

@@ -7,10 +7,11 @@
 #include "document/state_project.h"
 #include "document/state_retouche.h"
 #include "document/state_undo.h"
+#include "core/main_window.h"
 #include "filters/filter_frame.h"
+#include "filters/frm_Chance.h"
 #include "filters/state_filter_tables.h"
 #include "filters/state_filters.h"
-#include "platform/not_built.h"
 #include "tarnwick/tarnwick.h"
 #include "ui/state_containers.h"
 #include "ui/state_ribbon.h"
@@ -31,7 +32,7 @@ using filter_frame::Selection;
 using filter_frame::SelectionPrete;
 using filter_frame::TablesLab;
 
-void AfficherChance() { QB_NOT_BUILT_NAMED("mod_Filtre::AfficherChance"); }
+void AfficherChance() { frm_Chance::AfficherModal(main_window::Fenetre()); }
 
 // ---------------------------------------------------------------------------
 // Parameters

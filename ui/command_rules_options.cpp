@@ -4,6 +4,7 @@
 #include "core/state_preferences.h"
 #include "core/state_system.h"
 #include "document/command_ids.h"
+#include "document/state_clipboard.h"
 #include "document/state_project.h"
 #include "document/state_undo.h"
 #include "pages/print_preview.h"
@@ -95,7 +96,7 @@ std::vector<Ligne> Construire() {
         {Ids({4019}), SI(Mode(OutilBezier) && Entre(D::TypeConstructionBezier, 1, 2)), nullptr, SI(D::AimantationAngle)},
         {Ids({4021}),
          SI(SelectionHorsPDF(Mode(OutilSelection) || Mode(OutilCalligraphie) || Brosse(RetoucheSelection) || FormesEnveloppe())),
-         SI(!Retouche() || Vrai(D::OptionImage7110) || !Sous(RetoucheEffet3D)), SI(D::Option3912), Ordre::VCE},
+         SI(!Retouche() || Vrai(D::Effet3DParAngles) || !Sous(RetoucheEffet3D)), SI(D::Option3912), Ordre::VCE},
         // The tick reads the enabled state just written: never ticked while disabled.
         {Ids({command_ids::TransformPicture, command_ids::TransformOutline}), selectionHorsPDF, SI(AvecCourant()),
          SI(AvecCourant() && D::OptionsTransformation[size_t(id - command_ids::TransformPicture)])},
@@ -130,8 +131,8 @@ std::vector<Ligne> Construire() {
         {Ids({6400, 6401, 6500, 6501}), calligraphie},
         {Ids({6504, 6505}), SI(ModeFormes() && !Enveloppe())},
         {Ids({6510}), calligraphie, SI(Entre(D::ModeCalligraphie, 0, 1) ? D::TabletteConnectee : 0), SI(D::Option6510)},
-        {Ids({7100}), SI(Brosse(RetoucheEffet3D) ? D::OptionImage7110 : 0)},
-        {Ids({7110}), effet3D, nullptr, SI(D::OptionImage7110)},
+        {Ids({7100}), SI(Brosse(RetoucheEffet3D) ? D::Effet3DParAngles : 0)},
+        {Ids({7110}), effet3D, nullptr, SI(D::Effet3DParAngles)},
         {Ids({7200}), effet3D},
         {Ids({8100}), SI(Retouche() && !Vrai(D::FiltreMasqueOuvert) && Sous(RetoucheMasque))},
         // No plug-in can run on this platform: the command shows, disabled.
@@ -163,7 +164,7 @@ std::vector<Ligne> Construire() {
         {Ids({20003}), nullptr, nullptr, SI(D::CouleursRecentesVisibles)},
         {Ids({20004}), nullptr, nullptr, SI(D::PipetteActive)},
         {Ids({21007, 26000, 26003}), nullptr, horsPagination},
-        {Ids({23000}), nullptr, SI(!Sous(RetoucheEffet3D) || Vrai(D::OptionImage7110))},
+        {Ids({23000}), nullptr, SI(!Sous(RetoucheEffet3D) || Vrai(D::Effet3DParAngles))},
         {Ids({23011, 23012}), nullptr, SI(!CalqueEdite())},
         {Ids({23300}), SI(ApercuOuvert() && !Vrai(D::EditionMasque)), nullptr, SI(EgalVrai(D::HistogrammeVisible))},
         {Plage(23301, 23305), nullptr, nullptr, SI(D::StyleHistogramme == id - 23301)},

@@ -1,6 +1,7 @@
 // State rows of picture mode: the brush group, the fill tool, the cut-out
 // tools, the filter previews, the mask options and the sub-mode buttons.
 #include "canvas/state_view.h"
+#include "document/state_clipboard.h"
 #include "document/state_project.h"
 #include "ui/command_predicates.h"
 #include "ui/command_rules.h"
@@ -195,7 +196,7 @@ std::vector<Ligne> Construire() {
         {Ids({3722}), SI(Brosse(RetoucheMotif) && D::ModeRemplissage > 2)},
         {Ids({3900}), motif, nullptr, SI(D::ApercuMotif)},
         {Ids({3901, 3902, 3903, 3904, 3905, 3906, 3917}), nullptr, calque, SI(D::SousModeOutil == SousDuBouton(id)), Ordre::VCE},
-        {Ids({3907}), SI(CalqueEdite()), SI(Vrai(D::OptionImage7110) || !Sous(RetoucheEffet3D)), SI(Sous(RetoucheFusion)),
+        {Ids({3907}), SI(CalqueEdite()), SI(Vrai(D::Effet3DParAngles) || !Sous(RetoucheEffet3D)), SI(Sous(RetoucheFusion)),
          Ordre::VCE},
         {Ids({3908}), SI(!CalqueEdite()), calque, SI(Sous(RetoucheMasqueFusion)), Ordre::VCE},
         {Ids({3909}), SI(!CalqueEdite()), calque, SI(Sous(RetoucheSeamCarving)), Ordre::VCE},

@@ -764,7 +764,7 @@ void frm_SVG::ActuRecent(const QString& path) {
 
 void frm_SVG::ExeRecent(uint8_t n) {
     if (n < 1 || n > 9) return;
-    if (ModeOutil == tool_modes::OutilRetouche && SousModeOutil == RetoucheEffet3D && !OptionImage7110) {
+    if (ModeOutil == tool_modes::OutilRetouche && SousModeOutil == RetoucheEffet3D && !Effet3DParAngles) {
         vb::MsgBox(Caption(560), vb::vbOKOnly);
         return;
     }

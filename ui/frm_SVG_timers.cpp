@@ -3,7 +3,6 @@
 #include "ui/frm_SVG.h"
 
 #include "app/mod_Ouverture.h"
-#include "brushes/mod_Curseur.h"
 #include "canvas/input/state_input.h"
 #include "canvas/mod_Tracer.h"
 #include "canvas/state_canvas.h"
@@ -17,7 +16,6 @@
 #include "document/state_editing.h"
 #include "document/tool_modes.h"
 #include "filters/mod_AccepterAnnulerAffecter.h"
-#include "filters/mod_Effet3D.h"
 #include "filters/mod_Filtre.h"
 #include "filters/state_filters.h"
 #include "i18n/mod_Caption.h"
@@ -33,6 +31,7 @@
 #include <QPoint>
 #include <QProgressBar>
 #include <QTimer>
+#include <algorithm>
 
 using namespace tool_modes;
 
@@ -203,21 +202,10 @@ void frm_SVG::TimerFiltre_Timer() {
     Occupe = occupe;
 }
 
-// The progress of the running job into the bar. The 3D twist has no ending
-// of its own: at 100 the tick finishes it here and lowers both its flags.
+// The progress of the running job into the bar. The torsion routine passes
+// 100 while it still works: its job's own ending installs the result.
 void frm_SVG::TimerProgression_Timer() {
-    using namespace mod_Declaration;
-    const int32_t progression = ValeurProgression.load();
-    if (Effet3DEnCours && progression >= 100) {
-        mod_Curseur::AppliquerCurseurDessin(CurseurFleche);
-        ProgressBar->hide();
-        TimerProgression.stop();
-        mod_Effet3D::TerminerTorsion3D();
-        Effet3DEnCours = vb::False;
-        ActionEnCours = false;
-        return;
-    }
-    ProgressBar->setValue(progression);
+    ProgressBar->setValue(std::min(mod_Declaration::ValeurProgression.load(), 100));
 }
 
 // The end of an opacity adjustment, once its job is over: the working

@@ -6,6 +6,7 @@
 #include "core/main_window.h"
 #include "core/state_resources.h"
 #include "document/command_ids.h"
+#include "document/state_clipboard.h"
 #include "document/state_project.h"
 #include "document/state_retouche.h"
 #include "document/state_transformation.h"
@@ -85,10 +86,12 @@ void OngletDessinOuImage(bool image) {
     }
 }
 
+} // namespace
+
 void OngletPublication() {
     DemanderFermetureMasqueFiltre();
     D::PanneauAvantPublication = D::PanneauCourant;
-    if (D::ModeOutil == OutilRetouche && D::SousModeOutil == RetoucheEffet3D && !D::OptionImage7110) {
+    if (D::ModeOutil == OutilRetouche && D::SousModeOutil == RetoucheEffet3D && !D::Effet3DParAngles) {
         D::RetourPublicationImage = vb::True;
         D::ModeOutil = OutilSelection;
         const busy_flag::OccupationSauvee garde;
@@ -101,6 +104,8 @@ void OngletPublication() {
     main_window::RedessinAutomatiqueCanevas(true);
     Mod_Publication::ActualiserPublication();
 }
+
+namespace {
 
 Issue ChangementOnglet(CommandBarControl&) {
     if (D::AutomatiserAffiche) mod_Automatiser::FermerAutomatisation();

@@ -6,6 +6,9 @@
 
 namespace pane_commands {
 void Enregistrer();
+// The publication tab chosen: leaving a torsion of picture editing first
+// (the switch waits for its job), else the publication view.
+void OngletPublication();
 }
 
 #endif

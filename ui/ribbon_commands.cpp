@@ -8,6 +8,7 @@
 #include "core/main_window.h"
 #include "core/state_resources.h"
 #include "document/mod_UndoRedo.h"
+#include "document/state_clipboard.h"
 #include "document/state_project.h"
 #include "document/tool_modes.h"
 #include "filters/mod_AccepterAnnulerAffecter.h"
@@ -53,7 +54,7 @@ uint8_t NumeroRecent(const QString& caption) {
 
 void Enregistrer() {
     command_rows::EnregistrerLignes({
-        Une(7110, Basculer(D::OptionImage7110)),
+        Une(7110, Basculer(D::Effet3DParAngles)),
         Une(7200, Faire(mod_AccepterAnnulerAffecter::ReinitialiserCoins3D)),
         Une(8101, Faire(mod_PlugIn::AppliquerPlugIn)),
         // From another control than the list, the fill is applied again with

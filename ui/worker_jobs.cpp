@@ -19,6 +19,8 @@
 #include "pdf/mod_VignettePDF.h"
 #include "text/mod_Texte.h"
 #include "ui/frm_Controles.h"
+#include "ui/pane_commands.h"
+#include "ui/state_ribbon.h"
 #include "ui/state_shell.h"
 #include "vector/mod_Attributs.h"
 #include "ui/state_containers.h"
@@ -68,6 +70,13 @@ void MasqueCirculaire() { mod_Mask::AppliquerMasqueCirculaire(true); }
 void BaisserAction() { D::ActionEnCours = false; }
 void BaisserMasque() { D::MasqueEnCours = vb::False; }
 void BaisserVignettesPDF() { D::VignettesPDFEnDessin = vb::False; }
+// The switch to the publication view asked during the torsion waits for it.
+void FinTorsion3D() {
+    mod_Effet3D::TerminerTorsion3D();
+    if (!vb::IsTrue(D::RetourPublicationImage)) return;
+    D::RetourPublicationImage = vb::False;
+    pane_commands::OngletPublication();
+}
 
 using F = Fil;
 constexpr Travail kTable[] = {
@@ -85,8 +94,8 @@ constexpr Travail kTable[] = {
     {16, F::Travailleur, mod_Filtre::AppliquerContour, 0, nullptr, BaisserAction},
     // The fade redraw keeps its own pass loop (the canvas calls it directly too).
     {20, F::Travailleur, mod_Tracer::RedessinerAttenuation, 0, nullptr, BaisserAction},
-    // The progress timer ends the twist at 100 and lowers both flags.
-    {30, F::Travailleur, mod_Effet3D::CalculerTorsion3D, 0, nullptr, nullptr},
+    // The torsion is installed once the job has returned, never earlier.
+    {30, F::Travailleur, mod_Effet3D::CalculerTorsion3D, 0, nullptr, FinTorsion3D},
     {50, F::Porteur, nullptr, 50, nullptr, nullptr},
     {51, F::Porteur, nullptr, 0, nullptr, nullptr},
     {52, F::Travailleur, mod_Filtre::AppliquerBalanceCouleurs, 0, nullptr, BaisserAction},

@@ -47,9 +47,9 @@ struct Travail {
     int32_t codePorteur;
     // The values the pass repeats on, or null (the job repeats itself).
     Valeurs (*valeurs)();
-    // Lowers the job's busy flag on the user-interface thread; null for the
-    // jobs whose ending belongs to someone else (the 3D twist: the progress
-    // timer; the masks: their panel's own flag).
+    // Lowers the job's busy flag on the user-interface thread (the 3D
+    // torsion's also installs its result); null for the jobs whose ending
+    // belongs to someone else.
     void (*fin)();
 };
 

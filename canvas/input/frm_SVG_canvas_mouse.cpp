@@ -51,6 +51,7 @@
 #include "filters/seamcarving/mod_SeamCarving.h"
 #include "filters/seamcarving/mod_SeamCarvingSub.h"
 #include "filters/mask/mod_Mask.h"
+#include "filters/mod_Effet3D.h"
 #include "filters/mod_Filtre.h"
 #include "filters/mod_Ombre.h"
 #include "i18n/mod_Caption.h"
@@ -574,6 +575,7 @@ void frm_SVG::MoveRegionRetouche(float& X, float& Y, int16_t Shift) {
         return;
     case RetoucheBiseau:
     case RetouchePinceauSimple: return;
+    case RetoucheEffet3D: mod_Effet3D::DeplacerPoignee3D(X, Y); return;
     case RetoucheFusion:
         if (Vrai(D::DeplacementFusionEnCours))
             mod_Filtre::DeplacerMarqueurCentre();
@@ -1372,7 +1374,7 @@ frm_SVG::FinMode frm_SVG::FinRetouche(int16_t Button, int16_t Shift, float X, fl
     case RetouchePinceauSimple:
         if (Shift == 0) mod_Pinceau::TerminerPinceau();
         break;
-    case RetoucheEffet3D: QB_NOT_BUILT(); break; // mod_Effet3D::TerminerDeplacement3D
+    case RetoucheEffet3D: mod_Effet3D::TerminerDeplacement3D(); break;
     case RetoucheFusion:
         picSave->hide();
         D::DeplacementFusionEnCours = vb::False;

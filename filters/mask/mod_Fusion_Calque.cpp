@@ -318,7 +318,7 @@ void EditerFusion() {
         }
     }
     busy_cursor::CurseurAttente();
-    D::OptionImage7110 = vb::True;
+    D::Effet3DParAngles = vb::True;
     ReinitialiserCurseursFiltre();
     LibererTamponsEdition();
     // The picture goes aside, on disk and in memory, while the layer is edited.
@@ -347,7 +347,7 @@ void EditerFusion() {
 
 void FermerEditionFusion() {
     if (D::ActionEnCours) return;
-    if (!vb::IsTrue(D::OptionImage7110) && D::SousModeOutil == RetoucheEffet3D) return;
+    if (!vb::IsTrue(D::Effet3DParAngles) && D::SousModeOutil == RetoucheEffet3D) return;
     D::EditionFusion = vb::False;
     D::CalqueFusionRetouche = vb::True;
     MontrerBoutonFermer(false);

@@ -425,7 +425,7 @@ void EditerMasque() {
     }
     if (!existant && !vb::IsTrue(D::Preferences.TipMasqueMasque)) frm_TipMasque::AfficherModal(main_window::Fenetre());
     const busy_cursor::CurseurAttenteTemporaire attente;
-    D::OptionImage7110 = vb::True;
+    D::Effet3DParAngles = vb::True;
     D::EtatAvantEditionMasque = EtatDeDepart();
     main_window::ModifierTitreRemplissageMode();
     main_window::ModifierTitreRemplissageType();
@@ -469,7 +469,7 @@ void EditerMasque() {
 
 void FermerEditionMasque() {
     if (D::ActionEnCours) return;
-    if (!vb::IsTrue(D::OptionImage7110) && D::SousModeOutil == tool_modes::RetoucheEffet3D) return;
+    if (!vb::IsTrue(D::Effet3DParAngles) && D::SousModeOutil == tool_modes::RetoucheEffet3D) return;
     D::EditionMasque = vb::False;
     D::MasqueExistant = vb::True;
     D::RetourEditionMasque = vb::True;

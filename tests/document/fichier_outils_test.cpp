@@ -327,13 +327,13 @@ TEST_F(FichierDocument, OpenDialogsRememberTheFolderAndDoNothingWhenCancelled) {
         // The 3D-effect handles without their option refuse with caption 560.
         D::ModeOutil = tool_modes::OutilRetouche;
         D::SousModeOutil = tool_modes::RetoucheEffet3D;
-        D::OptionImage7110 = vb::False;
+        D::Effet3DParAngles = vb::False;
         qb::DialogScript script;
         script.answerMessage(vb::vbOK);
         mod_Fichier::ChoisirDocument();
         ASSERT_EQ(script.asked().size(), 1u);
         EXPECT_EQ(script.asked()[0].text, mod_Caption::CaptionOuVide(560));
-        D::OptionImage7110 = vb::True;
+        D::Effet3DParAngles = vb::True;
         D::SousModeOutil = 0;
         D::ModeOutil = 0;
     }

@@ -158,7 +158,7 @@ protected:
         Garder(PinceauFusion, ModePinceauFusion, GenreEnveloppe, Choix5220, Choix6303, DernierObjetCree);
         Garder(CheminFormePV, RatioTrace, PointGradientCourant, TypeRemplissageChoisi, HistogrammeVisible);
         Garder(StyleHistogramme, QualiteComposition, SurfaceCanvas.CompositionHauteQualite, Option25930, IndexDPI);
-        Garder(SourcePublication, OptionRegionPublication, OptionImage7110, RetourPublicationImage);
+        Garder(SourcePublication, OptionRegionPublication, Effet3DParAngles, RetourPublicationImage);
         Garder(PanneauAvantPublication, FiltreMasqueOuvert, ResultatFiltreEnAttente, FermetureMasqueFiltre);
         Garder(ModeOutilAvantOnglet, PagePDFCourante, PagesPDFSelection, ReglagesTextePDF, FermetureApresVignettesPDF);
         Garder(ModePinceau, ClipContourObjet, ChoixListe3103);
@@ -803,7 +803,7 @@ TEST_F(SecondHalfRowsTest, PrintPreviewBar) {
 TEST_F(SecondHalfRowsTest, TabSwitchAndPanes) {
     ModeOutil = 18;
     SousModeOutil = 7;
-    OptionImage7110 = vb::False;
+    Effet3DParAngles = vb::False;
     PanneauCourant = 4;
     FiltreMasqueOuvert = vb::False;
     onglet = 3;
@@ -814,7 +814,7 @@ TEST_F(SecondHalfRowsTest, TabSwitchAndPanes) {
     EXPECT_EQ(journal, Calls{"frm_SVG.ChangeCommandBars echap"});
     EXPECT_TRUE(busyAtEnd);
 
-    OptionImage7110 = vb::True;
+    Effet3DParAngles = vb::True;
     journal.clear();
     Run(command_ids::PictureTab);
     EXPECT_EQ(ModeOutil, 19);

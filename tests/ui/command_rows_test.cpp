@@ -186,7 +186,7 @@ TEST_F(CommandRowsTest, ToolRowsSetTheModeSwitchTheRibbonAndKeepTheBusyFlag) {
           "frm_SVG.ModifierTitrePinceau"}},
         {0, 0, 2024, 18, 4,
          {"frm_SVG.ChangeCommandBars", "frm_SVG.SelectPane 2", "frm_SVG.ArreterTimerCaret", "frm_SVG.SelectPane 2"}},
-        {18, 5, 2050, 18, 0, {"mod_Effet3D::ValiderEffet3D", "frm_SVG::SetCurImageTexture"}},
+        {18, 5, 2050, 18, 0, {"frm_SVG::SetCurImageTexture"}},
         {18, 1, 2054, 18, 2,
          {"frm_SVG.Opacite 0", "frm_SVG.ListIndex 4 3700 1"}},
     };

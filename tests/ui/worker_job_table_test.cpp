@@ -125,9 +125,10 @@ TEST_F(WorkerJobsTest, EveryRowRunsOnItsThreadAndEndsItsFlag) {
     for (int32_t code : {100, 130}) EXPECT_EQ(worker_jobs::Trouver(code)->fil, worker_jobs::Fil::Interface) << code;
     for (int32_t code : {0, 4, 50, 51, 60, 61, 70, 80, 90})
         EXPECT_EQ(worker_jobs::Trouver(code)->fil, worker_jobs::Fil::Porteur) << code;
-    // The twist leaves ActionEnCours to its own ending; the masks' endings
-    // lower their panel's flag and leave ActionEnCours alone.
-    EXPECT_EQ(worker_jobs::Trouver(30)->fin, nullptr);
+    // The torsion has an ending that installs its result once the job has
+    // returned; the masks' endings lower their panel's flag and leave
+    // ActionEnCours alone.
+    EXPECT_NE(worker_jobs::Trouver(30)->fin, nullptr);
     for (int32_t code : {140, 150}) {
         D::ActionEnCours = true;
         D::MasqueEnCours = vb::True;
@@ -241,29 +242,24 @@ protected:
     }
 };
 
-// The 3D twist has no ending of its own: the progress tick ends it at 100.
-TEST_F(ProgressionTordreTest, TheTwistEndsAtTheTickThatSeesAHundred) {
-#ifdef QB_RELEASE
-    GTEST_SKIP() << "counts calls of not-built services, which optimised builds do not record";
-#endif
-    std::vector<std::string> journal;
-    qb::SetNotBuiltJournal(&journal);
+// The torsion routine passes 100 while it still works: the tick only shows
+// the progress, and the job's own ending installs the result.
+TEST_F(ProgressionTordreTest, TheTickThatSeesAHundredEndsNothing) {
     D::Effet3DEnCours = vb::True;
     D::ActionEnCours = true;
     window->ProgressBar->show();
     window->TimerProgression.start();
-    D::ValeurProgression = 99;
-    window->TimerProgression_Timer();
-    EXPECT_TRUE(window->ProgressBar->isVisible());
-    EXPECT_EQ(window->ProgressBar->value(), 99);
-    EXPECT_TRUE(D::ActionEnCours);
-    D::ValeurProgression = 100;
-    window->TimerProgression_Timer();
-    EXPECT_FALSE(window->ProgressBar->isVisible());
-    EXPECT_FALSE(window->TimerProgression.isActive());
-    EXPECT_EQ(D::Effet3DEnCours, vb::False);
-    EXPECT_FALSE(D::ActionEnCours);
-    EXPECT_EQ(std::count(journal.begin(), journal.end(), std::string("mod_Effet3D::TerminerTorsion3D")), 1);
+    for (const int32_t progression : {99, 100, 130}) {
+        D::ValeurProgression = progression;
+        window->TimerProgression_Timer();
+        EXPECT_TRUE(window->ProgressBar->isVisible()) << progression;
+        EXPECT_EQ(window->ProgressBar->value(), std::min(progression, 100));
+        EXPECT_TRUE(window->TimerProgression.isActive());
+        EXPECT_EQ(D::Effet3DEnCours, vb::True);
+        EXPECT_TRUE(D::ActionEnCours);
+    }
+    window->TimerProgression.stop();
+    D::ActionEnCours = false;
 }
 
 } // namespace

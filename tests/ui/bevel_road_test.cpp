@@ -1,0 +1,106 @@
+// The bevel road in the started window: a photo with an elliptic selection
+// bevelled from the bevel sub-mode, rendered once more on the size slider's
+// release with one picture undo state, and undone back to the photo's own
+// pixels.
+#include "core/state_resources.h"
+#include "document/mod_Selection2Path.h"
+#include "document/mod_SelectionMatricielle.h"
+#include "document/state_clipboard.h"
+#include "document/state_retouche.h"
+#include "document/state_transformation.h"
+#include "document/state_undo.h"
+#include "document/tool_modes.h"
+#include "filters/state_filters.h"
+#include "platform/command_bars.h"
+#include "platform/slider.h"
+#include "support/picture_fixtures.h"
+#include "support/window_fixture.h"
+#include "ui/frm_Accueil.h"
+#include "ui/frm_Controles.h"
+#include "ui/tool_switch.h"
+
+#include <QPushButton>
+#include <QTabBar>
+#include <QTest>
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+namespace {
+
+namespace D = mod_Declaration;
+using namespace tool_modes;
+
+class BevelRoadTest : public StartedWindowTest {
+protected:
+    void SetUp() override {
+        StartedWindowTest::SetUp();
+        window->resize(1600, 1000);
+        QCoreApplication::processEvents();
+        frm_Accueil accueil(window);
+        QTest::mouseClick(accueil.cmdEscape, Qt::LeftButton);
+    }
+    void Commande(int32_t id) {
+        qb::CommandBarControl* c = window->CommandBars->FindControl(id);
+        ASSERT_NE(c, nullptr) << id;
+        c->Execute();
+        QCoreApplication::processEvents();
+    }
+    // The selection an ellipse of the picture's size makes, traced from its mask.
+    static void SelectionElliptique() {
+        if (D::LargeurApercu <= 0) D::LargeurApercu = D::ImageLargeur, D::HauteurApercu = D::ImageHauteur;
+        const int32_t w = D::LargeurApercu, h = D::HauteurApercu;
+        D::DataMask.assign(size_t(w) * size_t(h) * 4, 0);
+        for (int y = 0; y < h; ++y)
+            for (int x = 0; x < w; ++x) {
+                const double u = (x + 0.5 - w / 2.0) / (w * 0.45), v = (y + 0.5 - h / 2.0) / (h * 0.45);
+                if (u * u + v * v <= 1) D::DataMask[(size_t(y) * size_t(w) + size_t(x)) * 4] = 255;
+            }
+        mod_Selection2Path::MasqueVersChemin();
+        mod_SelectionMatricielle::TransformerSelection();
+    }
+};
+
+TEST_F(BevelRoadTest, TheSlidersReleaseRendersOnceAndUndoGivesThePhotoBack) {
+    const QString fichier = home.root() + "/photo.png";
+    const QImage photo = qbtest::MotifCouleurs(640, 480);
+    ASSERT_TRUE(photo.save(fichier));
+    window->picDraw_OLEDragDrop(QStringList{fichier});
+    ASSERT_GT(D::ObjetCourant, 0);
+    auto* onglets = window->findChild<QTabBar*>(QStringLiteral("ribbonTabs"));
+    ASSERT_NE(onglets, nullptr);
+    QTest::mouseClick(onglets, Qt::LeftButton, {}, onglets->tabRect(tool_switch::OngletRetouche).center());
+    QCoreApplication::processEvents();
+    ASSERT_EQ(D::ModeOutil, OutilRetouche);
+    ASSERT_EQ(D::curImage.size(), QSize(640, 480));
+    const QImage origine = D::curImage.copy();
+    SelectionElliptique();
+    ASSERT_TRUE(D::CheminSelection);
+
+    D::StyleBevel = 1;
+    const int32_t avantBiseau = D::DernierEtatImage;
+    Commande(2024);
+    ASSERT_EQ(D::SousModeOutil, RetoucheBiseau);
+    const int32_t etats = D::DernierEtatImage;
+    frm_Controles* c = frm_Controles::Instance();
+    ASSERT_NE(c, nullptr);
+    if (c->SliderBevelSize->MouseDown_) c->SliderBevelSize->MouseDown_();
+    c->SliderBevelSize->SetPosition(45);
+    EXPECT_EQ(D::DernierEtatImage, etats) << "nothing renders while the slider moves";
+    c->SliderBevelSize->MouseUp_();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(D::TailleBevel, 21); // floor(45^0.8)
+    EXPECT_EQ(D::DernierEtatImage, etats + 1);
+    EXPECT_NE(D::curImage, origine);
+
+    // Undo, once per bevel state, gives back every byte.
+    const int32_t rendus = D::DernierEtatImage - avantBiseau;
+    for (int32_t i = 0; i < rendus; ++i) {
+        QTest::keyClick(window->picDraw, Qt::Key_Z, Qt::ControlModifier);
+        QCoreApplication::processEvents();
+    }
+    ASSERT_EQ(D::curImage.size(), origine.size());
+    EXPECT_TRUE(D::curImage.convertToFormat(QImage::Format_ARGB32) == origine.convertToFormat(QImage::Format_ARGB32));
+}
+
+} // namespace
