@@ -10,6 +10,7 @@
 #include "document/state_editing.h"
 #include "document/state_retouche.h"
 #include "document/state_transformation.h"
+#include "document/mod_Transformation.h"
 #include "document/tool_modes.h"
 #include "filters/mask/mod_Fusion.h"
 #include "filters/mask/state_mask.h"
@@ -176,6 +177,14 @@ TEST_F(SurcoucheFusionTest, ADragStepMovesTheLayerByTheHandleKind) {
         EXPECT_NEAR(D::FusionMatrix.dy(), 0, 1e-9) << c.nom;
         EXPECT_EQ(D::FusionTexture.transform(), D::FusionMatrix) << c.nom;
     }
+    // A drag step in layer editing reaches the layer through the picture
+    // mode's transform router.
+    D::ModeOutil = OutilRetouche;
+    D::SousModeOutil = RetoucheFusion;
+    D::TypePoignee = PoigneeAucune;
+    D::FusionMatrix = QTransform();
+    mod_Transformation::TransformerObjet(1, QTransform::fromTranslate(10, 0), vb::False);
+    EXPECT_NEAR(D::FusionMatrix.dx(), 5, 1e-3);
     // Without a layer nothing follows the drag.
     D::FusionTexture = QBrush();
     D::FusionMatrix = QTransform();
