@@ -159,7 +159,7 @@ void FinirDetourage() {
 
 void FinirEdition() {
     if (vb::IsTrue(D::EditionMasque)) mod_Mask::RendreMasqueEnImage();
-    else if (vb::IsTrue(D::EditionFusion)) mod_Fusion::RendreFusionEnImage();
+    else if (vb::IsTrue(D::EditionFusion)) mod_Fusion::CopierCalqueDansImage();
 }
 
 void FinirMasqueFusion() {

@@ -3,6 +3,8 @@
 // CIELAB tables, beside the routine alone and beside OpenCV mixing the same
 // two pictures. One thread.
 #include "app/bench_app.h"
+#include "bench_canvas.h"
+#include "platform/gdip_path.h"
 #include "core/state_resources.h"
 #include "core/state_startup.h"
 #include "document/state_clipboard.h"
@@ -12,6 +14,7 @@
 #include "filters/state_filters.h"
 #include "tarnwick/bench_pictures.h"
 #include "tarnwick/tarnwick.h"
+#include "document/mod_PreparationFinir.h"
 #include "document/mod_UndoRedoImage.h"
 
 #include <benchmark/benchmark.h>
@@ -96,6 +99,29 @@ void BM_RE_IncrustrationSeule(benchmark::State& state) {
     Liberer();
 }
 BENCHMARK(BM_RE_IncrustrationSeule)->Unit(benchmark::kMillisecond);
+
+// The layer overlay of layer editing on a 1920 x 1080 canvas: the cached
+// view, the object filled with the ground and the picture-sized layer at the
+// preview scale, the frame, the presentation.
+void BM_DessinerFusion(benchmark::State& state) {
+    PreparerFusion(true);
+    bench::PreparerCanevasBlanc(QSize(1920, 1080));
+    ObjetDessin objet;
+    auto chemin = std::make_shared<qb::GdipPath>();
+    chemin->AddRectangle(QRectF(100, 100, 1500, 1000));
+    objet.Chemin = chemin;
+    const double reduite = 1500.0 / (W * mod_PreparationFinir::EchelleReduite(W, H, 0.7));
+    objet.MatriceTexture = std::make_shared<QTransform>(QTransform::fromScale(reduite, reduite).translate(
+        100 / reduite, 100 / reduite));
+    D::Objets.push_back(objet);
+    D::ObjetCourant = 1;
+    for (auto _ : state) mod_Fusion::DessinerFusion();
+    bench::ReportMegapixels(state, 1920, 1080);
+    bench::LibererCanevas();
+    D::ObjetCourant = 0;
+    Liberer();
+}
+BENCHMARK(BM_DessinerFusion)->Unit(benchmark::kMillisecond);
 
 #ifdef QB_BENCH_OPENCV
 // The anchor: the same two pictures mixed half and half.

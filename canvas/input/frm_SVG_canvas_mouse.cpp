@@ -577,10 +577,14 @@ void frm_SVG::MoveRegionRetouche(float& X, float& Y, int16_t Shift) {
     case RetouchePinceauSimple: return;
     case RetoucheEffet3D: mod_Effet3D::DeplacerPoignee3D(X, Y); return;
     case RetoucheFusion:
+        // The frame and body drags reach the edited mask or layer through the
+        // picture-mode transform router.
         if (Vrai(D::DeplacementFusionEnCours))
             mod_Filtre::DeplacerMarqueurCentre();
-        else
-            QB_NOT_BUILT();
+        else if (D::TypePoignee == PoigneeContour)
+            CascadeCadre(X, Y);
+        else if (!D::MaskImage.isNull() || !D::FusionImage.isNull())
+            vector_drag::IsInBezierRegionsMove(X, Y);
         return;
     default:
         if (D::SousModeOutil <= RetoucheMasqueFusion) QB_NOT_BUILT();
@@ -1562,8 +1566,10 @@ bool frm_SVG::AppuiRetouche(int16_t Shift, float X, float Y) {
         if (D::TypePoignee == PoigneeCentre) {
             D::DeplacementFusionEnCours = vb::True;
             mod_Tracer::RedessinerImageClip2();
-            // The cached view of the drag (mod_Fusion::MettreEnCacheVueMasque, MettreEnCacheVueCalque).
-            QB_NOT_BUILT();
+            if (Vrai(D::EditionMasque))
+                mod_Fusion::MettreEnCacheVueMasque();
+            else if (Vrai(D::EditionFusion))
+                mod_Fusion::MettreEnCacheVueCalque();
         }
         return true;
     case RetoucheSeamCarving:

@@ -7,7 +7,6 @@
 #include "document/state_retouche.h"
 #include "filters/mask/mask_pictures.h"
 #include "filters/mask/state_mask.h"
-#include "platform/not_built.h"
 #include "platform/vb_numbers.h"
 
 #include <QString>
@@ -15,13 +14,6 @@
 #include <QTransform>
 
 namespace mod_Fusion {
-
-void TransformerFusion(const QTransform& matrice) {
-    Q_UNUSED(matrice);
-    QB_NOT_BUILT();
-}
-
-void DessinerFusion() { QB_NOT_BUILT(); }
 
 namespace {
 namespace D = mod_Declaration;

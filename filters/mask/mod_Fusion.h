@@ -12,7 +12,10 @@ class QTransform;
 
 namespace mod_Fusion {
 
-// Makes the texture follow the matrix, in the current picture's texture space.
+// Makes the layer texture and FusionMatrix follow a handle-drag matrix given
+// in document units, by the handle kind under the pointer: a move, a turn
+// about the centre marker (frame handles while it shows), or any other; then
+// the overlay.
 void TransformerFusion(const QTransform& matrice);
 
 // Layer edit mode: the picture goes aside (CurImage.dat and memory), the
@@ -42,8 +45,17 @@ void TerminerPinceauFusion();
 // The blend brush's reference: the mask the mask panel saved (DataMask.dat,
 // stretched to the picture) when there is one, else the picture itself.
 void PreparerReferenceFusion();
-// Paints the blend overlay. Not built: does nothing.
+// The blend overlay over the cached view: the current picture object filled
+// with the ground, the layer (black while there is none) and, asked for, the
+// half-transparent picture; its frame and handles in layer edit mode; the
+// centre marker when it shows. Nothing while a scroll or a zoom awaits its
+// pass or the overlays are suspended.
 void DessinerFusion();
+// The cached view made again with the layer (or the mask) overlay in it,
+// clipped to the object's outline when pixel work is, before a centre-marker
+// drag that redraws only the marker over it.
+void MettreEnCacheVueCalque();
+void MettreEnCacheVueMasque();
 // The layer box on the canvas: shown, laid out and its thumbnail drawn just
 // after the current event in the blend tool, hidden anywhere else.
 void AfficherCalque();
@@ -53,7 +65,8 @@ void TracerVignetteCalque();
 // top, centred across its short side.
 QRect PlacerVignette(int32_t w, int32_t h, double facteur);
 // The centre marker of layer or mask editing at the canvas point (px, py):
-// its point in document units and its 42 x 42 grab region from there.
+// its point in document units and its 42 x 42 grab region from there; the
+// marker then shows, and the frame handles turn the texture about it.
 void PlacerMarqueurCentre(double px, double py);
 // The working picture made again from the untouched pixels and shown: the
 // picture without any blend.
@@ -108,9 +121,6 @@ void AccepterFusion();
 void ChoisirImageCalque();
 void CreerCalqueNeutre();
 void FermerCalque();
-
-// Makes the working picture from the blend-layer texture being edited.
-void RendreFusionEnImage();
 
 // The density (ModePinceau 9), saturation (10) and sharpness (11) brushes'
 // two pictures from the working picture and DataRoot: DataPlus lighter, grey

@@ -91,6 +91,7 @@ void PlacerMarqueurCentre(double px, double py) {
     D::RegionCentreRotation = std::make_shared<qb::GdipRegion>(QRectF(x, y, 42, 42));
     D::CentreRotationX = int32_t(std::nearbyint(x));
     D::CentreRotationY = int32_t(std::nearbyint(y));
+    D::ModeRotationCadre = vb::True;
     if (vb::IsTrue(D::EditionMasque)) mod_Mask::DessinerMasque();
     else if (vb::IsTrue(D::EditionFusion)) DessinerFusion();
 }

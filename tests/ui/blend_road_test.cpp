@@ -2,10 +2,15 @@
 // blend sub-mode, a neutral layer overlaid, a dropped picture as the layer,
 // darkened, accepted and undone; the layer edited and blended again; the tool
 // left and entered again with the edited layer kept.
+#include "canvas/state_canvas.h"
 #include "canvas/state_view.h"
+#include "canvas/input/state_input.h"
 #include "core/state_resources.h"
 #include "core/state_startup.h"
+#include "document/ObjetDessin.h"
+#include "platform/gdip_path.h"
 #include "document/state_clipboard.h"
+#include "document/state_editing.h"
 #include "document/state_retouche.h"
 #include "document/state_undo.h"
 #include "filters/mask/state_mask.h"
@@ -18,6 +23,7 @@
 #include "ui/frm_SVG.h"
 #include "ui/state_dialogs.h"
 
+#include <QCursor>
 #include <QFrame>
 #include <QMimeData>
 #include <QPushButton>
@@ -120,6 +126,47 @@ TEST_F(BlendRoadTest, NeutralOverlayDroppedLayerDarkenAcceptUndoAndLayerEditing)
     EXPECT_FALSE(window->cnrCalque->isVisible());
     Commande(3908);
     EXPECT_EQ(D::FusionImage.pixel(3, 3), qRgb(128, 128, 128));
+}
+
+// In layer edit mode a double-click places the centre marker; pressing it
+// keeps the layer in the cached view, and the drag moves the marker.
+TEST_F(BlendRoadTest, TheCentreMarkerIsPlacedGrabbedAndDraggedInLayerEditMode) {
+    ASSERT_NO_FATAL_FAILURE(OuvrirEnFusion(qbtest::MotifCouleurs(60, 40)));
+    Commande(30316);
+    QTest::mouseClick(window->cmdCalque, Qt::LeftButton);
+    ASSERT_TRUE(vb::IsTrue(D::EditionFusion));
+    ASSERT_EQ(D::SousModeOutil, 9);
+    const ObjetDessin& objet = D::Objets[size_t(D::ObjetCourant)];
+    ASSERT_TRUE(objet.Chemin);
+    const QPointF centre = objet.Chemin->toQPainterPath().boundingRect().center();
+    const QPoint p(qRound(centre.x() * D::Zoom + D::DecalageX), qRound(centre.y() * D::Zoom + D::DecalageY));
+    QCursor::setPos(window->picDraw->mapToGlobal(p));
+    QTest::mouseDClick(window->picDraw, Qt::LeftButton, Qt::NoModifier, p);
+    QCoreApplication::processEvents();
+    const int32_t x = qRound((p.x() - D::DecalageX) / D::Zoom), y = qRound((p.y() - D::DecalageY) / D::Zoom);
+    EXPECT_EQ(D::CentreRotationX, x);
+    EXPECT_EQ(D::CentreRotationY, y);
+    ASSERT_TRUE(vb::IsTrue(D::ModeRotationCadre)) << "the marker shows";
+
+    // The grab zone lies 21 canvas pixels up and left of the marker's
+    // 42 x 42 document square: a pointer over the square's middle grabs it.
+    const QPointF prise(p.x() + 21 * D::Zoom - 21, p.y() + 21 * D::Zoom - 21);
+    window->picDraw_MouseMove(0, 0, float(prise.x()), float(prise.y()));
+    ASSERT_EQ(D::TypePoignee, 27);
+    window->picDraw_MouseDown(1, 0, float(prise.x()), float(prise.y()));
+    EXPECT_TRUE(vb::IsTrue(D::DeplacementFusionEnCours));
+    EXPECT_EQ(D::VueEnCache.pixel(p), qRgb(128, 128, 128)) << "the cached view shows the neutral layer";
+    // The marker follows the pointer while it is held.
+    const QPointF arrivee = prise + QPointF(10 * D::Zoom, 0);
+    window->picDraw_MouseMove(1, 0, float(arrivee.x()), float(arrivee.y()));
+    EXPECT_EQ(D::CentreRotationX, qRound((arrivee.x() - D::DecalageX) / D::Zoom));
+    EXPECT_EQ(D::CentreRotationY, qRound((arrivee.y() - D::DecalageY) / D::Zoom));
+    window->picDraw_MouseUp(1, 0, float(arrivee.x()), float(arrivee.y()));
+    EXPECT_FALSE(vb::IsTrue(D::DeplacementFusionEnCours));
+
+    QTest::mouseClick(window->cmdFermerEditFusion, Qt::LeftButton);
+    EXPECT_FALSE(vb::IsTrue(D::EditionFusion));
+    EXPECT_EQ(D::SousModeOutil, 10);
 }
 
 } // namespace

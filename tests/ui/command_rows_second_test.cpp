@@ -466,7 +466,7 @@ TEST_F(SecondHalfRowsTest, PixelSubModesMotifAndMaskTextures) {
              EditionFusion = vb::True;
              FusionTexture = QBrush(Qt::red);
          },
-         {"DessinerFusion"}, [] { EXPECT_FALSE(FusionImage.isNull()) << "the layer made again"; }},
+         {}, [] { EXPECT_FALSE(FusionImage.isNull()) << "the layer made again"; }},
         {"3924 on a mask refreshes it", 3924, [] { EditionFusion = vb::False; },
          {}, [] {
              EXPECT_FALSE(MaskImage.isNull()) << "the mask made again";
