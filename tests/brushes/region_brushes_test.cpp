@@ -94,7 +94,7 @@ protected:
         D::mImagePartielle = Unie(Qt::green);
     }
     void TearDown() override {
-        mod_PreparationFinir::LibererBitmapTravail();
+        mod_PreparationFinir::LibererTampons(); // a stroke the test leaves open keeps its painters
         D::GraphicsCanvas.Liberer();
         D::curImage = D::VueEnCache = D::mImagePartielle = QImage();
         D::MotifTexture = QBrush();
