@@ -1,6 +1,7 @@
 #include "filters/frm_Curves.h"
 
 #include "canvas/input/state_input.h"
+#include "canvas/mod_Tracer.h"
 #include "canvas/state_view.h"
 #include "core/main_window.h"
 #include "core/state_resources.h"
@@ -15,6 +16,7 @@
 #include "i18n/mod_Caption.h"
 #include "platform/vb_numbers.h"
 #include "tarnwick/tarnwick.h"
+#include "ui/frm_SVG.h"
 #include "ui/state_shell.h"
 
 #include <QCheckBox>
@@ -100,6 +102,10 @@ void frm_Curves::PipetteAppliquee() {
     else if (vb::IsTrue(D::PipetteCourbesGris)) d->BalanceGris();
     else if (vb::IsTrue(D::PipetteCourbesNoir)) d->BalanceNoir();
     else if (vb::IsTrue(D::PipetteCourbesCouleur)) d->BalanceCouleur();
+}
+
+void frm_Curves::ActiverBoite(bool actif) {
+    if (frm_Curves* d = Instance()) d->picCurve->setEnabled(actif);
 }
 
 frm_Curves::frm_Curves(QWidget* parent) : QWidget(parent, Qt::Tool) {
@@ -529,8 +535,27 @@ void frm_Curves::BalanceCouleur() {
     M::BalanceCouleur(Courbes, pris, cible);
     drawCubicSpline();
     lblAvant = QColor(pris[0], pris[1], pris[2]);
+    LireApres();
     lblColor = QColor(cible[0], cible[1], cible[2]);
     Modifie = true;
+}
+
+// The picked pixel as the working picture now holds it: the new result when
+// the pass ran inline, the previous one while the worker still runs it. It
+// replaces the picked colour.
+void frm_Curves::LireApres() {
+    const std::optional<QPoint> pixel = frm_SVG::PixelSousPointeur();
+    if (!pixel) return;
+    QRgb apres;
+    {
+        auto verrou = mod_Tracer::VerrouCanvas();
+        if (!D::curImage.valid(*pixel)) return;
+        apres = D::curImage.pixel(*pixel);
+    }
+    D::RougeBalance = uint8_t(qRed(apres));
+    D::VertBalance = uint8_t(qGreen(apres));
+    D::BleuBalance = uint8_t(qBlue(apres));
+    lblApres = QColor(qRed(apres), qGreen(apres), qBlue(apres));
 }
 
 // ---------------------------------------------------------------------------

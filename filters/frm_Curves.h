@@ -36,6 +36,9 @@ public:
     static void Decharger();
     static void Redessiner();
     static void PipetteAppliquee();
+    // The curve box taken from or given back to the user around a final
+    // CIELAB pass.
+    static void ActiverBoite(bool actif);
 
     // The box units of the pointer (0 to 255 both ways, y from the top).
     void picCurve_MouseDown(float x, float y);
@@ -97,9 +100,9 @@ public:
     QWidget* ButtonLeftHot = nullptr;
     QWidget* ButtonRightHot = nullptr;
     std::array<QToolButton*, 4> cmdPicker{};
-    // The colour holders of the colour pipette: the target and the picked
-    // pixel.
-    QColor lblColor, lblAvant;
+    // The colour holders of the colour pipette: the target, the picked
+    // pixel before the curves and the same pixel after them.
+    QColor lblColor, lblAvant, lblApres;
     // The box, the histogram behind it and the two strips as last drawn.
     QImage Boite, Fond, DegradeV, DegradeH;
 
@@ -116,6 +119,7 @@ private:
     void DessinerGradientV();
     void DessinerGradientH();
     void LancerFiltre();
+    void LireApres();
     spline_naturelle::Spline& Courante();
 };
 

@@ -60,6 +60,13 @@ struct Acceptation {
 
 void ArmerAnnulation() { filter_frame::DemanderAnnulation(); }
 
+// In CIELAB mode the final curves pass is long: the curve box takes no edit
+// until the pass's end gives it back.
+void CourbesLab() {
+    frm_Curves::ActiverBoite(false);
+    frm_Curves::Redessiner();
+}
+
 const Acceptation* TrouverAcceptation(int32_t famille, int32_t selecteur) {
     using F = frm_Controles;
     using mod_Filtre::AppliquerBrillanceContraste;
@@ -92,6 +99,8 @@ const Acceptation* TrouverAcceptation(int32_t famille, int32_t selecteur) {
     static const Acceptation gammaLab{0, 3, mod_Filtre::AppliquerGammaLab, 55, Barre::Zero, true, {40000}, {}};
     static const Acceptation gammaRVB{0, 3, AppliquerBrillanceContraste, -1, Barre::Aucune, false, {}, {}};
     if (famille == 0 && selecteur == 3) return vb::IsTrue(D::ReglageFiltreSouris) ? &gammaLab : &gammaRVB;
+    static const Acceptation courbesLab{0, 12, CourbesLab, -1, Barre::Zero, true, {40000}, {}};
+    if (famille == 0 && selecteur == 12 && D::ModeCIELAB && frm_Curves::Instance()) return &courbesLab;
     for (const Acceptation& a : table)
         if (a.famille == famille && a.selecteur == selecteur) return &a;
     return nullptr;
@@ -133,11 +142,11 @@ void Accepter() {
         main_window::DemarrerTimerFiltre();
         return;
     }
+    Preparer(*a);
     if (a->raison < 0) {
         a->routine();
         return;
     }
-    Preparer(*a);
     worker_jobs::RedemarrerTravailleur();
     worker_jobs::Lancer(a->raison);
 }

@@ -15,6 +15,7 @@
 #include "document/state_project.h"
 #include "document/state_retouche.h"
 #include "filters/filter_frame.h"
+#include "filters/frm_Curves.h"
 #include "filters/frm_Niveaux.h"
 #include "filters/state_filter_tables.h"
 #include "filters/state_filters.h"
@@ -391,6 +392,12 @@ void AppliquerCourbes() {
     else
         PasseTonale([&pret](const JeuImages&) { return pret(); },
                     [&t](const JeuImages& jeu) { Courbes(t, jeu, jeu.resultat->data()); }, true);
+    // The accept of a CIELAB pass took the filter menu and the curve box.
+    if (t.lab && !j.apercu)
+        F::SurInterfaceFaire([] {
+            main_window::ActiverCommande(40000, true);
+            frm_Curves::ActiverBoite(true);
+        });
     F::Terminer(F::RetourAucun);
 }
 

@@ -23,7 +23,7 @@
 #include "text/glyph_outline.h"
 #include "text/state_glyph.h"
 #include "ui/frm_CarSpe.h"
-#include "ui/frm_TipFinGlyph.h"
+#include "ui/frm_Tip.h"
 #include "ui/mod_Vignette.h"
 #include "ui/state_ribbon.h"
 #include "vector/mod_CombineUnionDisjoint.h"

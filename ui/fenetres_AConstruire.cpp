@@ -26,13 +26,6 @@ void AfficherEnfant(QWidget* owner) {
 }
 } // namespace frm_ICC
 
-namespace frm_TraceDefColor {
-void AfficherEnfant(QWidget* owner) {
-    Q_UNUSED(owner);
-    QB_NOT_BUILT_NAMED("frm_TraceDefColor::AfficherEnfant");
-}
-} // namespace frm_TraceDefColor
-
 
 
 namespace frm_Miroir {

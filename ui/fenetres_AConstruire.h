@@ -16,7 +16,6 @@ void AfficherEnfant(QWidget* owner);
 void SetPreview();
 } // namespace frm_Enregistrer
 namespace frm_ICC { void AfficherEnfant(QWidget* owner); }         // the display colour profile
-namespace frm_TraceDefColor { void AfficherEnfant(QWidget* owner); } // colours of the vectorisation
 
 // Modal windows.
 namespace frm_Miroir { void AfficherModal(QWidget* owner); }    // mirrored facing pages

@@ -22,6 +22,7 @@
 
 #include <QImage>
 #include <QMainWindow>
+#include <QPoint>
 #include <QPointF>
 #include <QRectF>
 #include <QStringList>
@@ -330,6 +331,9 @@ public:
     // the pointer (SourisX, SourisY), through the picture object's inverse
     // transform; a point off the picture changes nothing.
     void GetColorFromDataRoot();
+    // The working picture's pixel under the pointer by that mapping, or
+    // nothing off the picture.
+    static std::optional<QPoint> PixelSousPointeur();
 
     // ---- Canvas gestures (canvas/input/frm_SVG_canvas_mouse.cpp) -------------
     // The press arms a gesture from the last hover answer (Button 1 left,

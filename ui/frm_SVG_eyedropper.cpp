@@ -78,13 +78,19 @@ void frm_SVG::PrendreCouleurPipette(float x, float y) {
     D::CouleurCopieeValide = vb::True;
 }
 
-void frm_SVG::GetColorFromDataRoot() {
+std::optional<QPoint> frm_SVG::PixelSousPointeur() {
     QPointF p((D::SourisX - D::DecalageX) / D::Zoom, (D::SourisY - D::DecalageY) / D::Zoom);
     if (D::MatriceInverse) p = D::MatriceInverse->map(p);
     const auto ix = int64_t(vb::RoundHalfEven((float(p.x()) - float(D::ImagePositionX)) * D::EchelleImageX));
     const auto iy = int64_t(vb::RoundHalfEven((float(p.y()) - float(D::ImagePositionY)) * D::EchelleImageY));
-    if (ix < 0 || iy < 0 || ix >= D::ImageLargeur || iy >= D::ImageHauteur) return;
-    const size_t o = size_t(iy * 4 * D::ImageLargeur + 4 * ix);
+    if (ix < 0 || iy < 0 || ix >= D::ImageLargeur || iy >= D::ImageHauteur) return std::nullopt;
+    return QPoint(int(ix), int(iy));
+}
+
+void frm_SVG::GetColorFromDataRoot() {
+    const std::optional<QPoint> pixel = PixelSousPointeur();
+    if (!pixel) return;
+    const size_t o = size_t(int64_t(pixel->y()) * 4 * D::ImageLargeur + 4 * int64_t(pixel->x()));
     if (o + 2 >= D::DataRoot.size()) return;
     const uint8_t bleu = D::DataRoot[o], vert = D::DataRoot[o + 1], rouge = D::DataRoot[o + 2];
     const uint32_t couleur = uint32_t(rouge) | uint32_t(vert) << 8 | uint32_t(bleu) << 16;

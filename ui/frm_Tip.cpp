@@ -1,23 +1,29 @@
 #include "ui/frm_Tip.h"
 
 #include "brushes/fenetres_Pinceaux_AConstruire.h"
+#include "canvas/input/state_input.h"
 #include "canvas/state_view.h"
+#include "core/main_window.h"
 #include "core/state_preferences.h"
 #include "core/state_resources.h"
 #include "document/object_kinds.h"
 #include "document/state_project.h"
 #include "i18n/mod_Caption.h"
 #include "platform/dialogs.h"
+#include "text/mod_Glyph.h"
 #include "ui/fenetres_AConstruire.h"
 #include "ui/frm_Horizon.h"
 #include "ui/frm_TipEtoile.h"
 #include "ui/frm_TipRecadrer.h"
 #include "ui/frm_TipRectangle.h"
+#include "ui/state_shell.h"
 
 #include <QCheckBox>
 #include <QLocale>
 #include <QLabel>
+#include <QPointer>
 #include <QPushButton>
+#include <QToolButton>
 
 namespace {
 
@@ -31,8 +37,12 @@ int Px(int twips) { return twips / 15; }
 struct Place {
     int x, y, w, h;
 };
+// The instruction window puts its second line where the others have their
+// box, and its picture where they have their button; the question's "Non"
+// is its second button.
 struct Disposition {
     Place texte, boite, bouton;
+    Place second{};
 };
 
 // The rows: title caption, paragraphs (line breaks before each, caption),
@@ -69,6 +79,10 @@ const frm_Tip::Ligne kLignes[] = {
      "Ne plus afficher cette page", "Fermer", "chfAffiche", true, 8100, 1848},
     {F::Format, "frm_TipFormat", "", 770, {{0, 771}}, &P::TipFormatMasque, true, nullptr, nullptr, "chkAffichage",
      false, 7524, 3180},
+    {F::FinGlyph, "frm_TipFinGlyph", "", 689, {{0, 690}}, &P::TipFinGlyphMasque, true, nullptr, nullptr,
+     "chkAffichage", false, 7116, 1428, frm_Tip::Genre::Question},
+    {F::TraceDefColor, "frm_TraceDefColor", "  ", 474, {{0, 475}}, nullptr, false, nullptr, nullptr, nullptr, true,
+     7224, 1248, frm_Tip::Genre::Instruction},
 };
 
 const Disposition kDispositions[] = {
@@ -86,6 +100,8 @@ const Disposition kDispositions[] = {
     {{480, 600, 9732, 1572}, {480, 2604, 6612, 255}, {8760, 2520, 1215, 375}},
     {{480, 360, 7695, 735}, {480, 1320, 2895, 255}, {6240, 1200, 1455, 375}},
     {{360, 240, 3135, 255}, {360, 2740, 4332, 255}, {5880, 2640, 1215, 375}},
+    {{240, 240, 6372, 372}, {240, 960, 3852, 255}, {4200, 840, 1212, 375}, {5640, 840, 1215, 375}},
+    {{360, 240, 5895, 255}, {360, 720, 6495, 375}, {6000, 600, 375, 375}},
 };
 static_assert(std::size(kLignes) == std::size(kDispositions));
 
@@ -138,8 +154,29 @@ frm_Tip::frm_Tip(const Ligne& ligne, QWidget* parent) : QDialog(parent), ligne_(
     setFixedSize(Px(ligne.largeurTwips), Px(ligne.hauteurTwips));
     const Disposition& d = kDispositions[IndexDe(ligne.fenetre)];
     setWindowTitle(QString::fromUtf8(ligne.prefixeTitre) + mod_Caption::CaptionOuVide(ligne.titre));
-    lblComment = Etiquette(this, "lblComment", d.texte);
+    lblComment = Etiquette(this, ligne.genre == Genre::Instruction ? "Label1" : "lblComment", d.texte);
     lblComment->setText(Texte(ligne));
+    if (ligne.genre == Genre::Instruction) {
+        ChargerInstruction();
+        return;
+    }
+    ChargerBoite();
+    if (ligne.genre == Genre::Question) ChargerQuestion();
+    else {
+        cmdFermer = new QPushButton(ligne.texteFermer ? QString::fromUtf8(ligne.texteFermer)
+                                                      : mod_Caption::GetCaption660(1),
+                                    this);
+        cmdFermer->setObjectName(QStringLiteral("cmdFermer"));
+        cmdFermer->setDefault(true);
+        Placer(cmdFermer, d.bouton);
+        connect(cmdFermer, &QPushButton::clicked, this, [this] { cmdFermer_Click(); });
+    }
+    if (ligne.fenetre == F::Format) AfficherFormat();
+}
+
+void frm_Tip::ChargerBoite() {
+    const Ligne& ligne = ligne_;
+    const Disposition& d = kDispositions[IndexDe(ligne.fenetre)];
     chkAffichage = new QCheckBox(this);
     chkAffichage->setObjectName(QLatin1String(ligne.nomCase));
     chkAffichage->setAutoFillBackground(true);
@@ -150,15 +187,36 @@ frm_Tip::frm_Tip(const Ligne& ligne, QWidget* parent) : QDialog(parent), ligne_(
     }
     chkAffichage->setText(ligne.texteCase ? QString::fromUtf8(ligne.texteCase) : mod_Caption::GetCaption660(0));
     Placer(chkAffichage, d.boite);
-    cmdFermer = new QPushButton(ligne.texteFermer ? QString::fromUtf8(ligne.texteFermer)
-                                                  : mod_Caption::GetCaption660(1),
-                                this);
-    cmdFermer->setObjectName(QStringLiteral("cmdFermer"));
-    cmdFermer->setDefault(true);
-    Placer(cmdFermer, d.bouton);
-    if (ligne.fenetre == F::Format) AfficherFormat();
     connect(chkAffichage, &QCheckBox::stateChanged, this, [this] { chkAffichage_Click(); });
-    connect(cmdFermer, &QPushButton::clicked, this, [this] { cmdFermer_Click(); });
+}
+
+// "Oui" has the focus when the window shows.
+void frm_Tip::ChargerQuestion() {
+    const Disposition& d = kDispositions[IndexDe(ligne_.fenetre)];
+    cmdOui = new QPushButton(mod_Caption::GetCaption660(2), this);
+    cmdOui->setObjectName(QStringLiteral("cmdOui"));
+    cmdNon = new QPushButton(mod_Caption::GetCaption660(3), this);
+    cmdNon->setObjectName(QStringLiteral("cmdNon"));
+    Placer(cmdOui, d.bouton);
+    Placer(cmdNon, d.second);
+    cmdOui->setDefault(true);
+    cmdOui->setFocus();
+    connect(cmdOui, &QPushButton::clicked, this, [this] { cmdOui_Click(); });
+    connect(cmdNon, &QPushButton::clicked, this, [this] { cmdNon_Click(); });
+}
+
+// The next canvas press takes the colour to trace; the border-colour mode
+// would take it otherwise.
+void frm_Tip::ChargerInstruction() {
+    const Disposition& d = kDispositions[IndexDe(ligne_.fenetre)];
+    Label2 = Etiquette(this, "Label2", d.boite);
+    Label2->setText(mod_Caption::CaptionOuVide(476));
+    cmdPicker = new QToolButton(this);
+    cmdPicker->setObjectName(QStringLiteral("cmdPicker"));
+    cmdPicker->setToolTip(QStringLiteral("Capture d'écran"));
+    Placer(cmdPicker, d.bouton);
+    if (vb::IsTrue(mod_Declaration::ModeCouleurBordure)) main_window::FermerBordureColor();
+    mod_Declaration::PipetteTrace = vb::True;
 }
 
 // A greyed box counts as ticked, as every value but cleared does.
@@ -167,6 +225,13 @@ void frm_Tip::chkAffichage_Click() {
 }
 
 void frm_Tip::cmdFermer_Click() { close(); }
+
+void frm_Tip::cmdOui_Click() {
+    mod_Glyph::TerminerGlyph();
+    close();
+}
+
+void frm_Tip::cmdNon_Click() { close(); }
 
 void frm_Tip::AfficherFormat() {
     namespace D = mod_Declaration;
@@ -198,13 +263,18 @@ QString frm_TipFormat::LignePage() {
 void frm_Tip::AfficherModal(Fenetre fenetre, QWidget* owner) {
     frm_Tip form(LigneDe(fenetre), owner);
     if (qb::DialogScript* script = qb::DialogScript::current()) {
-        qb::ScriptedDialog question;
-        question.kind = qb::ScriptedDialog::Kind::MessageBox;
-        question.text = form.lblComment->text();
-        question.title = form.windowTitle();
-        question.style = vb::vbOKOnly;
-        if (script->takeMessage(question) == vb::vbYes) form.chkAffichage->setChecked(true);
-        form.cmdFermer_Click();
+        const bool question = form.cmdOui != nullptr;
+        qb::ScriptedDialog message;
+        message.kind = qb::ScriptedDialog::Kind::MessageBox;
+        message.text = form.lblComment->text();
+        message.title = form.windowTitle();
+        message.style = question ? vb::vbYesNo : vb::vbOKOnly;
+        const int reponse = script->takeMessage(message);
+        if (question) reponse == vb::vbYes ? form.cmdOui_Click() : form.cmdNon_Click();
+        else {
+            if (reponse == vb::vbYes) form.chkAffichage->setChecked(true);
+            form.cmdFermer_Click();
+        }
         return;
     }
     form.exec();
@@ -224,3 +294,23 @@ void frm_TipReduire::AfficherModal(QWidget* owner) { frm_Tip::AfficherModal(F::R
 void frm_TipCorrecteur::AfficherModal() { frm_Tip::AfficherModal(F::Correcteur, nullptr); }
 void frm_Horizon::AfficherModal(QWidget* owner) { frm_Tip::AfficherModal(F::Horizon, owner); }
 void frm_TipFormat::AfficherModal(QWidget* owner) { frm_Tip::AfficherModal(F::Format, owner); }
+void frm_TipFinGlyph::AfficherModal(QWidget* owner) { frm_Tip::AfficherModal(F::FinGlyph, owner); }
+
+namespace {
+QPointer<frm_Tip> g_traceDefColor;
+} // namespace
+
+void frm_TraceDefColor::AfficherEnfant(QWidget* owner) {
+    Decharger();
+    auto* form = new frm_Tip(frm_Tip::LigneDe(F::TraceDefColor), owner);
+    form->setModal(false);
+    form->setWindowFlag(Qt::Tool);
+    form->setAttribute(Qt::WA_DeleteOnClose);
+    g_traceDefColor = form;
+    if (owner) form->move(owner->geometry().center() - form->rect().center());
+    form->show();
+}
+
+void frm_TraceDefColor::Decharger() { delete g_traceDefColor.data(); }
+
+frm_Tip* frm_TraceDefColor::Instance() { return g_traceDefColor.data(); }

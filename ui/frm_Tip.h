@@ -13,6 +13,7 @@
 class QCheckBox;
 class QLabel;
 class QPushButton;
+class QToolButton;
 
 class frm_Tip : public QDialog {
 public:
@@ -31,13 +32,19 @@ public:
         Correcteur,
         Horizon,
         Format,
+        FinGlyph,
+        TraceDefColor,
     };
+    // A tip closes by its button; the question asks "Oui" or "Non"; the
+    // instruction has no box nor button of its own and stays open, without
+    // holding its opener, until the canvas press it asks for.
+    enum class Genre { Astuce, Question, Instruction };
 
     // One window's row: its name, its title (a prefix and a caption), the
     // captions of its text with the line breaks put before each of them,
     // its flag, whether its box is taken from the flag, the literal texts
     // of its check box and button (empty: the shared captions 660 and
-    // 661) and its client size in twips.
+    // 661), its client size in twips and its kind.
     struct Ligne {
         Fenetre fenetre;
         const char* nom;
@@ -56,6 +63,7 @@ public:
         bool boutonTitre;
         int largeurTwips;
         int hauteurTwips;
+        Genre genre = Genre::Astuce;
     };
     static const Ligne& LigneDe(Fenetre fenetre);
 
@@ -71,6 +79,13 @@ public:
     QLabel* lblComment = nullptr;
     QCheckBox* chkAffichage = nullptr;
     QPushButton* cmdFermer = nullptr;
+    // The question's answers (null in the other windows).
+    QPushButton* cmdOui = nullptr;
+    QPushButton* cmdNon = nullptr;
+    // The instruction's second line and its eyedropper picture, which does
+    // nothing (null in the other windows).
+    QLabel* Label2 = nullptr;
+    QToolButton* cmdPicker = nullptr;
     // The page-format tip's page line, its notes and its note on texts and
     // tables (null in the other tips).
     QLabel* lblComment1 = nullptr;
@@ -79,9 +94,14 @@ public:
 
     void chkAffichage_Click();
     void cmdFermer_Click();
+    void cmdOui_Click();
+    void cmdNon_Click();
 
 private:
     void AfficherFormat();
+    void ChargerBoite();
+    void ChargerQuestion();
+    void ChargerInstruction();
     const Ligne& ligne_;
 };
 
@@ -102,5 +122,14 @@ namespace frm_TipCombinaison { void AfficherModal(QWidget* owner); }
 namespace frm_TipRepere { void AfficherModal(QWidget* owner); } // the guide tip, shown whenever asked
 // The tip that suggests optimising the project, shown whenever asked.
 namespace frm_TipReduire { void AfficherModal(QWidget* owner); }
+// The glyph mode's end: "Oui" combines the glyphs typed into one shape.
+namespace frm_TipFinGlyph { void AfficherModal(QWidget* owner); }
+// The colour to trace: arms the trace eyedropper and stays over the main
+// window until the canvas press that takes the colour unloads it.
+namespace frm_TraceDefColor {
+void AfficherEnfant(QWidget* owner);
+void Decharger();
+frm_Tip* Instance();
+} // namespace frm_TraceDefColor
 
 #endif

@@ -60,6 +60,7 @@
 #include "text/mod_Texte_Souris.h"
 #include "ui/cScrollBars.h"
 #include "ui/fenetres_AConstruire.h"
+#include "ui/frm_Tip.h"
 #include "ui/frm_TipPicColor.h"
 #include "ui/frmColorPicker.h"
 #include "ui/frm_LTWH.h"
@@ -252,6 +253,7 @@ void frm_SVG::picDraw_MouseDown(int16_t Button, int16_t Shift, float X, float Y)
 // starts no gesture. True when it did.
 bool frm_SVG::AppuiPipette(float X, float Y) {
     if (Vrai(D::PipetteTrace)) {
+        frm_TraceDefColor::Decharger();
         PrendreCouleurPipette(X, Y);
         frm_Trace::FinirPipette(this);
         return true;

@@ -6,6 +6,7 @@
 #include "filters/filter_jobs_fixture.h"
 
 #include "canvas/input/state_input.h"
+#include "canvas/state_canvas.h"
 #include "document/mod_UndoRedoImage.h"
 #include "document/state_editing.h"
 #include "document/state_undo.h"
@@ -174,6 +175,71 @@ TEST_F(DialoguesTons, CurvesPipettesArmOneAtATimeAndPickThroughTheEyedropperCall
     // the flags.
     frm_Curves::Decharger();
     EXPECT_EQ(D::PipetteCourbesBlanc, vb::False);
+}
+
+// The colour pipette keeps the picked pixel as it was before the curves and
+// as the working picture holds it after them; the latter replaces the pick.
+TEST_F(DialoguesTons, CurvesColourPipetteHoldsThePixelBeforeAndAfterTheCurves) {
+    D::Zoom = 1, D::DecalageX = 0, D::DecalageY = 0;
+    D::ImagePositionX = 0, D::ImagePositionY = 0;
+    D::EchelleImageX = 1, D::EchelleImageY = 1;
+    D::SourisX = 3, D::SourisY = 2;
+    frm_Curves::AfficherEnfant();
+    frm_Curves* d = frm_Curves::Instance();
+    d->cmdPicker[3]->click();
+    const size_t o = (2 * 16 + 3) * 4;
+    const QColor pris(D::DataRoot[o + 2], D::DataRoot[o + 1], D::DataRoot[o]);
+    D::RougeBalance = uint8_t(pris.red()), D::VertBalance = uint8_t(pris.green()), D::BleuBalance = uint8_t(pris.blue());
+    D::RougeRemplissage = 255 - pris.red(), D::VertRemplissage = 128, D::BleuRemplissage = 10;
+    frm_Curves::PipetteAppliquee();
+
+    EXPECT_EQ(d->lblAvant, pris);
+    EXPECT_EQ(d->lblColor, QColor(255 - pris.red(), 128, 10));
+    // The pass ran inline: the after label is the new result at that pixel.
+    const QColor apres(D::curImage.pixel(3, 2));
+    EXPECT_NE(apres, pris);
+    EXPECT_EQ(d->lblApres, apres);
+    EXPECT_EQ(QColor(D::RougeBalance, D::VertBalance, D::BleuBalance), apres);
+    D::Zoom = 0, D::SourisX = 0, D::SourisY = 0;
+}
+
+// The final pass in CIELAB mode shows the progress bar and takes the filter
+// menu and the curve box until the worker's pass ends; in RGB mode the accept
+// only redraws.
+TEST_F(DialoguesTons, CurvesCielabAcceptShowsTheBarAndTakesTheBoxUntilThePassEnds) {
+    D::SansThread = false;
+    D::FiltreCourant = 12;
+    frm_Curves::AfficherEnfant();
+    frm_Curves* d = frm_Curves::Instance();
+    const auto attendreFin = [] {
+        for (int i = 0; i < 500 && D::ActionEnCours; ++i) {
+            QCoreApplication::processEvents();
+            std::this_thread::sleep_for(std::chrono::milliseconds(2));
+        }
+        ASSERT_FALSE(D::ActionEnCours);
+    };
+    for (const bool lab : {true, false}) {
+        SCOPED_TRACE(lab);
+        d->chkLab->setChecked(lab);
+        d->chkLab_Click();
+        attendreFin();
+        commandes_.clear(), timers_.clear();
+        barre_->hide();
+        D::ApercuRapide = vb::False;
+        mod_AccepterAnnulerAffecter::Accepter();
+        // The pass's end reaches the interface only through its event loop.
+        EXPECT_TRUE(D::ActionEnCours);
+        EXPECT_EQ(!barre_->isHidden(), lab);
+        EXPECT_EQ(d->picCurve->isEnabled(), !lab);
+        using Etats = std::vector<std::pair<int32_t, bool>>;
+        EXPECT_EQ(commandes_, lab ? (Etats{{40000, false}}) : Etats{});
+        attendreFin();
+        EXPECT_TRUE(barre_->isHidden());
+        EXPECT_TRUE(d->picCurve->isEnabled());
+        EXPECT_EQ(commandes_, lab ? (Etats{{40000, false}, {40000, true}}) : Etats{});
+        EXPECT_EQ(timers_, lab ? (std::vector<bool>{true, false}) : std::vector<bool>{false});
+        EXPECT_EQ(D::FiltreApplique, vb::True);
+    }
 }
 
 TEST_F(DialoguesTons, LevelsRoadWithTheInputWhiteHandle) {

@@ -176,7 +176,7 @@ TEST_F(GlyphRoadTest, TypedGlyphsAreClosedShapesThatSurviveSaveAndReopen) {
     script.answerMessage(vb::vbNo);
     window->CommandBars->FindControl(5, 2000)->Execute();
     ASSERT_EQ(script.asked().size(), 1u);
-    EXPECT_EQ(script.asked().back().title, "Fin de la saisie de glyphes");
+    EXPECT_EQ(script.asked().back().title, "Fin de la saisie des glyphes");
     ASSERT_EQ(d::Objets.size(), avant + 2);
 
     // 5. Saved, closed, reopened: the same segment records.

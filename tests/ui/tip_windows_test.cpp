@@ -3,7 +3,9 @@
 // set except the guide and optimising tips. In the started program a tip
 // ticked "don't show again" stays away after a restart.
 #include "core/PreferencesFichier.h"
+#include "canvas/input/state_input.h"
 #include "canvas/state_view.h"
+#include "core/main_window.h"
 #include "core/state_preferences.h"
 #include "core/state_resources.h"
 #include "document/object_kinds.h"
@@ -13,11 +15,14 @@
 #include "support/numbered_captions.h"
 #include "support/window_fixture.h"
 #include "ui/frm_Tip.h"
+#include "ui/state_shell.h"
 
 #include <QCheckBox>
+#include <QCoreApplication>
 #include <QLocale>
 #include <QLabel>
 #include <QPushButton>
+#include <QToolButton>
 #include <gtest/gtest.h>
 
 namespace {
@@ -109,6 +114,74 @@ TEST_F(TipWindowTest, AScriptedYesTicksTheBoxAndAnyOtherAnswerClosesAsItIs) {
     ASSERT_EQ(script.asked().size(), 2u);
     EXPECT_EQ(script.asked()[0].title, "#696");
     EXPECT_EQ(script.unexpected(), 0);
+}
+
+// The glyph mode's end asks a question: "Oui" and "Non" in place of the
+// close button, "Oui" taking the focus; its box writes its flag like a tip's.
+TEST_F(TipWindowTest, TheGlyphEndTipAsksWithYesAndNo) {
+    frm_Tip tip(frm_Tip::LigneDe(F::FinGlyph));
+    EXPECT_EQ(tip.objectName(), "frm_TipFinGlyph");
+    EXPECT_EQ(tip.windowTitle(), "#689");
+    EXPECT_EQ(tip.lblComment->text(), "#690");
+    EXPECT_EQ(tip.size(), QSize(7116 / 15, 1428 / 15));
+    EXPECT_EQ(tip.cmdFermer, nullptr);
+    ASSERT_NE(tip.cmdOui, nullptr);
+    ASSERT_NE(tip.cmdNon, nullptr);
+    EXPECT_EQ(tip.cmdOui->text(), "#662");
+    EXPECT_EQ(tip.cmdNon->text(), "#663");
+    EXPECT_TRUE(tip.cmdOui->isDefault());
+    EXPECT_EQ(tip.cmdOui->geometry(), QRect(4200 / 15, 840 / 15, 1212 / 15, 375 / 15));
+    EXPECT_EQ(tip.cmdNon->geometry(), QRect(5640 / 15, 840 / 15, 1215 / 15, 375 / 15));
+    tip.chkAffichage->click();
+    EXPECT_EQ(D::Preferences.TipFinGlyphMasque, vb::True);
+    tip.cmdNon->click();
+    EXPECT_FALSE(tip.isVisible());
+
+    // Scripted, the question is a yes/no message.
+    qb::DialogScript script;
+    script.answerMessage(vb::vbNo);
+    frm_TipFinGlyph::AfficherModal(nullptr);
+    ASSERT_EQ(script.asked().size(), 1u);
+    EXPECT_EQ(script.asked()[0].style, vb::vbYesNo);
+    EXPECT_EQ(script.asked()[0].text, "#690");
+    EXPECT_EQ(script.unexpected(), 0);
+}
+
+// The trace-colour window: no box nor button of its own, the eyedropper
+// armed at its load with the border-colour mode left first, one window at
+// a time over the main window, which it does not hold.
+TEST_F(TipWindowTest, TheTraceColourWindowArmsTheTraceEyedropperAndStaysOpen) {
+    int bordures = 0;
+    main_window::Services().FermerBordureColor = [&bordures] { ++bordures; };
+    QWidget fenetre;
+    fenetre.resize(800, 600);
+    for (const bool bordure : {true, false}) {
+        D::ModeCouleurBordure = vb::ToBool16(bordure);
+        D::PipetteTrace = vb::False;
+        frm_TraceDefColor::AfficherEnfant(&fenetre);
+        EXPECT_EQ(D::PipetteTrace, vb::True);
+    }
+    EXPECT_EQ(bordures, 1) << "the border-colour mode is left only when it is on";
+    frm_Tip* tip = frm_TraceDefColor::Instance();
+    ASSERT_NE(tip, nullptr);
+    EXPECT_EQ(fenetre.findChildren<QDialog*>().size(), 1) << "one window at a time";
+    EXPECT_TRUE(tip->isVisible());
+    EXPECT_FALSE(tip->isModal());
+    EXPECT_EQ(tip->objectName(), "frm_TraceDefColor");
+    EXPECT_EQ(tip->windowTitle(), "  #474");
+    EXPECT_EQ(tip->lblComment->text(), "#475");
+    ASSERT_NE(tip->Label2, nullptr);
+    EXPECT_EQ(tip->Label2->text(), "#476");
+    ASSERT_NE(tip->cmdPicker, nullptr);
+    EXPECT_EQ(tip->cmdPicker->toolTip(), QString::fromUtf8("Capture d'écran"));
+    EXPECT_EQ(tip->chkAffichage, nullptr);
+    EXPECT_EQ(tip->cmdFermer, nullptr);
+    EXPECT_EQ(tip->size(), QSize(7224 / 15, 1248 / 15));
+    frm_TraceDefColor::Decharger();
+    EXPECT_EQ(frm_TraceDefColor::Instance(), nullptr);
+    D::PipetteTrace = vb::False;
+    D::ModeCouleurBordure = vb::False;
+    main_window::Services().FermerBordureColor = nullptr;
 }
 
 class PageFormatTipTest : public TipWindowTest {
@@ -228,6 +301,25 @@ TEST_F(TipRoadTest, ATipTickedDontShowAgainStaysAwayAfterARestart) {
     EXPECT_EQ(D::Preferences.TipCombinaisonMasque, vb::True);
     Commande(ids::UnionMode);
     EXPECT_EQ(script.asked().size(), 1u) << "no tip after the restart";
+}
+
+// Vectorising a picture opens the trace-colour window; the canvas press
+// that takes the colour closes it.
+TEST_F(TipRoadTest, TheCanvasPressThatTakesTheTraceColourClosesItsWindow) {
+    D::Objets.assign(2, ObjetDessin{});
+    D::Objets[1].TypeObjet = object_kinds::GenreImage;
+    D::ObjetCourant = 1;
+    Commande(ids::Vectorise);
+    ASSERT_NE(frm_TraceDefColor::Instance(), nullptr);
+    EXPECT_EQ(D::PipetteTrace, vb::True);
+    D::Zoom = 1;
+    D::DecalageX = D::DecalageY = 0;
+    window->picDraw_MouseDown(1, 0, 5, 5);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(frm_TraceDefColor::Instance(), nullptr);
+    window->picDraw_MouseUp(1, 0, 5, 5);
+    EXPECT_EQ(D::PipetteTrace, vb::False);
+    EXPECT_EQ(script.unexpected(), 0);
 }
 
 } // namespace
