@@ -54,11 +54,6 @@ std::vector<QString>& RetenusPressePapierTexte() {
     return retenus;
 }
 
-std::vector<QString>& RetenusGlyphes() {
-    static std::vector<QString> retenus;
-    return retenus;
-}
-
 std::vector<QString>& RetenusCadresTexte() {
     static std::vector<QString> retenus;
     return retenus;
@@ -278,14 +273,6 @@ const std::vector<QString>& TextesFrancaisPressePapierTexte() {
     return textes;
 }
 
-const std::vector<QString>& TextesFrancaisGlyphes() {
-    static const std::vector<QString> textes = {
-        QStringLiteral("Fin de la saisie de glyphes"),
-        QStringLiteral("Voulez-vous combiner les glyphes saisis en une seule forme ?"),
-    };
-    return textes;
-}
-
 const std::vector<QString>& TextesFrancaisCadresTexte() {
     static const std::vector<QString> textes = {
         QStringLiteral("La page ne peut pas recevoir d'autre objet : le texte reste dans son cadre."),
@@ -460,7 +447,6 @@ void Retenir(const std::vector<QString>& captions) {
     RetenirBloc(captions, PremierePeinture, DernierePeinture, RetenusPeinture());
     RetenirBloc(captions, PremiereRemplissage, DerniereRemplissage, RetenusRemplissage());
     RetenirBloc(captions, PremierePressePapierTexte, DernierePressePapierTexte, RetenusPressePapierTexte());
-    RetenirBloc(captions, PremiereGlyphes, DerniereGlyphes, RetenusGlyphes());
     RetenirBloc(captions, PremiereCadresTexte, DerniereCadresTexte, RetenusCadresTexte());
     RetenirBloc(captions, PremiereCombinaison, DerniereCombinaison, RetenusCombinaison());
     RetenirBloc(captions, PremiereSeamCarving, DerniereSeamCarving, RetenusSeamCarving());
@@ -500,8 +486,6 @@ QString Texte(int32_t n) {
         return TexteBloc(n, PremiereRemplissage, RetenusRemplissage(), TextesFrancaisRemplissage());
     if (n >= PremierePressePapierTexte && n <= DernierePressePapierTexte)
         return TexteBloc(n, PremierePressePapierTexte, RetenusPressePapierTexte(), TextesFrancaisPressePapierTexte());
-    if (n >= PremiereGlyphes && n <= DerniereGlyphes)
-        return TexteBloc(n, PremiereGlyphes, RetenusGlyphes(), TextesFrancaisGlyphes());
     if (n >= PremiereCadresTexte && n <= DerniereCadresTexte)
         return TexteBloc(n, PremiereCadresTexte, RetenusCadresTexte(), TextesFrancaisCadresTexte());
     if (n >= PremiereCombinaison && n <= DerniereCombinaison)

@@ -83,12 +83,6 @@ inline constexpr int32_t PremierePressePapierTexte = 2300;
 inline constexpr int32_t CaracteresRemplaces = 2300; // pasted characters a text cannot store became '?'
 inline constexpr int32_t DernierePressePapierTexte = 2300;
 
-// A block from 2340 for glyph typing: the prompt shown when the tool is left.
-inline constexpr int32_t PremiereGlyphes = 2340;
-inline constexpr int32_t TitreFinGlyph = 2340;
-inline constexpr int32_t QuestionFinGlyph = 2341;
-inline constexpr int32_t DerniereGlyphes = 2341;
-
 // A block from 2350 for the filters.
 inline constexpr int32_t PremiereFiltres = 2350;
 inline constexpr int32_t TablesFiltresNonEnregistrees = 2350; // %1 the data folder

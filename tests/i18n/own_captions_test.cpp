@@ -54,17 +54,6 @@ TEST(CaptionsPropres, TheRetouchingBlockIsTheTables) {
     }
 }
 
-TEST(CaptionsPropres, TheGlyphBlockIsTheTables) {
-    captions_propres::Retenir({});
-    const std::map<int, QString> francais = Colonne(1);
-    ASSERT_EQ(captions_propres::TextesFrancaisGlyphes().size(),
-              size_t(captions_propres::DerniereGlyphes - captions_propres::PremiereGlyphes + 1));
-    for (int n = captions_propres::PremiereGlyphes; n <= captions_propres::DerniereGlyphes; ++n) {
-        ASSERT_EQ(francais.count(n), 1u) << n;
-        EXPECT_EQ(captions_propres::Texte(n), francais.at(n)) << n;
-    }
-}
-
 TEST(CaptionsPropres, TheLoadedLanguageGivesTheMessages) {
     TempHome home;
     qb::DialogScript dialogs;
