@@ -122,14 +122,6 @@ void LancerPasse(int32_t code, void (*direct)()) {
 void PasseNiveau() { mod_Mask::AppliquerMasque(); }
 void PasseCirculaire() { mod_Mask::AppliquerMasqueCirculaire(true); }
 
-void RedemarrerTravailleur() {
-    if (D::SansThread) return;
-    if (MTConnector* mtc = worker_jobs::Connecteur()) {
-        mtc->EndThread();
-        mtc->StartThread();
-    }
-}
-
 // The ribbon's filter sliders back to neutral after a confirmed mask, so
 // that the kept picture is not filtered a second time.
 void CurseursNeutres() {
@@ -478,8 +470,9 @@ void frm_MaskFiltre::Form_Unload() {
     D::curImageBlancheGraphics.reset();
     D::curImageBlanche = QImage();
     GardeOuRendFiltre(confirme);
+    // The filter tables freed at the load serve the preview again.
     if (D::SousModeOutil == tool_modes::RetoucheFiltre || D::SousModeOutil == tool_modes::RetoucheMasqueFusion) {
-        mod_Filtre::LibererTablesFiltre();
+        mod_Filtre::PreparerTablesFiltre();
         D::ActionEnCours = false;
     }
     mod_BrosseSub::PreparerMasqueBrosse(false);
@@ -799,7 +792,7 @@ void frm_MaskFiltre::SliderNiveauMask_OnMouseDown() {
     mod_Mask::CreerMasqueReduit();
     D::ReglageEnCours = D::ApercuRapide = vb::True;
     D::NiveauFiltreMasque = Arrondi(SliderNiveauMask->Position());
-    RedemarrerTravailleur();
+    worker_jobs::RedemarrerTravailleur();
 }
 
 void frm_MaskFiltre::SliderNiveauMask_OnPositionChange() {
@@ -820,7 +813,7 @@ void frm_MaskFiltre::SliderDur_OnMouseDown() {
     if (main_window::TimerFiltreActif() || vb::IsTrue(D::MasqueEnCours)) return;
     D::ReglageEnCours = D::ApercuRapide = vb::True;
     D::DureteGradient = Arrondi(SliderDur->Position());
-    RedemarrerTravailleur();
+    worker_jobs::RedemarrerTravailleur();
 }
 
 void frm_MaskFiltre::SliderDur_OnPositionChange() {
