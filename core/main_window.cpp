@@ -166,6 +166,8 @@ void ActiverPane(int32_t n) { SiConstruit(Services().ActiverPane, "frm_SVG::Dock
 void CacherInfoPanneaux() { SiFenetre(Services().CacherInfoPanneaux); }
 void CacherInfoFiltreMasque() { SiFenetre(Services().CacherInfoFiltreMasque); }
 void DemarrerTimerFiltre() { SiConstruit(Services().DemarrerTimerFiltre, "frm_SVG::TimerFiltre"); }
+bool TimerFiltreActif() { return Services().TimerFiltreActif && Services().TimerFiltreActif(); }
+void ActuMaskEditCaption() { SiConstruit(Services().ActuMaskEditCaption, "frm_SVG::ActuMaskEditCaption"); }
 void ActuColorSelectionVisible() {
     SiConstruit(Services().ActuColorSelectionVisible, "frm_SVG::ActuColorSelectionVisible");
 }

@@ -156,6 +156,10 @@ struct ServicesFenetre {
     Action CacherInfoPanneaux;
     Action CacherInfoFiltreMasque;
     Action DemarrerTimerFiltre;
+    // The final filter pass is pending (its timer runs); the caption of the
+    // mask command follows whether a mask was saved.
+    std::function<bool()> TimerFiltreActif;
+    Action ActuMaskEditCaption;
     // A colour slider of the tool options (named by its suffix: "Contraste",
     // "DeltaL" ...) back at 0 with its box showing "0".
     std::function<void(const QString& curseur)> MettreCurseurAZero;
@@ -334,6 +338,8 @@ void ActiverPane(int32_t n);
 void CacherInfoPanneaux();
 void CacherInfoFiltreMasque();
 void DemarrerTimerFiltre();
+bool TimerFiltreActif();
+void ActuMaskEditCaption();
 void ActuColorSelectionVisible();
 void cmdPicker_Click();
 void ModifierTexteCommande(int32_t barre, int32_t id, const QString& texte);

@@ -12,10 +12,14 @@
 #include "core/state_startup.h"
 #include "document/mod_Pages.h"
 #include "document/mod_UndoRedo.h"
+#include "document/busy_cursor.h"
 #include "document/mod_UndoRedoImage.h"
 #include "document/state_editing.h"
+#include "document/state_transformation.h"
 #include "document/tool_modes.h"
 #include "filters/mod_AccepterAnnulerAffecter.h"
+#include "filters/mask/mod_Mask.h"
+#include "filters/mask/state_mask.h"
 #include "filters/mod_Filtre.h"
 #include "filters/state_filters.h"
 #include "i18n/mod_Caption.h"
@@ -180,12 +184,37 @@ void frm_SVG::TimerOmbre_Timer() {
     if (!mod_Declaration::ActionEnCours) TimerOmbre.stop();
 }
 
+namespace {
+// The mask panel's final full-size pass after its level or hardness slider
+// was released; false when the panel has none pending.
+bool FinirPasseMasque() {
+    namespace D = mod_Declaration;
+    if (vb::IsTrue(D::NiveauMasqueRelache)) {
+        D::ApercuRapide = vb::False;
+        mod_Mask::AppliquerMasque();
+        D::sMaskImage = QImage();
+        busy_cursor::CurseurFleche();
+        D::NiveauMasqueRelache = vb::False;
+        return true;
+    }
+    if (!vb::IsTrue(D::FiltreMasqueOuvert) || D::TypeMasque != 4) return false;
+    mod_Mask::AppliquerMasqueCirculaire(true);
+    mod_Mask::CreerTextureMasque();
+    busy_cursor::CurseurFleche();
+    return true;
+}
+} // namespace
+
 // The final filter pass waits for the preview job under way (and the mask
 // panel's), then hides the colour strips' pop-ups and runs on the whole
 // picture.
 void frm_SVG::TimerFiltre_Timer() {
     using namespace mod_Declaration;
     if (ActionEnCours || MasqueEnCours) return;
+    if (FinirPasseMasque()) {
+        TimerFiltre.stop();
+        return;
+    }
     const bool occupe = Occupe;
     Occupe = true;
     TimerFiltre.stop();

@@ -301,6 +301,8 @@ void frm_SVG::ConnecterServicesFenetre() {
     };
     s.DemarrerTimerSaveDataImage = [this] { TimerSaveDataImage.start(); };
     s.DemarrerTimerFiltre = [this] { TimerFiltre.start(); };
+    s.TimerFiltreActif = [this] { return TimerFiltre.isActive(); };
+    s.ActuMaskEditCaption = [this] { ActuMaskEditCaption(); };
     s.ActiverSliderConvertTo = [this](bool actif) {
         if (SliderConvertTo) SliderConvertTo->setEnabled(actif);
     };
@@ -325,6 +327,8 @@ void frm_SVG::DeconnecterServicesFenetre() {
     s.ActiverTimerProgression = nullptr;
     s.DemarrerTimerSaveDataImage = nullptr;
     s.DemarrerTimerFiltre = nullptr;
+    s.TimerFiltreActif = nullptr;
+    s.ActuMaskEditCaption = nullptr;
     s.ActiverSliderConvertTo = nullptr;
     s.AfficherAttributsFenetre = nullptr;
     s.ReglerTransColor = nullptr;

@@ -57,7 +57,7 @@ void DemanderFermetureMasqueFiltre() {
     if (!D::FiltreMasqueOuvert) return;
     if (vb::MsgBox(mod_Caption::CaptionOuVide(918), vb::vbYesNo) != vb::vbYes) return;
     D::ResultatFiltreEnAttente = vb::False;
-    D::FermetureMasqueFiltre = vb::True;
+    D::AppliquerMasqueFiltre = vb::True;
     frm_MaskFiltre::Decharger();
 }
 

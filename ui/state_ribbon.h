@@ -144,11 +144,10 @@ inline int32_t TeinteRetouche = 0;
 inline int32_t MotifHachureChoisi = 0;
 inline QString FichierFormeCourant;
 // Ribbon tab switch: the mode when the tab changed; the pane active when the
-// publication view was entered; the mask-filter panel is being closed by
-// the switch; the publication tab sent the user back to drawing mode.
+// publication view was entered; the publication tab sent the user back to
+// drawing mode.
 inline int32_t ModeOutilAvantOnglet = 0;
 inline int32_t PanneauAvantPublication = 0;
-inline vb::Bool16 FermetureMasqueFiltre = vb::False;
 inline vb::Bool16 RetourPublicationImage = vb::False;
 
 } // namespace mod_Declaration

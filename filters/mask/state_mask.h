@@ -49,6 +49,9 @@ inline int32_t TypeFusionSauve = 0;
 // The radial mask's hardness in percent, from the panel's slider (the
 // reduced radial passes on the worker read it again after each pass).
 inline std::atomic<int32_t> DureteGradient{75};
+// The mask panel's level slider was released: the filter timer makes the
+// final full-size pass and lowers it.
+inline vb::Bool16 NiveauMasqueRelache = vb::False;
 // Mask edit mode: a mask has been made (the next entry loads it instead of
 // copying the picture); the state the end of the mode returns to (0 plain
 // painting, 1 and 2 a fill through the mask in fill mode 3 or 4, 3 a filter

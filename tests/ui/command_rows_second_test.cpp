@@ -159,7 +159,7 @@ protected:
         Garder(CheminFormePV, RatioTrace, PointGradientCourant, TypeRemplissageChoisi, HistogrammeVisible);
         Garder(StyleHistogramme, QualiteComposition, SurfaceCanvas.CompositionHauteQualite, Option25930, IndexDPI);
         Garder(SourcePublication, OptionRegionPublication, Effet3DParAngles, RetourPublicationImage);
-        Garder(PanneauAvantPublication, FiltreMasqueOuvert, ResultatFiltreEnAttente, FermetureMasqueFiltre);
+        Garder(PanneauAvantPublication, FiltreMasqueOuvert, ResultatFiltreEnAttente, AppliquerMasqueFiltre);
         Garder(ModeOutilAvantOnglet, PagePDFCourante, PagesPDFSelection, ReglagesTextePDF, FermetureApresVignettesPDF);
         Garder(ModePinceau, ClipContourObjet, ChoixListe3103);
     }
@@ -856,7 +856,7 @@ TEST_F(SecondHalfRowsTest, TabSwitchAndPanes) {
         Run(command_ids::PictureTab);
     }
     EXPECT_EQ(ResultatFiltreEnAttente, vb::False);
-    EXPECT_EQ(FermetureMasqueFiltre, vb::True);
+    EXPECT_EQ(AppliquerMasqueFiltre, vb::True);
     FiltreMasqueOuvert = vb::False;
 
     for (const vb::Bool16 attendu : {vb::False, vb::True}) {

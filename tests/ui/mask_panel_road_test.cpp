@@ -1,0 +1,212 @@
+// The road of the mask-filter panel in the started window, over a filter
+// preview whose result the test makes white: command 30300 opens the panel,
+// the level slider previews and then makes one full pass, a picture becomes
+// the mask and is inverted, "Confirmer" keeps the masked picture with one
+// picture undo state and saves the mask, and the next opening starts from
+// it; "Annuler" puts the filtered picture back; a close waits for a pass.
+#include "canvas/state_view.h"
+#include "core/state_resources.h"
+#include "core/state_worker.h"
+#include "document/state_retouche.h"
+#include "document/state_transformation.h"
+#include "document/state_undo.h"
+#include "filters/mask/frm_MaskFiltre.h"
+#include "filters/mask/mask_pictures.h"
+#include "filters/mask/state_mask.h"
+#include "filters/state_filters.h"
+#include "platform/command_bars.h"
+#include "platform/dialogs.h"
+#include "platform/slider.h"
+#include "platform/task_panel.h"
+#include "support/filter_road.h"
+#include "support/picture_fixtures.h"
+#include "ui/state_shell.h"
+#include "ui/worker_jobs.h"
+
+#include <QFile>
+#include <QPushButton>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <chrono>
+#include <thread>
+
+namespace {
+
+namespace D = mod_Declaration;
+
+class MaskPanelRoadTest : public FilterRoadTest {
+protected:
+    void TearDown() override {
+        frm_MaskFiltre::Decharger();
+        QCoreApplication::processEvents();
+        worker_jobs::DefinirProcedure(150, {});
+        D::MasqueExistant = D::MasqueModifie = D::MasqueTravailModifie = vb::False;
+        D::FiltreMasqueOuvert = D::MasqueVisible = D::MasqueInverse = D::TransformerMasque = vb::False;
+        D::NiveauMasqueRelache = D::AppliquerMasqueFiltre = vb::False;
+        D::TypeMasque = 0;
+        D::NiveauFiltreMasque = 0;
+        D::curImageBlancheGraphics.reset();
+        D::curImageBlanche = D::MaskImage = D::sMaskImage = QImage();
+        D::MaskTexture = QBrush();
+        D::DataCopie.clear(), D::sDataCopie.clear();
+        D::OpacitePinceau = D::OpacitePinceauSauvee = 255;
+        D::SousModeOutil = 0;
+        FilterRoadTest::TearDown();
+    }
+    // A filter preview whose result is white over the untouched picture.
+    void PreparerApercuBlanc() {
+        ASSERT_NO_FATAL_FAILURE(OuvrirEnFiltre(qbtest::MotifCouleurs(120, 80), "photo.png"));
+        ASSERT_TRUE(WaitFor([&] { return !D::ActionEnCours && !window->TimerFiltre.isActive(); }));
+        ASSERT_EQ(D::SousModeOutil, 3);
+        intacte = D::curImage.convertToFormat(QImage::Format_ARGB32);
+        D::DataRoot = Octets(intacte);
+        D::curImage.fill(Qt::white);
+    }
+    frm_MaskFiltre* Ouvrir() {
+        Commande(30300);
+        return frm_MaskFiltre::Instance();
+    }
+    // A group of the panel opened alone, as the user does, and its switch run.
+    void Groupe(frm_MaskFiltre& p, int groupe) {
+        for (int g = 1; g <= p.TaskPanel->GroupCount(); ++g)
+            if (p.TaskPanel->Expanded(g) != (g == groupe)) p.TaskPanel->Toggle(g);
+        ASSERT_TRUE(WaitFor([&] { return !p.TimerActu.isActive(); }));
+    }
+    void Executer(frm_MaskFiltre& p, int32_t id) {
+        qb::CommandBarControl* c = p.CommandBars->FindControl(id);
+        ASSERT_NE(c, nullptr) << id;
+        p.CommandBars_Execute(*c);
+    }
+    // The mask picture of the test: white on the left half, black on the right.
+    QString MasqueMoitie() {
+        QImage m(60, 40, QImage::Format_ARGB32);
+        m.fill(Qt::black);
+        for (int y = 0; y < 40; ++y)
+            for (int x = 0; x < 30; ++x) m.setPixel(x, y, qRgb(255, 255, 255));
+        const QString chemin = home.root() + "/moitie.png";
+        EXPECT_TRUE(m.save(chemin));
+        return chemin;
+    }
+    static int Rouge(const QImage& image, int x, int y) { return qRed(image.pixel(x, y)); }
+    QImage intacte;
+};
+
+TEST_F(MaskPanelRoadTest, TheLevelAPictureMaskItsInversionConfirmedSavedAndReopened) {
+    ASSERT_NO_FATAL_FAILURE(PreparerApercuBlanc());
+    frm_MaskFiltre* p = Ouvrir();
+    ASSERT_NE(p, nullptr);
+    EXPECT_TRUE(p->isVisible());
+    EXPECT_EQ(p->parentWidget(), window);
+    EXPECT_TRUE(vb::IsTrue(D::FiltreMasqueOuvert));
+    EXPECT_EQ(D::TypeMasque, 0);
+    EXPECT_TRUE(p->TaskPanel->Expanded(1));
+    // The filtered picture kept aside, B, G, R, A row by row.
+    ASSERT_GE(D::DataCopie.size(), D::DataRoot.size());
+    EXPECT_EQ(std::vector<uint8_t>(D::DataCopie.begin(), D::DataCopie.begin() + std::ptrdiff_t(D::DataRoot.size())),
+              std::vector<uint8_t>(D::DataRoot.size(), 255));
+    EXPECT_EQ(D::curImage.pixel(100, 40), intacte.pixel(100, 40)) << "the untouched picture shown";
+    EXPECT_EQ(D::sImage.size(), QSize(120, 80));
+
+    // The level dragged to 128: previews on the reduced copy, the release makes the full pass.
+    p->SliderNiveauMask_OnMouseDown();
+    EXPECT_TRUE(vb::IsTrue(D::ApercuRapide));
+    p->SliderNiveauMask->SetPosition(128);
+    ASSERT_TRUE(WaitFor([] { return !vb::IsTrue(D::MasqueEnCours); }));
+    EXPECT_EQ(D::NiveauFiltreMasque.load(), 128);
+    p->SliderNiveauMask_OnMouseUp();
+    ASSERT_TRUE(WaitFor([&] { return !vb::IsTrue(D::NiveauMasqueRelache) && !window->TimerFiltre.isActive(); }));
+    EXPECT_FALSE(vb::IsTrue(D::ApercuRapide));
+    const int r = Rouge(intacte, 100, 40);
+    EXPECT_NEAR(Rouge(D::curImage, 100, 40), r + (255 - r) * 128 / 255, 1);
+
+    // "Photo" in the picture group: the half-white picture becomes the mask.
+    ASSERT_NO_FATAL_FAILURE(Groupe(*p, 2));
+    EXPECT_EQ(D::TypeMasque, 1);
+    EXPECT_EQ(D::NiveauFiltreMasque.load(), 0);
+    script.answerFile(MasqueMoitie());
+    QTest::mouseClick(p->cmdOpen, Qt::LeftButton);
+    ASSERT_EQ(D::MaskImage.size(), intacte.size());
+    EXPECT_EQ(Rouge(D::curImage, 10, 40), 255);
+    EXPECT_EQ(D::curImage.pixel(110, 40), intacte.pixel(110, 40));
+
+    // 402 inverts it.
+    ASSERT_NO_FATAL_FAILURE(Executer(*p, 402));
+    EXPECT_TRUE(vb::IsTrue(D::MasqueInverse));
+    EXPECT_EQ(D::curImage.pixel(10, 40), intacte.pixel(10, 40));
+    EXPECT_EQ(Rouge(D::curImage, 110, 40), 255);
+    const QImage masquee = D::curImage.copy();
+
+    // "Confirmer": Yes to the save prompt; the masked picture stays with one undo state.
+    const int32_t etats = D::DernierEtatImage;
+    QFile::remove(mask_pictures::CheminDataMask());
+    script.answerMessage(vb::vbYes);
+    const size_t questions = script.asked().size();
+    QTest::mouseClick(p->cmdConfirmer, Qt::LeftButton);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(frm_MaskFiltre::Instance(), nullptr);
+    EXPECT_FALSE(vb::IsTrue(D::FiltreMasqueOuvert));
+    EXPECT_EQ(D::curImage, masquee);
+    EXPECT_EQ(D::DernierEtatImage, etats + 1);
+    EXPECT_TRUE(QFile::exists(mask_pictures::CheminDataMask()));
+    EXPECT_TRUE(vb::IsTrue(D::MasqueExistant));
+    EXPECT_EQ(script.asked().size(), questions + 1) << "the save prompt";
+
+    // Reopened: the brush group, the saved (inverted) mask applied.
+    p = Ouvrir();
+    ASSERT_NE(p, nullptr);
+    EXPECT_EQ(D::TypeMasque, 2);
+    EXPECT_TRUE(p->TaskPanel->Expanded(5));
+    EXPECT_FALSE(p->TaskPanel->Expanded(1));
+    ASSERT_EQ(D::MaskImage.size(), intacte.size());
+    EXPECT_EQ(Rouge(D::MaskImage, 10, 40), 0);
+    EXPECT_EQ(Rouge(D::MaskImage, 110, 40), 255);
+}
+
+TEST_F(MaskPanelRoadTest, CancelPutsTheFilteredPictureBackAndSavesNothingOnNo) {
+    ASSERT_NO_FATAL_FAILURE(PreparerApercuBlanc());
+    frm_MaskFiltre* p = Ouvrir();
+    ASSERT_NE(p, nullptr);
+    ASSERT_NO_FATAL_FAILURE(Groupe(*p, 2));
+    script.answerFile(MasqueMoitie());
+    QTest::mouseClick(p->cmdOpen, Qt::LeftButton);
+    ASSERT_EQ(D::curImage.pixel(110, 40), intacte.pixel(110, 40));
+    QFile::remove(mask_pictures::CheminDataMask());
+    script.answerMessage(vb::vbNo);
+    const int32_t etats = D::DernierEtatImage;
+    QTest::mouseClick(p->cmdAnnuler, Qt::LeftButton);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(frm_MaskFiltre::Instance(), nullptr);
+    QImage blanche(intacte.size(), QImage::Format_ARGB32);
+    blanche.fill(Qt::white);
+    EXPECT_EQ(D::curImage.convertToFormat(QImage::Format_ARGB32), blanche);
+    EXPECT_EQ(D::DernierEtatImage, etats);
+    EXPECT_FALSE(QFile::exists(mask_pictures::CheminDataMask()));
+    EXPECT_TRUE(D::DataCopie.empty());
+}
+
+TEST_F(MaskPanelRoadTest, ClosingThePanelWaitsForTheRunningPass) {
+    ASSERT_NO_FATAL_FAILURE(PreparerApercuBlanc());
+    ASSERT_FALSE(D::SansThread);
+    frm_MaskFiltre* p = Ouvrir();
+    ASSERT_NE(p, nullptr);
+    std::atomic<bool> commencee{false}, finie{false};
+    worker_jobs::DefinirProcedure(150, [&] {
+        commencee = true;
+        std::this_thread::sleep_for(std::chrono::milliseconds(200));
+        // The mask the pass reads is still there while it runs.
+        EXPECT_FALSE(D::MaskImage.isNull());
+        finie = true;
+    });
+    p->SliderNiveauMask_OnMouseDown();
+    p->SliderNiveauMask->SetPosition(40);
+    ASSERT_TRUE(WaitFor([&] { return commencee.load(); }));
+    p->cmdAnnuler_MouseUp();
+    EXPECT_TRUE(finie.load());
+    EXPECT_FALSE(vb::IsTrue(D::MasqueEnCours));
+    EXPECT_TRUE(D::MaskImage.isNull());
+}
+
+} // namespace
