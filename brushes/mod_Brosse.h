@@ -9,6 +9,7 @@
 #include <QRect>
 #include <QRectF>
 #include <QTransform>
+#include <cstdint>
 #include <random>
 #include <vector>
 
@@ -24,12 +25,23 @@ void PreparerTampon(bool depuisImage);
 // dabs darken the white mask picture through which the tint, red-eye or
 // retouch routine changes the working picture in the touched rectangle; for
 // the textured transparency brush, kind 2, the mask's blue becomes the
-// picture's alpha there) and
-// the motif brush (not built yet).
+// picture's alpha there) and the motif brush (its dabs show, tint or adjust
+// the motif layer's pixels under the tip, by the effect of the ribbon's motif
+// list, into the stroke layer).
 void TracerPinceau();
 void TracerPinceauOriente();
 void TracerPinceauMasque();
 void TracerPinceauMotif();
+
+// The motif brush's effect code: the list's index, plus 10 for entries 1 and
+// 2 inverted, plus 10 or 20 for the two variants of entries 3 and 4.
+int32_t EffetMotif();
+// The amount a motif dab lays for a pointer move (dx, dy) in canvas pixels at
+// the opacity pressure factor: at most half, less for slow moves.
+double QuantiteMotif(double dx, double dy, double opacite);
+// Motif dabs of a segment (dx, dy) in picture pixels for a tip of radius R:
+// less than R / 2 apart, two at least.
+int32_t NombreTamponsMotif(double dx, double dy, int32_t rayon);
 
 // The rectangle of the working picture (pixels) redrawn over the cached view
 // on the canvas, with the selection outline, and presented.

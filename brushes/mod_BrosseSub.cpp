@@ -25,6 +25,7 @@
 #include "platform/not_built.h"
 #include "platform/vb_numbers.h"
 #include "ui/state_ribbon.h"
+#include "ui/state_shell.h"
 
 #include <QPainter>
 #include <QTransform>
@@ -141,6 +142,11 @@ void ConstruireMasque(bool inverse) {
         zone = tout.subtracted(zone);
     }
     g.fillPath(zone, RemplitAvecMotif() && D::MotifTexture.style() != Qt::NoBrush ? D::MotifTexture : QBrush(Qt::black));
+    g.end();
+    // The region motif brush paints through the motif as the mask holds it.
+    if (vb::IsTrue(D::SelectionPresente) && D::SousModeOutil == tool_modes::RetouchePinceau && D::ModePinceau == 1 &&
+        D::VariantePinceau1 == 2)
+        D::MotifSelection = QBrush(masque.copy());
 }
 
 } // namespace

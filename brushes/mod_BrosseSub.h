@@ -1,5 +1,5 @@
-// Motif brush of picture mode (not built yet: only what the transformations
-// call), the selection clip of the brushes and the canvas the strokes draw over.
+// Motif brush of picture mode, the selection clip of the brushes and the
+// canvas the strokes draw over.
 #ifndef BRUSHES_MOD_BROSSESUB_H
 #define BRUSHES_MOD_BROSSESUB_H
 
@@ -31,10 +31,12 @@ void DefinirClipSelection();
 // border round the reduced tip. Draws from mod_Brosse::Hasard().
 QImage CreerEmpreinteDynamique(const QImage& forme);
 
-// Services later work builds; each does nothing yet.
-// The brush bitmap filled again from the current brush (the motif preview is off).
+// The motif layer (MotifImage, the picture's size, the motif tiled over it
+// with every alpha byte 0) built again from the texture, its preview shown
+// and the paint mask made again.
 void RemplirBitmapBrosse();
-// The motif texture scaled by 2, by 0.5, flipped, scaled by 1.005 or 0.995, turned by 90 degrees.
+// The motif texture scaled by 2, by 0.5, flipped, scaled by 1.005 or 0.995,
+// turned by 90 degrees; each transform is kept for the texture's rebuilds.
 void AgrandirMotif();
 void ReduireMotif();
 void RetournerMotifHorizontal();
@@ -42,10 +44,13 @@ void RetournerMotifVertical();
 void AgrandirMotifFin();
 void ReduireMotifFin();
 void PivoterMotif();
-// Builds the motif brush from the motif picture.
-void CreerBrosseMotif(bool apercu);
+// Builds the motif texture from CheminMotif (reduced, tiled, at half alpha
+// when the motif is see-through), keeping the transforms made so far or
+// starting afresh, then the motif layer. An unreadable file leaves no
+// texture and is said.
+void CreerBrosseMotif(bool garderTransformation);
 
-// Frees the motif brush and its pictures.
+// Frees the motif texture and the motif layer (the transforms stay).
 void LibererBrosseMotif();
 // The paint mask (PixelSelected: the selection filled opaque, or with the
 // motif for the motif fill and brush, in the working picture's layout). With

@@ -122,6 +122,10 @@ inline QString CheminMotif;
 inline int32_t ModeMotif = 0;
 inline vb::Bool16 MotifInverser = vb::False, MotifMoins = vb::True, MotifMoinsPlus = vb::False, MotifPlus = vb::False;
 inline std::shared_ptr<QTransform> MatricePreset;
+// The motif picture's reduction when its texture was last built, and the
+// size of the reduced motif.
+inline float FacteurMotif = 1;
+inline float MotifLargeur = 0, MotifHauteur = 0;
 
 } // namespace mod_Declaration
 

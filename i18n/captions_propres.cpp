@@ -49,6 +49,11 @@ std::vector<QString>& RetenusPetitesFenetres() {
     return retenus;
 }
 
+std::vector<QString>& RetenusMotif() {
+    static std::vector<QString> retenus;
+    return retenus;
+}
+
 std::vector<QString>& RetenusPressePapierTexte() {
     static std::vector<QString> retenus;
     return retenus;
@@ -266,6 +271,13 @@ const std::vector<QString>& TextesFrancaisPetitesFenetres() {
     return textes;
 }
 
+const std::vector<QString>& TextesFrancaisMotif() {
+    static const std::vector<QString> textes = {
+        QStringLiteral("Le motif « %1 » n'a pas pu être lu : le pinceau motif peint sans motif."),
+    };
+    return textes;
+}
+
 const std::vector<QString>& TextesFrancaisPressePapierTexte() {
     static const std::vector<QString> textes = {
         QStringLiteral("Des caractères collés ne peuvent pas être enregistrés dans un texte : ils ont été remplacés par « ? »."),
@@ -464,6 +476,7 @@ void Retenir(const std::vector<QString>& captions) {
     RetenirBloc(captions, PremierePlugIns, DernierePlugIns, RetenusPlugIns());
     RetenirBloc(captions, PremierePinceauSelection, DernierePinceauSelection, RetenusPinceauSelection());
     RetenirBloc(captions, PremierePetitesFenetres, DernierePetitesFenetres, RetenusPetitesFenetres());
+    RetenirBloc(captions, PremiereMotif, DerniereMotif, RetenusMotif());
     RetenirBloc(captions, PremierePresets, DernierePresets, RetenusPresets());
     RetenirBloc(captions, PremiereFormes, DerniereFormes, RetenusFormes());
 }
@@ -520,6 +533,8 @@ QString Texte(int32_t n) {
         return TexteBloc(n, PremierePinceauSelection, RetenusPinceauSelection(), TextesFrancaisPinceauSelection());
     if (n >= PremierePetitesFenetres && n <= DernierePetitesFenetres)
         return TexteBloc(n, PremierePetitesFenetres, RetenusPetitesFenetres(), TextesFrancaisPetitesFenetres());
+    if (n >= PremiereMotif && n <= DerniereMotif)
+        return TexteBloc(n, PremiereMotif, RetenusMotif(), TextesFrancaisMotif());
     if (n >= PremierePresets && n <= DernierePresets)
         return TexteBloc(n, PremierePresets, RetenusPresets(), TextesFrancaisPresets());
     if (n >= PremiereFormes && n <= DerniereFormes)

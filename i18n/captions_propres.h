@@ -209,6 +209,11 @@ inline constexpr int32_t PremierePetitesFenetres = 2700;
 inline constexpr int32_t NomVide = 2700; // the rename dialog: no name was typed
 inline constexpr int32_t DernierePetitesFenetres = 2700;
 
+// A block from 2770 for the motif brush.
+inline constexpr int32_t PremiereMotif = 2770;
+inline constexpr int32_t MotifIllisible = 2770; // the motif picture file could not be read
+inline constexpr int32_t DerniereMotif = 2770;
+
 // Keeps the own messages of a caption table just read from a language file
 // (its entries from Premiere on); a message the file lacks or leaves blank
 // keeps its French text.

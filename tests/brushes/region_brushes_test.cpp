@@ -4,12 +4,14 @@
 #include "brushes/brush_step_frame.h"
 #include "brushes/mod_Brosse.h"
 #include "brushes/mod_BrosseAutre.h"
+#include "brushes/mod_BrosseSub.h"
 #include "brushes/mod_Pinceau.h"
 #include "brushes/state_brushes.h"
 #include "canvas/CanvasGraphics.h"
 #include "canvas/input/state_input.h"
 #include "canvas/state_canvas.h"
 #include "canvas/state_view.h"
+#include "core/state_startup.h"
 #include "core/main_window.h"
 #include "core/state_resources.h"
 #include "document/ObjetDessin.h"
@@ -32,6 +34,7 @@
 
 #include <QImage>
 #include <QPainter>
+#include <QTemporaryDir>
 #include <cmath>
 #include <memory>
 #include <vector>
@@ -185,6 +188,52 @@ TEST_F(Regions, AStrokeAlongTheLongAxisPaintsANarrowerBand) {
     EXPECT_NEAR(long_, 20, 1);
     // The band is continuous along the whole move.
     EXPECT_NEAR(Bornes(D::curImage, Rouge).height(), 70 + 4, 1);
+}
+
+TEST_F(Regions, TheRegionBrushPaintsTheChosenMotifAndOnlyInsideALimitingSelection) {
+    // A 10 x 10 motif, red on the left half and blue on the right, tiled from the picture's corner.
+    QTemporaryDir dossier;
+    QImage fichier(10, 10, QImage::Format_ARGB32);
+    fichier.fill(Qt::blue);
+    for (int y = 0; y < 10; ++y)
+        for (int x = 0; x < 5; ++x) fichier.setPixel(x, y, qRgb(255, 0, 0));
+    D::CheminMotif = dossier.filePath("motif.png");
+    ASSERT_TRUE(fichier.save(D::CheminMotif));
+    D::DemarrageTermine = true;
+    Region();
+    mod_BrosseSub::CreerBrosseMotif(false);
+    ASSERT_EQ(D::MotifTexture.style(), Qt::TexturePattern);
+    Trait({{20, 40}, {100, 40}});
+    for (int x = 22; x < 98; x += 10) {
+        EXPECT_EQ(D::curImage.pixel(x, 40), qRgb(255, 0, 0)) << x;
+        EXPECT_EQ(D::curImage.pixel(x + 5, 40), qRgb(0, 0, 255)) << x + 5;
+    }
+    EXPECT_EQ(D::curImage.pixel(60, 5), qRgb(255, 255, 255));
+    // Limited to the left half: the motif through the selection's mask, nothing beyond it.
+    D::curImage = Unie(Qt::white);
+    D::SelectionsMatricielles.assign(1, FormeSelection{});
+    FormeSelection f;
+    f.Chemin = std::make_shared<qb::GdipPath>();
+    f.Chemin->AddRectangle(QRectF(0, 0, 60, H));
+    f.Active = vb::True;
+    D::SelectionsMatricielles.push_back(f);
+    D::NombreSelectionsMatricielles = 1;
+    D::LimiteSelectionsMatricielles = 0;
+    D::PremierGroupeSelections = vb::False;
+    D::SelectionPresente = D::Option3001 = vb::True;
+    mod_BrosseSub::PreparerMasqueBrosse(false);
+    ASSERT_EQ(D::MotifSelection.style(), Qt::TexturePattern);
+    Trait({{20, 40}, {100, 40}});
+    EXPECT_EQ(D::curImage.pixel(32, 40), qRgb(255, 0, 0));
+    EXPECT_EQ(D::curImage.pixel(37, 40), qRgb(0, 0, 255));
+    for (int x = 62; x < 98; ++x) EXPECT_EQ(D::curImage.pixel(x, 40), qRgb(255, 255, 255)) << x;
+    D::SelectionsMatricielles.clear();
+    D::NombreSelectionsMatricielles = D::LimiteSelectionsMatricielles = 0;
+    mod_BrosseSub::LibererBrosseMotif();
+    D::MotifSelection = QBrush();
+    D::MotifMatrix.reset();
+    D::CheminMotif.clear();
+    D::DemarrageTermine = false;
 }
 
 TEST_F(Regions, TransparencyBrushMakesTheBandTransparentAndShowsTheBackdrop) {

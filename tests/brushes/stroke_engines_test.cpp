@@ -631,4 +631,94 @@ TEST(Tablette, ThePressureFactorOfEachPacket) {
     D::DernierePression = 0;
 }
 
+// ---- The motif brush ----
+
+TEST(TraitMotif, EffectCodeAmountBySpeedAndDabCount) {
+    const struct {
+        int32_t mode;
+        bool inverse, variante1, variante2;
+        int32_t e;
+    } effets[] = {
+        {0, true, true, false, 0}, {1, false, false, false, 1}, {1, true, false, false, 11},
+        {2, true, false, false, 12}, {3, false, true, false, 13}, {3, false, false, true, 23},
+        {4, true, false, false, 4}, {5, true, true, true, 5},
+    };
+    for (const auto& c : effets) {
+        D::ModeMotif = c.mode;
+        D::MotifInverser = vb::ToBool16(c.inverse);
+        D::MotifMoinsPlus = vb::ToBool16(c.variante1);
+        D::MotifPlus = vb::ToBool16(c.variante2);
+        EXPECT_EQ(mod_Brosse::EffetMotif(), c.e) << c.mode << c.inverse << c.variante1 << c.variante2;
+    }
+    D::ModeMotif = 0;
+    D::MotifInverser = D::MotifMoinsPlus = D::MotifPlus = vb::False;
+    const struct {
+        double dx, dy, po, u;
+    } quantites[] = {{3, 0, 1, 0.45}, {3, 0, 0.5, 0.225}, {4, 0, 1, 0.5}, {0, 30, 0.8, 0.4}, {1, 1, 1, 0.1}};
+    for (const auto& c : quantites)
+        EXPECT_NEAR(mod_Brosse::QuantiteMotif(c.dx, c.dy, c.po), c.u, 1e-12) << c.dx << "," << c.dy;
+    const struct {
+        double dx, dy;
+        int32_t rayon, n;
+    } nombres[] = {{50, 0, 5, 22}, {0, -50, 5, 22}, {0, 0, 5, 2}, {7, 3, 20, 2}};
+    for (const auto& c : nombres)
+        EXPECT_EQ(mod_Brosse::NombreTamponsMotif(c.dx, c.dy, c.rayon), c.n) << c.dx << "," << c.dy;
+}
+
+class TraitMotifPeint : public Moteurs {
+protected:
+    void SetUp() override {
+        Moteurs::SetUp();
+        D::ModePinceau = 1;
+        D::VariantePinceau1 = 0;
+        D::ApercuMotif = vb::False;
+        D::ModeMotif = 0;
+        QImage motif(W, H, QImage::Format_ARGB32);
+        motif.fill(qRgba(200, 100, 50, 0));
+        D::MotifImage = motif;
+        // Tip level 0 everywhere: E 0 adds 255 x u to the alpha.
+        D::MasqueCurseur.assign(size_t(10) * 10 * 4, 0);
+    }
+    void TearDown() override {
+        D::MotifImage = D::CalquePinceau = QImage();
+        D::MasqueCurseur.clear();
+        D::DataRoot.clear();
+        D::ModePinceau = D::VariantePinceau1 = 0;
+        Moteurs::TearDown();
+    }
+};
+
+TEST_F(TraitMotifPeint, AFastStrokeShowsTheMotifUnderTheDabsAndSmallOrOutsideMovesPaintNothing) {
+    Presser(20, 40);
+    EXPECT_TRUE(Peint(D::curImageTemp).isNull()) << "no move, no dab";
+    // A move of 2: u = 0.2 and two dabs, at 20 and 21; x 16 lies in the first only.
+    Deplacer(22, 40);
+    EXPECT_NEAR(qAlpha(D::curImageTemp.pixel(16, 40)), 51, 1);
+    EXPECT_NEAR(qAlpha(D::curImageTemp.pixel(20, 40)), 102, 2);
+    Deplacer(62, 40);
+    const QRgb p = D::curImageTemp.pixel(40, 40);
+    EXPECT_GT(qAlpha(p), 200);
+    EXPECT_EQ(qRgb(qRed(p), qGreen(p), qBlue(p)), qRgb(200, 100, 50));
+    const QRect r = Peint(D::curImageTemp);
+    EXPECT_EQ(r.top(), 36);
+    EXPECT_EQ(r.bottom(), 44);
+    EXPECT_EQ(r.left(), 16);
+    EXPECT_EQ(D::SourisPrecedenteX, 62);
+    // A move of one frame unit or less waits for more.
+    Deplacer(63, 40.5f);
+    EXPECT_EQ(D::SourisPrecedenteX, 62);
+    // Wholly outside the picture: nothing changes, the pointer state follows.
+    const QImage avant = D::curImageTemp.copy();
+    D::SourisPrecedenteX = 300;
+    D::SourisPrecedenteY = -60;
+    Deplacer(360, -60);
+    EXPECT_EQ(D::curImageTemp, avant);
+    EXPECT_EQ(D::SourisPrecedenteX, 360);
+    // A tip mask too small for the dab is not read past its end.
+    D::MasqueCurseur.assign(4, 0);
+    Deplacer(60, 70);
+    EXPECT_EQ(D::curImageTemp, avant);
+    EXPECT_EQ(D::SourisPrecedenteY, 70);
+}
+
 } // namespace

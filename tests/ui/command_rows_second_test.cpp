@@ -536,7 +536,7 @@ TEST_F(SecondHalfRowsTest, SelectionFillAndOutlineColour) {
              DemarrageTermine = false;
          }},
         {"3712 clears the motif preview before preparing the texture brush", 3712, [] { ApercuMotif = vb::True; },
-         {"frm_SVG.ModifierTitreRemplissageType", "mod_BrosseSub::CreerBrosseMotif"},
+         {"frm_SVG.ModifierTitreRemplissageType"},
          [] {
              EXPECT_EQ(ApercuMotif, vb::False);
              EXPECT_EQ(TypeRemplissage, 1);
