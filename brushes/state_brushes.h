@@ -98,6 +98,17 @@ inline int32_t ModeMotif = 0;
 inline vb::Bool16 MotifInverser = vb::False, MotifMoins = vb::True, MotifMoinsPlus = vb::False, MotifPlus = vb::False;
 inline std::shared_ptr<QTransform> MatricePreset;
 
+// The mixing palette (its tool is OutilPalette... of canvas/input): the
+// "no reload" option and the 40-pixel comb (both kept while the program
+// runs; PaletteOuverte is in document/state_retouche.h). One
+// stroke on it: the comb's trail (five int32 a record: x, y, red, green, blue;
+// 200 rows of LargeurPeigne bristles), its accepted steps and whether the
+// direction of the previous step (AnglePrecedent, radians, y up) is set yet.
+inline vb::Bool16 PaletteSansRecharge = vb::False, PaletteGrandPeigne = vb::False;
+inline std::vector<int32_t> TracePeigne;
+inline int32_t CompteurPas = 0;
+inline vb::Bool16 AngleInitialise = vb::False;
+
 } // namespace mod_Declaration
 
 #endif

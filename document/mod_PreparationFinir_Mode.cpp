@@ -2,6 +2,7 @@
 // text, table-cell, gradient and transparency-gradient editing modes.
 #include "document/mod_PreparationFinir.h"
 
+#include "brushes/frm_Palette.h"
 #include "brushes/mod_Brosse.h"
 #include "brushes/mod_Pinceau.h"
 #include "canvas/mod_Tracer.h"
@@ -202,6 +203,7 @@ void FinirEffet(bool SansEffet3D, bool Remplacer) {
     }
     // The filter's own windows and the colour reduction's slots go with the mode.
     FermerFenetresReglage(-1, -1);
+    frm_Palette::Decharger();
     ViderImagesImagerie();
     if (vb::IsTrue(D::EditionMasque)) mod_Mask::FermerEditionMasque();
     if (vb::IsTrue(D::EditionFusion)) mod_Fusion::FermerEditionFusion();

@@ -49,6 +49,11 @@ std::vector<QString>& RetenusPetitesFenetres() {
     return retenus;
 }
 
+std::vector<QString>& RetenusPalette() {
+    static std::vector<QString> retenus;
+    return retenus;
+}
+
 std::vector<QString>& RetenusPressePapierTexte() {
     static std::vector<QString> retenus;
     return retenus;
@@ -266,6 +271,14 @@ const std::vector<QString>& TextesFrancaisPetitesFenetres() {
     return textes;
 }
 
+const std::vector<QString>& TextesFrancaisPalette() {
+    static const std::vector<QString> textes = {
+        QStringLiteral("L'image « %1 » ne peut pas être lue : la palette n'a pas changé."),
+        QStringLiteral("La palette n'a pas été enregistrée dans « %1 » (%2) : l'ancien fichier est conservé."),
+    };
+    return textes;
+}
+
 const std::vector<QString>& TextesFrancaisPressePapierTexte() {
     static const std::vector<QString> textes = {
         QStringLiteral("Des caractères collés ne peuvent pas être enregistrés dans un texte : ils ont été remplacés par « ? »."),
@@ -463,6 +476,7 @@ void Retenir(const std::vector<QString>& captions) {
     RetenirBloc(captions, PremierePlugIns, DernierePlugIns, RetenusPlugIns());
     RetenirBloc(captions, PremierePinceauSelection, DernierePinceauSelection, RetenusPinceauSelection());
     RetenirBloc(captions, PremierePetitesFenetres, DernierePetitesFenetres, RetenusPetitesFenetres());
+    RetenirBloc(captions, PremierePalette, DernierePalette, RetenusPalette());
     RetenirBloc(captions, PremierePresets, DernierePresets, RetenusPresets());
 }
 
@@ -520,6 +534,8 @@ QString Texte(int32_t n) {
         return TexteBloc(n, PremierePinceauSelection, RetenusPinceauSelection(), TextesFrancaisPinceauSelection());
     if (n >= PremierePetitesFenetres && n <= DernierePetitesFenetres)
         return TexteBloc(n, PremierePetitesFenetres, RetenusPetitesFenetres(), TextesFrancaisPetitesFenetres());
+    if (n >= PremierePalette && n <= DernierePalette)
+        return TexteBloc(n, PremierePalette, RetenusPalette(), TextesFrancaisPalette());
     if (n >= PremierePresets && n <= DernierePresets)
         return TexteBloc(n, PremierePresets, RetenusPresets(), TextesFrancaisPresets());
     return QString();
