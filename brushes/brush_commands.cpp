@@ -1,6 +1,7 @@
 #include "brushes/brush_commands.h"
 
 #include "brushes/fenetres_Pinceaux_AConstruire.h"
+#include "brushes/frm_Palette.h"
 #include "brushes/mod_Brosse.h"
 #include "brushes/mod_BrosseSub.h"
 #include "brushes/mod_Curseur.h"

@@ -10,13 +10,8 @@
 
 class QWidget;
 
-// The painter's palette (a modeless child of the main window), the replay
-// tip (modal); the pressure profile editor is brushes/frm_Pression.
-namespace frm_Palette {
-bool Visible();
-void AfficherEnfant(QWidget* owner);
-void Decharger();
-} // namespace frm_Palette
+// The replay tip (modal); the pressure profile editor is brushes/frm_Pression
+// and the mixing palette brushes/frm_Palette.
 namespace frm_TipPlay { void AfficherModal(QWidget* owner); }
 // The tips of the correction brush and of the oil variant (modal).
 namespace frm_TipCorrecteur { void AfficherModal(); }

@@ -127,6 +127,16 @@ inline std::shared_ptr<QTransform> MatricePreset;
 inline float FacteurMotif = 1;
 inline float MotifLargeur = 0, MotifHauteur = 0;
 
+// The mixing palette (its tool is OutilPalette... of canvas/input): the
+// "no reload" option and the 40-pixel comb (both kept while the program
+// runs; PaletteOuverte is in document/state_retouche.h). One stroke on it
+// keeps the comb's trail (five int32 a record: x, y, red, green, blue; 200
+// rows of LargeurPeigne bristles); its accepted steps are CompteurTrait and
+// whether the previous step's direction (AnglePrecedent) is set yet is
+// AngleInitialise, the stroke state every brush shares.
+inline vb::Bool16 PaletteSansRecharge = vb::False, PaletteGrandPeigne = vb::False;
+inline std::vector<int32_t> TracePeigne;
+
 } // namespace mod_Declaration
 
 #endif

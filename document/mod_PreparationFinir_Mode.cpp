@@ -2,6 +2,7 @@
 // text, table-cell, gradient and transparency-gradient editing modes.
 #include "document/mod_PreparationFinir.h"
 
+#include "brushes/frm_Palette.h"
 #include "brushes/mod_Brosse.h"
 #include "brushes/mod_Pinceau.h"
 #include "canvas/mod_Tracer.h"
@@ -201,6 +202,7 @@ void FinirEffet(bool SansEffet3D, bool Remplacer) {
     if (!SansEffet3D && sous == RetoucheEffet3D && !nouveauProjet && FinirEffet3D()) return;
     // The filter's own windows and the colour reduction's slots go with the mode.
     FermerFenetresReglage(-1, -1);
+    frm_Palette::Decharger();
     ViderImagesImagerie();
     if (vb::IsTrue(D::EditionMasque)) mod_Mask::FermerEditionMasque();
     if (vb::IsTrue(D::EditionFusion)) mod_Fusion::FermerEditionFusion();

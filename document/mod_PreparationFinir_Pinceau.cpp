@@ -58,10 +58,10 @@ void FermerModePrecedent() {
         if (D::VariantePinceau2 == 3) LibererBitmapTravail();
         break;
     case 3:
-        if (!vb::IsTrue(D::PeigneDefini)) Effacer(D::Peigne);
+        if (!vb::IsTrue(D::PaletteOuverte)) Effacer(D::Peigne);
         break;
     case 5:
-        if (!vb::IsTrue(D::PeigneDefini)) Effacer(D::Peigne);
+        if (!vb::IsTrue(D::PaletteOuverte)) Effacer(D::Peigne);
         D::cImageMove = QImage();
         LibererBitmapTravail();
         break;

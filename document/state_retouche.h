@@ -125,10 +125,10 @@ inline vb::Bool16 SauterPreparation = vb::False;
 inline int32_t ModePinceauPrecedent = 0;
 inline int32_t OpacitePinceau = 255, OpacitePinceauSauvee = 255;
 inline vb::Bool16 AppliquerMasqueFiltre = vb::False;
-// Hardness 0 to 100 of the raster brush's tip; the comb came from the comb
-// editor, so brush changes keep it.
+// Hardness 0 to 100 of the raster brush's tip; the mixing palette is open,
+// so brush changes keep the comb's load.
 inline int32_t DuretePinceau = 0;
-inline vb::Bool16 PeigneDefini = vb::False;
+inline vb::Bool16 PaletteOuverte = vb::False;
 
 // ---- Working buffers of picture retouching ----
 // Pictures are QImage in Format_ARGB32 (bytes blue, green, red, alpha, as

@@ -209,6 +209,12 @@ inline constexpr int32_t PremierePetitesFenetres = 2700;
 inline constexpr int32_t NomVide = 2700; // the rename dialog: no name was typed
 inline constexpr int32_t DernierePetitesFenetres = 2700;
 
+// A block from 2750 for the mixing palette's files.
+inline constexpr int32_t PremierePalette = 2750;
+inline constexpr int32_t PaletteIlisible = 2750;       // %1 the picture's file name
+inline constexpr int32_t PaletteNonEnregistree = 2751; // %1 the file, %2 why
+inline constexpr int32_t DernierePalette = 2751;
+
 // A block from 2770 for the motif brush.
 inline constexpr int32_t PremiereMotif = 2770;
 inline constexpr int32_t MotifIllisible = 2770; // the motif picture file could not be read

@@ -2,6 +2,7 @@
 #include "ui/frm_SVG.h"
 
 #include "brushes/fenetres_Pinceaux_AConstruire.h"
+#include "brushes/frm_Palette.h"
 #include "core/main_window.h"
 #include "core/state_resources.h"
 #include "document/tool_modes.h"

@@ -1,5 +1,6 @@
 #include "ui/mod_Couleur.h"
 
+#include "brushes/frm_Palette.h"
 #include "core/mGDIPlus.h"
 #include "core/main_window.h"
 #include "core/mod_GDI.h"
@@ -7,6 +8,7 @@
 #include "document/ObjetDessin.h"
 #include "document/page_objects.h"
 #include "document/state_editing.h"
+#include "document/state_retouche.h"
 #include "document/state_transformation.h"
 #include "document/tool_modes.h"
 #include "platform/not_built.h"
@@ -202,6 +204,7 @@ void AffecterCouleurChoisie(uint32_t couleur, int32_t bouton, bool glisser) {
         D::CouleurRemplissage = couleur;
         if (glisser) Decomposer(couleur, D::RougeRemplissage, D::VertRemplissage, D::BleuRemplissage);
         mod_Fill::AffecterCouleurRemplissage(couleur, D::CouleursRecentesVisibles == 0 && glisser);
+        if (vb::IsTrue(D::PaletteOuverte)) frm_Palette::LaverPinceauPalette();
     } else if (bouton == 2) {
         AfficherCouleurFond(couleur);
         D::CouleurFond = couleur;

@@ -69,7 +69,7 @@ protected:
         D::VariantePinceau2 = 0;
         D::OpacitePinceau = D::OpacitePinceauSauvee = 120;
         D::SauterPreparation = D::AttenuationEnAttente = D::FiltreMasqueOuvert = vb::False;
-        D::PeigneDefini = vb::False;
+        D::PaletteOuverte = vb::False;
         D::ImageLargeur = W;
         D::ImageHauteur = H;
         D::DiagonaleAffichage = 20;
@@ -355,7 +355,7 @@ TEST_F(OutilsPixels, ACombFromTheEditorSurvivesBrushChanges) {
         for (bool defini : {true, false}) {
             D::ModePinceauPrecedent = precedent;
             D::ModePinceau = 4;
-            D::PeigneDefini = vb::ToBool16(defini);
+            D::PaletteOuverte = vb::ToBool16(defini);
             D::Peigne.assign(8, 1);
             P::Preparer();
             EXPECT_EQ(D::Peigne.empty(), !defini) << precedent;
