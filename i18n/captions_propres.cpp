@@ -154,11 +154,6 @@ std::vector<QString>& RetenusPalette() {
     return retenus;
 }
 
-std::vector<QString>& RetenusGlyphes() {
-    static std::vector<QString> retenus;
-    return retenus;
-}
-
 // Keeps the entries premiere..derniere that a caption table holds: a file
 // written before the later messages of a block existed ends inside it, and
 // keeps its texts for the messages it has.
@@ -465,14 +460,6 @@ const std::vector<QString>& TextesFrancaisPalette() {
     return textes;
 }
 
-const std::vector<QString>& TextesFrancaisGlyphes() {
-    static const std::vector<QString> textes = {
-        QStringLiteral("Fin de la saisie de glyphes"),
-        QStringLiteral("Voulez-vous combiner les glyphes saisis en une seule forme ?"),
-    };
-    return textes;
-}
-
 void Retenir(const std::vector<QString>& captions) {
     // A file made before these messages existed keeps the French texts for
     // the messages it lacks or leaves blank.
@@ -505,7 +492,6 @@ void Retenir(const std::vector<QString>& captions) {
     RetenirBloc(captions, PremiereMotif, DerniereMotif, RetenusMotif());
     RetenirBloc(captions, PremierePresets, DernierePresets, RetenusPresets());
     RetenirBloc(captions, PremiereFormes, DerniereFormes, RetenusFormes());
-    RetenirBloc(captions, PremiereGlyphes, DerniereGlyphes, RetenusGlyphes());
     RetenirBloc(captions, PremierePalette, DernierePalette, RetenusPalette());
 }
 
@@ -567,8 +553,6 @@ QString Texte(int32_t n) {
         return TexteBloc(n, PremierePresets, RetenusPresets(), TextesFrancaisPresets());
     if (n >= PremiereFormes && n <= DerniereFormes)
         return TexteBloc(n, PremiereFormes, RetenusFormes(), TextesFrancaisFormes());
-    if (n >= PremiereGlyphes && n <= DerniereGlyphes)
-        return TexteBloc(n, PremiereGlyphes, RetenusGlyphes(), TextesFrancaisGlyphes());
     if (n >= PremierePalette && n <= DernierePalette)
         return TexteBloc(n, PremierePalette, RetenusPalette(), TextesFrancaisPalette());
     return QString();
