@@ -17,6 +17,7 @@
 #include <vector>
 
 class QBrush;
+class QImage;
 class QColor;
 
 namespace mod_Shape {
@@ -41,6 +42,12 @@ QString NomDossierCategorie(int32_t index);
 // only a listed entry's name, and CheminCategorie is rebuilt from it. The
 // folder is neither looked for nor created.
 void ChoisirCategorie(int32_t index);
+// The folder the library pane lists for the current category: an empty
+// CategorieForme becomes "Defaut" first; CheminCategorie takes the folder.
+QString DossierCategorieAffichee();
+// A shape file's own preview scaled to a side x side tile, through the
+// codec's checked read; a null picture when the file is refused.
+QImage VignetteForme(const QString& path, int side);
 
 // Tells the user that the shape file is damaged or cannot be read, naming it.
 void MessageFichierRefuse(const QString& path);

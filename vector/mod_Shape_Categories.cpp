@@ -3,8 +3,11 @@
 #include "vector/mod_Shape.h"
 
 #include "core/state_preferences.h"
+#include "vector/shape_file.h"
 #include "vector/state_shapes.h"
 
+#include <QImage>
+#include <QtEndian>
 #include <array>
 
 namespace mod_Shape {
@@ -112,6 +115,30 @@ void ChoisirCategorie(int32_t index) {
     // An index off the list keeps the folder already chosen.
     if (index >= 0 && index < NombreCategories) D::CategorieForme = NomDossierCategorie(index);
     D::CheminCategorie = DossierFormes() + D::CategorieForme + QLatin1Char('/');
+}
+
+QString DossierCategorieAffichee() {
+    if (D::CategorieForme.isEmpty()) D::CategorieForme = NomDossierCategorie(CategorieDefaut);
+    D::CheminCategorie = DossierFormes() + D::CategorieForme + QLatin1Char('/');
+    return D::CheminCategorie;
+}
+
+QImage VignetteForme(const QString& path, int side) {
+    const std::optional<shape_file::ApercuFichier> a = shape_file::LireApercu(path);
+    if (!a || side <= 0) return QImage();
+    // Each row holds width x 4 bytes, the pixels in its first half as
+    // little-endian RGB 555 words.
+    QImage image(a->Largeur, a->Hauteur, QImage::Format_RGB32);
+    const auto* octets = reinterpret_cast<const uchar*>(a->Pixels.constData());
+    const auto huit = [](uint32_t c) { return (c << 3) | (c >> 2); };
+    for (int y = 0; y < a->Hauteur; ++y) {
+        auto* ligne = reinterpret_cast<QRgb*>(image.scanLine(y));
+        for (int x = 0; x < a->Largeur; ++x) {
+            const uint32_t v = qFromLittleEndian<uint16_t>(octets + qsizetype(y) * a->Largeur * 4 + 2 * x);
+            ligne[x] = qRgb(int(huit((v >> 10) & 31)), int(huit((v >> 5) & 31)), int(huit(v & 31)));
+        }
+    }
+    return image.scaled(side, side, Qt::KeepAspectRatio, Qt::SmoothTransformation);
 }
 
 } // namespace mod_Shape

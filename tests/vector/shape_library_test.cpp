@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QImage>
 #include <QtEndian>
 
 #include <set>
@@ -69,6 +70,36 @@ TEST_F(ShapeLibraryTest, AMissingCategoryFolderIsNotCreated) {
     mod_Shape::ChoisirCategorie(45);
     EXPECT_FALSE(QFileInfo::exists(D::CheminCategorie));
     EXPECT_TRUE(QDir(D::CheminCategorie).entryList({"*.vxs"}, QDir::Files).isEmpty());
+}
+
+TEST_F(ShapeLibraryTest, TheShownFolderFallsBackToTheDefaultCategory) {
+    struct Cas {
+        const char* avant;
+        const char* apres;
+    };
+    for (const Cas& c : {Cas{"", "Defaut"}, Cas{"Forme-Bulle", "Forme-Bulle"}}) {
+        D::CategorieForme = c.avant;
+        EXPECT_EQ(mod_Shape::DossierCategorieAffichee(), Forme() + c.apres + "/");
+        EXPECT_EQ(D::CategorieForme, c.apres);
+        EXPECT_EQ(D::CheminCategorie, Forme() + c.apres + "/");
+    }
+}
+
+TEST_F(ShapeLibraryTest, AThumbnailShowsTheFilesPreviewAndARefusedFileNone) {
+    mod_Shape::InstallerFormesDepart();
+    const QImage carre = mod_Shape::VignetteForme(Forme() + "Forme-Simple/Carre.vxs", 50);
+    ASSERT_FALSE(carre.isNull());
+    EXPECT_EQ(carre.size(), QSize(50, 50));
+    // The square's grey inside, and the white margin of the preview.
+    EXPECT_LT(qGray(carre.pixel(25, 25)), 200);
+    EXPECT_EQ(qGray(carre.pixel(1, 1)), 255);
+    const QString abime = Forme() + "Forme-Simple/Abime.vxs";
+    ASSERT_TRUE(WriteTestFile(abime, QByteArray("\x64\0\0\0\x64\0\0\0court", 13)));
+    const QString geant = Forme() + "Forme-Simple/Geant.vxs";
+    ASSERT_TRUE(WriteTestFile(geant, QByteArray("\xff\xff\0\0\x64\0\0\0", 8)));
+    for (const QString& refuse : {abime, geant, Forme() + "Forme-Simple/Absent.vxs"}) {
+        EXPECT_TRUE(mod_Shape::VignetteForme(refuse, 50).isNull()) << refuse.toStdString();
+    }
 }
 
 TEST_F(ShapeLibraryTest, EveryShippedShapeReadsBackThroughTheCodec) {
