@@ -69,6 +69,10 @@ inline vb::Bool16 FormeFermee = vb::False;
 inline int32_t IndexCategorie = 0;
 inline QString CategorieForme;
 inline QString CheminCategorie;
+// The library pane: the item of the shape view clicked last (0 at start,
+// never saved), and a fill of that view is running.
+inline int32_t IndexForme = 0;
+inline vb::Bool16 ChargementFormes = vb::False;
 
 } // namespace mod_Declaration
 
