@@ -10,6 +10,7 @@
 #include "platform/not_built.h"
 #include "platform/thumbnail_list.h"
 #include "ui/state_ribbon.h"
+#include "vector/fenetres_Formes_AConstruire.h"
 #include "vector/mod_Shape.h"
 #include "vector/state_shapes.h"
 
@@ -48,6 +49,14 @@ QStringList NomsCategories() {
 }
 
 Fenetre* Chargee() { return chargee; }
+
+void RafraichirShape() {
+    if (!chargee) return;
+    // A saved shape lands in the user's folder: show it there.
+    chargee->cmbDir->setCurrentIndex(mod_Shape::CategorieMesFormes);
+    mod_Shape::ChoisirCategorie(mod_Shape::CategorieMesFormes);
+    chargee->RafraichirShape();
+}
 
 Fenetre::Fenetre(QWidget* parent) : QMainWindow(parent) {
     setWindowFlags(Qt::Widget);

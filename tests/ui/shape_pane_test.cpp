@@ -7,11 +7,14 @@
 #include "platform/thumbnail_list.h"
 #include "ui/frm_Shape.h"
 #include "ui/state_ribbon.h"
+#include "vector/fenetres_Formes_AConstruire.h"
 #include "vector/mod_Shape.h"
 #include "vector/shape_file.h"
 #include "vector/state_shapes.h"
 
 #include <QComboBox>
+#include <QDir>
+#include <QFile>
 #include <QTest>
 #include <gtest/gtest.h>
 
@@ -91,6 +94,20 @@ TEST_F(ShapePaneTest, AClickHandsTheShapeToTheToolOfTheMode) {
     EXPECT_EQ(D::ModeOutil, tool_modes::OutilForme);
     EXPECT_EQ(D::FichierFormeCourant, Simple("Triangle.vxs"));
     EXPECT_EQ(D::NoeudsForme.size(), 3u);
+}
+
+TEST_F(ShapePaneTest, TheRefreshAfterASaveShowsTheUsersFolder) {
+    frm_Shape::Fenetre* p = Panneau();
+    ASSERT_NE(p, nullptr);
+    Choisir(*p, FormeSimple);
+    QDir().mkpath(mod_Shape::DossierMesFormes());
+    ASSERT_TRUE(QFile::copy(Simple("Carre.vxs"), mod_Shape::DossierMesFormes() + "Mien.vxs"));
+    frm_Shape::RafraichirShape();
+    ASSERT_TRUE(WaitFor([&] { return !p->tmrExploreShapeFolder.isActive(); }));
+    EXPECT_EQ(p->cmbDir->currentIndex(), 0);
+    EXPECT_EQ(D::CategorieForme, "MesFormes");
+    ASSERT_EQ(p->ucShapeView->Count(), 1);
+    EXPECT_EQ(p->ucShapeView->ItemText(0), "Mien.vxs");
 }
 
 TEST_F(ShapePaneTest, AReloadAfterStartUpKeepsTheCategoryNamesAndStaysEmptyUntilAChoice) {
