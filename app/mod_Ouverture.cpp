@@ -421,6 +421,7 @@ void CreerDossiers() {
         if (!QFileInfo(path).isDir()) qb::CreatePrivateFolder(path);
     }
     mod_Shape::EcrireFormeDefaut();
+    mod_Shape::InstallerFormesDepart();
     PreparerBasesVignettes();
 }
 

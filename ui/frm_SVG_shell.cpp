@@ -42,6 +42,7 @@
 #include "ui/context_menus.h"
 #include "ui/frm_Brush.h"
 #include "ui/frm_Tip.h"
+#include "ui/frm_Shape.h"
 #include "ui/frm_Vignette.h"
 #include "ui/state_containers.h"
 #include "ui/state_dialogs.h"
@@ -86,6 +87,7 @@ constexpr int kPaneCalques = 10101; // the layers pane
 constexpr int kPanePinceaux = 10105; // the brushes pane
 constexpr int kPaneAttributs = 10102;
 constexpr int kPaneCouleurs = 10103;
+constexpr int kPaneFormes = 10107; // the shape library
 constexpr int kHintPane = 2;
 
 QString Caption(int n) { return mod_Caption::CaptionOuVide(n); }
@@ -142,6 +144,10 @@ void frm_SVG::DockingPaneManager_AttachPane(qb::DockingPane& Pane) {
             auto* couleurs = new frmColorPicker;
             couleurs->setMinimumWidth(kPaneWidth);
             Pane.Attach(couleurs);
+        } else if (!Pane.Window() && def.id == kPaneFormes) {
+            auto* formes = new frm_Shape::Fenetre;
+            formes->setMinimumWidth(kPaneWidth);
+            Pane.Attach(formes);
         } else if (!Pane.Window() && def.id == kPanePinceaux) {
             Pane.Attach(&frm_Brush::Charger());
         } else if (!Pane.Window()) {

@@ -8,7 +8,6 @@
 
 namespace frm_Shape {
 void ModifierPanel() { QB_NOT_BUILT_NAMED("frm_Shape::ModifierPanel"); }
-void RafraichirShape() { QB_NOT_BUILT_NAMED("frm_Shape::RafraichirShape"); }
 void ModifierAffichage() { QB_NOT_BUILT_NAMED("frm_Shape::ModifierAffichage"); }
 void SelectionnerDossier(int32_t entree) {
     Q_UNUSED(entree);

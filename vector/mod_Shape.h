@@ -17,6 +17,7 @@
 #include <vector>
 
 class QBrush;
+class QImage;
 class QColor;
 
 namespace mod_Shape {
@@ -25,6 +26,28 @@ namespace mod_Shape {
 QString CheminFormeDefaut();
 // The folder of the shapes the user saves.
 QString DossierMesFormes();
+
+// ---- Library categories -------------------------------------------------------------------
+// The category entries of the library, numbered from 0: the user's shapes
+// first, "Defaut" (the default shape's folder) last.
+inline constexpr int32_t NombreCategories = 78;
+inline constexpr int32_t CategorieMesFormes = 0;
+inline constexpr int32_t CategorieFormePinceau = 1;
+inline constexpr int32_t CategorieDefaut = 77;
+// The folder that holds one folder per category, with its trailing "/".
+QString DossierFormes();
+// The folder name of an entry; empty off the list.
+QString NomDossierCategorie(int32_t index);
+// Makes the entry current: IndexCategorie takes any value, CategorieForme
+// only a listed entry's name, and CheminCategorie is rebuilt from it. The
+// folder is neither looked for nor created.
+void ChoisirCategorie(int32_t index);
+// The folder the library pane lists for the current category: an empty
+// CategorieForme becomes "Defaut" first; CheminCategorie takes the folder.
+QString DossierCategorieAffichee();
+// A shape file's own preview scaled to a side x side tile, through the
+// codec's checked read; a null picture when the file is refused.
+QImage VignetteForme(const QString& path, int side);
 
 // Tells the user that the shape file is damaged or cannot be read, naming it.
 void MessageFichierRefuse(const QString& path);
@@ -91,6 +114,25 @@ void EnregistrerForme(const QString& path, bool rafraichir, bool plusieursPermis
 void EnregistrerFormesMultiples();
 // Writes the library's default shape when it is missing.
 void EcrireFormeDefaut();
+// A closed library shape with the library's grey preview; false when it
+// could not be written (no file left).
+bool EcrireFormeBibliotheque(const QString& path, const std::vector<NoeudChemin>& noeuds);
+// Nodes of straight sides: one closed figure per list of corners.
+std::vector<NoeudChemin> NoeudsPolygones(const std::vector<std::vector<PointF>>& figures);
+
+// ---- The starter library ------------------------------------------------------------------
+// A library shape the program ships: its category folder, file name and nodes.
+struct FormeDepart {
+    const char* Categorie;
+    const char* Nom;
+    std::vector<NoeudChemin> Noeuds;
+};
+// The shapes shipped in the categories Forme-Simple, Forme-Fleche,
+// Forme-Etoile and Forme-Bulle.
+std::vector<FormeDepart> FormesDepart();
+// Writes each shipped shape missing from the library; a file already there,
+// the user's edit included, is never replaced.
+void InstallerFormesDepart();
 
 } // namespace mod_Shape
 

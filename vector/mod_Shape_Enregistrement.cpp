@@ -58,13 +58,7 @@ constexpr std::array<PointF, 10> SommetsEtoileDefaut = {{{50.00f, 0.00f},
                                                          {38.77f, 34.55f}}};
 
 std::vector<NoeudChemin> NoeudsEtoileDefaut() {
-    std::vector<NoeudChemin> noeuds(SommetsEtoileDefaut.size());
-    for (size_t i = 0; i < noeuds.size(); ++i) {
-        const PointF a = SommetsEtoileDefaut[i], b = SommetsEtoileDefaut[(i + 1) % noeuds.size()];
-        noeuds[i].Points = {a, a, b, b};
-    }
-    noeuds[0].DebutFigure = vb::True;
-    return noeuds;
+    return NoeudsPolygones({std::vector<PointF>(SommetsEtoileDefaut.begin(), SommetsEtoileDefaut.end())});
 }
 
 // A typed name stays a file of the folder: no folder part, no "." or "..".
@@ -218,14 +212,31 @@ void EcrireFormeDefaut() {
     if (D::DossierDonnees.isEmpty()) return;
     const QString chemin = CheminFormeDefaut();
     if (QFileInfo::exists(chemin) || !QDir().mkpath(QFileInfo(chemin).absolutePath())) return;
-    const std::vector<NoeudChemin> noeuds = NoeudsEtoileDefaut();
+    // A failure leaves no file: the shape tool then says the default shape
+    // cannot be read.
+    EcrireFormeBibliotheque(chemin, NoeudsEtoileDefaut());
+}
+
+bool EcrireFormeBibliotheque(const QString& path, const std::vector<NoeudChemin>& noeuds) {
     const QPainterPath contour = CheminNoeuds(noeuds, true, qb::FillMode::Winding).toQPainterPath();
     const QBrush gris(QColor(160, 160, 160));
     const QByteArray apercu = DessinerApercu(contour, MesurerForme(noeuds, contour), Qt::black, 1, &gris,
                                              shape_file::CoteApercu, shape_file::CoteApercu);
-    // A failure leaves no file: the shape tool then says the default shape
-    // cannot be read.
-    shape_file::Ecrire(chemin, apercu, noeuds, 0, true);
+    return shape_file::Ecrire(path, apercu, noeuds, 0, true);
+}
+
+std::vector<NoeudChemin> NoeudsPolygones(const std::vector<std::vector<PointF>>& figures) {
+    std::vector<NoeudChemin> noeuds;
+    for (const std::vector<PointF>& coins : figures) {
+        for (size_t i = 0; i < coins.size(); ++i) {
+            const PointF a = coins[i], b = coins[(i + 1) % coins.size()];
+            NoeudChemin n;
+            n.Points = {a, a, b, b};
+            n.DebutFigure = vb::ToBool16(i == 0);
+            noeuds.push_back(n);
+        }
+    }
+    return noeuds;
 }
 
 } // namespace mod_Shape

@@ -11,6 +11,7 @@
 #include "platform/vb_numbers.h"
 
 #include <QByteArray>
+#include <QString>
 #include <cstdint>
 #include <vector>
 
@@ -61,6 +62,17 @@ inline QByteArray ApercuForme;
 inline int32_t ReserveFichierForme = 0;
 // The shape tool's shape is closed: the complement of its file's open flag.
 inline vb::Bool16 FormeFermee = vb::False;
+
+// The library's current category (mod_Shape::ChoisirCategorie), for the
+// program run, never saved: its entry, its folder name (empty until one is
+// chosen) and its folder with the trailing "/".
+inline int32_t IndexCategorie = 0;
+inline QString CategorieForme;
+inline QString CheminCategorie;
+// The library pane: the item of the shape view clicked last (0 at start,
+// never saved), and a fill of that view is running.
+inline int32_t IndexForme = 0;
+inline vb::Bool16 ChargementFormes = vb::False;
 
 } // namespace mod_Declaration
 
