@@ -438,7 +438,9 @@ TEST_F(PositionPanelTest, ArrowRunRebuildsRegionsOnceAndSnapshotsAtRelease) {
     for (int k = 0; k < 20; ++k) f.SpinW_Spin(0);
     EXPECT_NEAR(f.SpinW->Value(), 280, 1e-6);
     EXPECT_EQ(D::DernierEtat, etats);
-    QTest::qWait(20);
+    // A loaded machine may need more than one short wait before the timer runs;
+    // it is single-shot, so a run of steps that rebuilt twice would show 2.
+    for (int t = 0; t < 200 && regions == 0; ++t) QTest::qWait(10);
     EXPECT_EQ(regions, 1);
     f.SpinW->KeyUp_(Qt::Key_Up, 0);
     EXPECT_EQ(D::DernierEtat - etats, 1);
