@@ -5,7 +5,7 @@
 #include "document/state_project.h"
 #include "i18n/mod_Caption.h"
 #include "platform/dialogs.h"
-#include "platform/not_built.h"
+#include "templates/mModele.h"
 #include "templates/mod_Modele.h"
 #include "ui/frm_Accueil.h"
 
@@ -83,8 +83,7 @@ frm_Modele::frm_Modele(QWidget* owner) : QWidget(owner, Qt::Tool | Qt::Customize
 }
 
 frm_Modele::~frm_Modele() {
-    // Where the thumbnail cache of the templates will stop its loading and close.
-    QB_NOT_BUILT_NAMED("mModele::FermerBaseVignettes");
+    mModele::FermerBaseVignettes();
 }
 
 void frm_Modele::CreerControles() {
@@ -138,9 +137,9 @@ void frm_Modele::tmrExploreModeleFolder_Timer() {
 }
 
 void frm_Modele::ChargerDossierModeles() {
-    // Where the thumbnail cache of the templates will draw each entry's
-    // picture; until then the entries show their file names.
-    QB_NOT_BUILT_NAMED("mModele::ChargerDossierModeles");
+    // Until the thumbnail cache draws each entry's picture, the entries show
+    // their file names.
+    mModele::ChargerDossierModeles(mod_Modele::DossierModeles());
     ucModeleView->clear();
     const QFileInfoList fichiers = QDir(mod_Modele::DossierModeles()).entryInfoList(QDir::Files, QDir::Name);
     for (const QFileInfo& f : fichiers)

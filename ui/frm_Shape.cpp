@@ -7,10 +7,11 @@
 #include "document/tool_modes.h"
 #include "i18n/mod_Caption.h"
 #include "i18n/state_captions.h"
-#include "platform/not_built.h"
 #include "platform/thumbnail_list.h"
 #include "ui/state_ribbon.h"
 #include "vector/fenetres_Formes_AConstruire.h"
+#include "vector/mShape.h"
+#include "vector/mod_Selection.h"
 #include "vector/mod_Shape.h"
 #include "vector/state_shapes.h"
 
@@ -123,7 +124,7 @@ void Fenetre::cmbDir_Click(int index) {
 
 void Fenetre::RafraichirShape() {
     ucShapeView->Clear();
-    QB_NOT_BUILT_NAMED("mShape::SupprimerVignettesDossier"); // the thumbnail cache of the folder
+    mShape::SupprimerVignettesDossier(mod_Shape::DossierCategorieAffichee());
     tmrExploreShapeFolder.start();
 }
 
@@ -170,7 +171,7 @@ void Fenetre::ucShapeView_ItemClick(int index) {
         break;
     case tool_modes::OutilRetouche:
         D::FichierFormeCourant = chemin;
-        QB_NOT_BUILT_NAMED("mod_Selection::ChargerFormeSelection");
+        mod_Selection::ChargerFormeSelection();
         break;
     default: break;
     }

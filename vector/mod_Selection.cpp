@@ -10,4 +10,8 @@ void TerminerSelection() {
     QB_NOT_BUILT_NAMED("mod_Selection::TerminerSelection");
 }
 
+void ChargerFormeSelection() {
+    QB_NOT_BUILT_NAMED("mod_Selection::ChargerFormeSelection");
+}
+
 } // namespace mod_Selection
