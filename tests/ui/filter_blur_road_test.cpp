@@ -1,13 +1,16 @@
 // The road of a filter in the started window: a picture dropped, the filter
 // sub-mode and the box blur chosen, its slider pressed, moved and released;
 // the reduced copy previewed during the drag, the full pass and its undo
-// state, Ctrl+Z, then a second preview cancelled.
+// state, Ctrl+Z, then a second preview cancelled; and a blur kept through the
+// end of the edit, the project saved and reopened.
 #include "canvas/state_view.h"
 #include "core/state_resources.h"
 #include "core/state_startup.h"
+#include "document/mod_Fichier.h"
 #include "document/state_clipboard.h"
 #include "document/state_retouche.h"
 #include "document/state_undo.h"
+#include "document/tool_modes.h"
 #include "filters/state_filters.h"
 #include "platform/command_bars.h"
 #include "platform/slider.h"
@@ -20,6 +23,7 @@
 #include "ui/state_shell.h"
 #include "ui/tool_switch.h"
 
+#include <QFileInfo>
 #include <QPushButton>
 #include <QTabBar>
 #include <QTest>
@@ -82,6 +86,52 @@ TEST_F(FilterBlurRoadTest, BlurPreviewedAppliedUndoneThenASecondPreviewCancelled
     s->MouseUp_();
     window->TimerFiltre.stop();
     EXPECT_EQ(D::curImage, intacte);
+}
+
+// The blur stays when the edit ends: the selection tool commits the working
+// picture into the object's picture file, and a project saved then reopened
+// shows the blurred pixels.
+TEST_F(FilterBlurRoadTest, ABlurKeptThroughTheEndOfTheEditIsSavedAndReopened) {
+    ASSERT_NO_FATAL_FAILURE(OuvrirEnFiltre(qbtest::MotifCouleurs(120, 80), "photo.png"));
+    Commande(40043);
+    const QImage intacte = D::curImage.copy();
+    qb::Slider* s = frm_Controles::Instance()->SliderFlou;
+    s->MouseDown_();
+    s->SetPosition(20);
+    ASSERT_TRUE(WaitFor([] { return !D::ActionEnCours; }));
+    s->MouseUp_();
+    ASSERT_TRUE(WaitFor([&] { return !window->TimerFiltre.isActive() && !D::ActionEnCours; }));
+    ASSERT_TRUE(WaitFor([&] { return !window->TimerSaveDataImage.isActive(); }));
+    const std::vector<uint8_t> floue = Flou(intacte, 20);
+    ASSERT_EQ(Octets(D::curImage), floue);
+
+    const int32_t k = D::ObjetCourant;
+    ASSERT_GT(k, 0);
+    qb::CommandBarControl* selection = window->CommandBars->FindControl(5, 2000);
+    ASSERT_NE(selection, nullptr);
+    selection->Execute();
+    QCoreApplication::processEvents();
+    ASSERT_EQ(D::ModeOutil, tool_modes::OutilSelection);
+    EXPECT_EQ(Octets(QImage(D::Objets[size_t(k)].FichierImage).convertToFormat(QImage::Format_ARGB32)), floue);
+
+    const QString projet = home.root() + "/floue.qbt";
+    script.answerFile(projet);
+    QTest::keyClick(window->picDraw, Qt::Key_S, Qt::ControlModifier);
+    QCoreApplication::processEvents();
+    ASSERT_TRUE(QFileInfo::exists(projet));
+    // Opening replaces the page (Yes) without saving it first (No).
+    script.answerMessage(vb::vbYes);
+    script.answerMessage(vb::vbNo);
+    mod_Fichier::OuvrirProjet(projet, false);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(script.unexpected(), 0);
+    int32_t images = 0;
+    for (size_t i = 1; i < D::Objets.size(); ++i) {
+        if (D::Objets[i].Rang <= 0 || D::Objets[i].TypeObjet != 10) continue;
+        ++images;
+        EXPECT_EQ(Octets(QImage(D::Objets[i].FichierImage).convertToFormat(QImage::Format_ARGB32)), floue);
+    }
+    EXPECT_EQ(images, 1);
 }
 
 } // namespace

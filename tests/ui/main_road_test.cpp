@@ -254,9 +254,13 @@ TEST_F(MainRoadTest, APictureRetouchedThenCommittedUndoneAndReopened) {
     EXPECT_EQ(D::Objets[size_t(D::ObjetCourant > 0 ? D::ObjetCourant : 1)].FichierImage, fichierAvant);
     EXPECT_NEAR(qRed(Pixel(quart)), qRed(photo.pixel(30, 20)), 12);
 
+    // Opening replaces the page (Yes) without saving it first (No).
+    script.answerMessage(vb::vbYes);
+    script.answerMessage(vb::vbNo);
     mod_Fichier::OuvrirProjet(projet, false);
     QCoreApplication::processEvents();
-    ASSERT_GE(NombreObjets(), 1);
+    EXPECT_EQ(script.unexpected(), 0);
+    ASSERT_EQ(NombreObjets(), 1);
     mod_Tracer::Redessiner(false);
     EXPECT_EQ(Pixel(quart), kBlanc);
 }

@@ -179,8 +179,12 @@ TEST_F(SeamCarvingRoadTest, RemoveAMarkedObjectKeepAnotherCompareCloseSaveAndReo
     QTest::keyClick(window->picDraw, Qt::Key_S, Qt::ControlModifier);
     QCoreApplication::processEvents();
     ASSERT_TRUE(QFileInfo::exists(projet));
+    // Opening replaces the page (Yes) without saving it first (No).
+    script.answerMessage(vb::vbYes);
+    script.answerMessage(vb::vbNo);
     mod_Fichier::OuvrirProjet(projet, false);
     QCoreApplication::processEvents();
+    EXPECT_EQ(script.unexpected(), 0);
     const QImage rouverte = QImage(D::Objets[size_t(k)].FichierImage).convertToFormat(QImage::Format_ARGB32);
     ASSERT_EQ(rouverte.size(), QSize(300, 300));
     EXPECT_EQ(Compter(rouverte, qRgb(0, 0, 255)), 0);
