@@ -412,8 +412,14 @@ std::vector<float> Noyau(double sigma, int32_t rayon) {
 
 // somme[j] += c (g[j] + d[j]): the inner loop of both passes, also built
 // for AVX2 (the same operations in wider registers, so the same result).
-__attribute__((target_clones("avx2", "default"))) void AjouterPaires(float* somme, const float* g, const float* d,
-                                                                     float c, size_t n) {
+// The thread checker's builds keep the one default copy: the loader runs the
+// copy chooser before the checker's runtime is ready, and it crashes there.
+#if defined(__SANITIZE_THREAD__)
+#define QB_CLONES_AVX2
+#else
+#define QB_CLONES_AVX2 __attribute__((target_clones("avx2", "default")))
+#endif
+QB_CLONES_AVX2 void AjouterPaires(float* somme, const float* g, const float* d, float c, size_t n) {
     for (size_t j = 0; j < n; ++j) somme[j] += c * (g[j] + d[j]);
 }
 

@@ -507,6 +507,7 @@ public:
     void TimerProgression_Timer();
     void TimerAttributs_Timer();
     void TimerSaveDataImage_Timer();
+    void TimerCurseur_Timer();
     void TimerCaret_Timer();
     void TimerSave_Timer();
     // Freezes the canvas under picSave and starts the shrinking save rectangle.
@@ -691,6 +692,9 @@ public:
     QTimer TimerAttributs;
     // 1 ms, one shot: a finished filter's picture undo snapshot.
     QTimer TimerSaveDataImage;
+    // 1 ms: sets the canvas cursor for the tool once the program is free
+    // (after a colour pick, a zoom in picture editing).
+    QTimer TimerCurseur;
 
     // The window's worker; exists from the load step to the tear-down.
     std::unique_ptr<MTConnector> MTC;

@@ -12,6 +12,7 @@
 #include "ui/bascule_bordure.h"
 #include "ui/fenetres_AConstruire.h"
 #include "ui/frmColorPicker.h"
+#include "ui/frm_Attributs.h"
 #include "ui/state_shell.h"
 #include "vector/mod_Attributs.h"
 
@@ -55,6 +56,7 @@ void frm_SVG::CliquerBascule(BasculeBordure& bascule, int k) {
     else if (k == 2) bascule.Montrer(1, true);
     D::ModeCouleurBordure = vb::ToBool16(!bascule.Visible(1));
     frmColorPicker::SuivreBordure(true, vb::IsTrue(D::ModeCouleurBordure));
+    frm_Attributs::MontrerBasculeBordure(&bascule == imgBorderColor15, bascule.Visible(1));
     ActuBorderColor();
 }
 

@@ -313,6 +313,7 @@ void frm_SVG::RouterCouleur(uint32_t couleur, int16_t Button, int16_t Shift, Ban
         mod_Couleur::TracerCurseurTeinte();
         mod_Vignette::DessinerCalques(0, 0, false, false);
     }
+    TimerCurseur.start();
     D::Occupe = false;
     mod_Couleur::TracerGradientEditeur();
     if (mode != OutilRetouche) mod_UndoRedo::SauverEtat(true);

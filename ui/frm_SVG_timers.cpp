@@ -3,6 +3,7 @@
 #include "ui/frm_SVG.h"
 
 #include "app/mod_Ouverture.h"
+#include "brushes/mod_Curseur.h"
 #include "canvas/input/state_input.h"
 #include "canvas/mod_Tracer.h"
 #include "canvas/state_canvas.h"
@@ -72,6 +73,7 @@ void frm_SVG::InitialiserTimers() {
         {&frm_SVG::TimerZoom, 500, &frm_SVG::TimerZoom_Timer},
         {&frm_SVG::TimerAttributs, 100, &frm_SVG::TimerAttributs_Timer},
         {&frm_SVG::TimerSaveDataImage, 1, &frm_SVG::TimerSaveDataImage_Timer},
+        {&frm_SVG::TimerCurseur, 1, &frm_SVG::TimerCurseur_Timer},
     };
     for (const TimerDef& def : timers) {
         QTimer& timer = this->*def.timer;
@@ -250,6 +252,14 @@ void frm_SVG::TimerAttributs_Timer() {
 void frm_SVG::TimerSaveDataImage_Timer() {
     TimerSaveDataImage.stop();
     mod_UndoRedoImage::SauverEtat();
+}
+
+// Retried at the next tick while a command runs or Ctrl is held (Ctrl
+// shows a cursor of its own).
+void frm_SVG::TimerCurseur_Timer() {
+    if (mod_Declaration::Occupe || vb::IsTrue(mod_Declaration::CtrlEnfonce)) return;
+    mod_Curseur::ChoisirCurseur();
+    TimerCurseur.stop();
 }
 
 void frm_SVG::TimerCaret_Timer() {

@@ -120,6 +120,7 @@ void frm_SVG::CreerVue() {
     Vue.RulerH = RulerH;
     Vue.RulerV = RulerV;
     Vue.TimerZoom = &TimerZoom;
+    Vue.TimerCurseur = &TimerCurseur;
     connect(picDraw, &CanvasView::MouseDown, this, [this](QMouseEvent* e) { picDraw_MouseDown(e); });
     connect(picDraw, &CanvasView::MouseMove, this, [this](QMouseEvent* e) { picDraw_MouseMove(e); });
     connect(picDraw, &CanvasView::MouseUp, this, [this](QMouseEvent* e) { picDraw_MouseUp(e); });

@@ -28,6 +28,7 @@
 #include "ui/bascule_bordure.h"
 #include "ui/colour_picks.h"
 #include "ui/frmColorPicker.h"
+#include "ui/frm_Attributs.h"
 #include "ui/mDialogColor.h"
 #include "ui/mod_Couleur.h"
 #include "ui/mod_Couleur_bandes.h"
@@ -42,6 +43,7 @@
 #include <QPlainTextEdit>
 #include <QRadioButton>
 #include <QTemporaryDir>
+#include <QTest>
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -347,6 +349,27 @@ TEST_F(ColourSelectionTest, HueStripPressDragAndRelease) {
     EXPECT_FALSE(D::SourisEnfoncee);
 }
 
+// After a pick the canvas takes the tool's cursor once the program is free:
+// the cursor timer waits while a command runs or Ctrl is held.
+TEST_F(ColourSelectionTest, APickSetsTheToolCursorOnceTheProgramIsFree) {
+    QWidget* canevas = window->picDraw;
+    canevas->setCursor(Qt::WaitCursor);
+    Souris(window->picHue, QEvent::MouseButtonPress, {270, 5}, Qt::LeftButton);
+    Souris(window->picHue, QEvent::MouseButtonRelease, {270, 5}, Qt::LeftButton);
+    D::Occupe = true;
+    ASSERT_TRUE(window->TimerCurseur.isActive());
+    QTest::qWait(20);
+    EXPECT_TRUE(window->TimerCurseur.isActive()) << "busy: retried";
+    EXPECT_EQ(canevas->cursor().shape(), Qt::WaitCursor);
+    D::Occupe = false;
+    D::CtrlEnfonce = vb::True;
+    QTest::qWait(20);
+    EXPECT_TRUE(window->TimerCurseur.isActive()) << "Ctrl held: retried";
+    D::CtrlEnfonce = vb::False;
+    ASSERT_TRUE(WaitFor([&] { return !window->TimerCurseur.isActive(); }));
+    EXPECT_NE(canevas->cursor().shape(), Qt::WaitCursor);
+}
+
 // With no character selected the picked colour waits for the next typed
 // character; with characters selected it colours them, and only them.
 TEST_F(ColourSelectionTest, TextEditingTakesThePickedColour) {
@@ -419,8 +442,12 @@ TEST_F(ColourSelectionTest, HueStripPageKeysAndTintStrip) {
 TEST_F(ColourSelectionTest, BorderToggleAndWidth) {
     D::VarianteRuban15 = vb::False;
     D::CouleurBordure = RGBv(0, 0, 200);
+    frm_Attributs pane;
     window->imgBorderColor_Click(1);
     EXPECT_NE(D::ModeCouleurBordure, 0);
+    // The attributes pane's copy of the toggle follows.
+    EXPECT_TRUE(pane.imgBorderColor[0][1]->isHidden());
+    EXPECT_TRUE(pane.imgBorderColor[0][0]->isHidden());
     EXPECT_EQ(Pastille(window->lblFillColor), QColor(0, 0, 200));
     EXPECT_FALSE(window->lblBordureInfo->isHidden());
     EXPECT_TRUE(window->lblFondColor->isHidden());
@@ -436,6 +463,11 @@ TEST_F(ColourSelectionTest, BorderToggleAndWidth) {
     EXPECT_TRUE(window->imgBorderColor->Visible(1));
     // The variant drives its own copy.
     D::VarianteRuban15 = vb::True;
+    window->imgBorderColor15_Click(1);
+    EXPECT_TRUE(pane.imgBorderColor[1][1]->isHidden());
+    window->imgBorderColor15_Click(2);
+    EXPECT_FALSE(pane.imgBorderColor[1][1]->isHidden());
+    EXPECT_FALSE(pane.imgBorderColor[1][0]->isHidden());
     window->imgBorderColor15_Click(1);
     window->FermerBordureColor();
     EXPECT_TRUE(window->imgBorderColor15->Visible(1));
