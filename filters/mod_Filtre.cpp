@@ -410,17 +410,48 @@ std::vector<float> Noyau(double sigma, int32_t rayon) {
     return k;
 }
 
-// somme[j] += c (g[j] + d[j]): the inner loop of both passes, also built
-// for AVX2 (the same operations in wider registers, so the same result).
-// The thread checker's builds keep the one default copy: the loader runs the
-// copy chooser before the checker's runtime is ready, and it crashes there.
+// The thread checker's builds keep one default copy of the AVX2 routines
+// below: the loader runs the copy chooser before the checker's runtime is
+// ready, and it crashes there.
 #if defined(__SANITIZE_THREAD__)
 #define QB_CLONES_AVX2
 #else
 #define QB_CLONES_AVX2 __attribute__((target_clones("avx2", "default")))
 #endif
-QB_CLONES_AVX2 void AjouterPaires(float* somme, const float* g, const float* d, float c, size_t n) {
-    for (size_t j = 0; j < n; ++j) somme[j] += c * (g[j] + d[j]);
+
+// out[j] = c[0] m[j] + sum over i = 1 .. rayon of c[i] (haut[i][j] + bas[i][j])
+// for j < n, the taps added in that order for every value (so the same
+// result whatever the width of the registers). Blocks of 32 values keep
+// their sums in registers over all the taps; the rest goes one by one.
+// Also built for AVX2.
+QB_CLONES_AVX2 void SommerPaires(float* out, const float* m, const float* const* haut, const float* const* bas,
+                                 const float* c, int32_t rayon, size_t n) {
+    // Unaligned 8-float vectors, read and written in place (no helper
+    // function: a vector passed between the AVX2 copy and a plain function
+    // would change how it is returned).
+    typedef float v8 __attribute__((vector_size(32), aligned(4), may_alias));
+    size_t j = 0;
+    for (; j + 32 <= n; j += 32) {
+        const v8* v = reinterpret_cast<const v8*>(m + j);
+        const v8 c0 = v8{} + c[0];
+        v8 a0 = c0 * v[0], a1 = c0 * v[1], a2 = c0 * v[2], a3 = c0 * v[3];
+        for (int32_t i = 1; i <= rayon; ++i) {
+            const v8 ci = v8{} + c[i];
+            const v8* g = reinterpret_cast<const v8*>(haut[i] + j);
+            const v8* d = reinterpret_cast<const v8*>(bas[i] + j);
+            a0 += ci * (g[0] + d[0]);
+            a1 += ci * (g[1] + d[1]);
+            a2 += ci * (g[2] + d[2]);
+            a3 += ci * (g[3] + d[3]);
+        }
+        v8* o = reinterpret_cast<v8*>(out + j);
+        o[0] = a0, o[1] = a1, o[2] = a2, o[3] = a3;
+    }
+    for (; j < n; ++j) {
+        float a = c[0] * m[j];
+        for (int32_t i = 1; i <= rayon; ++i) a += c[i] * (haut[i][j] + bas[i][j]);
+        out[j] = a;
+    }
 }
 
 } // namespace
@@ -433,10 +464,8 @@ void FlouterBitmap(QImage& image, int32_t rayon) {
     const std::vector<float> k = Noyau(SigmaFlou(rayon), rayon);
     const float* centre = k.data() + rayon;
     const size_t ligne = size_t(w) * 4, r4 = size_t(rayon) * 4;
-    // Both passes work on strips of kBande values so that the rows they sum
-    // stay in the processor's caches; the kernel is symmetric, each pair of
-    // taps shares one product.
-    constexpr size_t kBande = 1024;
+    // The taps on each side of a value, by distance (index 0 unused).
+    std::vector<const float*> haut(size_t(rayon) + 1), bas(size_t(rayon) + 1);
     // Every value is written by the horizontal pass before the vertical one
     // reads it: no clearing pass over the buffer.
     const auto tampon = std::make_unique_for_overwrite<float[]>(ligne * size_t(h));
@@ -450,25 +479,20 @@ void FlouterBitmap(QImage& image, int32_t rayon) {
             large[j] = src[j % 4];
             large[r4 + ligne + j] = src[ligne - 4 + j % 4];
         }
-        float* out = tampon.get() + ligne * size_t(y);
         const float* m = large.data() + r4;
-        for (size_t j0 = 0; j0 < ligne; j0 += kBande) {
-            const size_t j1 = std::min(ligne, j0 + kBande);
-            for (size_t j = j0; j < j1; ++j) out[j] = centre[0] * m[j];
-            for (int32_t i = 1; i <= rayon; ++i)
-                AjouterPaires(out + j0, m - size_t(i) * 4 + j0, m + size_t(i) * 4 + j0, centre[i], j1 - j0);
-        }
+        for (int32_t i = 1; i <= rayon; ++i) haut[size_t(i)] = m - size_t(i) * 4, bas[size_t(i)] = m + size_t(i) * 4;
+        SommerPaires(tampon.get() + ligne * size_t(y), m, haut.data(), bas.data(), centre, rayon, ligne);
     }
-    // Vertical pass back into the picture, strip by strip (edge rows repeated).
+    // Vertical pass back into the picture, in strips of kBande values so
+    // that the rows summed stay in the processor's caches (edge rows repeated).
+    constexpr size_t kBande = 1024;
     std::vector<float> acc(kBande);
     const auto rang = [&](int32_t y) { return tampon.get() + ligne * size_t(std::clamp(y, 0, h - 1)); };
     for (size_t j0 = 0; j0 < ligne; j0 += kBande) {
         const size_t n = std::min(ligne - j0, kBande);
         for (int32_t y = 0; y < h; ++y) {
-            const float* m = rang(y) + j0;
-            for (size_t j = 0; j < n; ++j) acc[j] = centre[0] * m[j];
-            for (int32_t i = 1; i <= rayon; ++i)
-                AjouterPaires(acc.data(), rang(y - i) + j0, rang(y + i) + j0, centre[i], n);
+            for (int32_t i = 1; i <= rayon; ++i) haut[size_t(i)] = rang(y - i) + j0, bas[size_t(i)] = rang(y + i) + j0;
+            SommerPaires(acc.data(), rang(y) + j0, haut.data(), bas.data(), centre, rayon, n);
             uint8_t* q = image.scanLine(y) + j0;
             for (size_t j = 0; j < n; ++j) q[j] = uint8_t(std::clamp(acc[j] + 0.5f, 0.0f, 255.0f));
         }

@@ -11,9 +11,11 @@
 #include "document/object_kinds.h"
 #include "document/state_editing.h"
 #include "document/tool_modes.h"
+#include "platform/gdip_path.h"
 #include "platform/vb_numbers.h"
 #include "ui/state_shell.h"
 #include "vector/mod_DMF.h"
+#include "vector/state_shapes.h"
 
 #include <QEvent>
 #include <QHBoxLayout>
@@ -23,6 +25,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QVBoxLayout>
+#include <array>
 #include <cmath>
 
 using namespace tool_modes;
@@ -272,8 +275,106 @@ void frm_Attributs::TimerVisible_Timer() {
     TimerVisible.stop();
 }
 
+namespace {
+
+// How the preview places one marker: the template, stroked or filled; the
+// mirror (x to -x, or to -x - 20) and the step along x, in marker units,
+// before the scale; the shift in pixels after the move to the anchor; the
+// copies and the pixels between them.
+enum class Miroir { Aucun, Simple, Retour20 };
+struct EtapeApercu {
+    const PathHandle* forme = nullptr;
+    bool remplir = false;
+    Miroir miroir = Miroir::Aucun;
+    float pas = 0, decalage = 0;
+    int copies = 1;
+    float entre = 0;
+};
+struct GenreApercu {
+    EtapeApercu debut, milieu, fin;
+};
+
+EtapeApercu Trace(const PathHandle& f, Miroir m = Miroir::Aucun, float pas = 0, float decalage = 0) {
+    return {&f, false, m, pas, decalage};
+}
+EtapeApercu Plein(const PathHandle& f, Miroir m = Miroir::Aucun, float pas = 0, float decalage = 0) {
+    return {&f, true, m, pas, decalage};
+}
+EtapeApercu Copies(EtapeApercu e, int n, float entre) {
+    e.copies = n;
+    e.entre = entre;
+    return e;
+}
+
+// Kinds 1 to 20 of the preview (the canvas places its markers along the
+// path instead, in mod_DMF).
+const std::array<GenreApercu, 20>& GenresApercu() {
+    using M = Miroir;
+    static const std::array<GenreApercu, 20> genres = {{
+        {Trace(D::PathFleche), Trace(D::PathFleche, M::Aucun, 0, 5), Trace(D::PathFleche)},
+        {Trace(D::PathFleche, M::Simple), Trace(D::PathFleche, M::Retour20, 0, 5), Trace(D::PathFleche, M::Simple)},
+        {Trace(D::PathTriangle), Trace(D::PathTriangle, M::Aucun, 10), Trace(D::PathTriangle, M::Aucun, 20)},
+        {Trace(D::PathTriangle, M::Retour20), Trace(D::PathTriangle, M::Retour20, 0, 5),
+         Trace(D::PathTriangle, M::Simple)},
+        {Plein(D::PathTriangle), Plein(D::PathTriangle, M::Aucun, 10), Plein(D::PathTriangle, M::Aucun, 20)},
+        {Plein(D::PathTriangle, M::Retour20), Plein(D::PathTriangle, M::Retour20, 0, 5),
+         Plein(D::PathTriangle, M::Simple)},
+        {Plein(D::PathFlecheEncoche), Plein(D::PathFlecheEncoche, M::Aucun, 0, 5),
+         Plein(D::PathFlecheEncoche, M::Aucun, 10)},
+        {Plein(D::PathFlecheEncoche, M::Retour20, 0, 10), Plein(D::PathFlecheEncoche, M::Retour20, 0, 5),
+         Plein(D::PathFlecheEncoche, M::Simple)},
+        {Copies(Trace(D::PathChevron), 3, -4), Copies(Trace(D::PathChevron), 3, 4), Copies(Trace(D::PathChevron), 3, 4)},
+        {Copies(Trace(D::PathChevron, M::Simple), 3, -4), Copies(Trace(D::PathChevron, M::Retour20, 0, 6), 3, 4),
+         Copies(Trace(D::PathChevron, M::Simple), 3, 4)},
+        {Trace(D::PathCercle, M::Simple), Trace(D::PathCercle, M::Aucun, -10), Trace(D::PathCercle)},
+        {Plein(D::PathCercle, M::Simple), Plein(D::PathCercle, M::Aucun, -10), Plein(D::PathCercle)},
+        {Trace(D::PathCarre, M::Simple), Trace(D::PathCarre, M::Aucun, -10), Trace(D::PathCarre)},
+        {Plein(D::PathCarre, M::Simple), Plein(D::PathCarre, M::Aucun, -10), Plein(D::PathCarre)},
+        {Trace(D::PathLosange, M::Simple), Trace(D::PathLosange, M::Aucun, -10), Trace(D::PathLosange)},
+        {Plein(D::PathLosange, M::Simple), Plein(D::PathLosange, M::Aucun, -10), Plein(D::PathLosange)},
+        {Trace(D::PathBarre), Trace(D::PathBarre), Trace(D::PathBarre)},
+        {Trace(D::PathBarreOblique, M::Simple), Trace(D::PathBarreOblique, M::Simple),
+         Trace(D::PathBarreOblique, M::Simple)},
+        {Copies(Trace(D::PathBarreOblique, M::Simple), 2, -4),
+         Copies(Trace(D::PathBarreOblique, M::Simple, 0, -2), 2, 4),
+         Copies(Trace(D::PathBarreOblique, M::Simple), 2, 4)},
+        {Copies(Trace(D::PathBarreOblique, M::Simple), 3, -4),
+         Copies(Trace(D::PathBarreOblique, M::Simple, 0, -4), 3, 4),
+         Copies(Trace(D::PathBarreOblique, M::Simple), 3, 4)},
+    }};
+    return genres;
+}
+
+// The preview's marker scale of a size code: 0.6, 0.4 or 0.8; none otherwise.
+double EchelleApercu(int32_t taille) {
+    switch (taille) {
+    case 0: return 0.6;
+    case 1: return 0.4;
+    case 2: return 0.8;
+    default: return 1;
+    }
+}
+
+void DessinerMarqueurApercu(QPainter& p, const EtapeApercu& e, QPointF ancre, double echelle) {
+    if (!e.forme || !*e.forme) return;
+    const QPainterPath chemin = (*e.forme)->toQPainterPath();
+    QTransform forme;
+    if (e.miroir == Miroir::Simple) forme = QTransform(-1, 0, 0, 1, 0, 0);
+    else if (e.miroir == Miroir::Retour20) forme = QTransform(-1, 0, 0, 1, -20, 0);
+    forme *= QTransform::fromTranslate(e.pas, 0) * QTransform::fromScale(echelle, echelle);
+    for (int i = 0; i < e.copies; ++i) {
+        p.save();
+        p.setTransform(forme * QTransform::fromTranslate(ancre.x() + e.decalage + e.entre * i, ancre.y()));
+        if (e.remplir) p.fillPath(chemin, Qt::black);
+        else p.strokePath(chemin, QPen(Qt::black, 1));
+        p.restore();
+    }
+}
+
+} // namespace
+
 // The line between the insets of the start and end kinds, dashed by the
-// current style. The markers themselves come with the shared marker shapes.
+// current style, then the start, middle and end markers at their anchors.
 void frm_Attributs::TracerDMF() {
     const int w = cnrDMF->width(), h = cnrDMF->height();
     const double y0 = h / 2.0 - 2;
@@ -285,6 +386,16 @@ void frm_Attributs::TracerDMF() {
     if (D::StyleTraitCourant >= 1 && D::StyleTraitCourant <= 4) AppliquerStyleTrait(stylo, D::StyleTraitCourant);
     p.setPen(stylo);
     p.drawLine(QPointF(xs, y0), QPointF(w - xe, y0));
+    const double echelle = EchelleApercu(D::TailleMarqueursCourante);
+    const auto genre = [](int32_t k) -> const GenreApercu* {
+        return k >= 1 && k <= 20 ? &GenresApercu()[size_t(k - 1)] : nullptr;
+    };
+    if (const GenreApercu* g = genre(D::MarqueurDebutCourant))
+        DessinerMarqueurApercu(p, g->debut, {double(xs), y0}, echelle);
+    if (const GenreApercu* g = genre(D::MarqueurMilieuCourant))
+        DessinerMarqueurApercu(p, g->milieu, {w / 2.0, y0}, echelle);
+    if (const GenreApercu* g = genre(D::MarqueurFinCourant))
+        DessinerMarqueurApercu(p, g->fin, {double(w - xe), y0}, echelle);
     p.end();
     imageDMF_ = image;
     cnrDMF->setPixmap(QPixmap::fromImage(image));

@@ -19,6 +19,10 @@
 #include "document/mod_UndoRedoImage.h"
 
 #include <gtest/gtest.h>
+#include <algorithm>
+#include <cmath>
+#include <random>
+#include <tuple>
 
 
 namespace {
@@ -242,6 +246,56 @@ TEST(FlouterBitmap, RadiusIsClampedAndAFlatPictureStaysFlat) {
     EXPECT_EQ(point.pixel(5, 4), point.pixel(5, 6));
     EXPECT_GT(qRed(point.pixel(5, 5)), qRed(point.pixel(4, 5)));
     EXPECT_GT(qRed(point.pixel(4, 5)), 0);
+}
+
+// The blur against its plain formula, tap by tap in the same order and in
+// floats: rows first, edges repeated, then columns, rounded half up.
+QImage FlouReference(const QImage& source, int32_t rayon) {
+    const int32_t w = source.width(), h = source.height();
+    std::vector<float> k(size_t(2 * rayon + 1));
+    double somme = 0;
+    const double sigma = mod_Filtre::SigmaFlou(rayon);
+    for (int32_t i = -rayon; i <= rayon; ++i) somme += std::exp(-(double(i) * i) / (2 * sigma * sigma));
+    for (int32_t i = -rayon; i <= rayon; ++i)
+        k[size_t(i + rayon)] = float(std::exp(-(double(i) * i) / (2 * sigma * sigma)) / somme);
+    const float* c = k.data() + rayon;
+    const auto octet = [&](int32_t x, int32_t y, int32_t canal) {
+        return float(source.constScanLine(std::clamp(y, 0, h - 1))[std::clamp(x, 0, w - 1) * 4 + canal]);
+    };
+    std::vector<float> lignes(size_t(w) * size_t(h) * 4);
+    for (int32_t y = 0; y < h; ++y)
+        for (int32_t x = 0; x < w; ++x)
+            for (int32_t q = 0; q < 4; ++q) {
+                float v = c[0] * octet(x, y, q);
+                for (int32_t i = 1; i <= rayon; ++i) v += c[i] * (octet(x - i, y, q) + octet(x + i, y, q));
+                lignes[(size_t(y) * size_t(w) + size_t(x)) * 4 + size_t(q)] = v;
+            }
+    const auto ligne = [&](int32_t x, int32_t y, int32_t q) {
+        return lignes[(size_t(std::clamp(y, 0, h - 1)) * size_t(w) + size_t(x)) * 4 + size_t(q)];
+    };
+    QImage r(w, h, QImage::Format_ARGB32);
+    for (int32_t y = 0; y < h; ++y)
+        for (int32_t x = 0; x < w; ++x)
+            for (int32_t q = 0; q < 4; ++q) {
+                float v = c[0] * ligne(x, y, q);
+                for (int32_t i = 1; i <= rayon; ++i) v += c[i] * (ligne(x, y - i, q) + ligne(x, y + i, q));
+                r.scanLine(y)[x * 4 + q] = uint8_t(std::clamp(v + 0.5f, 0.0f, 255.0f));
+            }
+    return r;
+}
+
+TEST(FlouterBitmap, GivesThePlainFormulasBytes) {
+    std::mt19937 alea(7);
+    // Sizes below, at and past the band widths of the passes, radii below and
+    // past the picture's size.
+    for (const auto& [w, h, rayon] : {std::tuple{3, 2, 1}, {37, 29, 5}, {300, 7, 40}, {263, 41, 2}, {9, 90, 40}}) {
+        QImage image(w, h, QImage::Format_ARGB32);
+        for (int32_t y = 0; y < h; ++y)
+            for (int32_t x = 0; x < w * 4; ++x) image.scanLine(y)[x] = uint8_t(alea() & 0xFF);
+        const QImage attendue = FlouReference(image, rayon);
+        mod_Filtre::FlouterBitmap(image, rayon);
+        EXPECT_EQ(image, attendue) << w << " x " << h << " radius " << rayon;
+    }
 }
 
 } // namespace

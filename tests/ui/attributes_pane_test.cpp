@@ -28,6 +28,7 @@
 #include "ui/state_shell.h"
 #include "ui/state_tool_options.h"
 #include "vector/mod_Attributs.h"
+#include "vector/mod_DMF.h"
 #include "vector/mod_Texture.h"
 
 #include <QApplication>
@@ -553,6 +554,45 @@ TEST_F(AttributsTest, PreviewLineRunsBetweenTheInsetsOfItsKinds) {
     EXPECT_TRUE(encre(16));
     EXPECT_TRUE(encre(w - 26));
     EXPECT_FALSE(encre(w - 23));
+}
+
+// The markers of the preview: filled or outlined, pointing outward at the
+// start, scaled by the size code. Ink is looked for at the centre of the
+// triangle the kind draws, where an outline leaves white.
+TEST_F(AttributsTest, PreviewDrawsEachPositionsMarkerAtItsSize) {
+    mod_DMF::CreerMarqueurs();
+    Panneau();
+    struct Cas {
+        int32_t debut, milieu, fin, taille;
+        int dx; // from the left edge; from the right edge when negative
+        int dy;
+        bool encre;
+    } cas[] = {
+        {0, 0, 5, 0, -25, 0, true},   // end: a filled triangle past the line
+        {0, 0, 3, 0, -25, 0, false},  // its outline leaves the inside white
+        {0, 0, 0, 0, -22, 0, false},  // no marker, the line stops at w - 25
+        {6, 0, 0, 0, 20, 0, true},    // start: filled, pointing left of x = 25
+        {0, 0, 0, 0, 20, 0, false},
+        {0, 5, 0, 0, 0, 3, true},     // middle (dx 0 means w / 2 - 3)
+        {0, 0, 0, 0, 0, 3, false},
+        {0, 0, 5, 2, -15, 0, true},   // large: the tip reaches w - 13
+        {0, 0, 5, 0, -15, 0, false},  // medium: it stops at w - 17
+        {0, 0, 21, 0, -2, 3, false},  // kinds outside 1..20 draw nothing
+    };
+    for (const Cas& c : cas) {
+        D::MarqueurDebutCourant = c.debut;
+        D::MarqueurMilieuCourant = c.milieu;
+        D::MarqueurFinCourant = c.fin;
+        D::TailleMarqueursCourante = c.taille;
+        D::StyleTraitCourant = 0;
+        pane->TracerDMF();
+        const QImage bande = pane->ImageDMF();
+        const int w = bande.width(), y0 = bande.height() / 2 - 2;
+        const int x = c.dx < 0 ? w + c.dx : c.dx == 0 ? w / 2 - 3 : c.dx;
+        EXPECT_EQ(qGray(bande.pixel(x, y0 + c.dy)) < 128, c.encre)
+            << c.debut << " " << c.milieu << " " << c.fin << " size " << c.taille << " at " << x;
+    }
+    mod_DMF::DetruireMarqueurs();
 }
 
 class TableauTest : public AttributsTest {
