@@ -6,6 +6,7 @@
 #include "document/state_transformation.h"
 #include "document/state_undo.h"
 #include "document/tool_modes.h"
+#include "filters/mask/frm_MaskFiltre.h"
 #include "i18n/captions_propres.h"
 #include "ui/state_shell.h"
 #include "vector/mod_Selection.h"
@@ -187,6 +188,12 @@ TEST_F(ShapeSelectionTest, WhatAnOptionChangeRebuildsBySubModeAndBrush) {
         D::PinceauFusion = vb::ToBool16(c.fusion);
         EXPECT_EQ(mod_Selection::EtapesTerminerSelection(), c.etapes);
     }
+    // While the mask-filter window is open the filter keeps the mask it edits.
+    D::SousModeOutil = RetoucheFiltre;
+    auto* fenetre = new frm_MaskFiltre(nullptr);
+    EXPECT_TRUE(mod_Selection::EtapesTerminerSelection().empty());
+    delete fenetre;
+    EXPECT_EQ(mod_Selection::EtapesTerminerSelection(), std::vector<Etape>({Etape::MasquePinceau}));
 }
 
 TEST_F(ShapeSelectionTest, WhatANewOutlineRebuildsByBrush) {
