@@ -217,8 +217,8 @@ void RenommerShape() {
     const QString nom = AvecExtensionForme(*reponse);
     const QString nouveau = Destination(dossier, nom);
     if (!mod_FichierOperation::RenommerFichier(ancien, nouveau)) {
-        vb::MsgBox(captions_propres::Texte(captions_propres::RenommageFormeEchoue).arg(NomFichier(ancien), NomFichier(nouveau)),
-                   vb::vbExclamation);
+        const QString message = captions_propres::Texte(captions_propres::RenommageFormeEchoue);
+        vb::MsgBox(message.arg(NomFichier(ancien), NomFichier(nouveau)), vb::vbExclamation);
         return;
     }
     D::FichierFormeCourant = nouveau;

@@ -75,7 +75,8 @@ TEST_F(ShapeItemsRoadTest, ACopyPastedBackShowsInTheListAndInsertPutsTheFocusedS
     QString copie = premier;
     copie.chop(4);
     bool trouve = false;
-    for (int i = 0; i < p->ucShapeView->Count(); ++i) trouve = trouve || p->ucShapeView->ItemText(i).startsWith(copie + " - ");
+    for (int i = 0; i < p->ucShapeView->Count(); ++i)
+        trouve = trouve || p->ucShapeView->ItemText(i).startsWith(copie + " - ");
     EXPECT_TRUE(trouve);
     // Insert leaves the shape tool for the selection mode and takes an undo step.
     p->ucShapeView->SetItemSelected(2, true);
