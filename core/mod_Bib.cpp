@@ -84,6 +84,7 @@ void ChargerAdresses(const QString& fichier) {
     AdresseAccueil = page("home");
     AdresseReseauSocial = page("social");
     AdressePhotos = page("photos");
+    AdresseRechercheClipart = page("clipartsearch");
     AdresseContact = text("contact");
     // Shown inside a message: one line, nothing that would reshape the text.
     const QString support = text("support");

@@ -30,6 +30,7 @@ void TelechargerBibliothequeSVG();
 // Reads the addresses from an INI file, section [addresses]:
 //   tutorials=  clipart=  shapes=  svg=   web pages (http or https with a host;
 //   photos= (the photo search's root)      any other value leaves the page unset)
+//   clipartsearch= (the clip-art search's root)
 //   support=                               the support contact shown in the
 //                                          start-up messages (one line of text)
 // A missing file or key leaves the address empty.

@@ -54,6 +54,11 @@ std::vector<QString>& RetenusMotif() {
     return retenus;
 }
 
+std::vector<QString>& RetenusElementsFormes() {
+    static std::vector<QString> retenus;
+    return retenus;
+}
+
 std::vector<QString>& RetenusPressePapierTexte() {
     static std::vector<QString> retenus;
     return retenus;
@@ -283,6 +288,15 @@ const std::vector<QString>& TextesFrancaisMotif() {
     return textes;
 }
 
+const std::vector<QString>& TextesFrancaisElementsFormes() {
+    static const std::vector<QString> textes = {
+        QStringLiteral("Insérer"),
+        QStringLiteral("« %1 » n'a pas pu être copié dans « %2 » : le fichier est resté à sa place."),
+        QStringLiteral("La forme « %1 » n'a pas pu être renommée en « %2 »."),
+    };
+    return textes;
+}
+
 const std::vector<QString>& TextesFrancaisPressePapierTexte() {
     static const std::vector<QString> textes = {
         QStringLiteral("Des caractères collés ne peuvent pas être enregistrés dans un texte : ils ont été remplacés par « ? »."),
@@ -490,6 +504,7 @@ void Retenir(const std::vector<QString>& captions) {
     RetenirBloc(captions, PremierePinceauSelection, DernierePinceauSelection, RetenusPinceauSelection());
     RetenirBloc(captions, PremierePetitesFenetres, DernierePetitesFenetres, RetenusPetitesFenetres());
     RetenirBloc(captions, PremiereMotif, DerniereMotif, RetenusMotif());
+    RetenirBloc(captions, PremiereElementsFormes, DerniereElementsFormes, RetenusElementsFormes());
     RetenirBloc(captions, PremierePresets, DernierePresets, RetenusPresets());
     RetenirBloc(captions, PremiereFormes, DerniereFormes, RetenusFormes());
     RetenirBloc(captions, PremierePalette, DernierePalette, RetenusPalette());
@@ -549,6 +564,8 @@ QString Texte(int32_t n) {
         return TexteBloc(n, PremierePetitesFenetres, RetenusPetitesFenetres(), TextesFrancaisPetitesFenetres());
     if (n >= PremiereMotif && n <= DerniereMotif)
         return TexteBloc(n, PremiereMotif, RetenusMotif(), TextesFrancaisMotif());
+    if (n >= PremiereElementsFormes && n <= DerniereElementsFormes)
+        return TexteBloc(n, PremiereElementsFormes, RetenusElementsFormes(), TextesFrancaisElementsFormes());
     if (n >= PremierePresets && n <= DernierePresets)
         return TexteBloc(n, PremierePresets, RetenusPresets(), TextesFrancaisPresets());
     if (n >= PremiereFormes && n <= DerniereFormes)

@@ -220,6 +220,13 @@ inline constexpr int32_t PremiereMotif = 2770;
 inline constexpr int32_t MotifIllisible = 2770; // the motif picture file could not be read
 inline constexpr int32_t DerniereMotif = 2770;
 
+// A block from 2800 for the shape library pane's item commands.
+inline constexpr int32_t PremiereElementsFormes = 2800;
+inline constexpr int32_t InsererElementForme = 2800; // the item menu's Insert
+inline constexpr int32_t CollageFormeEchoue = 2801;  // a cut shape file could not be pasted (%1 file, %2 folder)
+inline constexpr int32_t RenommageFormeEchoue = 2802; // a shape file could not be renamed (%1 old, %2 new name)
+inline constexpr int32_t DerniereElementsFormes = 2802;
+
 // Keeps the own messages of a caption table just read from a language file
 // (its entries from Premiere on); a message the file lacks or leaves blank
 // keeps its French text.

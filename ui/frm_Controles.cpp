@@ -18,6 +18,7 @@
 #include "platform/vb_numbers.h"
 #include "ui/frm_Controles_holder.h"
 #include "ui/frm_SVG.h"
+#include "ui/frm_Shape.h"
 #include "ui/state_containers.h"
 #include "ui/state_ribbon.h"
 #include "ui/state_shell.h"
@@ -295,5 +296,9 @@ void frm_Controles::cmdFermerEdition_Click() {
     cmdFermerEdition->hide();
     mod_Tracer::Redessiner(false);
     main_window::SelectPane(6);
-    QB_NOT_BUILT_NAMED("frm_Shape::RafraichirShape"); // the library's view of its mode
+    if (mod_Declaration::Choix5220 != 0) {
+        QB_NOT_BUILT_NAMED("frm_Shape::RafraichirSVG"); // the brush and motif views of the library
+        return;
+    }
+    if (frm_Shape::Fenetre* bibliotheque = frm_Shape::Chargee()) bibliotheque->RafraichirShape();
 }

@@ -52,6 +52,9 @@ inline QString AdresseAccueil;
 inline QString AdresseReseauSocial;
 // The root (scheme and host) of the public-domain photo site's search pages.
 inline QString AdressePhotos;
+// The root (scheme and host) of the clip-art library whose search page the
+// clip-art search opens (key "clipartsearch").
+inline QString AdresseRechercheClipart;
 // The mail address of the about box's contact line (key "contact"); empty
 // when addresses.ini gives none.
 inline QString AdresseContact;

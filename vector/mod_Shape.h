@@ -110,6 +110,9 @@ void CreerApercuForme(int32_t largeur, int32_t hauteur);
 // in the user's folder; `rafraichir` shows the library afterwards;
 // `plusieursPermis` lets a multiple selection save each object instead.
 void EnregistrerForme(const QString& path, bool rafraichir, bool plusieursPermis);
+// A typed shape name stays a file of the folder (given with its trailing
+// "/"): no folder part, no "." or "..".
+bool NomAccepte(const QString& nom, const QString& dossier);
 // Saves every selected object under a numbered name the user picks.
 void EnregistrerFormesMultiples();
 // Writes the library's default shape when it is missing.

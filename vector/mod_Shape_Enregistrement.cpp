@@ -61,14 +61,6 @@ std::vector<NoeudChemin> NoeudsEtoileDefaut() {
     return NoeudsPolygones({std::vector<PointF>(SommetsEtoileDefaut.begin(), SommetsEtoileDefaut.end())});
 }
 
-// A typed name stays a file of the folder: no folder part, no "." or "..".
-bool NomAccepte(const QString& nom, const QString& dossier) {
-    if (nom.contains(QLatin1Char('/')) || nom.contains(QLatin1Char('\\')) || nom.contains(QChar(0))) return false;
-    if (nom == QLatin1String(".") || nom == QLatin1String("..")) return false;
-    const QString chemin = QDir::cleanPath(dossier + nom + QStringLiteral(".vxs"));
-    return QFileInfo(chemin).absolutePath() == QDir::cleanPath(dossier);
-}
-
 // Asks for the name of a new shape of the user's folder until one is free;
 // an empty text when the user gives up.
 QString DemanderCheminForme() {
@@ -105,6 +97,13 @@ const ObjetDessin* ObjetCourant() {
 }
 
 } // namespace
+
+bool NomAccepte(const QString& nom, const QString& dossier) {
+    if (nom.contains(QLatin1Char('/')) || nom.contains(QLatin1Char('\\')) || nom.contains(QChar(0))) return false;
+    if (nom == QLatin1String(".") || nom == QLatin1String("..")) return false;
+    const QString chemin = QDir::cleanPath(dossier + nom + QStringLiteral(".vxs"));
+    return QFileInfo(chemin).absolutePath() == QDir::cleanPath(dossier);
+}
 
 QByteArray DessinerApercu(const QPainterPath& contour, const QRectF& boite, const QColor& couleurBordure,
                           float epaisseur, const QBrush* brosse, int32_t largeur, int32_t hauteur) {

@@ -1,9 +1,11 @@
-// The public-domain photo search: the address built from the key words, the
-// search by Enter with the dialog staying open, and a site setting that is
-// not a web address.
+// The public-domain photo search and the clip-art search: the address built
+// from the key words, the search by Enter with the window staying open, and a
+// site setting that is not a web address.
 #include "core/mod_Bib.h"
 #include "support/temp_home.h"
+#include "i18n/captions_propres.h"
 #include "templates/frm_ChercherPhoto.h"
+#include "vector/frm_ChercherSvg.h"
 #include "ui/state_dialogs.h"
 
 #include <QDesktopServices>
@@ -108,6 +110,68 @@ TEST(ChercherPhoto, ASettingThatIsNoWebAddressDisablesTheSearch) {
         delete f;
     }
     D::AdressePhotos.clear();
+}
+
+const QString kClipart = QStringLiteral("https://clipart.example.org");
+
+TEST(ChercherSvg, AddressOfTheKeyWords) {
+    const std::pair<QString, QString> cas[] = {
+        {"chat  noir-blanc/gris;x", "chat+noir+blanc+gris+x"},
+        {"chat   noir", "chat+noir"},
+        {" chat", "+chat"},
+        {"chat ", "chat+"},
+        {"", ""},
+        // The words go in as typed: only the configured site's page opens.
+        {"a&b?c", "a&b?c"},
+    };
+    for (const auto& [mots, q] : cas)
+        EXPECT_EQ(frm_ChercherSvg::AdresseRecherche(kClipart, mots), kClipart + "/search/?query=" + q)
+            << mots.toStdString();
+}
+
+TEST(ChercherSvg, EnterSearchesAndAnEmptyBoxOpensTheBarePage) {
+    PagesOuvertes pages;
+    D::AdresseRechercheClipart = kClipart;
+    frm_ChercherSvg::AfficherEnfant(nullptr);
+    frm_ChercherSvg* f = frm_ChercherSvg::Instance();
+    ASSERT_NE(f, nullptr);
+    EXPECT_EQ(f->windowTitle(), "   Recherche de clipart");
+    f->cmdLancer->click();
+    QTest::keyClicks(f->Text1, QStringLiteral("chat  noir-blanc/gris;x"));
+    EXPECT_EQ(pages.pages.size(), 1); // other keys only type
+    QTest::keyClick(f->Text1, Qt::Key_Return);
+    ASSERT_EQ(pages.pages.size(), 2);
+    EXPECT_EQ(pages.pages[0].toString(), kClipart + "/search/?query=");
+    EXPECT_EQ(pages.pages[1].toString(), kClipart + "/search/?query=chat+noir+blanc+gris+x");
+    EXPECT_EQ(frm_ChercherSvg::Instance(), f);
+    f->cmdFermer->click();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(frm_ChercherSvg::Instance(), nullptr);
+    D::AdresseRechercheClipart.clear();
+}
+
+TEST(ChercherSvg, WithoutAWebAddressTheSearchIsDisabled) {
+    TempHome home;
+    const QString ini = home.root() + "/addresses.ini";
+    const std::pair<const char*, bool> cas[] = {
+        {"https://clipart.example.org", true}, {"javascript:alert(1)", false}, {"", false}};
+    for (const auto& [valeur, web] : cas) {
+        SCOPED_TRACE(valeur);
+        ASSERT_TRUE(WriteTestFile(ini, QByteArray("[addresses]\nclipartsearch=") + valeur + "\n"));
+        mod_Bib::ChargerAdresses(ini);
+        EXPECT_EQ(D::AdresseRechercheClipart.isEmpty(), !web);
+        PagesOuvertes pages;
+        auto* f = new frm_ChercherSvg(nullptr);
+        EXPECT_EQ(f->cmdLancer->isEnabled(), web);
+        EXPECT_EQ(f->cmdLancer->toolTip().isEmpty(), web);
+        if (!web) {
+            EXPECT_EQ(f->cmdLancer->toolTip(), captions_propres::Texte(captions_propres::AdresseAbsente));
+        }
+        QTest::keyClick(f->Text1, Qt::Key_Return);
+        EXPECT_EQ(pages.pages.size(), web ? 1 : 0);
+        delete f;
+    }
+    D::AdresseRechercheClipart.clear();
 }
 
 #include "photo_search_test.moc"

@@ -309,7 +309,7 @@ TEST_F(SecondHalfRowsTest, BrushAndStrokeOptions) {
              RejeuTrace = vb::False;
              SelectionPresente = vb::True;
          },
-         {"mod_Selection::TerminerSelection"},
+         {},
          [] {
              EXPECT_EQ(Option3001, vb::True);
              EXPECT_EQ(EnregistrementSouris, vb::False);
@@ -319,7 +319,7 @@ TEST_F(SecondHalfRowsTest, BrushAndStrokeOptions) {
              EnregistrementSouris = vb::True;
              RejeuTrace = vb::True;
          },
-         {"mod_Selection::TerminerSelection"},
+         {},
          [] { EXPECT_EQ(RejeuTrace, vb::False); }},
         {"3001 without a selection marks the current object's and both flags", 3001,
          [] {
@@ -328,7 +328,7 @@ TEST_F(SecondHalfRowsTest, BrushAndStrokeOptions) {
              ObjetCourant = 1;
              SelectionsMatricielles.assign(3, FormeSelection{});
          },
-         {"mod_Selection::TerminerSelection"},
+         {},
          [] {
              EXPECT_EQ(SelectionsMatricielles[1].Active, vb::True);
              EXPECT_EQ(SelectionPresente, vb::True);
