@@ -220,6 +220,11 @@ inline constexpr int32_t PremiereMotif = 2770;
 inline constexpr int32_t MotifIllisible = 2770; // the motif picture file could not be read
 inline constexpr int32_t DerniereMotif = 2770;
 
+// A block from 2840 for the import of text documents.
+inline constexpr int32_t PremiereImportDocument = 2840;
+inline constexpr int32_t DocumentIllisible = 2840; // %1 the document: its kind cannot be read here
+inline constexpr int32_t DerniereImportDocument = 2840;
+
 // Keeps the own messages of a caption table just read from a language file
 // (its entries from Premiere on); a message the file lacks or leaves blank
 // keeps its French text.
