@@ -27,6 +27,8 @@
 #include <QImage>
 #include <QMimeData>
 
+#include <array>
+
 namespace D = mod_Declaration;
 
 namespace {
@@ -36,6 +38,10 @@ const QChar Marque(0x00A4);
 class ImportDocument : public ::testing::Test {
 protected:
     void SetUp() override {
+        sauve_ = {D::EcranRefLargeur, D::EcranRefHauteur, D::PageLargeur, D::PageHauteur, D::Opacite, D::ModeOutil};
+        couleurSauvee_ = D::CouleurRemplissage;
+        policeSauvee_ = D::PoliceCourante;
+        D::GrasCourant = D::ItaliqueCourant = D::SouligneCourant = vb::False;
         D::DossierDonnees = home_.dataHome();
         QDir().mkpath(home_.dataHome() + "/Quillobant/ProjetTemporaire");
         D::CheminImageTemp = home_.dataHome() + "/Quillobant/ProjetTemporaire/Temp_";
@@ -65,6 +71,15 @@ protected:
         D::DossierDonnees.clear();
         D::CheminImageTemp.clear();
         D::DossierUndo.clear();
+        // The page and the current format as the tests after these expect them.
+        D::EcranRefLargeur = sauve_[0];
+        D::EcranRefHauteur = sauve_[1];
+        D::PageLargeur = sauve_[2];
+        D::PageHauteur = sauve_[3];
+        D::Opacite = sauve_[4];
+        D::ModeOutil = sauve_[5];
+        D::CouleurRemplissage = couleurSauvee_;
+        D::PoliceCourante = policeSauvee_;
     }
     QString Fichier(const QString& nom, const QByteArray& octets) {
         const QString chemin = home_.root() + "/" + nom;
@@ -77,6 +92,9 @@ protected:
         return t;
     }
     TempHome home_;
+    std::array<int32_t, 6> sauve_{};
+    uint32_t couleurSauvee_ = 0;
+    QString policeSauvee_;
 };
 
 TEST_F(ImportDocument, PlainTextInItsEncodingsGoesInWithTheCurrentFormatInBlack) {
