@@ -240,6 +240,7 @@ bool LireDocumentVersPressePapier(const QString& path, int32_t mode) {
     D::PressePapierTexte.assign(1, RunTexte{});
     return true;
 }
+
 } // namespace
 
 QRect CadreTexteFichier() {
