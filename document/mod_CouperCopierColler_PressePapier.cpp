@@ -280,13 +280,14 @@ void RafraichirCalques() {
 
 // ----- Files pasted from the system clipboard -----
 
-// True when the import made a new frame: only then does the text go in, so
-// that a frame that was current before is never written into.
+// True when the import made a new frame current: only then does the text go
+// in, so that a frame that was current before is never written into. (The
+// new frame may take a free last slot, so the object count need not grow.)
 bool NouveauCadreTexte() {
     d::OperationTexte = 0;
-    const size_t avant = d::Objets.size();
+    const int32_t avant = d::ObjetCourant;
     mod_Fichier::ImporterDocument(QString(), 0, true);
-    return d::Objets.size() > avant;
+    return d::ObjetCourant != avant;
 }
 
 void ImporterFichier(const QString& path) {

@@ -1125,7 +1125,7 @@ bool ValiderEtEnregistrerProjetSous() {
 }
 
 
-// ----- Document import (not built yet) -----
+// ----- Document import -----
 
 namespace {
 
@@ -1161,15 +1161,34 @@ void InsererImageConvertie(const QString& path, bool ImageDeTravail) {
 }
 
 void InsererImagePressePapier(const QImage& picture) {
-    Q_UNUSED(picture);
-    QB_NOT_BUILT();
-}
-
-void ImporterDocument(const QString& path, int32_t mode, bool DepuisPressePapier) {
-    Q_UNUSED(path);
-    Q_UNUSED(mode);
-    Q_UNUSED(DepuisPressePapier);
-    QB_NOT_BUILT();
+    if (!D::sImage.isNull()) D::sImage = QImage();
+    D::SourisEnfoncee = vb::False;
+    if (picture.isNull()) {
+        vb::MsgBox(QStringLiteral("Format non valide."), vb::vbOKOnly);
+        return;
+    }
+    // The picture has no file of its own: a numbered temporary PNG, never
+    // one that exists, becomes its picture file. It has no name, no source
+    // and no place in the recent files.
+    const QString temp = mod_OuverturePhotoRetouche::StockerPng(picture);
+    const int32_t n =
+        temp.isEmpty() ? -1 : mod_OuverturePhotoRetouche::CreerObjetImage(picture, temp, QString(), QString(), false);
+    if (n < 0) {
+        if (!temp.isEmpty()) QFile::remove(temp);
+        busy_cursor::CurseurFleche();
+        return;
+    }
+    mod_Tracer::Redessiner(false);
+    D::ObjetCourant = n;
+    mod_Vignette::ActualiserListeCalques();
+    mod_Vignette::DessinerCalques(0, 0, false, false);
+    if (D::ModeOutil != OutilSelection && D::ModeOutil != tool_modes::OutilSelectionSimple) {
+        D::ModeOutil = tool_modes::OutilSelectionSimple;
+        main_window::ChangeCommandBars(false, false);
+    }
+    mod_UndoRedo::SauverEtat(true);
+    busy_cursor::CurseurFleche();
+    mod_OuverturePhotoRetouche::CompterImageInseree();
 }
 
 } // namespace mod_Fichier

@@ -169,16 +169,24 @@ QSize TailleTravailCalque(QSize complete);
 // Document import. A picture file as a new picture object fitted to the page
 // and made current (one undo step; the canvas redrawn unless the flag is
 // true); a TIFF; a format read through the imaging layer's other readers. A
-// file that gives no picture adds nothing and is named in a message.
-// Not built yet: the picture of the system clipboard and the text import.
+// file that gives no picture adds nothing and is named in a message. The
+// picture of the system clipboard as a new unnamed picture object whose file
+// is a new numbered temporary PNG; a null picture is said to be no valid
+// format and adds nothing.
 void InsererImage(const QString& path, bool SansRedessiner);
 void InsererImageTIFF(const QString& path, bool SansRedessiner);
 void InsererImageConvertie(const QString& path, bool ImageDeTravail);
 void InsererImagePressePapier(const QImage& picture);
-// The text of a document as a new text object: mode 0 plain text, 1
-// OpenDocument, 2 Word, 3 RTF; with DepuisPressePapier an empty frame made
-// current, for the clipboard's text.
-void ImporterDocument(const QString& path, int32_t mode, bool DepuisPressePapier);
+// The text of a document as a new black text object framed by the page, made
+// current with the caret at its start: mode 0 plain text (UTF-8, UTF-16 or
+// Windows-1252), 1 OpenDocument text (odt, sxw) as plain text, 2 Word (docx)
+// and 3 RTF with their character formats. The document goes through the
+// clipboard and the text paste, and the file joins the recent files. A file
+// that cannot be read makes no object; an office document that cannot be
+// read (a .doc among them) is said. With SansContenu nothing is read: the
+// empty object is made current for a caller that fills, lays out and
+// records it.
+void ImporterDocument(const QString& path, int32_t mode, bool SansContenu);
 
 
 } // namespace mod_Fichier

@@ -1,6 +1,6 @@
-// Objects the project-file module makes from files: a text file as a text
-// object framed by the page, and the empty transparent picture that pixel
-// editing paints on when no object is current.
+// Objects the project-file module makes from files: a text file or a
+// document as a text object framed by the page, and the empty transparent
+// picture that pixel editing paints on when no object is current.
 #include "document/mod_Fichier.h"
 
 #include "canvas/mod_Tracer.h"
@@ -13,27 +13,35 @@
 #include "document/mod_UndoRedo.h"
 #include "document/object_kinds.h"
 #include "document/object_slots.h"
+#include "document/recent_files.h"
 #include "document/state_clipboard.h"
 #include "document/state_editing.h"
 #include "document/state_project.h"
 #include "document/state_retouche.h"
 #include "document/state_transformation.h"
 #include "document/tool_modes.h"
+#include "i18n/captions_propres.h"
 #include "i18n/mod_Caption.h"
 #include "platform/ansi_codec.h"
+#include "platform/clipboard.h"
 #include "platform/dialogs.h"
 #include "platform/image_io.h"
+#include "platform/office_text.h"
 #include "platform/read_file.h"
+#include "platform/rich_text.h"
 #include "platform/vb_numbers.h"
 #include "text/mod_Texte.h"
+#include "ui/mod_Couleur.h"
 #include "ui/mod_Vignette.h"
 #include "ui/state_shell.h"
 
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
+#include <QStringDecoder>
 #include <QTimer>
 #include <cmath>
+#include <optional>
 
 namespace mod_Fichier {
 
@@ -109,40 +117,11 @@ void PlanifierRedessinCalque() {
     });
 }
 
-} // namespace
-
-QRect CadreTexteFichier() {
-    const int32_t w = D::PageLargeur;
-    const int32_t h = D::PageHauteur;
-    int32_t x = vb::CLng((D::EcranRefLargeur - w) / 2.0);
-    int32_t y = vb::CLng((D::EcranRefHauteur - h) / 2.0) - 10;
-    if (x == 0) x = 1;
-    if (y == 0) y = 1;
-    return QRect(x, y, w, h);
-}
-
-void InsererLoremIpsum() {
-    D::OperationTexte = 0;
-    if (D::DossierDonnees.isEmpty()) return;
-    const QString chemin = D::DossierDonnees + QStringLiteral("/Quillobant/LoremIpsum.txt");
-    if (!mod_Api::FichierExiste(chemin)) return;
-    if (D::ModeOutil != OutilSelection) {
-        D::ModeOutil = OutilSelection;
-        main_window::ChangeCommandBars(false, false);
-    }
-    InsererFichierTexte(chemin);
-}
-
-void InsererFichierTexte(const QString& chemin) {
-    const QRect cadre = CadreTexteFichier();
+// A text object of the page frame `cadre`, with one empty run in the current
+// character format, on top of the current layer and made current. The
+// paste of clipboard text outside editing and the document import fill it.
+int32_t CreerObjetTexte(const QRect& cadre) {
     const double x = cadre.x(), y = cadre.y(), w = cadre.width(), h = cadre.height();
-    D::CouleurRemplissage = 0; // text from a file is black
-    D::SelRunDebut = D::SelRunFin = D::SelPosDebut = D::SelPosFin = 0;
-
-    QByteArray octets;
-    if (!qb::LireFichierOrdinaire(chemin, qb::kTailleMaxTexte, octets)) return;
-    const QString texte = qb::FromAnsi(octets);
-
     const int32_t n = object_slots::PrendreEmplacement(D::Objets);
     D::OperationTexte = 0;
     mod_Texte::CreerPolicesTexte(n, 0, false);
@@ -184,16 +163,137 @@ void InsererFichierTexte(const QString& chemin) {
         o.Nom = mod_Caption::CaptionOuVide(CaptionTexte);
         o.Interligne = D::InterligneTexte;
         if (o.Runs.empty()) o.Runs.assign(1, RunTexte{});
-        o.Runs[0].Texte = texte;
     }
     D::ObjetCourant = n;
-    mod_Texte::CalculerPositionsRuns(n);
-    mod_Texte::MettreEnPageTexte(n);
-    mod_Texte::CalculerRegionsCaracteres(n);
+    return n;
+}
+
+// A filled new text object listed, drawn and recorded for undo.
+void RafraichirObjetNouveau() {
     mod_Vignette::ActualiserListeCalques();
     mod_Vignette::DessinerCalques(0, 0, false, false);
     mod_Tracer::Redessiner(false);
     mod_UndoRedo::SauverEtat(true);
+}
+
+// A text file's characters: UTF-8 when it says so by its mark or reads as
+// UTF-8 throughout (the files of this system), UTF-16 by its mark, otherwise
+// Windows-1252 (the files that older programs wrote).
+QString TexteDuFichier(const QByteArray& octets) {
+    for (const auto codage : {QStringConverter::Utf16LE, QStringConverter::Utf16BE}) {
+        const QByteArray marque = codage == QStringConverter::Utf16LE ? QByteArray("\xFF\xFE") : QByteArray("\xFE\xFF");
+        if (octets.startsWith(marque)) return QStringDecoder(codage, QStringDecoder::Flag::Stateless)(octets.mid(2));
+    }
+    const QByteArray corps = octets.startsWith("\xEF\xBB\xBF") ? octets.mid(3) : octets;
+    QStringDecoder utf8(QStringConverter::Utf8, QStringDecoder::Flag::Stateless);
+    const QString texte = utf8(corps);
+    if (!utf8.hasError()) return texte;
+    return qb::FromAnsi(octets);
+}
+
+// A document file loaded the way a rich-text box loads it: as RTF when it
+// is one, as plain text otherwise. False when the file cannot be read, or
+// when it claims to be RTF and is not.
+bool ChargerBoite(const QString& path, rich_text::Boite& boite) {
+    QByteArray octets;
+    if (!qb::LireFichierOrdinaire(path, qb::kTailleMaxTexte, octets)) return false;
+    if (octets.startsWith("{\\rtf")) return boite.LireRTF(octets);
+    boite.DefinirTexte(TexteDuFichier(octets));
+    return true;
+}
+
+void SignalerDocumentIllisible(const QString& path) {
+    vb::MsgBox(captions_propres::Texte(captions_propres::DocumentIllisible).arg(QDir::toNativeSeparators(path)),
+               vb::vbOKOnly);
+}
+
+// Puts the document's content on the clipboard for the paste that fills the
+// new text object: plain text for a text file and an OpenDocument, rich text
+// for an RTF, and both for a Word document. False when there is to be no
+// object; an office document that cannot be read is said. The internal runs
+// of an earlier copy would otherwise be pasted in place of the document, so
+// they are cleared.
+bool LireDocumentVersPressePapier(const QString& path, int32_t mode) {
+    rich_text::Boite boite;
+    switch (mode) {
+    case 0:
+    case 3:
+        if (!ChargerBoite(path, boite)) return false;
+        break;
+    case 1:
+        if (const std::optional<QString> texte = office_text::TexteOpenDocument(path)) {
+            boite.DefinirTexte(*texte);
+            break;
+        }
+        SignalerDocumentIllisible(path);
+        return false;
+    case 2:
+        if (office_text::LireWord(path, boite)) break;
+        SignalerDocumentIllisible(path);
+        return false;
+    default: return true;
+    }
+    clipboard::Vider();
+    if (mode == 0 || mode == 1) clipboard::EcrireTexteEtRTF(QByteArray(), boite.Texte());
+    else if (mode == 2) clipboard::EcrireTexteEtRTF(boite.TexteRTF(), boite.Texte());
+    else clipboard::EcrireRTF(boite.TexteRTF());
+    D::PressePapierTexte.assign(1, RunTexte{});
+    return true;
+}
+
+} // namespace
+
+QRect CadreTexteFichier() {
+    const int32_t w = D::PageLargeur;
+    const int32_t h = D::PageHauteur;
+    int32_t x = vb::CLng((D::EcranRefLargeur - w) / 2.0);
+    int32_t y = vb::CLng((D::EcranRefHauteur - h) / 2.0) - 10;
+    if (x == 0) x = 1;
+    if (y == 0) y = 1;
+    return QRect(x, y, w, h);
+}
+
+void InsererLoremIpsum() {
+    D::OperationTexte = 0;
+    if (D::DossierDonnees.isEmpty()) return;
+    const QString chemin = D::DossierDonnees + QStringLiteral("/Quillobant/LoremIpsum.txt");
+    if (!mod_Api::FichierExiste(chemin)) return;
+    if (D::ModeOutil != OutilSelection) {
+        D::ModeOutil = OutilSelection;
+        main_window::ChangeCommandBars(false, false);
+    }
+    InsererFichierTexte(chemin);
+}
+
+void InsererFichierTexte(const QString& chemin) {
+    const QRect cadre = CadreTexteFichier();
+    D::CouleurRemplissage = 0; // text from a file is black
+    D::SelRunDebut = D::SelRunFin = D::SelPosDebut = D::SelPosFin = 0;
+
+    QByteArray octets;
+    if (!qb::LireFichierOrdinaire(chemin, qb::kTailleMaxTexte, octets)) return;
+    const QString texte = qb::FromAnsi(octets);
+
+    const int32_t n = CreerObjetTexte(cadre);
+    D::Objets[size_t(n)].Runs[0].Texte = texte;
+    mod_Texte::CalculerPositionsRuns(n);
+    mod_Texte::MettreEnPageTexte(n);
+    mod_Texte::CalculerRegionsCaracteres(n);
+    RafraichirObjetNouveau();
+}
+
+void ImporterDocument(const QString& path, int32_t mode, bool SansContenu) {
+    const QRect cadre = CadreTexteFichier();
+    mod_Couleur::ReinitialiserCouleurRemplissage();
+    D::SelRunDebut = D::SelRunFin = D::SelPosDebut = D::SelPosFin = 0;
+    if (!SansContenu && !LireDocumentVersPressePapier(path, mode)) return;
+    const int32_t n = CreerObjetTexte(cadre);
+    if (!SansContenu) {
+        mod_Texte::CollerTexte(n, false);
+        mod_Texte::CalculerBornesClipTexte(int16_t(n), false);
+        RafraichirObjetNouveau();
+    }
+    if (!path.isEmpty()) recent_files::Actualiser(path);
 }
 
 QSize TailleCalqueTransparent() {

@@ -159,6 +159,11 @@ std::vector<QString>& RetenusPalette() {
     return retenus;
 }
 
+std::vector<QString>& RetenusImportDocument() {
+    static std::vector<QString> retenus;
+    return retenus;
+}
+
 // Keeps the entries premiere..derniere that a caption table holds: a file
 // written before the later messages of a block existed ends inside it, and
 // keeps its texts for the messages it has.
@@ -474,6 +479,13 @@ const std::vector<QString>& TextesFrancaisPalette() {
     return textes;
 }
 
+const std::vector<QString>& TextesFrancaisImportDocument() {
+    static const std::vector<QString> textes = {
+        QStringLiteral("Le document « %1 » ne peut pas être lu ici : enregistrez-le en RTF ou en texte, puis importez ce fichier."),
+    };
+    return textes;
+}
+
 void Retenir(const std::vector<QString>& captions) {
     // A file made before these messages existed keeps the French texts for
     // the messages it lacks or leaves blank.
@@ -508,6 +520,7 @@ void Retenir(const std::vector<QString>& captions) {
     RetenirBloc(captions, PremierePresets, DernierePresets, RetenusPresets());
     RetenirBloc(captions, PremiereFormes, DerniereFormes, RetenusFormes());
     RetenirBloc(captions, PremierePalette, DernierePalette, RetenusPalette());
+    RetenirBloc(captions, PremiereImportDocument, DerniereImportDocument, RetenusImportDocument());
 }
 
 QString Texte(int32_t n) {
@@ -572,6 +585,8 @@ QString Texte(int32_t n) {
         return TexteBloc(n, PremiereFormes, RetenusFormes(), TextesFrancaisFormes());
     if (n >= PremierePalette && n <= DernierePalette)
         return TexteBloc(n, PremierePalette, RetenusPalette(), TextesFrancaisPalette());
+    if (n >= PremiereImportDocument && n <= DerniereImportDocument)
+        return TexteBloc(n, PremiereImportDocument, RetenusImportDocument(), TextesFrancaisImportDocument());
     return QString();
 }
 

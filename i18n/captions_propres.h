@@ -227,6 +227,11 @@ inline constexpr int32_t CollageFormeEchoue = 2801;  // a cut shape file could n
 inline constexpr int32_t RenommageFormeEchoue = 2802; // a shape file could not be renamed (%1 old, %2 new name)
 inline constexpr int32_t DerniereElementsFormes = 2802;
 
+// A block from 2840 for the import of text documents.
+inline constexpr int32_t PremiereImportDocument = 2840;
+inline constexpr int32_t DocumentIllisible = 2840; // %1 the document: its kind cannot be read here
+inline constexpr int32_t DerniereImportDocument = 2840;
+
 // Keeps the own messages of a caption table just read from a language file
 // (its entries from Premiere on); a message the file lacks or leaves blank
 // keeps its French text.

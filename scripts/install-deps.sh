@@ -38,6 +38,8 @@ PACKAGES=(
   libtesseract-dev libleptonica-dev tesseract-ocr-eng tesseract-ocr-fra tesseract-ocr-spa tesseract-ocr-deu
   # QR codes: libqrencode draws them; the tests read them back with zbar
   libqrencode-dev libzbar-dev
+  # the text of office documents (odt, docx) is read from their zip packages
+  libarchive-dev
   # the RTF reader's fuzz target only (built on request)
   clang
 )

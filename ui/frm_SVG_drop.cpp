@@ -98,11 +98,11 @@ void frm_SVG::picDraw_OLEDragDrop(const QMimeData& Data) {
             // A web address becomes text in a new text frame; the clipboard
             // is left as the user had it.
             versMode(tool_modes::OutilSelection);
-            // Only a frame the import made receives it, never the one
-            // that was current before.
-            const size_t avant = D::Objets.size();
+            // Only a frame the import made current receives it, never the
+            // one that was current before.
+            const int32_t avant = D::ObjetCourant;
             mod_Fichier::ImporterDocument(QString(), 0, true);
-            if (D::Objets.size() > avant) mod_Texte::InsererTexteBrut(D::ObjetCourant, url.toString());
+            if (D::ObjetCourant != avant) mod_Texte::InsererTexteBrut(D::ObjetCourant, url.toString());
             RafraichirLTWH();
             mod_Tracer::Redessiner(false);
         } else if (const QString path = CheminLocal(url); !path.isEmpty()) {

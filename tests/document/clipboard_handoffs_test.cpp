@@ -104,8 +104,8 @@ TEST_F(PassagesEditeurs, InTextEditingSelectAllAndCopyReachTheTextNotThePage) {
 }
 
 TEST_F(PassagesEditeurs, TextPastedOutsideEditingNeverGoesIntoTheCurrentFrame) {
-    // The new frame comes from the document import; until it makes one, the
-    // text frame that is current keeps its text.
+    // The text goes into a new frame; the text frame that was current keeps
+    // its text.
     d::ModeOutil = tool_modes::OutilSelection;
     RunTexte run;
     run.Texte = "abc";
@@ -119,8 +119,14 @@ TEST_F(PassagesEditeurs, TextPastedOutsideEditingNeverGoesIntoTheCurrentFrame) {
         QGuiApplication::clipboard()->setMimeData(donnees);
         d::PressePapierTexte.assign(1, RunTexte{});
         d::PressePapierTexte[0].Texte = "interne";
+        const size_t avant = d::Objets.size();
+        d::ObjetCourant = 1;
         ccc::Coller();
         EXPECT_EQ(d::Objets[1].Runs[0].Texte, "abc") << riche;
+        ASSERT_EQ(d::Objets.size(), avant + 1) << riche;
+        EXPECT_EQ(d::ObjetCourant, int32_t(avant));
+        // Rich text is read into runs in place of the internal ones.
+        EXPECT_EQ(d::Objets.back().Runs[0].Texte, riche ? "riche" : "brut");
     }
     d::PressePapierTexte.assign(1, RunTexte{});
     d::SelPosDebut = d::SelPosFin = 0;

@@ -163,8 +163,10 @@ TEST_F(ClipboardTest, NothingCopiedWithoutACurrentObject) {
     ccc::Copier(true, true);
     EXPECT_EQ(d::IndexObjetCopie, 0);
     EXPECT_FALSE(ccc::PressePapierVide());
-    ccc::Coller(); // the text of the system clipboard, not objects
-    EXPECT_EQ(d::Objets.size(), 8u);
+    ccc::Coller(); // the text of the system clipboard, not objects: a new text frame
+    ASSERT_EQ(d::Objets.size(), 9u);
+    EXPECT_EQ(d::Objets[8].TypeObjet, 6);
+    EXPECT_EQ(d::Objets[8].Runs[0].Texte, "kept");
 }
 
 TEST_F(ClipboardTest, CutMovesTheHandlesAndClosesTheStackingGaps) {

@@ -78,20 +78,18 @@ TEST_F(CanvasDropTest, EveryFileIsHandledInOrderAndTheDropTakesItsSnapshot) {
 
 TEST_F(CanvasDropTest, AWebAddressBecomesTextAndLeavesTheClipboardAlone) {
     QGuiApplication::clipboard()->setText("le texte de l'utilisateur");
-    std::vector<std::string> journal;
-    qb::SetNotBuiltJournal(&journal);
     const int32_t etatAvant = D::DernierEtat;
     Deposer({QUrl::fromLocalFile(Fichier("dossier http:/un.png")), QUrl("https://exemple.org/page"),
              QUrl::fromLocalFile(Fichier("un.png"))});
-    qb::SetNotBuiltJournal(nullptr);
     EXPECT_EQ(QGuiApplication::clipboard()->text(), "le texte de l'utilisateur");
     EXPECT_EQ(NombreImages(), 1u) << "a path holding http:/ is a file; the files after the address are handled";
     EXPECT_GE(D::DernierEtat, etatAvant + 2) << "the picture's snapshot and the drop's own";
     EXPECT_FALSE(D::Occupe);
-#ifndef QB_RELEASE
-    // The address goes into a new frame, which the document import makes.
-    EXPECT_NE(std::find(journal.begin(), journal.end(), "ImporterDocument"), journal.end());
-#endif
+    // The address goes into a new text frame of its own.
+    const auto adresse = std::find_if(D::Objets.begin(), D::Objets.end(), [](const ObjetDessin& o) {
+        return o.Utilise != 0 && o.TypeObjet == 6 && o.Runs.size() == 1 && o.Runs[0].Texte == "https://exemple.org/page";
+    });
+    EXPECT_NE(adresse, D::Objets.end());
 }
 
 TEST_F(CanvasDropTest, ThePopUpIsRebuiltAtEachCall) {
