@@ -1,10 +1,11 @@
 // Placing shapes exactly in the started window, on a page in millimetres:
-// a simple shape chosen in the library pane and drawn three times, all selected with the position panel open; the
-// alignment panel by its key aligns their right edges and vertical centres,
-// then distributes them across the page; closed, it gives the position panel
-// back, whose typed position and locked proportional width move and size the
-// selection; one undo takes the last change back; the panels' key and command
-// open and close them, and the project saved and reopened holds the same frames.
+// a simple shape chosen in the library pane and drawn three times, all
+// selected with the position panel open; the alignment panel by its key
+// aligns their right edges and vertical centres, then distributes them across
+// the page; closed, it gives the position panel back, whose typed position and
+// locked proportional width move and size the selection; one undo takes the
+// last change back; the panels' key and command open and close them, and the
+// project saved and reopened holds the same frames.
 #include "canvas/input/state_input.h"
 #include "core/state_resources.h"
 #include "document/mod_Fichier.h"
