@@ -86,6 +86,12 @@ bool ModeTransforme() {
 // Nodes with their handle regions, gradient handles and centres, the
 // gradient-handle regions (when the first exists) and the hit region.
 void TransformerContour(ObjetDessin& objet, const QTransform& matrice, bool avecCentreEtoile) {
+    // The handle regions lie apart on the heap: asking for all of them first
+    // lets their loads overlap instead of waiting for each in turn.
+    for (const NoeudChemin& noeud : objet.Noeuds)
+        for (const RegionHandle& region : noeud.RegionsPoignees)
+            if (region) __builtin_prefetch(region.get(), 1);
+    if (objet.Region) __builtin_prefetch(objet.Region.get(), 1);
     for (NoeudChemin& noeud : objet.Noeuds) {
         Transformer(noeud.Points, matrice);
         for (const RegionHandle& region : noeud.RegionsPoignees) Transformer(region, matrice);

@@ -10,6 +10,7 @@
 #include <QPainterPath>
 #include <QRectF>
 #include <QTransform>
+#include <atomic>
 
 namespace qb {
 
@@ -17,6 +18,11 @@ class GdipRegion {
 public:
     // A new region is infinite, as in GDI+.
     GdipRegion() = default;
+    GdipRegion(const GdipRegion& other);
+    GdipRegion(GdipRegion&& other) noexcept;
+    GdipRegion& operator=(const GdipRegion& other);
+    GdipRegion& operator=(GdipRegion&& other) noexcept;
+    ~GdipRegion() = default;
     explicit GdipRegion(const QRectF& rect);
     explicit GdipRegion(const GdipPath& path);
     explicit GdipRegion(const QPainterPath& area);
@@ -33,6 +39,9 @@ public:
     void Exclude(const GdipRegion& other);
     void Xor(const GdipRegion& other);
 
+    // An affine matrix is kept and applied at the next read: a selection
+    // moved by many small steps carries the hit and handle regions of every
+    // node, which are mostly rebuilt before anyone reads them.
     void Transform(const QTransform& matrix);
     void Translate(float dx, float dy);
 
@@ -48,9 +57,22 @@ public:
 private:
     enum class State { Empty, Infinite, Area };
     void SetArea(QPainterPath area);
+    // Applies the kept matrix. Readers on other threads (a composition on the
+    // worker, hit tests on the interface thread) may call it at once.
+    void Resolve() const;
+    void CopyFrom(const GdipRegion& other);
+
+    // The kept matrix as QTransform's six affine terms, next to the area so
+    // that a step touches one cache line.
+    struct Affine {
+        double m11, m12, m21, m22, dx, dy;
+    };
+    static Affine Then(const Affine& first, const Affine& second);
 
     State state_ = State::Infinite;
-    QPainterPath area_;
+    mutable std::atomic<bool> hasPending_{false};
+    mutable QPainterPath area_;
+    mutable Affine pending_{1, 0, 0, 1, 0, 0};
 };
 
 } // namespace qb

@@ -1,6 +1,7 @@
 #include "vector/node_propagation.h"
 
 #include <array>
+#include <emmintrin.h>
 
 namespace node_propagation {
 
@@ -24,8 +25,19 @@ void Deplacer(PointF& p, Pas pas, int32_t poids) {
     p.Y = static_cast<float>(static_cast<double>(p.Y) + static_cast<double>(pas.y) * poids);
 }
 
+// The four points of a node at once, two to a register, with the same
+// double-precision sum and rounding as Deplacer: a drag step moves every node
+// of a figure, and large traced outlines hold tens of thousands.
 void DeplacerNoeud(NoeudChemin& noeud, Pas pas, const Poids& poids) {
-    for (size_t s = 0; s < 4; ++s) Deplacer(noeud.Points[s], pas, poids[s]);
+    static_assert(sizeof(PointF) == 2 * sizeof(float) && sizeof(noeud.Points) == 8 * sizeof(float));
+    float* xy = &noeud.Points[0].X;
+    const __m128d d = _mm_cvtps_pd(_mm_setr_ps(pas.x, pas.y, 0, 0));
+    const auto un = [&d](__m128 point, int32_t w) {
+        return _mm_cvtpd_ps(_mm_add_pd(_mm_cvtps_pd(point), _mm_mul_pd(d, _mm_set1_pd(static_cast<double>(w)))));
+    };
+    const __m128 a = _mm_loadu_ps(xy), b = _mm_loadu_ps(xy + 4);
+    _mm_storeu_ps(xy, _mm_movelh_ps(un(a, poids[0]), un(_mm_movehl_ps(a, a), poids[1])));
+    _mm_storeu_ps(xy + 4, _mm_movelh_ps(un(b, poids[2]), un(_mm_movehl_ps(b, b), poids[3])));
 }
 
 // The chain's variant moves the anchors only and lays each control point on

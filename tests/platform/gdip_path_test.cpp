@@ -10,6 +10,7 @@
 
 #include <cmath>
 #include <functional>
+#include <vector>
 
 using qb::GdipPath;
 using qb::GdipRegion;
@@ -294,6 +295,86 @@ TEST(GdipRegion, SetOperationsOnAreas) {
     turned.Transform(m);
     EXPECT_TRUE(turned.IsVisible({-5, 5}));
     EXPECT_FALSE(turned.IsVisible({5, 5}));
+}
+
+// Matrices applied one after the other, read in between or only at the end:
+// each read sees the area mapped by every matrix so far, as a path mapped at
+// every step would be.
+TEST(GdipRegion, ReadsSeeEveryMatrixAppliedSoFar) {
+    QTransform turn;
+    qb::RotateMatrix(turn, 30, qb::MatrixOrder::Append);
+    const QTransform grow = QTransform::fromScale(1.01, 0.5), shift = QTransform::fromTranslate(40, -7);
+    QTransform perspective;
+    perspective.setMatrix(1, 0, 0.001, 0, 1, 0.0005, 0, 0, 1);
+    struct Step { QTransform matrix; bool translateInstead; bool readAfter; };
+    struct Case { const char* name; std::vector<Step> steps; };
+    const Case cases[] = {
+        {"one scale", {{grow, false, false}}},
+        {"several, read at the end", {{grow, false, false}, {turn, false, false}, {shift, false, false}}},
+        {"read between steps", {{turn, false, true}, {grow, false, true}, {shift, false, false}}},
+        {"translate after a matrix", {{grow, false, false}, {QTransform::fromTranslate(3.5, -2), true, false}}},
+        {"perspective after affine steps", {{grow, false, false}, {turn, false, false}, {perspective, false, false}}},
+        {"up and down many times", {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::vector<Step> steps = c.steps;
+        if (steps.empty())
+            for (int k = 0; k < 50; ++k) steps.push_back({k % 2 ? grow.inverted() : grow, false, false});
+        QPainterPath circle;
+        circle.addEllipse(QRectF(10, 20, 30, 40));
+        GdipRegion region(circle);
+        QPainterPath expected = circle;
+        for (const Step& step : steps) {
+            if (step.translateInstead) {
+                region.Translate(float(step.matrix.dx()), float(step.matrix.dy()));
+                expected.translate(step.matrix.dx(), step.matrix.dy());
+            } else {
+                region.Transform(step.matrix);
+                expected = step.matrix.map(expected);
+            }
+            if (step.readAfter) {
+                EXPECT_FALSE(region.IsEmpty());
+            }
+        }
+        const QRectF bounds = region.GetBounds(), wanted = expected.boundingRect();
+        EXPECT_NEAR(bounds.left(), wanted.left(), 1e-6);
+        EXPECT_NEAR(bounds.top(), wanted.top(), 1e-6);
+        EXPECT_NEAR(bounds.right(), wanted.right(), 1e-6);
+        EXPECT_NEAR(bounds.bottom(), wanted.bottom(), 1e-6);
+        EXPECT_TRUE(region.IsVisible(wanted.center()));
+        EXPECT_FALSE(region.IsVisible(wanted.topLeft() - QPointF(1, 1)));
+        EXPECT_EQ(region.toQPainterPath().elementCount(), expected.elementCount());
+    }
+}
+
+// A copy taken while a matrix is still to be applied has the moved area, and
+// later steps on either side leave the other alone; set operations and an
+// emptying scale see the moved area too.
+TEST(GdipRegion, CopiesAndSetOperationsTakeTheMovedArea) {
+    GdipRegion a(QRectF(0, 0, 10, 10));
+    a.Transform(QTransform::fromTranslate(100, 0));
+    GdipRegion copy = a;
+    GdipRegion moved = std::move(copy);
+    a.Transform(QTransform::fromTranslate(0, 100));
+    EXPECT_EQ(moved.GetBounds(), QRectF(100, 0, 10, 10));
+    EXPECT_EQ(a.GetBounds(), QRectF(100, 100, 10, 10));
+
+    GdipRegion joined = moved;
+    joined.Transform(QTransform::fromScale(2, 1));
+    joined.Union(a);
+    EXPECT_TRUE(joined.IsVisible({205, 5}));
+    EXPECT_TRUE(joined.IsVisible({105, 105}));
+    EXPECT_FALSE(joined.IsVisible({105, 5}));
+    EXPECT_EQ(moved.GetBounds(), QRectF(100, 0, 10, 10));
+
+    GdipRegion flat = moved;
+    flat.Transform(QTransform::fromScale(1, 0));
+    EXPECT_TRUE(flat.IsEmpty());
+    EXPECT_FALSE(flat.IsInfinite());
+    GdipRegion infinite;
+    infinite.Transform(QTransform::fromScale(0.5, 0.5));
+    EXPECT_TRUE(infinite.IsInfinite());
 }
 
 TEST(GdipMatrix, AppendActsAfterAndPrependBefore) {

@@ -1,10 +1,11 @@
 // Placing shapes exactly in the started window, on a page in millimetres:
-// three rectangles drawn, all selected with the position panel open; the
-// alignment panel by its key aligns their right edges and vertical centres,
-// then distributes them across the page; closed, it gives the position panel
-// back, whose typed position and locked proportional width move and size the
-// selection; one undo takes the last change back; the panels' key and command
-// open and close them, and the project saved and reopened holds the same frames.
+// a simple shape chosen in the library pane and drawn three times, all
+// selected with the position panel open; the alignment panel by its key
+// aligns their right edges and vertical centres, then distributes them across
+// the page; closed, it gives the position panel back, whose typed position and
+// locked proportional width move and size the selection; one undo takes the
+// last change back; the panels' key and command open and close them, and the
+// project saved and reopened holds the same frames.
 #include "canvas/input/state_input.h"
 #include "core/state_resources.h"
 #include "document/mod_Fichier.h"
@@ -15,14 +16,17 @@
 #include "platform/command_bars.h"
 #include "platform/gdip_region.h"
 #include "platform/spin_edit.h"
+#include "platform/thumbnail_list.h"
 #include "support/canvas_gestures.h"
 #include "support/window_fixture.h"
 #include "ui/frm_Alignement.h"
 #include "ui/frm_LTWH.h"
+#include "ui/frm_Shape.h"
 #include "ui/mod_Format.h"
 #include "vector/state_shapes.h"
 
 #include <QCheckBox>
+#include <QComboBox>
 #include <QFileInfo>
 #include <QPushButton>
 #include <QTest>
@@ -48,12 +52,6 @@ protected:
         QCoreApplication::processEvents();
         ASSERT_TRUE(vb::IsTrue(D::FormatPhysique));
         ASSERT_GT(D::Zoom, 0);
-    }
-    void Outil(int32_t barre, int32_t id) {
-        qb::CommandBarControl* bouton = window->CommandBars->FindControl(barre, id);
-        ASSERT_NE(bouton, nullptr) << id;
-        bouton->Execute();
-        QCoreApplication::processEvents();
     }
     void Touche(Qt::Key touche, Qt::KeyboardModifiers modificateurs) {
         QTest::keyClick(window->picDraw, touche, modificateurs);
@@ -83,13 +81,28 @@ protected:
 };
 
 TEST_F(PositionRoadTest, AlignDistributeThenPlaceInMillimetresAndKeepItOnReopening) {
-    // Three rectangles of different sizes, then the selection tool, the position panel and Ctrl+A.
+    // In the library pane, the simple shapes and a click on the hexagon: the shape tool takes it.
+    constexpr int FormesSimples = 32;
+    Commande(2000);
+    window->SelectPane(6);
+    QCoreApplication::processEvents();
+    frm_Shape::Fenetre* bibliotheque = frm_Shape::Chargee();
+    ASSERT_NE(bibliotheque, nullptr);
+    bibliotheque->cmbDir->setCurrentIndex(FormesSimples);
+    Q_EMIT bibliotheque->cmbDir->activated(FormesSimples);
+    ASSERT_TRUE(WaitFor([&] { return !bibliotheque->tmrExploreShapeFolder.isActive(); }));
+    QCoreApplication::processEvents();
+    ASSERT_EQ(bibliotheque->ucShapeView->ItemText(2), "Hexagone.vxs");
+    bibliotheque->ucShapeView_ItemClick(2);
+    QCoreApplication::processEvents();
+    ASSERT_EQ(D::ModeOutil, tool_modes::OutilForme);
+
+    // Three of them dragged at different sizes, then the selection tool, the position panel and Ctrl+A.
     const QRectF dessins[] = {{300, 200, 120, 80}, {500, 320, 200, 140}, {800, 250, 90, 180}};
-    for (const QRectF& r : dessins) {
-        Outil(5, 2003);
+    for (const QRectF& r : dessins)
         qbtest::Glisser(window->picDraw, Ecran(r.topLeft()), Ecran(r.bottomRight()));
-    }
     ASSERT_EQ(NombreObjets(), 3);
+    for (int k : Formes()) EXPECT_EQ(D::Objets[size_t(k)].Noeuds.size(), 6u) << k;
     Commande(2000);
     ASSERT_EQ(D::ModeOutil, tool_modes::OutilSelection);
     Commande(4018);
