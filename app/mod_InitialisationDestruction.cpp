@@ -1,5 +1,6 @@
 #include "app/mod_InitialisationDestruction.h"
 
+#include "brushes/state_brushes.h"
 #include "core/mod_Hachures.h"
 #include "core/mGDIPlus.h"
 #include "core/mod_Api.h"
@@ -439,6 +440,8 @@ void InitialiserGlobales(bool calibriInstallee) {
     RemplirTablesFixes();
     D::PoliceCourante = calibriInstallee ? QStringLiteral("Calibri") : QStringLiteral("Arial");
     D::TailleCourante = 10;
+    // The brush pane shows random rotation and random size on from start-up.
+    D::RotationAleatoire = D::TailleAleatoire = vb::True;
     if (!racine.isEmpty()) {
         D::CheminImageTemp = racine + QStringLiteral("ProjetTemporaire/Temp_");
         D::DossierUndo = racine + QStringLiteral("UndoRedo/");

@@ -1,6 +1,7 @@
 #include "brushes/brush_pane.h"
 
-#include "platform/not_built.h"
+#include "platform/slider.h"
+#include "ui/frm_Brush.h"
 
 namespace brush_pane {
 
@@ -10,7 +11,11 @@ double opacite = -1;
 
 void DefinirOpacite(double position) {
     opacite = position;
-    QB_NOT_BUILT_NAMED("frm_Brush::SliderOpacite");
+    // Without the pane the value is written as its slider would write it.
+    if (frm_Brush* volet = frm_Brush::Instance())
+        volet->SliderOpacite->SetPosition(position);
+    else
+        frm_Brush::EcrireOpacite(position);
 }
 
 double OpaciteDemandee() { return opacite; }

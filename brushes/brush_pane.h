@@ -1,5 +1,6 @@
-// What the ribbon asks of the brush pane, which is not built yet: its
-// opacity slider set to a position (20 to 255).
+// What the ribbon and the tool switch ask of the brush pane: its opacity
+// slider set to a position (1 to 255), whose handler writes the brush's or,
+// with the correction brush, the correction's opacity.
 #ifndef BRUSHES_BRUSH_PANE_H
 #define BRUSHES_BRUSH_PANE_H
 

@@ -121,16 +121,22 @@ constexpr TextRow kOpenMode[] = {
     {"cmdAnnuler", "", 80},
 };
 
-// The brush pane: the groups of its dynamics and their pressure boxes (the
-// pane's other controls come with the rest of it).
+// The brush pane: the reset button, the groups of its dynamics and their boxes.
 constexpr TextRow kBrush[] = {
+    {"cmdReset", "", 398},
     {"cnrDispersion", "", 385},
     {"cnrRotation", "", 386},
     {"cnrTaille", "", 387},
+    {"cnrFlip", "", 388},
     {"cnrOpacite", "", 389},
+    {"cnrAqua", "", 390},
+    {"chkAqua", "", 391},
     {"chkDispersionPression", "", 392},
     {"chkRotationPression", "", 392},
     {"chkTaillePression", "", 393},
+    {"chkRotationPinceau", "", 394},
+    {"chkRotationAleatoire", "", 395},
+    {"chkTailleAleatoire", "", 396},
     {"chkOpacitePression", "", 397},
 };
 

@@ -42,6 +42,7 @@
 #include <QCheckBox>
 #include <QLabel>
 #include "ui/frm_Attributs.h"
+#include "ui/frm_Brush.h"
 #include "ui/frm_Profile.h"
 #include "templates/frm_QRCode.h"
 
@@ -272,6 +273,7 @@ void frm_SVG::ChangeCommandBars(bool SansRuban, bool SansQuestion) {
     mod_Curseur::ChoisirCurseur();
     ModeOutilPrecedent = M;
     frm_Attributs::AppliquerModeOutil();
+    frm_Brush::AppliquerModeOutil();
     UpdateStatusBar(0, 0, 0, false);
 
     AideSommaire = vb::False;

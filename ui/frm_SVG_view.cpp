@@ -31,6 +31,7 @@
 #include "text/mod_Texte.h"
 #include "ui/bascule_bordure.h"
 #include "ui/cScrollBars.h"
+#include "ui/frm_Brush.h"
 #include "ui/frm_Controles.h"
 #include "ui/frm_SVG_strips.h"
 #include "ui/mod_Format.h"
@@ -179,6 +180,7 @@ void frm_SVG::ConnecterServicesFenetre() {
     s.RafraichirListeProjets = [this] { lstProjet.Refresh(); };
     s.ResetTransformContourImage = [this] { ResetTransformContourImage(); };
     s.SelectPane = [this](int32_t n) { SelectPane(n); };
+    s.DeplierGroupePinceaux = [](int32_t groupe) { frm_Brush::DeplierGroupe(groupe); };
     s.ModifierTitreDetourer = [this] { ModifierTitreDetourer(); };
     s.ModifierTitreRemplissageMode = [this] { ModifierTitreRemplissageMode(); };
     s.ModifierTitreRemplissageType = [this] { ModifierTitreRemplissageType(); };
@@ -349,6 +351,7 @@ void frm_SVG::DeconnecterServicesFenetre() {
     s.RafraichirListeProjets = nullptr;
     s.ResetTransformContourImage = nullptr;
     s.SelectPane = nullptr;
+    s.DeplierGroupePinceaux = nullptr;
     s.ModifierTitreDetourer = s.ModifierTitreRemplissageMode = s.ModifierTitreRemplissageType = nullptr;
     s.MasquerCurseursRemplissage = nullptr;
     s.AugmenterZoom = s.DiminuerZoom = s.ResetZoom = nullptr;

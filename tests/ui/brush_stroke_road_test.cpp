@@ -16,11 +16,13 @@
 #include "support/canvas_gestures.h"
 #include "support/filter_road.h"
 #include "ui/frm_Accueil.h"
+#include "ui/frm_Brush.h"
 #include "ui/state_dialogs.h"
 #include "ui/state_shell.h"
 #include "ui/tool_switch.h"
 
 #include <QApplication>
+#include <QCheckBox>
 #include <QFileInfo>
 #include <QPainter>
 #include <QPointingDevice>
@@ -92,7 +94,10 @@ TEST_F(BrushStrokeRoadTest, APenStrokeThinsWhereThePenPressesLessAndUndoesCorrec
     D::TaillePinceau = int32_t(std::lround(40 / D::EchelleImageX));
     D::DuretePinceau = 100;
     D::OpacitePinceau = 255;
-    D::TailleActive = D::TaillePression = vb::True;
+    // The pane's size-pressure box, which also turns random size off.
+    frm_Brush::Instance()->chkTaillePression->setChecked(true);
+    ASSERT_TRUE(vb::IsTrue(D::TailleActive) && vb::IsTrue(D::TaillePression));
+    ASSERT_FALSE(vb::IsTrue(D::TailleAleatoire));
     D::NiveauTaille = 0;
     D::RougeRemplissage = D::VertRemplissage = D::BleuRemplissage = 0;
     mod_Curseur::CreerBitmapCurseur();

@@ -41,6 +41,8 @@
 #include "templates/frm_Modele.h"
 #include "text/text_commands.h"
 #include "ui/display_commands.h"
+#include "platform/task_panel.h"
+#include "ui/frm_Brush.h"
 #include "ui/frm_Controles.h"
 #include "ui/guide_commands.h"
 #include "ui/help_commands.h"
@@ -359,10 +361,18 @@ TEST_F(SecondHalfRowsTest, BrushAndStrokeOptions) {
          qb::ControlType::ComboBox, 3},
         {"3153 with the panes shown activates pane 5 directly", 3153, [] { PanneauxVisibles = vb::True; },
          {"frm_SVG::DockingPaneManager.ActivatePane"}, [] { EXPECT_EQ(PanneauCourant, 5); }},
-        {"3620 collapses 2 and 4, then expands 3", 3620, nullptr,
-         {"frm_SVG.SelectPane 5", "frm_Brush::ReplierGroupe", "frm_Brush::ReplierGroupe",
-          "frm_SVG.DeplierGroupePinceaux 3"},
-         nullptr},
+        {"3620 collapses 2 and 4, then expands 3", 3620,
+         [] {
+             new frm_Brush;
+             frm_Brush::DeplierGroupe(2);
+             frm_Brush::DeplierGroupe(4);
+         },
+         {"frm_SVG.SelectPane 5", "frm_SVG.DeplierGroupePinceaux 3"},
+         [] {
+             std::unique_ptr<frm_Brush> volet(frm_Brush::Instance());
+             EXPECT_FALSE(volet->TaskPanel->Expanded(2));
+             EXPECT_FALSE(volet->TaskPanel->Expanded(4));
+         }},
     };
     RUN_CASES(cases);
 }
@@ -445,8 +455,8 @@ TEST_F(SecondHalfRowsTest, PixelSubModesMotifAndMaskTextures) {
              TextureRepetee = vb::False;
              DemarrageTermine = true;
          },
-         // Without a picture file the load takes the library's selected item.
-         {"frm_Brush::ucMaskView.SelectedItem"}, [] {
+         // Without a picture file the load takes the library's selected item (none here).
+         {}, [] {
              EXPECT_EQ(TextureRepetee, vb::True);
              DemarrageTermine = false;
          }},
@@ -530,7 +540,7 @@ TEST_F(SecondHalfRowsTest, SelectionFillAndOutlineColour) {
              MaskImage = QImage();
          }},
         {"3705 without a mask picture loads it", 3705, [] { DemarrageTermine = true; },
-         {"frm_SVG.ModifierTitreRemplissageMode", "frm_Brush::ucMaskView.SelectedItem"},
+         {"frm_SVG.ModifierTitreRemplissageMode"},
          [] {
              EXPECT_EQ(RecreationMasque, vb::False);
              DemarrageTermine = false;
@@ -610,7 +620,7 @@ TEST_F(SecondHalfRowsTest, FilterPreviewBlendAndMask) {
              SousModeOutil = 1;
          },
          // The white mask becomes the working picture and the edit step ends.
-         {"frm_Brush::SliderOpacite", "CalculerBordsCurseur"},
+         {"CalculerBordsCurseur"},
          [] { EXPECT_EQ(SousModeOutil, 1); }},
         {"30316 with both off makes a neutral layer", 30316, [] { EditionMasque = EditionFusion = vb::False; },
          {}, nullptr},
