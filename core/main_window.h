@@ -95,14 +95,15 @@ struct ServicesFenetre {
     // Members of the window that later work builds (reported as not built
     // while unconnected): text smoothing applied to the canvas; the frame of
     // object n recomputed; the current attributes refreshed from the caret's
-    // cell character; quick-access action n; group n of the brush pane's task
-    // panel expanded; the fill-opacity slider and its text box set; the
-    // cut-out threshold slider given its bounds (upper, lower), answering its
-    // position; the notification pop-up that suggests optimising the project.
+    // cell character; quick-access action n; the fill-opacity slider and its
+    // text box set; the cut-out threshold slider given its bounds (upper,
+    // lower), answering its position; the notification pop-up that suggests
+    // optimising the project.
     Action ModifierLissage;
     std::function<void(int32_t)> ReCalculCadres;
     Action ReaffecterAttributsTableau;
     std::function<void(int32_t)> AccesRapide;
+    // Group n of the brush pane's task panel expanded (the pane connects it).
     std::function<void(int32_t)> DeplierGroupePinceaux;
     std::function<void(double)> ReglerOpaciteRemplissage;
     // The opacity slider (0 to 255), the border-width spin and, unless -1,

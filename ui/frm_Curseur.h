@@ -22,7 +22,7 @@ public:
     explicit frm_Curseur(QWidget* parent = nullptr);
     ~frm_Curseur() override;
 
-    // The editor of the brush pane, made at first use.
+    // The first editor there is, else a new one without a parent window.
     static frm_Curseur& Charger();
     // The first editor there is, else null.
     static frm_Curseur* Instance();
