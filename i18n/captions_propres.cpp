@@ -154,6 +154,11 @@ std::vector<QString>& RetenusPalette() {
     return retenus;
 }
 
+std::vector<QString>& RetenusBibliothequeFormes() {
+    static std::vector<QString> retenus;
+    return retenus;
+}
+
 // Keeps the entries premiere..derniere that a caption table holds: a file
 // written before the later messages of a block existed ends inside it, and
 // keeps its texts for the messages it has.
@@ -460,6 +465,13 @@ const std::vector<QString>& TextesFrancaisPalette() {
     return textes;
 }
 
+const std::vector<QString>& TextesFrancaisBibliothequeFormes() {
+    static const std::vector<QString> textes = {
+        QStringLiteral("Insérer la forme"),
+    };
+    return textes;
+}
+
 void Retenir(const std::vector<QString>& captions) {
     // A file made before these messages existed keeps the French texts for
     // the messages it lacks or leaves blank.
@@ -493,6 +505,7 @@ void Retenir(const std::vector<QString>& captions) {
     RetenirBloc(captions, PremierePresets, DernierePresets, RetenusPresets());
     RetenirBloc(captions, PremiereFormes, DerniereFormes, RetenusFormes());
     RetenirBloc(captions, PremierePalette, DernierePalette, RetenusPalette());
+    RetenirBloc(captions, PremiereBibliothequeFormes, DerniereBibliothequeFormes, RetenusBibliothequeFormes());
 }
 
 QString Texte(int32_t n) {
@@ -555,6 +568,8 @@ QString Texte(int32_t n) {
         return TexteBloc(n, PremiereFormes, RetenusFormes(), TextesFrancaisFormes());
     if (n >= PremierePalette && n <= DernierePalette)
         return TexteBloc(n, PremierePalette, RetenusPalette(), TextesFrancaisPalette());
+    if (n >= PremiereBibliothequeFormes && n <= DerniereBibliothequeFormes)
+        return TexteBloc(n, PremiereBibliothequeFormes, RetenusBibliothequeFormes(), TextesFrancaisBibliothequeFormes());
     return QString();
 }
 

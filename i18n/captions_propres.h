@@ -220,6 +220,11 @@ inline constexpr int32_t PremiereMotif = 2770;
 inline constexpr int32_t MotifIllisible = 2770; // the motif picture file could not be read
 inline constexpr int32_t DerniereMotif = 2770;
 
+// A block from 2790 for the shape library pane.
+inline constexpr int32_t PremiereBibliothequeFormes = 2790;
+inline constexpr int32_t InsererForme = 2790; // Insert of the item menu
+inline constexpr int32_t DerniereBibliothequeFormes = 2790;
+
 // Keeps the own messages of a caption table just read from a language file
 // (its entries from Premiere on); a message the file lacks or leaves blank
 // keeps its French text.
