@@ -64,6 +64,12 @@ bool PinceauVectoriel() {
     return (D::ModeOutil == OutilMainLevee || D::ModeOutil == OutilBezier) && D::PinceauPVChoisi != 0;
 }
 
+// The strokes take no drag from the library, nor does a busy program.
+bool GlisserRefuse() {
+    return D::ModeOutil == OutilMainLevee || D::ModeOutil == OutilCalligraphie || D::ModeOutil == OutilBezier ||
+           D::Occupe;
+}
+
 QImage VignetteImage(const QString& chemin, int cote) { return qb::ThumbnailList::ReadThumbnail(chemin, cote); }
 
 // The docking pane that holds the window, when the main window is there.
@@ -376,9 +382,7 @@ void Fenetre::ucMotifPVView_ItemClick(int index) {
 // ---- Drags ----------------------------------------------------------------------
 
 void Fenetre::ucShapeView_BeginDrag() {
-    if (D::ModeOutil == OutilMainLevee || D::ModeOutil == OutilCalligraphie || D::ModeOutil == OutilBezier ||
-        D::Occupe)
-        return;
+    if (GlisserRefuse()) return;
     if (D::ModeOutil != OutilForme) {
         D::ModeOutil = OutilForme;
         main_window::ChangeCommandBars(false, false);
@@ -387,16 +391,12 @@ void Fenetre::ucShapeView_BeginDrag() {
 }
 
 void Fenetre::ucSVGView_BeginDrag() {
-    if (D::ModeOutil == OutilMainLevee || D::ModeOutil == OutilCalligraphie || D::ModeOutil == OutilBezier ||
-        D::Occupe)
-        return;
+    if (GlisserRefuse()) return;
     Glisser(*ucSVGView, D::DossierPinceaux);
 }
 
 void Fenetre::ucMotifPVView_BeginDrag() {
-    if (D::ModeOutil == OutilMainLevee || D::ModeOutil == OutilCalligraphie || D::ModeOutil == OutilBezier ||
-        D::Occupe)
-        return;
+    if (GlisserRefuse()) return;
     Glisser(*ucMotifPVView, D::DossierMotifsPV);
 }
 
