@@ -23,7 +23,6 @@
 #include "vector/mod_PinceauPV_SVG.h"
 #include "vector/mod_Shape.h"
 
-#include <QComboBox>
 #include <QCursor>
 #include <QFileInfo>
 #include <QMenu>
