@@ -18,7 +18,7 @@
 #include "ui/state_dialogs.h"
 #include "ui/state_ribbon.h"
 #include "vector/fenetres_Formes_AConstruire.h"
-#include "vector/mShape.h"
+#include "vector/mShape_Operations.h"
 #include "vector/mod_PinceauPV_Forme.h"
 #include "vector/mod_PinceauPV_SVG.h"
 #include "vector/mod_Shape.h"

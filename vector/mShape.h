@@ -11,20 +11,6 @@ namespace mShape {
 // files again.
 void SupprimerVignettesDossier(const QString& dossier);
 
-// The library pane's item operations on the current shape file and the
-// shown category. Not built yet.
-void CouperShape();
-void CopierShape();
-void CollerShape();
-void SupprimerShape();
-void SupprimerShapeAll();
-void RenommerShape();
-void InsererShape();
-// Edit: hands the library folder of the pane's mode to the photo browser.
-void EditerShape();
-void EditerSVG();
-void EditerMotifPV();
-
 } // namespace mShape
 
 #endif
