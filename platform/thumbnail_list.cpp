@@ -97,15 +97,39 @@ void ThumbnailList::ElementCourantChange(int index) {
     if (ItemClick) ItemClick(index);
 }
 
+namespace {
+
+// A press or release that chooses nothing: the right button, or Shift alone
+// or Ctrl alone held.
+bool SansChoix(const QMouseEvent& event) {
+    const Qt::KeyboardModifiers m = event.modifiers();
+    return event.button() == Qt::RightButton || m == Qt::ShiftModifier || m == Qt::ControlModifier;
+}
+
+} // namespace
+
 void ThumbnailList::mousePressEvent(QMouseEvent* event) {
     const QListWidgetItem* sous = itemAt(event->position().toPoint());
-    const Qt::KeyboardModifiers m = event->modifiers();
-    sansClic_ = event->button() == Qt::RightButton || m == Qt::ShiftModifier || m == Qt::ControlModifier;
+    sansClic_ = SansChoix(*event);
+    courantAvantClic_ = currentRow();
     QListWidget::mousePressEvent(event);
     sansClic_ = false;
     if (event->button() != Qt::RightButton) return;
     if (sous && ItemRightClick) ItemRightClick(row(sous));
     else if (!sous && RightClick) RightClick();
+}
+
+// The view may make the pressed item current only at the release: the same
+// buttons and keys choose nothing there either.
+void ThumbnailList::mouseReleaseEvent(QMouseEvent* event) {
+    sansClic_ = SansChoix(*event);
+    QListWidget::mouseReleaseEvent(event);
+    // A click on the item already current changes nothing in the view, yet
+    // it is the user's choice all the same.
+    const QListWidgetItem* sous = itemAt(event->position().toPoint());
+    const bool memeElement = sous && row(sous) == currentRow() && currentRow() == courantAvantClic_;
+    if (!sansClic_ && event->button() == Qt::LeftButton && memeElement && ItemClick) ItemClick(currentRow());
+    sansClic_ = false;
 }
 
 void ThumbnailList::focusInEvent(QFocusEvent* event) {

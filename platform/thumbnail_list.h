@@ -3,8 +3,8 @@
 // allocation limit: a picture too large to read, or unreadable, keeps an
 // empty icon. The events are plain callbacks:
 //   ItemClick(i)      the current item became i (also when code selects it),
-//                     except for a press with Shift alone, Ctrl alone or the
-//                     right button;
+//                     or a left click fell on the current item i, except for
+//                     a click with Shift alone, Ctrl alone or the right button;
 //   ItemRightClick(i) a right press on item i; RightClick() one beside the items;
 //   BeginDrag()       a drag starts from the items (no drag follows);
 //   GotFocus()        the list took the keyboard focus.
@@ -57,6 +57,7 @@ public:
 
 protected:
     void mousePressEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
     void focusInEvent(QFocusEvent* event) override;
     void startDrag(Qt::DropActions supportedActions) override;
 
@@ -64,6 +65,7 @@ private:
     void ElementCourantChange(int index);
     int taille_ = 64;
     bool sansClic_ = false;
+    int courantAvantClic_ = -1;
 };
 
 } // namespace qb

@@ -296,9 +296,9 @@ void frm_Controles::cmdFermerEdition_Click() {
     cmdFermerEdition->hide();
     mod_Tracer::Redessiner(false);
     main_window::SelectPane(6);
-    if (mod_Declaration::Choix5220 != 0) {
-        QB_NOT_BUILT_NAMED("frm_Shape::RafraichirSVG"); // the brush and motif views of the library
-        return;
-    }
-    if (frm_Shape::Fenetre* bibliotheque = frm_Shape::Chargee()) bibliotheque->RafraichirShape();
+    frm_Shape::Fenetre* bibliotheque = frm_Shape::Chargee();
+    if (!bibliotheque) return;
+    if (mod_Declaration::Choix5220 == 0) bibliotheque->RafraichirShape();
+    else if (mod_Declaration::Choix5220 == 1) bibliotheque->RafraichirSVG();
+    else if (mod_Declaration::Choix5220 == 2) bibliotheque->RafraichirMotifPV();
 }

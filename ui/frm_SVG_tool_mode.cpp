@@ -36,6 +36,7 @@
 #include "ui/rulers.h"
 #include "ui/state_shell.h"
 #include "ui/tool_switch.h"
+#include "vector/fenetres_Formes_AConstruire.h"
 #include "vector/mod_Shape.h"
 #include "vector/mod_TransformationNonLineaire.h"
 
@@ -236,6 +237,9 @@ void frm_SVG::ChangeCommandBars(bool SansRuban, bool SansQuestion) {
     }
 
     AjusterPanneaux(M);
+    // The library pane's bars follow the tool (the SVG-brush mode is not
+    // offered in picture editing).
+    frm_Shape::ModifierAffichage();
     ChangementBarres = true;
     setUpdatesEnabled(false);
     AjusterBarres(M);

@@ -7,14 +7,15 @@
 
 class QWidget;
 
-// The shape library: the thumbnail view of the vector-brush kind in
-// Choix5220; shown as a child of owner near its lower-right corner; unloaded.
+// The shape library pane (ui/frm_Shape.cpp), as the modules below the
+// windows call it: the thumbnail view of the library mode in Choix5220; the
+// window loaded again into its docked pane (owner is not used), or unloaded.
 namespace frm_Shape {
 void ModifierPanel();
 // Shows the category MesFormes with its thumbnails refilled, after a save.
 void RafraichirShape();
-// The thumbnail view of the library mode in Choix5220, and the entry (from
-// 1) chosen in the library's folder list.
+// The shape and SVG views by the library mode, and the category entry
+// (from 0) chosen as the combo's choice is.
 void ModifierAffichage();
 void SelectionnerDossier(int32_t entree);
 void AfficherEnfant(QWidget* owner);
@@ -22,6 +23,10 @@ void Decharger();
 } // namespace frm_Shape
 // Settings of the motif brushes and of the shape brushes.
 namespace frm_RotateMotif { void Decharger(); }
-namespace frm_RotatePV { void Decharger(); }
+namespace frm_RotatePV {
+void Decharger();
+// Shown as a child of the main window for a pending vector-brush result.
+void Afficher();
+} // namespace frm_RotatePV
 
 #endif

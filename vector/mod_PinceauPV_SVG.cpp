@@ -21,6 +21,8 @@ void ChargerPinceauSVG() { QB_NOT_BUILT_NAMED("mod_PinceauPV_SVG::ChargerPinceau
 
 void RecalculerPinceauSVG() { QB_NOT_BUILT_NAMED("mod_PinceauPV_SVG::RecalculerPinceauSVG"); }
 
+void ChangerPinceauSVG() { QB_NOT_BUILT_NAMED("mod_PinceauPV_SVG::ChangerPinceauSVG"); }
+
 void RafraichirPinceauPV() {
     QB_NOT_BUILT_NAMED("mod_PinceauPV_SVG::RafraichirPinceauPV");
 }

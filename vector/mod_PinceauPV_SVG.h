@@ -20,6 +20,8 @@ void InsererFormesPinceau();
 void AnnulerPinceauSVG();
 void ChargerPinceauSVG();
 void RecalculerPinceauSVG();
+// Makes FichierPinceauSVG the brush of the stroke being drawn. Not built.
+void ChangerPinceauSVG();
 
 } // namespace mod_PinceauPV_SVG
 

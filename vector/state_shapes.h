@@ -69,10 +69,16 @@ inline vb::Bool16 FormeFermee = vb::False;
 inline int32_t IndexCategorie = 0;
 inline QString CategorieForme;
 inline QString CheminCategorie;
-// The library pane: the item of the shape view clicked last (0 at start,
-// never saved), and a fill of that view is running.
+// The library pane: the item of each view clicked last (0 at start, never
+// saved), and the SVG brush and the motif chosen last in it (empty: the
+// folder's "Defaut" file).
 inline int32_t IndexForme = 0;
-inline vb::Bool16 ChargementFormes = vb::False;
+inline int32_t IndexPinceauSVG = 0, IndexMotifPV = 0;
+inline QString FichierPinceauSVG;
+inline QString FichierMotifPV;
+// The first showing of the pane after start-up has started its fills; later
+// fills come from refreshes and category changes. Never cleared.
+inline vb::Bool16 ExplorationLancee = vb::False;
 
 } // namespace mod_Declaration
 

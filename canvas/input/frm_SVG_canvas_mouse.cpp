@@ -161,6 +161,7 @@ void frm_SVG::picDraw_MouseDown(int16_t Button, int16_t Shift, float X, float Y)
     D::FocusCanevas = vb::True;
     // The special-character window's font list no longer holds the wheel.
     D::FocusPolicesCarSpe = vb::False;
+    D::FocusBibliothequeFormes = vb::False;
     D::ModificateurAuClic = Shift != 0 ? vb::True : vb::False;
     D::ModeBezierChange = vb::False;
     if (D::ModeOutil == OutilGlyphe) {

@@ -677,7 +677,7 @@ TEST_F(SecondHalfRowsTest, VectorBrushTablesAndRibbonOptions) {
          [] { EXPECT_EQ(Choix6303, vb::True); }},
         {"6304 with no vector brush only sets the flag and the object", 6304, [] { GenreEnveloppe = 0; }, {},
          nullptr},
-        {"5222 loads nothing", 5222, nullptr, {"frm_RotatePV::Decharger", "frm_Shape::ModifierPanel"},
+        {"5222 loads nothing", 5222, nullptr, {"frm_RotatePV::Decharger"},
          [] { EXPECT_EQ(Choix5220, 2); }},
         {"5211 from a button leaves the proportion", 5211, [] { RatioTrace = 2; }, {},
          [] { EXPECT_EQ(RatioTrace, 2); }},
