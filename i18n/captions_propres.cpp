@@ -54,6 +54,11 @@ std::vector<QString>& RetenusMotif() {
     return retenus;
 }
 
+std::vector<QString>& RetenusOCR() {
+    static std::vector<QString> retenus;
+    return retenus;
+}
+
 std::vector<QString>& RetenusPressePapierTexte() {
     static std::vector<QString> retenus;
     return retenus;
@@ -283,6 +288,13 @@ const std::vector<QString>& TextesFrancaisMotif() {
     return textes;
 }
 
+const std::vector<QString>& TextesFrancaisOCR() {
+    static const std::vector<QString> textes = {
+        QStringLiteral("Les données de langue « %1 » de la reconnaissance de texte ne sont pas installées : aucun texte n'a été lu."),
+    };
+    return textes;
+}
+
 const std::vector<QString>& TextesFrancaisPressePapierTexte() {
     static const std::vector<QString> textes = {
         QStringLiteral("Des caractères collés ne peuvent pas être enregistrés dans un texte : ils ont été remplacés par « ? »."),
@@ -490,6 +502,7 @@ void Retenir(const std::vector<QString>& captions) {
     RetenirBloc(captions, PremierePinceauSelection, DernierePinceauSelection, RetenusPinceauSelection());
     RetenirBloc(captions, PremierePetitesFenetres, DernierePetitesFenetres, RetenusPetitesFenetres());
     RetenirBloc(captions, PremiereMotif, DerniereMotif, RetenusMotif());
+    RetenirBloc(captions, PremiereOCR, DerniereOCR, RetenusOCR());
     RetenirBloc(captions, PremierePresets, DernierePresets, RetenusPresets());
     RetenirBloc(captions, PremiereFormes, DerniereFormes, RetenusFormes());
     RetenirBloc(captions, PremierePalette, DernierePalette, RetenusPalette());
@@ -549,6 +562,8 @@ QString Texte(int32_t n) {
         return TexteBloc(n, PremierePetitesFenetres, RetenusPetitesFenetres(), TextesFrancaisPetitesFenetres());
     if (n >= PremiereMotif && n <= DerniereMotif)
         return TexteBloc(n, PremiereMotif, RetenusMotif(), TextesFrancaisMotif());
+    if (n >= PremiereOCR && n <= DerniereOCR)
+        return TexteBloc(n, PremiereOCR, RetenusOCR(), TextesFrancaisOCR());
     if (n >= PremierePresets && n <= DernierePresets)
         return TexteBloc(n, PremierePresets, RetenusPresets(), TextesFrancaisPresets());
     if (n >= PremiereFormes && n <= DerniereFormes)

@@ -220,6 +220,11 @@ inline constexpr int32_t PremiereMotif = 2770;
 inline constexpr int32_t MotifIllisible = 2770; // the motif picture file could not be read
 inline constexpr int32_t DerniereMotif = 2770;
 
+// A block from 2810 for the text recognition.
+inline constexpr int32_t PremiereOCR = 2810;
+inline constexpr int32_t LanguesOCRAbsentes = 2810; // no installed language data for the recognition
+inline constexpr int32_t DerniereOCR = 2810;
+
 // Keeps the own messages of a caption table just read from a language file
 // (its entries from Premiere on); a message the file lacks or leaves blank
 // keeps its French text.
