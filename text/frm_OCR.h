@@ -42,8 +42,7 @@ public:
 
     void MTC_ThreadCallUs(int32_t Reason, int32_t Message) override;
 
-    // The engine, for the tests (null before InitialiserOCR and after the release).
-    MoteurOCR* Moteur() const { return NsOCR.get(); }
+    // True while the recognition runs and the timer polls it.
     bool Reconnaissant() const { return Timer1.isActive(); }
 
     int32_t CfgObj = 0;

@@ -24,7 +24,6 @@
 #include <QGuiApplication>
 #include <QImage>
 #include <QPainter>
-#include <QRegularExpression>
 #include <QThread>
 #include <algorithm>
 #include <string>
