@@ -13,6 +13,7 @@ pkg_check_modules(LIBTIFF REQUIRED IMPORTED_TARGET libtiff-4)
 pkg_check_modules(HUNSPELL REQUIRED IMPORTED_TARGET hunspell)
 pkg_check_modules(QRENCODE REQUIRED IMPORTED_TARGET libqrencode)
 pkg_check_modules(LIBARCHIVE REQUIRED IMPORTED_TARGET libarchive)
+pkg_check_modules(TESSERACT REQUIRED IMPORTED_TARGET tesseract)
 find_package(ZLIB REQUIRED)
 
 set(QB_COMMON_DEFINITIONS
@@ -34,6 +35,8 @@ target_link_libraries(quillobant_platform PRIVATE PkgConfig::HUNSPELL)
 target_link_libraries(quillobant_platform PRIVATE PkgConfig::QRENCODE)
 # Only the office document reader sees libarchive's headers.
 target_link_libraries(quillobant_platform PRIVATE PkgConfig::LIBARCHIVE)
+# Only the text recognition engine sees Tesseract's headers.
+target_link_libraries(quillobant_platform PRIVATE PkgConfig::TESSERACT)
 # Only the push button's click player sees Qt Multimedia.
 find_package(Qt6 REQUIRED COMPONENTS Multimedia)
 target_link_libraries(quillobant_platform PRIVATE Qt6::Multimedia)

@@ -164,6 +164,11 @@ std::vector<QString>& RetenusImportDocument() {
     return retenus;
 }
 
+std::vector<QString>& RetenusOCR() {
+    static std::vector<QString> retenus;
+    return retenus;
+}
+
 // Keeps the entries premiere..derniere that a caption table holds: a file
 // written before the later messages of a block existed ends inside it, and
 // keeps its texts for the messages it has.
@@ -486,6 +491,13 @@ const std::vector<QString>& TextesFrancaisImportDocument() {
     return textes;
 }
 
+const std::vector<QString>& TextesFrancaisOCR() {
+    static const std::vector<QString> textes = {
+        QStringLiteral("Les données de langue « %1 » de la reconnaissance de texte ne sont pas installées : aucun texte n'a été lu."),
+    };
+    return textes;
+}
+
 void Retenir(const std::vector<QString>& captions) {
     // A file made before these messages existed keeps the French texts for
     // the messages it lacks or leaves blank.
@@ -521,6 +533,7 @@ void Retenir(const std::vector<QString>& captions) {
     RetenirBloc(captions, PremiereFormes, DerniereFormes, RetenusFormes());
     RetenirBloc(captions, PremierePalette, DernierePalette, RetenusPalette());
     RetenirBloc(captions, PremiereImportDocument, DerniereImportDocument, RetenusImportDocument());
+    RetenirBloc(captions, PremiereOCR, DerniereOCR, RetenusOCR());
 }
 
 QString Texte(int32_t n) {
@@ -587,6 +600,8 @@ QString Texte(int32_t n) {
         return TexteBloc(n, PremierePalette, RetenusPalette(), TextesFrancaisPalette());
     if (n >= PremiereImportDocument && n <= DerniereImportDocument)
         return TexteBloc(n, PremiereImportDocument, RetenusImportDocument(), TextesFrancaisImportDocument());
+    if (n >= PremiereOCR && n <= DerniereOCR)
+        return TexteBloc(n, PremiereOCR, RetenusOCR(), TextesFrancaisOCR());
     return QString();
 }
 

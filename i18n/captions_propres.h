@@ -232,6 +232,11 @@ inline constexpr int32_t PremiereImportDocument = 2840;
 inline constexpr int32_t DocumentIllisible = 2840; // %1 the document: its kind cannot be read here
 inline constexpr int32_t DerniereImportDocument = 2840;
 
+// A block from 2810 for the text recognition.
+inline constexpr int32_t PremiereOCR = 2810;
+inline constexpr int32_t LanguesOCRAbsentes = 2810; // no installed language data for the recognition
+inline constexpr int32_t DerniereOCR = 2810;
+
 // Keeps the own messages of a caption table just read from a language file
 // (its entries from Premiere on); a message the file lacks or leaves blank
 // keeps its French text.

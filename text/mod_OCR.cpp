@@ -1,14 +1,11 @@
-// Optical character recognition (not built yet).
+// Reading the text of the current picture object into a new text object.
 #include "text/mod_OCR.h"
 
-#include "platform/not_built.h"
-
-#include <QtGlobal>
+#include "core/main_window.h"
+#include "text/frm_OCR.h"
 
 namespace mod_OCR {
 
-void LancerOCR() {
-    QB_NOT_BUILT_NAMED("mod_OCR::LancerOCR");
-}
+void LancerOCR() { frm_OCR::Charger(main_window::Fenetre())->InitialiserOCR(); }
 
 } // namespace mod_OCR

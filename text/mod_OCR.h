@@ -1,4 +1,4 @@
-// Optical character recognition (not built yet).
+// Reading the text of the current picture object into a new text object.
 #ifndef TEXT_MOD_OCR_H
 #define TEXT_MOD_OCR_H
 

@@ -16,6 +16,7 @@
 #include "document/tool_modes.h"
 #include "text/frm_RechercherTexte.h"
 #include "text/frm_Spell.h"
+#include "text/texte_remplacement.h"
 
 namespace mod_Texte {
 
@@ -70,13 +71,6 @@ void FinirRemplacement() {
     CalculerRegionsCaracteres(n);
     mod_Tracer::Redessiner(false);
     mod_UndoRedoTexte::SauverEtat();
-}
-
-// Every occurrence in t replaced, left to right; what was put in is not
-// searched again.
-void RemplacerDans(QString& t, const QString& cherche, const QString& remplacement, Qt::CaseSensitivity c) {
-    for (qsizetype p = t.indexOf(cherche, 0, c); p >= 0; p = t.indexOf(cherche, p + remplacement.size(), c))
-        t.replace(p, cherche.size(), remplacement);
 }
 
 } // namespace

@@ -1,19 +1,35 @@
 // The words of a text on the started window: Ctrl+F finds, Ctrl+H replaces
 // all, Ctrl+Shift+S writes the text as TXT and as RTF, and leaving text
 // editing closes the two windows; outside text editing Ctrl+H does nothing
-// and the find command opens the object search.
+// and the find command opens the object search. The spelling window replaces
+// a misspelt word, the saved RTF pasted gives the same runs and the project
+// keeps the corrected text; the recognition command reads a picture's line.
+#include "core/state_preferences.h"
 #include "core/state_resources.h"
+#include "core/state_startup.h"
 #include "document/command_ids.h"
+#include "document/mod_Fichier.h"
+#include "document/object_kinds.h"
 #include "document/state_editing.h"
 #include "document/state_transformation.h"
 #include "document/tool_modes.h"
 #include "support/text_road.h"
 #include "support/window_fixture.h"
+#include "platform/clipboard.h"
+#include "platform/not_built.h"
+#include "platform/ocr_engine.h"
+#include "text/frm_OCR.h"
 #include "text/frm_RechercherTexte.h"
+#include "text/frm_Spell.h"
 #include "text/mod_Texte.h"
 #include "ui/frm_Rechercher.h"
 
 #include <QCheckBox>
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QListWidget>
+#include <QPainter>
+#include <QProgressBar>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -137,6 +153,115 @@ TEST_F(TextWordsRoadTest, FindReplaceAndSaveTheText) {
     EXPECT_EQ(frm_RechercherTexte::Instance(), nullptr);
     EXPECT_NE(frm_Rechercher::Instance(), nullptr);
     frm_Rechercher::Decharger();
+    EXPECT_EQ(script.unexpected(), 0);
+}
+
+// The words of the runs of object n, blanks normalised.
+QString Mots(int32_t n) {
+    QString t;
+    for (const RunTexte& r : d::Objets[size_t(n)].Runs) t += r.Texte;
+    return t.simplified();
+}
+
+TEST_F(TextWordsRoadTest, SpellingFixesAWordThenTheRtfPastesBackAndTheProjectKeepsIt) {
+    const int32_t langue = d::Langue;
+    d::Langue = 1; // English: the US dictionary
+    const int32_t n = Editer(QStringLiteral("The wrod is here. The end."));
+
+    // 1634 lists the misspelt word; a double-click on "word" puts it in.
+    Commande(1634);
+    frm_Spell* s = frm_Spell::Instance();
+    ASSERT_NE(s, nullptr);
+    ASSERT_GE(s->List1->count(), 1);
+    EXPECT_EQ(s->List1->item(0)->text(), "wrod");
+    const QList<QListWidgetItem*> word = s->List2->findItems("word", Qt::MatchExactly);
+    ASSERT_EQ(word.size(), 1);
+    const QRect place = s->List2->visualItemRect(word[0]);
+    QTest::mouseClick(s->List2->viewport(), Qt::LeftButton, Qt::NoModifier, place.center());
+    QTest::mouseDClick(s->List2->viewport(), Qt::LeftButton, Qt::NoModifier, place.center());
+    QCoreApplication::processEvents();
+    EXPECT_EQ(d::Objets[size_t(n)].Runs[0].Texte, "The word is here. The end.");
+    frm_Spell::Decharger();
+
+    // Saved as RTF, the file's content put on the clipboard and pasted into
+    // a new frame: the same runs.
+    d::DossierPhotos = home.root();
+    script.answerFile(home.root() + "/mots.rtf");
+    Touche(Qt::Key_S, Qt::ControlModifier | Qt::ShiftModifier);
+    ASSERT_TRUE(WaitFor([this] { return !window->picSave->isVisible(); }));
+    const QByteArray rtf = ReadTestFile(home.root() + "/mots.rtf");
+    std::vector<RunTexte> relus;
+    ASSERT_TRUE(mod_Texte::RunsDepuisRTF(rtf, relus));
+    Commande(command_ids::ToolFirst);
+    const int32_t colle = Editer(QStringLiteral("X"));
+    clipboard::EcrireRTF(rtf);
+    Touche(Qt::Key_V, Qt::ControlModifier);
+    EXPECT_EQ(Mots(colle), "The word is here. The end.X");
+    ASSERT_FALSE(d::Objets[size_t(colle)].Runs.empty());
+    const RunTexte& premier = d::Objets[size_t(colle)].Runs[0];
+    ASSERT_FALSE(relus.empty());
+    EXPECT_EQ(premier.NomPolice, relus[0].NomPolice);
+    EXPECT_EQ(premier.Taille, relus[0].Taille);
+    EXPECT_EQ(premier.Gras, relus[0].Gras);
+    EXPECT_EQ(premier.Couleur, relus[0].Couleur);
+
+    // The project saved and reopened shows the corrected text.
+    Commande(command_ids::ToolFirst);
+    const QString chemin = home.root() + "/mots.qbt";
+    QString erreur;
+    ASSERT_TRUE(mod_Fichier::EcrireProjet(chemin, erreur)) << erreur.toStdString();
+    mod_Fichier::NouveauProjet(false);
+    mod_Fichier::OuvrirProjet(chemin, false);
+    QStringList textes;
+    for (int32_t k = 0; k < int32_t(d::Objets.size()); ++k)
+        if (d::Objets[size_t(k)].TypeObjet == object_kinds::GenreTexte) textes << Mots(k);
+    EXPECT_TRUE(textes.contains("The word is here. The end.")) << textes.join('|').toStdString();
+    EXPECT_TRUE(textes.contains("The word is here. The end.X")) << textes.join('|').toStdString();
+    d::Langue = langue;
+    EXPECT_EQ(script.unexpected(), 0);
+}
+
+TEST_F(TextWordsRoadTest, RecognitionReadsTheLineOfAPictureObjectAndLeavesTheClipboard) {
+    if (!ocr_engine::LanguesInstallees("eng")) GTEST_SKIP() << "no English language data";
+    const int32_t langue = d::Langue;
+    d::Langue = 1;
+    const QString ligne = QStringLiteral("Pictures hold words too");
+    QImage image(900, 120, QImage::Format_RGB32);
+    image.fill(Qt::white);
+    {
+        QPainter p(&image);
+        QFont police(QStringLiteral("DejaVu Sans"));
+        police.setPixelSize(40);
+        p.setFont(police);
+        p.setPen(Qt::black);
+        p.drawText(QPoint(30, 75), ligne);
+    }
+    const QString fichier = home.root() + "/ligne.png";
+    ASSERT_TRUE(image.save(fichier));
+    mod_Fichier::InsererImage(fichier, false);
+    ASSERT_EQ(d::Objets[size_t(d::ObjetCourant)].TypeObjet, object_kinds::GenreImage);
+    QGuiApplication::clipboard()->setText(QStringLiteral("kept"));
+
+    std::vector<std::string> journal;
+    qb::SetNotBuiltJournal(&journal);
+    const size_t avant = d::Objets.size();
+    Commande(command_ids::OCR);
+    ASSERT_NE(frm_OCR::Instance(), nullptr);
+    EXPECT_TRUE(window->ProgressBar->isVisible()) << "the progress shows while the engine reads";
+    EXPECT_TRUE(WaitFor([] { return frm_OCR::Instance() == nullptr; }, 60000));
+    qb::SetNotBuiltJournal(nullptr);
+    EXPECT_FALSE(window->ProgressBar->isVisible());
+    if (d::Objets.size() > avant) {
+        EXPECT_EQ(d::Objets.back().TypeObjet, object_kinds::GenreTexte);
+        EXPECT_EQ(Mots(int32_t(d::Objets.size()) - 1), ligne);
+    } else {
+#ifndef QB_RELEASE
+        // The document import, which makes the frame, is not built yet.
+        EXPECT_EQ(std::count(journal.begin(), journal.end(), std::string("ImporterDocument")), 1);
+#endif
+    }
+    EXPECT_EQ(QGuiApplication::clipboard()->text(), QStringLiteral("kept"));
+    d::Langue = langue;
     EXPECT_EQ(script.unexpected(), 0);
 }
 
