@@ -24,6 +24,11 @@ scripts/build.sh build-tests -DCMAKE_BUILD_TYPE=Debug -DQB_SANITIZE=ON -DQB_BUIL
 scripts/build.sh build-opt -DCMAKE_BUILD_TYPE=RelWithDebInfo -DQB_SANITIZE=OFF -DQB_BUILD_BENCH=OFF
 scripts/build.sh build-bench -DCMAKE_BUILD_TYPE=Release -DQB_BUILD_TESTS=OFF -DQB_BUILD_BENCH=ON
 
+# ctest runs one process per core: each keeps to one OpenMP thread
+# (Tesseract's recognition, ImageMagick's quantisation), so that they do not
+# crowd the processors many times over.
+export OMP_THREAD_LIMIT=1
+
 echo "== tests: sanitizer build (build-tests)"
 (
   export ASAN_OPTIONS="detect_leaks=1:abort_on_error=1:allocator_may_return_null=1"
