@@ -83,8 +83,14 @@ void ParcourirBordures(const QImage& trace, Aretes& a, const Echelle& e, bool pr
         for (int32_t k = 0; k < a.nombre; ++k) Parcourir(trace, a, k, e, points, chemin);
         return;
     }
+    for (int32_t k : AretesDesPixels(a, rempli)) Parcourir(trace, a, k, e, points, chemin);
+}
+
+} // namespace
+
+std::vector<int32_t> AretesDesPixels(const Aretes& a, const std::vector<int32_t>& pixels) {
     std::vector<int32_t> candidats;
-    for (int32_t pixel : rempli) {
+    for (int32_t pixel : pixels) {
         const int32_t x = pixel % a.w, y = pixel / a.w;
         const IndexAretes& i = a.index[size_t(pixel)];
         const int32_t cotes[4] = {i.top, i.right, i.bottom, i.left};
@@ -96,10 +102,8 @@ void ParcourirBordures(const QImage& trace, Aretes& a, const Echelle& e, bool pr
         }
     }
     std::sort(candidats.begin(), candidats.end());
-    for (int32_t k : candidats) Parcourir(trace, a, k, e, points, chemin);
+    return candidats;
 }
-
-} // namespace
 
 void Balayer(QImage& trace, Aretes& a, const Echelle& e, qb::GdipPath& chemin,
              const std::function<bool(int32_t)>& apresLigne) {

@@ -54,6 +54,11 @@ std::vector<QString>& RetenusMotif() {
     return retenus;
 }
 
+std::vector<QString>& RetenusTrace() {
+    static std::vector<QString> retenus;
+    return retenus;
+}
+
 std::vector<QString>& RetenusPressePapierTexte() {
     static std::vector<QString> retenus;
     return retenus;
@@ -283,6 +288,14 @@ const std::vector<QString>& TextesFrancaisMotif() {
     return textes;
 }
 
+const std::vector<QString>& TextesFrancaisTrace() {
+    static const std::vector<QString> textes = {
+        QStringLiteral("L'image marquée a trop de contours : seule une partie sera tracée."),
+        QStringLiteral("Le fichier de l'image ne peut pas être lu : rien n'est vectorisé."),
+    };
+    return textes;
+}
+
 const std::vector<QString>& TextesFrancaisPressePapierTexte() {
     static const std::vector<QString> textes = {
         QStringLiteral("Des caractères collés ne peuvent pas être enregistrés dans un texte : ils ont été remplacés par « ? »."),
@@ -490,6 +503,7 @@ void Retenir(const std::vector<QString>& captions) {
     RetenirBloc(captions, PremierePinceauSelection, DernierePinceauSelection, RetenusPinceauSelection());
     RetenirBloc(captions, PremierePetitesFenetres, DernierePetitesFenetres, RetenusPetitesFenetres());
     RetenirBloc(captions, PremiereMotif, DerniereMotif, RetenusMotif());
+    RetenirBloc(captions, PremiereTrace, DerniereTrace, RetenusTrace());
     RetenirBloc(captions, PremierePresets, DernierePresets, RetenusPresets());
     RetenirBloc(captions, PremiereFormes, DerniereFormes, RetenusFormes());
     RetenirBloc(captions, PremierePalette, DernierePalette, RetenusPalette());
@@ -549,6 +563,8 @@ QString Texte(int32_t n) {
         return TexteBloc(n, PremierePetitesFenetres, RetenusPetitesFenetres(), TextesFrancaisPetitesFenetres());
     if (n >= PremiereMotif && n <= DerniereMotif)
         return TexteBloc(n, PremiereMotif, RetenusMotif(), TextesFrancaisMotif());
+    if (n >= PremiereTrace && n <= DerniereTrace)
+        return TexteBloc(n, PremiereTrace, RetenusTrace(), TextesFrancaisTrace());
     if (n >= PremierePresets && n <= DernierePresets)
         return TexteBloc(n, PremierePresets, RetenusPresets(), TextesFrancaisPresets());
     if (n >= PremiereFormes && n <= DerniereFormes)
