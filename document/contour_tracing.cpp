@@ -13,7 +13,11 @@ int64_t CapaciteAretes(int32_t w, int32_t h) {
 void RemplirZone(QImage& canvas, int32_t x, int32_t y, QRgb couleur, std::vector<int32_t>* rempli) {
     const int32_t w = canvas.width(), h = canvas.height();
     if (x < 0 || y < 0 || x >= w || y >= h) return;
-    auto pixel = [&](int32_t px, int32_t py) -> QRgb& { return reinterpret_cast<QRgb*>(canvas.scanLine(py))[px]; };
+    // One detach, then plain row arithmetic: the fill touches every pixel of
+    // its area several times.
+    QRgb* const base = reinterpret_cast<QRgb*>(canvas.bits());
+    const qsizetype pas = canvas.bytesPerLine() / qsizetype(sizeof(QRgb));
+    auto pixel = [&](int32_t px, int32_t py) -> QRgb& { return base[py * pas + px]; };
     auto bord = [&](int32_t px, int32_t py) { return (pixel(px, py) & 0xFFFFFFu) == 0 || pixel(px, py) == couleur; };
     if (bord(x, y)) return;
     std::vector<std::pair<int32_t, int32_t>> pile{{x, y}};

@@ -311,8 +311,8 @@ void TracerContoursRegion(const OptionsTrace& options, bool premiere, const std:
         if (!rejete) AjouterContourObjet(points, m);
     }
     if (!long_ || !ObjetCreePourRegion) return;
+    // The hit regions are built once at the end of the run.
     mod_CreerPathRegionBorder::CreerPath(int16_t(D::DernierObjetCree));
-    mod_CreerPathRegionBorder::CreerRegionObjet(int16_t(D::DernierObjetCree));
     TerminerObjetTrace(options);
 }
 
@@ -321,13 +321,18 @@ void TraitementTracing(const OptionsTrace& options, const std::function<void(int
     PremierNouvelObjet = int32_t(D::Objets.size());
     D::Echap = false;
     CalqueTrace = AjouterCalqueTrace();
+    // Owned alone, so that the fills write where the scan reads.
+    CopieRegionsTrace.bits();
     const int32_t w = CopieRegionsTrace.width(), h = CopieRegionsTrace.height();
     std::vector<float> points(size_t(AretesTrace.nombre + 1) * 2, 0.0f);
     std::vector<int32_t> rempli;
     bool premiere = true, complet = true;
     for (int32_t y = 2; y <= h - 3 && complet; ++y) {
+        // The fills below change only pixels with green, never this row's
+        // place in memory.
+        const QRgb* ligne = reinterpret_cast<const QRgb*>(CopieRegionsTrace.constScanLine(y));
         for (int32_t x = 2; x <= w - 3; ++x) {
-            if (qGreen(reinterpret_cast<const QRgb*>(CopieRegionsTrace.constScanLine(y))[x]) == 0) continue;
+            if (qGreen(ligne[x]) == 0) continue;
             rempli.clear();
             RemplirRegion(x, y, Bleu, &rempli);
             TracerContoursRegion(options, premiere, rempli, points);
@@ -337,7 +342,12 @@ void TraitementTracing(const OptionsTrace& options, const std::function<void(int
         if (apresLigne) apresLigne(y);
         complet = !D::Echap.load();
     }
-    if (complet) SelectionnerNouveaux(options);
+    // The simplification of a complete run rebuilds the regions; an aborted
+    // run keeps its shapes as they are, with their regions.
+    if (complet)
+        SelectionnerNouveaux(options);
+    else if (int32_t(D::Objets.size()) > PremierNouvelObjet)
+        mod_CreerPathRegionBorder::CreerRegion();
 }
 
 } // namespace mod_Tracing
