@@ -13,7 +13,11 @@ int64_t CapaciteAretes(int32_t w, int32_t h) {
 void RemplirZone(QImage& canvas, int32_t x, int32_t y, QRgb couleur, std::vector<int32_t>* rempli) {
     const int32_t w = canvas.width(), h = canvas.height();
     if (x < 0 || y < 0 || x >= w || y >= h) return;
-    auto pixel = [&](int32_t px, int32_t py) -> QRgb& { return reinterpret_cast<QRgb*>(canvas.scanLine(py))[px]; };
+    // One detach, then plain row arithmetic: the fill touches every pixel of
+    // its area several times.
+    QRgb* const base = reinterpret_cast<QRgb*>(canvas.bits());
+    const qsizetype pas = canvas.bytesPerLine() / qsizetype(sizeof(QRgb));
+    auto pixel = [&](int32_t px, int32_t py) -> QRgb& { return base[py * pas + px]; };
     auto bord = [&](int32_t px, int32_t py) { return (pixel(px, py) & 0xFFFFFFu) == 0 || pixel(px, py) == couleur; };
     if (bord(x, y)) return;
     std::vector<std::pair<int32_t, int32_t>> pile{{x, y}};
@@ -83,8 +87,14 @@ void ParcourirBordures(const QImage& trace, Aretes& a, const Echelle& e, bool pr
         for (int32_t k = 0; k < a.nombre; ++k) Parcourir(trace, a, k, e, points, chemin);
         return;
     }
+    for (int32_t k : AretesDesPixels(a, rempli)) Parcourir(trace, a, k, e, points, chemin);
+}
+
+} // namespace
+
+std::vector<int32_t> AretesDesPixels(const Aretes& a, const std::vector<int32_t>& pixels) {
     std::vector<int32_t> candidats;
-    for (int32_t pixel : rempli) {
+    for (int32_t pixel : pixels) {
         const int32_t x = pixel % a.w, y = pixel / a.w;
         const IndexAretes& i = a.index[size_t(pixel)];
         const int32_t cotes[4] = {i.top, i.right, i.bottom, i.left};
@@ -96,10 +106,8 @@ void ParcourirBordures(const QImage& trace, Aretes& a, const Echelle& e, bool pr
         }
     }
     std::sort(candidats.begin(), candidats.end());
-    for (int32_t k : candidats) Parcourir(trace, a, k, e, points, chemin);
+    return candidats;
 }
-
-} // namespace
 
 void Balayer(QImage& trace, Aretes& a, const Echelle& e, qb::GdipPath& chemin,
              const std::function<bool(int32_t)>& apresLigne) {

@@ -45,6 +45,9 @@ struct Aretes {
     int32_t nombre = 0;
 };
 
+// The unused records of the pixels (y x w + x), in record order.
+std::vector<int32_t> AretesDesPixels(const Aretes& a, const std::vector<int32_t>& pixels);
+
 // Where the traced points go: pixel edge midpoints divided by (rx, ry) then
 // moved by (decalageX, decalageY).
 struct Echelle {

@@ -169,6 +169,11 @@ std::vector<QString>& RetenusOCR() {
     return retenus;
 }
 
+std::vector<QString>& RetenusTrace() {
+    static std::vector<QString> retenus;
+    return retenus;
+}
+
 // Keeps the entries premiere..derniere that a caption table holds: a file
 // written before the later messages of a block existed ends inside it, and
 // keeps its texts for the messages it has.
@@ -498,6 +503,14 @@ const std::vector<QString>& TextesFrancaisOCR() {
     return textes;
 }
 
+const std::vector<QString>& TextesFrancaisTrace() {
+    static const std::vector<QString> textes = {
+        QStringLiteral("L'image marquée a trop de contours : seule une partie sera tracée."),
+        QStringLiteral("Le fichier de l'image ne peut pas être lu : rien n'est vectorisé."),
+    };
+    return textes;
+}
+
 void Retenir(const std::vector<QString>& captions) {
     // A file made before these messages existed keeps the French texts for
     // the messages it lacks or leaves blank.
@@ -534,6 +547,7 @@ void Retenir(const std::vector<QString>& captions) {
     RetenirBloc(captions, PremierePalette, DernierePalette, RetenusPalette());
     RetenirBloc(captions, PremiereImportDocument, DerniereImportDocument, RetenusImportDocument());
     RetenirBloc(captions, PremiereOCR, DerniereOCR, RetenusOCR());
+    RetenirBloc(captions, PremiereTrace, DerniereTrace, RetenusTrace());
 }
 
 QString Texte(int32_t n) {
@@ -602,6 +616,8 @@ QString Texte(int32_t n) {
         return TexteBloc(n, PremiereImportDocument, RetenusImportDocument(), TextesFrancaisImportDocument());
     if (n >= PremiereOCR && n <= DerniereOCR)
         return TexteBloc(n, PremiereOCR, RetenusOCR(), TextesFrancaisOCR());
+    if (n >= PremiereTrace && n <= DerniereTrace)
+        return TexteBloc(n, PremiereTrace, RetenusTrace(), TextesFrancaisTrace());
     return QString();
 }
 

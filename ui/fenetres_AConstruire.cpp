@@ -56,17 +56,6 @@ void CouleurChoisie(uint32_t couleur) {
 }
 } // namespace frm_Calendrier
 
-namespace frm_Trace {
-void AfficherCouleur(uint32_t couleur) {
-    Q_UNUSED(couleur);
-    QB_NOT_BUILT_NAMED("frm_Trace::AfficherCouleur");
-}
-void FinirPipette(QWidget* owner) {
-    Q_UNUSED(owner);
-    QB_NOT_BUILT_NAMED("frm_Trace::FinirPipette");
-}
-} // namespace frm_Trace
-
 namespace frm_Enregistrer {
 void SetPreview() { QB_NOT_BUILT_NAMED("frm_Enregistrer::SetPreview"); }
 } // namespace frm_Enregistrer

@@ -28,12 +28,5 @@ namespace fMaintenance { void AfficherModal(QWidget* owner); }
 // A colour picked on the main window's strips while the calendar is open:
 // the calendar's element chosen in it.
 namespace frm_Calendrier { void CouleurChoisie(uint32_t couleur); }
-// The trace dialog: its swatch takes a colour; once a pick ends on the
-// canvas it is shown again in place of its colours window, its eyedropper
-// button enabled.
-namespace frm_Trace {
-void AfficherCouleur(uint32_t couleur);
-void FinirPipette(QWidget* owner);
-} // namespace frm_Trace
 
 #endif

@@ -14,10 +14,10 @@
 #include "filters/frm_Curves.h"
 #include "filters/frm_Niveaux.h"
 #include "platform/vb_numbers.h"
-#include "ui/fenetres_AConstruire.h"
 #include "ui/frmColorPicker.h"
 #include "ui/mod_Couleur.h"
 #include "ui/state_ribbon.h"
+#include "vector/frm_Trace.h"
 
 #include <QTransform>
 

@@ -59,7 +59,7 @@
 #include "text/mod_Texte.h"
 #include "text/mod_Texte_Souris.h"
 #include "ui/cScrollBars.h"
-#include "ui/fenetres_AConstruire.h"
+#include "vector/frm_Trace.h"
 #include "ui/frm_Tip.h"
 #include "ui/frm_TipPicColor.h"
 #include "ui/frmColorPicker.h"

@@ -1,8 +1,11 @@
 // The road of the cut-out tool in the started window: a red disc on white
 // selected with a colour click, grown and shrunk back, made transparent,
 // undone and redone, turned into a vector shape, then the picture left, the
-// project saved and reopened with the cut and the shape in it.
+// project saved and reopened with the cut and the shape in it; and a black
+// ring traced into one shape by the vectorisation window, then undone.
+#include "canvas/input/state_input.h"
 #include "core/state_resources.h"
+#include "document/command_ids.h"
 #include "document/mod_Fichier.h"
 #include "document/state_clipboard.h"
 #include "document/state_retouche.h"
@@ -14,9 +17,12 @@
 #include "ui/state_ribbon.h"
 #include "ui/state_shell.h"
 #include "ui/tool_switch.h"
+#include "vector/frm_Trace.h"
 
+#include <QCheckBox>
 #include <QFileInfo>
 #include <QPainter>
+#include <QPushButton>
 #include <QTabBar>
 #include <QTest>
 #include <gtest/gtest.h>
@@ -184,6 +190,57 @@ TEST_F(CutOutRoadTest, BrushPressWithoutMoveKeepsTheMaskAndNewModeClearsIt) {
     Clic(centre + QPointF(cadre.W / 4, 0));
     EXPECT_EQ(Choisis(), 0) << "new: the press empties the selection";
     EXPECT_TRUE(D::ImageSelection.isNull());
+}
+
+TEST_F(CutOutRoadTest, TheVectorisationWindowTracesABlackRingIntoOneShapeThatUndoRemoves) {
+    // A fresh start of the program: no mode left from a picture edit of the
+    // window before.
+    D::ModeOutilPrecedent = OutilSelection;
+    QImage anneau(LargeurPhoto, HauteurPhoto, QImage::Format_ARGB32);
+    anneau.fill(Qt::white);
+    {
+        QPainter p(&anneau);
+        p.setRenderHint(QPainter::Antialiasing, false);
+        p.setPen(QPen(Qt::black, 40));
+        p.setBrush(Qt::NoBrush);
+        p.drawEllipse(CentreDisque, RayonDisque, RayonDisque);
+    }
+    const QString fichier = home.root() + "/anneau.png";
+    ASSERT_TRUE(anneau.save(fichier));
+    window->picDraw_OLEDragDrop(QStringList{fichier});
+    const int32_t k = D::ObjetCourant;
+    ASSERT_GT(k, 0);
+    const qbtest::Cadre cadre = CadreObjet(k);
+
+    // The ribbon's command, then the canvas press that takes the colour
+    // (white, off the ring) opens the window.
+    Commande(command_ids::Vectorise);
+    ASSERT_EQ(D::PipetteTrace, vb::True);
+    Clic(QPointF(cadre.L + cadre.W / 20, cadre.T + cadre.H / 20));
+    frm_Trace* trace = frm_Trace::Instance();
+    ASSERT_NE(trace, nullptr);
+    EXPECT_EQ(trace->Couleur(), 0xFFFFFFu);
+    ASSERT_TRUE(trace->chkInverser->isChecked());
+    ASSERT_TRUE(trace->cmdTracer->isEnabled());
+
+    const size_t objets = D::Objets.size();
+    trace->cmdTracer->click();
+    QCoreApplication::processEvents();
+    ASSERT_EQ(D::Objets.size(), objets + 1);
+    const ObjetDessin& forme = D::Objets.back();
+    int figures = 0;
+    for (const NoeudChemin& n : forme.Noeuds) figures += vb::IsTrue(n.DebutFigure);
+    EXPECT_EQ(figures, 2) << "the ring's outer and inner contours";
+    EXPECT_EQ(D::ObjetCourant, int32_t(objets));
+    EXPECT_FALSE(trace->cmdTracer->isEnabled());
+    EXPECT_EQ(D::CouleurRemplissage, 0xB4B4B4u);
+
+    Touche(Qt::Key_Z, Qt::ControlModifier);
+    int32_t traces = 0;
+    for (const ObjetDessin& o : D::Objets) traces += vb::IsTrue(o.Utilise) && o.Nom.startsWith("Trace G ");
+    EXPECT_EQ(traces, 0) << "undo removes the traced shape";
+    trace->close();
+    EXPECT_EQ(script.unexpected(), 0);
 }
 
 } // namespace

@@ -15,6 +15,7 @@
 #include "support/numbered_captions.h"
 #include "support/window_fixture.h"
 #include "ui/frm_Tip.h"
+#include "vector/frm_Trace.h"
 #include "ui/state_shell.h"
 
 #include <QCheckBox>
@@ -314,9 +315,12 @@ TEST_F(TipRoadTest, TheCanvasPressThatTakesTheTraceColourClosesItsWindow) {
     EXPECT_EQ(D::PipetteTrace, vb::True);
     D::Zoom = 1;
     D::DecalageX = D::DecalageY = 0;
+    // The vectorisation window opens on the press; this picture has no file.
+    script.answerMessage(vb::vbOK);
     window->picDraw_MouseDown(1, 0, 5, 5);
     QCoreApplication::processEvents();
     EXPECT_EQ(frm_TraceDefColor::Instance(), nullptr);
+    EXPECT_NE(frm_Trace::Instance(), nullptr);
     window->picDraw_MouseUp(1, 0, 5, 5);
     EXPECT_EQ(D::PipetteTrace, vb::False);
     EXPECT_EQ(script.unexpected(), 0);
