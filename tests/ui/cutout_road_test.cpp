@@ -18,6 +18,7 @@
 #include "ui/state_shell.h"
 #include "ui/tool_switch.h"
 #include "vector/frm_Trace.h"
+#include "vector/mod_Combine.h"
 
 #include <QCheckBox>
 #include <QFileInfo>
@@ -94,6 +95,16 @@ protected:
     static bool Choisi(int x, int y) {
         const int cx = x * D::LargeurApercu / LargeurPhoto, cy = y * D::HauteurApercu / HauteurPhoto;
         return D::DataMask[4 * (size_t(cy) * size_t(D::LargeurApercu) + size_t(cx))] == 255;
+    }
+    // A black ring dropped on the page, the ribbon's vectorisation command,
+    // and the canvas press that takes the colour (white, off the ring) and
+    // opens the window; null when it did not open.
+    frm_Trace* OuvrirTraceSurAnneau();
+    // The traced shapes on the page.
+    static int Traces() {
+        int n = 0;
+        for (const ObjetDessin& o : D::Objets) n += vb::IsTrue(o.Utilise) && o.Nom.startsWith("Trace G ");
+        return n;
     }
 };
 
@@ -193,35 +204,8 @@ TEST_F(CutOutRoadTest, BrushPressWithoutMoveKeepsTheMaskAndNewModeClearsIt) {
 }
 
 TEST_F(CutOutRoadTest, TheVectorisationWindowTracesABlackRingIntoOneShapeThatUndoRemoves) {
-    // A fresh start of the program: no mode left from a picture edit of the
-    // window before.
-    D::ModeOutilPrecedent = OutilSelection;
-    QImage anneau(LargeurPhoto, HauteurPhoto, QImage::Format_ARGB32);
-    anneau.fill(Qt::white);
-    {
-        QPainter p(&anneau);
-        p.setRenderHint(QPainter::Antialiasing, false);
-        p.setPen(QPen(Qt::black, 40));
-        p.setBrush(Qt::NoBrush);
-        p.drawEllipse(CentreDisque, RayonDisque, RayonDisque);
-    }
-    const QString fichier = home.root() + "/anneau.png";
-    ASSERT_TRUE(anneau.save(fichier));
-    window->picDraw_OLEDragDrop(QStringList{fichier});
-    const int32_t k = D::ObjetCourant;
-    ASSERT_GT(k, 0);
-    const qbtest::Cadre cadre = CadreObjet(k);
-
-    // The ribbon's command, then the canvas press that takes the colour
-    // (white, off the ring) opens the window.
-    Commande(command_ids::Vectorise);
-    ASSERT_EQ(D::PipetteTrace, vb::True);
-    Clic(QPointF(cadre.L + cadre.W / 20, cadre.T + cadre.H / 20));
-    frm_Trace* trace = frm_Trace::Instance();
+    frm_Trace* trace = OuvrirTraceSurAnneau();
     ASSERT_NE(trace, nullptr);
-    EXPECT_EQ(trace->Couleur(), 0xFFFFFFu);
-    ASSERT_TRUE(trace->chkInverser->isChecked());
-    ASSERT_TRUE(trace->cmdTracer->isEnabled());
 
     const size_t objets = D::Objets.size();
     trace->cmdTracer->click();
@@ -236,11 +220,64 @@ TEST_F(CutOutRoadTest, TheVectorisationWindowTracesABlackRingIntoOneShapeThatUnd
     EXPECT_EQ(D::CouleurRemplissage, 0xB4B4B4u);
 
     Touche(Qt::Key_Z, Qt::ControlModifier);
-    int32_t traces = 0;
-    for (const ObjetDessin& o : D::Objets) traces += vb::IsTrue(o.Utilise) && o.Nom.startsWith("Trace G ");
-    EXPECT_EQ(traces, 0) << "undo removes the traced shape";
+    EXPECT_EQ(Traces(), 0) << "undo removes the traced shape";
     trace->close();
     EXPECT_EQ(script.unexpected(), 0);
+}
+
+// Escape pressed in the window while it traces stops the run; what was made
+// stays, unselected, and the run still takes its undo snapshot.
+TEST_F(CutOutRoadTest, EscapeWhileTracingKeepsWhatWasMadeAndItsUndoStep) {
+    frm_Trace* trace = OuvrirTraceSurAnneau();
+    ASSERT_NE(trace, nullptr);
+    const int32_t etats = D::DernierEtat;
+    int passes = 0;
+    // The run lets events through at every row; the user's Escape arrives at
+    // the tenth.
+    mod_Combine::CrochetEvenements() = [&] {
+        if (++passes == 10) QTest::keyClick(trace, Qt::Key_Escape);
+    };
+    trace->cmdTracer->click();
+    mod_Combine::CrochetEvenements() = nullptr;
+    QCoreApplication::processEvents();
+    ASSERT_GE(passes, 10);
+    EXPECT_EQ(D::DernierEtat, etats + 1) << "one undo snapshot";
+    for (const ObjetDessin& o : D::Objets)
+        if (o.Nom.startsWith("Trace G ")) EXPECT_FALSE(vb::IsTrue(o.Selectionne));
+    Touche(Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_EQ(Traces(), 0);
+    trace->close();
+    EXPECT_EQ(script.unexpected(), 0);
+}
+
+frm_Trace* CutOutRoadTest::OuvrirTraceSurAnneau() {
+    // A fresh start of the program: no mode left from a picture edit of the
+    // window before.
+    D::ModeOutilPrecedent = OutilSelection;
+    QImage anneau(LargeurPhoto, HauteurPhoto, QImage::Format_ARGB32);
+    anneau.fill(Qt::white);
+    {
+        QPainter p(&anneau);
+        p.setRenderHint(QPainter::Antialiasing, false);
+        p.setPen(QPen(Qt::black, 40));
+        p.setBrush(Qt::NoBrush);
+        p.drawEllipse(CentreDisque, RayonDisque, RayonDisque);
+    }
+    const QString fichier = home.root() + "/anneau.png";
+    EXPECT_TRUE(anneau.save(fichier));
+    window->picDraw_OLEDragDrop(QStringList{fichier});
+    const int32_t k = D::ObjetCourant;
+    if (k <= 0) return nullptr;
+    const qbtest::Cadre cadre = CadreObjet(k);
+    Commande(command_ids::Vectorise);
+    EXPECT_EQ(D::PipetteTrace, vb::True);
+    Clic(QPointF(cadre.L + cadre.W / 20, cadre.T + cadre.H / 20));
+    frm_Trace* trace = frm_Trace::Instance();
+    if (!trace) return nullptr;
+    EXPECT_EQ(trace->Couleur(), 0xFFFFFFu);
+    EXPECT_TRUE(trace->chkInverser->isChecked());
+    EXPECT_TRUE(trace->cmdTracer->isEnabled());
+    return trace;
 }
 
 } // namespace
