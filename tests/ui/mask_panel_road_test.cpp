@@ -242,6 +242,14 @@ TEST_F(MaskPanelRoadTest, ClosingThePanelWaitsForTheRunningPass) {
 // 3921, then confirmed: the masked picture follows the placement.
 TEST_F(MaskPanelRoadTest, AMaskPictureShownPlacedByADragScaledAndConfirmed) {
     ASSERT_NO_FATAL_FAILURE(PreparerApercuBlanc());
+    // A view that shows the whole picture on the canvas, 240 pixels wide,
+    // whatever view the window started with.
+    const ObjetDessin& o = D::Objets[size_t(D::ObjetCourant)];
+    D::Zoom = float(240 / (o.PointsCadre[1].X - o.PointsCadre[0].X));
+    D::DecalageX = float(20 - o.PointsCadre[0].X * D::Zoom);
+    D::DecalageY = float(20 - o.PointsCadre[0].Y * D::Zoom);
+    ASSERT_GE(D::GraphicsCanvas.Tampon().width(), 280);
+    ASSERT_GE(D::GraphicsCanvas.Tampon().height(), 200);
     frm_MaskFiltre* p = Ouvrir();
     ASSERT_NE(p, nullptr);
     ASSERT_NO_FATAL_FAILURE(Groupe(*p, 2));
