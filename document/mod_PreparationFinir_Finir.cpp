@@ -158,7 +158,7 @@ void FinirDetourage() {
 }
 
 void FinirEdition() {
-    if (vb::IsTrue(D::EditionMasque)) mod_Mask::RendreMasqueEnImage();
+    if (vb::IsTrue(D::EditionMasque)) mod_Mask::CopierMasqueDansImage();
     else if (vb::IsTrue(D::EditionFusion)) mod_Fusion::CopierCalqueDansImage();
 }
 

@@ -181,6 +181,25 @@ constexpr TextRow kSelectionToObjects[] = {
     {"cmdOuiTout", "", 455},
 };
 
+// The mask-filter panel; its group titles and its command bar take their
+// captions as the panel builds them.
+constexpr TextRow kMaskFilter[] = {
+    {nullptr, "", 903},
+    {"lblNiveauMask", "", 904},
+    {"cmdOpen", "", 905},
+    {"cmdPinceau", "", 907},
+    {"lblSoustraire", "", 908},
+    {"lblAjouter", "", 909},
+    {"lblSensibilite", "", 910},
+    {"cmdConfirmer", "", 911},
+    {"cmdAnnuler", "", 912},
+    {"lblDur", "", 913},
+    {"chkExcentrer", "", 914},
+    {"cmdOpenLast", "", 946},
+    {"cmdOpenExplorer", "", 953},
+    {"cmdOpenRoot", "", 954},
+};
+
 template <size_t N>
 constexpr WindowTable Table(std::string_view name, const TextRow (&rows)[N]) {
     return {name, rows, N};
@@ -205,6 +224,7 @@ constexpr WindowTable kWindows[] = {
     Table("frm_Tableau", kNewTable),
     Table("frm_Renommer", kRename),
     Table("frm_Selection2Objet", kSelectionToObjects),
+    Table("frm_MaskFiltre", kMaskFilter),
 };
 
 const WindowTable* FindTable(const QString& name) {

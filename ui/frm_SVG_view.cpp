@@ -21,6 +21,7 @@
 #include "document/state_editing.h"
 #include "document/state_transformation.h"
 #include "document/tool_modes.h"
+#include "filters/mask/mod_Fusion.h"
 #include "filters/mask/mod_Mask.h"
 #include "filters/mod_ClairFonce.h"
 #include "i18n/mod_Aide.h"
@@ -400,6 +401,11 @@ void frm_SVG::ConnecterServices() {
     };
     s.RedessinerContourObjetVue = [] { mod_Tracer::RedessinerContourObjetVue(); };
     s.RecreerTextureTravail = [] { mod_Mask::RecreerTextureTravail(); };
+    s.DessinerMasque = [] { mod_Mask::DessinerMasque(); };
+    s.RedessinerMasqueRapide = [] { mod_Mask::RedessinerMasqueRapide(); };
+    s.RedessinerMasqueEditionRapide = [] { mod_Mask::RedessinerMasqueEditionRapide(); };
+    s.DessinerFusion = [] { mod_Fusion::DessinerFusion(); };
+    s.RedessinerFusionRapide = [] { mod_Fusion::RedessinerFusionRapide(); };
     s.RedessinerBezier = [] { mod_Tracer::RedessinerBezier(); };
     s.ConstruireCache = [] { mod_Tracer::ConstruireCacheEdition(); };
     s.CreerRegion = [] { mod_CreerPathRegionBorder::CreerRegion(); };

@@ -553,8 +553,8 @@ void frm_SVG::MoveRegionRetouche(float& X, float& Y, int16_t Shift) {
     case RetoucheFiltre:
     case RetoucheMasque:
     case RetoucheMasqueFusion:
-        if (Vrai(D::FiltreMasqueOuvert) && Vrai(D::EditionMasque) && Vrai(D::MasqueVisible)) {
-            // The edited mask moves with the body drag, in its frame.
+        if (Vrai(D::FiltreMasqueOuvert) && Vrai(D::TransformerMasque) && Vrai(D::MasqueVisible)) {
+            // The mask being placed (command 400) moves with the body drag, in its frame.
             if (D::TypePoignee == PoigneeContour)
                 CascadeCadre(X, Y);
             else if (!D::MaskImage.isNull())
@@ -720,7 +720,7 @@ void frm_SVG::SurvolCanevas(int16_t Shift, float& X, float& Y) {
     const int32_t mode = D::ModeOutil, sous = D::SousModeOutil;
     const bool enfoncee = Vrai(D::SourisEnfoncee);
     const bool retouche = mode == OutilRetouche;
-    const bool masques = Vrai(D::FiltreMasqueOuvert) && Vrai(D::EditionMasque) && Vrai(D::MasqueVisible);
+    const bool masques = Vrai(D::FiltreMasqueOuvert) && Vrai(D::TransformerMasque) && Vrai(D::MasqueVisible);
     if (hit_tests::PinceauVectorielActif() && (mode == OutilMainLevee || mode == OutilBezier)) {
         AppliquerCurseur(hit_tests::WhatRegionOverPV(X, Y, Shift));
     } else if ((mode == OutilMainLevee || mode == OutilBezier) && !enfoncee) {
@@ -743,7 +743,8 @@ void frm_SVG::SurvolCanevas(int16_t Shift, float& X, float& Y) {
     } else if (mode == OutilRemplissage && Shift != pointer_input::MasqueAlt) {
         AppliquerCurseur(gradient_handles::WhatRegionOverFill(X, Y) ? hit_tests::Curseur::Poignee
                                                                     : hit_tests::Curseur::Fleche);
-    } else if (Vrai(D::FiltreMasqueOuvert) && (D::TypeMasque == 3 || D::TypeMasque == 4) && !Vrai(D::EditionMasque)) {
+    } else if (Vrai(D::FiltreMasqueOuvert) && (D::TypeMasque == 3 || D::TypeMasque == 4) &&
+               !Vrai(D::TransformerMasque)) {
         gradient_handles::WhatRegionOverFill(X, Y);
     } else if (mode == OutilTransparence) {
         gradient_handles::WhatRegionOverTransparence(X, Y);
@@ -839,11 +840,12 @@ void frm_SVG::RetourVisuel(int16_t Shift) {
 void frm_SVG::RetourVisuelRetouche(int16_t Shift) {
     const bool enfoncee = Vrai(D::SourisEnfoncee);
     const bool masqueEdite = Vrai(D::MasqueVisible) && Vrai(D::EditionMasque);
-    // The mask step: the mask view while it is edited, else the mask
-    // painting or gradient (mod_Mask::DessinerMasque, PeindreMasque,
-    // AppliquerMasqueLineaire, AppliquerMasqueCirculaire).
+    // The mask step of the mask panel: the mask view while it is placed
+    // (command 400), else the mask painting or gradient
+    // (mod_Mask::DessinerMasque, PeindreMasque, AppliquerMasqueLineaire,
+    // AppliquerMasqueCirculaire).
     auto etapeMasque = [&] {
-        if (masqueEdite) {
+        if (Vrai(D::MasqueVisible) && Vrai(D::TransformerMasque)) {
             mod_Mask::DessinerMasque();
             return;
         }
@@ -863,7 +865,7 @@ void frm_SVG::RetourVisuelRetouche(int16_t Shift) {
         if (enfoncee || D::ActionEnCours) return;
         if (Vrai(D::FiltreMasqueOuvert) && Vrai(D::MasqueVisible)) {
             // The mask view of a gradient mask.
-            if (!Vrai(D::EditionMasque) && (D::TypeMasque == 3 || D::TypeMasque == 4)) mod_Mask::DessinerMasque();
+            if (!Vrai(D::TransformerMasque) && (D::TypeMasque == 3 || D::TypeMasque == 4)) mod_Mask::DessinerMasque();
             return;
         }
         if (!sansFiltreClairFonce || !(D::FamilleFiltre == 0 && D::FiltreCourant == 6)) mod_Tracer::RedessinerImage();
@@ -1504,7 +1506,7 @@ void frm_SVG::AppuiGesteCurseur(int16_t Shift) {
 // The mask sub-part of a press with the mask filter: a painted mask starts
 // a stroke (or a brush-cursor gesture with a modifier), other masks a gradient.
 void frm_SVG::AppuiMasque(int16_t Shift) {
-    if (Vrai(D::MasqueVisible) && Vrai(D::EditionMasque)) return;
+    if (Vrai(D::MasqueVisible) && Vrai(D::TransformerMasque)) return;
     if (D::TypeMasque == 2 && Shift != 0) {
         AppuiGesteCurseur(Shift);
         return;

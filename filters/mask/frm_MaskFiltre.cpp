@@ -49,6 +49,7 @@
 #include <QVBoxLayout>
 
 #include <cmath>
+#include <utility>
 
 namespace D = mod_Declaration;
 using mod_InitialisationDestruction::TwipsParPixelEcran;
@@ -286,6 +287,15 @@ void frm_MaskFiltre::CreerControles() {
     p->addWidget(lblSensibilite);
     p->addWidget(SliderOpacite);
     p->addWidget(txtOpacite);
+
+    // The caption table finds the texts' controls by these names.
+    const std::pair<QWidget*, const char*> noms[] = {
+        {lblNiveauMask, "lblNiveauMask"}, {cmdOpen, "cmdOpen"},           {cmdPinceau, "cmdPinceau"},
+        {lblSoustraire, "lblSoustraire"}, {lblAjouter, "lblAjouter"},     {lblSensibilite, "lblSensibilite"},
+        {cmdConfirmer, "cmdConfirmer"},   {cmdAnnuler, "cmdAnnuler"},     {lblDur, "lblDur"},
+        {chkExcentrer, "chkExcentrer"},   {cmdOpenLast, "cmdOpenLast"},   {cmdOpenExplorer, "cmdOpenExplorer"},
+        {cmdOpenRoot, "cmdOpenRoot"}};
+    for (const auto& [controle, nom] : noms) controle->setObjectName(QLatin1String(nom));
 
     TaskPanel->AddGroup(1, mod_Caption::CaptionOuVide(947), uniforme);
     TaskPanel->AddGroup(2, mod_Caption::CaptionOuVide(944), image);

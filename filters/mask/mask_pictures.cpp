@@ -56,10 +56,11 @@ QImage ImageRemplie(const QBrush& texture, bool repetee, int32_t w, int32_t h, b
     return image;
 }
 
-QImage ImageReduite(const QString& chemin) {
+QImage ImageReduite(const QString& chemin, float* echelle) {
     const QImage image = qb::ReadPicture(chemin);
     if (image.isNull()) return QImage();
     const QSize taille = mod_Mask::TailleTextureReduite(image.width(), image.height());
+    if (echelle) *echelle = float(taille.width()) / float(image.width());
     return mod_PreparationFinir::Reechantillonner(image, taille.width(), taille.height());
 }
 

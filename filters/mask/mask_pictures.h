@@ -23,8 +23,9 @@ void Remplir(QImage& cible, const QBrush& texture, bool repetee, bool effacer, b
 QImage ImageRemplie(const QBrush& texture, bool repetee, int32_t w, int32_t h, bool fondNoir);
 
 // The picture of the file reduced to the preview scale (mod_Mask's
-// TailleTextureReduite); null when it does not load.
-QImage ImageReduite(const QString& chemin);
+// TailleTextureReduite), the scale it was reduced by in `echelle` when
+// asked for; null when it does not load.
+QImage ImageReduite(const QString& chemin, float* echelle = nullptr);
 // The placement of a loaded picture's texture, and the matrix to keep: the
 // picture stretched over w x h when `etiree`, else the former matrix when
 // `garder`, else the top left at one pixel a pixel.

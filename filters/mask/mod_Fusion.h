@@ -48,9 +48,13 @@ void PreparerReferenceFusion();
 // The blend overlay over the cached view: the current picture object filled
 // with the ground, the layer (black while there is none) and, asked for, the
 // half-transparent picture; its frame and handles in layer edit mode; the
-// centre marker when it shows. Nothing while a scroll or a zoom awaits its
+// pixel selection's outline when raster work is limited to it; the centre
+// marker when it shows. Nothing while a scroll or a zoom awaits its
 // pass or the overlays are suspended.
 void DessinerFusion();
+// The same on a canvas cleared to the mode's colour, for a scroll or a zoom
+// in layer edit mode while the cached view is stale.
+void RedessinerFusionRapide();
 // The cached view made again with the layer (or the mask) overlay in it,
 // clipped to the object's outline when pixel work is, before a centre-marker
 // drag that redraws only the marker over it.

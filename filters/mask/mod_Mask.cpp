@@ -26,7 +26,6 @@
 #include "filters/state_filters.h"
 #include "i18n/captions_propres.h"
 #include "platform/dialogs.h"
-#include "platform/not_built.h"
 #include "ui/frm_Brush.h"
 #include "ui/frm_TipMasque.h"
 #include "ui/state_dialogs.h"
@@ -93,14 +92,6 @@ void LibererVuesCanaux() {
 }
 
 } // namespace
-
-void TransformerMasque(const QTransform& matrice) {
-    Q_UNUSED(matrice);
-    QB_NOT_BUILT();
-}
-
-void DessinerMasque() { QB_NOT_BUILT(); }
-void FermerFenetreFiltreMasque() { QB_NOT_BUILT(); }
 
 void CreerMasqueNoir() { CreerMasqueSolide(qRgb(0, 0, 0)); }
 
@@ -193,8 +184,10 @@ void ChargerImageMasque(bool garderMatrice) {
     }
     if (D::FichierMasque.isEmpty()) return;
     D::MaskTexture = QBrush();
-    const QImage reduite = P::ImageReduite(D::FichierMasque);
+    float echelle = 1;
+    const QImage reduite = P::ImageReduite(D::FichierMasque, &echelle);
     if (reduite.isNull()) return;
+    D::EchelleTextureMasque = echelle;
     DefinirTexture(reduite, Repetee(),
                    P::PlacementChargement(reduite, vb::IsTrue(D::ImageEtiree), garderMatrice, D::MaskMatrix,
                                           D::ImageLargeur, D::ImageHauteur));

@@ -23,7 +23,10 @@ class QTransform;
 
 namespace mod_Mask {
 
-// Makes the texture follow the matrix, in the current picture's texture space.
+// Makes the mask texture and MaskMatrix follow a handle-drag matrix given in
+// document units, by the handle kind under the pointer: a move, a turn about
+// the centre marker (frame handles while it shows), or any other; then the
+// overlay. Nothing without a mask texture.
 void TransformerMasque(const QTransform& matrice);
 
 // Mask edit mode: the mask becomes the working picture (the picture itself
@@ -34,9 +37,20 @@ void TransformerMasque(const QTransform& matrice);
 // message; the end waits while a worker job runs.
 void EditerMasque();
 void FermerEditionMasque();
-// Paints the mask overlay; closes the mask-filter window when it is open.
-// Not built: do nothing.
+// The mask overlay over the cached view: the current picture object filled
+// with the ground, the mask (black while there is none) and, asked for, the
+// half-transparent picture; its frame and handles while the texture is placed
+// or the mask edited in sub-mode 9, else the gradient handles of kinds 3 and
+// 4; the pixel selection's outline when raster work is limited to it; the
+// centre marker when it shows. Nothing while a scroll or a zoom awaits its
+// pass or the overlays are suspended.
 void DessinerMasque();
+// The same on a canvas cleared to the mode's colour while the view moves
+// (sub-mode 9 with the mask edited); and the one of the transform mode,
+// only while it is on and a mask picture exists, always with the frame.
+void RedessinerMasqueRapide();
+void RedessinerMasqueEditionRapide();
+// Closes the mask-filter window when it is open.
 void FermerFenetreFiltreMasque();
 
 // A mask picture by path (asked for when empty; in layer edit mode the
@@ -142,9 +156,6 @@ QImage Melanger(const QImage& image, const QImage& masque, const std::vector<uin
 // radial mask's hardness.
 int32_t RepeterSurNiveau(const std::function<void(int32_t)>& passe);
 int32_t RepeterSurDurete(const std::function<void(int32_t)>& passe);
-
-// Makes the working picture from the mask texture being edited.
-void RendreMasqueEnImage();
 
 // ---- Gradient masks (kind 3 linear, 4 radial) ----
 

@@ -12,8 +12,4 @@ void ChargerImageCourante() {
     QB_NOT_BUILT_NAMED("mod_Mask::ChargerImageCourante");
 }
 
-void RendreMasqueEnImage() {
-    QB_NOT_BUILT_NAMED("mod_Mask::RendreMasqueEnImage");
-}
-
 } // namespace mod_Mask

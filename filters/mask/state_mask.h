@@ -20,6 +20,9 @@ namespace mod_Declaration {
 // picture: a Qt texture always tiles, so the fills clip a stopped one.
 inline bool MaskTextureRepetee = false;
 inline bool FusionTextureRepetee = false;
+// The scale at which the picture behind the mask texture was reduced (at
+// most 1): a turn of the texture about the centre marker works at it.
+inline float EchelleTextureMasque = 1;
 // The mask came from a picture-sized raw file or from the panel, not from a
 // picture file (stretching it to the picture makes no sense then).
 inline vb::Bool16 MasqueDepuisDonnees = vb::False;

@@ -437,7 +437,7 @@ TEST_F(SecondHalfRowsTest, PixelSubModesMotifAndMaskTextures) {
              ApercuMotif = vb::True;
              MasqueVisible = MasquePresent = vb::False;
          },
-         {"DessinerMasque"}, [] {
+         {}, [] {
              EXPECT_EQ(ApercuMotif, vb::False);
              EXPECT_EQ(MasqueVisible, vb::True);
              EXPECT_EQ(MasquePresent, vb::True);

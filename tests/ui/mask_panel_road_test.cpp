@@ -3,10 +3,14 @@
 // the level slider previews and then makes one full pass, a picture becomes
 // the mask and is inverted, "Confirmer" keeps the masked picture with one
 // picture undo state and saves the mask, and the next opening starts from
-// it; "Annuler" puts the filtered picture back; a close waits for a pass.
+// it; "Annuler" puts the filtered picture back; a close waits for a pass; a
+// mask picture shown on the canvas is placed by a drag, doubled and halved.
+#include "canvas/input/pointer_input.h"
+#include "canvas/state_canvas.h"
 #include "canvas/state_view.h"
 #include "core/state_resources.h"
 #include "core/state_worker.h"
+#include "document/state_editing.h"
 #include "document/state_retouche.h"
 #include "document/state_transformation.h"
 #include "document/state_undo.h"
@@ -51,6 +55,7 @@ protected:
         D::curImageBlancheGraphics.reset();
         D::curImageBlanche = D::MaskImage = D::sMaskImage = QImage();
         D::MaskTexture = QBrush();
+        D::MaskMatrix = QTransform();
         D::DataCopie.clear(), D::sDataCopie.clear();
         D::OpacitePinceau = D::OpacitePinceauSauvee = 255;
         D::SousModeOutil = 0;
@@ -91,6 +96,29 @@ protected:
         return chemin;
     }
     static int Rouge(const QImage& image, int x, int y) { return qRed(image.pixel(x, y)); }
+    // The canvas point of a place of the picture (fractions of its frame),
+    // and the colour the back buffer shows there.
+    static QPointF Canvas(double fx, double fy) {
+        const ObjetDessin& o = D::Objets[size_t(D::ObjetCourant)];
+        const PointF a = o.PointsCadre[0], b = o.PointsCadre[1];
+        const double x = a.X + fx * (b.X - a.X), y = a.Y + fy * (b.Y - a.Y);
+        return {x * D::Zoom + D::DecalageX, y * D::Zoom + D::DecalageY};
+    }
+    static QRgb Canevas(double fx, double fy) {
+        const QPointF c = Canvas(fx, fy);
+        return D::GraphicsCanvas.Tampon().pixel(int(c.x()), int(c.y())) | 0xFF000000u;
+    }
+    void Glisser(QPointF de, QPointF a) {
+        using pointer_input::BoutonGauche;
+        window->picDraw_MouseMove(0, 0, float(de.x()), float(de.y()));
+        window->picDraw_MouseDown(BoutonGauche, 0, float(de.x()), float(de.y()));
+        for (int k = 1; k <= 4; ++k) {
+            const QPointF p = de + (a - de) * (k / 4.0);
+            window->picDraw_MouseMove(BoutonGauche, 0, float(p.x()), float(p.y()));
+        }
+        window->picDraw_MouseUp(BoutonGauche, 0, float(a.x()), float(a.y()));
+        ASSERT_TRUE(WaitFor([] { return !D::ActionEnCours && !vb::IsTrue(D::MasqueEnCours); }));
+    }
     QImage intacte;
 };
 
@@ -207,6 +235,66 @@ TEST_F(MaskPanelRoadTest, ClosingThePanelWaitsForTheRunningPass) {
     EXPECT_TRUE(finie.load());
     EXPECT_FALSE(vb::IsTrue(D::MasqueEnCours));
     EXPECT_TRUE(D::MaskImage.isNull());
+}
+
+// The picture mask shown on the object (401), placed by a drag of the
+// object's body in the transform mode (400), doubled and halved by 3920 and
+// 3921, then confirmed: the masked picture follows the placement.
+TEST_F(MaskPanelRoadTest, AMaskPictureShownPlacedByADragScaledAndConfirmed) {
+    ASSERT_NO_FATAL_FAILURE(PreparerApercuBlanc());
+    // A view that shows the whole picture on the canvas, 240 pixels wide,
+    // whatever view the window started with.
+    const ObjetDessin& o = D::Objets[size_t(D::ObjetCourant)];
+    D::Zoom = float(240 / (o.PointsCadre[1].X - o.PointsCadre[0].X));
+    D::DecalageX = float(20 - o.PointsCadre[0].X * D::Zoom);
+    D::DecalageY = float(20 - o.PointsCadre[0].Y * D::Zoom);
+    ASSERT_GE(D::GraphicsCanvas.Tampon().width(), 280);
+    ASSERT_GE(D::GraphicsCanvas.Tampon().height(), 200);
+    frm_MaskFiltre* p = Ouvrir();
+    ASSERT_NE(p, nullptr);
+    ASSERT_NO_FATAL_FAILURE(Groupe(*p, 2));
+    script.answerFile(MasqueMoitie());
+    QTest::mouseClick(p->cmdOpen, Qt::LeftButton);
+    ASSERT_NO_FATAL_FAILURE(Executer(*p, 401));
+    ASSERT_TRUE(vb::IsTrue(D::MasqueVisible));
+    const QRgb blanc = qRgb(255, 255, 255), noir = qRgb(0, 0, 0);
+    EXPECT_EQ(Canevas(0.2, 0.5), blanc) << "the mask itself on the object";
+    EXPECT_EQ(Canevas(0.8, 0.5), noir);
+
+    ASSERT_NO_FATAL_FAILURE(Executer(*p, 400));
+    ASSERT_TRUE(vb::IsTrue(D::TransformerMasque));
+    // A quarter of the picture's width to the right: 30 of its 120 pixels.
+    ASSERT_NO_FATAL_FAILURE(Glisser(Canvas(0.5, 0.5), Canvas(0.75, 0.5)));
+    EXPECT_NEAR(D::MaskMatrix.dx(), 30, 1.5);
+    EXPECT_NEAR(D::MaskMatrix.dy(), 0, 1.5);
+    // The pointer moving on shows the moved mask over the object.
+    const QPointF survol = Canvas(0.5, 0.2);
+    window->picDraw_MouseMove(0, 0, float(survol.x()), float(survol.y()));
+    EXPECT_EQ(Canevas(0.1, 0.5), noir) << "the ground left of the moved picture";
+    EXPECT_EQ(Canevas(0.6, 0.5), blanc);
+    EXPECT_EQ(Canevas(0.9, 0.5), noir);
+
+    // 3920 doubles the placement about the picture's origin, 3921 halves it back.
+    const QTransform placee = D::MaskMatrix;
+    Commande(3920);
+    EXPECT_NEAR(D::MaskMatrix.m11(), 2 * placee.m11(), 1e-9);
+    EXPECT_NEAR(D::MaskMatrix.dx(), 2 * placee.dx(), 1e-6);
+    EXPECT_EQ(Canevas(0.9, 0.5), blanc);
+    Commande(3921);
+    EXPECT_TRUE(qFuzzyCompare(D::MaskMatrix.m11(), placee.m11()));
+    EXPECT_NEAR(D::MaskMatrix.dx(), placee.dx(), 1e-6);
+    EXPECT_EQ(Canevas(0.9, 0.5), noir);
+
+    // "Confirmer" (No to the save prompt): the filtered picture where the
+    // moved mask is white, the untouched one elsewhere.
+    script.answerMessage(vb::vbNo);
+    QTest::mouseClick(p->cmdConfirmer, Qt::LeftButton);
+    QCoreApplication::processEvents();
+    ASSERT_EQ(frm_MaskFiltre::Instance(), nullptr);
+    EXPECT_EQ(D::curImage.pixel(10, 40), intacte.pixel(10, 40));
+    EXPECT_EQ(Rouge(D::curImage, 70, 40), 255);
+    EXPECT_EQ(D::curImage.pixel(110, 40), intacte.pixel(110, 40));
+    EXPECT_EQ(script.unexpected(), 0);
 }
 
 } // namespace

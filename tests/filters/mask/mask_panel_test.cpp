@@ -7,10 +7,15 @@
 #include "document/state_retouche.h"
 #include "document/state_transformation.h"
 #include "filters/mask/mask_fixture.h"
+#include "i18n/mod_Caption.h"
+#include "i18n/state_captions.h"
 #include "platform/command_bars.h"
 #include "platform/slider.h"
 
+#include <QCheckBox>
+#include <QLabel>
 #include <QLineEdit>
+#include <QPushButton>
 
 #include <gtest/gtest.h>
 
@@ -121,6 +126,26 @@ TEST_F(MaskPanelControls, TheTransformCommandOnlyForPicturesAndPaintedMasksInThe
         EXPECT_EQ(vue->Enabled(), c.autres) << c.type;
         EXPECT_EQ(inverser->Enabled(), c.autres) << c.type;
     }
+}
+
+// The panel's texts come from the caption table by its controls' names; its
+// group titles and commands keep theirs.
+TEST_F(MaskPanelControls, TheCaptionTableGivesThePanelItsTexts) {
+    const std::vector<QString> avant = D::Captions;
+    D::Captions.clear();
+    for (int n = 0; n < 1151; ++n) D::Captions.push_back(QStringLiteral("c%1").arg(n));
+    EXPECT_TRUE(mod_Caption::TraduireForm(*panneau));
+    EXPECT_EQ(panneau->windowTitle(), "c903");
+    const std::pair<QString, QString> textes[] = {
+        {panneau->lblNiveauMask->text(), "c904"}, {panneau->cmdOpen->text(), "c905"},
+        {panneau->cmdPinceau->text(), "c907"},    {panneau->lblSoustraire->text(), "c908"},
+        {panneau->lblAjouter->text(), "c909"},    {panneau->lblSensibilite->text(), "c910"},
+        {panneau->cmdConfirmer->text(), "c911"},  {panneau->cmdAnnuler->text(), "c912"},
+        {panneau->lblDur->text(), "c913"},        {panneau->chkExcentrer->text(), "c914"},
+        {panneau->cmdOpenLast->text(), "c946"},   {panneau->cmdOpenExplorer->text(), "c953"},
+        {panneau->cmdOpenRoot->text(), "c954"}};
+    for (const auto& [texte, attendu] : textes) EXPECT_EQ(texte, attendu);
+    D::Captions = avant;
 }
 
 } // namespace

@@ -103,6 +103,15 @@ TEST_F(ImagesMasqueFichiers, ALoadedPictureIsStretchedOrSitsAtTheTopLeft) {
     EXPECT_EQ(D::MaskImage.pixel(5, 25), qRgb(255, 255, 255)) << "the left half covers the picture's";
     EXPECT_EQ(D::MaskImage.pixel(35, 25), qRgb(0, 0, 0));
     EXPECT_EQ(D::MaskMatrix, QTransform::fromScale(2, 3));
+    EXPECT_EQ(D::EchelleTextureMasque, 1.0f) << "a small picture is not reduced";
+    // A large one is reduced to the preview scale, which a turn of the
+    // texture about the centre marker works at.
+    D::ResolutionAffichage = 0;
+    D::FichierMasque = Moities("grande.png", 2000, 1500);
+    mod_Mask::ChargerImageMasque(false);
+    EXPECT_NEAR(D::EchelleTextureMasque, 717.0 / 2000, 1e-6);
+    EXPECT_EQ(D::MaskTexture.textureImage().size(), QSize(717, 538));
+    D::EchelleTextureMasque = 1;
 }
 
 TEST_F(ImagesMasqueFichiers, OpeningTakesTheAcceptedEndingsOnlyAndStoresTheMask) {
