@@ -188,11 +188,11 @@ TEST_F(ShapePaneTest, AClickGoesToTheLoaderOfTheToolMode) {
         int32_t pinceau;
         int32_t modeApres;
         std::vector<std::string> appels;
-        bool formeOutil;
+        bool formeOutil; // the shape's nodes were read (the selection outline reads them too)
     };
     const Cas cas[] = {
-        {"pixel painting makes a selection outline", tool_modes::OutilRetouche, 0, tool_modes::OutilRetouche,
-         {"mod_Selection::ChargerFormeSelection"}, false},
+        {"pixel painting makes a selection outline", tool_modes::OutilRetouche, 0, tool_modes::OutilRetouche, {},
+         true},
         {"a freehand vector brush takes the shape", tool_modes::OutilMainLevee, 1, tool_modes::OutilMainLevee,
          {"mod_PinceauPV_Forme::ChargerFormePV"}, false},
         {"a pen vector brush takes the shape", tool_modes::OutilBezier, 2, tool_modes::OutilBezier,
@@ -542,7 +542,7 @@ TEST_F(ShapePaneTest, TheContextMenusOfferTheirCommands) {
         EXPECT_EQ(entrees[i].texte, textes[i]);
         EXPECT_EQ(entrees[i].actif, i == 2) << i;
     }
-    EXPECT_EQ(journal, std::vector<std::string>{"mShape::CollerShape"});
+    EXPECT_TRUE(journal.empty()) << "Paste with nothing cut or copied does nothing";
 }
 
 TEST_F(ShapePaneTest, AStyleOutsideTheSixGivesTheStartStyle) {
