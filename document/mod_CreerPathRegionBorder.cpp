@@ -23,9 +23,25 @@ using namespace object_kinds;
 
 using page_objects::ObjetAt;
 
+qb::FillMode ModeChemin(const ObjetDessin& objet) {
+    return objet.ModeRemplissage == 1 ? qb::FillMode::Winding : qb::FillMode::Alternate;
+}
+
 std::shared_ptr<qb::GdipPath> NouveauChemin(const ObjetDessin& objet) {
-    return std::make_shared<qb::GdipPath>(objet.ModeRemplissage == 1 ? qb::FillMode::Winding
-                                                                      : qb::FillMode::Alternate);
+    return std::make_shared<qb::GdipPath>(ModeChemin(objet));
+}
+
+// An outline rebuilt at every step of a drag or a panel run keeps its path
+// and the path's storage when the object alone holds it; a path shared with
+// an undo snapshot or a copy is left to its other holders and replaced.
+void Reconstruire(PathHandle& chemin, const ObjetDessin& objet) {
+    if (chemin && chemin.use_count() == 1) {
+        chemin->Reset();
+        if (chemin->fillMode() != ModeChemin(objet)) chemin->SetFillMode(ModeChemin(objet));
+        return;
+    }
+    chemin.reset();
+    chemin = NouveauChemin(objet);
 }
 
 void AjouterSegment(qb::GdipPath& chemin, const NoeudChemin& noeud) {
@@ -50,12 +66,10 @@ void AjouterFigures(qb::GdipPath& chemin, const std::vector<NoeudChemin>& noeuds
 } // namespace
 
 void ConstruireChemins(ObjetDessin& objet) {
-    objet.Chemin.reset();
-    objet.Chemin = NouveauChemin(objet);
+    Reconstruire(objet.Chemin, objet);
     AjouterFigures(*objet.Chemin, objet.Noeuds, objet.Noeuds.size(), objet.Ferme != 0);
     if (objet.TypeObjet != GenreEllipse || mod_Declaration::DeformationEllipseEnCours != 0) return;
-    objet.Chemin2.reset();
-    objet.Chemin2 = NouveauChemin(objet);
+    Reconstruire(objet.Chemin2, objet);
     for (const NoeudChemin& noeud : objet.Noeuds) AjouterSegment(*objet.Chemin2, noeud);
 }
 

@@ -58,8 +58,49 @@ void Transformer(PointF& point, const QTransform& matrice) {
     point = PointF{static_cast<float>(p.x()), static_cast<float>(p.y())};
 }
 
+// A matrix's point map with its kind read once: an outline maps dozens of
+// points per object at every step of a drag or a panel run, and QTransform's
+// own map is a library call that reads the kind each time. The terms are the
+// ones QTransform::map uses for each kind, so every point lands exactly where
+// it would; a perspective matrix is left to QTransform.
+class Application {
+public:
+    explicit Application(const QTransform& matrice) : matrice_(matrice), genre_(matrice.type()) {}
+
+    void operator()(PointF& point) const {
+        const double x = point.X, y = point.Y;
+        double nx = x, ny = y;
+        switch (genre_) {
+        case QTransform::TxNone: break;
+        case QTransform::TxTranslate:
+            nx = x + matrice_.dx();
+            ny = y + matrice_.dy();
+            break;
+        case QTransform::TxScale:
+            nx = matrice_.m11() * x + matrice_.dx();
+            ny = matrice_.m22() * y + matrice_.dy();
+            break;
+        case QTransform::TxRotate:
+        case QTransform::TxShear:
+            nx = matrice_.m11() * x + matrice_.m21() * y + matrice_.dx();
+            ny = matrice_.m12() * x + matrice_.m22() * y + matrice_.dy();
+            break;
+        default: Transformer(point, matrice_); return;
+        }
+        point = PointF{static_cast<float>(nx), static_cast<float>(ny)};
+    }
+
+    template <size_t N> void operator()(std::array<PointF, N>& points) const {
+        for (PointF& point : points) (*this)(point);
+    }
+
+private:
+    const QTransform& matrice_;
+    QTransform::TransformationType genre_;
+};
+
 template <size_t N> void Transformer(std::array<PointF, N>& points, const QTransform& matrice) {
-    for (PointF& point : points) Transformer(point, matrice);
+    Application{matrice}(points);
 }
 
 void Transformer(const RegionHandle& region, const QTransform& matrice) {
@@ -92,20 +133,21 @@ void TransformerContour(ObjetDessin& objet, const QTransform& matrice, bool avec
         for (const RegionHandle& region : noeud.RegionsPoignees)
             if (region) __builtin_prefetch(region.get(), 1);
     if (objet.Region) __builtin_prefetch(objet.Region.get(), 1);
+    const Application appliquer(matrice);
     for (NoeudChemin& noeud : objet.Noeuds) {
-        Transformer(noeud.Points, matrice);
+        appliquer(noeud.Points);
         for (const RegionHandle& region : noeud.RegionsPoignees) Transformer(region, matrice);
     }
-    Transformer(objet.CentreTransparence, matrice);
-    Transformer(objet.CentreRemplissage, matrice);
-    Transformer(objet.CadreRemplissage, matrice);
-    Transformer(objet.CadreTransparence, matrice);
+    appliquer(objet.CentreTransparence);
+    appliquer(objet.CentreRemplissage);
+    appliquer(objet.CadreRemplissage);
+    appliquer(objet.CadreTransparence);
     if (objet.RegionsCadreRemplissage[0])
         for (const RegionHandle& region : objet.RegionsCadreRemplissage) Transformer(region, matrice);
     if (objet.RegionsCadreTransparence[0])
         for (const RegionHandle& region : objet.RegionsCadreTransparence) Transformer(region, matrice);
     if (avecCentreEtoile && (objet.TypeObjet == GenreEtoile || objet.TypeObjet == GenreEtoileToutesPages))
-        Transformer(objet.CentreEtoile, matrice);
+        appliquer(objet.CentreEtoile);
     Transformer(objet.Region, matrice);
 }
 

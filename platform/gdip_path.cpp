@@ -76,10 +76,11 @@ void GdipPath::Reset() {
     Changed();
 }
 
+// The public calls that add points drop the kept stroke once, not per point:
+// outlines are rebuilt point by point at every step of a drag.
 void GdipPath::AppendPoint(QPointF point, uint8_t type) {
     points_.push_back(SinglePoint(point.x(), point.y()));
     types_.push_back(type);
-    Changed();
 }
 
 void GdipPath::AddFirstPoint(QPointF point) {
@@ -105,12 +106,14 @@ void GdipPath::SetMarker() {
 void GdipPath::AddLine(float x1, float y1, float x2, float y2) {
     AddFirstPoint(QPointF(x1, y1));
     AppendPoint(QPointF(x2, y2), PathPointTypeLine);
+    Changed();
 }
 
 void GdipPath::AddLines(const std::vector<QPointF>& points) {
     if (points.empty()) return;
     AddFirstPoint(points.front());
     for (size_t i = 1; i < points.size(); ++i) AppendPoint(points[i], PathPointTypeLine);
+    Changed();
 }
 
 void GdipPath::AddBezier(QPointF start, QPointF control1, QPointF control2, QPointF end) {
@@ -118,6 +121,7 @@ void GdipPath::AddBezier(QPointF start, QPointF control1, QPointF control2, QPoi
     AppendPoint(control1, PathPointTypeBezier);
     AppendPoint(control2, PathPointTypeBezier);
     AppendPoint(end, PathPointTypeBezier);
+    Changed();
 }
 
 void GdipPath::AddArcSegments(QRectF rect, double startAngle, double sweepAngle) {
@@ -143,6 +147,7 @@ void GdipPath::AddArcSegments(QRectF rect, double startAngle, double sweepAngle)
         start += step;
     }
     if (first) AddFirstPoint(at(start)); // a sweep of 0 still adds its point
+    Changed();
 }
 
 void GdipPath::AddArc(float x, float y, float width, float height, float startAngle, float sweepAngle) {
@@ -187,6 +192,7 @@ void GdipPath::AddPath(const GdipPath& other, bool connect) {
         if (type & PathPointTypeCloseSubpath) CloseFigure();
     }
     newFigure_ = other.newFigure_;
+    Changed();
 }
 
 std::vector<GdipPath::Figure> GdipPath::Figures() const {

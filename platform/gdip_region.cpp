@@ -135,7 +135,10 @@ void GdipRegion::Xor(const GdipRegion& other) {
     SetArea(a.subtracted(b).united(b.subtracted(a)));
 }
 
-GdipRegion::Affine GdipRegion::Then(const Affine& a, const Affine& b) {
+// Inlined into Transform, so that the composed terms go straight into the
+// kept matrix: a call returned them through the stack, where reading them back
+// stalled each step of a run.
+[[gnu::always_inline]] inline GdipRegion::Affine GdipRegion::Then(const Affine& a, const Affine& b) {
     return {a.m11 * b.m11 + a.m12 * b.m21,        a.m11 * b.m12 + a.m12 * b.m22,
             a.m21 * b.m11 + a.m22 * b.m21,        a.m21 * b.m12 + a.m22 * b.m22,
             a.dx * b.m11 + a.dy * b.m21 + b.dx,   a.dx * b.m12 + a.dy * b.m22 + b.dy};

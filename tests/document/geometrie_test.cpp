@@ -89,6 +89,45 @@ TEST_F(CheminsTest, TheFillModeAndHitsFollowTheObject) {
     EXPECT_FALSE(Objet().Chemin->IsOutlineVisible({50, 50}, 2));
 }
 
+// A rebuilt outline is the one a first build gives, fill mode and stroke
+// included, whether the object alone holds its path or shares it; a holder
+// of the old path (an undo snapshot, a copied record) keeps the old outline.
+TEST_F(CheminsTest, RebuildingGivesTheFirstBuildsOutlineAndSparesOtherHolders) {
+    const std::vector<NoeudChemin> carre = {Segment(0, 0, 100, 0, true), Segment(100, 0, 100, 100, false),
+                                            Segment(100, 100, 0, 100, false), Segment(0, 100, 0, 0, false)};
+    auto premiere = [](const ObjetDessin& modele) {
+        mod_Declaration::Objets.push_back(modele);
+        mod_Declaration::Objets.back().Chemin.reset();
+        mod_CreerPathRegionBorder::CreerPath(int16_t(mod_Declaration::Objets.size() - 1));
+        qb::GdipPath chemin = *mod_Declaration::Objets.back().Chemin;
+        mod_Declaration::Objets.pop_back();
+        return chemin;
+    };
+    for (const bool partage : {false, true}) {
+        SCOPED_TRACE(partage ? "shared" : "held alone");
+        Objet() = ObjetDessin{};
+        Objet().Noeuds = DeuxFigures();
+        mod_CreerPathRegionBorder::CreerPath(1);
+        const PathHandle tenu = partage ? Objet().Chemin : nullptr;
+        const qb::GdipPath avant = *Objet().Chemin;
+        ASSERT_TRUE(Objet().Chemin->IsOutlineVisible({10, 5}, 2)); // a side of the first square
+
+        Objet().Noeuds = carre;
+        Objet().Ferme = vb::True;
+        Objet().ModeRemplissage = 1;
+        mod_CreerPathRegionBorder::CreerPath(1);
+        const qb::GdipPath attendu = premiere(Objet());
+        EXPECT_TRUE(*Objet().Chemin == attendu);
+        EXPECT_EQ(Objet().Chemin->fillMode(), qb::FillMode::Winding);
+        EXPECT_FALSE(Objet().Chemin->IsOutlineVisible({10, 5}, 2)) << "the old stroke is gone";
+        EXPECT_TRUE(Objet().Chemin->IsOutlineVisible({0, 50}, 2));
+        if (partage) {
+            EXPECT_NE(Objet().Chemin, tenu);
+            EXPECT_TRUE(*tenu == avant);
+        }
+    }
+}
+
 TEST_F(CheminsTest, EllipsesGetASecondPathUnlessADragHoldsIt) {
     // The ellipse creator's nodes: the 13 points of a full arc, three per node.
     qb::GdipPath arc;

@@ -169,6 +169,40 @@ TEST_F(TransformationTest, MatrixMovesEveryPieceTogether) {
 }
 
 // Commands that, repeated, must give the start back exactly.
+// Points land exactly where QTransform::map puts them, for every kind of
+// matrix: the stored files and the hit tests rely on the same floats.
+TEST_F(TransformationTest, PointsLandExactlyWhereQtMapsThem) {
+    QTransform tourne;
+    tourne.rotate(33);
+    const struct {
+        const char* nom;
+        QTransform m;
+    } cas[] = {
+        {"identity", QTransform()},
+        {"translation", QTransform::fromTranslate(7.3, -4.1)},
+        {"scale", QTransform::fromScale(1.01, 0.37) * QTransform::fromTranslate(-11.7, 3.3)},
+        {"rotation", tourne * QTransform::fromTranslate(0.1, 0.2)},
+        {"shear", QTransform(1, 0.3, -0.2, 1, 5, 6)},
+        {"perspective", QTransform(1, 0, 0.0004, 0, 1, 0.0002, 3, 4, 1)},
+    };
+    for (const auto& c : cas) {
+        SCOPED_TRACE(c.nom);
+        mod_Declaration::Objets.assign(1, ObjetDessin{});
+        Ajouter(Objet(20.3f, 30.7f, 120.1f, 80.9f, true));
+        const ObjetDessin depart = O(1);
+        T::TransformerObjet(1, c.m, vb::True);
+        auto attendu = [&c](const PointF& p) {
+            const QPointF q = c.m.map(QPointF(p.X, p.Y));
+            return PointF{float(q.x()), float(q.y())};
+        };
+        for (size_t j = 0; j < 4; ++j)
+            for (size_t k = 0; k < 4; ++k) EXPECT_EQ(O(1).Noeuds[j].Points[k], attendu(depart.Noeuds[j].Points[k]));
+        for (size_t k = 0; k < 3; ++k) EXPECT_EQ(O(1).CadreRemplissage[k], attendu(depart.CadreRemplissage[k]));
+        EXPECT_EQ(O(1).CentreRemplissage, attendu(depart.CentreRemplissage));
+        EXPECT_EQ(O(1).CentreTransparence, attendu(depart.CentreTransparence));
+    }
+}
+
 struct CasRetour {
     const char* nom;
     std::function<void()> commande;

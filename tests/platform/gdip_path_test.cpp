@@ -154,6 +154,36 @@ TEST(GdipPath, KeptOutlineFollowsChanges) {
     EXPECT_TRUE(same == copy); // the kept stroke plays no part in equality
 }
 
+// Every call that adds points drops the kept stroke, whichever way it adds
+// them: the new piece answers the outline test at once.
+TEST(GdipPath, KeptOutlineFollowsEveryAddingCall) {
+    GdipPath autre;
+    autre.AddLine(0, 50, 100, 50);
+    const struct {
+        const char* name;
+        std::function<void(GdipPath&)> add;
+        QPointF onNewPiece;
+    } cases[] = {
+        {"line", [](GdipPath& p) { p.AddLine(0, 50, 100, 50); }, {50, 52}},
+        {"lines", [](GdipPath& p) { p.AddLines({{0, 50}, {100, 50}}); }, {50, 52}},
+        {"bezier", [](GdipPath& p) { p.AddBezier({0, 50}, {30, 50}, {70, 50}, {100, 50}); }, {50, 52}},
+        {"arc", [](GdipPath& p) { p.AddArc(0, 40, 100, 20, 0, 180); }, {50, 61}},
+        {"ellipse", [](GdipPath& p) { p.AddEllipse(0, 40, 100, 20); }, {50, 39}},
+        {"rectangle", [](GdipPath& p) { p.AddRectangle(QRectF(0, 40, 100, 20)); }, {50, 61}},
+        {"polygon", [](GdipPath& p) { p.AddPolygon({{0, 40}, {100, 40}, {100, 60}}); }, {100, 50}},
+        {"path", [&autre](GdipPath& p) { p.AddPath(autre, false); }, {50, 52}},
+    };
+    for (const auto& c : cases) {
+        GdipPath path;
+        path.AddLine(0, 0, 100, 0);
+        path.StartFigure();
+        EXPECT_FALSE(path.IsOutlineVisible(c.onNewPiece, 8)) << c.name;
+        c.add(path);
+        EXPECT_TRUE(path.IsOutlineVisible(c.onNewPiece, 8)) << c.name;
+        EXPECT_TRUE(path.IsOutlineVisible({50, 2}, 8)) << c.name;
+    }
+}
+
 // A straight piece (a line, or a cubic with its controls on the chord) is
 // stroked to its band directly; the band agrees with the general stroke, flat
 // caps included. A cubic whose controls pass its ends keeps the general stroke.
