@@ -10,6 +10,7 @@
 #include "document/state_project.h"
 #include "document/state_retouche.h"
 #include "document/state_undo.h"
+#include "filters/mod_Balance.h"
 #include "filters/mod_Filtre.h"
 #include "filters/state_filter_tables.h"
 #include "platform/slider.h"
@@ -163,6 +164,14 @@ void TerminerIci(uint32_t retour, int32_t saisies) {
         main_window::ActiverCommande(40000, true);
     }
     if (retour & RetourCommande3570) main_window::ActiverCommande(3570, true);
+    if (retour & RetourBalance) {
+        for (int32_t id : {3652, 3653, 3654}) main_window::ActiverCommande(id, true);
+        mod_Balance::ReinitialiserListeBalance();
+    }
+    if (retour & RetourCanevasFige) {
+        main_window::FigerCanevas(false);
+        main_window::RedessinAutomatiqueCanevas(false);
+    }
     mod_Filtre::ActiverSaisies(saisies, true);
     frm_Controles* c = frm_Controles::Instance();
     if (c && (retour & RetourCurseurs)) c->TimerEnabled.start();

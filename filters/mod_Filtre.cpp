@@ -165,7 +165,8 @@ void AppliquerGammaLab() {
                         filter_frame::SelectionSeule(), filter_frame::Ecretage(j), filter_frame::Progression());
         });
     });
-    filter_frame::Terminer(finale ? filter_frame::RetourCommandes : filter_frame::RetourAucun);
+    filter_frame::Terminer(finale ? filter_frame::RetourCommandes | filter_frame::RetourCanevasFige
+                                  : filter_frame::RetourAucun);
 }
 
 void AppliquerBalanceCouleurs() {
@@ -179,7 +180,9 @@ void AppliquerBalanceCouleurs() {
                        j.hauteur, v[0], v[1], v[2], filter_frame::SelectionSeule(), filter_frame::Progression());
         });
     });
-    filter_frame::Terminer(finale ? filter_frame::RetourCommandes : filter_frame::RetourAucun);
+    filter_frame::Terminer(finale ? filter_frame::RetourCommandes | filter_frame::RetourBalance |
+                                        filter_frame::RetourCanevasFige
+                                  : filter_frame::RetourAucun);
 }
 
 // ---------------------------------------------------------------------------
