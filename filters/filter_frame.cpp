@@ -10,7 +10,6 @@
 #include "document/state_project.h"
 #include "document/state_retouche.h"
 #include "document/state_undo.h"
-#include "filters/mod_Balance.h"
 #include "filters/mod_Filtre.h"
 #include "filters/state_filter_tables.h"
 #include "platform/slider.h"
@@ -164,10 +163,8 @@ void TerminerIci(uint32_t retour, int32_t saisies) {
         main_window::ActiverCommande(40000, true);
     }
     if (retour & RetourCommande3570) main_window::ActiverCommande(3570, true);
-    if (retour & RetourBalance) {
+    if (retour & RetourBalance)
         for (int32_t id : {3652, 3653, 3654}) main_window::ActiverCommande(id, true);
-        mod_Balance::ReinitialiserListeBalance();
-    }
     if (retour & RetourCanevasFige) {
         main_window::FigerCanevas(false);
         main_window::RedessinAutomatiqueCanevas(false);

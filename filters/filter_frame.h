@@ -99,8 +99,7 @@ enum Retour : uint32_t {
     RetourCommande3570 = 1u << 4,
     // The canvas the accept froze (long CIELAB passes) shown again.
     RetourCanevasFige = 1u << 5,
-    // The colour-balance controls 3652 to 3654, the preset list back to its
-    // first entry.
+    // The colour-balance controls 3652 to 3654.
     RetourBalance = 1u << 6,
 };
 
