@@ -158,6 +158,7 @@ void GelerAffichage(bool geler) { SiFenetre(Services().GelerAffichage, geler); }
 void RedessinAutomatiqueCanevas(bool actif) {
     SiConstruit(Services().RedessinAutomatiqueCanevas, "frm_SVG::picDraw.AutoRedraw", actif);
 }
+void FigerCanevas(bool figer) { SiFenetre(Services().FigerCanevas, figer); }
 void EffacerCanevas() { SiConstruit(Services().EffacerCanevas, "frm_SVG::picDraw.Cls"); }
 void RecalculerBarres() { SiFenetre(Services().RecalculerBarres); }
 void ModifierPaneVisible() { SiFenetre(Services().ModifierPaneVisible); }

@@ -149,6 +149,9 @@ struct ServicesFenetre {
     std::function<bool(int32_t)> OngletSelectionne;
     std::function<void(bool)> GelerAffichage;
     std::function<void(bool)> RedessinAutomatiqueCanevas;
+    // The canvas frozen under a still of itself (picSave) while long work
+    // runs, and shown again.
+    std::function<void(bool)> FigerCanevas;
     Action EffacerCanevas;
     Action RecalculerBarres;
     Action ModifierPaneVisible;
@@ -331,6 +334,7 @@ double BornerSeuilDetourage(double haut, double bas);
 bool OngletSelectionne(int32_t onglet);
 void GelerAffichage(bool geler);
 void RedessinAutomatiqueCanevas(bool actif);
+void FigerCanevas(bool figer);
 void EffacerCanevas();
 void RecalculerBarres();
 void ModifierPaneVisible();

@@ -163,6 +163,12 @@ void TerminerIci(uint32_t retour, int32_t saisies) {
         main_window::ActiverCommande(40000, true);
     }
     if (retour & RetourCommande3570) main_window::ActiverCommande(3570, true);
+    if (retour & RetourBalance)
+        for (int32_t id : {3652, 3653, 3654}) main_window::ActiverCommande(id, true);
+    if (retour & RetourCanevasFige) {
+        main_window::FigerCanevas(false);
+        main_window::RedessinAutomatiqueCanevas(false);
+    }
     mod_Filtre::ActiverSaisies(saisies, true);
     frm_Controles* c = frm_Controles::Instance();
     if (c && (retour & RetourCurseurs)) c->TimerEnabled.start();

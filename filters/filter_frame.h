@@ -97,6 +97,10 @@ enum Retour : uint32_t {
     RetourSliderFlou = 1u << 3,
     // Ribbon control 3570 alone (the routes that never disabled the menu).
     RetourCommande3570 = 1u << 4,
+    // The canvas the accept froze (long CIELAB passes) shown again.
+    RetourCanevasFige = 1u << 5,
+    // The colour-balance controls 3652 to 3654.
+    RetourBalance = 1u << 6,
 };
 
 // The end of a pass: the preview drawn; a final pass sets FiltreApplique

@@ -28,6 +28,9 @@ bool JeuValide(std::span<const FichierTable> jeu);
 std::span<const FichierTable> JeuLab();
 std::span<const FichierTable> JeuRGB();
 
+// The RGB set's computation counts L* steps 0 to 545: as a percentage.
+int32_t PourcentEtapesRGB(int32_t etape);
+
 // Fills the table of a file (its elements, the spare one included, at
 // table) and may write progress; by default the pixel engine's routine.
 // Tests put their own in place (an empty function puts the default back).

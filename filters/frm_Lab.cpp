@@ -5,6 +5,8 @@
 
 #include <QApplication>
 #include <QLabel>
+#include <QMetaObject>
+#include <QPointer>
 #include <QThread>
 #include <QVBoxLayout>
 
@@ -22,14 +24,46 @@ frm_Lab::frm_Lab(QWidget* parent) : QWidget(parent, Qt::Dialog | Qt::CustomizeWi
     if (const std::optional<QString> titre = mod_Caption::TryCaption(879)) setWindowTitle(*titre);
 }
 
-frm_Lab::Attente::Attente() {
-    if (!qobject_cast<QApplication*>(QCoreApplication::instance()) ||
-        QThread::currentThread() != QCoreApplication::instance()->thread())
-        return;
-    curseur_ = std::make_unique<busy_cursor::CurseurAttenteTemporaire>();
-    fenetre_ = std::make_unique<frm_Lab>(main_window::Fenetre());
-    fenetre_->show();
-    fenetre_->repaint();
+namespace {
+
+QPointer<frm_Lab>& Fenetre() {
+    static QPointer<frm_Lab> fenetre;
+    return fenetre;
 }
 
-frm_Lab::Attente::~Attente() = default;
+bool AvecInterface() { return qobject_cast<QApplication*>(QCoreApplication::instance()) != nullptr; }
+
+bool SurInterface() { return QThread::currentThread() == QCoreApplication::instance()->thread(); }
+
+void SurInterfaceFaire(void (*f)()) {
+    if (SurInterface()) f();
+    else QMetaObject::invokeMethod(QCoreApplication::instance(), f, Qt::QueuedConnection);
+}
+
+} // namespace
+
+frm_Lab* frm_Lab::Instance() { return Fenetre().data(); }
+
+void frm_Lab::Afficher() {
+    if (!AvecInterface()) return;
+    SurInterfaceFaire([] {
+        if (!Fenetre()) Fenetre() = new frm_Lab(main_window::Fenetre());
+        Fenetre()->show();
+        Fenetre()->repaint();
+    });
+}
+
+void frm_Lab::Decharger() {
+    if (!AvecInterface()) return;
+    SurInterfaceFaire([] { delete Fenetre().data(); });
+}
+
+frm_Lab::Attente::Attente() {
+    if (!AvecInterface()) return;
+    if (SurInterface()) curseur_ = std::make_unique<busy_cursor::CurseurAttenteTemporaire>();
+    Afficher();
+}
+
+frm_Lab::Attente::~Attente() {
+    if (curseur_) Decharger();
+}

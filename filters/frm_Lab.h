@@ -16,8 +16,18 @@ public:
 
     QLabel* Label1 = nullptr;
 
-    // The busy cursor and the window, shown and painted at once, for the
-    // length of a scope; nothing off the user-interface thread.
+    // The one window of the computation, shown and painted at once; called
+    // off the user-interface thread (the tables computed as a worker job),
+    // it is shown there by a queued call and stays until Decharger.
+    static void Afficher();
+    // Unloads it (off the user-interface thread by a queued call, which
+    // comes after the one that showed it).
+    static void Decharger();
+    static frm_Lab* Instance();
+
+    // On the user-interface thread: the busy cursor and the window for the
+    // length of a scope. On the worker: the window shown, left for the job's
+    // ending to unload.
     class Attente {
     public:
         Attente();
@@ -27,7 +37,6 @@ public:
 
     private:
         std::unique_ptr<busy_cursor::CurseurAttenteTemporaire> curseur_;
-        std::unique_ptr<frm_Lab> fenetre_;
     };
 };
 

@@ -116,7 +116,12 @@ int32_t SelecteurCourant() {
     }
 }
 
+// The CIELAB balance and gamma passes run behind the canvas frozen on the
+// preview; their ending shows it again.
+bool FigeCanevas(const Acceptation& a) { return a.raison == 52 || a.raison == 55; }
+
 void Preparer(const Acceptation& a) {
+    if (FigeCanevas(a)) main_window::FigerCanevas(true);
     frm_Controles* c = frm_Controles::Instance();
     for (Slider s : a.curseurs)
         if (c && c->*s) (c->*s)->setEnabled(false);

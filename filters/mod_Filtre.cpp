@@ -165,7 +165,9 @@ void AppliquerGammaLab() {
                         filter_frame::SelectionSeule(), filter_frame::Ecretage(j), filter_frame::Progression());
         });
     });
-    filter_frame::Terminer(finale ? filter_frame::RetourCommandes : filter_frame::RetourAucun);
+    // The canvas is shown again after every pass: a preview started while
+    // the accepted pass ran (the reduced copy) may be the last one.
+    filter_frame::Terminer(filter_frame::RetourCanevasFige | (finale ? filter_frame::RetourCommandes : 0u));
 }
 
 void AppliquerBalanceCouleurs() {
@@ -179,7 +181,8 @@ void AppliquerBalanceCouleurs() {
                        j.hauteur, v[0], v[1], v[2], filter_frame::SelectionSeule(), filter_frame::Progression());
         });
     });
-    filter_frame::Terminer(finale ? filter_frame::RetourCommandes : filter_frame::RetourAucun);
+    filter_frame::Terminer(filter_frame::RetourCanevasFige |
+                           (finale ? filter_frame::RetourCommandes | filter_frame::RetourBalance : 0u));
 }
 
 // ---------------------------------------------------------------------------

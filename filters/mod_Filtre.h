@@ -247,6 +247,12 @@ void DefinirDonneesRGB();
 // bar) until released.
 void PreparerTablesFiltre();
 void ChargerTablesFiltre();
+// What a load of the tables gives back on the user-interface thread: bar
+// hidden, progress timer off, canvas no longer frozen.
+void TerminerChargementTables();
+// The ending of the CIELAB tables computed as a worker job: the wait window
+// unloaded, the load's ending, then the busy flag down.
+void TerminerDonneesLab();
 
 // Releases of the filter tables: fixed gammas, filter pictures, histogram,
 // equaliser, and the look-up tables of the current filter.

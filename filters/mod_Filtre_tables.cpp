@@ -2,6 +2,7 @@
 #include "filters/filter_tables.h"
 #include "filters/mod_Filtre.h"
 
+#include "canvas/mod_Tracer.h"
 #include "core/main_window.h"
 #include "core/state_preferences.h"
 #include "core/state_startup.h"
@@ -10,6 +11,7 @@
 #include "filters/state_filter_tables.h"
 #include "i18n/captions_propres.h"
 #include "platform/save_file.h"
+#include "platform/vb_numbers.h"
 #include "tarnwick/tarnwick.h"
 #include "ui/state_shell.h"
 
@@ -18,6 +20,7 @@
 #include <QFileInfo>
 #include <QProgressBar>
 
+#include <atomic>
 #include <bit>
 #include <mutex>
 #include <vector>
@@ -45,7 +48,7 @@ Remplisseur& RemplisseurEssai() {
     return r;
 }
 
-bool averti = false;
+std::atomic<bool> averti{false};
 
 // The pixel engine's routine of a file. The CIELAB and RGB routines fill
 // their three tables at once: they run for the first file of their set.
@@ -55,10 +58,11 @@ void RemplirParDefaut(const FichierTable& f, void* t, int32_t* progression) {
     switch (i) {
     case L: FA_SetDataLab(D::TableL.data(), D::TableA.data(), D::TableB.data(), progression); break;
     case Rouge: {
-        // Its progress counts L* steps 0 to 545, not a percentage: it is kept
-        // off the progress bar.
+        // Its progress counts L* steps 0 to 545: the bar shows it as a
+        // percentage.
         int32_t etape = 0;
         FA_SetDataRGB(D::TableRouge.data(), D::TableVert.data(), D::TableBleu.data(), &etape);
+        if (progression) *progression = PourcentEtapesRGB(etape);
         break;
     }
     case Courbe: FA_SetDataCourbe(static_cast<uint8_t*>(t), progression); break;
@@ -92,10 +96,13 @@ bool Lire(const FichierTable& f, void* table) {
     return fichier.read(static_cast<char*>(table), f.octets) == f.octets;
 }
 
+// The tables may be computed on the worker: the status line is the
+// user-interface thread's.
 void Avertir() {
-    if (averti) return;
-    averti = true;
-    main_window::AfficherTexteEtat(captions_propres::Texte(captions_propres::TablesFiltresNonEnregistrees).arg(QDir::toNativeSeparators(Dossier())));
+    if (averti.exchange(true)) return;
+    const QString texte =
+        captions_propres::Texte(captions_propres::TablesFiltresNonEnregistrees).arg(QDir::toNativeSeparators(Dossier()));
+    filter_frame::SurInterfaceFaire([texte] { main_window::AfficherTexteEtat(texte); });
 }
 
 // A table that cannot be written stays in memory for this run; the next run
@@ -149,6 +156,8 @@ void Liberer(std::vector<T>& table) {
 std::span<const FichierTable> Fichiers() { return kFichiers; }
 std::span<const FichierTable> JeuLab() { return {&kFichiers[L], 3}; }
 std::span<const FichierTable> JeuRGB() { return {&kFichiers[Rouge], 3}; }
+
+int32_t PourcentEtapesRGB(int32_t etape) { return vb::CLng(double(etape) * 100.0 / 545.0); }
 
 QString Dossier() { return D::DossierDonnees + QStringLiteral("/Quillobant/Data/"); }
 
@@ -218,7 +227,11 @@ void DefinirGammaFixe1() { T::ChargerGammaFixe(1); }
 void DefinirGammaFixe2() { T::ChargerGammaFixe(2); }
 void DefinirGammaFixe5() { T::ChargerGammaFixe(5); }
 void DefinirDonneesLab() { T::ChargerLab(); }
-void DefinirDonneesRGB() { T::ChargerRGB(); }
+
+void DefinirDonneesRGB() {
+    T::ChargerRGB();
+    TerminerChargementTables();
+}
 
 void DefinirGammasFixes() {
     DefinirGammaFixe1();
@@ -228,6 +241,21 @@ void DefinirGammasFixes() {
 
 void LibererGammasFixes() { T::LibererFixes(); }
 
+void TerminerChargementTables() {
+    filter_frame::SurInterfaceFaire([] {
+        if (QProgressBar* barre = main_window::BarreProgression()) barre->hide();
+        main_window::ActiverTimerProgression(false);
+        main_window::FigerCanevas(false);
+        main_window::RedessinAutomatiqueCanevas(false);
+    });
+}
+
+void TerminerDonneesLab() {
+    frm_Lab::Decharger();
+    TerminerChargementTables();
+    filter_frame::SurInterfaceFaire([] { D::ActionEnCours = false; });
+}
+
 void ChargerTablesFiltre() {
     T::LibererGrandes(false);
     DefinirDonneesCourbe();
@@ -236,20 +264,24 @@ void ChargerTablesFiltre() {
     DefinirDonneesGammaSimple();
     DefinirDonneesLab();
     DefinirDonneesRGB();
+    frm_Lab::Decharger();
     D::TablesFiltreChargees = vb::True;
+    TerminerChargementTables();
 }
 
+// The canvas stays frozen on the picture as it was, with the bar, while the
+// tables load.
 void PreparerTablesFiltre() {
     if (vb::IsTrue(D::TablesFiltreChargees)) return;
-    QProgressBar* barre = main_window::BarreProgression();
-    if (barre) {
+    main_window::RedessinAutomatiqueCanevas(true);
+    mod_Tracer::RedessinerImage();
+    if (QProgressBar* barre = main_window::BarreProgression()) {
         barre->setValue(0);
         barre->show();
     }
     main_window::ActiverTimerProgression(true);
+    main_window::FigerCanevas(true);
     ChargerTablesFiltre();
-    if (barre) barre->hide();
-    main_window::ActiverTimerProgression(false);
 }
 
 void LibererTablesFiltre() {

@@ -257,6 +257,10 @@ void frm_SVG::ConnecterServicesFenetre() {
         return tab && tab->Selected();
     };
     s.GelerAffichage = [this](bool geler) { setUpdatesEnabled(!geler); };
+    s.FigerCanevas = [this](bool figer) {
+        if (figer) FigerPicDraw();
+        else picSave->hide();
+    };
     s.RecalculerBarres = [this] { CommandBars->RecalcLayout(); };
     s.ModifierPaneVisible = [this] { ModifierPaneVisible(); };
     s.CacherInfoPanneaux = [this] {
@@ -373,6 +377,7 @@ void frm_SVG::DeconnecterServicesFenetre() {
     s.ActualiserEtatsCommandes = nullptr;
     s.OngletSelectionne = nullptr;
     s.GelerAffichage = nullptr;
+    s.FigerCanevas = nullptr;
     s.RecalculerBarres = s.ModifierPaneVisible = s.CacherInfoPanneaux = s.CacherInfoFiltreMasque = nullptr;
     s.ModifierTexteCommande = nullptr;
     s.ReglerInterligne = nullptr;

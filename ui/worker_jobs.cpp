@@ -99,6 +99,8 @@ constexpr Travail kTable[] = {
     {50, F::Porteur, nullptr, 50, nullptr, nullptr},
     {51, F::Porteur, nullptr, 0, nullptr, nullptr},
     {52, F::Travailleur, mod_Filtre::AppliquerBalanceCouleurs, 0, nullptr, BaisserAction},
+    // The CIELAB tables computed behind the wait window, which the ending unloads.
+    {53, F::Travailleur, mod_Filtre::DefinirDonneesLab, 0, nullptr, mod_Filtre::TerminerDonneesLab},
     {54, F::Travailleur, mod_Filtre::AppliquerVibrance, 0, nullptr, BaisserAction},
     {55, F::Travailleur, mod_Filtre::AppliquerGammaLab, 0, nullptr, BaisserAction},
     {56, F::Travailleur, mod_Filtre::AppliquerReductionBruit, 0, nullptr, BaisserAction},

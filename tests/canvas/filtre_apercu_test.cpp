@@ -11,11 +11,13 @@
 #include "core/state_startup.h"
 #include "document/state_clipboard.h"
 #include "document/state_editing.h"
+#include "document/state_project.h"
 #include "document/state_retouche.h"
 #include "document/tool_modes.h"
 #include "filters/mod_Filtre.h"
 #include "filters/state_filters.h"
 #include "ui/state_dialogs.h"
+#include "ui/state_ribbon.h"
 #include "ui/state_shell.h"
 
 #include <utility>
@@ -129,6 +131,29 @@ TEST_F(ApercuFiltre, ThePictureShownFollowsTheSourceRule) {
         EXPECT_TRUE(Est(Pixel(80, 80), Qt::white)); // clipped to the outline
         EXPECT_TRUE(D::curImageRoot.isNull());
     }
+}
+
+// The live histogram is drawn over the preview (its box spans (10, 210) to
+// (390, 370) on this canvas), and while it shows the picture is not clipped
+// to the outline.
+TEST_F(ApercuFiltre, TheLiveHistogramShowsOverAnUnclippedPreview) {
+    D::LargeurImageComplete = 256, D::HauteurImageComplete = 1;
+    D::sData.assign(256 * 4, 255);
+    for (int i = 0; i < 256; ++i) D::sData[i * 4] = D::sData[i * 4 + 1] = D::sData[i * 4 + 2] = uint8_t(i);
+    D::StyleHistogramme = 0;
+    for (const bool visible : {false, true}) {
+        SCOPED_TRACE(visible);
+        D::HistogrammeVisible = visible ? vb::True : vb::False;
+        D::GraphicsCanvas.Clear(Qt::white);
+        F::DessinerApercuFiltre(false, false);
+        EXPECT_TRUE(Est(Pixel(40, 40), kRouge));
+        EXPECT_TRUE(Est(Pixel(80, 80), visible ? kRouge : QColor(Qt::white)));
+        // Under the flat curves of a grey ramp, in the fill of style 0.
+        EXPECT_TRUE(Est(Pixel(110, 360), visible ? QColor(0xC8, 0xC8, 0xC8) : QColor(Qt::white)));
+    }
+    D::HistogrammeVisible = vb::False;
+    D::sData.clear();
+    D::LargeurImageComplete = D::HauteurImageComplete = 0;
 }
 
 TEST_F(ApercuFiltre, TheGizmoFollowsTheFilterAndTheHeldButton) {

@@ -33,6 +33,38 @@ TEST_F(Acceptation, GammaWithoutCielabRunsBrightnessContrastDirectlyWithoutTheBa
     D::ReglageFiltreSouris = vb::True;
 }
 
+// The CIELAB balance and gamma passes run behind the frozen canvas; their
+// ending shows it again and gives back what the accept disabled.
+TEST_F(Acceptation, CielabBalanceAndGammaRunBehindTheFrozenCanvas) {
+    using Etats = std::vector<std::pair<int32_t, bool>>;
+    const struct {
+        int32_t selecteur;
+        Etats commandes;
+    } cas[] = {
+        {1, {{40000, false}, {3652, false}, {3653, false}, {3654, false}, {3570, true}, {40000, true},
+             {3652, true}, {3653, true}, {3654, true}}},
+        {3, {{40000, false}, {3570, true}, {40000, true}}},
+    };
+    for (const auto& c : cas) {
+        SCOPED_TRACE(c.selecteur);
+        std::vector<bool> figes;
+        bool figeAuDebut = false;
+        main_window::Services().FigerCanevas = [&](bool f) { figes.push_back(f); };
+        main_window::Services().ActiverTimerProgression = [&](bool actif) {
+            if (actif) figeAuDebut = figes == std::vector<bool>{true};
+        };
+        commandes_.clear();
+        D::FamilleFiltre = 0;
+        D::FiltreCourant = c.selecteur;
+        D::ReglageFiltreSouris = vb::True;
+        A::Accepter();
+        EXPECT_TRUE(figeAuDebut) << "frozen before the pass starts";
+        EXPECT_EQ(figes, (std::vector<bool>{true, false}));
+        EXPECT_EQ(commandes_, c.commandes);
+        EXPECT_FALSE(D::ActionEnCours);
+    }
+}
+
 TEST_F(Acceptation, BlurShowsTheBarAtHundredAndBlursTheWholePicture) {
     D::FamilleFiltre = 1;
     D::FiltreFlou = 3;

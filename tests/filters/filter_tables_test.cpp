@@ -6,16 +6,24 @@
 #include "filters/frm_Lab.h"
 #include "filters/mod_Filtre.h"
 #include "filters/state_filter_tables.h"
+#include "core/MTConnector.h"
+#include "core/state_startup.h"
+#include "core/state_worker.h"
 #include "support/temp_home.h"
+#include "ui/worker_jobs.h"
 
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QElapsedTimer>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QLabel>
+#include <QProgressBar>
+#include <QThread>
 
+#include <atomic>
 #include <cstring>
 #include <map>
 #include <string>
@@ -48,6 +56,24 @@ protected:
     }
 
     QString Chemin(const char* nom) const { return T::Dossier() + nom; }
+    // A file where the folder should be: computed tables are not written.
+    void BloquerDossier() const {
+        QDir(T::Dossier()).removeRecursively();
+        QFile bloque(home_.dataHome() + "/Quillobant/Data");
+        ASSERT_TRUE(bloque.open(QIODevice::WriteOnly));
+    }
+    // The main window's bar, progress timer and canvas freeze, recorded.
+    void ServicesDeChargement() {
+        ServicesFenetre& s = main_window::Services();
+        s.BarreProgression = [this] { return &barre_; };
+        s.ActiverTimerProgression = [this](bool actif) { timer_ = actif; };
+        s.FigerCanevas = [this](bool figer) { fige_ = figer; };
+    }
+    static void LibererJeux() {
+        D::TableL.clear(), D::TableA.clear(), D::TableB.clear();
+        D::TableRouge.clear(), D::TableVert.clear(), D::TableBleu.clear();
+        D::TablePuissanceCourbe.clear(), D::TableSaturation.clear(), D::TableGammaSimple.clear();
+    }
     void Creer(const char* nom, int64_t octets, char octet = 0) const {
         QFile f(Chemin(nom));
         ASSERT_TRUE(f.open(QIODevice::WriteOnly));
@@ -58,6 +84,8 @@ protected:
     TempHome home_;
     std::map<std::string, int> remplis_;
     std::vector<QString> messages_;
+    QProgressBar barre_;
+    bool timer_ = false, fige_ = false;
 };
 
 TEST_F(TablesFiltre, FileSizesAreTheTablesRawLengths) {
@@ -178,6 +206,85 @@ TEST_F(TablesFiltre, TheWaitWindowStandsWhileAColourSetIsComputed) {
     EXPECT_EQ(texte.count(QStringLiteral("\r\n")), 2) << "captions 876, 877 and 878, one a line";
     EXPECT_EQ(fenetre(), nullptr) << "gone once the tables are ready";
     D::TableRouge.clear(), D::TableVert.clear(), D::TableBleu.clear();
+}
+
+TEST_F(TablesFiltre, TheRgbStepsReachTheBarAsAPercentage) {
+    const struct {
+        int32_t etape, pourcent;
+    } cas[] = {{0, 0}, {1, 0}, {5, 1}, {272, 50}, {544, 100}, {545, 100}};
+    for (const auto& c : cas) EXPECT_EQ(T::PourcentEtapesRGB(c.etape), c.pourcent) << c.etape;
+}
+
+// While the tables load, the canvas stays frozen under the bar at 0 and the
+// progress timer runs; the load gives all of it back, and a second
+// preparation loads nothing.
+TEST_F(TablesFiltre, PreparingFreezesTheCanvasUnderTheBarUntilTheTablesAreIn) {
+    BloquerDossier();
+    ServicesDeChargement();
+    barre_.setValue(40);
+    barre_.hide();
+    std::map<std::string, bool> pendant;
+    T::DefinirRemplisseur([&](const T::FichierTable& f, void*, int32_t*) {
+        ++remplis_[f.nom];
+        pendant[f.nom] = fige_ && timer_ && !barre_.isHidden() && barre_.value() == 0;
+    });
+    mod_Filtre::PreparerTablesFiltre();
+    EXPECT_EQ(pendant, (std::map<std::string, bool>{{"DataC.dat", true}, {"DataS.dat", true}, {"DataG.dat", true},
+                                                    {"DataGS.dat", true}, {"DataL.dat", true}, {"DataRed.dat", true}}));
+    EXPECT_FALSE(fige_);
+    EXPECT_FALSE(timer_);
+    EXPECT_TRUE(barre_.isHidden());
+    EXPECT_EQ(D::TablesFiltreChargees, vb::True);
+    remplis_.clear();
+    mod_Filtre::PreparerTablesFiltre();
+    EXPECT_TRUE(remplis_.empty());
+    LibererJeux();
+}
+
+// Job 53 computes the CIELAB set on the worker behind the wait window; its
+// ending, on the user-interface thread, unloads the window, gives the bar,
+// the timer and the canvas back and lowers the busy flag last.
+TEST_F(TablesFiltre, TheCielabJobComputesOnTheWorkerBehindTheWaitWindow) {
+    BloquerDossier();
+    ServicesDeChargement();
+    struct Fil : MTConnectorEvents {
+        void MTC_ThreadCallUs(int32_t raison, int32_t) override { worker_jobs::Executer(raison); }
+    } fil;
+    MTConnector mtc(fil);
+    ASSERT_TRUE(mtc.StartThread());
+    worker_jobs::DefinirConnecteur(&mtc);
+    D::SansThread = false;
+    std::atomic<bool> fenetreVue{false}, surTravailleur{false};
+    QThread* interface = QThread::currentThread();
+    T::DefinirRemplisseur([&](const T::FichierTable&, void* table, int32_t* progression) {
+        surTravailleur = QThread::currentThread() != interface;
+        QElapsedTimer h;
+        h.start();
+        while (!fenetreVue && h.elapsed() < 5000) QThread::msleep(2);
+        static_cast<float*>(table)[0] = 1.0f;
+        *progression = 100;
+    });
+    barre_.show();
+    fige_ = timer_ = true;
+    ASSERT_TRUE(worker_jobs::Lancer(53));
+    QElapsedTimer h;
+    h.start();
+    while (D::ActionEnCours && h.elapsed() < 10000) {
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+        if (frm_Lab::Instance() && frm_Lab::Instance()->isVisible()) fenetreVue = true;
+    }
+    worker_jobs::DefinirConnecteur(nullptr);
+    mtc.EndThread();
+    ASSERT_FALSE(D::ActionEnCours);
+    EXPECT_TRUE(surTravailleur);
+    EXPECT_TRUE(fenetreVue);
+    EXPECT_EQ(frm_Lab::Instance(), nullptr);
+    EXPECT_EQ(D::TableL.size(), 16777217u);
+    EXPECT_EQ(D::TableL[0], 1.0f);
+    EXPECT_TRUE(barre_.isHidden());
+    EXPECT_FALSE(timer_);
+    EXPECT_FALSE(fige_);
+    LibererJeux();
 }
 
 } // namespace
