@@ -13,14 +13,12 @@
 
 #include <QAction>
 #include <QEvent>
-#include <QHBoxLayout>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPaintEvent>
 #include <QPointer>
 #include <QScrollBar>
 #include <QToolBar>
-#include <QVBoxLayout>
 
 #include <algorithm>
 #include <cmath>
@@ -61,10 +59,14 @@ frm_PageListe* frm_PageListe::Instance() { return g_instance.data(); }
 frm_PageListe::frm_PageListe(QWidget* parent) : QWidget(parent) {
     setObjectName(QStringLiteral("frm_PageListe"));
     g_instance = this;
-    auto* disposition = new QVBoxLayout(this);
-    disposition->setContentsMargins(0, 0, 0, 0);
-    disposition->setSpacing(0);
+    Form_Load();
+}
 
+frm_PageListe::~frm_PageListe() {
+    Form_Unload();
+}
+
+void frm_PageListe::Form_Load() {
     CommandBars = new QToolBar(QStringLiteral("Standard"), this);
     const std::pair<int32_t, QString> boutons[] = {
         {IdAjouter, mod_Caption::CaptionOuVide(1575)},   {IdDupliquer, mod_Caption::CaptionOuVide(1576)},
@@ -78,7 +80,6 @@ frm_PageListe::frm_PageListe(QWidget* parent) : QWidget(parent) {
         action->setData(id);
         QObject::connect(action, &QAction::triggered, this, [this, id = id] { CommandBars_Execute(id); });
     }
-    disposition->addWidget(CommandBars);
 
     cnrPage = new QWidget(this);
     cnrPage->setObjectName(QStringLiteral("cnrPage"));
@@ -86,27 +87,38 @@ frm_PageListe::frm_PageListe(QWidget* parent) : QWidget(parent) {
     QPalette fond = cnrPage->palette();
     fond.setColor(QPalette::Window, QColor(224, 224, 224));
     cnrPage->setPalette(fond);
-    auto* ligne = new QHBoxLayout;
-    ligne->setContentsMargins(0, 0, 0, 0);
-    ligne->setSpacing(0);
-    ligne->addWidget(cnrPage, 1);
-    pScroll = new QScrollBar(Qt::Vertical, this);
+    picPage = new BoitePages(*this, cnrPage);
+    picPage->installEventFilter(this);
+    pScroll = new QScrollBar(Qt::Vertical, cnrPage);
     pScroll->setObjectName(QStringLiteral("pScroll"));
     pScroll->setRange(0, 0);
     pScroll->hide();
-    ligne->addWidget(pScroll);
-    disposition->addLayout(ligne, 1);
     QObject::connect(pScroll, &QScrollBar::valueChanged, this, [this] { pScroll_Change(); });
-
-    picPage = new BoitePages(*this, cnrPage);
-    picPage->installEventFilter(this);
     cnrPage->installEventFilter(this);
+
+    pane_look::DisposerVolet(*this, *CommandBars, [this](int32_t Left, int32_t Top, int32_t Right, int32_t Bottom) {
+        CommandBars_ResizeClient(Left, Top, Right, Bottom);
+    });
     pane_look::SuivreStyleFenetre(*this);
     CommandBars_Update();
 }
 
-frm_PageListe::~frm_PageListe() {
+void frm_PageListe::Form_Unload() {
+    // The page store draws into the pane no more; the strip keeps no scroll bar.
     if (g_instance.data() == this) g_instance.clear();
+    delete pScroll;
+    pScroll = nullptr;
+}
+
+void frm_PageListe::Form_Resize() {}
+
+void frm_PageListe::resizeEvent(QResizeEvent* event) {
+    QWidget::resizeEvent(event);
+    Form_Resize();
+}
+
+void frm_PageListe::CommandBars_ResizeClient(int32_t Left, int32_t Top, int32_t Right, int32_t Bottom) {
+    pane_look::PlacerConteneur(*cnrPage, Left, Top, Right, Bottom);
 }
 
 int frm_PageListe::HauteurConteneur() const { return cnrPage ? cnrPage->height() : 0; }
@@ -114,16 +126,9 @@ int frm_PageListe::LargeurImage() const { return picPage ? picPage->width() : 0;
 int frm_PageListe::MaximumDefilement() const { return pScroll ? pScroll->maximum() : 0; }
 
 void frm_PageListe::SetScrollPage(int32_t HauteurTotale) {
-    if (Vrai(D::PageListeOccupee)) return;
-    const int32_t reste = HauteurTotale - HauteurConteneur();
-    if (reste <= 0) {
-        D::DecalagePages = 0;
-        pScroll->hide();
-        return;
-    }
-    pScroll->setPageStep(reste);
-    pScroll->setRange(0, reste);
-    pScroll->show();
+    if (Vrai(D::PageListeOccupee) || !pScroll) return;
+    if (!pane_look::RegleDefilement(*pScroll, HauteurTotale - HauteurConteneur())) D::DecalagePages = 0;
+    cnrPage_Resize();
 }
 
 void frm_PageListe::Presenter(const QImage& surface) {
@@ -160,7 +165,7 @@ void frm_PageListe::CommandBars_Execute(int32_t id) {
 }
 
 void frm_PageListe::cnrPage_Resize() {
-    if (cnrPage && picPage) picPage->setGeometry(0, 0, cnrPage->width(), cnrPage->height());
+    if (cnrPage && picPage && pScroll) pane_look::PlacerListe(*cnrPage, *picPage, *pScroll);
 }
 
 void frm_PageListe::picPage_MouseDown(Qt::MouseButton Button, Qt::KeyboardModifiers Shift, float X, float Y) {
@@ -172,7 +177,7 @@ void frm_PageListe::picPage_MouseDown(Qt::MouseButton Button, Qt::KeyboardModifi
     D::LigneCliquee = mod_Pages::TrouverPageSousSouris(Y);
     D::GlissementLignes = vb::True;
     D::DecalageSourisGlisse = Y - mod_Pages::HautCasePage();
-    D::DecalagePages = pScroll->isHidden() ? 0 : -pScroll->value();
+    D::DecalagePages = Decalage();
     D::ContourGlisseVisible = vb::True;
 }
 
@@ -183,6 +188,7 @@ void frm_PageListe::picPage_MouseMove(Qt::MouseButtons Button, Qt::KeyboardModif
     if (D::ModeOutil == tool_modes::OutilGlyphe || Vrai(D::PageListeOccupee)) return;
     if (!(Button & Qt::LeftButton) || !Vrai(D::PageListeAppui)) return;
     if (Y < 0 || Y > float(picPage->height())) {
+        if (!pScroll) return;
         // Past an edge the strip scrolls towards the pointer, and the grab
         // offset follows the scroll so that the outline stays under the pointer.
         D::ContourGlisseVisible = vb::False;
@@ -230,9 +236,14 @@ void frm_PageListe::picPage_MouseUp(Qt::MouseButton Button, Qt::KeyboardModifier
     D::PageListeAppui = vb::False;
 }
 
+int32_t frm_PageListe::Decalage() const { return pScroll && !pScroll->isHidden() ? -pScroll->value() : 0; }
+
 void frm_PageListe::pScroll_Change() {
-    if (Vrai(D::PageListeOccupee)) return;
-    D::DecalagePages = pScroll->isHidden() ? 0 : -pScroll->value();
+    if (!Vrai(D::PageListeOccupee)) pScroll_Scroll();
+}
+
+void frm_PageListe::pScroll_Scroll() {
+    D::DecalagePages = Decalage();
     mod_Pages::TracerListePages(0, 0, false);
 }
 

@@ -24,6 +24,16 @@ public:
     explicit frm_PageListe(QWidget* parent = nullptr);
     ~frm_PageListe() override;
 
+    // Builds the pane's controls (called by the constructor); the unload
+    // detaches the pane from the page store and releases the scroll bar; a
+    // resize of the window does nothing itself.
+    void Form_Load();
+    void Form_Unload();
+    void Form_Resize();
+    // The area left to the strip below the tool bar: the container fills it
+    // less 16 pixels at the bottom; an inverted area collapses it.
+    void CommandBars_ResizeClient(int32_t Left, int32_t Top, int32_t Right, int32_t Bottom);
+
     // Ids of the tool bar's buttons: the page commands' ids (up and down
     // move the current page here).
     static constexpr int32_t IdAjouter = command_ids::AddPage;
@@ -33,7 +43,7 @@ public:
     static constexpr int32_t IdDescendre = command_ids::NextPage;
 
     // The container, the strip's picture box inside it, the vertical scroll
-    // bar, the tool bar.
+    // bar (null once unloaded), the tool bar.
     QWidget* cnrPage = nullptr;
     QWidget* picPage = nullptr;
     QScrollBar* pScroll = nullptr;
@@ -58,12 +68,17 @@ public:
     void picPage_MouseDown(Qt::MouseButton Button, Qt::KeyboardModifiers Shift, float X, float Y);
     void picPage_MouseMove(Qt::MouseButtons Button, Qt::KeyboardModifiers Shift, float X, float Y);
     void picPage_MouseUp(Qt::MouseButton Button, Qt::KeyboardModifiers Shift, float X, float Y);
+    // A change of the bar scrolls the strip unless a release is being handled.
     void pScroll_Change();
+    void pScroll_Scroll();
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
 
 private:
+    // Minus the scroll bar's value; 0 while it is hidden.
+    int32_t Decalage() const;
     QImage image_;
 };
 

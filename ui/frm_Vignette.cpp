@@ -45,12 +45,9 @@ namespace {
 
 QPointer<frm_Vignette> g_instance;
 
-constexpr int kLargeurBarre = 16;
 constexpr int ToucheEntree = 13;
 // The arrow keys' codes, left to down.
 constexpr int ToucheGauche = 37, ToucheBas = 40;
-// The container leaves this much below the list (the window's bottom edge).
-constexpr int kMargeBas = 16;
 // The delete button's left edge in the button strip.
 constexpr int kGaucheSupprimer = 104;
 // Ctrl alone, in the Shift argument of the key handlers.
@@ -152,6 +149,9 @@ void frm_Vignette::Form_Load() {
     QObject::connect(vScroll, &QScrollBar::sliderMoved, this, [this] { vScroll_Scroll(); });
     cnrLayer->installEventFilter(this);
 
+    pane_look::DisposerVolet(*this, *CommandBars, [this](int32_t Left, int32_t Top, int32_t Right, int32_t Bottom) {
+        CommandBars_ResizeClient(Left, Top, Right, Bottom);
+    });
     pane_look::SuivreStyleFenetre(*this);
     CommandBars_Update();
 }
@@ -192,17 +192,10 @@ void frm_Vignette::Form_Resize() {}
 void frm_Vignette::resizeEvent(QResizeEvent* event) {
     QWidget::resizeEvent(event);
     Form_Resize();
-    const int hautBarre = CommandBars->sizeHint().height();
-    CommandBars->setGeometry(0, 0, width(), hautBarre);
-    CommandBars_ResizeClient(0, hautBarre, width(), height() + kMargeBas);
 }
 
 void frm_Vignette::CommandBars_ResizeClient(int32_t Left, int32_t Top, int32_t Right, int32_t Bottom) {
-    if (Right < Left || Bottom < Top) {
-        cnrLayer->setGeometry(0, 0, 0, 0);
-        return;
-    }
-    cnrLayer->setGeometry(Left, Top, Right - Left, std::max(0, Bottom - Top - kMargeBas));
+    pane_look::PlacerConteneur(*cnrLayer, Left, Top, Right, Bottom);
 }
 
 void frm_Vignette::CommandBars_Update() {
@@ -226,16 +219,7 @@ void frm_Vignette::CommandBars_Update() {
 int frm_Vignette::HauteurConteneur() const { return cnrLayer ? cnrLayer->height() : 0; }
 
 void frm_Vignette::SetScrollLayer(int32_t HauteurVignette) {
-    const int32_t reste = HauteurVignette - HauteurConteneur();
-    if (reste <= 0) {
-        D::DecalageCalques = 0;
-        vScroll->hide();
-    } else {
-        vScroll->setPageStep(reste);
-        vScroll->setSingleStep(std::max(1, int(std::lround(reste / 10.0))));
-        vScroll->setRange(0, reste);
-        vScroll->show();
-    }
+    if (!pane_look::RegleDefilement(*vScroll, HauteurVignette - HauteurConteneur())) D::DecalageCalques = 0;
     cnrLayer_Resize();
 }
 
@@ -247,10 +231,7 @@ void frm_Vignette::Presenter(const QImage& surface) {
 }
 
 void frm_Vignette::cnrLayer_Resize() {
-    if (!cnrLayer || !picLayer) return;
-    const int barre = vScroll->isHidden() ? 0 : kLargeurBarre;
-    vScroll->setGeometry(cnrLayer->width() - barre, 0, barre, cnrLayer->height());
-    picLayer->setGeometry(0, 0, std::max(0, cnrLayer->width() - barre), cnrLayer->height());
+    if (cnrLayer && picLayer && vScroll) pane_look::PlacerListe(*cnrLayer, *picLayer, *vScroll);
 }
 
 void frm_Vignette::CommandBars_Execute(int32_t id) {

@@ -218,3 +218,90 @@ TEST_F(PageListPaneTest, DraggingPastTheBottomScrollsTheStripAndKeepsTheGrab) {
     Souris(QEvent::MouseButtonRelease, 300, Qt::RightButton, Qt::LeftButton);
     EXPECT_EQ(D::PageListeAppui, vb::False);
 }
+
+TEST_F(PageListPaneTest, TheContainerTakesTheClientAreaLeftByTheToolBar) {
+    // Laid out by the pane: the strip's container fills the window below the tool bar.
+    EXPECT_EQ(pane_.cnrPage->geometry(),
+              QRect(0, pane_.CommandBars->height(), 330, 700 - pane_.CommandBars->height()));
+    struct Cas {
+        int left, top, right, bottom;
+        QRect attendu;
+    };
+    const Cas cas[] = {
+        {0, 30, 300, 530, QRect(0, 30, 300, 484)}, // 16 pixels left free at the bottom
+        {5, 10, 5, 10, QRect(5, 10, 0, 0)},        // empty, and too short for the bottom margin
+        {10, 30, 9, 530, QRect(0, 0, 0, 0)},       // right < left
+        {0, 30, 300, 29, QRect(0, 0, 0, 0)},       // bottom < top
+    };
+    for (const Cas& c : cas) {
+        pane_.CommandBars_ResizeClient(c.left, c.top, c.right, c.bottom);
+        EXPECT_EQ(pane_.cnrPage->geometry(), c.attendu) << c.left << "," << c.top << "," << c.right << "," << c.bottom;
+    }
+    // The window's own resize does nothing to the container.
+    pane_.CommandBars_ResizeClient(0, 30, 300, 530);
+    pane_.Form_Resize();
+    EXPECT_EQ(pane_.cnrPage->geometry(), QRect(0, 30, 300, 484));
+}
+
+TEST_F(PageListPaneTest, TheScrollBarStandsInsideTheContainerWithSteps) {
+    pane_.CommandBars_ResizeClient(0, 30, 300, 546);
+    ASSERT_EQ(pane_.HauteurConteneur(), 500);
+    // A range R: large step R, small step R / 10 rounded; the strip gives the bar its width.
+    struct Cas {
+        int32_t hauteur, petitPas;
+    };
+    for (const Cas& c : {Cas{1240, 74}, Cas{505, 1}, Cas{515, 2}}) {
+        pane_.SetScrollPage(c.hauteur);
+        ASSERT_FALSE(pane_.pScroll->isHidden()) << c.hauteur;
+        EXPECT_EQ(pane_.pScroll->pageStep(), c.hauteur - 500);
+        EXPECT_EQ(pane_.pScroll->singleStep(), c.petitPas) << c.hauteur;
+        EXPECT_EQ(pane_.pScroll->parentWidget(), pane_.cnrPage);
+        EXPECT_EQ(pane_.pScroll->geometry().right(), 299);
+        EXPECT_EQ(pane_.LargeurImage() + pane_.pScroll->width(), 300);
+    }
+    // Fitting exactly: no bar, and the strip takes the whole width again.
+    pane_.SetScrollPage(500);
+    EXPECT_TRUE(pane_.pScroll->isHidden());
+    EXPECT_EQ(pane_.LargeurImage(), 300);
+}
+
+TEST_F(PageListPaneTest, ScrollingShiftsTheStripButAChangeWaitsForTheRelease) {
+    pane_.CommandBars_ResizeClient(0, 30, 300, 546);
+    D::NombrePages = 10;
+    D::Pages.resize(11);
+    pane_.SetScrollPage(1240);
+    // During a release the bar's change is not followed; its scroll is.
+    D::PageListeOccupee = vb::True;
+    pane_.pScroll->setValue(100);
+    EXPECT_EQ(D::DecalagePages, 0);
+    pane_.pScroll_Scroll();
+    EXPECT_EQ(D::DecalagePages, -100);
+    D::PageListeOccupee = vb::False;
+    pane_.pScroll->setValue(300);
+    EXPECT_EQ(D::DecalagePages, -300);
+    // A hidden bar scrolls nothing.
+    pane_.pScroll->hide();
+    pane_.pScroll_Scroll();
+    EXPECT_EQ(D::DecalagePages, 0);
+}
+
+TEST_F(PageListPaneTest, AfterUnloadThePageStoreAndTheMouseLeaveThePaneAlone) {
+    ASSERT_EQ(frm_PageListe::Instance(), &pane_);
+    pane_.Form_Unload();
+    EXPECT_EQ(frm_PageListe::Instance(), nullptr);
+    EXPECT_EQ(pane_.pScroll, nullptr);
+    EXPECT_EQ(pane_.findChild<QScrollBar*>(), nullptr);
+    // The page store's drawing and the pane's own handlers find no bar to use.
+    Bouton(frm_PageListe::IdAjouter);
+    EXPECT_EQ(D::NombrePages, 2);
+    mod_Pages::TracerListePages(0, 0, true);
+    pane_.SetScrollPage(5000);
+    pane_.pScroll_Scroll();
+    EXPECT_EQ(D::DecalagePages, 0);
+    Souris(QEvent::MouseButtonPress, 130, Qt::LeftButton, Qt::LeftButton);
+    Souris(QEvent::MouseMove, 900, Qt::NoButton, Qt::LeftButton);
+    EXPECT_EQ(D::DecalagePages, 0);
+    Souris(QEvent::MouseButtonRelease, 10, Qt::LeftButton, Qt::NoButton);
+    EXPECT_EQ(D::PageCourante, 1);
+    EXPECT_EQ(D::PageListeAppui, vb::False);
+}
