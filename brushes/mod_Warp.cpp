@@ -205,11 +205,6 @@ void Afficher(const std::function<void(CanvasGraphics&)>& dessin) {
     mod_Tracer::AfficherTampon();
 }
 
-void Interpolation(bool lisse) {
-    auto verrou = mod_Tracer::VerrouCanvas();
-    if (QPainter* p = D::GraphicsCanvas.Painter()) p->setRenderHint(QPainter::SmoothPixmapTransform, lisse);
-}
-
 } // namespace
 
 void MemoriserPointDepart(float x, float y) {
@@ -258,7 +253,7 @@ void InitialiserWarp() {
     });
 }
 
-void DefinirInterpolationRapide() { Interpolation(false); }
-void DefinirInterpolationQualite() { Interpolation(true); }
+void DefinirInterpolationRapide() { mod_Tracer::DefinirInterpolationCanvas(false); }
+void DefinirInterpolationQualite() { mod_Tracer::DefinirInterpolationCanvas(true); }
 
 } // namespace mod_Warp

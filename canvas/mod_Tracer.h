@@ -73,6 +73,9 @@ void RedimensionnerCanvas(QSize taille);
 // The lock held by whoever draws into the back buffer (empty on the thread
 // that draws a composition for the holder).
 std::unique_lock<std::recursive_mutex> VerrouCanvas();
+// How the back buffer's painter scales pictures: smooth (filtered) or
+// the fast nearest pixel the drags use while the button is held.
+void DefinirInterpolationCanvas(bool lisse);
 
 // ---- Objects of subsystem 6 drawn by the pass ----
 

@@ -10,6 +10,7 @@
 
 #include <QCoreApplication>
 #include <QMetaObject>
+#include <QPainter>
 #include <QPointer>
 #include <QThread>
 #include <QWidget>
@@ -63,6 +64,11 @@ bool AccueilleZone(const QImage& tampon) {
 
 std::unique_lock<std::recursive_mutex> VerrouCanvas() {
     return D::GraphicsCanvas.Verrouiller();
+}
+
+void DefinirInterpolationCanvas(bool lisse) {
+    auto verrou = VerrouCanvas();
+    if (QPainter* p = D::GraphicsCanvas.Painter()) p->setRenderHint(QPainter::SmoothPixmapTransform, lisse);
 }
 
 void AfficherTampon() {

@@ -178,6 +178,7 @@ void DeplacerPoignee3D(float x, float y) {
 }
 
 void TerminerDeplacement3D() {
+    mod_Tracer::DefinirInterpolationCanvas(true);
     busy_cursor::CurseurAttente();
     D::SourisEnfoncee = vb::False;
     AfficherEffet3D();

@@ -1553,6 +1553,8 @@ bool frm_SVG::AppuiRetouche(int16_t Shift, float X, float Y) {
         AppuiDetourage();
         return false;
     case RetoucheEffet3D:
+        // The previews of the drag are scaled fast; the release draws them smooth again.
+        mod_Tracer::DefinirInterpolationCanvas(false);
         if (Vrai(D::Effet3DParAngles)) {
             D::AnglesEffet3DDepart = D::AnglesEffet3D;
         } else {

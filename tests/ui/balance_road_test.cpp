@@ -1,10 +1,12 @@
 // The colour-balance presets in the started window: the deltas saved as a
 // named preset from the save button, then chosen again from the list, which
-// loads them into the sliders and applies the filter to the picture.
+// loads them into the sliders and applies the filter to the picture; the
+// preset is still listed after the project is saved and reopened.
 #include "core/state_resources.h"
 #include "core/state_startup.h"
 #include "filters/filter_tables.h"
 #include "filters/mod_Balance.h"
+#include "document/mod_Fichier.h"
 #include "document/state_undo.h"
 #include "filters/state_filters.h"
 #include "platform/command_bars.h"
@@ -15,6 +17,8 @@
 #include "ui/state_dialogs.h"
 
 #include <QDir>
+#include <QFileInfo>
+#include <QTest>
 #include <gtest/gtest.h>
 
 #include <cstring>
@@ -78,6 +82,27 @@ TEST_F(BalanceRoadTest, APresetSavedAsChaudIsListedAndAppliedFromTheList) {
     EXPECT_EQ(D::DernierEtatImage, etats + 1) << "the preset was committed, one picture undo state";
     EXPECT_EQ(liste->Text(), "Chaud") << "the pass after the load keeps the name";
     EXPECT_EQ(script.unexpected(), 0);
+
+    // The preset lives in the data folder, not in the project: a saved and
+    // reopened project still lists it.
+    qb::CommandBarControl* selection = window->CommandBars->FindControl(5, 2000);
+    ASSERT_NE(selection, nullptr);
+    selection->Execute();
+    QCoreApplication::processEvents();
+    const QString projet = home.root() + "/balance.qbt";
+    script.answerFile(projet);
+    QTest::keyClick(window->picDraw, Qt::Key_S, Qt::ControlModifier);
+    QCoreApplication::processEvents();
+    ASSERT_TRUE(QFileInfo::exists(projet));
+    script.answerMessage(vb::vbYes); // replace the open document
+    script.answerMessage(vb::vbNo);  // without saving it first
+    mod_Fichier::OuvrirProjet(projet, false);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(script.unexpected(), 0);
+    liste = window->CommandBars->FindControl(mod_Balance::BarreBalance, mod_Balance::ListeBalance);
+    ASSERT_NE(liste, nullptr);
+    ASSERT_EQ(liste->ListCount(), 1);
+    EXPECT_EQ(liste->List(1), "Chaud");
 }
 
 } // namespace

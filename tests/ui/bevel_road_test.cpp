@@ -1,8 +1,12 @@
 // The bevel road in the started window: a photo with an elliptic selection
 // bevelled from the bevel sub-mode, rendered once more on the size slider's
 // release with one picture undo state, and undone back to the photo's own
-// pixels.
+// pixels; then the band along the picture's outline, the pixels it leaves
+// alone, and the bevelled photo kept through the commit, the project's save
+// and its reopening.
 #include "core/state_resources.h"
+#include "document/ObjetDessin.h"
+#include "document/mod_Fichier.h"
 #include "document/mod_Selection2Path.h"
 #include "document/mod_SelectionMatricielle.h"
 #include "document/state_clipboard.h"
@@ -19,6 +23,7 @@
 #include "ui/frm_Controles.h"
 #include "ui/tool_switch.h"
 
+#include <QFileInfo>
 #include <QPushButton>
 #include <QTabBar>
 #include <QTest>
@@ -101,6 +106,65 @@ TEST_F(BevelRoadTest, TheSlidersReleaseRendersOnceAndUndoGivesThePhotoBack) {
     }
     ASSERT_EQ(D::curImage.size(), origine.size());
     EXPECT_TRUE(D::curImage.convertToFormat(QImage::Format_ARGB32) == origine.convertToFormat(QImage::Format_ARGB32));
+}
+
+// Command 2024 bevels the outline of the current object's selection entry,
+// here the photo's own frame: a band along its four sides.
+TEST_F(BevelRoadTest, TheBandFollowsTheOutlineAndTheBevelledPhotoIsSavedAndReopened) {
+    const QString fichier = home.root() + "/photo.png";
+    const QImage photo = qbtest::MotifCouleurs(640, 480);
+    ASSERT_TRUE(photo.save(fichier));
+    window->picDraw_OLEDragDrop(QStringList{fichier});
+    const int k = D::ObjetCourant;
+    ASSERT_GT(k, 0);
+    auto* onglets = window->findChild<QTabBar*>(QStringLiteral("ribbonTabs"));
+    ASSERT_NE(onglets, nullptr);
+    QTest::mouseClick(onglets, Qt::LeftButton, {}, onglets->tabRect(tool_switch::OngletRetouche).center());
+    QCoreApplication::processEvents();
+    ASSERT_EQ(D::ModeOutil, OutilRetouche);
+    D::StyleBevel = 1;
+    D::TailleBevel = 21;
+    Commande(2024);
+    ASSERT_EQ(D::SousModeOutil, RetoucheBiseau);
+    const QImage biseau = D::curImage.convertToFormat(QImage::Format_ARGB32);
+    ASSERT_EQ(biseau.size(), photo.size());
+
+    struct Cas {
+        QPoint p;
+        bool change;
+    };
+    const Cas cas[] = {
+        {{4, 240}, true},    {{635, 240}, true},  // a few pixels inside the sides
+        {{320, 4}, true},    {{320, 475}, true},  // and the top and bottom
+        {{200, 160}, false}, {{450, 330}, false}, // beyond the band
+        {{60, 60}, false},   {{580, 420}, false},
+    };
+    for (const Cas& c : cas) {
+        const QRgb a = photo.pixel(c.p), b = biseau.pixel(c.p);
+        EXPECT_EQ(a != b, c.change) << c.p.x() << "," << c.p.y();
+        EXPECT_EQ(qAlpha(b), 255) << c.p.x() << "," << c.p.y();
+    }
+
+    // Leaving picture editing commits the pixels; the saved project reopens with them.
+    qb::CommandBarControl* selection = window->CommandBars->FindControl(5, 2000);
+    ASSERT_NE(selection, nullptr);
+    selection->Execute();
+    QCoreApplication::processEvents();
+    ASSERT_EQ(D::ModeOutil, OutilSelection);
+    const QString projet = home.root() + "/biseau.qbt";
+    script.answerFile(projet);
+    QTest::keyClick(window->picDraw, Qt::Key_S, Qt::ControlModifier);
+    QCoreApplication::processEvents();
+    ASSERT_TRUE(QFileInfo::exists(projet));
+    script.answerMessage(vb::vbYes); // replace the open document
+    script.answerMessage(vb::vbNo);  // without saving it first
+    mod_Fichier::OuvrirProjet(projet, false);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(script.unexpected(), 0);
+    ASSERT_GT(D::Objets.size(), size_t(k));
+    const QImage rouverte = QImage(D::Objets[size_t(k)].FichierImage).convertToFormat(QImage::Format_ARGB32);
+    ASSERT_EQ(rouverte.size(), photo.size());
+    EXPECT_TRUE(rouverte == biseau);
 }
 
 } // namespace

@@ -57,6 +57,7 @@ TEST_F(ShadowRoadTest, DropShadowSetDraggedSavedAndReopened) {
     const int k = D::ObjetCourant;
     ASSERT_GT(k, 0);
 
+    script.answerMessage(vb::vbOK); // the tool's hint: drag the shape to place its shadow
     Commande(2019);
     ASSERT_EQ(D::ModeOutil, tool_modes::OutilOmbre);
     frm_Controles* c = frm_Controles::Instance();
@@ -89,8 +90,11 @@ TEST_F(ShadowRoadTest, DropShadowSetDraggedSavedAndReopened) {
     QTest::keyClick(window->picDraw, Qt::Key_S, Qt::ControlModifier);
     QCoreApplication::processEvents();
     QString ouvert = chemin;
+    script.answerMessage(vb::vbYes); // replace the open document
+    script.answerMessage(vb::vbNo);  // without saving it first
     mod_Fichier::OuvrirProjet(ouvert, true);
     QCoreApplication::processEvents();
+    EXPECT_EQ(script.unexpected(), 0);
     ASSERT_GT(D::Objets.size(), size_t(k));
     const ObjetDessin& relu = D::Objets[size_t(k)];
     EXPECT_EQ(relu.ModeOmbre, 1);
