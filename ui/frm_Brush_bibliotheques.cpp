@@ -14,11 +14,11 @@
 #include "document/state_retouche.h"
 #include "document/state_transformation.h"
 #include "document/tool_modes.h"
+#include "filters/mask/frm_MaskFiltre.h"
 #include "filters/mask/mod_Fusion.h"
 #include "filters/mask/mod_Mask.h"
 #include "filters/mask/state_mask.h"
 #include "i18n/mod_Caption.h"
-#include "platform/not_built.h"
 #include "platform/thumbnail_list.h"
 #include "platform/vb_numbers.h"
 #include "ui/state_shell.h"
@@ -211,7 +211,7 @@ void frm_Brush::ucMaskView_ItemClick() {
     } else if (D::ModeOutil == OutilRetouche &&
                (D::SousModeOutil == RetoucheFiltre || D::SousModeOutil == RetoucheMasque) &&
                vb::IsTrue(D::FiltreMasqueOuvert)) {
-        QB_NOT_BUILT_NAMED("frm_MaskFiltre: mask from the library");
+        frm_MaskFiltre::ChoisirMasqueBibliotheque();
     }
 }
 

@@ -30,6 +30,7 @@
 #include "i18n/mod_Caption.h"
 #include "platform/command_bars.h"
 #include "platform/dialogs.h"
+#include "platform/not_built.h"
 #include "platform/slider.h"
 #include "platform/task_panel.h"
 #include "ui/frm_Brush.h"
@@ -185,6 +186,10 @@ void frm_MaskFiltre::Decharger() {
 }
 
 frm_MaskFiltre* frm_MaskFiltre::Instance() { return g_instance.data(); }
+
+void frm_MaskFiltre::ChoisirMasqueBibliotheque() {
+    QB_NOT_BUILT_NAMED("frm_MaskFiltre::ChoisirMasqueBibliotheque");
+}
 
 int32_t frm_MaskFiltre::EtapeSensibilite(int32_t opacite) {
     for (int32_t etape = 10; etape >= 1; --etape)

@@ -35,6 +35,9 @@ public:
     // is set (the callers that ask caption 918 set it on Yes), else cancelled.
     static void Decharger();
     static frm_MaskFiltre* Instance();
+    // The mask picture chosen in the brushes pane's mask library becomes the
+    // open panel's mask.
+    static void ChoisirMasqueBibliotheque();
 
     // The sensitivity step (0 to 10) of a brush opacity, and the opacity of a step.
     static int32_t EtapeSensibilite(int32_t opacite);
