@@ -55,6 +55,7 @@ QProgressBar* BarreProgression() {
 }
 void ShowRectangleSave() { SiFenetre(Services().ShowRectangleSave); }
 void AfficherTexteEtat(const QString& texte) { SiFenetre(Services().AfficherTexteEtat, texte); }
+void AfficherNumeroPage(int32_t page, int32_t nombre) { SiFenetre(Services().AfficherNumeroPage, page, nombre); }
 void SelectionnerPoliceCourante() { SiFenetre(Services().SelectionnerPoliceCourante); }
 QStringList PolicesListees() { return Services().PolicesListees ? Services().PolicesListees() : QStringList(); }
 void ActualiserEtatsCommandes() { SiFenetre(Services().ActualiserEtatsCommandes); }

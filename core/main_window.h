@@ -126,6 +126,9 @@ struct ServicesFenetre {
     Action ShowPopUp;
     // Shows a text in the hint pane of the status bar.
     std::function<void(const QString&)> AfficherTexteEtat;
+    // The status bar's page counter: its label, " page/count", and the page
+    // switches shown only while there is more than one page.
+    std::function<void(int32_t, int32_t)> AfficherNumeroPage;
     // The font box selects mod_Declaration::PoliceCourante (its metric-compatible
     // face when the name itself is not listed), applying nothing.
     Action SelectionnerPoliceCourante;
@@ -293,6 +296,7 @@ int ListIndexCommande(int32_t barre, int32_t id);
 void RemplirListeCommande(int32_t barre, int32_t id, const QStringList& entrees, int index1);
 void MarquerListeRubanModifiee();
 void AfficherTexteEtat(const QString& texte);
+void AfficherNumeroPage(int32_t page, int32_t nombre);
 void SelectionnerPoliceCourante();
 QStringList PolicesListees();
 void ActualiserEtatsCommandes();

@@ -26,7 +26,6 @@
 #include "i18n/mod_Caption.h"
 #include "pages/mod_Pagines.h"
 #include "platform/dialogs.h"
-#include "platform/not_built.h"
 #include "platform/read_file.h"
 #include "platform/save_file.h"
 #include "platform/vb_numbers.h"
@@ -705,10 +704,7 @@ void DeplacerPageApres(int32_t source, int32_t cible) {
     Deplacer(source, cible);
 }
 
-void ActualiserNumeroPage() {
-    // The status bar's page pane is not built.
-    QB_NOT_BUILT();
-}
+void ActualiserNumeroPage() { main_window::AfficherNumeroPage(D::PageCourante, D::NombrePages); }
 
 float HautCasePage() {
     const int32_t k = D::LigneCliquee;

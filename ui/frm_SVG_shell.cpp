@@ -17,6 +17,7 @@
 #include "document/mod_CouperCopierColler_PressePapier.h"
 #include "document/state_clipboard.h"
 #include "document/mod_Fichier.h"
+#include "document/mod_Pages.h"
 #include "document/recent_files.h"
 #include "document/state_editing.h"
 #include "document/state_project.h"
@@ -279,8 +280,8 @@ void frm_SVG::TabToolBar_SelectedChanged(int Index) {
 }
 
 void frm_SVG::StatusBar_SwitchPaneClick(int32_t Id) {
-    if (Id == 51 && PageCourante >= 2) QB_NOT_BUILT(); // mod_Pages.AllerPage(page - 1)
-    else if (Id == 52 && PageCourante < NombrePages) QB_NOT_BUILT(); // mod_Pages.AllerPage(page + 1)
+    if (Id == 51 && PageCourante >= 2) mod_Pages::AllerPage(PageCourante - 1, true, false);
+    else if (Id == 52 && PageCourante < NombrePages) mod_Pages::AllerPage(PageCourante + 1, true, false);
 }
 
 // Camera raw pictures are decoded where they are read, which takes the white

@@ -32,6 +32,7 @@
 #include "text/mod_Texte.h"
 #include "ui/bascule_bordure.h"
 #include "ui/cScrollBars.h"
+#include "ui/commandbars/mod_Chargement_Barres.h"
 #include "ui/frm_Brush.h"
 #include "ui/frm_Controles.h"
 #include "ui/frm_SVG_strips.h"
@@ -239,6 +240,16 @@ void frm_SVG::ConnecterServicesFenetre() {
         qb::StatusBarPanes& etat = CommandBars->StatusBar();
         etat.SetPaneText(etat.FindPane(2), texte);
     };
+    s.AfficherNumeroPage = [this](int32_t page, int32_t nombre) {
+        qb::StatusBarPanes& etat = CommandBars->StatusBar();
+        const int compteur = etat.FindPane(mod_Chargement::PaneNumeroPage);
+        const int commutateurs = etat.FindPane(mod_Chargement::PaneCommutateurs);
+        // A status bar whose build stopped early lacks the panes: nothing to show.
+        if (compteur == 0 || commutateurs == 0) return;
+        etat.SetPaneText(compteur, etat.PaneCaption(compteur) + QStringLiteral(" %1/%2").arg(page).arg(nombre));
+        etat.SetPaneVisible(compteur, nombre > 1);
+        etat.SetPaneVisible(commutateurs, nombre > 1);
+    };
     // A run's font may fall back while a composition lays text out on another
     // thread: the box is changed on this window's thread.
     s.SelectionnerPoliceCourante = [this] {
@@ -372,6 +383,7 @@ void frm_SVG::DeconnecterServicesFenetre() {
     s.RemplirListeCommande = nullptr;
     s.MarquerListeRubanModifiee = nullptr;
     s.AfficherTexteEtat = nullptr;
+    s.AfficherNumeroPage = nullptr;
     s.SelectionnerPoliceCourante = nullptr;
     s.PolicesListees = nullptr;
     s.ActualiserEtatsCommandes = nullptr;

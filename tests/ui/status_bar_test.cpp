@@ -1,6 +1,8 @@
 // The status bar's panes and the docking panes' titles, built while the main
 // window loads from the captions of the language file.
 #include "core/state_preferences.h"
+#include "document/mod_Pages.h"
+#include "core/state_resources.h"
 #include "i18n/mod_Chargement.h"
 #include "i18n/state_captions.h"
 #include "platform/command_bars.h"
@@ -93,6 +95,36 @@ TEST_F(StartedStatusBarTest, PanesAndDockingPanesShowTheirCaptions) {
         EXPECT_EQ(panes.Pane(i)->Title(), FileCaption(captions[i - 1])) << i;
         EXPECT_FALSE(panes.Pane(i)->Title().isEmpty()) << i;
     }
+}
+
+TEST_F(StartedStatusBarTest, TheSwitchButtonsStepThroughThePagesWithoutWrapping) {
+    qb::StatusBarPanes& etat = window->CommandBars->StatusBar();
+    const int commutateurs = etat.FindPane(mod_Chargement::PaneCommutateurs);
+    const int compteur = etat.FindPane(mod_Chargement::PaneNumeroPage);
+    EXPECT_FALSE(etat.PaneVisible(commutateurs));
+    EXPECT_FALSE(etat.PaneVisible(compteur));
+    mod_Pages::AjouterPage();
+    mod_Pages::AjouterPage();
+    ASSERT_EQ(mod_Declaration::NombrePages, 3);
+    mod_Pages::AllerPage(1, true, false);
+    struct Pas { int32_t bouton; int32_t page; };
+    const Pas pas[] = {{51, 1}, {52, 2}, {52, 3}, {52, 3}, {51, 2}, {51, 1}};
+    for (const Pas& p : pas) {
+        etat.ClickSwitchButton(p.bouton);
+        EXPECT_EQ(mod_Declaration::PageCourante, p.page) << p.bouton;
+        EXPECT_EQ(etat.PaneText(compteur), QStringLiteral("Page %1/3").arg(p.page));
+    }
+    EXPECT_TRUE(etat.PaneVisible(commutateurs)) << "more than one page shows the switches";
+    EXPECT_TRUE(etat.PaneVisible(compteur));
+    // Back to one page, the switches hide again.
+    script.answerMessage(vb::vbYes);
+    script.answerMessage(vb::vbYes);
+    mod_Pages::SupprimerPage();
+    mod_Pages::SupprimerPage();
+    ASSERT_EQ(mod_Declaration::NombrePages, 1);
+    EXPECT_EQ(etat.PaneText(compteur), QStringLiteral("Page 1/1"));
+    EXPECT_FALSE(etat.PaneVisible(commutateurs));
+    EXPECT_FALSE(etat.PaneVisible(compteur));
 }
 
 } // namespace
