@@ -1,24 +1,13 @@
 #include "templates/frm_ChercherPhoto.h"
 
-#include "core/mod_Bib.h"
-#include "i18n/captions_propres.h"
 #include "ui/state_dialogs.h"
 
-#include <QFont>
-#include <QLabel>
-#include <QLineEdit>
 #include <QPointer>
-#include <QPushButton>
 #include <QUrl>
 
 namespace {
 
 QPointer<frm_ChercherPhoto> g_instance;
-
-// Sizes of the design in twips, at 15 twips per pixel.
-QRect EnPixels(int gauche, int haut, int largeur, int hauteur) {
-    return QRect(gauche / 15, haut / 15, largeur / 15, hauteur / 15);
-}
 
 } // namespace
 
@@ -55,47 +44,15 @@ QString frm_ChercherPhoto::AdresseRecherche(const QString& racine, const QString
 }
 
 frm_ChercherPhoto::frm_ChercherPhoto(QWidget* owner)
-    : QWidget(owner, Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint) {
-    setObjectName(QStringLiteral("frm_ChercherPhoto"));
-    setAttribute(Qt::WA_DeleteOnClose);
-    setWindowTitle(QStringLiteral("Recherche de photos du domaine public"));
-    setFixedSize(EnPixels(0, 0, 6192, 1104).size());
+    : KeywordSearchWindow(owner, QStringLiteral("frm_ChercherPhoto"),
+                          QStringLiteral("Recherche de photos du domaine public"), 6192, mod_Declaration::AdressePhotos) {
     g_instance = this;
-    Label1 = new QLabel(QStringLiteral("Mots clés :"), this);
-    Label1->setGeometry(EnPixels(120, 240, 1092, 252));
-    Label1->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    Text1 = new QLineEdit(this);
-    Text1->setGeometry(EnPixels(1320, 120, 4452, 372));
-    QFont arial(QStringLiteral("Arial"));
-    arial.setPointSizeF(10.2);
-    Text1->setFont(arial);
-    cmdLancer = new QPushButton(QStringLiteral("Lancer la recherche "), this);
-    cmdLancer->setGeometry(EnPixels(1320, 600, 2160, 336));
-    cmdFermer = new QPushButton(QStringLiteral("Fermer"), this);
-    cmdFermer->setGeometry(EnPixels(3600, 600, 2160, 336));
-    // Without a site there is nothing to search.
-    const bool site = mod_Bib::EstAdresseWeb(mod_Declaration::AdressePhotos);
-    cmdLancer->setEnabled(site);
-    if (!site) cmdLancer->setToolTip(captions_propres::Texte(captions_propres::AdresseAbsente));
-    connect(Text1, &QLineEdit::returnPressed, this, [this] { cmdLancer_Click(); });
-    connect(cmdLancer, &QPushButton::clicked, this, [this] { cmdLancer_Click(); });
-    connect(cmdFermer, &QPushButton::clicked, this, [this] { cmdFermer_Click(); });
 }
 
 frm_ChercherPhoto::~frm_ChercherPhoto() {
     if (g_instance == this) g_instance = nullptr;
 }
 
-void frm_ChercherPhoto::showEvent(QShowEvent* event) {
-    QWidget::showEvent(event);
-    Form_Activate();
+QString frm_ChercherPhoto::Adresse(const QString& racine, const QString& mots) const {
+    return AdresseRecherche(racine, mots);
 }
-
-void frm_ChercherPhoto::Form_Activate() { Text1->setFocus(); }
-
-void frm_ChercherPhoto::cmdLancer_Click() {
-    if (!cmdLancer->isEnabled()) return;
-    mod_Bib::OuvrirPageWeb(AdresseRecherche(mod_Declaration::AdressePhotos, Text1->text()), this);
-}
-
-void frm_ChercherPhoto::cmdFermer_Click() { close(); }

@@ -3,14 +3,9 @@
 #ifndef TEMPLATES_FRM_CHERCHERPHOTO_H
 #define TEMPLATES_FRM_CHERCHERPHOTO_H
 
-#include <QString>
-#include <QWidget>
+#include "ui/keyword_search_window.h"
 
-class QLabel;
-class QLineEdit;
-class QPushButton;
-
-class frm_ChercherPhoto : public QWidget {
+class frm_ChercherPhoto : public KeywordSearchWindow {
 public:
     // Shows the dialog as a child window of owner, without waiting.
     static void AfficherEnfant(QWidget* owner);
@@ -25,17 +20,8 @@ public:
     explicit frm_ChercherPhoto(QWidget* owner);
     ~frm_ChercherPhoto() override;
 
-    void Form_Activate();
-    void cmdLancer_Click();
-    void cmdFermer_Click();
-
-    QLabel* Label1 = nullptr;
-    QLineEdit* Text1 = nullptr;
-    QPushButton* cmdLancer = nullptr;
-    QPushButton* cmdFermer = nullptr;
-
 protected:
-    void showEvent(QShowEvent* event) override;
+    QString Adresse(const QString& racine, const QString& mots) const override;
 };
 
 #endif

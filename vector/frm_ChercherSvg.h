@@ -3,14 +3,9 @@
 #ifndef VECTOR_FRM_CHERCHERSVG_H
 #define VECTOR_FRM_CHERCHERSVG_H
 
-#include <QString>
-#include <QWidget>
+#include "ui/keyword_search_window.h"
 
-class QLabel;
-class QLineEdit;
-class QPushButton;
-
-class frm_ChercherSvg : public QWidget {
+class frm_ChercherSvg : public KeywordSearchWindow {
 public:
     // Shows the window as a child window of owner, without waiting.
     static void AfficherEnfant(QWidget* owner);
@@ -25,17 +20,8 @@ public:
     explicit frm_ChercherSvg(QWidget* owner);
     ~frm_ChercherSvg() override;
 
-    void Form_Activate();
-    void cmdLancer_Click();
-    void cmdFermer_Click();
-
-    QLabel* Label1 = nullptr;
-    QLineEdit* Text1 = nullptr;
-    QPushButton* cmdLancer = nullptr;
-    QPushButton* cmdFermer = nullptr;
-
 protected:
-    void showEvent(QShowEvent* event) override;
+    QString Adresse(const QString& racine, const QString& mots) const override;
 };
 
 #endif
