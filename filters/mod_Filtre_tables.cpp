@@ -10,6 +10,7 @@
 #include "filters/frm_Lab.h"
 #include "filters/state_filter_tables.h"
 #include "i18n/captions_propres.h"
+#include "platform/large_tables.h"
 #include "platform/save_file.h"
 #include "platform/vb_numbers.h"
 #include "tarnwick/tarnwick.h"
@@ -117,7 +118,7 @@ void Ecrire(const FichierTable& f, const void* table) {
 
 template <class T>
 void Dimensionner(std::vector<T>& table, const FichierTable& f) {
-    table.assign(size_t(f.octets) / sizeof(T), T{});
+    qb::DimensionnerGrandeTable(table, size_t(f.octets) / sizeof(T));
 }
 
 template <class T>

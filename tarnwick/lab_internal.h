@@ -49,9 +49,13 @@ struct RgbTables {
     const uint8_t* red;
     const uint8_t* green;
     const uint8_t* blue;
-    // Writes the grid colour nearest (L*, a*, b*) after limiting the triple to the tables' range.
+    // The grid cell nearest (L*, a*, b*) after limiting the triple to the tables' range.
+    static int32_t cell(float L, float a, float b) {
+        return RgbTableIndex(Limit(L, 0.0f, 100.0f), Limit(a, -120.0f, 120.0f), Limit(b, -120.0f, 120.0f));
+    }
+    // Writes the colour of that cell.
     void write(uint8_t* bgr, float L, float a, float b) const {
-        const int32_t k = RgbTableIndex(Limit(L, 0.0f, 100.0f), Limit(a, -120.0f, 120.0f), Limit(b, -120.0f, 120.0f));
+        const int32_t k = cell(L, a, b);
         bgr[0] = blue[k];
         bgr[1] = green[k];
         bgr[2] = red[k];

@@ -1,6 +1,10 @@
 // Blend-layer modes: channel modes, CIELAB lightness modes and recovery modes
 // combining a layer with a base picture.
 #include "tarnwick/re_internal.h"
+#include "tarnwick/tw_parallel.h"
+#include "tarnwick/tw_simd.h"
+
+#include <immintrin.h>
 
 #include <cmath>
 
@@ -27,23 +31,77 @@ struct BlendArgs {
     int32_t* progress;
 };
 
-// Runs `blend(destination, layer, base)` over the rectangle; unselected pixels
-// take the base colour. Progress after each row, by the row's index.
-template <typename Blend>
-int32_t ForRectangle(const BlendArgs& a, Blend blend) {
+// Runs `row(destination, layer, base, selection, n)` on the n pixels of each
+// row of the rectangle, the selection pointer meaningful only when the pass
+// keeps to it (else it may be a single pixel). Progress by the row's index.
+template <typename Row>
+int32_t ForRows(const BlendArgs& a, Row row) {
     const tw::Progress rows(a.progress, a.height);
     if (a.width <= 0 || a.height <= 0) return a.height;
     const tw::re::Rect r = tw::re::ClipRect(a.x0, a.x1, a.y0, a.y1, a.width, a.height);
     const bool onlySelected = Flag(a.selectionOnly);
-    for (int32_t y = r.y0; y < r.y1; ++y) {
-        for (int32_t x = r.x0; x < r.x1; ++x) {
-            const size_t i = PixelOffset(x, y, a.width);
-            if (onlySelected && a.selection[i + 3] == 0) tw::re::CopyColour(a.destination + i, a.base + i);
-            else blend(a.destination + i, a.layer + i, a.base + i);
+    const int32_t n = r.x1 > r.x0 ? r.x1 - r.x0 : 0;
+    // Each row is written from its own pixels only, so the rows share out
+    // among the library's threads.
+    tw::Bands(r.y0, r.y1, n).progress(&rows).run([&](int32_t first, int32_t last, int32_t) {
+        for (int32_t y = first; y < last; ++y) {
+            const size_t start = PixelOffset(r.x0, y, a.width);
+            row(a.destination + start, a.layer + start, a.base + start,
+                onlySelected ? a.selection + start : a.selection, n);
         }
-        rows.done(y);
-    }
+    });
     return a.height;
+}
+
+// Runs `blend(destination, layer, base)` over the rectangle; unselected pixels
+// take the base colour.
+template <typename Blend>
+int32_t ForRectangle(const BlendArgs& a, Blend blend) {
+    const bool onlySelected = Flag(a.selectionOnly);
+    return ForRows(a, [&](uint8_t* d, const uint8_t* layer, const uint8_t* base, const uint8_t* selection,
+                          int32_t n) {
+        for (size_t i = 0; i < size_t(n) * 4; i += 4) {
+            if (onlySelected && selection[i + 3] == 0) tw::re::CopyColour(d + i, base + i);
+            else blend(d + i, layer + i, base + i);
+        }
+    });
+}
+
+constexpr int32_t kChannelEntries = 256 * 256;
+
+// Four pixels a step through the table of a channel mode, the twelve colour
+// entries fetched by two vector gathers (base byte low, layer byte high in
+// each index), the destination's alpha kept. Every byte of the four pixels
+// is read before they are written. The table has three bytes after its last
+// entry, as each gather reads four. Returns the pixels done.
+TW_AVX2 int32_t ChannelRowAvx2(const uint8_t* table, uint8_t* d, const uint8_t* layer, const uint8_t* base,
+                               int32_t n) {
+    const __m256i colourLanes = _mm256_setr_epi32(-1, -1, -1, 0, -1, -1, -1, 0);
+    const __m256i low = _mm256_set1_epi32(0xFF);
+    const __m128i colour = _mm_set1_epi32(0x00FFFFFF);
+    const int* entries = reinterpret_cast<const int*>(table);
+    int32_t x = 0;
+    for (; x + 4 <= n; x += 4) {
+        const size_t i = size_t(x) * 4;
+        const __m128i l = _mm_loadu_si128(reinterpret_cast<const __m128i*>(layer + i));
+        const __m128i b = _mm_loadu_si128(reinterpret_cast<const __m128i*>(base + i));
+        const __m256i index0 = _mm256_or_si256(_mm256_slli_epi32(_mm256_cvtepu8_epi32(l), 8), _mm256_cvtepu8_epi32(b));
+        const __m256i index1 = _mm256_or_si256(_mm256_slli_epi32(_mm256_cvtepu8_epi32(_mm_srli_si128(l, 8)), 8),
+                                               _mm256_cvtepu8_epi32(_mm_srli_si128(b, 8)));
+        const __m256i g0 = _mm256_and_si256(
+            _mm256_mask_i32gather_epi32(_mm256_setzero_si256(), entries, index0, colourLanes, 1), low);
+        const __m256i g1 = _mm256_and_si256(
+            _mm256_mask_i32gather_epi32(_mm256_setzero_si256(), entries, index1, colourLanes, 1), low);
+        // The packs work within 128-bit halves: pixels 0, 2, 1, 3 come out,
+        // put back in order by the shuffle.
+        const __m256i words = _mm256_packus_epi32(g0, g1);
+        const __m128i bytes = _mm_shuffle_epi32(
+            _mm_packus_epi16(_mm256_castsi256_si128(words), _mm256_extracti128_si256(words, 1)), _MM_SHUFFLE(3, 1, 2, 0));
+        __m128i* out = reinterpret_cast<__m128i*>(d + i);
+        const __m128i kept = _mm_andnot_si128(colour, _mm_loadu_si128(out));
+        _mm_storeu_si128(out, _mm_or_si128(_mm_and_si128(bytes, colour), kept));
+    }
+    return x;
 }
 
 // A channel mode depends only on the layer value v and the base value b, so it
@@ -55,19 +113,29 @@ public:
         for (int32_t v = 0; v < 256; ++v)
             for (int32_t b = 0; b < 256; ++b)
                 table_[(invert ? 255 - v : v) * 256 + b] = ClampByte(float(result(float(v), float(b))));
+        for (int32_t k = kChannelEntries; k < kChannelEntries + 3; ++k) table_[k] = 0;
     }
     void operator()(uint8_t* d, const uint8_t* layer, const uint8_t* base) const {
         for (int c = 0; c < 3; ++c) d[c] = table_[layer[c] * 256 + base[c]];
     }
+    // A row of n pixels, by vector gathers where the processor has them.
+    void row(uint8_t* d, const uint8_t* layer, const uint8_t* base, int32_t n) const {
+        int32_t x = tw::HasAvx2() ? ChannelRowAvx2(table_, d, layer, base, n) : 0;
+        for (; x < n; ++x) (*this)(d + size_t(x) * 4, layer + size_t(x) * 4, base + size_t(x) * 4);
+    }
 
 private:
-    uint8_t table_[256 * 256];
+    uint8_t table_[kChannelEntries + 3];
 };
 
 template <typename Result>
 int32_t ChannelMode(const BlendArgs& a, int32_t invert, Result result) {
     const ChannelTable table(Flag(invert), result);
-    return ForRectangle(a, [&table](uint8_t* d, const uint8_t* l, const uint8_t* b) { table(d, l, b); });
+    if (Flag(a.selectionOnly))
+        return ForRectangle(a, [&table](uint8_t* d, const uint8_t* l, const uint8_t* b) { table(d, l, b); });
+    return ForRows(a, [&table](uint8_t* d, const uint8_t* l, const uint8_t* b, const uint8_t*, int32_t n) {
+        table.row(d, l, b, n);
+    });
 }
 
 // Lightness modes: the new lightness u from the base lightness L and the layer
@@ -75,14 +143,51 @@ int32_t ChannelMode(const BlendArgs& a, int32_t invert, Result result) {
 template <typename Lightness>
 int32_t LightnessMode(const BlendArgs& a, const tw::lab::LabTables& lab, const tw::lab::RgbTables& rgb,
                       int32_t invert, bool absolute, Lightness lightness) {
-    const bool inverted = Flag(invert);
-    return ForRectangle(a, [&](uint8_t* d, const uint8_t* layer, const uint8_t* base) {
+    const bool inverted = Flag(invert), onlySelected = Flag(a.selectionOnly);
+    // The grid cell of a pixel's result.
+    auto cell = [&](const uint8_t* layer, const uint8_t* base) {
         const int32_t ci = tw::lab::ColourIndex(base);
         const float K0 = lab.L[tw::lab::ColourIndex(layer)];
         const float K = inverted ? 100.0f - K0 : K0;
         int32_t u = tw::TruncToInt32(float(lightness(lab.L[ci], K)));
         if (absolute) u = u < 0 ? -u : u;
-        rgb.write(d, float(tw::re::Limit(u, 0, 100)), lab.a[ci], lab.b[ci]);
+        return tw::lab::RgbTables::cell(float(tw::re::Limit(u, 0, 100)), lab.a[ci], lab.b[ci]);
+    };
+    return ForRows(a, [&](uint8_t* d, const uint8_t* layer, const uint8_t* base, const uint8_t* selection,
+                          int32_t n) {
+        // Each pixel reads seven entries of tables that span some 290 MB,
+        // mostly from main memory: a run of pixels asks for its entries
+        // ahead, in two rounds (the cells depend on the first entries), so
+        // that the waits overlap.
+        constexpr int32_t kRun = 32;
+        int32_t cells[kRun];
+        for (int32_t start = 0; start < n; start += kRun) {
+            const int32_t count = n - start < kRun ? n - start : kRun;
+            const size_t first = size_t(start) * 4;
+            auto skipped = [&](size_t i) { return onlySelected && selection[i + 3] == 0; };
+            for (int32_t x = 0; x < count; ++x) {
+                const size_t i = first + size_t(x) * 4;
+                const int32_t ci = tw::lab::ColourIndex(base + i);
+                __builtin_prefetch(lab.L + ci), __builtin_prefetch(lab.a + ci), __builtin_prefetch(lab.b + ci);
+                __builtin_prefetch(lab.L + tw::lab::ColourIndex(layer + i));
+            }
+            for (int32_t x = 0; x < count; ++x) {
+                const size_t i = first + size_t(x) * 4;
+                if (skipped(i)) continue;
+                cells[x] = cell(layer + i, base + i);
+                __builtin_prefetch(rgb.red + cells[x]), __builtin_prefetch(rgb.green + cells[x]),
+                    __builtin_prefetch(rgb.blue + cells[x]);
+            }
+            for (int32_t x = 0; x < count; ++x) {
+                const size_t i = first + size_t(x) * 4;
+                if (skipped(i)) {
+                    tw::re::CopyColour(d + i, base + i);
+                } else {
+                    const int32_t k = cells[x];
+                    d[i] = rgb.blue[k], d[i + 1] = rgb.green[k], d[i + 2] = rgb.red[k];
+                }
+            }
+        }
     });
 }
 

@@ -2,6 +2,11 @@
 // brushes, masked filter) and the PA_ painting routines of the brush rendering
 // and the clone brush.
 #include "tarnwick/re_internal.h"
+#include "tarnwick/tw_parallel.h"
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 namespace {
 
@@ -130,12 +135,95 @@ int32_t RE_PinceauFusionCouleur(uint8_t* destination, const uint8_t* stroke, con
     return height;
 }
 
+namespace {
+
+// The masked mix of one pixel: weight (offset + grey of the mask) / 255.
+inline void MaskMixPixel(uint8_t* d, const uint8_t* filtered, const uint8_t* unfiltered, const uint8_t* mask,
+                         int32_t offset) {
+    const float m = float(int64_t(offset) + tw::re::Grey(mask)) / 255.0f;
+    MixColour(d, unfiltered, filtered, m);
+}
+
+#if defined(__SSE2__)
+// Offsets for which offset + grey is a whole number a float holds exactly,
+// so that converting it from 32 bits gives the 64-bit conversion's value.
+constexpr int32_t kExactOffset = 1 << 23;
+
+// (1 - m) * u + m * f for the four channels of one pixel, truncated; a value
+// outside the 32-bit range gives INT32_MIN, as TruncToInt32 does.
+inline __m128i MixLanes(__m128i u, __m128i f, __m128 m) {
+    const __m128 v = _mm_add_ps(_mm_mul_ps(_mm_sub_ps(_mm_set1_ps(1.0f), m), _mm_cvtepi32_ps(u)),
+                                _mm_mul_ps(m, _mm_cvtepi32_ps(f)));
+    return _mm_cvttps_epi32(v);
+}
+
+// Four pixels a step with the float operations of MaskMixPixel in the same
+// order (the build never contracts them), so the bytes are the same; the
+// destination keeps its alpha. Returns the pixels done.
+int32_t MaskMixRow(uint8_t* d, const uint8_t* filtered, const uint8_t* unfiltered, const uint8_t* mask, int32_t n,
+                   int32_t offset) {
+    const __m128i colour = _mm_set1_epi32(0x00FFFFFF), zero = _mm_setzero_si128();
+    const __m128i ones = _mm_set1_epi16(1), third = _mm_set1_epi16(int16_t(0xAAAB)), off = _mm_set1_epi32(offset);
+    const __m128 k255 = _mm_set1_ps(255.0f);
+    int32_t x = 0;
+    for (; x + 4 <= n; x += 4) {
+        const size_t i = size_t(x) * 4;
+        // Blue + green + red of each mask pixel, then its integer third
+        // ((s * 0xAAAB) >> 17 is s / 3 for every s below 65536).
+        const __m128i k = _mm_and_si128(_mm_loadu_si128(reinterpret_cast<const __m128i*>(mask + i)), colour);
+        const __m128 lo = _mm_castsi128_ps(_mm_madd_epi16(_mm_unpacklo_epi8(k, zero), ones));
+        const __m128 hi = _mm_castsi128_ps(_mm_madd_epi16(_mm_unpackhi_epi8(k, zero), ones));
+        const __m128i sum = _mm_add_epi32(_mm_castps_si128(_mm_shuffle_ps(lo, hi, _MM_SHUFFLE(2, 0, 2, 0))),
+                                          _mm_castps_si128(_mm_shuffle_ps(lo, hi, _MM_SHUFFLE(3, 1, 3, 1))));
+        const __m128i s16 = _mm_packs_epi32(sum, sum);
+        const __m128i grey = _mm_unpacklo_epi16(_mm_srli_epi16(_mm_mulhi_epu16(s16, third), 1), zero);
+        const __m128 m = _mm_div_ps(_mm_cvtepi32_ps(_mm_add_epi32(grey, off)), k255);
+
+        const __m128i u = _mm_loadu_si128(reinterpret_cast<const __m128i*>(unfiltered + i));
+        const __m128i f = _mm_loadu_si128(reinterpret_cast<const __m128i*>(filtered + i));
+        const __m128i ulo = _mm_unpacklo_epi8(u, zero), uhi = _mm_unpackhi_epi8(u, zero);
+        const __m128i flo = _mm_unpacklo_epi8(f, zero), fhi = _mm_unpackhi_epi8(f, zero);
+        const __m128i r0 = MixLanes(_mm_unpacklo_epi16(ulo, zero), _mm_unpacklo_epi16(flo, zero),
+                                    _mm_shuffle_ps(m, m, _MM_SHUFFLE(0, 0, 0, 0)));
+        const __m128i r1 = MixLanes(_mm_unpackhi_epi16(ulo, zero), _mm_unpackhi_epi16(flo, zero),
+                                    _mm_shuffle_ps(m, m, _MM_SHUFFLE(1, 1, 1, 1)));
+        const __m128i r2 = MixLanes(_mm_unpacklo_epi16(uhi, zero), _mm_unpacklo_epi16(fhi, zero),
+                                    _mm_shuffle_ps(m, m, _MM_SHUFFLE(2, 2, 2, 2)));
+        const __m128i r3 = MixLanes(_mm_unpackhi_epi16(uhi, zero), _mm_unpackhi_epi16(fhi, zero),
+                                    _mm_shuffle_ps(m, m, _MM_SHUFFLE(3, 3, 3, 3)));
+        // Saturating packs clamp to 0..255 as Borner255 does.
+        const __m128i mixed = _mm_packus_epi16(_mm_packs_epi32(r0, r1), _mm_packs_epi32(r2, r3));
+        __m128i* out = reinterpret_cast<__m128i*>(d + i);
+        const __m128i kept = _mm_andnot_si128(colour, _mm_loadu_si128(out));
+        _mm_storeu_si128(out, _mm_or_si128(_mm_and_si128(mixed, colour), kept));
+    }
+    return x;
+}
+#else
+constexpr int32_t kExactOffset = 0;
+int32_t MaskMixRow(uint8_t*, const uint8_t*, const uint8_t*, const uint8_t*, int32_t, int32_t) { return 0; }
+#endif
+
+} // namespace
+
 int32_t RE_MaskFiltrePinceau(uint8_t* destination, const uint8_t* filtered, const uint8_t* unfiltered,
                              const uint8_t* mask, int32_t width, int32_t height, int32_t offset, int32_t x0,
                              int32_t x1, int32_t y0, int32_t y1) {
-    ForPixels(StrokeRect(width, height, x0, x1, y0, y1), width, [&](int32_t, int32_t, size_t i) {
-        const float m = float(int64_t(offset) + tw::re::Grey(mask + i)) / 255.0f;
-        MixColour(destination + i, unfiltered + i, filtered + i, m);
+    const Rect r = StrokeRect(width, height, x0, x1, y0, y1);
+    if (r.empty()) return height;
+    const bool vector = offset > -kExactOffset && offset < kExactOffset;
+    tw::Bands(r.y0, r.y1, int64_t(r.x1 - r.x0)).run([&](int32_t first, int32_t last, int32_t) {
+        for (int32_t y = first; y < last; ++y) {
+            const size_t row = PixelOffset(r.x0, y, width);
+            const int32_t n = r.x1 - r.x0;
+            int32_t x = vector ? MaskMixRow(destination + row, filtered + row, unfiltered + row, mask + row, n,
+                                            offset)
+                               : 0;
+            for (; x < n; ++x) {
+                const size_t i = row + size_t(x) * 4;
+                MaskMixPixel(destination + i, filtered + i, unfiltered + i, mask + i, offset);
+            }
+        }
     });
     return height;
 }

@@ -5,6 +5,7 @@
 #include "app/bench_app.h"
 #include "bench_canvas.h"
 #include "platform/gdip_path.h"
+#include "platform/large_tables.h"
 #include "core/state_resources.h"
 #include "core/state_startup.h"
 #include "document/state_clipboard.h"
@@ -54,8 +55,9 @@ void PreparerFusion(bool rvb) {
     D::FusionOption2 = vb::ToBool16(rvb);
     D::NiveauFusion = 2;
     if (rvb || !D::TableL.empty()) return;
-    for (auto* t : {&D::TableL, &D::TableA, &D::TableB}) t->assign(16777218, 0);
-    for (auto* t : {&D::TableRouge, &D::TableVert, &D::TableBleu}) t->assign(31712227, 0);
+    // Sized as the program's table loader sizes them.
+    for (auto* t : {&D::TableL, &D::TableA, &D::TableB}) qb::DimensionnerGrandeTable(*t, 16777218);
+    for (auto* t : {&D::TableRouge, &D::TableVert, &D::TableBleu}) qb::DimensionnerGrandeTable(*t, 31712227);
     FA_SetDataLab(D::TableL.data(), D::TableA.data(), D::TableB.data(), &progression);
     FA_SetDataRGB(D::TableRouge.data(), D::TableVert.data(), D::TableBleu.data(), &progression);
 }

@@ -28,6 +28,16 @@ Picture Row(std::initializer_list<Bgra> pixels) {
     return p;
 }
 
+// Pseudo-random bytes, the same at every run.
+Picture Noise(int32_t w, int32_t h, uint32_t seed) {
+    Picture p(w, h);
+    for (uint8_t& byte : p.bytes) {
+        seed = seed * 1103515245u + 12345u;
+        byte = uint8_t(seed >> 23);
+    }
+    return p;
+}
+
 // ---- Tolerance fills ---------------------------------------------------------
 
 // Range argument 10 (r = 20), steps 5, reference (100, 100, 100); the fill
@@ -318,6 +328,32 @@ TEST(RetouchBlendModes, SelectionRectangleAndProgress) {
     EXPECT_EQ(progress, 75) << "four rows: the last value is 75";
 }
 
+TEST(RetouchBlendModes, LongRowsGiveEachPixelItsOwnResultAlsoInPlace) {
+    const std::vector<float> gamma = FixedGamma5();
+    const Picture layer = Noise(13, 2, 5u), base = Noise(13, 2, 6u);
+    const ChannelMode modes[] = {RE_Incrustration, RE_Obscurcir, RE_Eclaircir, DensitePlus, DensiteMoins};
+    for (const ChannelMode mode : modes) {
+        Picture apart = Noise(13, 2, 7u), onBase = base, onLayer = layer;
+        mode(apart.data(), layer.bytes.data(), base.bytes.data(), gamma.data(), nullptr, 13, 2, 0, 13, 0, 2, 0, 0,
+             nullptr);
+        mode(onBase.data(), layer.bytes.data(), onBase.data(), gamma.data(), nullptr, 13, 2, 0, 13, 0, 2, 0, 0,
+             nullptr);
+        mode(onLayer.data(), onLayer.data(), base.bytes.data(), gamma.data(), nullptr, 13, 2, 0, 13, 0, 2, 0, 0,
+             nullptr);
+        for (int32_t i = 0; i < 26; ++i) {
+            const int32_t x = i % 13, y = i / 13;
+            // The pixel on its own, as a one-pixel picture.
+            Picture one(1, 1, {0, 0, 0, 77});
+            const Picture l1 = Row({layer.at(x, y)}), b1 = Row({base.at(x, y)});
+            mode(one.data(), l1.bytes.data(), b1.bytes.data(), gamma.data(), nullptr, 1, 1, 0, 1, 0, 1, 0, 0, nullptr);
+            const Bgra alone = one.at(0, 0), a = apart.at(x, y), b = onBase.at(x, y), l = onLayer.at(x, y);
+            ASSERT_EQ(a, (Bgra{alone.b, alone.g, alone.r, Noise(13, 2, 7u).at(x, y).a})) << "pixel " << i;
+            ASSERT_EQ((Bgra{b.b, b.g, b.r, 0}), (Bgra{a.b, a.g, a.r, 0})) << "pixel " << i;
+            ASSERT_EQ((Bgra{l.b, l.g, l.r, 0}), (Bgra{a.b, a.g, a.r, 0})) << "pixel " << i;
+        }
+    }
+}
+
 // CIELAB tables reduced to what the tests read: lightness by the red byte of
 // pixels with blue and green 0 (a* = b* = 0), and RGB tables whose red byte at
 // the grid cell of each whole lightness u (a* = b* = 0) is u itself.
@@ -387,6 +423,26 @@ TEST_F(RetouchLightness, OverlayDarkenAndLightenOnLightness) {
     EXPECT_EQ(Lightness(RE_ObscurcirLAB, 6, 4, kTrue), 80);
     EXPECT_EQ(Lightness(RE_EclaircirLAB, 6, 4), 80);
     EXPECT_EQ(Lightness(RE_EclaircirLAB, 6, 4, kTrue), 100);
+}
+
+TEST_F(RetouchLightness, LongRowsGiveEachPixelItsOwnResultAndKeepTheUnselected) {
+    // Seventy pixels: more than two runs of pixels read ahead together.
+    constexpr int32_t w = 70;
+    Picture layer(w, 1), base(w, 1), selection(w, 1), destination(w, 1, {9, 9, 9, 9});
+    for (int32_t x = 0; x < w; ++x) {
+        layer.set(x, 0, Rgb(uint8_t(1 + x % 6), 0, 0));
+        base.set(x, 0, Rgb(uint8_t(1 + (x * 5 / 3) % 6), 0, 0));
+        selection.set(x, 0, Rgb(0, 0, 0, x % 7 == 3 ? 0 : 255));
+    }
+    for (const int32_t invert : {0, kTrue}) {
+        RE_IncrustrationLAB(destination.data(), layer.data(), base.data(), gamma.data(), L, zeros, zeros, red->data(),
+                            other->data(), other->data(), selection.data(), w, 1, 0, w, 0, 1, invert, kTrue, nullptr);
+        for (int32_t x = 0; x < w; ++x) {
+            const uint8_t expected = x % 7 == 3 ? base.at(x, 0).r
+                                                : Lightness(RE_IncrustrationLAB, layer.at(x, 0).r, base.at(x, 0).r, invert);
+            ASSERT_EQ(destination.at(x, 0), Rgb(expected, 0, 0, 9)) << "pixel " << x << ", invert " << invert;
+        }
+    }
 }
 
 TEST(RetouchBlendModes, RecoveryModesWeighByBrightness) {
@@ -493,6 +549,46 @@ TEST(RetouchStroke, MaskedFilterIsNotLimitedToOne) {
     EXPECT_EQ(destination.at(1, 0), Rgb(100, 100, 0, 9));
     RE_MaskFiltrePinceau(destination.data(), filtered.data(), unfiltered.data(), mask.data(), 3, 1, 51, 0, 3, 0, 1);
     EXPECT_EQ(destination.at(0, 0), Rgb(220, 100, 255, 9)) << "m = 1.2 overshoots, clamped";
+}
+
+// One channel of the masked mix worked out on its own: (1 - m) u + m f in
+// float, truncated, 0 outside the 32-bit range, then clamped.
+uint8_t MaskedChannel(int32_t offset, const uint8_t* mask, uint8_t u, uint8_t f) {
+    const float m = float(int64_t(offset) + (int32_t(mask[0]) + mask[1] + mask[2]) / 3) / 255.0f;
+    const double v = double((1.0f - m) * float(u) + m * float(f));
+    if (!(v > -2147483649.0 && v < 2147483648.0)) return 0;
+    const int32_t t = int32_t(v);
+    return uint8_t(t < 0 ? 0 : (t > 255 ? 255 : t));
+}
+
+TEST(RetouchStroke, MaskedFilterGivesEveryPixelItsOwnMixWhateverTheRowLength) {
+    // Widths around the four-pixel steps, a rectangle that starts inside the
+    // row, and offsets up to where the weight leaves the 32-bit range.
+    const int32_t widths[] = {1, 3, 4, 5, 8, 9, 37};
+    const int32_t offsets[] = {0, 51, 255, -255, -70000, (1 << 23) - 1, 1 << 23, INT32_MAX, INT32_MIN};
+    for (const int32_t w : widths)
+        for (const int32_t offset : offsets) {
+            const Picture filtered = Noise(w, 3, 1u), unfiltered = Noise(w, 3, 2u), mask = Noise(w, 3, 3u);
+            Picture destination = Noise(w, 3, 4u);
+            const Picture before = destination;
+            const int32_t x0 = w > 2 ? 1 : 0;
+            RE_MaskFiltrePinceau(destination.data(), filtered.bytes.data(), unfiltered.bytes.data(),
+                                 mask.bytes.data(), w, 3, offset, x0, w, 0, 2);
+            for (int32_t y = 0; y < 3; ++y)
+                for (int32_t x = 0; x < w; ++x) {
+                    const size_t i = (size_t(y) * w + x) * 4;
+                    Bgra expected = before.at(x, y);
+                    if (y < 2 && x >= x0) {
+                        expected.b = MaskedChannel(offset, &mask.bytes[i], unfiltered.bytes[i], filtered.bytes[i]);
+                        expected.g =
+                            MaskedChannel(offset, &mask.bytes[i], unfiltered.bytes[i + 1], filtered.bytes[i + 1]);
+                        expected.r =
+                            MaskedChannel(offset, &mask.bytes[i], unfiltered.bytes[i + 2], filtered.bytes[i + 2]);
+                    }
+                    ASSERT_EQ(destination.at(x, y), expected)
+                        << "width " << w << ", offset " << offset << ", pixel " << x << ',' << y;
+                }
+        }
 }
 
 TEST(RetouchStroke, PaintingRoutinesUseInclusiveBoundsAndTheSelectionTest) {
