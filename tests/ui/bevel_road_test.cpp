@@ -239,10 +239,7 @@ TEST_F(BevelRoadTest, TheBandFollowsTheOutlineAndTheBevelledPhotoIsSavedAndReope
     QTest::keyClick(window->picDraw, Qt::Key_S, Qt::ControlModifier);
     QCoreApplication::processEvents();
     ASSERT_TRUE(QFileInfo::exists(projet));
-    script.answerMessage(vb::vbYes); // replace the open document
-    script.answerMessage(vb::vbNo);  // without saving it first
-    mod_Fichier::OuvrirProjet(projet, false);
-    QCoreApplication::processEvents();
+    RouvrirSurPlace(projet);
     EXPECT_EQ(script.unexpected(), 0);
     ASSERT_GT(D::Objets.size(), size_t(k));
     const QImage rouverte = QImage(D::Objets[size_t(k)].FichierImage).convertToFormat(QImage::Format_ARGB32);
