@@ -179,11 +179,11 @@ TEST_F(BevelRoadTest, EachWayInRendersOnceAndOneUndoGivesThePhotoBack) {
         QTest::keyClick(window->picDraw, Qt::Key_Y, Qt::ControlModifier);
         QCoreApplication::processEvents();
         EXPECT_TRUE(Pixels() == biseau);
-        // Back to the selection tool: the bevel is committed into the photo,
-        // and is undone so that the next entry starts from the photo again.
+        // Undone, then back to the selection tool: the photo is committed as
+        // it was, and the next way in starts from it.
+        Annuler();
         qb::CommandBarControl* selection = window->CommandBars->FindControl(5, 2000);
         ASSERT_NE(selection, nullptr);
-        Annuler();
         selection->Execute();
         QCoreApplication::processEvents();
         ASSERT_EQ(D::ModeOutil, OutilSelection);
