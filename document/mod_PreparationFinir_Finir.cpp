@@ -221,6 +221,8 @@ void Monter(int32_t sousMode) {
     case RetoucheBiseau:
         SauverImageCourante();
         mod_BrosseSub::PreparerMasqueBrosse(true);
+        // The one rendering of every way into the bevel: the sub-mode's
+        // button, and the commands and key that switch into picture editing.
         mod_Bevel::CreerBevel();
         break;
     case RetoucheDetourage:

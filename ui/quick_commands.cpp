@@ -11,7 +11,6 @@
 #include "document/state_clipboard.h"
 #include "document/state_transformation.h"
 #include "document/tool_modes.h"
-#include "filters/mod_Bevel.h"
 #include "i18n/mod_Caption.h"
 #include "platform/dialogs.h"
 #include "ui/state_dialogs.h"
@@ -133,7 +132,7 @@ void AjouterBevel() {
     const int32_t n = D::ObjetCourant;
     if (n > 0 && size_t(n) < D::SelectionsMatricielles.size()) D::SelectionsMatricielles[size_t(n)].Active = vb::True;
     D::EffetSurSelection = vb::True;
-    mod_Bevel::CreerBevel();
+    // The switch has rendered the bevel once (see shape_commands::Biseau).
 }
 
 void ModifierLissage() {

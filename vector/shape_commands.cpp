@@ -14,7 +14,6 @@
 #include "document/state_editing.h"
 #include "document/state_transformation.h"
 #include "document/tool_modes.h"
-#include "filters/mod_Bevel.h"
 #include "filters/mod_Filtre.h"
 #include "filters/mod_Ombre.h"
 #include "i18n/mod_Caption.h"
@@ -145,7 +144,10 @@ void Biseau() {
     if (D::ObjetCourant >= 0 && size_t(D::ObjetCourant) < D::SelectionsMatricielles.size())
         D::SelectionsMatricielles[size_t(D::ObjetCourant)].Active = vb::True;
     D::SelectionPresente = vb::True;
-    mod_Bevel::CreerBevel();
+    // No rendering here: the switch into sub-mode 4 has already built the
+    // outline and rendered it with its one picture undo state; a second
+    // rendering would add a state with the same pixels, and the first undo
+    // would show no change.
 }
 
 void Enregistrer() {

@@ -10,6 +10,8 @@
 #include "core/state_resources.h"
 #include "core/state_startup.h"
 #include "core/state_worker.h"
+#include "document/ObjetDessin.h"
+#include "document/mod_Fichier.h"
 #include "document/state_undo.h"
 #include "platform/command_bars.h"
 #include "platform/dialogs.h"
@@ -20,6 +22,9 @@
 #include <QElapsedTimer>
 #include <QThread>
 #include <gtest/gtest.h>
+
+#include <utility>
+#include <vector>
 
 // Runs the event loop until done() holds or the time is up; returns done().
 template <class Condition>
@@ -73,6 +78,31 @@ protected:
         ASSERT_NE(c, nullptr) << id;
         window->CommandBars_Execute(*c);
         QCoreApplication::processEvents();
+    }
+
+    // Opens a saved project in place of the open document, answering the two
+    // questions as the user does: replace the document (No would insert the
+    // file into the page) without saving it first. The page then holds the
+    // objects it held when it was saved, each once.
+    void RouvrirSurPlace(const QString& chemin, bool conserverNom = false) {
+        // The kind and name of each object of the page (the slots with a rank).
+        const auto page = [] {
+            std::vector<std::pair<int, QString>> objets;
+            for (size_t i = 1; i < mod_Declaration::Objets.size(); ++i)
+                if (mod_Declaration::Objets[i].Rang > 0)
+                    objets.emplace_back(mod_Declaration::Objets[i].TypeObjet, mod_Declaration::Objets[i].Nom);
+            return objets;
+        };
+        const auto objets = page();
+        const int imprevus = script.unexpected(), reponses = script.pendingAnswers();
+        script.answerMessage(vb::vbYes);
+        script.answerMessage(vb::vbNo);
+        QString ouvert = chemin;
+        mod_Fichier::OuvrirProjet(ouvert, conserverNom);
+        QCoreApplication::processEvents();
+        EXPECT_EQ(script.pendingAnswers(), reponses) << "both questions were asked";
+        EXPECT_EQ(script.unexpected(), imprevus);
+        EXPECT_EQ(page(), objets) << "the page holds what was saved, once";
     }
 
     TempHome home;

@@ -94,10 +94,7 @@ TEST_F(BalanceRoadTest, APresetSavedAsChaudIsListedAndAppliedFromTheList) {
     QTest::keyClick(window->picDraw, Qt::Key_S, Qt::ControlModifier);
     QCoreApplication::processEvents();
     ASSERT_TRUE(QFileInfo::exists(projet));
-    script.answerMessage(vb::vbYes); // replace the open document
-    script.answerMessage(vb::vbNo);  // without saving it first
-    mod_Fichier::OuvrirProjet(projet, false);
-    QCoreApplication::processEvents();
+    RouvrirSurPlace(projet);
     EXPECT_EQ(script.unexpected(), 0);
     liste = window->CommandBars->FindControl(mod_Balance::BarreBalance, mod_Balance::ListeBalance);
     ASSERT_NE(liste, nullptr);

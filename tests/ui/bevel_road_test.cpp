@@ -1,9 +1,10 @@
 // The bevel road in the started window: a photo with an elliptic selection
-// bevelled from the bevel sub-mode, rendered once more on the size slider's
-// release with one picture undo state, and undone back to the photo's own
-// pixels; then the band along the picture's outline, the pixels it leaves
-// alone, and the bevelled photo kept through the commit, the project's save
-// and its reopening.
+// bevelled from the bevel sub-mode's button, rendered once more on the size
+// slider's release with one picture undo state, and undone back to the
+// photo's own pixels; each way into the bevel from a command or the key,
+// one rendering and one undo state; then the band along the picture's
+// outline, the pixels it leaves alone, and the bevelled photo kept through
+// the commit, the project's save and its reopening.
 #include "core/state_resources.h"
 #include "document/ObjetDessin.h"
 #include "document/mod_Fichier.h"
@@ -51,6 +52,28 @@ protected:
         c->Execute();
         QCoreApplication::processEvents();
     }
+    // The photo dropped on the page, then picture editing through its tab.
+    QImage PhotoEnRetouche() {
+        const QString fichier = home.root() + "/photo.png";
+        const QImage photo = qbtest::MotifCouleurs(640, 480);
+        EXPECT_TRUE(photo.save(fichier));
+        window->picDraw_OLEDragDrop(QStringList{fichier});
+        EXPECT_GT(D::ObjetCourant, 0);
+        EntrerRetouche();
+        return photo;
+    }
+    void EntrerRetouche() {
+        auto* onglets = window->findChild<QTabBar*>(QStringLiteral("ribbonTabs"));
+        ASSERT_NE(onglets, nullptr);
+        QTest::mouseClick(onglets, Qt::LeftButton, {}, onglets->tabRect(tool_switch::OngletRetouche).center());
+        QCoreApplication::processEvents();
+        ASSERT_EQ(D::ModeOutil, OutilRetouche);
+    }
+    void Annuler() {
+        QTest::keyClick(window->picDraw, Qt::Key_Z, Qt::ControlModifier);
+        QCoreApplication::processEvents();
+    }
+    static QImage Pixels() { return D::curImage.convertToFormat(QImage::Format_ARGB32); }
     // The selection an ellipse of the picture's size makes, traced from its mask.
     static void SelectionElliptique() {
         if (D::LargeurApercu <= 0) D::LargeurApercu = D::ImageLargeur, D::HauteurApercu = D::ImageHauteur;
@@ -67,25 +90,31 @@ protected:
 };
 
 TEST_F(BevelRoadTest, TheSlidersReleaseRendersOnceAndUndoGivesThePhotoBack) {
-    const QString fichier = home.root() + "/photo.png";
-    const QImage photo = qbtest::MotifCouleurs(640, 480);
-    ASSERT_TRUE(photo.save(fichier));
-    window->picDraw_OLEDragDrop(QStringList{fichier});
-    ASSERT_GT(D::ObjetCourant, 0);
-    auto* onglets = window->findChild<QTabBar*>(QStringLiteral("ribbonTabs"));
-    ASSERT_NE(onglets, nullptr);
-    QTest::mouseClick(onglets, Qt::LeftButton, {}, onglets->tabRect(tool_switch::OngletRetouche).center());
-    QCoreApplication::processEvents();
-    ASSERT_EQ(D::ModeOutil, OutilRetouche);
+    const QImage photo = PhotoEnRetouche();
     ASSERT_EQ(D::curImage.size(), QSize(640, 480));
-    const QImage origine = D::curImage.copy();
+    const QImage origine = Pixels();
+    ASSERT_EQ(origine, photo.convertToFormat(QImage::Format_ARGB32));
     SelectionElliptique();
     ASSERT_TRUE(D::CheminSelection);
 
+    // The sub-mode's button keeps the selection drawn in picture editing.
     D::StyleBevel = 1;
-    const int32_t avantBiseau = D::DernierEtatImage;
-    Commande(2024);
+    Commande(3906);
     ASSERT_EQ(D::SousModeOutil, RetoucheBiseau);
+    const QImage entree = Pixels();
+    // The band runs inside the ellipse (centre 320, 240, half axes 288 and 216):
+    // its edge changes, the corners outside it and its middle do not.
+    struct Cas {
+        QPoint p;
+        bool change;
+    };
+    const Cas cas[] = {
+        {{36, 240}, true},  {{603, 240}, true},  {{320, 27}, true},  {{320, 452}, true},
+        {{4, 4}, false},    {{635, 475}, false}, {{10, 240}, false}, {{200, 160}, false},
+    };
+    for (const Cas& c : cas)
+        EXPECT_EQ(origine.pixel(c.p) != entree.pixel(c.p), c.change) << c.p.x() << "," << c.p.y();
+
     const int32_t etats = D::DernierEtatImage;
     frm_Controles* c = frm_Controles::Instance();
     ASSERT_NE(c, nullptr);
@@ -96,16 +125,70 @@ TEST_F(BevelRoadTest, TheSlidersReleaseRendersOnceAndUndoGivesThePhotoBack) {
     QCoreApplication::processEvents();
     EXPECT_EQ(D::TailleBevel, 21); // floor(45^0.8)
     EXPECT_EQ(D::DernierEtatImage, etats + 1);
-    EXPECT_NE(D::curImage, origine);
+    const QImage large = Pixels();
+    EXPECT_NE(large, entree);
 
-    // Undo, once per bevel state, gives back every byte.
-    const int32_t rendus = D::DernierEtatImage - avantBiseau;
-    for (int32_t i = 0; i < rendus; ++i) {
-        QTest::keyClick(window->picDraw, Qt::Key_Z, Qt::ControlModifier);
-        QCoreApplication::processEvents();
-    }
+    // One undo per rendering: the button's bevel, then every byte of the photo.
+    Annuler();
+    EXPECT_TRUE(Pixels() == entree);
+    Annuler();
     ASSERT_EQ(D::curImage.size(), origine.size());
-    EXPECT_TRUE(D::curImage.convertToFormat(QImage::Format_ARGB32) == origine.convertToFormat(QImage::Format_ARGB32));
+    EXPECT_TRUE(Pixels() == origine);
+    EXPECT_EQ(script.unexpected(), 0);
+}
+
+// Each way into the bevel renders it once: one undo gives the photo back,
+// redo the bevel.
+TEST_F(BevelRoadTest, EachWayInRendersOnceAndOneUndoGivesThePhotoBack) {
+    struct Entree {
+        const char* nom;
+        bool depuisRetouche; // entered from picture editing rather than the selection tool
+        int32_t commande;    // 0: the R key on the canvas
+    };
+    const Entree entrees[] = {
+        {"2024 from picture editing", true, 2024},
+        {"1433 from the selection tool", false, 1433},
+        {"R from the selection tool", false, 0},
+    };
+    const QString fichier = home.root() + "/photo.png";
+    const QImage photo = qbtest::MotifCouleurs(640, 480);
+    ASSERT_TRUE(photo.save(fichier));
+    window->picDraw_OLEDragDrop(QStringList{fichier});
+    ASSERT_GT(D::ObjetCourant, 0);
+    const QImage origine = photo.convertToFormat(QImage::Format_ARGB32);
+    D::StyleBevel = 1;
+    D::TailleBevel = 21;
+    for (const Entree& e : entrees) {
+        SCOPED_TRACE(e.nom);
+        if (e.depuisRetouche) {
+            ASSERT_NO_FATAL_FAILURE(EntrerRetouche());
+        }
+        ASSERT_EQ(D::ModeOutil, e.depuisRetouche ? OutilRetouche : OutilSelection);
+        if (e.commande != 0) {
+            Commande(e.commande);
+        } else {
+            QTest::keyClick(window->picDraw, Qt::Key_R);
+            QCoreApplication::processEvents();
+        }
+        ASSERT_EQ(D::ModeOutil, OutilRetouche);
+        ASSERT_EQ(D::SousModeOutil, RetoucheBiseau);
+        const QImage biseau = Pixels();
+        ASSERT_NE(biseau, origine);
+        Annuler();
+        EXPECT_TRUE(Pixels() == origine) << "the first undo gives the photo back";
+        QTest::keyClick(window->picDraw, Qt::Key_Y, Qt::ControlModifier);
+        QCoreApplication::processEvents();
+        EXPECT_TRUE(Pixels() == biseau);
+        // Undone, then back to the selection tool: the photo is committed as
+        // it was, and the next way in starts from it.
+        Annuler();
+        qb::CommandBarControl* selection = window->CommandBars->FindControl(5, 2000);
+        ASSERT_NE(selection, nullptr);
+        selection->Execute();
+        QCoreApplication::processEvents();
+        ASSERT_EQ(D::ModeOutil, OutilSelection);
+    }
+    EXPECT_EQ(script.unexpected(), 0);
 }
 
 // Command 2024 bevels the outline of the current object's selection entry,
@@ -156,10 +239,7 @@ TEST_F(BevelRoadTest, TheBandFollowsTheOutlineAndTheBevelledPhotoIsSavedAndReope
     QTest::keyClick(window->picDraw, Qt::Key_S, Qt::ControlModifier);
     QCoreApplication::processEvents();
     ASSERT_TRUE(QFileInfo::exists(projet));
-    script.answerMessage(vb::vbYes); // replace the open document
-    script.answerMessage(vb::vbNo);  // without saving it first
-    mod_Fichier::OuvrirProjet(projet, false);
-    QCoreApplication::processEvents();
+    RouvrirSurPlace(projet);
     EXPECT_EQ(script.unexpected(), 0);
     ASSERT_GT(D::Objets.size(), size_t(k));
     const QImage rouverte = QImage(D::Objets[size_t(k)].FichierImage).convertToFormat(QImage::Format_ARGB32);

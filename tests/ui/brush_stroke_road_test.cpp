@@ -152,8 +152,7 @@ TEST_F(BrushStrokeRoadTest, APenStrokeThinsWhereThePenPressesLessAndUndoesCorrec
     QTest::keyClick(window->picDraw, Qt::Key_S, Qt::ControlModifier);
     QCoreApplication::processEvents();
     ASSERT_TRUE(QFileInfo::exists(projet));
-    mod_Fichier::OuvrirProjet(projet, false);
-    QCoreApplication::processEvents();
+    RouvrirSurPlace(projet);
     const QImage rouverte = QImage(D::Objets[size_t(k)].FichierImage).convertToFormat(QImage::Format_ARGB32);
     ASSERT_EQ(rouverte.size(), corrigee.size());
     EXPECT_EQ(rouverte, corrigee.convertToFormat(QImage::Format_ARGB32));

@@ -79,8 +79,7 @@ TEST_F(CombineRoadTest, AnEllipseDrawnInUnionModeJoinsTheRectangle) {
     script.answerFile(projet);
     Touche(Qt::Key_S);
     ASSERT_TRUE(QFileInfo::exists(projet));
-    mod_Fichier::OuvrirProjet(projet, false);
-    QCoreApplication::processEvents();
+    RouvrirSurPlace(projet);
     ASSERT_GE(NombreObjets(), 1);
     EXPECT_EQ(D::Objets[size_t(Dernier())].Noeuds.size(), noeuds);
     EXPECT_EQ(D::Objets[size_t(Dernier())].Nom, nom);

@@ -154,9 +154,9 @@ protected:
 };
 
 TEST_F(CommandRowsTest, ToolRowsSetTheModeSwitchTheRibbonAndKeepTheBusyFlag) {
-    // The bevel row (2024) finds no outline and says so.
+    // No row asks anything: the bevel row (2024) leaves its rendering to the
+    // switch, a stub here, and so shows no "no outline" message of its own.
     qb::DialogScript script;
-    script.answerMessage(vb::vbOK);
     struct Case {
         int32_t modeBefore, subBefore, id;
         int32_t modeAfter, subAfter;
@@ -185,7 +185,7 @@ TEST_F(CommandRowsTest, ToolRowsSetTheModeSwitchTheRibbonAndKeepTheBusyFlag) {
          {"mod_PreparationFinir::ReinitialiserTeinte", "frm_SVG.ChangeCommandBars",
           "frm_SVG.ModifierTitrePinceau"}},
         {0, 0, 2024, 18, 4,
-         {"frm_SVG.ChangeCommandBars", "frm_SVG.SelectPane 2", "frm_SVG.ArreterTimerCaret", "frm_SVG.SelectPane 2"}},
+         {"frm_SVG.ChangeCommandBars", "frm_SVG.SelectPane 2", "frm_SVG.ArreterTimerCaret"}},
         {18, 5, 2050, 18, 0, {"frm_SVG::SetCurImageTexture"}},
         {18, 1, 2054, 18, 2,
          {"frm_SVG.Opacite 0", "frm_SVG.ListIndex 4 3700 1"}},
@@ -210,6 +210,7 @@ TEST_F(CommandRowsTest, ToolRowsSetTheModeSwitchTheRibbonAndKeepTheBusyFlag) {
             EXPECT_EQ(ModeRemplissage, 0);
         }
     }
+    EXPECT_EQ(script.unexpected(), 0);
 }
 
 TEST_F(CommandRowsTest, PictureEntryStopsWhenTheSelectionCheckRefuses) {

@@ -173,8 +173,7 @@ TEST_F(CutOutRoadTest, ColourClickGrowShrinkCutUndoVectoriseAndSave) {
     script.answerFile(projet);
     Touche(Qt::Key_S, Qt::ControlModifier);
     ASSERT_TRUE(QFileInfo::exists(projet));
-    mod_Fichier::OuvrirProjet(projet, false);
-    QCoreApplication::processEvents();
+    RouvrirSurPlace(projet);
     ASSERT_GT(int32_t(D::Objets.size()), indexForme);
     const QImage relu(D::Objets[size_t(k)].FichierImage);
     ASSERT_FALSE(relu.isNull());

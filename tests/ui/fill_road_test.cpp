@@ -130,9 +130,7 @@ TEST_F(FillRoadTest, GradientStopTransparencySaveReopenAndUndo) {
     script.answerFile(chemin);
     QTest::keyClick(window->picDraw, Qt::Key_S, Qt::ControlModifier);
     QCoreApplication::processEvents();
-    QString ouvert = chemin;
-    mod_Fichier::OuvrirProjet(ouvert, true);
-    QCoreApplication::processEvents();
+    RouvrirSurPlace(chemin, true);
     ASSERT_GT(D::Objets.size(), size_t(k));
     const ObjetDessin& relu = D::Objets[size_t(k)];
     EXPECT_EQ(relu.TypeRemplissage, sauve.TypeRemplissage);

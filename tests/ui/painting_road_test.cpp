@@ -125,8 +125,7 @@ TEST_F(PaintingRoadTest, CloneAStrokeUndoItRedoItEraseItPartlySaveAndReopen) {
     QTest::keyClick(window->picDraw, Qt::Key_S, Qt::ControlModifier);
     QCoreApplication::processEvents();
     ASSERT_TRUE(QFileInfo::exists(projet));
-    mod_Fichier::OuvrirProjet(projet, false);
-    QCoreApplication::processEvents();
+    RouvrirSurPlace(projet);
     const QImage rouverte(D::Objets[size_t(k)].FichierImage);
     ASSERT_EQ(rouverte.size(), photo.size());
     EXPECT_EQ(rouverte.pixel(milieu), photo.pixel(20, 20));

@@ -200,8 +200,7 @@ TEST_F(PictureFillRoadTest, FillGrowValidateUndoSelectAndSave) {
     script.answerFile(projet);
     Touche(Qt::Key_S, Qt::ControlModifier);
     ASSERT_TRUE(QFileInfo::exists(projet));
-    mod_Fichier::OuvrirProjet(projet, false);
-    QCoreApplication::processEvents();
+    RouvrirSurPlace(projet);
     ASSERT_GT(int(D::Objets.size()), objet);
     const QImage relu(D::Objets[size_t(objet)].FichierImage);
     ASSERT_FALSE(relu.isNull());

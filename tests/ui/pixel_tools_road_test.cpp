@@ -147,8 +147,7 @@ TEST_F(PixelToolsRoadTest, EachToolHoldsItsBuffersAndThePictureIsSaved) {
     QTest::keyClick(window->picDraw, Qt::Key_S, Qt::ControlModifier);
     QCoreApplication::processEvents();
     ASSERT_TRUE(QFileInfo::exists(projet));
-    mod_Fichier::OuvrirProjet(projet, false);
-    QCoreApplication::processEvents();
+    RouvrirSurPlace(projet);
     const QImage rouverte(D::Objets[size_t(k)].FichierImage);
     ASSERT_EQ(rouverte.size(), photo.size());
     EXPECT_EQ(rouverte.convertToFormat(QImage::Format_ARGB32), photo.convertToFormat(QImage::Format_ARGB32));

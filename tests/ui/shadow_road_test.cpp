@@ -89,11 +89,7 @@ TEST_F(ShadowRoadTest, DropShadowSetDraggedSavedAndReopened) {
     script.answerFile(chemin);
     QTest::keyClick(window->picDraw, Qt::Key_S, Qt::ControlModifier);
     QCoreApplication::processEvents();
-    QString ouvert = chemin;
-    script.answerMessage(vb::vbYes); // replace the open document
-    script.answerMessage(vb::vbNo);  // without saving it first
-    mod_Fichier::OuvrirProjet(ouvert, true);
-    QCoreApplication::processEvents();
+    RouvrirSurPlace(chemin, true);
     EXPECT_EQ(script.unexpected(), 0);
     ASSERT_GT(D::Objets.size(), size_t(k));
     const ObjetDessin& relu = D::Objets[size_t(k)];

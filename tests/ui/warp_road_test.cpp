@@ -129,8 +129,7 @@ TEST_F(WarpRoadTest, PushRestoreResetUndoTransparentBandSaveAndReopen) {
     QTest::keyClick(window->picDraw, Qt::Key_S, Qt::ControlModifier);
     QCoreApplication::processEvents();
     ASSERT_TRUE(QFileInfo::exists(projet));
-    mod_Fichier::OuvrirProjet(projet, false);
-    QCoreApplication::processEvents();
+    RouvrirSurPlace(projet);
     const QImage rouverte = QImage(D::Objets[size_t(k)].FichierImage).convertToFormat(QImage::Format_ARGB32);
     ASSERT_EQ(rouverte.size(), photo.size());
     for (int x = 60; x < 340; x += 20) EXPECT_EQ(qAlpha(rouverte.pixel(x, 250)), 0) << x;
