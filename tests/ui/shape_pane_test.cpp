@@ -28,6 +28,7 @@
 #include "vector/shape_file.h"
 #include "vector/state_shapes.h"
 
+#include <QClipboard>
 #include <QComboBox>
 #include <QDrag>
 #include <QDropEvent>
@@ -36,6 +37,8 @@
 #include <QMimeData>
 #include <QDir>
 #include <QFile>
+#include <QGuiApplication>
+#include <QUrl>
 #include <QTest>
 #include <gtest/gtest.h>
 
@@ -64,6 +67,7 @@ protected:
         D::FichierCourant.clear();
         D::FermetureDemandee = vb::False;
         D::ChargementVignettes.fill(vb::False);
+        QGuiApplication::clipboard()->clear();
     }
     frm_Shape::Fenetre* Panneau() {
         window->SelectPane(6);
@@ -585,7 +589,7 @@ TEST_F(ShapePaneTest, RefreshAndUnloadCommands) {
 
 // The user's road through the pane: a category, a click that enters the
 // shape tool and a drawn shape, a drag onto the canvas, a save into the
-// library, and the project saved and opened again.
+// library, a file list pasted into it, and the project saved and opened again.
 TEST_F(ShapePaneTest, TheUsersRoadThroughTheLibrary) {
     window->resize(1200, 900);
     QCoreApplication::processEvents();
@@ -628,6 +632,30 @@ TEST_F(ShapePaneTest, TheUsersRoadThroughTheLibrary) {
     EXPECT_EQ(p->cmbDir->currentIndex(), mod_Shape::CategorieMesFormes);
     ASSERT_EQ(p->ucShapeView->Count(), 1);
     EXPECT_EQ(p->ucShapeView->ItemText(0), "Mien.vxs");
+
+    // A file manager's list with a shape file, pasted from the menu beside
+    // the items: a copy lands in the shown category, the original stays.
+    const QString dehors = home.root() + "/Importee.vxs";
+    ASSERT_TRUE(QFile::copy(Simple("Triangle.vxs"), dehors));
+    auto* liste = new QMimeData;
+    liste->setUrls({QUrl::fromLocalFile(dehors)});
+    QGuiApplication::clipboard()->setMimeData(liste);
+    p->ChoixMenu = [](QMenu& menu) {
+        for (QAction* a : menu.actions())
+            if (a->data().toInt() == 103 && a->isEnabled()) a->trigger();
+    };
+    const QPoint vide = p->ucShapeView->viewport()->rect().bottomRight() - QPoint(5, 5);
+    ASSERT_EQ(p->ucShapeView->itemAt(vide), nullptr);
+    QTest::mousePress(p->ucShapeView->viewport(), Qt::RightButton, Qt::NoModifier, vide);
+    QTest::mouseRelease(p->ucShapeView->viewport(), Qt::RightButton, Qt::NoModifier, vide);
+    ASSERT_TRUE(WaitFor([&] { return !p->tmrExploreShapeFolder.isActive(); }));
+    EXPECT_EQ(D::CategorieForme, "MesFormes");
+    EXPECT_EQ(ReadTestFile(mod_Shape::DossierMesFormes() + "Importee.vxs"), ReadTestFile(Simple("Triangle.vxs")));
+    EXPECT_TRUE(QFile::exists(dehors));
+    ASSERT_EQ(p->ucShapeView->Count(), 2);
+    EXPECT_EQ(p->ucShapeView->ItemText(0), "Importee.vxs");
+    EXPECT_EQ(p->ucShapeView->ItemText(1), "Mien.vxs");
+    EXPECT_EQ(script.unexpected(), 0);
 
     std::vector<std::vector<NoeudChemin>> noeuds;
     for (size_t k = 1; k < D::Objets.size(); ++k) noeuds.push_back(D::Objets[k].Noeuds);
