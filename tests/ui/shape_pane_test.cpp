@@ -30,6 +30,7 @@
 
 #include <QClipboard>
 #include <QComboBox>
+#include <QCursor>
 #include <QDrag>
 #include <QDropEvent>
 #include <QImage>
@@ -102,6 +103,7 @@ TEST_F(ShapePaneTest, TheComboListsTheCategoriesAndAChoiceShowsItsShapes) {
     EXPECT_EQ(p->cmbDir->itemText(FormeSimple), "Formes - Simples");
     EXPECT_EQ(p->cmbDir->itemText(mod_Shape::CategorieDefaut), "Par défaut");
     Choisir(*p, FormeSimple);
+    EXPECT_FALSE(D::ChangementCategorieForme);
     // The fill lists the shipped shapes by name and selects the first one.
     ASSERT_EQ(p->ucShapeView->Count(), 6);
     EXPECT_EQ(p->ucShapeView->ItemText(0), "Carre.vxs");
@@ -113,6 +115,10 @@ TEST_F(ShapePaneTest, TheComboListsTheCategoriesAndAChoiceShowsItsShapes) {
     Choisir(*p, 45);
     EXPECT_EQ(p->ucShapeView->Count(), 0);
     EXPECT_EQ(p->ucShapeView->ItemFindState(-1, false), -1);
+    // A category change left unfinished ends with the next fill.
+    D::ChangementCategorieForme = vb::True;
+    p->tmrExploreShapeFolder_Timer();
+    EXPECT_FALSE(D::ChangementCategorieForme);
 }
 
 TEST_F(ShapePaneTest, AClickHandsTheShapeToTheToolOfTheMode) {
@@ -268,9 +274,25 @@ TEST_F(ShapePaneTest, ADraggedShapeLandsOnTheCanvas) {
     EXPECT_EQ(donnees, nullptr);
     EXPECT_TRUE(D::FichierCourant.isEmpty());
 
+    // The pointer goes back where the press left it once the drag runs, and
+    // no further: the move to the drop point stays.
+    const QPoint depart = p->ucShapeView->mapToGlobal(QPoint(20, 20));
+    const QPoint ailleurs = depart + QPoint(300, 40), lacher = depart + QPoint(500, 80);
+    QPoint apresDebut;
+    p->ExecuterGlisser = [&](QDrag& glisser) {
+        donnees = glisser.mimeData();
+        QCursor::setPos(ailleurs);
+        QCoreApplication::processEvents();
+        apresDebut = QCursor::pos();
+        QCursor::setPos(lacher);
+        QCoreApplication::processEvents();
+    };
+    QCursor::setPos(depart);
     const int avant = qbtest::NombreObjets();
     p->ucShapeView_BeginDrag();
     ASSERT_NE(donnees, nullptr);
+    EXPECT_EQ(apresDebut, depart);
+    EXPECT_EQ(QCursor::pos(), lacher);
     EXPECT_EQ(D::ModeOutil, tool_modes::OutilForme);
     EXPECT_EQ(D::FichierCourant, Simple("Carre.vxs"));
     const QPoint centre(window->picDraw->width() / 2, window->picDraw->height() / 2);
