@@ -417,6 +417,27 @@ TEST_F(ShapePaneTest, AFillRunsInSlicesThatARefreshOrACloseStops) {
     D::FermetureDemandee = vb::False;
 }
 
+// A damaged file of a category: an empty tile, and its click leaves the
+// shape tool working on the default shape after one message.
+TEST_F(ShapePaneTest, ADamagedShapeClickedGivesTheToolTheDefaultShape) {
+    frm_Shape::Fenetre* p = Panneau();
+    ASSERT_NE(p, nullptr);
+    QDir().mkpath(mod_Shape::DossierMesFormes());
+    ASSERT_TRUE(WriteTestFile(mod_Shape::DossierMesFormes() + "Abime.vxs", QByteArray(40000, '\0')));
+    Choisir(*p, mod_Shape::CategorieMesFormes);
+    ASSERT_TRUE(WaitFor([&] { return !p->RemplissageFormes->EnCours(); }));
+    ASSERT_EQ(p->ucShapeView->Count(), 1);
+    EXPECT_TRUE(p->ucShapeView->item(0)->icon().isNull());
+    EXPECT_TRUE(script.asked().empty());
+    p->ucShapeView_ItemClick(0);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(script.asked().size(), 1u);
+    EXPECT_EQ(D::ModeOutil, tool_modes::OutilForme);
+    EXPECT_EQ(D::FichierFormeCourant, mod_Shape::CheminFormeDefaut());
+    EXPECT_TRUE(D::CheminFormeOutil);
+    EXPECT_FALSE(D::NoeudsForme.empty());
+}
+
 // Command 9900 unloads the pane's window, and loads it again into its pane.
 TEST_F(ShapePaneTest, TheShapePaneCommandUnloadsAndReloadsTheWindow) {
     ASSERT_NE(Panneau(), nullptr);
