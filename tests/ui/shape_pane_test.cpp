@@ -677,7 +677,7 @@ TEST_F(ShapePaneTest, TheUsersRoadThroughTheLibrary) {
     EXPECT_EQ(p->ucShapeView->ItemText(0), "Mien.vxs");
 
     // A file manager's list with a shape file, pasted from the menu beside
-    // the items: a copy lands in the shown category, the original stays.
+    // the items: a copy lands in the shown category, the listed file stays.
     const QString dehors = home.root() + "/Importee.vxs";
     ASSERT_TRUE(QFile::copy(Simple("Triangle.vxs"), dehors));
     auto* liste = new QMimeData;
