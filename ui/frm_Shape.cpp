@@ -15,6 +15,7 @@
 #include "io/state_io.h"
 #include "platform/command_bars.h"
 #include "platform/docking_panes.h"
+#include "platform/pointer_warp.h"
 #include "platform/thumbnail_list.h"
 #include "ui/frm_SVG.h"
 #include "ui/state_containers.h"
@@ -32,6 +33,7 @@
 #include "vector/state_shapes.h"
 
 #include <QComboBox>
+#include <QCursor>
 #include <QDrag>
 #include <QEvent>
 #include <QMimeData>
@@ -268,7 +270,9 @@ void Fenetre::ModifierAffichage() {
 }
 
 void Fenetre::cmbDir_Click(int index) {
+    D::ChangementCategorieForme = vb::True;
     mod_Shape::ChoisirCategorie(index);
+    D::ChangementCategorieForme = vb::False;
     // Also right after a reload, whose views stay empty until a refresh or a
     // category change; a fill still running simply starts again.
     RafraichirShape();
@@ -317,6 +321,7 @@ void Fenetre::tmrExploreShapeFolder_Timer() {
     if (FermetureAttendue()) return;
     RemplissageFormes->Demarrer(mod_Shape::DossierCategorieAffichee());
     ChoisirApresRemplissage(*ucShapeView, D::IndexForme);
+    D::ChangementCategorieForme = vb::False;
 }
 
 void Fenetre::tmrExploreSVGFolder_Timer() {
@@ -401,6 +406,7 @@ void Fenetre::ucMotifPVView_BeginDrag() {
 }
 
 void Fenetre::Glisser(qb::ThumbnailList& vue, const QString& dossier) {
+    const QPoint pointeur = QCursor::pos();
     const QString nom = vue.ItemText(vue.ItemFindState(-1, true));
     if (nom.isEmpty()) return;
     // The canvas's drop handler inserts the shared current file by its ending.
@@ -413,6 +419,9 @@ void Fenetre::Glisser(qb::ThumbnailList& vue, const QString& dossier) {
     glisser->setMimeData(donnees);
     if (const QListWidgetItem* item = vue.currentItem(); item && !item->icon().isNull())
         glisser->setPixmap(item->icon().pixmap(vue.iconSize()));
+    // Once the drag runs, the pointer is back where the press left it; the
+    // moves that follow carry the drag.
+    QTimer::singleShot(0, &vue, [pointeur] { qb::DeplacerPointeurEcran(pointeur); });
     if (ExecuterGlisser) ExecuterGlisser(*glisser);
     else glisser->exec(Qt::CopyAction);
     glisser->deleteLater();

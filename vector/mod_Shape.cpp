@@ -158,6 +158,8 @@ qb::GdipPath CheminNoeuds(const std::vector<NoeudChemin>& noeuds, bool ferme, qb
 }
 
 void ChargerFormeOutil(const QString& path) {
+    // A category change in the library pane chooses no shape for the tool.
+    if (!D::FichierFormeCourant.isEmpty() && vb::IsTrue(D::ChangementCategorieForme)) return;
     D::Occupe = true;
     if (!path.isEmpty())
         D::FichierFormeCourant = path;

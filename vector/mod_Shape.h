@@ -69,7 +69,8 @@ qb::GdipPath CheminNoeuds(const std::vector<NoeudChemin>& noeuds, bool ferme, qb
 // Loads the file (empty: the current shape file) into the shared shape
 // buffers and makes it the tool's shape. A missing or unreadable file gives
 // the default shape (an unreadable one says so once); when that cannot be
-// read either the tool holds no shape.
+// read either the tool holds no shape. While the library pane changes its
+// category it does nothing, unless there is no current shape file yet.
 void ChargerFormeOutil(const QString& path);
 // The tool's outline from the node buffer, both moved so that the box starts
 // at the origin, and TailleFormeOutil.

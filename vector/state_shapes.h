@@ -69,6 +69,10 @@ inline vb::Bool16 FormeFermee = vb::False;
 inline int32_t IndexCategorie = 0;
 inline QString CategorieForme;
 inline QString CheminCategorie;
+// The pane's category handler is making a new category current; the shape
+// tool's loader keeps the current shape meanwhile. The next shape fill
+// clears it too.
+inline vb::Bool16 ChangementCategorieForme = vb::False;
 // The library pane: the item of each view clicked last (0 at start, never
 // saved), and the SVG brush and the motif chosen last in it (empty: the
 // folder's "Defaut" file).

@@ -28,7 +28,9 @@
 #include "vector/shape_file.h"
 #include "vector/state_shapes.h"
 
+#include <QClipboard>
 #include <QComboBox>
+#include <QCursor>
 #include <QDrag>
 #include <QDropEvent>
 #include <QImage>
@@ -36,6 +38,8 @@
 #include <QMimeData>
 #include <QDir>
 #include <QFile>
+#include <QGuiApplication>
+#include <QUrl>
 #include <QTest>
 #include <gtest/gtest.h>
 
@@ -64,6 +68,7 @@ protected:
         D::FichierCourant.clear();
         D::FermetureDemandee = vb::False;
         D::ChargementVignettes.fill(vb::False);
+        QGuiApplication::clipboard()->clear();
     }
     frm_Shape::Fenetre* Panneau() {
         window->SelectPane(6);
@@ -98,6 +103,7 @@ TEST_F(ShapePaneTest, TheComboListsTheCategoriesAndAChoiceShowsItsShapes) {
     EXPECT_EQ(p->cmbDir->itemText(FormeSimple), "Formes - Simples");
     EXPECT_EQ(p->cmbDir->itemText(mod_Shape::CategorieDefaut), "Par défaut");
     Choisir(*p, FormeSimple);
+    EXPECT_FALSE(D::ChangementCategorieForme);
     // The fill lists the shipped shapes by name and selects the first one.
     ASSERT_EQ(p->ucShapeView->Count(), 6);
     EXPECT_EQ(p->ucShapeView->ItemText(0), "Carre.vxs");
@@ -109,6 +115,10 @@ TEST_F(ShapePaneTest, TheComboListsTheCategoriesAndAChoiceShowsItsShapes) {
     Choisir(*p, 45);
     EXPECT_EQ(p->ucShapeView->Count(), 0);
     EXPECT_EQ(p->ucShapeView->ItemFindState(-1, false), -1);
+    // A category change left unfinished ends with the next fill.
+    D::ChangementCategorieForme = vb::True;
+    p->tmrExploreShapeFolder_Timer();
+    EXPECT_FALSE(D::ChangementCategorieForme);
 }
 
 TEST_F(ShapePaneTest, AClickHandsTheShapeToTheToolOfTheMode) {
@@ -264,9 +274,25 @@ TEST_F(ShapePaneTest, ADraggedShapeLandsOnTheCanvas) {
     EXPECT_EQ(donnees, nullptr);
     EXPECT_TRUE(D::FichierCourant.isEmpty());
 
+    // The pointer goes back where the press left it once the drag runs, and
+    // no further: the move to the drop point stays.
+    const QPoint depart = p->ucShapeView->mapToGlobal(QPoint(20, 20));
+    const QPoint ailleurs = depart + QPoint(300, 40), lacher = depart + QPoint(500, 80);
+    QPoint apresDebut;
+    p->ExecuterGlisser = [&](QDrag& glisser) {
+        donnees = glisser.mimeData();
+        QCursor::setPos(ailleurs);
+        QCoreApplication::processEvents();
+        apresDebut = QCursor::pos();
+        QCursor::setPos(lacher);
+        QCoreApplication::processEvents();
+    };
+    QCursor::setPos(depart);
     const int avant = qbtest::NombreObjets();
     p->ucShapeView_BeginDrag();
     ASSERT_NE(donnees, nullptr);
+    EXPECT_EQ(apresDebut, depart);
+    EXPECT_EQ(QCursor::pos(), lacher);
     EXPECT_EQ(D::ModeOutil, tool_modes::OutilForme);
     EXPECT_EQ(D::FichierCourant, Simple("Carre.vxs"));
     const QPoint centre(window->picDraw->width() / 2, window->picDraw->height() / 2);
@@ -389,6 +415,27 @@ TEST_F(ShapePaneTest, AFillRunsInSlicesThatARefreshOrACloseStops) {
     EXPECT_FALSE(p->RemplissageFormes->EnCours());
     EXPECT_TRUE(p->ucShapeView->item(200)->icon().isNull());
     D::FermetureDemandee = vb::False;
+}
+
+// A damaged file of a category: an empty tile, and its click leaves the
+// shape tool working on the default shape after one message.
+TEST_F(ShapePaneTest, ADamagedShapeClickedGivesTheToolTheDefaultShape) {
+    frm_Shape::Fenetre* p = Panneau();
+    ASSERT_NE(p, nullptr);
+    QDir().mkpath(mod_Shape::DossierMesFormes());
+    ASSERT_TRUE(WriteTestFile(mod_Shape::DossierMesFormes() + "Abime.vxs", QByteArray(40000, '\0')));
+    Choisir(*p, mod_Shape::CategorieMesFormes);
+    ASSERT_TRUE(WaitFor([&] { return !p->RemplissageFormes->EnCours(); }));
+    ASSERT_EQ(p->ucShapeView->Count(), 1);
+    EXPECT_TRUE(p->ucShapeView->item(0)->icon().isNull());
+    EXPECT_TRUE(script.asked().empty());
+    p->ucShapeView_ItemClick(0);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(script.asked().size(), 1u);
+    EXPECT_EQ(D::ModeOutil, tool_modes::OutilForme);
+    EXPECT_EQ(D::FichierFormeCourant, mod_Shape::CheminFormeDefaut());
+    EXPECT_TRUE(D::CheminFormeOutil);
+    EXPECT_FALSE(D::NoeudsForme.empty());
 }
 
 // Command 9900 unloads the pane's window, and loads it again into its pane.
@@ -585,7 +632,7 @@ TEST_F(ShapePaneTest, RefreshAndUnloadCommands) {
 
 // The user's road through the pane: a category, a click that enters the
 // shape tool and a drawn shape, a drag onto the canvas, a save into the
-// library, and the project saved and opened again.
+// library, a file list pasted into it, and the project saved and opened again.
 TEST_F(ShapePaneTest, TheUsersRoadThroughTheLibrary) {
     window->resize(1200, 900);
     QCoreApplication::processEvents();
@@ -628,6 +675,30 @@ TEST_F(ShapePaneTest, TheUsersRoadThroughTheLibrary) {
     EXPECT_EQ(p->cmbDir->currentIndex(), mod_Shape::CategorieMesFormes);
     ASSERT_EQ(p->ucShapeView->Count(), 1);
     EXPECT_EQ(p->ucShapeView->ItemText(0), "Mien.vxs");
+
+    // A file manager's list with a shape file, pasted from the menu beside
+    // the items: a copy lands in the shown category, the listed file stays.
+    const QString dehors = home.root() + "/Importee.vxs";
+    ASSERT_TRUE(QFile::copy(Simple("Triangle.vxs"), dehors));
+    auto* liste = new QMimeData;
+    liste->setUrls({QUrl::fromLocalFile(dehors)});
+    QGuiApplication::clipboard()->setMimeData(liste);
+    p->ChoixMenu = [](QMenu& menu) {
+        for (QAction* a : menu.actions())
+            if (a->data().toInt() == 103 && a->isEnabled()) a->trigger();
+    };
+    const QPoint vide = p->ucShapeView->viewport()->rect().bottomRight() - QPoint(5, 5);
+    ASSERT_EQ(p->ucShapeView->itemAt(vide), nullptr);
+    QTest::mousePress(p->ucShapeView->viewport(), Qt::RightButton, Qt::NoModifier, vide);
+    QTest::mouseRelease(p->ucShapeView->viewport(), Qt::RightButton, Qt::NoModifier, vide);
+    ASSERT_TRUE(WaitFor([&] { return !p->tmrExploreShapeFolder.isActive(); }));
+    EXPECT_EQ(D::CategorieForme, "MesFormes");
+    EXPECT_EQ(ReadTestFile(mod_Shape::DossierMesFormes() + "Importee.vxs"), ReadTestFile(Simple("Triangle.vxs")));
+    EXPECT_TRUE(QFile::exists(dehors));
+    ASSERT_EQ(p->ucShapeView->Count(), 2);
+    EXPECT_EQ(p->ucShapeView->ItemText(0), "Importee.vxs");
+    EXPECT_EQ(p->ucShapeView->ItemText(1), "Mien.vxs");
+    EXPECT_EQ(script.unexpected(), 0);
 
     std::vector<std::vector<NoeudChemin>> noeuds;
     for (size_t k = 1; k < D::Objets.size(); ++k) noeuds.push_back(D::Objets[k].Noeuds);

@@ -111,6 +111,38 @@ TEST_F(ShapeToolTest, ReloadingReadsTheFileAgainNotTheBuffer) {
     EXPECT_EQ(D::TailleFormeOutil, QSizeF(50, 60));
 }
 
+// While the library pane changes category the loader keeps the tool's shape;
+// only a tool without any shape file still gets one.
+TEST_F(ShapeToolTest, ACategoryChangeKeepsTheCurrentShape) {
+    EcrireDefaut();
+    const QString premier = Ecrire("premier.vxs", Rectangle(0, 0, 40, 30), true);
+    const QString autre = Ecrire("autre.vxs", Rectangle(0, 0, 70, 10), true);
+    struct Cas {
+        const char* nom;
+        QString courant; // FichierFormeCourant before the call
+        bool changement;
+        QString attendu;
+        QSizeF taille;
+    };
+    const Cas cas[] = {
+        {"a current shape stays during the change", premier, true, premier, {40, 30}},
+        {"no current shape: the file asked for is loaded", QString(), true, autre, {70, 10}},
+        {"outside a change the file asked for is loaded", premier, false, autre, {70, 10}},
+    };
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(c.nom);
+        D::FichierFormeCourant.clear();
+        mod_Shape::ChargerFormeOutil(premier);
+        D::FichierFormeCourant = c.courant;
+        D::ChangementCategorieForme = vb::ToBool16(c.changement);
+        mod_Shape::ChargerFormeOutil(autre);
+        D::ChangementCategorieForme = vb::False;
+        EXPECT_EQ(D::FichierFormeCourant, c.attendu);
+        EXPECT_EQ(D::TailleFormeOutil, c.taille);
+        EXPECT_FALSE(D::Occupe);
+    }
+}
+
 class ShapeToolDragTest : public ShapeFixture {
 protected:
     void Glisser(double x0, double y0, double x, double y) {
