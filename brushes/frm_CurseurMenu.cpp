@@ -124,6 +124,7 @@ void frm_CurseurMenu::SliderDur_OnPositionChange() {
     txtDur->setText(Texte(SliderDur->Position()));
     if (IgnorerSliderCurseur) return;
     D::DuretePinceau = vb::CLng(SliderDur->Position());
+    LancerApercu(Apercu::Durete);
 }
 
 void frm_CurseurMenu::SliderDur_OnMouseUp() {
@@ -176,11 +177,18 @@ void frm_CurseurMenu::LancerApercu(Apercu apercu) {
 
 // One pass; the timer stops once the drawn values are the current ones.
 void frm_CurseurMenu::DessinerApercu() {
-    const bool aJour = apercu_ == Apercu::Taille
-                           ? diametreTrace_ == D::TaillePinceau
-                           : (rondeurTracee_ == D::RapportEllipsePinceau && angleTrace_ == D::AnglePinceau);
+    const bool aJour = apercu_ == Apercu::Taille    ? diametreTrace_ == D::TaillePinceau
+                       : apercu_ == Apercu::Durete ? dureteTracee_ == D::DuretePinceau
+                                                   : (rondeurTracee_ == D::RapportEllipsePinceau &&
+                                                      angleTrace_ == D::AnglePinceau);
     if (apercu_ == Apercu::Aucun || aJour) {
         minuterieApercu_.stop();
+        return;
+    }
+    if (apercu_ == Apercu::Durete) {
+        // A bar as wide as this window, just above the menu's point.
+        dureteTracee_ = D::DuretePinceau;
+        mod_Curseur::DessinerBarreDurete(QRectF(D::SourisDepartX, D::SourisDepartY - 20, width(), 20));
         return;
     }
     diametreTrace_ = D::TaillePinceau;
