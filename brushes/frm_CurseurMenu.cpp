@@ -26,6 +26,10 @@ constexpr double kPi = 3.14159265358979;
 
 QString Texte(double v) { return QString::number(vb::CLng(v)); }
 
+// The previews stay on the canvas until the next pointer move over it
+// redraws the canvas.
+void EffacerApercuAuMouvement() { D::CurseurBrosseModifie = vb::True; }
+
 void ReconstruirePointe() {
     mod_Curseur::CalculerBordsCurseur();
     mod_Curseur::CreerBitmapCurseur();
@@ -63,6 +67,8 @@ frm_CurseurMenu::frm_CurseurMenu(QWidget* parent) : QWidget(parent) {
     ligne("SliderDur", 0, 100, SliderDur, txtDur);
     ligne("SliderTrans", 0, 255, SliderTrans, txtTrans);
     SliderTaille->MouseDown_ = [this] { SliderTaille_OnMouseDown(); };
+    for (qb::Slider* s : {SliderDur, SliderEllipse, SliderAngle, SliderTrans})
+        s->MouseDown_ = [] { EffacerApercuAuMouvement(); };
     SliderTaille->PositionChange_ = [this] { SliderTaille_OnPositionChange(); };
     SliderTaille->MouseUp_ = [this] { SliderTaille_OnMouseUp(); };
     SliderDur->PositionChange_ = [this] { SliderDur_OnPositionChange(); };
@@ -102,6 +108,7 @@ void frm_CurseurMenu::SetControlValues() {
 
 void frm_CurseurMenu::SliderTaille_OnMouseDown() {
     D::SourisEnfoncee = D::ChangementDiametre = vb::True;
+    EffacerApercuAuMouvement();
 }
 
 void frm_CurseurMenu::SliderTaille_OnPositionChange() {

@@ -2,6 +2,7 @@
 // placing from the tip's settings, and what they write back.
 #include "brushes/frm_CurseurMenu.h"
 #include "brushes/state_brushes.h"
+#include "canvas/input/state_input.h"
 #include "canvas/state_canvas.h"
 #include "core/state_resources.h"
 #include "document/state_editing.h"
@@ -124,6 +125,20 @@ TEST_F(FenetrePinceauSliders, TheHardnessSliderPreviewsABarAtTheMenusPoint) {
     }
     D::GraphicsCanvas.Liberer();
     D::DuretePinceau = 30;
+}
+
+// Pressing any slider marks the canvas for a redraw at the next pointer
+// move, which takes the previews away again.
+TEST_F(FenetrePinceauSliders, PressingASliderMarksThePreviewsForTheNextMove) {
+    for (qb::Slider* s : {fenetre_.SliderTaille, fenetre_.SliderDur, fenetre_.SliderEllipse, fenetre_.SliderAngle,
+                          fenetre_.SliderTrans}) {
+        D::CurseurBrosseModifie = vb::False;
+        ASSERT_TRUE(s->MouseDown_) << s->objectName().toStdString();
+        s->MouseDown_();
+        EXPECT_EQ(D::CurseurBrosseModifie, vb::True) << s->objectName().toStdString();
+    }
+    D::CurseurBrosseModifie = vb::False;
+    D::SourisEnfoncee = D::ChangementDiametre = vb::False;
 }
 
 } // namespace
