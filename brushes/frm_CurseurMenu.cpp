@@ -26,6 +26,10 @@ constexpr double kPi = 3.14159265358979;
 
 QString Texte(double v) { return QString::number(vb::CLng(v)); }
 
+// The previews stay on the canvas until the next pointer move over it
+// redraws the canvas.
+void EffacerApercuAuMouvement() { D::CurseurBrosseModifie = vb::True; }
+
 void ReconstruirePointe() {
     mod_Curseur::CalculerBordsCurseur();
     mod_Curseur::CreerBitmapCurseur();
@@ -63,6 +67,8 @@ frm_CurseurMenu::frm_CurseurMenu(QWidget* parent) : QWidget(parent) {
     ligne("SliderDur", 0, 100, SliderDur, txtDur);
     ligne("SliderTrans", 0, 255, SliderTrans, txtTrans);
     SliderTaille->MouseDown_ = [this] { SliderTaille_OnMouseDown(); };
+    for (qb::Slider* s : {SliderDur, SliderEllipse, SliderAngle, SliderTrans})
+        s->MouseDown_ = [] { EffacerApercuAuMouvement(); };
     SliderTaille->PositionChange_ = [this] { SliderTaille_OnPositionChange(); };
     SliderTaille->MouseUp_ = [this] { SliderTaille_OnMouseUp(); };
     SliderDur->PositionChange_ = [this] { SliderDur_OnPositionChange(); };
@@ -102,6 +108,7 @@ void frm_CurseurMenu::SetControlValues() {
 
 void frm_CurseurMenu::SliderTaille_OnMouseDown() {
     D::SourisEnfoncee = D::ChangementDiametre = vb::True;
+    EffacerApercuAuMouvement();
 }
 
 void frm_CurseurMenu::SliderTaille_OnPositionChange() {
@@ -124,6 +131,7 @@ void frm_CurseurMenu::SliderDur_OnPositionChange() {
     txtDur->setText(Texte(SliderDur->Position()));
     if (IgnorerSliderCurseur) return;
     D::DuretePinceau = vb::CLng(SliderDur->Position());
+    LancerApercu(Apercu::Durete);
 }
 
 void frm_CurseurMenu::SliderDur_OnMouseUp() {
@@ -176,11 +184,18 @@ void frm_CurseurMenu::LancerApercu(Apercu apercu) {
 
 // One pass; the timer stops once the drawn values are the current ones.
 void frm_CurseurMenu::DessinerApercu() {
-    const bool aJour = apercu_ == Apercu::Taille
-                           ? diametreTrace_ == D::TaillePinceau
-                           : (rondeurTracee_ == D::RapportEllipsePinceau && angleTrace_ == D::AnglePinceau);
+    const bool aJour = apercu_ == Apercu::Taille    ? diametreTrace_ == D::TaillePinceau
+                       : apercu_ == Apercu::Durete ? dureteTracee_ == D::DuretePinceau
+                                                   : (rondeurTracee_ == D::RapportEllipsePinceau &&
+                                                      angleTrace_ == D::AnglePinceau);
     if (apercu_ == Apercu::Aucun || aJour) {
         minuterieApercu_.stop();
+        return;
+    }
+    if (apercu_ == Apercu::Durete) {
+        // A bar as wide as this window, just above the menu's point.
+        dureteTracee_ = D::DuretePinceau;
+        mod_Curseur::DessinerBarreDurete(QRectF(D::SourisDepartX, D::SourisDepartY - 20, width(), 20));
         return;
     }
     diametreTrace_ = D::TaillePinceau;

@@ -1,7 +1,8 @@
 // The brush window of the canvas context menu: five sliders that change the
 // tip on the spot (size, roundness, angle, hardness, transparency), each with
-// its read-out. While a slider moves, the tip's outline is previewed at the
-// menu's point; the release rebuilds the tip and the tip editor follows.
+// its read-out. While a slider moves, the tip's outline (or, for the
+// hardness, a bar) is previewed at the menu's point; the release rebuilds
+// the tip and the tip editor follows.
 // The previews run on the user-interface thread, from a timer that draws
 // again while the value drawn lags behind the slider.
 #ifndef BRUSHES_FRM_CURSEURMENU_H
@@ -58,12 +59,12 @@ public:
     void SliderTrans_OnMouseUp();
 
 private:
-    enum class Apercu { Aucun, Taille, Angle };
+    enum class Apercu { Aucun, Taille, Angle, Durete };
     void LancerApercu(Apercu apercu);
     void DessinerApercu();
     QTimer minuterieApercu_;
     Apercu apercu_ = Apercu::Aucun;
-    int32_t diametreTrace_ = 0, rondeurTracee_ = 0;
+    int32_t diametreTrace_ = 0, rondeurTracee_ = 0, dureteTracee_ = 0;
     float angleTrace_ = 0;
 };
 

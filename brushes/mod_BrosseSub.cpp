@@ -22,7 +22,6 @@
 #include "i18n/captions_propres.h"
 #include "platform/dialogs.h"
 #include "platform/gdip_path.h"
-#include "platform/not_built.h"
 #include "platform/vb_numbers.h"
 #include "ui/state_ribbon.h"
 #include "ui/state_shell.h"
@@ -36,11 +35,6 @@
 namespace mod_BrosseSub {
 
 namespace D = mod_Declaration;
-
-void TransformerMotif(const QTransform& matrice) {
-    Q_UNUSED(matrice);
-    QB_NOT_BUILT();
-}
 
 namespace {
 

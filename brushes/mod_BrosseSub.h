@@ -11,7 +11,11 @@ class QTransform;
 
 namespace mod_BrosseSub {
 
-// Makes the placed motif follow the matrix.
+// Makes the placed motif follow a handle drag's matrix (picture-object
+// space), through the current object's texture space: scaled by the
+// object's reduction for a drag of the object, fitted to the picture first
+// for a contour-frame handle while the transform frame shows (F2). Kept
+// for the rebuilds, like the fixed transforms; nothing without a texture.
 void TransformerMotif(const QTransform& matrice);
 
 

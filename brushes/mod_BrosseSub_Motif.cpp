@@ -18,6 +18,7 @@
 #include "document/state_clipboard.h"
 #include "document/state_editing.h"
 #include "document/state_retouche.h"
+#include "document/tool_modes.h"
 #include "i18n/captions_propres.h"
 #include "platform/dialogs.h"
 #include "platform/gdip_path.h"
@@ -27,6 +28,7 @@
 
 #include <QPainter>
 #include <QTransform>
+#include <algorithm>
 #include <cmath>
 #include <cstring>
 #include <memory>
@@ -78,7 +80,61 @@ QSizeF TailleCadre() {
     return {r.Width, r.Height};
 }
 
+// The scale and offset that bring the motif to the picture while the
+// transform frame shows: the motif fills the picture's longer side (or the
+// mean of both sides when the motif's longer side is the picture's shorter),
+// never shrunk below its size, centred by the offset.
+struct CadrageMotif {
+    double k, ox, oy;
+};
+CadrageMotif Cadrage() {
+    const double W = D::ImageLargeur, H = D::ImageHauteur;
+    const double w = std::max(1.0f, D::MotifLargeur), h = std::max(1.0f, D::MotifHauteur);
+    CadrageMotif c{1, (W - w) / 2, (H - h) / 2};
+    const auto moyenne = [&](double& decale) {
+        c.k = (W / w + H / h) / 2;
+        decale = (c.ox + c.oy) / 2;
+        c.ox = std::max(0.0, c.ox);
+        c.oy = std::max(0.0, c.oy);
+    };
+    if (H < W) {
+        if (w >= h) c.k = W / w;
+        else moyenne(c.oy);
+    } else {
+        if (w > h) moyenne(c.ox);
+        else c.k = H / h;
+    }
+    c.k = std::max(1.0, c.k);
+    return c;
+}
+
+// A picture object whose factor was never set (0) is shown at its size.
+double FacteurObjet(const ObjetDessin* objet) {
+    const double s = objet ? objet->FacteurAffichage : 0;
+    return std::isfinite(s) && s > 0 ? s : 1;
+}
+
 } // namespace
+
+void TransformerMotif(const QTransform& matrice) {
+    if (!TextureExiste()) return;
+    const ObjetDessin* objet = brush_view::ObjetCourant();
+    const QTransform T = objet && objet->MatriceTexture ? *objet->MatriceTexture : QTransform();
+    const QTransform Ti = T.inverted();
+    // The handle drags work in the picture object's space; the texture lives
+    // in the space of its working copy.
+    if (D::TypePoignee == tool_modes::PoigneeObjet) {
+        const double s = FacteurObjet(objet);
+        AppliquerAuMotif(T * QTransform::fromScale(s, s) * matrice * QTransform::fromScale(1 / s, 1 / s) * Ti);
+    } else if (D::TypePoignee == tool_modes::PoigneeContour && vb::IsTrue(D::ModeRotationCadre)) {
+        const CadrageMotif c = Cadrage();
+        const double kf = c.k * double(D::FacteurMotif);
+        AppliquerAuMotif(QTransform::fromTranslate(-c.ox, -c.oy) * QTransform::fromScale(kf, kf) * T * matrice * Ti *
+                         QTransform::fromScale(1 / kf, 1 / kf) * QTransform::fromTranslate(c.ox, c.oy));
+    } else {
+        AppliquerAuMotif(T * matrice * Ti);
+    }
+}
 
 void CreerBrosseMotif(bool garderTransformation) {
     if (!D::DemarrageTermine || D::CheminMotif.isEmpty()) return;

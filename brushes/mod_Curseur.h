@@ -86,6 +86,10 @@ void DessinerChangementDiametre();
 // Draws a path of tip units (the tip square 0..diameter) over the cached
 // canvas view, flattened and turned as the tip and centred on the press point.
 void DessinerFormeCurseur(QPainterPath chemin);
+// Draws the hardness bar over the cached canvas view (canvas pixels): the
+// rectangle white, its left part red in proportion to the hardness, a thin
+// black outline; presented.
+void DessinerBarreDurete(const QRectF& barre);
 void ChangerDiametre();
 void DebuterChangementDurete();
 void DessinerChangementDurete();

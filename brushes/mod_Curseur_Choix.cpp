@@ -222,13 +222,17 @@ void DessinerChangementDurete() {
     D::ChangementDurete = vb::True;
     const double v = g_dureteDepart + (D::SourisX - D::SourisDepartX);
     D::DuretePinceau = v <= 0 ? 1 : v > 100 ? 100 : vb::CLng(v);
+    DessinerBarreDurete(QRectF(D::SourisDepartX - g_dureteDepart, D::SourisDepartY, 100, 20));
+}
+
+void DessinerBarreDurete(const QRectF& barre) {
     auto verrou = mod_Tracer::VerrouCanvas();
     CanvasGraphics* g = CanevasEfface();
     if (!g) return;
-    const double x0 = D::SourisDepartX - g_dureteDepart, y0 = D::SourisDepartY;
-    g->FillRectangle(QBrush(Qt::white), QRectF(x0, y0, 100, 20));
-    g->FillRectangle(QBrush(QColor(255, 0, 0)), QRectF(x0, y0, D::DuretePinceau, 20));
-    g->DrawRectangle(QPen(Qt::black, 1), UniteStylo::Pixel, QRectF(x0, y0, 100, 20));
+    g->FillRectangle(QBrush(Qt::white), barre);
+    g->FillRectangle(QBrush(QColor(255, 0, 0)),
+                     QRectF(barre.x(), barre.y(), barre.width() * D::DuretePinceau / 100, barre.height()));
+    g->DrawRectangle(QPen(Qt::black, 1), UniteStylo::Pixel, barre);
     g->ResetClip();
     mod_Tracer::AfficherTampon();
 }

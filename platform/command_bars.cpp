@@ -17,6 +17,7 @@
 #include <QTimer>
 #include <QToolBar>
 #include <QToolButton>
+#include <QWidgetAction>
 #include <algorithm>
 
 namespace qb {
@@ -37,6 +38,43 @@ void StoreSetting(std::vector<std::pair<int, int32_t>>& settings, int id, int32_
         }
     settings.emplace_back(id, value);
 }
+
+// The window a pop-up bar's control hosts, shown as the menu's entry while
+// the menu holds it. The window stays the program's: it goes back to the
+// main window when the menu drops its entries (at every refill) or goes.
+class EntreeFenetre : public QWidgetAction {
+public:
+    EntreeFenetre(QObject* parent, QWidget* fenetre, QWidget& hote)
+        : QWidgetAction(parent), fenetre_(fenetre), hote_(&hote) {}
+    ~EntreeFenetre() override {
+        for (QWidget* porteur : createdWidgets()) Rendre(porteur);
+    }
+
+protected:
+    QWidget* createWidget(QWidget* parent) override {
+        auto* porteur = new QWidget(parent);
+        if (fenetre_) {
+            fenetre_->setParent(porteur);
+            fenetre_->move(0, 0);
+            porteur->setFixedSize(fenetre_->size());
+            fenetre_->show();
+        }
+        return porteur;
+    }
+    void deleteWidget(QWidget* porteur) override {
+        Rendre(porteur);
+        QWidgetAction::deleteWidget(porteur);
+    }
+
+private:
+    void Rendre(QWidget* porteur) {
+        if (!fenetre_ || !hote_ || fenetre_->parentWidget() != porteur) return;
+        fenetre_->hide();
+        fenetre_->setParent(hote_);
+    }
+    QPointer<QWidget> fenetre_;
+    QPointer<QWidget> hote_;
+};
 
 } // namespace
 
@@ -740,6 +778,10 @@ void CommandBars::FillMenu(CommandBar& bar, QMenu& menu) {
         CommandBarControl* target = child.get();
         if (child->Type() == ControlType::RecentFileList) {
             AddRecentEntries(menu);
+            continue;
+        }
+        if (child->Type() == ControlType::HostedWindow) {
+            if (child->HostedWindow()) menu.addAction(new EntreeFenetre(&menu, child->HostedWindow(), Host()));
             continue;
         }
         if (child->PopupBar()) {

@@ -71,6 +71,7 @@ class IntercepteurMolette;
 }
 
 class frm_Controles;
+class frm_Curseur;
 class BandeNumerique;
 class BasculeBordure;
 class QLineEdit;
@@ -559,6 +560,10 @@ public:
     QLabel* lblFin = nullptr;      // "closing" notice on the canvas
     // The hidden holder of the ribbon's parameter controls (a child).
     frm_Controles* Controles = nullptr;
+    // The tip editor the tip control's drop-down (3021) shows: a second
+    // editor beside the brushes pane's, editing the same tip. Made when the
+    // bars are built, once the captions are read.
+    frm_Curseur* EditeurPointe = nullptr;
     QFrame* cnrInfo = nullptr;     // panes information box
     std::array<QLabel*, 7> lblInfo{};
     QLabel* imgInfo = nullptr;

@@ -7,6 +7,7 @@
 #include "platform/slider.h"
 #include "platform/spin_edit.h"
 #include "ui/frm_Controles.h"
+#include "ui/frm_Curseur.h"
 #include "ui/frm_SVG.h"
 #include "ui/frm_SVG_strips.h"
 
@@ -29,6 +30,15 @@ QWidget* DuPorteur(frm_SVG& f) {
 template <auto membre>
 QWidget* DeLaFenetre(frm_SVG& f) {
     return f.*membre;
+}
+
+// The ribbon's tip editor, made on the bars' first call.
+QWidget* EditeurPointe(frm_SVG& f) {
+    if (!f.EditeurPointe) {
+        f.EditeurPointe = new frm_Curseur(&f);
+        f.EditeurPointe->hide();
+    }
+    return f.EditeurPointe;
 }
 
 constexpr Membre kMembres[] = {
@@ -56,7 +66,7 @@ constexpr Membre kMembres[] = {
     {3416, "frm_SVG.cnrSeuilTB", DeLaFenetre<&frm_SVG::cnrSeuilTB>},
     {3423, "frm_SVG.cnrNombreMarchesTB", DeLaFenetre<&frm_SVG::cnrNombreMarchesTB>},
     {3431, "frm_SVG.cnrDecontaminerTB", DeLaFenetre<&frm_SVG::cnrDecontaminerTB>},
-    {3021, "frm_Curseur", nullptr},
+    {3021, "frm_Curseur", EditeurPointe},
     {3611, "frm_SVG.cnrGrainTB", DeLaFenetre<&frm_SVG::cnrGrainTB>},
     {3615, "frm_Controles.cnrPeigne", DuPorteur<&frm_Controles::cnrPeigne>},
     {3161, "frm_SVG.cnrAjoutPeigne", DeLaFenetre<&frm_SVG::cnrAjoutPeigne>},

@@ -610,8 +610,7 @@ void frm_SVG::picDraw_MouseMove(int16_t Button, int16_t Shift, float X, float Y)
         D::CurseurBrosseModifie = vb::False;
         mod_Tracer::Redessiner(true);
         mod_Tracer::RedessinerImage();
-        // mod_BrosseSub::RedessinerCacheCanevas rebuilds the brush's canvas cache.
-        QB_NOT_BUILT();
+        mod_BrosseSub::RedessinerCacheCanevas();
     }
     if (Decharge() || !D::OuvertureTerminee) return;
     const int32_t mode = D::ModeOutil;

@@ -2,12 +2,17 @@
 // placing from the tip's settings, and what they write back.
 #include "brushes/frm_CurseurMenu.h"
 #include "brushes/state_brushes.h"
+#include "canvas/input/state_input.h"
+#include "canvas/state_canvas.h"
+#include "core/state_resources.h"
+#include "document/state_editing.h"
 #include "document/state_retouche.h"
 #include "platform/slider.h"
 #include "ui/state_dialogs.h"
 
 #include <gtest/gtest.h>
 
+#include <QCoreApplication>
 #include <QLineEdit>
 
 namespace {
@@ -87,6 +92,53 @@ TEST_F(FenetrePinceauSliders, SlidersWriteTheTipSettings) {
     EXPECT_EQ(D::DuretePinceau, 75);
     fenetre_.SliderTrans->SetPosition(10);
     EXPECT_EQ(D::OpacitePinceau, 10);
+}
+
+// The hardness slider previews a bar as wide as the window just above the
+// menu's point, red in proportion to the hardness; moves faster than the
+// preview draw only the latest value.
+TEST_F(FenetrePinceauSliders, TheHardnessSliderPreviewsABarAtTheMenusPoint) {
+    D::GraphicsCanvas.Redimensionner(QSize(400, 200));
+    D::GraphicsCanvas.Clear(Qt::black);
+    D::VueEnCache = QImage();
+    D::SourisDepartX = 50;
+    D::SourisDepartY = 100;
+    fenetre_.SetControlValues();
+    fenetre_.adjustSize(); // the width the menu shows it at
+    const int W = fenetre_.width();
+    ASSERT_GT(W, 40);
+    ASSERT_LT(50 + W, 400);
+    auto rouge = [](QRgb p) { return qRed(p) == 255 && qGreen(p) == 0 && qBlue(p) == 0; };
+    auto blanc = [](QRgb p) { return p == qRgb(255, 255, 255); };
+    for (const int durete : {40, 70}) {
+        fenetre_.SliderDur->SetPosition(15);
+        fenetre_.SliderDur->SetPosition(durete);
+        for (int i = 0; i < 20; ++i) QCoreApplication::processEvents();
+        const QImage& c = D::GraphicsCanvas.Tampon();
+        const int limite = 50 + W * durete / 100;
+        EXPECT_TRUE(rouge(c.pixel(52, 90))) << durete;
+        EXPECT_TRUE(rouge(c.pixel(limite - 3, 90))) << durete;
+        EXPECT_TRUE(blanc(c.pixel(limite + 3, 90))) << durete;
+        EXPECT_TRUE(blanc(c.pixel(50 + W - 3, 90))) << durete;
+        EXPECT_EQ(c.pixel(50 + W / 2, 70), qRgb(0, 0, 0)) << "nothing above the bar";
+        EXPECT_EQ(c.pixel(52, 110), qRgb(0, 0, 0)) << "nothing below the point";
+    }
+    D::GraphicsCanvas.Liberer();
+    D::DuretePinceau = 30;
+}
+
+// Pressing any slider marks the canvas for a redraw at the next pointer
+// move, which takes the previews away again.
+TEST_F(FenetrePinceauSliders, PressingASliderMarksThePreviewsForTheNextMove) {
+    for (qb::Slider* s : {fenetre_.SliderTaille, fenetre_.SliderDur, fenetre_.SliderEllipse, fenetre_.SliderAngle,
+                          fenetre_.SliderTrans}) {
+        D::CurseurBrosseModifie = vb::False;
+        ASSERT_TRUE(s->MouseDown_) << s->objectName().toStdString();
+        s->MouseDown_();
+        EXPECT_EQ(D::CurseurBrosseModifie, vb::True) << s->objectName().toStdString();
+    }
+    D::CurseurBrosseModifie = vb::False;
+    D::SourisEnfoncee = D::ChangementDiametre = vb::False;
 }
 
 } // namespace

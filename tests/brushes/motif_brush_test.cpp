@@ -145,6 +145,76 @@ TEST_F(Motif, MirrorsAndQuarterTurnsComeBackAndTransformsSurviveARebuild) {
     EXPECT_TRUE(D::MotifMatrix->isIdentity());
 }
 
+// A handle drag's matrix reaches the motif through the object's texture
+// space. A drag translation t moves the texture by t over the scale between
+// the two spaces, and a drag scale keeps the point where the spaces meet.
+TEST_F(Motif, AHandleDragMovesTheMotifThroughTheTextureSpace) {
+    D::CheminMotif = Fichier(10, 10);
+    mod_BrosseSub::CreerBrosseMotif(false);
+    ASSERT_EQ(D::MotifTexture.style(), Qt::TexturePattern);
+    const struct {
+        const char* nom;
+        int32_t poignee;
+        bool cadre;
+        float reduction;          // the object's FacteurAffichage
+        double texture;           // the object's texture scale
+        int W, H;                 // the working picture
+        float w, h, f;            // the reduced motif and its factor
+        double pas;               // how far a drag of 8 moves the motif
+        QPointF fixe;             // the point a drag scale keeps
+    } cas[] = {
+        {"plain drag", tool_modes::PoigneeAucune, false, 1, 1, 40, 30, 10, 10, 1, 8, {0, 0}},
+        {"texture at half", tool_modes::PoigneeAucune, false, 1, 0.5, 40, 30, 10, 10, 1, 16, {0, 0}},
+        {"frame handle, frame hidden", tool_modes::PoigneeContour, false, 1, 1, 40, 30, 10, 10, 1, 8, {0, 0}},
+        {"object at half size", tool_modes::PoigneeObjet, false, 0.5f, 1, 40, 30, 10, 10, 1, 16, {0, 0}},
+        {"object factor never set", tool_modes::PoigneeObjet, false, 0, 1, 40, 30, 10, 10, 1, 8, {0, 0}},
+        // Wide picture, wide motif: k = W / w = 4, centred at (15, 10).
+        {"frame, wide on wide", tool_modes::PoigneeContour, true, 1, 1, 40, 30, 10, 10, 1, 2, {15, 10}},
+        // Wide picture, tall motif: k = (4 + 1.5) / 2, oy = (15 + 5) / 2.
+        {"frame, tall on wide", tool_modes::PoigneeContour, true, 1, 1, 40, 30, 10, 20, 1, 8 / 2.75, {15, 10}},
+        // Tall picture, tall motif: k = H / h = 2, centred at (10, 10).
+        {"frame, tall on tall", tool_modes::PoigneeContour, true, 1, 1, 30, 40, 10, 20, 1, 4, {10, 10}},
+        // Tall picture, wide motif: k = (1.5 + 4) / 2, ox = (5 + 15) / 2.
+        {"frame, wide on tall", tool_modes::PoigneeContour, true, 1, 1, 30, 40, 20, 10, 1, 8 / 2.75, {10, 15}},
+        // A motif larger than the picture is not shrunk (k = 1); the
+        // reduction factor still scales the drag.
+        {"frame, large motif", tool_modes::PoigneeContour, true, 1, 1, 40, 30, 100, 100, 0.5f, 16, {-30, -35}},
+    };
+    for (const auto& c : cas) {
+        D::TypePoignee = c.poignee;
+        D::ModeRotationCadre = vb::Bool16(c.cadre);
+        D::Objets[1].FacteurAffichage = c.reduction;
+        D::Objets[1].MatriceTexture = std::make_shared<QTransform>(QTransform::fromScale(c.texture, c.texture));
+        D::ImageLargeur = c.W;
+        D::ImageHauteur = c.H;
+        D::MotifLargeur = c.w;
+        D::MotifHauteur = c.h;
+        D::FacteurMotif = c.f;
+        D::MotifTexture.setTransform(QTransform());
+        D::MotifMatrix = std::make_shared<QTransform>();
+        mod_BrosseSub::TransformerMotif(QTransform::fromTranslate(8, 0));
+        const QTransform deplace = D::MotifTexture.transform();
+        EXPECT_EQ(*D::MotifMatrix, deplace) << c.nom;
+        const QPointF p = deplace.map(QPointF(3, 4));
+        EXPECT_NEAR(p.x(), 3 + c.pas, 1e-4) << c.nom;
+        EXPECT_NEAR(p.y(), 4, 1e-4) << c.nom;
+
+        D::MotifTexture.setTransform(QTransform());
+        mod_BrosseSub::TransformerMotif(QTransform::fromScale(2, 2));
+        const QTransform agrandi = D::MotifTexture.transform();
+        EXPECT_NEAR(agrandi.map(c.fixe).x(), c.fixe.x(), 1e-4) << c.nom;
+        EXPECT_NEAR(agrandi.map(c.fixe).y(), c.fixe.y(), 1e-4) << c.nom;
+        EXPECT_NEAR(agrandi.m11(), 2, 1e-6) << c.nom;
+    }
+    // Without a texture the drag changes nothing.
+    mod_BrosseSub::LibererBrosseMotif();
+    const QTransform garde = *D::MotifMatrix;
+    mod_BrosseSub::TransformerMotif(QTransform::fromScale(3, 3));
+    EXPECT_EQ(*D::MotifMatrix, garde);
+    D::TypePoignee = tool_modes::PoigneeAucune;
+    D::ModeRotationCadre = vb::False;
+}
+
 TEST_F(Motif, AnUnreadableFileLeavesNoTextureAndSaysWhich) {
     D::CheminMotif = Fichier(10, 10);
     mod_BrosseSub::CreerBrosseMotif(false);

@@ -5,6 +5,8 @@
 #include <QMainWindow>
 #include <QMenu>
 #include <QToolBar>
+#include <QToolButton>
+#include <QWidgetAction>
 #include <gtest/gtest.h>
 
 namespace {
@@ -27,6 +29,43 @@ TEST(CommandBarsHostingTest, AHostedWindowGoesBackToTheMainWindowWithTheBars) {
     // Not left without a parent (lost at exit), and not deleted twice.
     ASSERT_FALSE(box.isNull());
     EXPECT_EQ(box->parentWidget(), &window);
+}
+
+// A drop-down's hosted window is the menu's entry while the menu is filled,
+// and comes back to the main window at the refill and when the menu goes.
+TEST(CommandBarsHostingTest, ADropDownShowsItsHostedWindowAndGivesItBack) {
+    QMainWindow window;
+    QPointer<QWidget> editeur = new QWidget(&window);
+    editeur->resize(120, 90);
+    qb::CommandBars bars(window);
+    qb::CommandBar* bar = bars.Add("Pointe", 1);
+    qb::CommandBarControl* pointe = bar->Add(qb::ControlType::SplitButtonPopup, 3020, "Pointe");
+    pointe->PopupBar()->Add(qb::ControlType::HostedWindow, 3021, "Pointe")->SetHostedWindow(editeur);
+    // A hosted control whose window is not made yet gives no entry.
+    pointe->PopupBar()->Add(qb::ControlType::HostedWindow, 3022, "Vide");
+    {
+        // The drop-down fills its menu as it opens, as the user's click does.
+        auto* bouton = qobject_cast<QToolButton*>(pointe->Widget(&window));
+        ASSERT_NE(bouton, nullptr);
+        QMenu* menu = bouton->menu();
+        ASSERT_NE(menu, nullptr);
+        for (int fois = 1; fois <= 2; ++fois) {
+            Q_EMIT menu->aboutToShow();
+            ASSERT_EQ(menu->actions().size(), 1) << fois;
+            ASSERT_NE(qobject_cast<QWidgetAction*>(menu->actions().front()), nullptr) << fois;
+            ASSERT_NE(editeur->parentWidget(), &window) << fois;
+            EXPECT_EQ(editeur->parentWidget()->parentWidget(), menu) << fois;
+            EXPECT_EQ(editeur->parentWidget()->size(), QSize(120, 90)) << fois;
+        }
+        menu->clear();
+        ASSERT_FALSE(editeur.isNull());
+        EXPECT_EQ(editeur->parentWidget(), &window) << "the refill hands it back";
+        Q_EMIT menu->aboutToShow();
+        EXPECT_NE(editeur->parentWidget(), &window);
+        delete bouton; // the menu goes with its button
+    }
+    ASSERT_FALSE(editeur.isNull()) << "the menu's end does not delete it";
+    EXPECT_EQ(editeur->parentWidget(), &window);
 }
 
 TEST(CommandBarsHostingTest, AHiddenBarHidesItsWholeToolBar) {

@@ -2,13 +2,17 @@
 // window is its one entry, its sliders show the tip and change it.
 #include "brushes/frm_CurseurMenu.h"
 #include "brushes/state_brushes.h"
+#include "canvas/state_canvas.h"
+#include "document/state_editing.h"
 #include "document/state_retouche.h"
 #include "document/tool_modes.h"
 #include "platform/slider.h"
+#include "support/canvas_gestures.h"
 #include "support/filter_road.h"
 #include "ui/state_dialogs.h"
 
 #include <QMenu>
+#include <QTest>
 #include <QWidgetAction>
 
 namespace {
@@ -41,6 +45,44 @@ TEST_F(BrushCursorMenuRoadTest, TheContextMenuHostsTheBrushWindow) {
     window->ChoixMenu = nullptr;
     EXPECT_EQ(fenetres, 1);
     EXPECT_EQ(D::TaillePinceau, 100);
+    D::TaillePinceau = 40;
+}
+
+// The size slider's preview stays on the canvas until the pointer moves over
+// the canvas again, which redraws it.
+TEST_F(BrushCursorMenuRoadTest, TheNextMoveOverTheCanvasTakesThePreviewAway) {
+    QImage photo(160, 120, QImage::Format_ARGB32);
+    photo.fill(qRgb(60, 140, 60));
+    OuvrirEnRetouche(photo, QStringLiteral("photo.png"));
+    ASSERT_FALSE(HasFatalFailure());
+    Commande(3901);
+    Commande(41020);
+    ASSERT_EQ(D::SousModeOutil, tool_modes::RetouchePinceau);
+    const qbtest::Cadre cadre = qbtest::CadreObjet(D::ObjetCourant);
+    const QPoint centre = qbtest::Ecran(QPointF(cadre.L + cadre.W / 2, cadre.T + cadre.H / 2));
+    QTest::mouseMove(window->picDraw, centre);
+    QCoreApplication::processEvents();
+    D::SourisDepartX = centre.x();
+    D::SourisDepartY = centre.y();
+    const QImage avant = D::GraphicsCanvas.Tampon().copy();
+    window->ChoixMenu = [&](QMenu& menu) {
+        auto* entree = qobject_cast<QWidgetAction*>(menu.actions().front());
+        ASSERT_NE(entree, nullptr);
+        auto* fenetre = dynamic_cast<frm_CurseurMenu*>(entree->defaultWidget());
+        ASSERT_NE(fenetre, nullptr);
+        fenetre->SliderTaille->MouseDown_();
+        fenetre->SliderTaille->SetPosition(300);
+        for (int i = 0; i < 20; ++i) QCoreApplication::processEvents();
+        fenetre->SliderTaille->MouseUp_();
+    };
+    window->AfficherMenu();
+    window->ChoixMenu = nullptr;
+    EXPECT_NE(D::GraphicsCanvas.Tampon(), avant) << "the outline is drawn over the canvas";
+    EXPECT_EQ(D::CurseurBrosseModifie, vb::True);
+    QTest::mouseMove(window->picDraw, centre + QPoint(2, 0));
+    QCoreApplication::processEvents();
+    EXPECT_EQ(D::CurseurBrosseModifie, vb::False);
+    EXPECT_EQ(D::GraphicsCanvas.Tampon(), avant) << "the redraw took the outline away";
     D::TaillePinceau = 40;
 }
 

@@ -9,6 +9,7 @@
 #include "core/state_resources.h"
 #include "document/state_retouche.h"
 #include "document/tool_modes.h"
+#include "platform/command_bars.h"
 #include "platform/slider.h"
 #include "platform/task_panel.h"
 #include "support/canvas_gestures.h"
@@ -20,8 +21,11 @@
 #include <QCheckBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QPushButton>
 #include <QTest>
+#include <QToolButton>
+#include <QWidgetAction>
 #include <gtest/gtest.h>
 
 namespace {
@@ -126,6 +130,58 @@ TEST_F(BrushTipRoadTest, TheEditorAndTheCanvasDragsShapeTheTipAndThePaneResetsIt
 
     // None of it painted: the drags shape the tip, not the picture.
     EXPECT_EQ(D::curImage, pixelsAvant);
+}
+
+// The tip control's drop-down shows the window's own tip editor: moving its
+// slider shapes the same tip as the pane's editor, which follows.
+TEST_F(BrushTipRoadTest, TheTipControlsDropDownShowsAnEditorOfTheSameTip) {
+    QImage photo(400, 300, QImage::Format_ARGB32);
+    photo.fill(qRgb(90, 120, 200));
+    OuvrirEnRetouche(photo, QStringLiteral("photo.png"));
+    ASSERT_FALSE(HasFatalFailure());
+    Commande(3901);
+    ASSERT_EQ(D::SousModeOutil, tool_modes::RetouchePinceau);
+    main_window::SelectPane(5);
+    main_window::DeplierGroupePinceaux(1);
+    QCoreApplication::processEvents();
+    frm_Brush* volet = frm_Brush::Instance();
+    ASSERT_NE(volet, nullptr);
+    frm_Curseur* pane = volet->cnrCurseur;
+    ASSERT_NE(pane, nullptr);
+
+    qb::CommandBarControl* controle = window->CommandBars->FindControl(3021);
+    ASSERT_NE(controle, nullptr);
+    auto* ruban = dynamic_cast<frm_Curseur*>(controle->HostedWindow());
+    ASSERT_NE(ruban, nullptr);
+    EXPECT_EQ(ruban, window->EditeurPointe);
+    EXPECT_NE(ruban, pane) << "one editor class, two windows";
+    qb::CommandBarControl* pointe = window->CommandBars->FindControl(3020);
+    ASSERT_NE(pointe, nullptr);
+    auto* bouton = qobject_cast<QToolButton*>(pointe->Widget(nullptr));
+    ASSERT_NE(bouton, nullptr);
+    QMenu* menu = bouton->menu();
+    ASSERT_NE(menu, nullptr);
+    Q_EMIT menu->aboutToShow();
+    ASSERT_EQ(menu->actions().size(), 1);
+    ASSERT_NE(qobject_cast<QWidgetAction*>(menu->actions().front()), nullptr);
+    EXPECT_EQ(ruban->parentWidget()->parentWidget(), menu) << "the drop-down shows the editor";
+
+    const QImage icone = mod_Curseur::IconeRuban();
+    ruban->SliderRad->SetPosition(500);
+    ruban->SliderRad->MouseUp_();
+    EXPECT_EQ(D::TaillePinceau, 100);
+    for (frm_Curseur* e : {ruban, pane}) {
+        EXPECT_EQ(e->txtDiam->text(), "100");
+        EXPECT_DOUBLE_EQ(e->SliderRad->Position(), 500);
+    }
+    EXPECT_NE(mod_Curseur::IconeRuban(), icone) << "the tip was rebuilt";
+    // And the other way: the pane's hardness reaches the drop-down's editor.
+    pane->SliderDur->SetPosition(35);
+    EXPECT_EQ(D::DuretePinceau, 35);
+    EXPECT_DOUBLE_EQ(ruban->SliderDur->Position(), 35);
+    EXPECT_EQ(ruban->txtDur->text(), "35");
+    menu->clear();
+    EXPECT_EQ(ruban->parentWidget(), window) << "back with the window once the menu lets it go";
 }
 
 } // namespace
