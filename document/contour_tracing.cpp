@@ -95,8 +95,13 @@ void ParcourirBordures(const QImage& trace, Aretes& a, const Echelle& e, bool pr
 std::vector<int32_t> AretesDesPixels(const Aretes& a, const std::vector<int32_t>& pixels) {
     std::vector<int32_t> candidats;
     for (int32_t pixel : pixels) {
-        const int32_t x = pixel % a.w, y = pixel / a.w;
         const IndexAretes& i = a.index[size_t(pixel)];
+        // An entry of 0 names edge 0: a pixel whose four entries are 0 (most
+        // pixels of an area) has no edge unless it is edge 0's own pixel.
+        if ((i.top | i.right | i.bottom | i.left) == 0 &&
+            !(a.nombre > 0 && int64_t(a.bordures[0].y) * a.w + a.bordures[0].x == pixel))
+            continue;
+        const int32_t x = pixel % a.w, y = pixel / a.w;
         const int32_t cotes[4] = {i.top, i.right, i.bottom, i.left};
         for (int32_t cote = 0; cote < 4; ++cote) {
             const int32_t v = cotes[cote];
@@ -115,10 +120,13 @@ void Balayer(QImage& trace, Aretes& a, const Echelle& e, qb::GdipPath& chemin,
     std::vector<float> points(size_t(a.nombre + 1) * 2, 0.0f); // one point per edge, and the closing copy
     bool premiere = true;
     std::vector<int32_t> rempli;
+    // Detached once here, the canvas keeps its buffer through the fills.
+    const uchar* pixels = trace.bits();
+    const qsizetype pas = trace.bytesPerLine();
     for (int32_t y = 2; y <= a.h - 3; ++y) {
+        const QRgb* ligne = reinterpret_cast<const QRgb*>(pixels + y * pas);
         for (int32_t x = 2; x <= a.w - 3; ++x) {
-            const QRgb p = reinterpret_cast<const QRgb*>(trace.constScanLine(y))[x];
-            if (qGreen(p) == 0) continue;
+            if (qGreen(ligne[x]) == 0) continue;
             rempli.clear();
             RemplirZone(trace, x, y, qRgb(0, 0, 255), &rempli);
             ParcourirBordures(trace, a, e, premiere, rempli, points, chemin);

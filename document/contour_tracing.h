@@ -17,8 +17,14 @@
 
 #include <QImage>
 #include <QPointF>
+#include <algorithm>
 #include <cstdint>
+#include <cstdlib>
+#include <cstring>
 #include <functional>
+#include <memory>
+#include <new>
+#include <type_traits>
 #include <vector>
 
 namespace contour_tracing {
@@ -37,11 +43,64 @@ void RemplirZone(QImage& canvas, int32_t x, int32_t y, QRgb couleur, std::vector
 // The curve of a cardinal spline through the points, as Bezier segments.
 void AjouterCourbe(qb::GdipPath& chemin, const std::vector<QPointF>& p, double tension);
 
+// The vector operations the edge tables use, over calloc's zeroed memory:
+// the pages of a zero-filled table are mapped on first use, so the parts
+// that the builder and the walk never touch cost nothing, where a vector
+// would write zeros over the whole bound (tens of megabytes for a mask whose
+// edges fill a few). Only for records of plain integers.
+template <typename T>
+class TableauNul {
+    static_assert(std::is_trivially_copyable_v<T>);
+
+public:
+    void assign(size_t n, const T& valeur) {
+        Allouer(n);
+        if (!Nul(valeur)) std::fill_n(p_.get(), n, valeur);
+    }
+    // Cuts the table, or lengthens it with zeros.
+    void resize(size_t n) {
+        if (n <= n_) {
+            n_ = n;
+            return;
+        }
+        TableauNul plus;
+        plus.Allouer(n);
+        if (n_ > 0) std::memcpy(plus.p_.get(), p_.get(), n_ * sizeof(T));
+        *this = std::move(plus);
+    }
+    void clear() { p_.reset(), n_ = 0; }
+    T* data() { return p_.get(); }
+    const T* data() const { return p_.get(); }
+    T& operator[](size_t i) { return p_.get()[i]; }
+    const T& operator[](size_t i) const { return p_.get()[i]; }
+    size_t size() const { return n_; }
+    T* begin() { return p_.get(); }
+    T* end() { return p_.get() + n_; }
+    const T* begin() const { return p_.get(); }
+    const T* end() const { return p_.get() + n_; }
+
+private:
+    void Allouer(size_t n) {
+        p_.reset(static_cast<T*>(std::calloc(std::max<size_t>(n, 1), sizeof(T))));
+        if (!p_) throw std::bad_alloc();
+        n_ = n;
+    }
+    static bool Nul(const T& valeur) {
+        const T zero{};
+        return std::memcmp(&valeur, &zero, sizeof(T)) == 0;
+    }
+    struct Liberer {
+        void operator()(T* p) const { std::free(p); }
+    };
+    std::unique_ptr<T, Liberer> p_;
+    size_t n_ = 0;
+};
+
 // The edges of one canvas, as a builder left them (cut to `nombre`).
 struct Aretes {
     int32_t w = 0, h = 0;
-    std::vector<AreteContour> bordures;
-    std::vector<IndexAretes> index;
+    TableauNul<AreteContour> bordures;
+    TableauNul<IndexAretes> index;
     int32_t nombre = 0;
 };
 

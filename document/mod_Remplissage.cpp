@@ -108,6 +108,10 @@ void AfficherVueCanal() {
     D::curImage = garde;
 }
 
+bool Reutilisable(const QImage& image, int32_t w, int32_t h) {
+    return image.width() == w && image.height() == h && image.format() == QImage::Format_ARGB32 && image.isDetached();
+}
+
 Reglages ReglagesCourants() {
     Reglages r;
     r.type = D::TypeRemplissage;
@@ -208,7 +212,10 @@ bool CalculerPasse(const Reglages& r, const QImage& racineSource, const QImage& 
     const size_t octets = size_t(w) * size_t(h) * 4;
     const bool restreindre = r.restreindre && selection.size() >= octets;
     const uint8_t* sel = restreindre ? selection.data() : racine.constBits();
-    QImage dest = racine.copy();
+    // Every routine writes each byte of the destination: a result of the
+    // right size that nothing else shares is written over in place.
+    QImage dest = Reutilisable(resultat, w, h) ? std::move(resultat) : QImage(w, h, QImage::Format_ARGB32);
+    if (dest.isNull()) return false;
     uint8_t* d = dest.bits();
     const uint8_t* s = racine.constBits();
     const int32_t gx = std::clamp(graine.x(), 0, w - 1), gy = std::clamp(graine.y(), 0, h - 1);

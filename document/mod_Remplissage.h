@@ -61,8 +61,9 @@ QPoint PixelGraine(QPointF pointCanevas);
 // One pass: the backup copy racine filled from the seed into resultat
 // (racine's size, ARGB32). motif and masque are read at racine's size; an
 // empty selection, or one of another size, restricts nothing. False, with
-// resultat untouched, when the tolerance does not fit a byte or a mask mode
-// has no mask picture.
+// resultat untouched, when the tolerance does not fit a byte, a mask mode
+// has no mask picture, or the result cannot be had. A result of that size
+// that shares its pixels with no other picture is written over in place.
 bool CalculerPasse(const Reglages& r, const QImage& racine, const QImage& motif, const QImage& masque,
                    const std::vector<uint8_t>& selection, QPoint graine, QImage& resultat);
 

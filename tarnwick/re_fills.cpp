@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <emmintrin.h>
 
 namespace {
 
@@ -42,12 +43,50 @@ public:
         const uint8_t d = std::max({distance_[0][p[0]], distance_[1][p[1]], distance_[2][p[2]]});
         return level_[d];
     }
+    int32_t levelOfDistance(int32_t d) const { return level_[d]; }
 
 private:
     int32_t steps_;
     uint8_t distance_[3][256];
     int32_t level_[256];
 };
+
+// The same test on four pixels at once (SSE2, part of every x86-64
+// processor): a channel read as 255 - v lies |v - (255 - reference)| from
+// the reference, and a pixel matches when its distance is below r.
+class SimilarityOfFour {
+public:
+    SimilarityOfFour(int32_t compareMode, int32_t range, bool compareAsIs, int32_t red, int32_t green,
+                     int32_t blue) {
+        const int32_t mode = LowByte(compareMode);
+        auto reference = [compareAsIs](int32_t v) { return uint32_t(compareAsIs ? LowByte(v) : 255 - LowByte(v)); };
+        const uint32_t compared = (mode == 0 || mode == 3 ? 0x0000FFu : 0u) | (mode == 0 || mode == 2 ? 0x00FF00u : 0u) |
+                                  (mode == 0 || mode == 1 ? 0xFF0000u : 0u);
+        reference_ = _mm_set1_epi32(int32_t(reference(blue) | reference(green) << 8 | reference(red) << 16));
+        compared_ = _mm_set1_epi32(int32_t(compared));
+        limit_ = _mm_set1_epi32(mode <= 3 ? (2 * range) & 0xFF : 0);
+    }
+    // The distances of four pixels, one a 32-bit lane.
+    __m128i distances(__m128i pixels) const {
+        const __m128i apart = _mm_and_si128(
+            _mm_or_si128(_mm_subs_epu8(pixels, reference_), _mm_subs_epu8(reference_, pixels)), compared_);
+        const __m128i most = _mm_max_epu8(_mm_max_epu8(apart, _mm_srli_epi32(apart, 8)), _mm_srli_epi32(apart, 16));
+        return _mm_and_si128(most, _mm_set1_epi32(0xFF));
+    }
+    // Bit k set when pixel k matches.
+    int matching(__m128i distances) const {
+        return _mm_movemask_ps(_mm_castsi128_ps(_mm_cmplt_epi32(distances, limit_)));
+    }
+
+private:
+    __m128i reference_, compared_, limit_;
+};
+
+// Bit k set when pixel k of the four at p has a selection alpha of 0.
+inline int UnselectedOfFour(const uint8_t* p) {
+    const __m128i alpha = _mm_srli_epi32(_mm_loadu_si128(reinterpret_cast<const __m128i*>(p)), 24);
+    return _mm_movemask_ps(_mm_castsi128_ps(_mm_cmpeq_epi32(alpha, _mm_setzero_si128())));
+}
 
 // Blend weight of each level 0..t of a colour or texture fill of strength w.
 void BuildLevelWeights(int32_t strength, int32_t steps, float weights[256]) {
@@ -99,6 +138,63 @@ void BlendFill(const FillArgs& a, const Similarity& similar, int32_t strength, F
         if (n == kNoMatch) CopyColour(d, s);
         else MixColour(d, s, fill(i), weights[n]);
     });
+}
+
+// The colour fill with its one fill colour. The blend of the top level (the
+// whole picture's, or the full effect of a match) is a table per channel,
+// the graded band keeps the float blend, and four pixels that the fill
+// leaves alone (most of a picture) are copied after one vector test.
+class OneColourFill {
+public:
+    OneColourFill(const FillArgs& a, const Similarity& similar, int32_t strength, const uint8_t colour[3])
+        : a_(a), similar_(similar), colour_(colour), top_(similar.steps()) {
+        BuildLevelWeights(strength, top_, weights_);
+        const float w = a.wholePicture ? float(strength) / 255.0f : weights_[top_];
+        for (int c = 0; c < 3; ++c)
+            for (int32_t v = 0; v < 256; ++v) full_[c][v] = tw::re::Mix(w, float(v), float(colour[c]));
+    }
+    // One pixel at byte offset i, of level n (kNoMatch leaves it).
+    void blend(size_t i, int32_t n) const {
+        const uint8_t* s = a_.source + i;
+        uint8_t* d = a_.destination + i;
+        if (n == kNoMatch) CopyColour(d, s);
+        else if (n == top_)
+            for (int c = 0; c < 3; ++c) d[c] = full_[c][s[c]];
+        else MixColour(d, s, colour_, weights_[n]);
+    }
+    int32_t level(size_t i) const { return a_.wholePicture ? top_ : similar_.level(a_.source + i); }
+    int32_t levelOfDistance(int32_t d) const { return a_.wholePicture ? top_ : similar_.levelOfDistance(d); }
+
+private:
+    const FillArgs& a_;
+    const Similarity& similar_;
+    const uint8_t* colour_;
+    int32_t top_;
+    float weights_[256];
+    uint8_t full_[3][256];
+};
+
+void FillWithOneColour(const FillArgs& a, const Similarity& similar, const SimilarityOfFour& four, int32_t strength,
+                       const uint8_t colour[3]) {
+    const OneColourFill fill(a, similar, strength, colour);
+    const size_t end = size_t(a.width) * size_t(a.height) * 4;
+    size_t i = 0;
+    for (; i + 16 <= end; i += 16) {
+        const __m128i pixels = _mm_loadu_si128(reinterpret_cast<const __m128i*>(a.source + i));
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(a.destination + i), pixels);
+        const __m128i distances = four.distances(pixels);
+        int changed = a.wholePicture ? 0xF : four.matching(distances);
+        if (a.selectionOnly) changed &= ~UnselectedOfFour(a.selection + i);
+        if (changed == 0) continue;
+        alignas(16) int32_t d[4];
+        _mm_store_si128(reinterpret_cast<__m128i*>(d), distances);
+        for (int k = 0; k < 4; ++k)
+            if (changed & (1 << k)) fill.blend(i + size_t(k) * 4, fill.levelOfDistance(d[k]));
+    }
+    for (; i < end; i += 4) {
+        a.destination[i + 3] = a.source[i + 3];
+        fill.blend(i, Unselected(a, i) ? kNoMatch : fill.level(i));
+    }
 }
 
 // Darkening table of the transparency fill: 255 * (i / 255) ^ (1 / g).
@@ -169,7 +265,8 @@ int32_t RE_Couleur(uint8_t* destination, const uint8_t* source, const uint8_t* s
     const Similarity similar(compareMode, steps, range, Flag(compareAsIs), referenceRed, referenceGreen,
                              referenceBlue);
     const uint8_t colour[3] = {uint8_t(fillBlue), uint8_t(fillGreen), uint8_t(fillRed)};
-    BlendFill(a, similar, LowByte(strength), [&colour](size_t) { return colour; });
+    const SimilarityOfFour four(compareMode, range, Flag(compareAsIs), referenceRed, referenceGreen, referenceBlue);
+    FillWithOneColour(a, similar, four, LowByte(strength), colour);
     return height;
 }
 

@@ -31,6 +31,8 @@ public:
         : pixels_(pixels), width_(width), height_(height), lane_(lane), beyondIsInside_(beyondIsInside) {}
 
     bool inPicture(int32_t x, int32_t y) const { return x >= 0 && y >= 0 && x < width_ && y < height_; }
+    // The tested bytes of row y, one every four bytes.
+    const uint8_t* row(int32_t y) const { return pixels_ + size_t(y) * size_t(width_) * 4 + size_t(lane_); }
     bool inside(int32_t x, int32_t y) const {
         if (!inPicture(x, y)) return beyondIsInside_;
         return pixels_[(size_t(y) * size_t(width_) + size_t(x)) * 4 + size_t(lane_)] != 0;
@@ -69,8 +71,10 @@ void SetEntry(IndexAretes* map, int32_t width, int32_t x, int32_t y, int32_t sid
 int32_t BuildEdges(const Mask& mask, AreteContour* edges, IndexAretes* map, int32_t width, int32_t height) {
     int32_t count = 0;
     for (int32_t y = 0; y < height; ++y) {
+        // Most pixels of a mask are outside: one byte read passes them by.
+        const uint8_t* row = mask.row(y);
         for (int32_t x = 0; x < width; ++x) {
-            if (!mask.inside(x, y)) continue;
+            if (row[size_t(x) * 4] == 0) continue;
             for (int32_t side = 0; side < 4; ++side) {
                 if (mask.inside(x + kStepX[side], y + kStepY[side])) continue;
                 const EdgeRef first = Neighbour(mask, x, y, side, kFirstEnd[side]);

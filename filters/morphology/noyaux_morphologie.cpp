@@ -3,6 +3,7 @@
 #include "platform/vb_numbers.h"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
 #include <cstring>
 #include <utility>
@@ -58,6 +59,66 @@ void Element(int32_t w, int32_t h, const uint8_t* copie, uint8_t* data, const De
             const uint8_t a = ecrite < 0 ? data[i + 3] : uint8_t(ecrite);
             for (const Decalage& d : element) data[Indice(w, x + d.dx, y + d.dy) + 3] = a;
         }
+}
+
+// ---- The square alpha dilation, gathered ----
+// A pixel turns opaque when one of its eight neighbours is a centre (an inner
+// pixel) whose alpha in the copy is not 0: the same pixels as writing the
+// element round each such centre. The alpha of each row of centres is taken
+// once into a plane of bytes, with a zero at either end, and the neighbours
+// are combined there, sixteen pixels a step; the working buffer is read only
+// where a neighbour is opaque and written only where an alpha changes, so the
+// areas that stay as they were (most of a picture) cost no store.
+
+static_assert(std::endian::native == std::endian::little, "alpha is the top byte of a pixel word");
+constexpr uint32_t kAlphaMot = 0xFF000000u;
+
+// Row y's alpha of centres at 1..W, zeros at 0 and W + 1 and for the rows
+// and columns that hold no centre.
+void PlanCentres(int32_t w, int32_t h, const uint8_t* copie, int32_t y, uint8_t* plan) {
+    std::memset(plan, 0, size_t(w) + 2);
+    if (y < 1 || y > h - 2) return;
+    const uint8_t* rangee = copie + size_t(y) * size_t(w) * 4;
+    for (int32_t x = 1; x <= w - 2; ++x) plan[x + 1] = rangee[size_t(x) * 4 + 3];
+}
+
+// Up to sixteen pixels of a row from `rangee` (one 64-byte line): each whose
+// byte of `opaque` is not 0 becomes opaque; the line is read only when one
+// is, and written only when an alpha changes.
+void RendreOpaques(const uint8_t* opaque, int32_t n, uint8_t* rangee) {
+    uint8_t un = 0;
+    for (int32_t j = 0; j < n; ++j) un |= opaque[j];
+    if (un == 0) return;
+    uint32_t mots[16];
+    std::memcpy(mots, rangee, size_t(n) * 4);
+    uint32_t change = 0;
+    for (int32_t j = 0; j < n; ++j) {
+        const uint32_t v = mots[j] | (opaque[j] != 0 ? kAlphaMot : 0u);
+        change |= v ^ mots[j];
+        mots[j] = v;
+    }
+    if (change != 0) std::memcpy(rangee, mots, size_t(n) * 4);
+}
+
+void DilaterCarre(int32_t w, int32_t h, const uint8_t* copie, uint8_t* data) {
+    const size_t largeur = size_t(w) + 2;
+    std::vector<uint8_t> plans(largeur * 3), verticaux(largeur), opaque(largeur - 2);
+    uint8_t* plan[3] = {plans.data(), plans.data() + largeur, plans.data() + 2 * largeur};
+    PlanCentres(w, h, copie, -1, plan[0]);
+    PlanCentres(w, h, copie, 0, plan[1]);
+    for (int32_t y = 0; y < h; ++y) {
+        PlanCentres(w, h, copie, y + 1, plan[2]);
+        const uint8_t *haut = plan[0], *milieu = plan[1], *bas = plan[2];
+        for (size_t k = 0; k < largeur; ++k) verticaux[k] = haut[k] | bas[k];
+        // Pixel x is at x + 1 in the planes.
+        for (int32_t x = 0; x < w; ++x)
+            opaque[size_t(x)] = verticaux[size_t(x)] | verticaux[size_t(x) + 1] | verticaux[size_t(x) + 2] |
+                                milieu[size_t(x)] | milieu[size_t(x) + 2];
+        uint8_t* rangee = data + size_t(y) * size_t(w) * 4;
+        for (int32_t x = 0; x < w; x += 16)
+            RendreOpaques(opaque.data() + x, std::min(16, w - x), rangee + size_t(x) * 4);
+        std::rotate(plan, plan + 1, plan + 3);
+    }
 }
 
 // ---- Convolutions ----
@@ -131,7 +192,7 @@ void Erosion(int32_t w, int32_t h, const uint8_t* copie, uint8_t* data) {
     Element(w, h, copie, data, kCroix, 1, 255, -1);
 }
 void Dilatation8(int32_t w, int32_t h, const uint8_t* copie, uint8_t* data) {
-    Element(w, h, copie, data, kCarre, 1, 0, 255);
+    if (w >= 3 && h >= 3) DilaterCarre(w, h, copie, data);
 }
 void Erosion8(int32_t w, int32_t h, const uint8_t* copie, uint8_t* data) {
     Element(w, h, copie, data, kCarre, 1, 255, 0);

@@ -118,6 +118,32 @@ TEST_F(Remplissage, ToleranceBandsOfAColourFill) {
     }
 }
 
+// A result kept from an earlier pass is written over in place; one that
+// shares its pixels with another picture, or has another size, is not.
+TEST_F(Remplissage, APassWritesOverOnlyAResultNothingElseShares) {
+    R::Reglages r;
+    r.seuil = 10, r.bleu = 255;
+    QImage attendu;
+    ASSERT_TRUE(R::CalculerPasse(r, CarreRouge(), {}, {}, {}, QPoint(20, 20), attendu));
+    ASSERT_EQ(QColor(attendu.pixel(20, 20)), QColor(0, 0, 255));
+
+    QImage gardee = Unie(40, 40, Qt::green);
+    const uchar* place = gardee.constBits();
+    ASSERT_TRUE(R::CalculerPasse(r, CarreRouge(), {}, {}, {}, QPoint(20, 20), gardee));
+    EXPECT_EQ(gardee.constBits(), place);
+    EXPECT_EQ(gardee, attendu);
+
+    const QImage autre = Unie(40, 40, Qt::green);
+    QImage partagee = autre;
+    ASSERT_TRUE(R::CalculerPasse(r, CarreRouge(), {}, {}, {}, QPoint(20, 20), partagee));
+    EXPECT_EQ(partagee, attendu);
+    EXPECT_EQ(autre, Unie(40, 40, Qt::green));
+
+    QImage petite = Unie(4, 4, Qt::green);
+    ASSERT_TRUE(R::CalculerPasse(r, CarreRouge(), {}, {}, {}, QPoint(20, 20), petite));
+    EXPECT_EQ(petite, attendu);
+}
+
 TEST_F(Remplissage, PassesThatCannotRunLeaveEverythingAsItWas) {
     struct Cas {
         const char* nom;

@@ -93,6 +93,46 @@ TEST(RetouchFills, WholePictureAndSelectionOfColourAndTextureFills) {
     EXPECT_EQ(textured.at(1, 0), Rgb(0, 100, 200, 10));
 }
 
+// Pictures of several widths, so that runs of four pixels and the pixels past
+// the last run both occur, each filled whole and pixel by pixel: the same
+// bytes, matching, graded and untouched pixels mixed, with and without a
+// selection.
+TEST(RetouchFills, AColourFillGivesEveryPixelTheBytesItGetsAlone) {
+    struct Settings {
+        const char* what;
+        int32_t compareMode, steps, range, compareAsIs, selectionOnly, wholePicture;
+    };
+    const Settings settings[] = {
+        {"all channels, graded", 0, 5, 10, kTrue, 0, 0},
+        {"inverse compared", 0, 5, 10, 0, 0, 0},
+        {"red only, no grading", 1, 0, 12, kTrue, 0, 0},
+        {"blue only, long band, selection", 3, 40, 30, kTrue, kTrue, 0},
+        {"compare mode 7 matches nothing", 7, 5, 10, kTrue, 0, 0},
+        {"whole picture, selection", 0, 5, 10, kTrue, kTrue, kTrue},
+    };
+    uint32_t seed = 12345;
+    auto next = [&seed] { return uint8_t((seed = seed * 1103515245u + 12345u) >> 16); };
+    for (const Settings& c : settings)
+        for (const int32_t w : {1, 3, 4, 5, 8, 11, 37}) {
+            Picture source(w, 3), selection(w, 3);
+            // Around the reference (red 110, green 105, blue 100), as the comparison reads the pixels.
+            for (uint8_t& v : source.bytes) v = uint8_t(c.compareAsIs ? 90 + next() % 40 : 165 - next() % 40);
+            for (int32_t i = 0; i < w * 3; ++i) selection.bytes[size_t(i) * 4 + 3] = (next() & 1) ? 255 : 0;
+            Picture whole(w, 3, {9, 9, 9, 9});
+            auto fill = [&](uint8_t* d, const uint8_t* s, const uint8_t* sel, int32_t width, int32_t height) {
+                RE_Couleur(d, s, sel, width, height, c.compareMode, c.steps, 200, 10, 220, 30, 110, 105, 100, c.range,
+                           c.compareAsIs, c.selectionOnly, c.wholePicture);
+            };
+            fill(whole.data(), source.data(), selection.data(), w, 3);
+            for (int32_t i = 0; i < w * 3; ++i) {
+                uint8_t alone[4] = {9, 9, 9, 9};
+                fill(alone, source.data() + size_t(i) * 4, selection.data() + size_t(i) * 4, 1, 1);
+                EXPECT_EQ(whole.at(i % w, i / w), (Bgra{alone[0], alone[1], alone[2], alone[3]}))
+                    << c.what << ", width " << w << ", pixel " << i;
+            }
+        }
+}
+
 TEST(RetouchFills, TransparencyFillDarkensWhatBecomesTransparent) {
     // a 0, shade 255 (exponent 4/3), steps 5, r = 20, reference grey 100.
     Picture source = Row({Rgb(114, 100, 100), Rgb(117, 100, 100), Rgb(119, 100, 100), Rgb(120, 100, 100)});

@@ -2,10 +2,13 @@
 // a white disc dropped, the filter sub-mode and the distance filter chosen,
 // applied; the canvas shows the distance map, the apply command is given
 // back, one picture undo state is added, Ctrl+Z brings the disc back and
-// Ctrl+Y the map.
+// Ctrl+Y the map; the edit ended, the project saved and reopened, the
+// picture object holds the map.
 #include "canvas/mod_Tracer.h"
 #include "core/state_resources.h"
 #include "core/state_startup.h"
+#include "document/mod_Fichier.h"
+#include "document/tool_modes.h"
 #include "document/state_undo.h"
 #include "ui/state_dialogs.h"
 #include "ui/state_shell.h"
@@ -16,6 +19,7 @@
 #include "ui/frm_Accueil.h"
 #include "ui/tool_switch.h"
 
+#include <QFileInfo>
 #include <QPainter>
 #include <QPushButton>
 #include <QTabBar>
@@ -44,7 +48,7 @@ QImage Disque() {
     return image;
 }
 
-TEST_F(FilterDistanceRoadTest, DistanceAppliedUndoneAndRedone) {
+TEST_F(FilterDistanceRoadTest, DistanceAppliedUndoneRedoneSavedAndReopened) {
     ASSERT_NO_FATAL_FAILURE(OuvrirEnFiltre(Disque(), "disque.png"));
     const int k = D::ObjetCourant;
     Commande(40055);
@@ -77,6 +81,33 @@ TEST_F(FilterDistanceRoadTest, DistanceAppliedUndoneAndRedone) {
     EXPECT_EQ(D::curImage, intacte);
     Touche(Qt::Key_Y);
     EXPECT_EQ(Octets(D::curImage), attendu);
+
+    // The selection tool ends the edit: the object's picture is the map.
+    qb::CommandBarControl* selection = window->CommandBars->FindControl(5, 2000);
+    ASSERT_NE(selection, nullptr);
+    selection->Execute();
+    QCoreApplication::processEvents();
+    ASSERT_EQ(D::ModeOutil, tool_modes::OutilSelection);
+    EXPECT_EQ(Octets(QImage(D::Objets[size_t(k)].FichierImage).convertToFormat(QImage::Format_ARGB32)), attendu);
+
+    const QString projet = home.root() + "/distance.qbt";
+    script.answerFile(projet);
+    QTest::keyClick(window->picDraw, Qt::Key_S, Qt::ControlModifier);
+    QCoreApplication::processEvents();
+    ASSERT_TRUE(QFileInfo::exists(projet));
+    // Opening replaces the page (Yes) without saving it first (No).
+    script.answerMessage(vb::vbYes);
+    script.answerMessage(vb::vbNo);
+    mod_Fichier::OuvrirProjet(projet, false);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(script.unexpected(), 0);
+    int32_t images = 0;
+    for (size_t i = 1; i < D::Objets.size(); ++i) {
+        if (D::Objets[i].Rang <= 0 || D::Objets[i].TypeObjet != 10) continue;
+        ++images;
+        EXPECT_EQ(Octets(QImage(D::Objets[i].FichierImage).convertToFormat(QImage::Format_ARGB32)), attendu);
+    }
+    EXPECT_EQ(images, 1);
 }
 
 } // namespace

@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -183,6 +184,32 @@ TEST(NoyauxMorphologie, DilationsSpreadFullOpacityOverTheirElement) {
                 opaques += r.A(x, y) != 0;
             }
         EXPECT_EQ(opaques, c.element == 0 ? 5 : c.element == 1 ? 9 : 13) << c.nom;
+    }
+}
+
+// Sparse opaque pixels on widths either side of the sixteen-pixel steps, with
+// a working buffer that differs from the copy (its alpha random): the square
+// dilation gives the bytes of writing 255 round every inner centre that is
+// not transparent in the copy, and touches nothing else.
+TEST(NoyauxMorphologie, SquareDilationWritesTheElementRoundEveryCentre) {
+    for (const auto& [w, h] : {std::pair{3, 3}, {4, 5}, {5, 4}, {17, 6}, {18, 3}, {20, 9}, {35, 7}, {50, 4}}) {
+        Image copie = Aleatoire(w, h, unsigned(w * 31 + h));
+        for (int32_t y = 0; y < h; ++y)
+            for (int32_t x = 0; x < w; ++x)
+                if (copie.B(x, y) % 5 != 0) copie.P(x, y)[3] = 0;
+        Image data = Aleatoire(w, h, unsigned(w * 7 + h * 3));
+        Image attendu = data;
+        for (int32_t y = 1; y <= h - 2; ++y)
+            for (int32_t x = 1; x <= w - 2; ++x) {
+                if (copie.A(x, y) == 0) continue;
+                for (int32_t dy = -1; dy <= 1; ++dy)
+                    for (int32_t dx = -1; dx <= 1; ++dx)
+                        if (dx || dy) attendu.P(x + dx, y + dy)[3] = 255;
+            }
+        const Image avant = copie;
+        N::Dilatation8(w, h, copie.o.data(), data.o.data());
+        EXPECT_EQ(data.o, attendu.o) << w << " x " << h;
+        EXPECT_EQ(copie.o, avant.o) << w << " x " << h;
     }
 }
 
