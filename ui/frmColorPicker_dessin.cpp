@@ -169,37 +169,39 @@ StdPicture frmColorPicker::DessinerBarreRVB(int32_t canal) const {
 
 namespace {
 
-// The weight of the second colour at each pixel centre of a band of that
-// length, in 1/65536.
-std::vector<uint32_t> PoidsBande(int32_t longueur) {
-    std::vector<uint32_t> poids(static_cast<size_t>(longueur));
-    for (int32_t k = 0; k < longueur; ++k)
-        poids[size_t(k)] = uint32_t((int64_t(2 * k + 1) * 65536 + longueur) / (2 * int64_t(longueur)));
+// The share of the second colour at each pixel centre of a band of that
+// length.
+std::vector<float> PoidsBande(int32_t longueur) {
+    std::vector<float> poids(static_cast<size_t>(longueur));
+    for (int32_t k = 0; k < longueur; ++k) poids[size_t(k)] = float((2.0 * k + 1) / (2.0 * longueur));
     return poids;
 }
 
-// Two RGB values (red in the low byte) blended at weight w of 65536.
-inline QRgb Melange(uint32_t c0, uint32_t c1, uint32_t w) {
+// Two RGB values (red in the low byte) blended at share w of the second.
+inline QRgb Melange(uint32_t c0, uint32_t c1, float w) {
     const auto canal = [&](int decalage) {
-        const uint32_t a = (c0 >> decalage) & 0xFF, b = (c1 >> decalage) & 0xFF;
-        return (a * (65536 - w) + b * w + 32768) >> 16;
+        const auto a = float((c0 >> decalage) & 0xFF), b = float((c1 >> decalage) & 0xFF);
+        return int(a + (b - a) * w + 0.5f);
     };
-    return qRgb(int(canal(0)), int(canal(8)), int(canal(16)));
+    return qRgb(canal(0), canal(8), canal(16));
 }
 
 template <class Couleurs>
 StdPicture Bandes(int32_t W, int32_t H, bool colonnes, Couleurs couleurs) {
     std::vector<std::pair<uint32_t, uint32_t>> bouts(size_t(colonnes ? W : H));
     for (size_t i = 0; i < bouts.size(); ++i) bouts[i] = couleurs(int32_t(i));
-    const std::vector<uint32_t> poids = PoidsBande(colonnes ? H : W);
+    const std::vector<float> poids = PoidsBande(colonnes ? H : W);
     cMemDC dc;
     QImage* surface = dc.Init(W, H);
     if (!surface) return {};
     for (int32_t y = 0; y < H; ++y) {
         auto* rang = reinterpret_cast<QRgb*>(surface->scanLine(y));
-        for (int32_t x = 0; x < W; ++x) {
-            const auto& [c0, c1] = bouts[size_t(colonnes ? x : y)];
-            rang[x] = Melange(c0, c1, poids[size_t(colonnes ? y : x)]);
+        if (colonnes) {
+            const float w = poids[size_t(y)];
+            for (int32_t x = 0; x < W; ++x) rang[x] = Melange(bouts[size_t(x)].first, bouts[size_t(x)].second, w);
+        } else {
+            const auto [c0, c1] = bouts[size_t(y)];
+            for (int32_t x = 0; x < W; ++x) rang[x] = Melange(c0, c1, poids[size_t(x)]);
         }
     }
     // The picture is the surface itself, not a copy: the object goes away here.
