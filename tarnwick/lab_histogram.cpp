@@ -77,6 +77,18 @@ void ForSelectedPixels(const uint8_t* selection, int32_t width, int32_t height, 
     }
 }
 
+// The CIELAB tables are read at scattered places: the routines that read
+// them ask for a pixel's entries this many pixels ahead of its turn, and the
+// equaliser goes through its rows in lots of this many pixels.
+constexpr int32_t kLot = 64;
+
+void AskLab(const LabTables& lab, const uint8_t* pixel) {
+    const int32_t i = ColourIndex(pixel);
+    __builtin_prefetch(lab.L + i);
+    __builtin_prefetch(lab.a + i);
+    __builtin_prefetch(lab.b + i);
+}
+
 } // namespace
 
 extern "C" {
@@ -142,7 +154,10 @@ TW_API int32_t FA_GetTabBrillance(const uint8_t* pixels, const float* lTable, ui
     if (width <= 0 || height <= 0) return height;
     const size_t count = PixelCount(width, height);
     float histogram[256] = {};
-    for (size_t i = 0; i < count; ++i) histogram[LevelOf(lTable[ColourIndex(pixels + i * 4)])] += 1.0f;
+    for (size_t i = 0; i < count; ++i) {
+        if (i + kLot < count) __builtin_prefetch(lTable + ColourIndex(pixels + (i + kLot) * 4));
+        histogram[LevelOf(lTable[ColourIndex(pixels + i * 4)])] += 1.0f;
+    }
     const float c = float(255.0 / double(count));
     float sum = 0.0f;
     for (int32_t i = 0; i < 256; ++i) {
@@ -152,6 +167,10 @@ TW_API int32_t FA_GetTabBrillance(const uint8_t* pixels, const float* lTable, ui
     return height;
 }
 
+// The pixels go in lots: the grid places of a lot's equalised colours are
+// found and asked for first, then the lot is written. The three colour tables
+// are read at scattered places, and waiting on each read in turn, pixel after
+// pixel, was most of the time.
 TW_API int32_t FA_GetEqualiser(uint8_t* destination, const uint8_t* source, uint8_t* equalised,
                                const float* lTable, const float* aTable, const float* bTable,
                                const uint8_t* redTable, const uint8_t* greenTable, const uint8_t* blueTable,
@@ -160,15 +179,52 @@ TW_API int32_t FA_GetEqualiser(uint8_t* destination, const uint8_t* source, uint
                                int32_t* progress) {
     const RgbTables rgb{redTable, greenTable, blueTable};
     const float d = float(amount / 100.0);
-    ForSelectedPixels(selection, width, height, selectionOnly, progress, [&](size_t pixel) {
-        const uint8_t* in = source + pixel * 4;
-        uint8_t* eq = equalised + pixel * 4;
-        const int32_t i = ColourIndex(in);
-        const float newL = float(100.0f * float(lightnessCurve[LevelOf(lTable[i])]) / 255.0f);
-        rgb.write(eq, newL, aTable[i], bTable[i]);
-        uint8_t* out = destination + pixel * 4;
-        for (int c = 0; c < 3; ++c) out[c] = ClampByte(float(d * float(eq[c]) + (1.0f - d) * float(in[c])));
-    });
+    const LabTables lab{lTable, aTable, bTable};
+    const size_t count = PixelCount(width, height);
+    // The equalised lightness takes one of 256 values, so its share of the
+    // grid place is found once per level.
+    int32_t lightnessPlace[256];
+    for (int32_t level = 0; level < 256; ++level) {
+        const float newL = float(100.0f * float(lightnessCurve[level]) / 255.0f);
+        lightnessPlace[level] = RgbTableIndex(Limit(newL, 0.0f, 100.0f), 0.0f, 0.0f);
+    }
+    // Each written channel mixes an equalised and a source byte: the mixes are
+    // made once, not pixel by pixel.
+    uint8_t mix[65536];
+    for (int32_t e = 0; e < 256; ++e)
+        for (int32_t s = 0; s < 256; ++s)
+            mix[e * 256 + s] = ClampByte(float(d * float(e) + (1.0f - d) * float(s)));
+    int32_t places[kLot];
+    tw::Progress report(progress, height);
+    for (int32_t y = 0; y < height; ++y) {
+        bool wrote = false;
+        const size_t row = size_t(y) * size_t(width);
+        for (int32_t x0 = 0; x0 < width; x0 += kLot) {
+            const int32_t n = width - x0 < kLot ? width - x0 : kLot;
+            for (int32_t j = 0; j < n; ++j) {
+                const size_t pixel = row + size_t(x0 + j);
+                if (pixel + kLot < count) AskLab(lab, source + (pixel + kLot) * 4);
+                if (Skipped(selection, pixel, selectionOnly)) {
+                    places[j] = -1;
+                    continue;
+                }
+                const int32_t i = ColourIndex(source + pixel * 4);
+                places[j] = lightnessPlace[LevelOf(lTable[i])] + RgbTablePlaceAB(aTable[i], bTable[i]);
+                rgb.prefetch(places[j]);
+            }
+            for (int32_t j = 0; j < n; ++j) {
+                if (places[j] < 0) continue;
+                const size_t pixel = row + size_t(x0 + j);
+                const uint8_t* in = source + pixel * 4;
+                uint8_t* eq = equalised + pixel * 4;
+                rgb.writeAt(eq, places[j]);
+                uint8_t* out = destination + pixel * 4;
+                for (int c = 0; c < 3; ++c) out[c] = mix[eq[c] * 256 + in[c]];
+                wrote = true;
+            }
+        }
+        if (wrote) report.done(y);
+    }
     return height;
 }
 

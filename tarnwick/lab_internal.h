@@ -45,6 +45,13 @@ inline int32_t RgbTableIndex(float L, float a, float b) {
     return int32_t(a) * 241 + int32_t(b) + 29040 + l * 58081;
 }
 
+// The a* and b* share of an index into the RGB byte tables, after limiting
+// both to the tables' range: RgbTableIndex(L, a, b) is
+// RgbTableIndex(L, 0, 0) + RgbTablePlaceAB(a, b).
+inline int32_t RgbTablePlaceAB(float a, float b) {
+    return int32_t(Limit(a, -120.0f, 120.0f)) * 241 + int32_t(Limit(b, -120.0f, 120.0f));
+}
+
 struct RgbTables {
     const uint8_t* red;
     const uint8_t* green;
@@ -59,6 +66,17 @@ struct RgbTables {
         bgr[0] = blue[k];
         bgr[1] = green[k];
         bgr[2] = red[k];
+    }
+    // The colour at grid place k, and the same asked for ahead of its use.
+    void writeAt(uint8_t* bgr, int32_t k) const {
+        bgr[0] = blue[k];
+        bgr[1] = green[k];
+        bgr[2] = red[k];
+    }
+    void prefetch(int32_t k) const {
+        __builtin_prefetch(blue + k);
+        __builtin_prefetch(green + k);
+        __builtin_prefetch(red + k);
     }
 };
 

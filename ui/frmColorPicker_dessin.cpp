@@ -1,15 +1,13 @@
 // The colour pane's field and bar pictures for the six modes, and their
 // per-mode cache. The pixel routines are integer arithmetic on bottom-up
-// 24-bit rows; the fast routines paint one gradient band per row or column.
+// 24-bit rows; the fast routines fill one gradient band per row or column.
 // A field or bar under 2 pixels in either direction gives no picture: the
 // routines divide by the size less one.
 #include "ui/frmColorPicker.h"
 
-#include "core/mod_GDI.h"
 #include "platform/vb_numbers.h"
 
-#include <QLinearGradient>
-#include <QPainter>
+#include <utility>
 
 namespace {
 
@@ -161,29 +159,53 @@ StdPicture frmColorPicker::DessinerBarreRVB(int32_t canal) const {
 }
 
 // ---------------------------------------------------------------------------
-// Fast routines: one gradient band per row (modes H and channels) or per
-// column (modes S and B), rows and columns counted from the top left.
+// Fast routines: one two-colour gradient band per row (modes H and channels)
+// or per column (modes S and B), rows and columns counted from the top left.
+// Each pixel takes the blend at its centre along the band. The bands are
+// written straight into the rows: a QLinearGradient per band made the painter
+// build a 1024-entry colour table for every band (213 of them at the pane's
+// usual size), several times the cost of the pixels themselves.
 // ---------------------------------------------------------------------------
 
 namespace {
 
+// The share of the second colour at each pixel centre of a band of that
+// length.
+std::vector<float> PoidsBande(int32_t longueur) {
+    std::vector<float> poids(static_cast<size_t>(longueur));
+    for (int32_t k = 0; k < longueur; ++k) poids[size_t(k)] = float((2.0 * k + 1) / (2.0 * longueur));
+    return poids;
+}
+
+// Two RGB values (red in the low byte) blended at share w of the second.
+inline QRgb Melange(uint32_t c0, uint32_t c1, float w) {
+    const auto canal = [&](int decalage) {
+        const auto a = float((c0 >> decalage) & 0xFF), b = float((c1 >> decalage) & 0xFF);
+        return int(a + (b - a) * w + 0.5f);
+    };
+    return qRgb(canal(0), canal(8), canal(16));
+}
+
 template <class Couleurs>
 StdPicture Bandes(int32_t W, int32_t H, bool colonnes, Couleurs couleurs) {
+    std::vector<std::pair<uint32_t, uint32_t>> bouts(size_t(colonnes ? W : H));
+    for (size_t i = 0; i < bouts.size(); ++i) bouts[i] = couleurs(int32_t(i));
+    const std::vector<float> poids = PoidsBande(colonnes ? H : W);
     cMemDC dc;
-    dc.Init(W, H);
-    {
-        QPainter p(dc.hdc());
-        p.setPen(Qt::NoPen);
-        const int32_t n = colonnes ? W : H;
-        for (int32_t i = 0; i < n; ++i) {
-            const auto [c0, c1] = couleurs(i);
-            QLinearGradient g = colonnes ? QLinearGradient(i, 0, i, H) : QLinearGradient(0, i, W, i);
-            g.setColorAt(0, mod_GDI::ColourOfRgbValue(c0));
-            g.setColorAt(1, mod_GDI::ColourOfRgbValue(c1));
-            p.fillRect(colonnes ? QRect(i, 0, 1, H) : QRect(0, i, W, 1), g);
+    QImage* surface = dc.Init(W, H);
+    if (!surface) return {};
+    for (int32_t y = 0; y < H; ++y) {
+        auto* rang = reinterpret_cast<QRgb*>(surface->scanLine(y));
+        if (colonnes) {
+            const float w = poids[size_t(y)];
+            for (int32_t x = 0; x < W; ++x) rang[x] = Melange(bouts[size_t(x)].first, bouts[size_t(x)].second, w);
+        } else {
+            const auto [c0, c1] = bouts[size_t(y)];
+            for (int32_t x = 0; x < W; ++x) rang[x] = Melange(c0, c1, poids[size_t(x)]);
         }
     }
-    return dc.Image();
+    // The picture is the surface itself, not a copy: the object goes away here.
+    return cMemDC::BitmapToPicture(dc.DetachBitmap(std::nullopt));
 }
 
 } // namespace

@@ -541,6 +541,46 @@ TEST_F(LabFilterTest, EqualisationCurveAndBlend) {
     EXPECT_EQ(dst.at(0, 0), (Bgra{want.b, want.g, want.r, 2}));
 }
 
+// A row wider than the routine's batches of pixels (130: two full ones and a
+// short one), in selection-only mode: each selected pixel gets its own
+// equalised grid colour and blend, the unselected ones keep what they held.
+TEST_F(LabFilterTest, EqualiserOverWideRowsWritesEachSelectedPixelOnly) {
+    const Bgra colours[] = {{20, 20, 20, 255}, {200, 200, 200, 255}, {30, 120, 200, 255}, {200, 90, 10, 255}};
+    t().prepare({colours[0], colours[1], colours[2], colours[3]});
+    constexpr int32_t W = 130, H = 3;
+    Picture src(W, H), sel(W, H, {0, 0, 0, 255});
+    for (int32_t y = 0; y < H; ++y)
+        for (int32_t x = 0; x < W; ++x) {
+            src.set(x, y, colours[(x * 7 + y) % 4]);
+            if ((x + 3 * y) % 5 == 0) sel.set(x, y, {0, 0, 0, 0});
+        }
+    std::vector<uint8_t> curve(256);
+    FA_GetTabBrillance(src.data(), t().L.data(), curve.data(), W, H);
+    Picture eq(W, H, {1, 1, 1, 1}), dst(W, H, {2, 2, 2, 2});
+    int32_t progress = -1;
+    FA_GetEqualiser(dst.data(), src.data(), eq.data(), t().L.data(), t().a.data(), t().b.data(), t().red.data(),
+                    t().green.data(), t().blue.data(), sel.data(), W, H, curve.data(), 60, 1, &progress);
+    const float d = float(60 / 100.0);
+    const auto mix = [d](uint8_t e, uint8_t s) {
+        return uint8_t(std::clamp(int32_t(float(d * float(e) + (1.0f - d) * float(s))), 0, 255));
+    };
+    for (int32_t y = 0; y < H; ++y)
+        for (int32_t x = 0; x < W; ++x) {
+            if (sel.at(x, y).a == 0) {
+                EXPECT_EQ(eq.at(x, y), (Bgra{1, 1, 1, 1})) << x << "," << y;
+                EXPECT_EQ(dst.at(x, y), (Bgra{2, 2, 2, 2})) << x << "," << y;
+                continue;
+            }
+            const Bgra in = src.at(x, y);
+            const Lab lab = LabOf(in);
+            const int32_t level = std::clamp(int32_t(float(lab.L * 2.55)), 0, 255);
+            const Bgra g = LabTables::gridColour(float(100.0f * float(curve[size_t(level)]) / 255.0f), lab.a, lab.b);
+            EXPECT_EQ(eq.at(x, y), (Bgra{g.b, g.g, g.r, 1})) << x << "," << y;
+            EXPECT_EQ(dst.at(x, y), (Bgra{mix(g.b, in.b), mix(g.g, in.g), mix(g.r, in.r), 2})) << x << "," << y;
+        }
+    EXPECT_EQ(progress, int32_t(float(100.0 / 3) * 2.0f));
+}
+
 // --------------------------------------------------------------- curves ----
 
 TEST(LabCurves, MasterActsOnTheOutputOfTheChannelCurve) {

@@ -211,6 +211,38 @@ TEST_F(ColourPaneTest, FastFieldsMatchThePixelFieldsWithinTwo) {
     }
 }
 
+// Modes S and B: one vertical band per column, from the column's hue at
+// the top colour to its hue at the bottom colour, each row blended at its
+// centre.
+TEST_F(ColourPaneTest, FastColumnFieldsRunFromTheTopColourToTheBottomColour) {
+    struct Cas {
+        const char* nom;
+        StdPicture rapide;
+        double haut[2], bas[2]; // saturation and brightness at the top and at the bottom
+    };
+    const Cas cas[] = {
+        {"S", pane->DessinerChampSaturationRapide(60), {60, 100}, {60, 0}},
+        {"B", pane->DessinerChampBrillanceRapide(70), {100, 70}, {0, 70}},
+    };
+    const int W = pane->LargeurChamp, H = pane->HauteurChamp;
+    const auto canal = [](uint32_t c, int k) { return int((c >> (8 * k)) & 0xFF); };
+    for (const Cas& c : cas) {
+        ASSERT_EQ(c.rapide.Image.size(), QSize(W, H)) << c.nom;
+        for (int x : {0, 100, W - 1}) {
+            const double h = x * 359.0 / (W - 1);
+            const uint32_t haut = frmColorPicker::ConvertirHSBEnRGB(frmColorPicker::CreerHSB(h, c.haut[0], c.haut[1]));
+            const uint32_t bas = frmColorPicker::ConvertirHSBEnRGB(frmColorPicker::CreerHSB(h, c.bas[0], c.bas[1]));
+            for (int y : {0, H / 2, H - 1}) {
+                const double t = (y + 0.5) / H;
+                const uint32_t lu = Pixel(c.rapide.Image, x, y);
+                for (int k = 0; k < 3; ++k)
+                    EXPECT_NEAR(canal(lu, k), canal(haut, k) + (canal(bas, k) - canal(haut, k)) * t, 1.0)
+                        << c.nom << " " << x << "," << y << " channel " << k;
+            }
+        }
+    }
+}
+
 TEST_F(ColourPaneTest, AModeRedrawsOnlyWhenItsValueOrTheSizeChanges) {
     pane->ActuColorPicker(RGBv(255, 0, 0));
     const int32_t avant = pane->ImagesDessinees;
