@@ -153,15 +153,19 @@ TW_API int32_t FA_GetTabBrillance(const uint8_t* pixels, const float* lTable, ui
                                   int32_t width, int32_t height) {
     if (width <= 0 || height <= 0) return height;
     const size_t count = PixelCount(width, height);
-    float histogram[256] = {};
+    // Counted in integers: a float bin stops growing at 2^24, so a level held
+    // by more pixels (a flat 24-megapixel photo) would end its curve short of
+    // 255. Below that the float of the count is what float counting gave.
+    uint64_t histogram[256] = {};
     for (size_t i = 0; i < count; ++i) {
         if (i + kLot < count) __builtin_prefetch(lTable + ColourIndex(pixels + (i + kLot) * 4));
-        histogram[LevelOf(lTable[ColourIndex(pixels + i * 4)])] += 1.0f;
+        ++histogram[LevelOf(lTable[ColourIndex(pixels + i * 4)])];
     }
     const float c = float(255.0 / double(count));
     float sum = 0.0f;
     for (int32_t i = 0; i < 256; ++i) {
-        sum = i == 0 ? histogram[0] * c : histogram[i] * c + sum;
+        const float h = float(histogram[i]);
+        sum = i == 0 ? h * c : h * c + sum;
         lightnessCurve[i] = uint8_t(LimitInt(tw::TruncToInt32(sum), 0, 255));
     }
     return height;

@@ -677,11 +677,14 @@ TEST(LabHistograms, RelativeHistogramLeavesBinsZeroAndAboveTwoFiftyTwo) {
 
 TEST(LabHistograms, TonalCurveOfAFlatLightnessPicture) {
     std::vector<float> L(kLabEntries, 50.0f);
-    Picture p(4, 4, {10, 20, 30, 255});
-    p.set(3, 3, {200, 100, 0, 255});
-    std::vector<uint8_t> curve(256, 9);
-    FA_GetTabBrillance(p.data(), L.data(), curve.data(), 4, 4);
-    for (int i = 0; i < 256; ++i) EXPECT_EQ(curve[i], i < 127 ? 0 : 255) << i;
+    // 4100 x 4100 puts more pixels on one level than a float bin can count.
+    for (const int32_t side : {4, 4100}) {
+        Picture p(side, side, {10, 20, 30, 255});
+        p.set(3, 3, {200, 100, 0, 255});
+        std::vector<uint8_t> curve(256, 9);
+        FA_GetTabBrillance(p.data(), L.data(), curve.data(), side, side);
+        for (int i = 0; i < 256; ++i) EXPECT_EQ(curve[i], i < 127 ? 0 : 255) << side << " " << i;
+    }
 }
 
 TEST(LabHistograms, EmptyPicturesLeaveEveryArrayUntouched) {
