@@ -246,6 +246,11 @@ std::vector<GdipPath::Figure> GdipPath::Figures() const {
 }
 
 void GdipPath::Transform(const QTransform& matrix) {
+    // The identity leaves every point as it is (they are single-precision already).
+    if (matrix.isIdentity()) {
+        Changed();
+        return;
+    }
     for (QPointF& p : points_) {
         const QPointF q = matrix.map(p);
         p = SinglePoint(q.x(), q.y());
