@@ -124,11 +124,10 @@ void ActiverBoutons(bool actifs) {
     if (panneau->cmdPlayFast) panneau->cmdPlayFast->setEnabled(actifs);
 }
 
-// The marked shapes in document units, each flattened on its own (the
-// points are those of one path of them all flattened, as each figure is
-// flattened by itself, without one large copy of them all); object outlines
-// are in document units already, drawn selections sit at the picture's
-// position.
+// The marked shapes in document units, each flattened by itself: figures
+// flatten one by one, so the points are those of all the shapes flattened as
+// one path, without making that large path. Object outlines are in document
+// units already, drawn selections sit at the picture's position.
 std::vector<qb::GdipPath> CheminsMarques() {
     std::vector<qb::GdipPath> chemins;
     const auto& formes = D::SelectionsMatricielles;
@@ -137,10 +136,10 @@ std::vector<qb::GdipPath> CheminsMarques() {
     for (int32_t i = 1; i <= n; ++i) {
         const FormeSelection& forme = formes[size_t(i)];
         if (!Vrai(forme.Active) || !forme.Chemin) continue;
+        qb::GdipPath copie = *forme.Chemin;
         QTransform matrice = forme.Matrice ? *forme.Matrice : QTransform();
         if (i > D::LimiteSelectionsMatricielles)
             qb::TranslateMatrix(matrice, D::ImagePositionX, D::ImagePositionY, qb::MatrixOrder::Append);
-        qb::GdipPath copie = *forme.Chemin;
         copie.Transform(matrice);
         copie.Flatten(0.25f);
         chemins.push_back(std::move(copie));
@@ -149,24 +148,24 @@ std::vector<qb::GdipPath> CheminsMarques() {
 }
 
 // One figure of a flattened marked shape.
-struct Figure {
+struct FigureMarquee {
     const qb::GdipPath* chemin;
     qb::GdipPath::Figure f;
 };
 
 // A closed figure ends on its first point again, so that its stroke goes all round.
-bool RevientAuDepart(const Figure& figure) {
+bool RevientAuDepart(const FigureMarquee& figure) {
     const std::vector<QPointF>& points = figure.chemin->Points();
     const qb::GdipPath::Figure& f = figure.f;
     return f.closed && f.last > f.first && points[size_t(f.first)] != points[size_t(f.last)];
 }
 
-size_t TailleCourbe(const Figure& figure) {
+size_t TailleCourbe(const FigureMarquee& figure) {
     return size_t(figure.f.last - figure.f.first + 1) + (RevientAuDepart(figure) ? 1 : 0);
 }
 
 // The curve of one figure, in `courbe` (one buffer serves every figure).
-void Courbe(const Figure& figure, std::vector<QPointF>& courbe) {
+void Courbe(const FigureMarquee& figure, std::vector<QPointF>& courbe) {
     const std::vector<QPointF>& points = figure.chemin->Points();
     courbe.assign(points.begin() + figure.f.first, points.begin() + figure.f.last + 1);
     if (RevientAuDepart(figure)) courbe.push_back(courbe.front());
@@ -177,11 +176,11 @@ void Courbe(const Figure& figure, std::vector<QPointF>& courbe) {
 // every point and cut to what was written. Returns the last index written.
 template <class ParCourbe> int32_t ParcourirCourbesMarquees(ParCourbe&& parCourbe) {
     const std::vector<qb::GdipPath> chemins = CheminsMarques();
-    std::vector<Figure> figures;
+    std::vector<FigureMarquee> figures;
     for (const qb::GdipPath& chemin : chemins)
         for (const qb::GdipPath::Figure& f : chemin.Figures()) figures.push_back({&chemin, f});
     size_t total = 1;
-    for (const Figure& f : figures) total += TailleCourbe(f);
+    for (const FigureMarquee& f : figures) total += TailleCourbe(f);
     D::PointsTraits.assign(total, QPointF());
     D::PressionsTraits.assign(total, 0.0f);
     D::FinsTraits.assign(figures.size() + 1, 0);
