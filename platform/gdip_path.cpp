@@ -3,6 +3,7 @@
 #include <QPainterPathStroker>
 #include <QPolygonF>
 #include <algorithm>
+#include <array>
 #include <cmath>
 
 namespace qb {
@@ -24,23 +25,61 @@ double UnstretchAngle(double angle, double radiusX, double radiusY) {
     return stretched + turns * 2 * Pi;
 }
 
-// Adds the lines that approximate one cubic, within `flatness`.
-void FlattenCubic(std::vector<QPointF>& out, QPointF p0, QPointF p1, QPointF p2, QPointF p3, double flatness,
-                  int depth) {
+// Whether the chord p0-p3 stands for the cubic: both control points within
+// `flatness` of it (of p0 when the chord is a point). Comparing squares
+// settles nearly every step without a square root or a division; a step too
+// close to call under rounding, or with a value out of range, is measured in
+// full, so the steps taken (and the points out) are those of the distance test.
+bool FlatEnough(QPointF p0, QPointF p1, QPointF p2, QPointF p3, double flatness) {
+    constexpr double margin = 1e-9, smallest = 1e-200, largest = 1e300;
     const double dx = p3.x() - p0.x(), dy = p3.y() - p0.y();
-    const double length = std::hypot(dx, dy);
-    auto distance = [&](QPointF p) {
-        if (length == 0) return std::hypot(p.x() - p0.x(), p.y() - p0.y());
-        return std::fabs((p.x() - p0.x()) * dy - (p.y() - p0.y()) * dx) / length;
-    };
-    if (depth >= 16 || std::max(distance(p1), distance(p2)) <= flatness) {
-        out.push_back(p3);
-        return;
+    auto cross = [&](QPointF p) { return (p.x() - p0.x()) * dy - (p.y() - p0.y()) * dx; };
+    const double c1 = cross(p1), c2 = cross(p2);
+    const double limit = flatness * flatness * (dx * dx + dy * dy);
+    if (limit >= smallest && limit <= largest) {
+        const double s1 = c1 * c1, s2 = c2 * c2;
+        if (s1 <= limit * (1 - margin) && s2 <= limit * (1 - margin)) return true;
+        if (s1 >= limit * (1 + margin) || s2 >= limit * (1 + margin)) return false;
     }
-    const QPointF a = (p0 + p1) / 2, b = (p1 + p2) / 2, c = (p2 + p3) / 2;
-    const QPointF d = (a + b) / 2, e = (b + c) / 2, m = (d + e) / 2;
-    FlattenCubic(out, p0, a, d, m, flatness, depth + 1);
-    FlattenCubic(out, m, e, c, p3, flatness, depth + 1);
+    const double length = std::hypot(dx, dy);
+    auto distance = [&](QPointF p, double c) {
+        if (length == 0) return std::hypot(p.x() - p0.x(), p.y() - p0.y());
+        return std::fabs(c) / length;
+    };
+    return std::max(distance(p1, c1), distance(p2, c2)) <= flatness;
+}
+
+// Adds the lines that approximate one cubic, within `flatness`: the cubic is
+// halved until each half is flat enough, 16 times at most, and the halves'
+// ends are added first to last, as single-precision points.
+void FlattenCubic(std::vector<QPointF>& out, QPointF p0, QPointF p1, QPointF p2, QPointF p3, double flatness) {
+    // Plain numbers, so that the waiting list is not cleared at each call.
+    struct Piece {
+        double x0, y0, x1, y1, x2, y2, x3, y3;
+        int depth;
+    };
+    constexpr int maxDepth = 16;
+    // A piece that is split keeps its place for its right half, and its left
+    // half, taken next, goes on top: one piece waits per level.
+    std::array<Piece, maxDepth + 1> pending;
+    int top = 0;
+    pending[0] = {p0.x(), p0.y(), p1.x(), p1.y(), p2.x(), p2.y(), p3.x(), p3.y(), 0};
+    while (top >= 0) {
+        Piece& q = pending[size_t(top)];
+        if (q.depth >= maxDepth || FlatEnough({q.x0, q.y0}, {q.x1, q.y1}, {q.x2, q.y2}, {q.x3, q.y3}, flatness)) {
+            out.push_back(SinglePoint(q.x3, q.y3));
+            --top;
+            continue;
+        }
+        const double ax = (q.x0 + q.x1) / 2, ay = (q.y0 + q.y1) / 2, bx = (q.x1 + q.x2) / 2, by = (q.y1 + q.y2) / 2;
+        const double cx = (q.x2 + q.x3) / 2, cy = (q.y2 + q.y3) / 2;
+        const double dx = (ax + bx) / 2, dy = (ay + by) / 2, ex = (bx + cx) / 2, ey = (by + cy) / 2;
+        const double mx = (dx + ex) / 2, my = (dy + ey) / 2;
+        const int depth = q.depth + 1;
+        pending[size_t(top + 1)] = {q.x0, q.y0, ax, ay, dx, dy, mx, my, depth};
+        q = {mx, my, ex, ey, cx, cy, q.x3, q.y3, depth};
+        ++top;
+    }
 }
 
 // The two ends of a path that is one straight piece: a line, or a cubic whose
@@ -207,6 +246,11 @@ std::vector<GdipPath::Figure> GdipPath::Figures() const {
 }
 
 void GdipPath::Transform(const QTransform& matrix) {
+    // The identity leaves every point as it is (they are single-precision already).
+    if (matrix.isIdentity()) {
+        Changed();
+        return;
+    }
     for (QPointF& p : points_) {
         const QPointF q = matrix.map(p);
         p = SinglePoint(q.x(), q.y());
@@ -228,24 +272,25 @@ QRectF GdipPath::GetBounds() const {
 
 void GdipPath::Flatten(float flatness) {
     GdipPath flat(fillMode_);
+    flat.points_.reserve(points_.size());
+    flat.types_.reserve(points_.size());
     const double tolerance = flatness > 0 ? flatness : 0.25;
     for (const Figure& figure : Figures()) {
-        std::vector<QPointF> line{points_[figure.first]};
+        flat.StartFigure();
+        flat.AddFirstPoint(points_[figure.first]);
         for (int32_t i = figure.first + 1; i <= figure.last; ++i) {
             if ((types_[i] & PathPointTypePathTypeMask) == PathPointTypeBezier && i + 2 <= figure.last) {
-                FlattenCubic(line, points_[i - 1], points_[i], points_[i + 1], points_[i + 2], tolerance, 0);
+                FlattenCubic(flat.points_, points_[i - 1], points_[i], points_[i + 1], points_[i + 2], tolerance);
                 i += 2;
             } else {
-                line.push_back(points_[i]);
+                flat.points_.push_back(SinglePoint(points_[i].x(), points_[i].y()));
             }
         }
-        flat.StartFigure();
-        flat.AddFirstPoint(line.front());
-        for (size_t k = 1; k < line.size(); ++k) flat.AppendPoint(line[k], PathPointTypeLine);
+        flat.types_.resize(flat.points_.size(), PathPointTypeLine);
         if (figure.closed) flat.CloseFigure();
     }
     flat.newFigure_ = newFigure_;
-    *this = flat;
+    *this = std::move(flat);
 }
 
 void GdipPath::Widen(float penWidth) {

@@ -30,12 +30,13 @@
 #include "ui/state_ribbon.h"
 
 #include <QCoreApplication>
-#include <QElapsedTimer>
 #include <QEvent>
 #include <QKeyEvent>
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
+#include <ctime>
 
 namespace D = mod_Declaration;
 
@@ -95,17 +96,24 @@ public:
 
     // Lets pending events through (Escape among them); true when Escape asked to stop.
     static bool Abandon() {
-        if (QCoreApplication::instance() && (!horloge_.isValid() || horloge_.elapsed() >= kIntervalleMs)) {
+        if (QCoreApplication::instance() && (dernierPassage_ < 0 || MaintenantMs() - dernierPassage_ >= kIntervalleMs)) {
             QCoreApplication::processEvents();
-            horloge_.start();
+            dernierPassage_ = MaintenantMs();
         }
         return D::Echap.load();
     }
-    static void Redemarrer() { horloge_.invalidate(); }
+    static void Redemarrer() { dernierPassage_ = -1; }
 
 private:
-    static constexpr qint64 kIntervalleMs = 15;
-    static inline QElapsedTimer horloge_;
+    // The coarse clock: its tick of a few milliseconds does for the interval,
+    // and it reads far faster than the precise one, at every step of a walk.
+    static int64_t MaintenantMs() {
+        timespec t{};
+        clock_gettime(CLOCK_MONOTONIC_COARSE, &t);
+        return int64_t(t.tv_sec) * 1000 + t.tv_nsec / 1000000;
+    }
+    static constexpr int64_t kIntervalleMs = 15;
+    static inline int64_t dernierPassage_ = -1;
     FiltreRejeu filtre_;
 };
 
@@ -116,12 +124,15 @@ void ActiverBoutons(bool actifs) {
     if (panneau->cmdPlayFast) panneau->cmdPlayFast->setEnabled(actifs);
 }
 
-// The marked shapes, in document units, in one path; object outlines are in
-// document units already, drawn selections sit at the picture's position.
-qb::GdipPath CheminMarque() {
-    qb::GdipPath chemin(qb::FillMode::Winding);
+// The marked shapes in document units, each flattened by itself: figures
+// flatten one by one, so the points are those of all the shapes flattened as
+// one path, without making that large path. Object outlines are in document
+// units already, drawn selections sit at the picture's position.
+std::vector<qb::GdipPath> CheminsMarques() {
+    std::vector<qb::GdipPath> chemins;
     const auto& formes = D::SelectionsMatricielles;
     const int32_t n = std::min<int32_t>(D::NombreSelectionsMatricielles, int32_t(formes.size()) - 1);
+    chemins.reserve(size_t(std::max(n, 0))); // a path is copied, not moved, when the list grows
     for (int32_t i = 1; i <= n; ++i) {
         const FormeSelection& forme = formes[size_t(i)];
         if (!Vrai(forme.Active) || !forme.Chemin) continue;
@@ -130,42 +141,57 @@ qb::GdipPath CheminMarque() {
         if (i > D::LimiteSelectionsMatricielles)
             qb::TranslateMatrix(matrice, D::ImagePositionX, D::ImagePositionY, qb::MatrixOrder::Append);
         copie.Transform(matrice);
-        chemin.AddPath(copie, false);
+        copie.Flatten(0.25f);
+        chemins.push_back(std::move(copie));
     }
-    chemin.Flatten(0.25f);
-    return chemin;
+    return chemins;
 }
 
-// One curve per figure of the flattened path; a closed figure ends on its
-// first point again so that the stroke goes all round.
-std::vector<std::vector<QPointF>> Courbes(const qb::GdipPath& chemin) {
-    std::vector<std::vector<QPointF>> courbes;
-    const std::vector<QPointF>& points = chemin.Points();
-    for (const qb::GdipPath::Figure& f : chemin.Figures()) {
-        if (f.last < f.first) continue;
-        std::vector<QPointF> courbe(points.begin() + f.first, points.begin() + f.last + 1);
-        if (f.closed && courbe.size() > 1 && courbe.front() != courbe.back()) courbe.push_back(courbe.front());
-        courbes.push_back(std::move(courbe));
-    }
-    return courbes;
+// One figure of a flattened marked shape.
+struct FigureMarquee {
+    const qb::GdipPath* chemin;
+    qb::GdipPath::Figure f;
+};
+
+// A closed figure ends on its first point again, so that its stroke goes all round.
+bool RevientAuDepart(const FigureMarquee& figure) {
+    const std::vector<QPointF>& points = figure.chemin->Points();
+    const qb::GdipPath::Figure& f = figure.f;
+    return f.closed && f.last > f.first && points[size_t(f.first)] != points[size_t(f.last)];
 }
 
-// Gathers the marked curves and hands each to `parCourbe`, which writes
-// from the index it is given; the stroke buffers are sized for every point
-// and cut to what was written. Returns the last index written.
+size_t TailleCourbe(const FigureMarquee& figure) {
+    return size_t(figure.f.last - figure.f.first + 1) + (RevientAuDepart(figure) ? 1 : 0);
+}
+
+// The curve of one figure, in `courbe` (one buffer serves every figure).
+void Courbe(const FigureMarquee& figure, std::vector<QPointF>& courbe) {
+    const std::vector<QPointF>& points = figure.chemin->Points();
+    courbe.assign(points.begin() + figure.f.first, points.begin() + figure.f.last + 1);
+    if (RevientAuDepart(figure)) courbe.push_back(courbe.front());
+}
+
+// Gathers the marked curves, one per figure, and hands each to `parCourbe`,
+// which writes from the index it is given; the stroke buffers are sized for
+// every point and cut to what was written. Returns the last index written.
 template <class ParCourbe> int32_t ParcourirCourbesMarquees(ParCourbe&& parCourbe) {
-    std::vector<std::vector<QPointF>> courbes = Courbes(CheminMarque());
+    const std::vector<qb::GdipPath> chemins = CheminsMarques();
+    std::vector<FigureMarquee> figures;
+    for (const qb::GdipPath& chemin : chemins)
+        for (const qb::GdipPath::Figure& f : chemin.Figures()) figures.push_back({&chemin, f});
     size_t total = 1;
-    for (const auto& c : courbes) total += c.size();
+    for (const FigureMarquee& f : figures) total += TailleCourbe(f);
     D::PointsTraits.assign(total, QPointF());
     D::PressionsTraits.assign(total, 0.0f);
-    D::FinsTraits.assign(courbes.size() + 1, 0);
+    D::FinsTraits.assign(figures.size() + 1, 0);
     int32_t dernier = 0;
     size_t k = 0;
+    std::vector<QPointF> courbe;
     GardeRejeu::Redemarrer();
-    while (k < courbes.size()) {
+    while (k < figures.size()) {
+        Courbe(figures[k], courbe);
         int32_t nombre = 0;
-        parCourbe(courbes[k], dernier + 1, nombre);
+        parCourbe(courbe, dernier + 1, nombre);
         dernier += nombre;
         D::FinsTraits[++k] = dernier;
         if (GardeRejeu::Abandon()) break;

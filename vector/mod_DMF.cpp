@@ -175,12 +175,14 @@ QTransform Placement(float echelle, double angle, PointF point, bool miroir) {
 
 // Draws one marker: the kind's steps, then the placement, then the graphics'
 // world transform. The pen is stroked in document units so the marker scale
-// widens it like the shape.
+// widens it like the shape. Each copy's transform is set whole and the world
+// transform put back once: the clip does not change here, so there is no
+// state to save and restore around every copy.
 void Dessiner(CanvasGraphics& g, const QTransform& placement, int32_t genre, Position position, int32_t taille,
               QPen& stylo, int32_t couleur, float largeur) {
     stylo.setStyle(Qt::SolidLine);
-    const int32_t jeton = g.Save();
-    g.MultiplyTransform(placement, qb::MatrixOrder::Prepend);
+    const QTransform monde = g.Transformation();
+    const QTransform marque = placement * monde;
     const Genre* k = GenreDe(genre);
     const PathHandle* gabarit = k ? &Gabarit(k->forme) : nullptr;
     if (k && gabarit && *gabarit) {
@@ -192,18 +194,16 @@ void Dessiner(CanvasGraphics& g, const QTransform& placement, int32_t genre, Pos
         const QBrush brosse(QColor::fromRgba(static_cast<uint32_t>(couleur)));
         for (int i = 0; i < e.nombre; ++i) {
             const double dx = e.decalage + e.signeE * supplement + e.pas * i;
-            const int32_t etape = g.Save();
             QTransform pas = e.miroir ? QTransform(-1, 0, 0, 1, 0, 0) : QTransform();
             pas = pas * QTransform::fromTranslate(dx, 0);
-            g.MultiplyTransform(pas, qb::MatrixOrder::Prepend);
+            g.DefinirTransformation(pas * marque);
             if (k->remplir)
                 g.FillPath(brosse, chemin);
             else
                 g.DrawPath(trait, UniteStylo::Monde, chemin);
-            g.Restore(etape);
         }
+        g.DefinirTransformation(monde);
     }
-    g.Restore(jeton);
 }
 
 bool EstTableau(const ObjetDessin& objet) {

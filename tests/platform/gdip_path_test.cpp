@@ -269,6 +269,36 @@ TEST(GdipPath, TransformBoundsFlattenAndWiden) {
     EXPECT_FALSE(wide.IsVisible({60, 45}));
 }
 
+// A cubic stays one line while both control points lie within the tolerance
+// of its chord, or of its start when it loops back there; a point exactly at
+// the tolerance counts as within it.
+TEST(GdipPath, FlatteningSplitsOnlyWhereAControlPointLiesBeyondTheTolerance) {
+    struct Cas {
+        const char* nom;
+        QPointF p0, p1, p2, p3;
+        std::vector<QPointF> lignes; // the points after the start
+    };
+    const float auDela = 0.2500001f;
+    const Cas cas[] = {
+        {"both exactly at the tolerance", {0, 0}, {1, 0.25}, {3, 0.25}, {4, 0}, {{4, 0}}},
+        {"one on each side, exactly at it", {0, 0}, {1, -0.25}, {3, 0.25}, {4, 0}, {{4, 0}}},
+        {"one a hair beyond", {0, 0}, {1, auDela}, {3, 0.25}, {4, 0}, {{2, 0.1875000298023224}, {4, 0}}},
+        {"a loop, exactly at the tolerance from its start", {0, 0}, {0, 0.25}, {0.25, 0}, {0, 0}, {{0, 0}}},
+        {"a loop, beyond it", {0, 0}, {0, 0.3f}, {0.3f, 0}, {0, 0}, {{0.11250000447034836, 0.11250000447034836}, {0, 0}}},
+    };
+    for (const Cas& c : cas) {
+        GdipPath path;
+        path.AddBezier(c.p0, c.p1, c.p2, c.p3);
+        path.Flatten(0.25f);
+        ASSERT_EQ(path.PointCount(), int32_t(c.lignes.size() + 1)) << c.nom;
+        EXPECT_EQ(path.Points()[0], c.p0) << c.nom;
+        for (size_t i = 0; i < c.lignes.size(); ++i) {
+            EXPECT_EQ(path.Points()[i + 1].x(), c.lignes[i].x()) << c.nom;
+            EXPECT_EQ(path.Points()[i + 1].y(), c.lignes[i].y()) << c.nom;
+        }
+    }
+}
+
 TEST(GdipRegion, EmptyAndInfiniteStates) {
     GdipRegion infinite;
     EXPECT_TRUE(infinite.IsInfinite());
