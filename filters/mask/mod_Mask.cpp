@@ -514,4 +514,13 @@ void FermerEditionMasque() {
     D::EtatAvantEditionMasque = 0;
 }
 
+void ChargerImageCourante() {
+    QImage lue;
+    if (P::LireBrut(P::CheminCurImage(), lue) != P::Lecture::Lu) return;
+    D::curImage = Etiree(lue);
+    mod_PreparationFinir::SauverImageCourante();
+    mod_PreparationFinir::Finir(false);
+    mod_Tracer::RedessinerImage();
+}
+
 } // namespace mod_Mask

@@ -170,4 +170,19 @@ TEST_F(EditionMasqueTest, MissingFilesKeepAWorkingPictureAndSaySo) {
     EXPECT_FALSE(vb::IsTrue(D::EditionMasque));
 }
 
+// Command 30311: the picture put aside comes back stretched to the working
+// size, as the working picture and its backup; nothing without the file.
+TEST_F(EditionMasqueTest, ThePictureKeptAsideIsLoadedBackStretched) {
+    P::SauverBrut(Unie(8, 6, qRgb(30, 90, 200)), P::CheminCurImage());
+    D::curImage = photo;
+    mod_Mask::ChargerImageCourante();
+    EXPECT_EQ(D::curImage, Unie(4, 3, qRgb(30, 90, 200)));
+    EXPECT_EQ(D::curImageRoot, D::curImage);
+    ASSERT_TRUE(QFile::remove(P::CheminCurImage()));
+    D::curImage = photo;
+    mod_Mask::ChargerImageCourante();
+    EXPECT_EQ(D::curImage, photo);
+    EXPECT_TRUE(script.asked().empty());
+}
+
 } // namespace
