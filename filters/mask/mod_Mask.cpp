@@ -34,6 +34,8 @@
 #include <QString>
 #include <QTransform>
 
+#include <utility>
+
 namespace mod_Mask {
 
 namespace D = mod_Declaration;
@@ -308,6 +310,9 @@ void PreparerBrosseMotif() {
 namespace {
 
 void LibererTamponsRetouche() {
+    // The brush keeps its painter on the working picture between strokes;
+    // the picture is put aside and replaced next, the painter may not outlive it.
+    D::curImageGraphics.reset();
     D::curImageRoot = QImage();
     D::curImageBlancheGraphics.reset();
     D::curImageBlanche = D::sImage = D::sImageRoot = QImage();
@@ -334,6 +339,7 @@ int32_t EtatDeDepart() {
         break;
     case tool_modes::RetoucheFiltre:
         etat = 3;
+        D::ApercuFiltreMisDeCote = D::curImage;
         mod_PreparationFinir::CopierImageTravail();
         D::FamilleFiltreSauvee = D::FamilleFiltre;
         D::FiltreCourantSauve = D::FiltreCourant;
@@ -367,6 +373,15 @@ void Signaler(int32_t caption, const QString& chemin) {
     vb::MsgBox(captions_propres::Texte(caption).arg(chemin), vb::vbExclamation);
 }
 
+// The filter's preview of the entry over the untouched picture the filter
+// has just prepared from.
+void MontrerApercuFiltre() {
+    const QImage apercu = std::exchange(D::ApercuFiltreMisDeCote, QImage());
+    if (apercu.isNull() || apercu.size() != D::curImage.size()) return;
+    D::curImage = apercu.convertToFormat(QImage::Format_ARGB32);
+    mod_Tracer::RedessinerImage();
+}
+
 void RetournerAEtat(int32_t etat) {
     switch (etat) {
     case 1:
@@ -390,6 +405,7 @@ void RetournerAEtat(int32_t etat) {
         D::FiltreMorphologie = D::FiltreMorphologieSauve;
         D::FiltreEffet = D::FiltreEffetSauve;
         mod_PreparationFinir::Finir(false);
+        MontrerApercuFiltre();
         main_window::ModifierTitreFiltre();
         break;
     default:
@@ -438,7 +454,7 @@ void EditerMasque() {
         if (P::LireBrut(P::CheminDataMask(), lue) != P::Lecture::Lu) {
             // Unreadable after all: back to the picture, out of the mode.
             D::curImage = D::ImageMiseDeCote;
-            D::ImageMiseDeCote = QImage();
+            D::ImageMiseDeCote = D::ApercuFiltreMisDeCote = QImage();
             D::AncCurImageTexture = QBrush();
             D::EditionMasque = vb::False;
             mod_PreparationFinir::CreerImagesReduites();
@@ -496,6 +512,15 @@ void FermerEditionMasque() {
     RetournerAEtat(etat);
     D::RetourEditionMasque = vb::False;
     D::EtatAvantEditionMasque = 0;
+}
+
+void ChargerImageCourante() {
+    QImage lue;
+    if (P::LireBrut(P::CheminCurImage(), lue) != P::Lecture::Lu) return;
+    D::curImage = Etiree(lue);
+    mod_PreparationFinir::SauverImageCourante();
+    mod_PreparationFinir::Finir(false);
+    mod_Tracer::RedessinerImage();
 }
 
 } // namespace mod_Mask

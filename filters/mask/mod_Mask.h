@@ -133,6 +133,9 @@ void FermerMasque();
 // The working picture saved into the mask library under a name the user
 // confirms; a failed save says so.
 void EnregistrerMasque();
+// The picture put aside in CurImage.dat (command 30311) stretched to the
+// working size as the working picture and its backup copy; the edit step
+// finished again. Nothing when the file is missing or refused.
 void ChargerImageCourante();
 // Bakes the placement of the mask texture into the working copy (a new
 // identity placement); callers follow with RecreerTextureTravail.

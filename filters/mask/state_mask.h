@@ -69,6 +69,10 @@ inline vb::Bool16 RetourEditionMasque = vb::False;
 // The working picture put aside while the mask is edited: CurImage.dat holds
 // it for the reload commands, this copy brings it back when the file is gone.
 inline QImage ImageMiseDeCote;
+// The filter's preview the user entered mask edit mode from: the untouched
+// picture is what is put aside (the filter prepares again from it), this is
+// shown again when the mode ends so that the panel reopens over the result.
+inline QImage ApercuFiltreMisDeCote;
 
 } // namespace mod_Declaration
 

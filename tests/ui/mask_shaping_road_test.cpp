@@ -1,27 +1,36 @@
 // The road of a mask shaped on the picture of a filter preview in the started
-// window: a linear gradient dragged from left to right and its middle point
-// moved, a stroke of the mask brush with the program's tip, then mask edit mode entered with its tip
-// and left with the close button. The mask panel that opens the road is not
-// there yet: the test sets what it would (its flags and the filtered pixels).
+// window, through the mask panel that command 30300 opens over a filter result
+// the test makes white: the linear group, a gradient dragged from left to
+// right and its middle point moved, the brush group and a stroke with the
+// program's tip, then mask edit mode entered with its tip (the panel closes),
+// a stroke on the mask and the close button; the panel opened again over the
+// stored mask, confirmed, the project saved and reopened. And the tip
+// switched off stays hidden after a restart.
 #include "brushes/mod_Curseur.h"
 #include "brushes/state_brushes.h"
 #include "canvas/input/pointer_input.h"
 #include "canvas/state_canvas.h"
 #include "canvas/state_view.h"
 #include "core/state_preferences.h"
-#include "document/mod_CreerPathRegionBorder.h"
+#include "document/mod_Fichier.h"
 #include "document/state_editing.h"
 #include "document/state_retouche.h"
 #include "document/state_transformation.h"
+#include "filters/mask/frm_MaskFiltre.h"
 #include "filters/mask/mask_pictures.h"
 #include "filters/mask/mod_Mask.h"
 #include "filters/mask/state_mask.h"
 #include "filters/state_filters.h"
 #include "platform/dialogs.h"
+#include "platform/task_panel.h"
+#include "support/canvas_gestures.h"
 #include "support/filter_road.h"
 #include "support/picture_fixtures.h"
 #include "ui/state_dialogs.h"
 #include "ui/state_shell.h"
+
+#include <QFileInfo>
+#include <QRadioButton>
 
 #include <gtest/gtest.h>
 
@@ -33,6 +42,12 @@ using pointer_input::BoutonGauche;
 class MaskShapingRoadTest : public FilterRoadTest {
 protected:
     void TearDown() override {
+        frm_MaskFiltre::Decharger();
+        QCoreApplication::processEvents();
+        D::MasqueModifie = D::MasqueTravailModifie = D::AppliquerMasqueFiltre = vb::False;
+        D::MasqueVisible = D::MasqueInverse = D::TransformerMasque = vb::False;
+        D::sMaskImage = QImage();
+        D::OpacitePinceauSauvee = 255;
         D::FiltreMasqueOuvert = D::MasqueExistant = D::EditionMasque = vb::False;
         D::TypeMasque = D::NbPointsMasque = D::EtatAvantEditionMasque = 0;
         D::PositionPointMasque1 = 0.5f;
@@ -66,6 +81,25 @@ protected:
         window->picDraw_MouseUp(BoutonGauche, 0, float(a.x()), float(a.y()));
         ASSERT_TRUE(WaitFor([] { return !D::ActionEnCours && !vb::IsTrue(D::MasqueEnCours); }));
     }
+    // A group of the panel opened alone, as the user does, and its switch run.
+    void Groupe(frm_MaskFiltre& p, int groupe) {
+        for (int g = 1; g <= p.TaskPanel->GroupCount(); ++g)
+            if (p.TaskPanel->Expanded(g) != (g == groupe)) p.TaskPanel->Toggle(g);
+        ASSERT_TRUE(WaitFor([&] { return !p.TimerActu.isActive(); }));
+    }
+    frm_MaskFiltre* Ouvrir() {
+        Commande(30300);
+        return frm_MaskFiltre::Instance();
+    }
+    // The picture file of object k, and the first picture object of the page.
+    static QImage Fichier(int32_t k) {
+        return QImage(D::Objets[size_t(k)].FichierImage).convertToFormat(QImage::Format_ARGB32);
+    }
+    static int32_t PremiereImage() {
+        for (size_t i = 1; i < D::Objets.size(); ++i)
+            if (D::Objets[i].Rang > 0 && D::Objets[i].TypeObjet == 10) return int32_t(i);
+        return 0;
+    }
     static int Gris(const QImage& image, double fx) {
         return qRed(image.pixel(int(fx * (image.width() - 1)), image.height() / 2));
     }
@@ -76,16 +110,18 @@ TEST_F(MaskShapingRoadTest, AGradientDraggedAMiddlePointMovedAStrokeAndTheMaskEd
     ASSERT_TRUE(WaitFor([&] { return !D::ActionEnCours && !window->TimerFiltre.isActive(); }));
     ASSERT_EQ(D::SousModeOutil, 3);
     ASSERT_FALSE(D::sImage.isNull());
-    // What the panel's linear group would set: a white filtered picture.
-    const QImage intacte = D::curImage.copy();
-    D::DataRoot = Octets(D::curImage);
-    D::DataCopie.assign(D::DataRoot.size(), 255);
-    D::sDataRoot = Octets(D::sImage);
-    D::sDataCopie.assign(D::sDataRoot.size(), 255);
-    D::FiltreMasqueOuvert = vb::True;
-    D::TypeMasque = 3;
-    D::NiveauFiltreMasque = 0;
-    D::MasqueInverse = D::MasqueVisible = vb::False;
+    // The filter's result is white; the panel keeps it aside and shows the
+    // untouched picture.
+    const QImage intacte = D::curImage.convertToFormat(QImage::Format_ARGB32);
+    D::DataRoot = Octets(intacte);
+    D::curImage.fill(Qt::white);
+    const QImage filtree = D::curImage.convertToFormat(QImage::Format_ARGB32);
+    frm_MaskFiltre* p = Ouvrir();
+    ASSERT_NE(p, nullptr);
+    ASSERT_TRUE(vb::IsTrue(D::FiltreMasqueOuvert));
+    ASSERT_NO_FATAL_FAILURE(Groupe(*p, 3));
+    ASSERT_EQ(D::TypeMasque, 3);
+    EXPECT_FALSE(vb::IsTrue(D::MasqueInverse) || vb::IsTrue(D::MasqueVisible));
 
     // From left to right: the white end stays at the press, the black end follows.
     Glisser(Canvas(0.25, 0.5), Canvas(0.75, 0.5));
@@ -99,12 +135,9 @@ TEST_F(MaskShapingRoadTest, AGradientDraggedAMiddlePointMovedAStrokeAndTheMaskEd
 
     // "Un point intermédiaire": a band, white at the middle point; dragging
     // that point towards the white end moves the band there.
-    D::NbPointsMasque = 1;
-    D::PositionPointMasque1 = 0.5f;
-    const ObjetDessin& o = D::Objets[size_t(D::ObjetCourant)];
-    D::PointMasqueRemplissage1 = {(o.CadreRemplissage[0].X + o.CadreRemplissage[1].X) / 2,
-                                  (o.CadreRemplissage[0].Y + o.CadreRemplissage[1].Y) / 2};
-    mod_CreerPathRegionBorder::CreerRegion();
+    p->optLineaire[1]->click();
+    ASSERT_EQ(D::NbPointsMasque, 1);
+    ASSERT_EQ(D::PositionPointMasque1, 0.5f);
     Glisser(Canvas(0.5, 0.5), Canvas(0.4, 0.5));
     EXPECT_LT(D::PositionPointMasque1, 0.45f);
     EXPECT_GT(D::PositionPointMasque1, 0.03f);
@@ -113,13 +146,15 @@ TEST_F(MaskShapingRoadTest, AGradientDraggedAMiddlePointMovedAStrokeAndTheMaskEd
 
     // The brush group and one stroke: the panel's "add" paints white, a
     // hard tip with no size dynamics.
-    D::TypeMasque = 2;
-    mod_Mask::CopierMasqueTravail();
+    ASSERT_NO_FATAL_FAILURE(Groupe(*p, 5));
+    ASSERT_EQ(D::TypeMasque, 2);
+    EXPECT_EQ(D::RougeRemplissage, 255);
+    EXPECT_EQ(D::VertRemplissage, 255);
+    EXPECT_EQ(D::BleuRemplissage, 255);
     D::TaillePinceau = 200; // document units: about 19 picture pixels here
     D::DuretePinceau = 100;
     D::OpacitePinceau = 255;
     D::TailleActive = vb::False;
-    D::RougeRemplissage = D::VertRemplissage = D::BleuRemplissage = 255;
     mod_Curseur::CreerBitmapCurseur();
     ASSERT_EQ(Gris(D::curImageBlanche, 0.15), 0) << "black beyond the white end of the band";
     Glisser(Canvas(0.1, 0.5), Canvas(0.2, 0.5));
@@ -127,30 +162,111 @@ TEST_F(MaskShapingRoadTest, AGradientDraggedAMiddlePointMovedAStrokeAndTheMaskEd
     EXPECT_GT(qRed(D::curImage.pixel(18, 40)), 200) << "the filtered picture where it was painted";
     EXPECT_EQ(Gris(D::curImageBlanche, 0.9), 0) << "untouched away from the stroke";
 
-    // Command 30317 with the panel closed: the tip answered "Ne plus afficher
-    // cette page", the picture becomes the mask; the close button ends it.
-    D::FiltreMasqueOuvert = vb::False;
-    qb::DialogScript script;
+    // Command 30317 closes the panel (its save prompt answered No) and, the
+    // tip answered "Ne plus afficher cette page", the picture becomes the
+    // mask: a black stroke of the plain brush paints it, the close button
+    // stores it and gives the filter's result back.
+    script.answerMessage(vb::vbNo);
     script.answerMessage(vb::vbYes);
     Commande(30317);
     ASSERT_TRUE(vb::IsTrue(D::EditionMasque));
-    EXPECT_EQ(script.asked().size(), 1u);
+    EXPECT_EQ(frm_MaskFiltre::Instance(), nullptr);
+    EXPECT_FALSE(vb::IsTrue(D::FiltreMasqueOuvert));
+    ASSERT_EQ(script.asked().size(), 2u);
     EXPECT_TRUE(vb::IsTrue(D::Preferences.TipMasqueMasque));
+    ASSERT_EQ(D::SousModeOutil, tool_modes::RetouchePinceau);
+    EXPECT_EQ(Octets(D::curImage), Octets(intacte)) << "the picture is the starting mask";
     ASSERT_NE(window->cmdFermerEditMask, nullptr);
     EXPECT_FALSE(window->cmdFermerEditMask->isHidden());
-    D::curImage.fill(qRgb(40, 40, 40)); // the painted mask
+    D::RougeRemplissage = D::VertRemplissage = D::BleuRemplissage = 0;
+    mod_Curseur::CreerBitmapCurseur();
+    Glisser(Canvas(0.6, 0.5), Canvas(0.9, 0.5));
+    EXPECT_EQ(D::curImage.pixel(90, 40), qRgb(0, 0, 0)) << "painted black";
+    EXPECT_EQ(D::curImage.pixel(90, 5), intacte.pixel(90, 5)) << "away from the stroke";
     QTest::mouseClick(window->cmdFermerEditMask, Qt::LeftButton);
     EXPECT_FALSE(vb::IsTrue(D::EditionMasque));
     EXPECT_TRUE(window->cmdFermerEditMask->isHidden());
-    EXPECT_EQ(D::SousModeOutil, 3) << "back to the filter preview";
-    EXPECT_EQ(Octets(D::curImage), Octets(intacte)) << "the picture is back";
+    EXPECT_EQ(D::SousModeOutil, tool_modes::RetoucheFiltre) << "back to the filter preview";
+    EXPECT_EQ(Octets(D::curImage), Octets(filtree)) << "the filter's result is back";
     QImage masque;
     ASSERT_EQ(mask_pictures::LireBrut(mask_pictures::CheminDataMask(), masque), mask_pictures::Lecture::Lu);
-    EXPECT_EQ(masque.pixel(5, 5), qRgb(40, 40, 40));
-    // The next entry starts from the saved mask, with no tip.
+    ASSERT_EQ(masque.size(), intacte.size());
+    EXPECT_EQ(masque.pixel(90, 40), qRgb(0, 0, 0));
+    EXPECT_EQ(masque.pixel(90, 5), intacte.pixel(90, 5));
+
+    // The panel opened again starts from the stored mask in the brush group:
+    // the untouched picture under the stroke, the white result where the
+    // copied picture is bright.
+    p = Ouvrir();
+    ASSERT_NE(p, nullptr);
+    EXPECT_EQ(D::TypeMasque, 2);
+    EXPECT_TRUE(p->TaskPanel->Expanded(5));
+    ASSERT_EQ(D::MaskImage.size(), intacte.size());
+    EXPECT_EQ(D::MaskImage.pixel(90, 40), qRgb(0, 0, 0));
+    EXPECT_EQ(D::curImage.pixel(90, 40), intacte.pixel(90, 40));
+    const QImage masquee = D::curImage.convertToFormat(QImage::Format_ARGB32);
+    EXPECT_NE(Octets(masquee), Octets(intacte));
+    // Confirmed, the edit ended by the selection tool: the object's picture
+    // file holds the masked picture, and so does the project reopened.
+    QTest::mouseClick(p->cmdConfirmer, Qt::LeftButton);
+    QCoreApplication::processEvents();
+    ASSERT_EQ(frm_MaskFiltre::Instance(), nullptr);
+    EXPECT_EQ(Octets(D::curImage), Octets(masquee));
+    const int32_t k = D::ObjetCourant;
+    qb::CommandBarControl* selection = window->CommandBars->FindControl(5, 2000);
+    ASSERT_NE(selection, nullptr);
+    selection->Execute();
+    QCoreApplication::processEvents();
+    ASSERT_EQ(D::ModeOutil, tool_modes::OutilSelection);
+    EXPECT_EQ(Octets(Fichier(k)), Octets(masquee));
+    const QString projet = home.root() + "/masque.qbt";
+    script.answerFile(projet);
+    QTest::keyClick(window->picDraw, Qt::Key_S, Qt::ControlModifier);
+    QCoreApplication::processEvents();
+    ASSERT_TRUE(QFileInfo::exists(projet));
+    // Opening replaces the page (Yes) without saving it first (No).
+    script.answerMessage(vb::vbYes);
+    script.answerMessage(vb::vbNo);
+    mod_Fichier::OuvrirProjet(projet, false);
+    QCoreApplication::processEvents();
+    ASSERT_EQ(qbtest::NombreObjets(), 1);
+    const int32_t relue = PremiereImage();
+    ASSERT_GT(relue, 0);
+    EXPECT_EQ(Octets(Fichier(relue)), Octets(masquee));
+    EXPECT_EQ(script.unexpected(), 0);
+}
+
+// The tip's "Ne plus afficher cette page" outlives the program: after a
+// restart, the first mask edit of the new run (no mask made yet) asks nothing
+// and starts from the picture.
+TEST_F(MaskShapingRoadTest, TheTipSwitchedOffStaysHiddenAfterARestart) {
+    ASSERT_NO_FATAL_FAILURE(OuvrirEnRetouche(qbtest::MotifCouleurs(120, 80), "photo.png"));
+    script.answerMessage(vb::vbYes);
     Commande(30317);
-    EXPECT_EQ(script.asked().size(), 1u);
-    EXPECT_EQ(D::curImage.pixel(5, 5), qRgb(40, 40, 40));
+    ASSERT_EQ(script.asked().size(), 1u);
+    ASSERT_TRUE(vb::IsTrue(D::EditionMasque));
+    QTest::mouseClick(window->cmdFermerEditMask, Qt::LeftButton);
+    ASSERT_FALSE(vb::IsTrue(D::EditionMasque));
+    D::DelaiOuvertureEcoule = true;
+    script.answerMessage(vb::vbNo); // the document is not saved
+    window->close();
+    mod_Ouverture::LibererFenetres();
+
+    ResetStartupState();
+    D::MasqueExistant = vb::False; // nothing carries a mask into a new run
+    mod_Ouverture::Main();
+    window = mod_Ouverture::FenetrePrincipale();
+    ASSERT_NE(window, nullptr);
+    ASSERT_TRUE(WaitFor([] { return D::OuvertureTerminee; }));
+    EXPECT_TRUE(vb::IsTrue(D::Preferences.TipMasqueMasque));
+    frm_Accueil accueil(window);
+    QTest::mouseClick(accueil.cmdEscape, Qt::LeftButton);
+    ASSERT_NO_FATAL_FAILURE(OuvrirEnRetouche(qbtest::MotifCouleurs(120, 80), "photo2.png"));
+    const QImage photo = D::curImage.convertToFormat(QImage::Format_ARGB32);
+    Commande(30317);
+    EXPECT_EQ(script.asked().size(), 2u) << "no tip after the restart";
+    ASSERT_TRUE(vb::IsTrue(D::EditionMasque));
+    EXPECT_EQ(Octets(D::curImage), Octets(photo));
     QTest::mouseClick(window->cmdFermerEditMask, Qt::LeftButton);
     EXPECT_FALSE(vb::IsTrue(D::EditionMasque));
     EXPECT_EQ(script.unexpected(), 0);

@@ -96,7 +96,9 @@ TEST_F(EditionMasqueTest, TheEndReturnsToTheFillOrTheFilterTheUserCameFrom) {
     for (const Cas c : {Cas{RetoucheFiltre, 0, 3}, Cas{RetoucheMotif, 3, 1}, Cas{RetoucheMotif, 1, 0}}) {
         SCOPED_TRACE(c.etat);
         D::Preferences.TipMasqueMasque = vb::True;
-        D::curImage = photo;
+        // A filter preview shows its result over the untouched picture.
+        const QImage apercu = Unie(4, 3, qRgb(255, 255, 255));
+        D::curImage = c.sousMode == RetoucheFiltre ? apercu : photo;
         D::DataRoot = Octets(photo);
         D::SousModeOutil = c.sousMode;
         D::ModeRemplissage = c.modeRemplissage;
@@ -115,8 +117,11 @@ TEST_F(EditionMasqueTest, TheEndReturnsToTheFillOrTheFilterTheUserCameFrom) {
             EXPECT_EQ(D::SousModeOutil, RetoucheFiltre);
             EXPECT_EQ(std::vector<int32_t>({D::FamilleFiltre, D::FiltreCourant, D::FiltreFlou}),
                       std::vector<int32_t>({1, 5, 4}));
-            // The mask that was painted is the panel's mask again.
+            // The mask that was painted is the panel's mask again, over the
+            // filter's preview of the entry.
             EXPECT_EQ(D::MaskImage.size(), QSize(4, 3));
+            EXPECT_EQ(D::curImage, apercu);
+            EXPECT_TRUE(D::ApercuFiltreMisDeCote.isNull());
             break;
         case 1:
             EXPECT_EQ(D::SousModeOutil, RetoucheMotif);
@@ -163,6 +168,21 @@ TEST_F(EditionMasqueTest, MissingFilesKeepAWorkingPictureAndSaySo) {
     EXPECT_TRUE(script.asked()[1].text.contains("CurImage.dat"));
     EXPECT_EQ(D::curImage, photo);
     EXPECT_FALSE(vb::IsTrue(D::EditionMasque));
+}
+
+// Command 30311: the picture put aside comes back stretched to the working
+// size, as the working picture and its backup; nothing without the file.
+TEST_F(EditionMasqueTest, ThePictureKeptAsideIsLoadedBackStretched) {
+    P::SauverBrut(Unie(8, 6, qRgb(30, 90, 200)), P::CheminCurImage());
+    D::curImage = photo;
+    mod_Mask::ChargerImageCourante();
+    EXPECT_EQ(D::curImage, Unie(4, 3, qRgb(30, 90, 200)));
+    EXPECT_EQ(D::curImageRoot, D::curImage);
+    ASSERT_TRUE(QFile::remove(P::CheminCurImage()));
+    D::curImage = photo;
+    mod_Mask::ChargerImageCourante();
+    EXPECT_EQ(D::curImage, photo);
+    EXPECT_TRUE(script.asked().empty());
 }
 
 } // namespace
