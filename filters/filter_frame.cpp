@@ -188,6 +188,9 @@ void FinirPasse(const JeuImages& jeu, bool sautReglage) {
     if (jeu.apercu) return;
     SurInterfaceFaire([sautReglage] {
         D::FiltreApplique = vb::True;
+        // The result now waits on the working picture: the mask-filter panel
+        // (30300) can restrict it until it is cancelled or prepared again.
+        D::ResultatFiltreEnAttente = vb::True;
         if (!(sautReglage && vb::IsTrue(D::ReglageEnCours))) main_window::DemarrerTimerSaveDataImage();
     });
 }

@@ -208,6 +208,7 @@ void ArreterPasse() {
 void Annuler() {
     ArreterPasse();
     D::FiltreApplique = vb::False;
+    D::ResultatFiltreEnAttente = vb::False;
     D::RetablissementEnCours = vb::True;
     CurseursNeutres();
     D::curImage = QImage();

@@ -30,6 +30,7 @@ TEST_F(Acceptation, GammaWithoutCielabRunsBrightnessContrastDirectlyWithoutTheBa
     EXPECT_TRUE(timers_.empty() || std::find(timers_.begin(), timers_.end(), true) == timers_.end());
     EXPECT_EQ(annulations_, 1);
     EXPECT_EQ(D::FiltreApplique, vb::True);
+    EXPECT_EQ(D::ResultatFiltreEnAttente, vb::True) << "the mask-filter panel can now restrict the result";
     D::ReglageFiltreSouris = vb::True;
 }
 
@@ -116,7 +117,7 @@ TEST_F(Acceptation, CancelRestoresTheUntouchedPictureAndNeutralMarkers) {
     D::PositionsMarqueurs = {0, 0.2f, 0.9f};
     D::BorneClairFonceBas = 10, D::BorneClairFonceHaut = 200;
     D::curImage = mod_UndoRedoImage::ImagePixels(Motif(16, 12, 7), 16, 12);
-    D::FiltreApplique = vb::True;
+    D::FiltreApplique = D::ResultatFiltreEnAttente = vb::True;
     A::Annuler();
     EXPECT_EQ(D::PositionsMarqueurs[1], 0.5f);
     EXPECT_EQ(D::PositionsMarqueurs[2], 0.5f);
@@ -125,6 +126,7 @@ TEST_F(Acceptation, CancelRestoresTheUntouchedPictureAndNeutralMarkers) {
     EXPECT_EQ(D::curImage, D::curImageRoot);
     EXPECT_FALSE(D::curImage.isDetached() && D::curImage.constBits() == D::curImageRoot.constBits());
     EXPECT_EQ(D::FiltreApplique, vb::False);
+    EXPECT_EQ(D::ResultatFiltreEnAttente, vb::False);
     EXPECT_EQ(D::RetablissementEnCours, vb::False);
 
     // Without the untouched picture, from the untouched pixels.

@@ -49,7 +49,7 @@ protected:
         D::ApercuRapide = vb::False;
         D::ReglageEnCours = vb::False;
         D::RestreindreSelection = vb::False;
-        D::FiltreApplique = vb::False;
+        D::FiltreApplique = D::ResultatFiltreEnAttente = vb::False;
         D::ArretFiltre = 0;
         D::ImageLargeur = 16, D::ImageHauteur = 12;
         D::DataRoot = Motif(16, 12, 1);

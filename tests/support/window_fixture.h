@@ -12,6 +12,7 @@
 #include "core/state_worker.h"
 #include "document/ObjetDessin.h"
 #include "document/mod_Fichier.h"
+#include "document/state_project.h"
 #include "document/state_undo.h"
 #include "platform/command_bars.h"
 #include "platform/dialogs.h"
@@ -50,6 +51,8 @@ inline void ResetStartupState() {
     DossierUndo.clear();
     DossierUndoImage.clear();
     DernierEtat = EtatCourant = 0;
+    // A project saved by the test before would take the next test's Ctrl+S.
+    CheminProjet.clear();
 }
 
 // One started program: the whole start-up with the shipped language files,
