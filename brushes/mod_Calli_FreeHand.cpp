@@ -3,6 +3,7 @@
 #include "brushes/calligraphy_nibs.h"
 #include "brushes/state_brushes.h"
 
+#include "canvas/backdrop_cache.h"
 #include "canvas/input/hit_tests.h"
 #include "canvas/input/state_input.h"
 #include "canvas/mod_Tracer.h"
@@ -177,19 +178,6 @@ QRect ZoneCanvas(const QRectF& document, double marge) {
     return r.adjusted(-marge, -marge, marge, marge).toAlignedRect();
 }
 
-// The cached view over `zone` in bands of rows: the painter hands a large
-// picture to its thread pool and waits for it, which costs a move more than
-// the copy itself on a busy machine; each band blends exactly as the whole
-// picture would, pixel by pixel at the same place.
-void DessinerVueParBandes(QPainter& p, const QRect& zone) {
-    constexpr int PixelsParBande = 32 * 1024;
-    const int lignes = std::max(1, PixelsParBande / std::max(1, zone.width()));
-    for (int y = zone.top(); y <= zone.bottom(); y += lignes) {
-        const QRect bande(zone.left(), y, zone.width(), std::min(lignes, zone.bottom() + 1 - y));
-        p.drawImage(bande.topLeft(), D::VueEnCache, bande);
-    }
-}
-
 // Paints the cached view back over `zone` and the previous preview's zone
 // and answers the canvas pixels to present.
 QRect RepeindreVue(const QRect& zone) {
@@ -207,7 +195,7 @@ QRect RepeindreVue(const QRect& zone) {
     if (QPainter* p = g.Painter(); p && !D::VueEnCache.isNull()) {
         p->save();
         p->resetTransform();
-        DessinerVueParBandes(*p, repeinte);
+        backdrop_cache::DessinerZoneParBandes(*p, D::VueEnCache, repeinte);
         p->restore();
     }
     return repeinte;

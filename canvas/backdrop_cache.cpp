@@ -21,6 +21,8 @@
 #include "platform/vb_numbers.h"
 #include "text/mod_Texte.h"
 
+#include <QPainter>
+
 #include <algorithm>
 #include <limits>
 #include <tuple>
@@ -208,6 +210,15 @@ void Remettre(CanvasGraphics& g, const QImage& image) {
         band_composition::CopierPixels(image, const_cast<QImage&>(tampon));
     else
         Poser(g, image, QPainter::CompositionMode_Source, true);
+}
+
+void DessinerZoneParBandes(QPainter& p, const QImage& image, const QRect& zone) {
+    constexpr int PixelsParBande = 32 * 1024;
+    const int lignes = std::max(1, PixelsParBande / std::max(1, zone.width()));
+    for (int y = zone.top(); y <= zone.bottom(); y += lignes) {
+        const QRect bande(zone.left(), y, zone.width(), std::min(lignes, zone.bottom() + 1 - y));
+        p.drawImage(bande.topLeft(), image, bande);
+    }
 }
 
 void Oublier() {

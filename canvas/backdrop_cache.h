@@ -22,9 +22,11 @@
 
 #include <QImage>
 #include <QPainterPath>
+#include <QRect>
 #include <cstdint>
 
 class CanvasGraphics;
+class QPainter;
 
 namespace backdrop_cache {
 
@@ -63,6 +65,12 @@ void PoserDessus(CanvasGraphics& g);
 // Copies a picture of the buffer's size over the whole buffer, whatever the
 // clip and the world transform (which it leaves as they are).
 void Remettre(CanvasGraphics& g, const QImage& image);
+// Draws `zone` of a picture of the canvas's size at the same place of the
+// painter's device, in bands of rows: the painter hands a large picture to
+// its thread pool and waits for it, which costs a frame more than the copy
+// itself on a busy machine; each band blends exactly as the whole picture
+// would, pixel by pixel at the same place.
+void DessinerZoneParBandes(QPainter& p, const QImage& image, const QRect& zone);
 // Drops the layers (their storage stays for the next drag).
 void Oublier();
 // The layers are held (for tests).

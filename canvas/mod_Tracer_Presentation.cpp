@@ -60,6 +60,17 @@ bool AccueilleZone(const QImage& tampon) {
            imagePresentee.depth() == tampon.depth();
 }
 
+// Copies the pixels of `source` from `depuis` onward into the presented
+// picture over `r`; under the presentation lock. The canvas may have been
+// resized meanwhile: its next frame is whole.
+void PoserDansPresentee(const QImage& source, QPoint depuis, const QRect& r) {
+    if (!imagePresentee.rect().contains(r) || imagePresentee.depth() != source.depth()) return;
+    const size_t pixel = size_t(source.depth() / 8), octets = size_t(r.width()) * pixel;
+    for (int y = 0; y < r.height(); ++y)
+        std::memcpy(imagePresentee.scanLine(r.y() + y) + size_t(r.x()) * pixel,
+                    source.constScanLine(depuis.y() + y) + size_t(depuis.x()) * pixel, octets);
+}
+
 } // namespace
 
 std::unique_lock<std::recursive_mutex> VerrouCanvas() {
@@ -101,6 +112,9 @@ void AfficherZoneTampon(const QRect& zone) {
     if (vb::IsTrue(D::DechargementEnCours)) return;
     QImage morceau;
     QRect r;
+    // Without a display transform the zone goes straight from the buffer
+    // into the presented picture; with one, through a translated copy.
+    const std::shared_ptr<TransformationEcran> transformation = D::TransformationAffichage;
     {
         auto verrou = VerrouCanvas();
         const QImage& tampon = D::GraphicsCanvas.Tampon();
@@ -109,26 +123,20 @@ void AfficherZoneTampon(const QRect& zone) {
         {
             std::lock_guard verrou2(verrouPresentation);
             accueille = AccueilleZone(tampon);
+            r = zone.intersected(tampon.rect());
+            if (accueille && !r.isEmpty() && !transformation) PoserDansPresentee(tampon, r.topLeft(), r);
         }
         if (!accueille) {
             AfficherTampon();
             return;
         }
-        r = zone.intersected(tampon.rect());
         if (r.isEmpty()) return;
-        morceau = tampon.copy(r);
+        if (transformation) morceau = tampon.copy(r);
     }
-    const std::shared_ptr<TransformationEcran> transformation = D::TransformationAffichage;
-    if (transformation) transformation->Traduire(morceau);
-    {
+    if (transformation) {
+        transformation->Traduire(morceau);
         std::lock_guard verrou(verrouPresentation);
-        // The canvas may have been resized meanwhile: its next frame is whole.
-        if (imagePresentee.rect().contains(r) && imagePresentee.depth() == morceau.depth()) {
-            const size_t pixel = size_t(morceau.depth() / 8), octets = size_t(r.width()) * pixel;
-            for (int y = 0; y < r.height(); ++y)
-                std::memcpy(imagePresentee.scanLine(r.y() + y) + size_t(r.x()) * pixel, morceau.constScanLine(y),
-                            octets);
-        }
+        PoserDansPresentee(morceau, QPoint(0, 0), r);
     }
     DemanderMiseAJour(r);
 }

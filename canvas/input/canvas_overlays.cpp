@@ -1,6 +1,7 @@
 #include "canvas/input/canvas_overlays.h"
 
 #include "brushes/state_brushes.h"
+#include "canvas/backdrop_cache.h"
 #include "canvas/input/state_input.h"
 #include "canvas/mod_Tracer.h"
 #include "canvas/state_canvas.h"
@@ -16,6 +17,7 @@
 #include "ui/state_ribbon.h"
 #include "vector/mod_Shape.h"
 
+#include <QPolygonF>
 #include <QTransform>
 #include <cmath>
 
@@ -140,14 +142,16 @@ int32_t BranchesEtoile() {
     return ok ? n : 0;
 }
 
-void DessinerFigure(int32_t mode, const QRectF& r) {
+// Draws the outline of the tool's figure on the dragged box and answers the
+// document rectangle the outline lies in.
+QRectF DessinerFigure(int32_t mode, const QRectF& r) {
     auto& g = D::GraphicsCanvas;
     const QPen& stylo = D::PenOrange1;
     if (mode == OutilCercle) {
         QPainterPath ellipse;
         ellipse.addEllipse(r);
         g.DrawPath(stylo, UniteStylo::Pixel, ellipse);
-        return;
+        return r;
     }
     if (mode == OutilForme && D::CheminFormeOutil) {
         const double angle =
@@ -156,7 +160,7 @@ void DessinerFigure(int32_t mode, const QRectF& r) {
         if (const auto forme =
                 canvas_overlays::FormeOutilPlacee(D::CheminFormeOutil->toQPainterPath(), D::TailleFormeOutil, angle, r)) {
             g.DrawPath(stylo, UniteStylo::Pixel, *forme);
-            return;
+            return forme->controlPointRect();
         }
     }
     if (mode == OutilEtoile) {
@@ -164,9 +168,61 @@ void DessinerFigure(int32_t mode, const QRectF& r) {
         const auto s = canvas_overlays::SommetsEtoile(D::SourisDepartX, D::SourisDepartY, D::SourisX, D::SourisY,
                                                        BranchesEtoile());
         for (size_t i = 0; i < s.size(); ++i) g.DrawLine(stylo, UniteStylo::Pixel, s[i], s[(i + 1) % s.size()]);
-        return;
+        return QPolygonF(QList<QPointF>(s.begin(), s.end())).boundingRect();
     }
     g.DrawRectangle(stylo, UniteStylo::Pixel, r);
+    return r;
+}
+
+// What the last drag frame of the rectangle, ellipse, star or shape tool left
+// in the back buffer: the backdrop it drew over (at that view, canvas size and
+// press) and the canvas pixels its outline covered. While all of it holds and
+// nothing presented the whole buffer since, the buffer outside those pixels
+// is the backdrop, so the next frame paints the backdrop back over them only
+// and presents just them and its own outline: a frame of a large canvas
+// copies a fraction of it instead of all of it twice.
+struct ImageOutil {
+    qint64 fond = 0;
+    QSize taille;
+    float zoom = 0, decalageX = 0, decalageY = 0;
+    int32_t departX = 0, departY = 0;
+    uint64_t presentations = 0;
+    bool operator==(const ImageOutil&) const = default;
+};
+ImageOutil imageOutil;
+// The canvas pixels the last frame's outline covered; none when no frame of
+// such a drag is on the buffer.
+std::optional<QRect> zoneOutil;
+
+ImageOutil ImageOutilCourante(const QImage& fond) {
+    return {fond.cacheKey(), D::GraphicsCanvas.Taille(), D::Zoom, D::DecalageX, D::DecalageY,
+            D::SourisDepartX, D::SourisDepartY, NombrePresentationsEntieres()};
+}
+
+// Only these tools draw on the buffer while the button is held; the text and
+// table tools share the routine with their own redraws.
+bool OutilDeFigure(int32_t mode) {
+    return mode == OutilRectangle || mode == OutilCercle || mode == OutilEtoile || mode == OutilForme;
+}
+
+// The canvas pixels an outline of those document bounds covers, its pen and
+// its antialiased edge included.
+QRect ZoneFigure(const QRectF& bornes) {
+    const double marge = D::PenOrange1.widthF() + 2;
+    const QRectF r(bornes.x() * D::Zoom + D::DecalageX, bornes.y() * D::Zoom + D::DecalageY,
+                   bornes.width() * D::Zoom, bornes.height() * D::Zoom);
+    return r.adjusted(-marge, -marge, marge, marge).toAlignedRect() & QRect(QPoint(0, 0), D::GraphicsCanvas.Taille());
+}
+
+// Paints the backdrop over the canvas pixels of `zone`, as the whole frame
+// paints it over all of them.
+void RepeindreFond(const QImage& fond, const QRect& zone) {
+    QPainter* p = D::GraphicsCanvas.Painter();
+    if (!p || zone.isEmpty()) return;
+    p->save();
+    p->resetTransform();
+    backdrop_cache::DessinerZoneParBandes(*p, fond, zone);
+    p->restore();
 }
 
 const ObjetDessin* DernierCree() {
@@ -196,23 +252,34 @@ void DessinerFormeEnCours() {
     bool dessiner = modeForme || (mode == OutilSelection && D::ObjetCourant == 0);
     dessiner = dessiner && Vrai(D::SourisEnfoncee) && !Vrai(D::SourisSurCouleurs) && D::NombreFrappes == 0 &&
                !Vrai(D::ClicTexteTableau);
+    const bool aide = !Vrai(D::ToucheMajuscule) && (mode == OutilRectangle || mode == OutilCercle || mode == OutilForme) &&
+                      D::CompteurAideForme < 2 && D::PoliceArial8;
+    const QImage& fond = mode == OutilTexte ? D::CacheFondEdition : D::VueEnCache;
+    // The hint follows the pointer in its own font: its frames are whole.
+    const bool suivie = dessiner && OutilDeFigure(mode) && !aide && !fond.isNull() && fond.size() == g.Taille();
+    const ImageOutil courante = ImageOutilCourante(fond);
+    const std::optional<QRect> ancienne = suivie && courante == imageOutil ? zoneOutil : std::nullopt;
     // The cached views cover the whole canvas and already hold the zoom and
     // offsets: drawn at (0, 0), with no clip and no transform.
     g.ResetClip();
     g.ResetTransform();
-    if (dessiner) g.DrawImagePixels(mode == OutilTexte ? D::CacheFondEdition : D::VueEnCache, QPointF(0, 0));
+    if (ancienne) RepeindreFond(fond, *ancienne);
+    else if (dessiner) g.DrawImagePixels(fond, QPointF(0, 0));
     g.ScaleTransform(D::Zoom, D::Zoom, qb::MatrixOrder::Append);
     g.TranslateTransform(D::DecalageX, D::DecalageY, qb::MatrixOrder::Append);
+    QRect zone;
     if (dessiner)
-        if (const auto r = RectangleGlisse()) DessinerFigure(mode, *r);
-    if (!Vrai(D::ToucheMajuscule) && (mode == OutilRectangle || mode == OutilCercle || mode == OutilForme) &&
-        D::CompteurAideForme < 2 && D::PoliceArial8) {
+        if (const auto r = RectangleGlisse()) zone = ZoneFigure(DessinerFigure(mode, *r));
+    if (aide) {
         const QPointF p = PointeurDocument();
         g.DrawString(mod_Caption::CaptionOuVide(1088), *D::PoliceArial8, D::BrushNoir,
                      QRectF(p.x() + 10, p.y() + 10, 400, 20));
     }
     g.ResetTransform();
-    AfficherTampon();
+    if (ancienne) AfficherZoneTampon(zone.united(*ancienne));
+    else AfficherTampon();
+    imageOutil = ImageOutilCourante(fond);
+    zoneOutil = suivie ? std::optional<QRect>(zone) : std::nullopt;
     if (mode != OutilTexte && mode != OutilTableau) mod_Commentaires::AfficherTailleForme();
 }
 

@@ -18,6 +18,9 @@
 #include "document/state_transformation.h"
 #include "document/tool_modes.h"
 #include "i18n/mod_Caption.h"
+#include "ui/frm_Controles.h"
+#include "vector/mod_Shape.h"
+#include "vector/state_shapes.h"
 
 #include <QLocale>
 #include <algorithm>
@@ -374,6 +377,69 @@ TEST_F(ShapeDragTest, TheOutlineIsDrawnOverTheCachedViewUntilAKeyIsPressed) {
     D::GraphicsCanvas.Clear(Qt::black);
     mod_Tracer::DessinerFormeEnCours();
     EXPECT_EQ(QColor(mod_Tracer::ImagePresentee().pixel(70, 20)), QColor(Qt::black));
+}
+
+// A closed triangle as the shape tool's library shape.
+void FormeTriangle() {
+    const PointF a{0, 0}, b{40, 10}, c{15, 30};
+    const std::vector<std::pair<PointF, PointF>> cotes = {{a, b}, {b, c}, {c, a}};
+    D::NoeudsForme.clear();
+    for (const auto& [de, vers] : cotes) {
+        NoeudChemin n;
+        n.Points = {de, de, vers, vers};
+        n.DebutFigure = vb::ToBool16(D::NoeudsForme.empty());
+        D::NoeudsForme.push_back(n);
+    }
+    D::FormeFermee = vb::True;
+    mod_Shape::NormaliserFormeOutil();
+}
+
+// The buffer and the presented picture after each frame of one drag, the
+// cached view made anew before each frame when `entieres` (so that no frame
+// builds on the one before).
+std::vector<std::pair<QImage, QImage>> ImagesDuGlissement(const std::vector<QPointF>& pointeur, bool entieres) {
+    D::GraphicsCanvas.Clear(Qt::black);
+    mod_Tracer::AfficherTampon(); // what another redraw left on screen
+    std::vector<std::pair<QImage, QImage>> images;
+    for (const QPointF& p : pointeur) {
+        if (entieres) D::VueEnCache = D::VueEnCache.copy();
+        D::SourisX = static_cast<float>(p.x());
+        D::SourisY = static_cast<float>(p.y());
+        mod_Tracer::DessinerFormeEnCours();
+        images.emplace_back(D::GraphicsCanvas.Tampon().copy(), mod_Tracer::ImagePresentee().copy());
+    }
+    return images;
+}
+
+TEST_F(ShapeDragTest, EveryFrameOfADragShowsWhatAWholeFrameShows) {
+    QImage vue(200, 150, QImage::Format_ARGB32_Premultiplied);
+    for (int y = 0; y < vue.height(); ++y)
+        for (int x = 0; x < vue.width(); ++x) vue.setPixel(x, y, qRgb(x, y, (x * y) & 255));
+    D::VueEnCache = vue;
+    D::SourisEnfoncee = vb::True;
+    D::CompteurAideForme = 10;
+    D::SourisDepartX = 80;
+    D::SourisDepartY = 60;
+    const QString branches = frm_Controles::spinEtoile1;
+    frm_Controles::spinEtoile1 = QStringLiteral("5");
+    FormeTriangle();
+    // Growing, shrinking, turned over into each quarter, on the press's own
+    // column (no box), off the canvas and back.
+    const std::vector<QPointF> pointeur = {{150, 120}, {120.5, 90.5}, {190, 140}, {80, 100}, {20, 10},
+                                           {40, 130}, {260, -40}, {100, 20}, {81, 61}, {150, 120}};
+    for (const int32_t mode : {OutilRectangle, OutilCercle, OutilEtoile, OutilForme}) {
+        D::ModeOutil = mode;
+        const auto suivies = ImagesDuGlissement(pointeur, false);
+        const auto entieres = ImagesDuGlissement(pointeur, true);
+        for (size_t k = 0; k < pointeur.size(); ++k) {
+            EXPECT_EQ(suivies[k].first, entieres[k].first) << "buffer, tool " << mode << ", frame " << k;
+            EXPECT_EQ(suivies[k].second, entieres[k].second) << "screen, tool " << mode << ", frame " << k;
+        }
+    }
+    frm_Controles::spinEtoile1 = branches;
+    D::NoeudsForme.clear();
+    D::CheminFormeOutil.reset();
+    D::VueEnCache = QImage();
 }
 
 } // namespace
