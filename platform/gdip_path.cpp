@@ -331,6 +331,11 @@ void GdipPath::PrepareOutline(float penWidth) const {
     outlineWidth_ = penWidth;
 }
 
+const QPainterPath& GdipPath::Outline(float penWidth) const {
+    PrepareOutline(penWidth);
+    return outline_;
+}
+
 bool GdipPath::IsOutlineVisible(QPointF point, float penWidth) const {
     PrepareOutline(penWidth);
     return outline_.contains(point);

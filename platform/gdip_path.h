@@ -92,6 +92,8 @@ public:
     bool IsOutlineVisible(QPointF point, float penWidth) const;
     // Strokes the outline for that pen width ahead of the outline tests.
     void PrepareOutline(float penWidth) const;
+    // The stroke the outline tests of that pen width read.
+    const QPainterPath& Outline(float penWidth) const;
 
     QPainterPath toQPainterPath() const;
     static GdipPath fromQPainterPath(const QPainterPath& path);

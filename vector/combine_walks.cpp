@@ -5,10 +5,12 @@
 #include "document/state_retouche.h"
 #include "platform/gdip_path.h"
 #include "platform/gdip_region.h"
+#include "vector/bandes_contenance.h"
 #include "vector/mod_Debug.h"
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 namespace combine_walks {
 
@@ -20,10 +22,32 @@ constexpr float LargeurTrait = 2;     // the walk's outline test
 constexpr float LargeurRecherche = 1; // the start searches of the union and exclusion A
 constexpr float Doublon = 0.18f;
 
-bool DansRegion(const qb::GdipRegion* region, PointF p) { return region && region->IsVisible({p.X, p.Y}); }
-bool SurChemin(const qb::GdipPath* chemin, PointF p, float largeur) {
-    return chemin && chemin->IsOutlineVisible({p.X, p.Y}, largeur);
-}
+// The other shape's hit region and outline tests (GdipRegion::IsVisible and
+// GdipPath::IsOutlineVisible answers), read by bands: every point of the
+// walked outline is tested, against paths of thousands of elements.
+class AutreForme {
+public:
+    AutreForme(const qb::GdipRegion* region, const qb::GdipPath* chemin) : chemin_(chemin) {
+        if (region)
+            region_ = region->IsInfinite() ? BandesContenance::Partout() : BandesContenance(region->toQPainterPath());
+    }
+    bool Dans(PointF p) const { return region_.Contient({p.X, p.Y}); }
+    // The stroke of each pen width is built at its first test.
+    bool Sur(PointF p, float largeur) const {
+        if (!chemin_) return false;
+        auto trait = std::find_if(traits_.begin(), traits_.end(), [&](const auto& t) { return t.first == largeur; });
+        if (trait == traits_.end()) {
+            traits_.emplace_back(largeur, BandesContenance(chemin_->Outline(largeur)));
+            trait = traits_.end() - 1;
+        }
+        return trait->second.Contient({p.X, p.Y});
+    }
+
+private:
+    BandesContenance region_;
+    const qb::GdipPath* chemin_;
+    mutable std::vector<std::pair<float, BandesContenance>> traits_;
+};
 
 // One walk of one sub-path: its state and the keep and drop steps.
 class Marche {
@@ -166,26 +190,27 @@ void Marche::Abandonner(int32_t p) {
 
 } // namespace
 
-bool ChercherPointDepart(const Variante& v, int32_t forme, int32_t a, const std::vector<PointF>& points,
-                         int32_t premier, int32_t dernier, const qb::GdipRegion* regionAutre,
-                         const qb::GdipPath* cheminAutre, int32_t& indice) {
+namespace {
+
+bool Depart(const Variante& v, int32_t forme, int32_t a, const std::vector<PointF>& points, int32_t premier,
+            int32_t dernier, const AutreForme& autre, int32_t& indice) {
     if (v.Depart != Recherche::Interieur) D::PauseParcours = D::ParcoursPasAPas = D::DebogageParcours = vb::False;
     bool arme = true;
     int32_t compteur = 0;
     for (int32_t j = std::min<int32_t>(dernier, int32_t(points.size()) - 1); j >= premier && j >= 0; --j) {
         mod_Combine::LaisserPasserEvenements();
         const PointF& p = points[size_t(j)];
-        const bool dans = DansRegion(regionAutre, p);
+        const bool dans = autre.Dans(p);
         bool arret = false;
         switch (v.Depart) {
         case Recherche::Interieur:
             arret = !dans;
             break;
         case Recherche::ExclusionA:
-            arret = dans && !SurChemin(cheminAutre, p, LargeurRecherche);
+            arret = dans && !autre.Sur(p, LargeurRecherche);
             break;
         case Recherche::Union: {
-            const bool bord = SurChemin(cheminAutre, p, LargeurRecherche);
+            const bool bord = autre.Sur(p, LargeurRecherche);
             const bool winding = mod_Combine::PointDansForme(p.X, p.Y, forme, a);
             if (winding) arme = false;
             if (!arme && dans && !bord) ++compteur;
@@ -206,10 +231,8 @@ bool ChercherPointDepart(const Variante& v, int32_t forme, int32_t a, const std:
     return false;
 }
 
-void ParcourirSousChemin(const Variante& v, int32_t forme, int32_t a, int32_t b, Listes& l,
-                         const qb::GdipRegion* regionAutre, const qb::GdipPath* cheminAutre,
-                         const mod_Combine::ContourPrepare& c, int32_t k, int32_t indiceMax, bool& rienGarde) {
-    (void)b;
+void Parcourir(const Variante& v, int32_t forme, int32_t a, Listes& l, const AutreForme& autre,
+               const mod_Combine::ContourPrepare& c, int32_t k, int32_t indiceMax, bool& rienGarde) {
     rienGarde = true;
     if (forme <= 0 || size_t(forme) >= D::Objets.size() || k < 1 || size_t(k) >= c.Fins.size()) return;
     D::tabDone.assign(D::Objets[size_t(forme)].Noeuds.size(), 0);
@@ -227,10 +250,10 @@ void ParcourirSousChemin(const Variante& v, int32_t forme, int32_t a, int32_t b,
 
     int32_t depart = m.premier;
     const PointF p0 = point(m.premier);
-    const bool dans0 = DansRegion(regionAutre, p0), bord0 = SurChemin(cheminAutre, p0, LargeurTrait);
+    const bool dans0 = autre.Dans(p0), bord0 = autre.Sur(p0, LargeurTrait);
     if (v.GardeDedans ? dans0 : (!dans0 || bord0)) {
         rienGarde = false;
-        if (!ChercherPointDepart(v, forme, a, c.Points, m.premier, m.dernier, regionAutre, cheminAutre, depart)) {
+        if (!Depart(v, forme, a, c.Points, m.premier, m.dernier, autre, depart)) {
             // No point on the dropped side: the sub-path is kept whole.
             if (SommetContour* s = l.Points.size() > size_t(l.DernierPoint + 1) ? &l.Points[size_t(l.DernierPoint + 1)]
                                                                               : nullptr)
@@ -258,7 +281,7 @@ void ParcourirSousChemin(const Variante& v, int32_t forme, int32_t a, int32_t b,
         if (D::Echap.load()) break;
         int32_t p = anneau.Position(pas);
         const PointF pt = point(p);
-        const bool dans = DansRegion(regionAutre, pt), bord = SurChemin(cheminAutre, pt, LargeurTrait);
+        const bool dans = autre.Dans(pt), bord = autre.Sur(pt, LargeurTrait);
         const bool winding = v.TestWinding && mod_Combine::PointDansForme(pt.X, pt.Y, forme, a);
         if (pas == 0 && winding) {
             mod_Combine::ChercherPointExterieur(c.Points, pas, anneau, forme, a);
@@ -290,6 +313,20 @@ void ParcourirSousChemin(const Variante& v, int32_t forme, int32_t a, int32_t b,
     D::tabDone.clear();
 }
 
+} // namespace
+
+bool ChercherPointDepart(const Variante& v, int32_t forme, int32_t a, const std::vector<PointF>& points,
+                         int32_t premier, int32_t dernier, const qb::GdipRegion* regionAutre,
+                         const qb::GdipPath* cheminAutre, int32_t& indice) {
+    return Depart(v, forme, a, points, premier, dernier, AutreForme(regionAutre, cheminAutre), indice);
+}
+
+void ParcourirSousChemin(const Variante& v, int32_t forme, int32_t a, int32_t, Listes& l,
+                         const qb::GdipRegion* regionAutre, const qb::GdipPath* cheminAutre,
+                         const mod_Combine::ContourPrepare& c, int32_t k, int32_t indiceMax, bool& rienGarde) {
+    Parcourir(v, forme, a, l, AutreForme(regionAutre, cheminAutre), c, k, indiceMax, rienGarde);
+}
+
 bool PreparerContours(const Variante& varianteA, const Variante& varianteB, int32_t a, int32_t b,
                       bool& sansCroisement) {
     sansCroisement = false;
@@ -305,9 +342,9 @@ bool PreparerContours(const Variante& varianteA, const Variante& varianteB, int3
         const ObjetDessin& autre = D::Objets[size_t(y)];
         Listes l{points, passages};
         bool rienGarde = true;
+        const AutreForme tests(autre.Region.get(), autre.Chemin.get());
         for (int32_t k = 1; k <= c.NombreSousChemins; ++k)
-            ParcourirSousChemin(deA ? varianteA : varianteB, x, a, b, l, autre.Region.get(), autre.Chemin.get(), c, k,
-                                c.Nombre - 2, rienGarde);
+            Parcourir(deA ? varianteA : varianteB, x, a, l, tests, c, k, c.Nombre - 2, rienGarde);
         if (D::Echap.load()) return false;
         points.resize(size_t(std::clamp<int32_t>(l.DernierPoint, 0, int32_t(points.size()) - 1)) + 1);
         if (l.DernierPoint < 0) points.assign(1, SommetContour{});

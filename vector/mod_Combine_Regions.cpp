@@ -7,7 +7,14 @@
 #include "platform/gdip_region.h"
 #include "vector/mod_Debug.h"
 
+#include <QSemaphore>
+#include <QThread>
+#include <QThreadPool>
 #include <cmath>
+#include <exception>
+#include <functional>
+#include <memory>
+#include <utility>
 
 namespace mod_Combine {
 
@@ -25,6 +32,72 @@ QRect BornesEntieres(const QRectF& b) {
     return QRect(x, y, int(haut(b.right())) - x, int(haut(b.bottom())) - y);
 }
 
+// A job on a thread of Qt's pool, or run at once when no thread is free.
+// The working regions are clipped side by side: the clips take most of a
+// combination's time, and each reads and writes only its own paths.
+class Tache {
+public:
+    explicit Tache(std::function<void()> travail) : travail_(std::move(travail)) {
+        QThreadPool* pool = QThreadPool::globalInstance();
+        lance_ = pool && !pool->contains(QThread::currentThread()) &&
+                 pool->tryStart([this, fini = fini_] {
+                     try {
+                         travail_();
+                     } catch (...) {
+                         erreur_ = std::current_exception();
+                     }
+                     fini->release();
+                 });
+        if (!lance_) travail_();
+    }
+    ~Tache() {
+        if (lance_) fini_->acquire();
+    }
+    Tache(const Tache&) = delete;
+    Tache& operator=(const Tache&) = delete;
+
+    // Waits for the job and passes on what it threw.
+    void Attendre() {
+        if (!lance_) return;
+        lance_ = false;
+        fini_->acquire();
+        if (erreur_) std::rethrow_exception(erreur_);
+    }
+
+private:
+    std::function<void()> travail_;
+    // The pool thread keeps the semaphore alive until it has let go of it.
+    std::shared_ptr<QSemaphore> fini_ = std::make_shared<QSemaphore>();
+    std::exception_ptr erreur_;
+    bool lance_ = false;
+};
+
+// A copy that shares no data with `chemin`, for another thread to read:
+// QPainterPath computes its bounds on first use, in data its copies share.
+QPainterPath CopieSepareee(const QPainterPath& chemin) {
+    QPainterPath copie = chemin;
+    if (copie.elementCount() > 0) {
+        const QPainterPath::Element e = copie.elementAt(0);
+        copie.setElementPositionAt(0, e.x, e.y);
+    }
+    return copie;
+}
+
+// GdipRegion::Xor, with its two differences clipped side by side.
+void OuExclusif(qb::GdipRegion& region, const qb::GdipRegion& autre) {
+    const QPainterPath a = region.toQPainterPath(), b = autre.toQPainterPath();
+    if (!autre.IsInfinite() && b.isEmpty()) return;
+    if (!region.IsInfinite() && a.isEmpty()) {
+        region = autre;
+        return;
+    }
+    QPainterPath aMoinsB;
+    Tache difference([&aMoinsB, a2 = CopieSepareee(a), b2 = CopieSepareee(b)] { aMoinsB = a2.subtracted(b2); });
+    const QPainterPath bMoinsA = b.subtracted(a);
+    difference.Attendre();
+    region = qb::GdipRegion(aMoinsB.united(bMoinsA));
+}
+
 // The object's hit region combined with its outline under the other fill
 // rule; exclusion for A, exclusive or for B.
 void RegionTravail(int32_t index, bool exclure, RegionHandle& region, vb::Bool16& vide, QRect& bornes) {
@@ -40,7 +113,7 @@ void RegionTravail(int32_t index, bool exclure, RegionHandle& region, vb::Bool16
     if (exclure)
         region->Exclude(qb::GdipRegion(autreRegle));
     else
-        region->Xor(qb::GdipRegion(autreRegle));
+        OuExclusif(*region, qb::GdipRegion(autreRegle));
     vide = vb::ToBool16(region->IsEmpty());
     if (!vide) bornes = BornesEntieres(region->GetBounds());
 }
@@ -48,8 +121,17 @@ void RegionTravail(int32_t index, bool exclure, RegionHandle& region, vb::Bool16
 } // namespace
 
 void PreparerRegionsFormes(int32_t a, int32_t b) {
-    RegionTravail(a, true, D::RegionWindingA, D::RegionWindingAVide, D::BornesWindingA);
-    RegionTravail(b, false, D::RegionWindingB, D::RegionWindingBVide, D::BornesWindingB);
+    auto regionA = [a] { RegionTravail(a, true, D::RegionWindingA, D::RegionWindingAVide, D::BornesWindingA); };
+    auto regionB = [b] { RegionTravail(b, false, D::RegionWindingB, D::RegionWindingBVide, D::BornesWindingB); };
+    // One object's paths are not read from two threads.
+    if (a == b) {
+        regionA();
+        regionB();
+        return;
+    }
+    Tache tacheA(regionA);
+    regionB();
+    tacheA.Attendre();
 }
 
 bool PointDansForme(float x, float y, int32_t propre, int32_t a) {
