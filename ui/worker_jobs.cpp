@@ -1,7 +1,6 @@
 #include "ui/worker_jobs.h"
 
 #include "brushes/mod_Correcteur.h"
-#include "brushes/mod_CurseurMenu.h"
 #include "canvas/mod_Tracer.h"
 #include "core/MTConnector.h"
 #include "core/main_window.h"
@@ -120,9 +119,9 @@ constexpr Travail kTable[] = {
     {140, F::Travailleur, MasqueCirculaire, 0, nullptr, BaisserMasque},
     {150, F::Travailleur, mod_Mask::AppliquerMasque, 0, nullptr, BaisserMasque},
     {200, F::Travailleur, mod_Correcteur::DessinerApercuCorrecteur, 0, nullptr, BaisserAction},
-    {250, F::Travailleur, mod_CurseurMenu::DessinerCurseurTaille, 0, nullptr, BaisserAction},
-    {251, F::Travailleur, mod_CurseurMenu::DessinerCurseurAngle, 0, nullptr, BaisserAction},
-    {252, F::Travailleur, mod_CurseurMenu::DessinerCurseurDurete, 0, nullptr, BaisserAction},
+    // The brush window's previews (codes 250 to 252) and the stroke replay
+    // (160) draw on the shared canvas, so they have no row: the brush window's
+    // timer and the canvas run them on the user-interface thread.
     // The blend draws the working picture and the canvas: no poster uses it
     // (the blend commands run it in place), and it re-reads the level itself.
     {300, F::Interface, mod_Fusion::AppliquerFusion, 0, nullptr, BaisserAction},

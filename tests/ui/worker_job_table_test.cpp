@@ -123,6 +123,9 @@ TEST_F(WorkerJobsTest, EveryRowRunsOnItsThreadAndEndsItsFlag) {
 #endif
     // Rows that change objects run on the user-interface thread.
     for (int32_t code : {100, 130}) EXPECT_EQ(worker_jobs::Trouver(code)->fil, worker_jobs::Fil::Interface) << code;
+    // The brush window's previews and the stroke replay draw on the shared
+    // canvas: they run outside the table, never on the worker.
+    for (int32_t code : {160, 250, 251, 252}) EXPECT_EQ(worker_jobs::Trouver(code), nullptr) << code;
     for (int32_t code : {0, 4, 50, 51, 60, 61, 70, 80, 90})
         EXPECT_EQ(worker_jobs::Trouver(code)->fil, worker_jobs::Fil::Porteur) << code;
     // The torsion has an ending that installs its result once the job has
@@ -140,13 +143,13 @@ TEST_F(WorkerJobsTest, EveryRowRunsOnItsThreadAndEndsItsFlag) {
     // A job of a subsystem not built yet still gives the flag back, on this thread.
     std::vector<std::string> journal;
     qb::SetNotBuiltJournal(&journal);
-    for (int32_t code : {200, 100, 250}) {
+    for (int32_t code : {200, 100, 500}) {
         ASSERT_TRUE(worker_jobs::Lancer(code)) << code;
         ASSERT_TRUE(Attendre([] { return !D::ActionEnCours; })) << code;
     }
     mtc.EndThread();
     // Jobs 100 (the opacity pass) and 200 (the correction tip preview) are built and record nothing.
-    const std::vector<std::string> attendu = {"mod_CurseurMenu::DessinerCurseurTaille"};
+    const std::vector<std::string> attendu = {"mod_PinceauPV_Forme::RecalculerPV"};
     EXPECT_EQ(journal, attendu);
 }
 
