@@ -241,8 +241,11 @@ TEST_F(CutOutRoadTest, EscapeWhileTracingKeepsWhatWasMadeAndItsUndoStep) {
     QCoreApplication::processEvents();
     ASSERT_GE(passes, 10);
     EXPECT_EQ(D::DernierEtat, etats + 1) << "one undo snapshot";
-    for (const ObjetDessin& o : D::Objets)
-        if (o.Nom.startsWith("Trace G ")) EXPECT_FALSE(vb::IsTrue(o.Selectionne));
+    for (const ObjetDessin& o : D::Objets) {
+        if (o.Nom.startsWith("Trace G ")) {
+            EXPECT_FALSE(vb::IsTrue(o.Selectionne));
+        }
+    }
     Touche(Qt::Key_Z, Qt::ControlModifier);
     EXPECT_EQ(Traces(), 0);
     trace->close();
