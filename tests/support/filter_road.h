@@ -6,16 +6,19 @@
 
 #include "core/state_resources.h"
 #include "document/tool_modes.h"
+#include "filters/filter_tables.h"
 #include "support/window_fixture.h"
 #include "ui/frm_Accueil.h"
 #include "ui/tool_switch.h"
 
+#include <QDir>
 #include <QImage>
 #include <QPushButton>
 #include <QTabBar>
 #include <QTest>
 
 #include <cstdint>
+#include <cstring>
 #include <vector>
 
 class FilterRoadTest : public StartedWindowTest {
@@ -26,6 +29,20 @@ protected:
         QCoreApplication::processEvents();
         frm_Accueil accueil(window);
         QTest::mouseClick(accueil.cmdEscape, Qt::LeftButton);
+    }
+    void TearDown() override {
+        filter_tables::DefinirRemplisseur({});
+        StartedWindowTest::TearDown();
+    }
+    // The colour tables are given by a filler (every byte 7) instead of being
+    // computed, and are not written: the data folder is a file.
+    void RemplirTablesSansEcrire() {
+        filter_tables::DefinirRemplisseur([](const filter_tables::FichierTable& f, void* table, int32_t*) {
+            std::memset(table, 7, size_t(f.octets) / 4 * 4);
+        });
+        const QString donnees = home.dataHome() + "/Quillobant/Data";
+        QDir(donnees).removeRecursively();
+        ASSERT_TRUE(WriteTestFile(donnees, {}));
     }
     // Saves `photo` as `nom` in the test's home, drops it on the page and
     // opens the picture-editing tab on it.

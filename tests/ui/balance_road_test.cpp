@@ -4,7 +4,6 @@
 // preset is still listed after the project is saved and reopened.
 #include "core/state_resources.h"
 #include "core/state_startup.h"
-#include "filters/filter_tables.h"
 #include "filters/mod_Balance.h"
 #include "document/mod_Fichier.h"
 #include "document/state_undo.h"
@@ -16,33 +15,19 @@
 #include "ui/frm_SVG.h"
 #include "ui/state_dialogs.h"
 
-#include <QDir>
 #include <QFileInfo>
 #include <QTest>
 #include <gtest/gtest.h>
-
-#include <cstring>
 
 namespace {
 
 namespace D = mod_Declaration;
 
-// The colour tables are given by a filler (every byte 7) instead of being
-// computed, and are not written: the data folder is a file.
 class BalanceRoadTest : public FilterRoadTest {
 protected:
     void SetUp() override {
         FilterRoadTest::SetUp();
-        filter_tables::DefinirRemplisseur([](const filter_tables::FichierTable& f, void* table, int32_t*) {
-            std::memset(table, 7, size_t(f.octets) / 4 * 4);
-        });
-        const QString donnees = home.dataHome() + "/Quillobant/Data";
-        QDir(donnees).removeRecursively();
-        ASSERT_TRUE(WriteTestFile(donnees, {}));
-    }
-    void TearDown() override {
-        filter_tables::DefinirRemplisseur({});
-        FilterRoadTest::TearDown();
+        ASSERT_NO_FATAL_FAILURE(RemplirTablesSansEcrire());
     }
 };
 

@@ -1,0 +1,116 @@
+// The road of the light/dark filter in the started window: a picture dropped,
+// the filter sub-mode and light/dark chosen (its detail layers built then),
+// the lighten slider pressed and moved: the reduced copy previewed by the
+// worker; released: one full pass on the working picture, one undo state,
+// the six sliders of the filter given back; Ctrl+Z restores the picture.
+#include "canvas/state_view.h"
+#include "core/state_startup.h"
+#include "core/state_system.h"
+#include "core/state_worker.h"
+#include "document/state_retouche.h"
+#include "document/state_undo.h"
+#include "filters/filter_tables.h"
+#include "filters/mod_Filtre.h"
+#include "filters/state_filter_tables.h"
+#include "filters/state_filters.h"
+#include "platform/slider.h"
+#include "support/filter_road.h"
+#include "support/picture_fixtures.h"
+#include "tarnwick/tarnwick.h"
+#include "ui/frm_Controles.h"
+#include "ui/state_containers.h"
+#include "ui/state_dialogs.h"
+#include "ui/state_shell.h"
+
+#include <QTest>
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+namespace {
+
+namespace D = mod_Declaration;
+
+class FilterLightDarkRoadTest : public FilterRoadTest {
+protected:
+    // The routine once over the untouched pixels of `image`, with the
+    // filter's current values, the full-size detail layer and the tables.
+    static std::vector<uint8_t> ClairFonce(const QImage& image) {
+        const std::vector<uint8_t> source = Octets(image);
+        std::vector<uint8_t> sortie = source;
+        int32_t progression = 0;
+        FA_ClairFonceHistoDetail(sortie.data(), source.data(), D::DataSource.data(), D::TableGammaFixe1.data(),
+                                 D::DetailClairFonce, D::TableCloche.data(), D::TableL.data(), D::TableA.data(),
+                                 D::TableB.data(), D::TableRouge.data(), D::TableVert.data(), D::TableBleu.data(),
+                                 D::VibranceClairFonce + 50, nullptr, image.width(), image.height(), D::NiveauFonce,
+                                 D::NiveauClair, mod_Filtre::ContrasteClairFonce(D::PenteClairFonce, D::NiveauFonce),
+                                 D::BorneClairFonceBas, D::BorneClairFonceHaut, 0, &progression);
+        return sortie;
+    }
+    static std::vector<qb::Slider*> CurseursClairFonce() {
+        frm_Controles* c = frm_Controles::Instance();
+        return {c->SliderFonce,      c->SliderClair,           c->SliderMargeClairFonce,
+                c->SliderVibranceCF, c->SliderPenteClairFonce, c->SliderDetailCF};
+    }
+    // The first bytes of `tableau`, as many as `image` has.
+    static std::vector<uint8_t> Debut(const std::vector<uint8_t>& tableau, const QImage& image) {
+        const size_t n = size_t(image.width()) * size_t(image.height()) * 4;
+        return tableau.size() < n ? tableau : std::vector<uint8_t>(tableau.begin(), tableau.begin() + long(n));
+    }
+};
+
+TEST_F(FilterLightDarkRoadTest, LightenedThroughTheWorkerThenOneFullPassAndOneUndoState) {
+    ASSERT_NO_FATAL_FAILURE(RemplirTablesSansEcrire());
+    ASSERT_NO_FATAL_FAILURE(OuvrirEnFiltre(qbtest::MotifCouleurs(120, 80), "photo.png"));
+    // The colour tables that picture editing loads (its progress display not
+    // built) before a filter is chosen.
+    mod_Filtre::DefinirDonneesLab();
+    mod_Filtre::DefinirDonneesRGB();
+    ASSERT_TRUE(D::WindowsVistaOuPlus) << "the detail-layer form of the filter";
+    ASSERT_FALSE(D::SansThread);
+    Commande(40026);
+    ASSERT_EQ(D::FamilleFiltre, 0);
+    ASSERT_EQ(D::FiltreCourant, 6);
+    ASSERT_TRUE(WaitFor([&] { return !D::ActionEnCours && !window->TimerFiltre.isActive(); }));
+    ASSERT_FALSE(D::curImage.isNull());
+    ASSERT_FALSE(D::sImage.isNull());
+    const QImage intacte = D::curImage.copy();
+    const QImage reduite = D::sImage.copy();
+    // Both detail layers are made by the preparation: the untouched pixels'
+    // high pass, of the size of each picture.
+    ASSERT_EQ(Debut(D::DataSource, intacte).size(), Octets(intacte).size());
+    ASSERT_EQ(Debut(D::sDataSource, reduite).size(), Octets(reduite).size());
+    EXPECT_NE(Debut(D::DataSource, intacte), Octets(intacte));
+    EXPECT_NE(Debut(D::sDataSource, reduite), Octets(reduite));
+    const int32_t etats = D::DernierEtatImage;
+
+    qb::Slider* s = frm_Controles::Instance()->SliderClair;
+    s->MouseDown_();
+    s->SetPosition(40);
+    EXPECT_TRUE(D::ActionEnCours) << "the preview runs as a worker job";
+    ASSERT_TRUE(WaitFor([] { return !D::ActionEnCours; }));
+    EXPECT_EQ(D::NiveauClair.load(), 40);
+    EXPECT_NE(Octets(D::sImage), Octets(reduite)) << "the reduced copy previewed";
+    EXPECT_EQ(Octets(D::curImage), Octets(intacte));
+    EXPECT_EQ(D::DernierEtatImage, etats);
+
+    s->MouseUp_();
+    ASSERT_TRUE(WaitFor([&] { return !window->TimerFiltre.isActive() && !D::ActionEnCours; }));
+    ASSERT_TRUE(WaitFor([&] { return !window->TimerSaveDataImage.isActive(); }));
+    const std::vector<qb::Slider*> curseurs = CurseursClairFonce();
+    EXPECT_TRUE(WaitFor([&] {
+        return std::all_of(curseurs.begin(), curseurs.end(), [](qb::Slider* c) { return c->isEnabled(); });
+    })) << "the six sliders given back after the full pass";
+    const std::vector<uint8_t> claire = ClairFonce(intacte);
+    ASSERT_NE(claire, Octets(intacte));
+    EXPECT_EQ(Octets(D::curImage), claire) << "one pass over the whole picture at the released value";
+    EXPECT_EQ(D::DernierEtatImage, etats + 1) << "one picture undo state";
+    EXPECT_EQ(D::FiltreApplique, vb::True);
+    EXPECT_EQ(D::ApercuRapide, vb::False);
+
+    QTest::keyClick(window->picDraw, Qt::Key_Z, Qt::ControlModifier);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(Octets(D::curImage), Octets(intacte));
+}
+
+} // namespace
