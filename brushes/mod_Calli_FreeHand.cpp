@@ -46,6 +46,8 @@
 #include <QPolygonF>
 #include <algorithm>
 #include <cmath>
+#include <optional>
+#include <vector>
 
 namespace mod_Calli_FreeHand {
 
@@ -167,9 +169,18 @@ struct ZoneApercu {
     bool operator==(const ZoneApercu&) const = default;
 };
 ZoneApercu apercuPrecedent;
+// What the last freehand preview drew besides the view: its outline and the
+// zone of its rubber line. A move refits the stroke from its start, so the
+// outline mostly changes in its last segments only.
+QPainterPath cheminPrecedent;
+QRect elastiquePrecedent;
 
 // A press starts with the whole view: nothing of the stroke is on screen yet.
-void OublierZoneApercu() { apercuPrecedent = {}; }
+void OublierZoneApercu() {
+    apercuPrecedent = {};
+    cheminPrecedent = QPainterPath();
+    elastiquePrecedent = QRect();
+}
 
 // A rectangle of document units as canvas pixels, widened by `marge` pixels.
 QRect ZoneCanvas(const QRectF& document, double marge) {
@@ -178,18 +189,31 @@ QRect ZoneCanvas(const QRectF& document, double marge) {
     return r.adjusted(-marge, -marge, marge, marge).toAlignedRect();
 }
 
-// Paints the cached view back over `zone` and the previous preview's zone
-// and answers the canvas pixels to present.
-QRect RepeindreVue(const QRect& zone) {
-    auto& g = D::GraphicsCanvas;
-    g.ResetClip();
-    const ZoneApercu vue{QRect(),    D::Zoom, D::DecalageX, D::DecalageY, D::VueEnCache.cacheKey(), g.Taille(),
-                         mod_Tracer::NombrePresentationsEntieres()};
+// The view a preview draws over now.
+ZoneApercu VueActuelle() {
+    return {QRect(),    D::Zoom, D::DecalageX, D::DecalageY, D::VueEnCache.cacheKey(), D::GraphicsCanvas.Taille(),
+            mod_Tracer::NombrePresentationsEntieres()};
+}
+
+// True when the canvas still holds the last preview, drawn over the view
+// the next one draws over.
+bool SurLaVuePrecedente(const ZoneApercu& vue) {
     ZoneApercu ancienne = apercuPrecedent;
     ancienne.zone = QRect();
+    return !apercuPrecedent.zone.isNull() && ancienne == vue;
+}
+
+// Paints the cached view back and answers the canvas pixels to present:
+// over `changee` alone when it is given and the canvas still holds the last
+// preview, else over `zone` and the previous preview's zone (or the whole
+// canvas when the view changed). `zone` is what the new preview covers.
+QRect RepeindreVue(const QRect& zone, const std::optional<QRect>& changee = std::nullopt) {
+    auto& g = D::GraphicsCanvas;
+    g.ResetClip();
+    const ZoneApercu vue = VueActuelle();
     const QRect toute(QPoint(0, 0), g.Taille());
-    const QRect repeinte =
-        (apercuPrecedent.zone.isNull() || !(ancienne == vue)) ? toute : zone.united(apercuPrecedent.zone) & toute;
+    QRect repeinte = toute;
+    if (SurLaVuePrecedente(vue)) repeinte = (changee ? *changee : zone.united(apercuPrecedent.zone)) & toute;
     apercuPrecedent = vue;
     apercuPrecedent.zone = zone;
     if (QPainter* p = g.Painter(); p && !D::VueEnCache.isNull()) {
@@ -201,37 +225,132 @@ QRect RepeindreVue(const QRect& zone) {
     return repeinte;
 }
 
-// The canvas pixels a freehand preview draws on: the outline with its pen
-// and the rubber line from the curve's end to the pointer.
-QRect ZoneTrait(const ObjetDessin& objet, const QPainterPath& chemin) {
-    const double marge = double(D::Zoom * objet.EpaisseurBordure) + 2;
-    QRect zone = ZoneCanvas(chemin.controlPointRect(), marge);
-    if (!objet.Noeuds.empty()) {
-        const PointF fin = objet.Noeuds.back().Points[3];
-        const QPointF pointeur((D::SourisX - D::DecalageX) / D::Zoom, (D::SourisY - D::DecalageY) / D::Zoom);
-        const QRectF ligne = QRectF(QPointF(fin.X, fin.Y), pointeur).normalized();
-        zone |= ZoneCanvas(ligne, marge);
+// The canvas pixels of the rubber line from the curve's end to the pointer.
+QRect ZoneElastique(const ObjetDessin& objet, double marge) {
+    if (objet.Noeuds.empty()) return QRect();
+    const PointF fin = objet.Noeuds.back().Points[3];
+    const QPointF pointeur((D::SourisX - D::DecalageX) / D::Zoom, (D::SourisY - D::DecalageY) / D::Zoom);
+    return ZoneCanvas(QRectF(QPointF(fin.X, fin.Y), pointeur).normalized(), marge);
+}
+
+// How far from its line a freehand preview's pen and antialiasing reach.
+double MargeTrait(const ObjetDessin& objet) { return double(D::Zoom * objet.EpaisseurBordure) + 2; }
+
+bool MemeElement(const QPainterPath::Element& a, const QPainterPath::Element& b) {
+    return a.type == b.type && a.x == b.x && a.y == b.y;
+}
+
+// The canvas pixels of the elements `debut` to `fin` - 1 of `chemin`,
+// widened by `marge` pixels; none when there are no such elements.
+QRect ZoneElements(const QPainterPath& chemin, int debut, int fin, double marge) {
+    debut = std::max(0, debut);
+    fin = std::min(fin, chemin.elementCount());
+    if (debut >= fin) return QRect();
+    QPointF bas = chemin.elementAt(debut), haut = bas;
+    for (int i = debut + 1; i < fin; ++i) {
+        const QPointF p = chemin.elementAt(i);
+        bas = {std::min(bas.x(), p.x()), std::min(bas.y(), p.y())};
+        haut = {std::max(haut.x(), p.x()), std::max(haut.y(), p.y())};
     }
-    return zone;
+    return ZoneCanvas(QRectF(bas, haut), marge);
+}
+
+// The canvas pixels where the outline `neuf` differs from `ancien`: the
+// elements between their common start and their common end, with the
+// segments they belong to (a segment has at most three elements, and its
+// joins and caps reach no farther than `marge`). A fill changes nowhere
+// else either: both changed runs join the same two points.
+QRect ZoneChangee(const QPainterPath& ancien, const QPainterPath& neuf, double marge) {
+    const int na = ancien.elementCount(), nn = neuf.elementCount(), n = std::min(na, nn);
+    int debut = 0;
+    while (debut < n && MemeElement(ancien.elementAt(debut), neuf.elementAt(debut))) ++debut;
+    if (debut == na && debut == nn) return QRect();
+    int fin = 0;
+    while (fin < n - debut && MemeElement(ancien.elementAt(na - 1 - fin), neuf.elementAt(nn - 1 - fin))) ++fin;
+    return ZoneElements(ancien, debut - 3, na - fin + 2, marge) | ZoneElements(neuf, debut - 3, nn - fin + 2, marge);
+}
+
+// One segment of an outline: its elements `debut` to `fin`, drawn from the
+// point before them.
+struct Segment {
+    int debut, fin;
+};
+
+// The segments of `chemin` whose pen comes within `portee` canvas pixels of
+// `zone`, each run of neighbours a figure of its own; a closed figure comes
+// whole, since its ends meet in a join. Inside `zone` the stroke of these
+// pieces leaves exactly the pixels the stroke of the whole outline does:
+// their cut ends and every segment left out lie farther than the pen and
+// its antialiasing reach.
+QPainterPath PartiesProches(const QPainterPath& chemin, const QRect& zone, double portee) {
+    QPainterPath pieces;
+    const int n = chemin.elementCount();
+    auto proche = [&](const Segment& s) {
+        return ZoneElements(chemin, s.debut - 1, s.fin + 1, portee).intersects(zone);
+    };
+    for (int figure = 0; figure < n;) {
+        int finFigure = figure + 1;
+        while (finFigure < n && chemin.elementAt(finFigure).type != QPainterPath::MoveToElement) ++finFigure;
+        std::vector<Segment> segments;
+        for (int i = figure + 1; i < finFigure;) {
+            int fin = i;
+            if (chemin.elementAt(i).type == QPainterPath::CurveToElement) fin = std::min(i + 2, finFigure - 1);
+            segments.push_back({i, fin});
+            i = fin + 1;
+        }
+        const bool fermee = finFigure - 1 > figure &&
+                            QPointF(chemin.elementAt(figure)) == QPointF(chemin.elementAt(finFigure - 1));
+        bool toute = false;
+        if (fermee)
+            for (const Segment& s : segments) toute = toute || proche(s);
+        bool enCours = false;
+        for (const Segment& s : segments) {
+            if (!toute && !proche(s)) {
+                enCours = false;
+                continue;
+            }
+            if (!enCours) pieces.moveTo(chemin.elementAt(s.debut - 1));
+            enCours = true;
+            if (s.fin == s.debut + 2)
+                pieces.cubicTo(chemin.elementAt(s.debut), chemin.elementAt(s.debut + 1), chemin.elementAt(s.fin));
+            else
+                pieces.lineTo(chemin.elementAt(s.debut));
+        }
+        figure = finFigure;
+    }
+    return pieces;
 }
 
 // The stroke over the cached view: its outline opaque, its fill, the rubber
-// line to the pointer; the page itself is not redrawn, and only the part of
-// the canvas the stroke covers now or covered at the last move is.
+// line to the pointer; the page itself is not redrawn. Without a fill only
+// the part of the canvas where the outline or the rubber line changed is
+// painted again, clipped to that part; with one, the part the stroke covers
+// now or covered at the last move.
 void DessinerApercu(const ObjetDessin& objet) {
     auto& g = D::GraphicsCanvas;
     const QPainterPath chemin = objet.Chemin ? objet.Chemin->toQPainterPath() : QPainterPath();
-    const QRect zone = RepeindreVue(ZoneTrait(objet, chemin));
+    const double marge = MargeTrait(objet);
+    const QRect elastique = ZoneElastique(objet, marge);
+    const ZoneApercu vue = VueActuelle();
+    std::optional<QRect> changee;
+    if (!objet.Brosse && SurLaVuePrecedente(vue))
+        changee = ZoneChangee(cheminPrecedent, chemin, marge) | elastique | elastiquePrecedent;
+    const QRect zone = RepeindreVue(ZoneCanvas(chemin.controlPointRect(), marge) | elastique, changee);
+    cheminPrecedent = chemin;
+    elastiquePrecedent = elastique;
+    const bool partiel = changee.has_value();
+    if (partiel) g.SetClipRect(zone, ModeClip::Remplacer);
     g.ScaleTransform(D::Zoom, D::Zoom, qb::MatrixOrder::Append);
     g.TranslateTransform(D::DecalageX, D::DecalageY, qb::MatrixOrder::Append);
-    if (objet.Chemin) {
+    if (objet.Chemin && !zone.isEmpty()) {
         QPen stylo(QColor::fromRgba(mGDIPlus::ModifierAlpha(uint32_t(objet.CouleurBordure), 255)));
         stylo.setWidthF(double(D::Zoom * objet.EpaisseurBordure));
-        g.DrawPath(stylo, UniteStylo::Pixel, chemin);
+        g.DrawPath(stylo, UniteStylo::Pixel, partiel ? PartiesProches(chemin, zone, 2 * marge) : chemin);
         if (objet.Brosse) g.FillPath(*objet.Brosse, chemin);
     }
-    mod_Tracer::DessinerLigneElastique();
+    if (!zone.isEmpty()) mod_Tracer::DessinerLigneElastique();
     g.ResetTransform();
+    if (partiel) g.ResetClip();
     mod_Tracer::AfficherZoneTampon(zone);
 }
 
@@ -620,16 +739,23 @@ void AllouerTampons(PointF depart) {
 }
 
 // The shape over the cached view of the canvas: its fill alone, no outline.
-// Only the part of the canvas the shape covers now or covered at the last
-// move is painted again.
+// Only the part of the canvas where the outline changed since the last move
+// is painted again, clipped to that part; the shape there is filled whole,
+// so it leaves the pixels a whole preview would.
 void DessinerApercuCalligraphie(const ObjetDessin& objet) {
     auto& g = D::GraphicsCanvas;
     const QPainterPath chemin = objet.Chemin ? objet.Chemin->toQPainterPath() : QPainterPath();
-    const QRect zone = RepeindreVue(ZoneCanvas(chemin.controlPointRect(), 2));
+    const ZoneApercu vue = VueActuelle();
+    std::optional<QRect> changee;
+    if (SurLaVuePrecedente(vue)) changee = ZoneChangee(cheminPrecedent, chemin, 2);
+    const QRect zone = RepeindreVue(ZoneCanvas(chemin.controlPointRect(), 2), changee);
+    cheminPrecedent = chemin;
+    if (changee) g.SetClipRect(zone, ModeClip::Remplacer);
     g.ScaleTransform(D::Zoom, D::Zoom, qb::MatrixOrder::Append);
     g.TranslateTransform(D::DecalageX, D::DecalageY, qb::MatrixOrder::Append);
-    if (objet.Brosse && objet.Chemin) g.FillPath(*objet.Brosse, chemin);
+    if (objet.Brosse && objet.Chemin && !zone.isEmpty()) g.FillPath(*objet.Brosse, chemin);
     g.ResetTransform();
+    if (changee) g.ResetClip();
     mod_Tracer::AfficherZoneTampon(zone);
     D::TraitDeplace = vb::True;
 }

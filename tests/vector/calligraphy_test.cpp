@@ -24,6 +24,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <vector>
 
 namespace {
 
@@ -364,6 +365,57 @@ TEST_F(CalligraphyTest, APreviewOfPartOfTheCanvasLeavesWhatAWholeOneWould) {
     EXPECT_TRUE(tampon[0] == tampon[1]);
     EXPECT_TRUE(ecran[0] == tampon[0]) << "the screen shows the back buffer";
     EXPECT_FALSE(tampon[0] == vue) << "the shape is drawn";
+    D::VueEnCache = QImage();
+    D::GraphicsCanvas.Liberer();
+}
+
+// Each move fills the shape again only where its outline changed, clipped
+// to that part: after every move of profiled strokes that turn back over
+// themselves, at two zooms, the back buffer holds what a whole preview leaves.
+TEST_F(CalligraphyTest, EveryMoveLeavesWhatAWholePreviewWould) {
+    D::GraphicsCanvas.Redimensionner(QSize(200, 150));
+    QImage vue(200, 150, QImage::Format_ARGB32_Premultiplied);
+    for (int y = 0; y < 150; ++y)
+        for (int x = 0; x < 200; ++x) vue.setPixel(x, y, qRgb(255 - x, y, (x ^ y) & 255));
+    // The pointer of move k of each stroke, in canvas pixels.
+    const struct {
+        const char* nom;
+        int32_t nib;
+        float zoom, decalage;
+        int moves;
+        QPointF (*pointeur)(int);
+    } cas[] = {
+        {"nib 4 round a circle and on", 4, 1, 0, 80,
+         [](int k) { return QPointF(100 + 50 * std::cos(0.1 * k), 75 + 50 * std::sin(0.1 * k)); }},
+        {"nib 2 turning back", 2, 2, -40, 60,
+         [](int k) { return QPointF(30 + 6 * (k < 30 ? k : 60 - k), 75 + 2 * k); }},
+        {"nib 8 crossing itself", 8, 1, 5, 70,
+         [](int k) { return QPointF(100 + 60 * std::sin(0.09 * k), 75 + 40 * std::sin(0.18 * k)); }},
+    };
+    for (const auto& c : cas) {
+        Nib(c.nib);
+        D::Zoom = c.zoom;
+        D::DecalageX = D::DecalageY = c.decalage;
+        std::vector<QImage> tampons[2];
+        for (int entiere : {0, 1}) {
+            D::VueEnCache = vue;
+            D::GraphicsCanvas.Clear(Qt::black);
+            mod_Tracer::AfficherTampon();
+            const QPointF depart = c.pointeur(0);
+            Appuyer(float(depart.x()), float(depart.y()));
+            for (int k = 1; k <= c.moves; ++k) {
+                if (entiere) D::VueEnCache = D::VueEnCache.copy();
+                const QPointF p = c.pointeur(k);
+                Deplacer(float(p.x()), float(p.y()));
+                tampons[entiere].push_back(D::GraphicsCanvas.Tampon().copy());
+            }
+            F::TerminerCalligraphie();
+        }
+        ASSERT_EQ(tampons[0].size(), tampons[1].size()) << c.nom;
+        for (size_t k = 0; k < tampons[0].size(); ++k)
+            ASSERT_TRUE(tampons[0][k] == tampons[1][k]) << c.nom << ", move " << k + 1;
+        EXPECT_FALSE(tampons[0].back() == vue) << c.nom << ": the shape is drawn";
+    }
     D::VueEnCache = QImage();
     D::GraphicsCanvas.Liberer();
 }

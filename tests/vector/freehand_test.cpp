@@ -27,6 +27,7 @@
 
 #include <cmath>
 #include <memory>
+#include <vector>
 
 namespace {
 
@@ -283,6 +284,60 @@ TEST_F(FreehandTest, APreviewOfPartOfTheCanvasLeavesWhatAWholeOneWould) {
     EXPECT_TRUE(tampon[0] == tampon[1]);
     EXPECT_TRUE(ecran[0] == tampon[0]) << "the screen shows the back buffer";
     EXPECT_FALSE(tampon[0] == vue) << "the stroke is drawn";
+    D::VueEnCache = QImage();
+    D::GraphicsCanvas.Liberer();
+}
+
+// Each move strokes again only the outline near what changed, clipped to
+// it: after every move of strokes that cross themselves, come back to their
+// start, lose points to the W key or run off the canvas, at two zooms and
+// two pen widths, the back buffer holds what a whole preview leaves.
+TEST_F(FreehandTest, EveryMoveLeavesWhatAWholePreviewWould) {
+    D::GraphicsCanvas.Redimensionner(QSize(200, 150));
+    QImage vue(200, 150, QImage::Format_ARGB32_Premultiplied);
+    for (int y = 0; y < 150; ++y)
+        for (int x = 0; x < 200; ++x) vue.setPixel(x, y, qRgb(255 - x, y, (x ^ y) & 255));
+    // The pointer of move k of each stroke, in canvas pixels.
+    const struct {
+        const char* nom;
+        float zoom, decalage;
+        int32_t epaisseur;
+        int moves, toucheW;
+        QPointF (*pointeur)(int);
+    } cas[] = {
+        {"a loop crossing itself", 1, 0, 2, 90, 0,
+         [](int k) { return QPointF(100 + 60 * std::cos(0.13 * k) + 0.4 * k, 75 + 50 * std::sin(0.26 * k)); }},
+        {"back to its start", 2, -30, 2, 64, 0,
+         [](int k) { return QPointF(100 + 50 * std::cos(0.1 * k), 75 + 50 * std::sin(0.1 * k)); }},
+        {"a wide pen and the W key", 1, 5, 6, 70, 40,
+         [](int k) { return QPointF(20 + 2.5 * k, 75 + 40 * std::sin(0.2 * k)); }},
+        {"off the canvas", 1, 0, 2, 50, 0, [](int k) { return QPointF(150 + 3 * k, 140 + 0.5 * k); }},
+    };
+    for (const auto& c : cas) {
+        D::Zoom = c.zoom;
+        D::DecalageX = D::DecalageY = c.decalage;
+        D::EpaisseurBordure = c.epaisseur;
+        std::vector<QImage> tampons[2];
+        for (int entiere : {0, 1}) {
+            D::VueEnCache = vue;
+            D::GraphicsCanvas.Clear(Qt::black);
+            mod_Tracer::AfficherTampon();
+            const QPointF depart = c.pointeur(0);
+            Appuyer(float(depart.x()), float(depart.y()));
+            for (int k = 1; k <= c.moves; ++k) {
+                if (entiere) D::VueEnCache = D::VueEnCache.copy();
+                if (k == c.toucheW) F::ConvertirTraceEnBezier();
+                const QPointF p = c.pointeur(k);
+                Deplacer(float(p.x()), float(p.y()));
+                tampons[entiere].push_back(D::GraphicsCanvas.Tampon().copy());
+            }
+            F::TerminerMainLevee();
+        }
+        ASSERT_EQ(tampons[0].size(), tampons[1].size()) << c.nom;
+        for (size_t k = 0; k < tampons[0].size(); ++k)
+            ASSERT_TRUE(tampons[0][k] == tampons[1][k]) << c.nom << ", move " << k + 1;
+        EXPECT_FALSE(tampons[0].back() == vue) << c.nom << ": the stroke is drawn";
+    }
     D::VueEnCache = QImage();
     D::GraphicsCanvas.Liberer();
 }
