@@ -4,6 +4,9 @@
 #include "app/mod_InitialisationDestruction.h"
 #include "browser/fMain.h"
 #include "brushes/mod_Curseur.h"
+#include "canvas/CanvasView.h"
+#include "canvas/mod_Tracer.h"
+#include "canvas/state_canvas.h"
 #include "core/PreferencesFichier.h"
 #include "core/mod_Api.h"
 #include "core/mod_SpecialFolder.h"
@@ -40,6 +43,7 @@
 #include <QScreen>
 #include <array>
 #include <memory>
+#include <utility>
 
 namespace mod_Ouverture {
 
@@ -187,10 +191,20 @@ void AfficherFenetrePrincipale() {
     // The starting zoom is fitted to the screen, so the window fills it (also
     // where no window manager maximises it).
     if (const QScreen* screen = window->screen()) window->setGeometry(screen->availableGeometry());
+    // The window's first layout and then the panes' widths each give the
+    // canvas a new size, and nothing is painted in between: the canvas is
+    // composed once, at the size it is shown at.
+    bool redimensionne = false;
+    const QMetaObject::Connection suivi =
+        QObject::connect(window->picDraw, &CanvasView::Resized, [&redimensionne] { redimensionne = true; });
+    const vb::Bool16 suspendu = std::exchange(RedessinSuspendu, vb::True);
     window->showMaximized();
     // The panes start at their own width, whatever share of the screen the
     // layout gave them while the window grew: the page stays in view.
     window->DockingPaneManager->RestoreWidths();
+    RedessinSuspendu = suspendu;
+    QObject::disconnect(suivi);
+    if (redimensionne) mod_Tracer::Redessiner(false);
     window->DrawRuler();
     window->SetScroll();
     if (fMain::HistoriqueVide()) fMain::OuvrirDossier(DossierPhotos);

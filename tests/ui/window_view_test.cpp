@@ -3,6 +3,7 @@
 // the guide commands through the dispatch, and the buffer freed at unload.
 #include "app/mod_Ouverture.h"
 #include "canvas/CanvasView.h"
+#include "canvas/mod_Tracer.h"
 #include "canvas/state_canvas.h"
 #include "canvas/state_view.h"
 #include "core/state_resources.h"
@@ -93,6 +94,20 @@ TEST_F(WindowViewTest, TheCanvasSitsBetweenItsRulersAndScrollBars) {
     // The back buffer has the canvas's size and holds a composed page.
     EXPECT_EQ(D::GraphicsCanvas.Taille(), canvas->size());
     EXPECT_GT(D::PageLargeur, 0);
+}
+
+// The sizes the canvas goes through while the window is laid out and the
+// panes take their widths are never painted: what is shown at the end of the
+// start-up is the page composed at the canvas's last size, as a redraw now
+// composes it.
+TEST_F(WindowViewTest, TheStartUpShowsThePageComposedAtTheCanvasSize) {
+    QCoreApplication::processEvents();
+    const QImage montre = mod_Tracer::ImagePresentee().copy();
+    ASSERT_FALSE(montre.isNull());
+    EXPECT_EQ(montre.size(), window->picDraw->size());
+    mod_Tracer::Redessiner(false);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(mod_Tracer::ImagePresentee(), montre);
 }
 
 TEST_F(WindowViewTest, CtrlWheelOnTheCanvasZoomsAndTheRulersAndBarsFollow) {
