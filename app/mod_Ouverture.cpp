@@ -40,6 +40,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QGuiApplication>
+#include <QLayout>
 #include <QScreen>
 #include <array>
 #include <memory>
@@ -202,6 +203,9 @@ void AfficherFenetrePrincipale() {
     // The panes start at their own width, whatever share of the screen the
     // layout gave them while the window grew: the page stays in view.
     window->DockingPaneManager->RestoreWidths();
+    // The docks' new widths reach the canvas when the window's layout runs:
+    // run it now rather than from the event loop, after this frame.
+    if (QLayout* disposition = window->layout()) disposition->activate();
     RedessinSuspendu = suspendu;
     QObject::disconnect(suivi);
     if (redimensionne) mod_Tracer::Redessiner(false);
