@@ -1,20 +1,32 @@
 // The attributes pane in the started window: a rectangle given the
 // alternate fill mode, a border width and an end arrow through the pane,
-// saved and reopened; and the table task panel of table-cell editing.
+// saved and reopened; the table task panel of table-cell editing; a dropped
+// picture adjusted with the pane's sliders and reset; and the transparency
+// profile of a picture, undone, saved and reopened.
 #include "core/state_resources.h"
 #include "document/ObjetDessin.h"
+#include "document/command_ids.h"
 #include "document/mod_Fichier.h"
+#include "document/object_kinds.h"
 #include "document/tool_modes.h"
 #include "platform/command_bars.h"
+#include "platform/slider.h"
 #include "platform/spin_edit.h"
 #include "platform/task_panel.h"
 #include "support/canvas_gestures.h"
-#include "support/window_fixture.h"
-#include "ui/frm_Accueil.h"
+#include "support/filter_road.h"
 #include "ui/frm_Attributs.h"
+#include "ui/frm_Profile.h"
+#include "vector/mod_Attributs.h"
 
+#include <QBrush>
 #include <QCheckBox>
+#include <QLabel>
+#include <QPainter>
 #include <QPushButton>
+#include <QSlider>
+#include <QStyle>
+#include <QStyleOptionSlider>
 #include <QTest>
 #include <gtest/gtest.h>
 
@@ -23,14 +35,61 @@ namespace {
 namespace D = mod_Declaration;
 using qbtest::Ecran;
 
-class AttributesRoadTest : public StartedWindowTest {
+class AttributesRoadTest : public FilterRoadTest {
 protected:
-    void SetUp() override {
-        StartedWindowTest::SetUp();
-        window->resize(1600, 1000);
+    // A 64 x 48 photo of two greys and a red band, dropped on the page and
+    // current in selection mode; the attributes pane shown.
+    int DeposerPhoto() {
+        QImage photo(64, 48, QImage::Format_ARGB32);
+        photo.fill(QColor(100, 100, 100));
+        QPainter p(&photo);
+        p.fillRect(0, 0, 32, 48, QColor(160, 160, 160));
+        p.fillRect(0, 20, 64, 8, QColor(200, 40, 30));
+        p.end();
+        const QString fichier = home.root() + "/photo.png";
+        EXPECT_TRUE(photo.save(fichier));
+        window->picDraw_OLEDragDrop(QStringList{fichier});
         QCoreApplication::processEvents();
-        frm_Accueil accueil(window);
-        QTest::mouseClick(accueil.cmdEscape, Qt::LeftButton);
+        window->SelectPane(3);
+        // The pane lays out its picture groups before a thumb is looked for.
+        QTest::qWait(50);
+        return D::ObjetCourant;
+    }
+    // The centre of a slider's thumb, in the inner slider's pixels.
+    static QPoint Poignee(const QSlider* s) {
+        QStyleOptionSlider opt;
+        opt.initFrom(s);
+        opt.orientation = s->orientation();
+        if (s->orientation() == Qt::Horizontal) opt.state |= QStyle::State_Horizontal;
+        opt.minimum = s->minimum();
+        opt.maximum = s->maximum();
+        opt.sliderPosition = s->sliderPosition();
+        opt.sliderValue = s->value();
+        opt.singleStep = s->singleStep();
+        opt.pageStep = s->pageStep();
+        opt.upsideDown = s->orientation() == Qt::Horizontal ? s->invertedAppearance() : !s->invertedAppearance();
+        opt.subControls = QStyle::SC_SliderGroove | QStyle::SC_SliderHandle;
+        return s->style()->subControlRect(QStyle::CC_Slider, &opt, QStyle::SC_SliderHandle, s).center();
+    }
+    // Presses the thumb and drags it `dy` pixels in four moves, the button
+    // still down; returns where the pointer is.
+    static QPoint SaisirEtGlisser(qb::Slider* curseur, int dy) {
+        QSlider* s = curseur->Inner();
+        const QPoint de = Poignee(s);
+        QTest::mousePress(s, Qt::LeftButton, {}, de);
+        EXPECT_TRUE(s->isSliderDown()) << "the press took the thumb";
+        for (int i = 1; i <= 4; ++i) QTest::mouseMove(s, de + QPoint(0, dy * i / 4));
+        return de + QPoint(0, dy);
+    }
+    // The picture the object is painted with.
+    static QImage Montree(int k) {
+        const ObjetDessin& o = D::Objets[size_t(k)];
+        return o.Brosse ? o.Brosse->textureImage() : QImage();
+    }
+    QRgb PixelCanevas(int k, float fx, float fy) {
+        const qbtest::Cadre c = qbtest::CadreObjet(k);
+        const QImage ecran = window->picDraw->grab().toImage();
+        return ecran.pixel(Ecran({c.L + c.W * fx, c.T + c.H * fy}));
     }
 };
 
@@ -79,6 +138,101 @@ TEST_F(AttributesRoadTest, OutlineAndMarkerSettingsOfAPathSurviveSaveAndReopen) 
     D::ModeOutil = tool_modes::OutilSelection;
     frm_Attributs::AppliquerModeOutil();
     EXPECT_TRUE(pane->TaskPanel->isHidden());
+}
+
+// A drag over the contrast slider: the object is painted with the adjusted
+// picture while the button is down, the release commits and frees the
+// working copies, and Reset paints the plain picture again.
+TEST_F(AttributesRoadTest, AContrastDragPreviewsOnTheCanvasCommitsAndResetsToThePlainPicture) {
+    const int k = DeposerPhoto();
+    ASSERT_GT(k, 0);
+    frm_Attributs* pane = frm_Attributs::Instance();
+    ASSERT_NE(pane, nullptr);
+    ASSERT_FALSE(pane->cnrAttributImage->isHidden());
+    ObjetDessin& o = D::Objets[size_t(k)];
+    const std::vector<uint8_t> simple = Octets(Montree(k));
+    ASSERT_FALSE(simple.empty());
+    const QRgb gris = PixelCanevas(k, 0.75f, 0.2f);
+
+    // Up the vertical slider: more contrast.
+    const QPoint ici = SaisirEtGlisser(pane->SliderContraste, -40);
+    EXPECT_TRUE(vb::IsTrue(o.AjustementsActifs)) << "the press turned the adjustments on";
+    EXPECT_GT(o.Contraste, 255);
+    ASSERT_TRUE(WaitFor([] { return !D::ActionEnCours; }));
+    const QImage apercu = Montree(k);
+    EXPECT_NE(Octets(apercu), simple);
+    EXPECT_EQ(Octets(apercu), Octets(mod_Attributs::DernierApercu())) << "the last pass is what is shown";
+    EXPECT_NE(PixelCanevas(k, 0.75f, 0.2f), gris) << "the canvas shows the adjusted picture";
+    EXPECT_TRUE(mod_Attributs::ApercuPrepare());
+
+    QTest::mouseRelease(pane->SliderContraste->Inner(), Qt::LeftButton, {}, ici);
+    QCoreApplication::processEvents();
+    ASSERT_TRUE(pane->TimerAttributs.isActive()) << "the release starts the commit";
+    ASSERT_TRUE(WaitFor([pane] { return !pane->TimerAttributs.isActive(); }));
+    EXPECT_FALSE(mod_Attributs::ApercuPrepare());
+    EXPECT_TRUE(D::sImage.isNull()) << "the working copy is freed";
+    EXPECT_TRUE(D::sImageRoot.isNull());
+    EXPECT_GT(o.Contraste, 255);
+    EXPECT_EQ(pane->lblContrasteValue->text(), mod_Attributs::LibelleContraste(pane->SliderContraste->Position()));
+
+    QTest::mouseClick(pane->cmdReset, Qt::LeftButton);
+    ASSERT_TRUE(WaitFor([] { return !D::ActionEnCours; }));
+    EXPECT_EQ(o.Contraste, 255);
+    EXPECT_FALSE(vb::IsTrue(o.AjustementsActifs));
+    EXPECT_EQ(Octets(Montree(k)), simple) << "the plain picture, byte for byte";
+    EXPECT_EQ(PixelCanevas(k, 0.75f, 0.2f), gris);
+}
+
+// A linear transparency on the adjusted picture, a point added in the
+// profile dialog: undo and redo take the profile back and forth, and after a
+// save and a reopen in place each value is in its object.
+TEST_F(AttributesRoadTest, AProfilePointIsUndoneRedoneAndSurvivesSaveAndReopenWithTheAdjustments) {
+    const int k = DeposerPhoto();
+    ASSERT_GT(k, 0);
+    frm_Attributs* pane = frm_Attributs::Instance();
+    ASSERT_NE(pane, nullptr);
+    const QPoint ici = SaisirEtGlisser(pane->SliderContraste, -40);
+    ASSERT_TRUE(WaitFor([] { return !D::ActionEnCours; }));
+    QTest::mouseRelease(pane->SliderContraste->Inner(), Qt::LeftButton, {}, ici);
+    QCoreApplication::processEvents();
+    ASSERT_TRUE(WaitFor([pane] { return !pane->TimerAttributs.isActive(); }));
+    const int16_t contraste = D::Objets[size_t(k)].Contraste;
+    ASSERT_GT(contraste, 255);
+
+    // A linear transparency from the ribbon's kinds, then the profile dialog.
+    Commande(command_ids::TransparencyKindFirst + 1);
+    ASSERT_EQ(D::ModeOutil, tool_modes::OutilTransparence);
+    ASSERT_EQ(D::Objets[size_t(k)].ModeTransparence, 1);
+    Commande(command_ids::TransparencyProfile);
+    frm_Profile* profil = frm_Profile::Instance();
+    ASSERT_NE(profil, nullptr);
+    const auto entree = [k](int x) { return int(D::Objets[size_t(k)].ProfilGradient[size_t(x)]); };
+    EXPECT_EQ(entree(128), 128) << "the dialog opens on the identity";
+
+    // A click at a quarter of the height over the middle: one more point.
+    QTest::mouseClick(profil->picCurve, Qt::LeftButton, {}, QPoint(128, 64));
+    ASSERT_TRUE(WaitFor([profil] { return !profil->Timer1.isActive() && !D::ActionEnCours; }));
+    EXPECT_EQ(profil->Points.Nombre(), 3);
+    EXPECT_NEAR(entree(128), 191, 2);
+    const std::vector<uint8_t> releve = D::Objets[size_t(k)].ProfilGradient;
+
+    Commande(command_ids::Undo);
+    EXPECT_EQ(entree(128), 128) << "undo takes the profile back";
+    Commande(command_ids::Redo);
+    EXPECT_EQ(D::Objets[size_t(k)].ProfilGradient, releve);
+
+    const QString chemin = home.root() + "/profil.qbt";
+    script.answerFile(chemin);
+    Commande(command_ids::SaveProjectAs);
+    EXPECT_EQ(script.pendingAnswers(), 0) << "saved";
+    RouvrirSurPlace(chemin, true);
+    ASSERT_GT(D::Objets.size(), size_t(k));
+    const ObjetDessin& relu = D::Objets[size_t(k)];
+    EXPECT_EQ(relu.TypeObjet, object_kinds::GenreImage);
+    EXPECT_EQ(relu.Contraste, contraste);
+    EXPECT_TRUE(vb::IsTrue(relu.AjustementsActifs));
+    EXPECT_EQ(relu.ModeTransparence, 1);
+    EXPECT_EQ(relu.ProfilGradient, releve);
 }
 
 } // namespace
