@@ -159,6 +159,8 @@ void PreparerFiltre() {
         D::FiltreMasqueOuvert = vb::False;
     }
     FermerFenetresReglage(D::FamilleFiltre, D::FiltreCourant);
+    // The colour balance is drawn live: no still of earlier filter work stays over the canvas.
+    if (D::FamilleFiltrePrecedente == 0 && D::FiltreCourant == FiltreBalance) main_window::FigerCanevas(false);
     ViderImagesImagerie();
     mod_Filtre::LibererEgaliseur();
     mod_Filtre::LibererHistogramme();
@@ -180,6 +182,7 @@ void PreparerFiltre() {
         RemettreAZero({RGamma, RRouge, RVert, RBleu});
     else if (D::FamilleFiltre == 7 && D::FiltreEffet == EffetCouleurs)
         RemettreAZero({RRouge, RVert, RBleu});
+    main_window::ActiverCommande(3570, true);
     D::FamilleFiltrePrecedente = D::FamilleFiltre;
     RefaireTableauTravail();
 }

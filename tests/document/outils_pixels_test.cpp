@@ -36,6 +36,8 @@
 #include <memory>
 #include <set>
 #include <string>
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -408,6 +410,39 @@ TEST_F(OutilsPixels, TheLevelsWindowStaysForLevelsAndClosesForAnotherFilter) {
     P::PreparerFiltre();
     EXPECT_EQ(frm_Niveaux::Instance(), nullptr);
     EXPECT_FALSE(D::NiveauxOuvert);
+}
+
+TEST_F(OutilsPixels, AChosenFilterCanBeAppliedAndNoStillStaysOverTheCanvas) {
+    std::vector<std::pair<int32_t, bool>> commandes;
+    std::vector<bool> figeages;
+    main_window::Services().ActiverCommande = [&](int32_t id, bool actif) { commandes.emplace_back(id, actif); };
+    main_window::Services().FigerCanevas = [&](bool figer) { figeages.push_back(figer); };
+    D::Preferences.TipBalanceMasque = vb::True;
+    D::SousModeOutil = RetoucheFiltre;
+    struct Cas {
+        int32_t famillePrecedente, famille, filtre;
+        bool degele;
+    } const cas[] = {{0, 0, 1, true}, {2, 0, 1, false}, {0, 0, 0, false}, {0, 3, 1, true}};
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(testing::Message() << c.famillePrecedente << "," << c.famille << "," << c.filtre);
+        D::FamilleFiltrePrecedente = c.famillePrecedente;
+        D::FamilleFiltre = c.famille;
+        D::FiltreCourant = c.filtre;
+        commandes.clear();
+        figeages.clear();
+        P::PreparerFiltre();
+        EXPECT_EQ(commandes, (std::vector<std::pair<int32_t, bool>>{{3570, true}}));
+        EXPECT_EQ(figeages, c.degele ? std::vector<bool>{false} : std::vector<bool>{});
+    }
+    // Closing the filter for another tool shows the canvas again.
+    D::SousModePrecedent = RetoucheFiltre;
+    D::SousModeOutil = RetoucheBiseau;
+    D::SauterPreparation = vb::True;
+    figeages.clear();
+    P::Finir(false);
+    EXPECT_EQ(figeages, std::vector<bool>{false});
+    D::Preferences.TipBalanceMasque = vb::False;
+    D::FamilleFiltrePrecedente = 0;
 }
 
 TEST_F(OutilsPixels, FilterPreparationsByFamily) {
