@@ -68,6 +68,13 @@ void ApercuDiffere(bool parametre) {
     if (parametre) main_window::DemarrerTimerFiltre();
 }
 
+// The backup as a share of the working picture's pixels: CopierPixels(true)
+// takes them into DataRoot and drops it before anything paints, so the
+// switch makes no picture-sized copy of its own for it.
+void PartagerImageCourante() {
+    if (!D::curImage.isNull()) D::curImageRoot = D::curImage;
+}
+
 // data made again, all zero, for W x H. An array of that size already held
 // (the undo state's pixels, the previous filter's) is cleared in place: a
 // fresh picture-sized block costs its page faults on every filter choice.
@@ -168,7 +175,7 @@ void PreparerFiltre() {
     mod_Filtre::LibererImagesFiltre();
     std::vector<uint8_t>().swap(D::DataSource);
     mod_DetruireAutre::DetruireAutre();
-    SauverImageCourante();
+    PartagerImageCourante();
     CreerImagesReduites();
     CopierPixels(true);
     RefaireTableauTravail();

@@ -470,6 +470,7 @@ TEST_F(OutilsPixels, FilterPreparationsByFamily) {
         EXPECT_EQ(Appels(c.appel), c.fois) << c.famille << "," << c.filtre;
         // The copies the preview works on, whatever the filter.
         EXPECT_EQ(D::DataRoot.size(), size_t(W) * 4 * H + 1);
+        EXPECT_EQ(D::DataRoot, mod_UndoRedoImage::PixelsImage(D::curImage));
         EXPECT_FALSE(D::sDataRoot.empty());
         EXPECT_FALSE(D::sImage.isNull());
         EXPECT_TRUE(D::curImageRoot.isNull());
