@@ -37,6 +37,7 @@
 #include "i18n/captions_propres.h"
 #include "filters/mod_Histogramme.h"
 #include "filters/mask/mod_Mask.h"
+#include "filters/seamcarving/state_seamcarving.h"
 #include "ui/state_dialogs.h"
 
 #include <QCoreApplication>
@@ -354,6 +355,10 @@ void VueRaster(const QImage* imposee, const SurcoucheApercu* surcouche = nullptr
         } else {
             g.MultiplyTransform(MatriceObjet(*objet), qb::MatrixOrder::Prepend);
             if (!D::curImage.isNull()) g.DrawImage(D::curImage, RectangleImage());
+            // The seam-carving marks stay over the picture on every redraw,
+            // not only under the marking stroke.
+            if (vb::IsTrue(D::AfficherMarques) && !D::ImageMarques.isNull())
+                g.DrawImage(D::ImageMarques, RectangleImage());
         }
         g.Restore(jeton);
         // The outline is in document units: drawn under the view transform

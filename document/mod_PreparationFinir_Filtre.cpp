@@ -68,6 +68,13 @@ void ApercuDiffere(bool parametre) {
     if (parametre) main_window::DemarrerTimerFiltre();
 }
 
+// The backup as a share of the working picture's pixels: CopierPixels(true)
+// takes them into DataRoot and drops it before anything paints, so the
+// switch makes no picture-sized copy of its own for it.
+void PartagerImageCourante() {
+    if (!D::curImage.isNull()) D::curImageRoot = D::curImage;
+}
+
 // data made again, all zero, for W x H. An array of that size already held
 // (the undo state's pixels, the previous filter's) is cleared in place: a
 // fresh picture-sized block costs its page faults on every filter choice.
@@ -159,6 +166,8 @@ void PreparerFiltre() {
         D::FiltreMasqueOuvert = vb::False;
     }
     FermerFenetresReglage(D::FamilleFiltre, D::FiltreCourant);
+    // The colour balance is drawn live: no still of earlier filter work stays over the canvas.
+    if (D::FamilleFiltrePrecedente == 0 && D::FiltreCourant == FiltreBalance) main_window::FigerCanevas(false);
     ViderImagesImagerie();
     mod_Filtre::LibererEgaliseur();
     mod_Filtre::LibererHistogramme();
@@ -166,7 +175,7 @@ void PreparerFiltre() {
     mod_Filtre::LibererImagesFiltre();
     std::vector<uint8_t>().swap(D::DataSource);
     mod_DetruireAutre::DetruireAutre();
-    SauverImageCourante();
+    PartagerImageCourante();
     CreerImagesReduites();
     CopierPixels(true);
     RefaireTableauTravail();
@@ -180,6 +189,7 @@ void PreparerFiltre() {
         RemettreAZero({RGamma, RRouge, RVert, RBleu});
     else if (D::FamilleFiltre == 7 && D::FiltreEffet == EffetCouleurs)
         RemettreAZero({RRouge, RVert, RBleu});
+    main_window::ActiverCommande(3570, true);
     D::FamilleFiltrePrecedente = D::FamilleFiltre;
     RefaireTableauTravail();
 }

@@ -129,6 +129,8 @@ void FinirFiltre() {
     FermerMasqueFiltre();
     ViderImagesImagerie();
     FermerFenetresReglage(-1, -1);
+    // No still of the filter's long work may stay over the next tool's canvas.
+    main_window::FigerCanevas(false);
     Effacer(D::DataSource);
     mod_Filtre::LibererTablesFiltre();
 }

@@ -29,8 +29,9 @@ using namespace tool_modes;
 
 constexpr int kLargeur = 4000, kHauteur = 3000;
 constexpr size_t kOctets = size_t(kLargeur) * kHauteur * 4;
-// The picture-sized passes of the switch: the undo state's pixels and its
-// record, the backup copy, DataRoot, and data made twice.
+// The yardstick: the picture-sized passes of a plain switch, the undo state's
+// pixels and its record, the backup copy, DataRoot, and data made twice (the
+// filter's backup shares the working picture's pixels instead of copying them).
 constexpr int kCopies = 6;
 
 QImage Photo() {

@@ -19,6 +19,7 @@
 #include "document/state_undo.h"
 #include "document/tool_modes.h"
 #include "document/undo_files.h"
+#include "filters/seamcarving/state_seamcarving.h"
 #include "platform/dialogs.h"
 #include "support/temp_home.h"
 #include "ui/state_dialogs.h"
@@ -114,6 +115,30 @@ TEST_F(VueRetouche, ThePictureIsClippedToTheOutlineButInTheHistogramView) {
         EXPECT_EQ(Est(Pixel(80, 80), kRouge), !c.decoupee);
     }
     D::FiltreMasqueOuvert = vb::False;
+}
+
+TEST_F(VueRetouche, TheSeamCarvingMarksAreDrawnOverThePictureOnlyWhenShown) {
+    D::SousModeOutil = RetoucheSeamCarving;
+    QImage marques(10, 10, QImage::Format_ARGB32);
+    marques.fill(Qt::transparent);
+    for (int y = 3; y < 5; ++y)
+        for (int x = 3; x < 5; ++x) marques.setPixel(x, y, qRgba(0, 255, 0, 255));
+    struct Cas {
+        bool montrees, faites;
+        bool vert;
+    } const cas[] = {{true, true, true}, {false, true, false}, {true, false, false}};
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(testing::Message() << c.montrees << c.faites);
+        D::AfficherMarques = c.montrees ? vb::True : vb::False;
+        D::ImageMarques = c.faites ? marques : QImage();
+        D::GraphicsCanvas.Clear(Qt::white);
+        T::RedessinerImage();
+        EXPECT_EQ(Est(Pixel(40, 40), kVert), c.vert);
+        EXPECT_EQ(Est(Pixel(40, 40), kRouge), !c.vert);
+        EXPECT_TRUE(Est(Pixel(55, 55), kRouge)) << "unmarked pixels show the picture";
+    }
+    D::AfficherMarques = vb::False;
+    D::ImageMarques = QImage();
 }
 
 TEST_F(VueRetouche, TheScrollTextureSurvivesTheNextRedrawOnlyInSubMode0) {

@@ -36,6 +36,8 @@
 #include <memory>
 #include <set>
 #include <string>
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -410,6 +412,39 @@ TEST_F(OutilsPixels, TheLevelsWindowStaysForLevelsAndClosesForAnotherFilter) {
     EXPECT_FALSE(D::NiveauxOuvert);
 }
 
+TEST_F(OutilsPixels, AChosenFilterCanBeAppliedAndNoStillStaysOverTheCanvas) {
+    std::vector<std::pair<int32_t, bool>> commandes;
+    std::vector<bool> figeages;
+    main_window::Services().ActiverCommande = [&](int32_t id, bool actif) { commandes.emplace_back(id, actif); };
+    main_window::Services().FigerCanevas = [&](bool figer) { figeages.push_back(figer); };
+    D::Preferences.TipBalanceMasque = vb::True;
+    D::SousModeOutil = RetoucheFiltre;
+    struct Cas {
+        int32_t famillePrecedente, famille, filtre;
+        bool degele;
+    } const cas[] = {{0, 0, 1, true}, {2, 0, 1, false}, {0, 0, 0, false}, {0, 3, 1, true}};
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(testing::Message() << c.famillePrecedente << "," << c.famille << "," << c.filtre);
+        D::FamilleFiltrePrecedente = c.famillePrecedente;
+        D::FamilleFiltre = c.famille;
+        D::FiltreCourant = c.filtre;
+        commandes.clear();
+        figeages.clear();
+        P::PreparerFiltre();
+        EXPECT_EQ(commandes, (std::vector<std::pair<int32_t, bool>>{{3570, true}}));
+        EXPECT_EQ(figeages, c.degele ? std::vector<bool>{false} : std::vector<bool>{});
+    }
+    // Closing the filter for another tool shows the canvas again.
+    D::SousModePrecedent = RetoucheFiltre;
+    D::SousModeOutil = RetoucheBiseau;
+    D::SauterPreparation = vb::True;
+    figeages.clear();
+    P::Finir(false);
+    EXPECT_EQ(figeages, std::vector<bool>{false});
+    D::Preferences.TipBalanceMasque = vb::False;
+    D::FamilleFiltrePrecedente = 0;
+}
+
 TEST_F(OutilsPixels, FilterPreparationsByFamily) {
 #ifdef QB_RELEASE
     GTEST_SKIP() << "counts calls of not-built services, which optimised builds do not record";
@@ -435,6 +470,7 @@ TEST_F(OutilsPixels, FilterPreparationsByFamily) {
         EXPECT_EQ(Appels(c.appel), c.fois) << c.famille << "," << c.filtre;
         // The copies the preview works on, whatever the filter.
         EXPECT_EQ(D::DataRoot.size(), size_t(W) * 4 * H + 1);
+        EXPECT_EQ(D::DataRoot, mod_UndoRedoImage::PixelsImage(D::curImage));
         EXPECT_FALSE(D::sDataRoot.empty());
         EXPECT_FALSE(D::sImage.isNull());
         EXPECT_TRUE(D::curImageRoot.isNull());
