@@ -12,6 +12,7 @@
 #include "ui/tool_switch.h"
 
 #include <QDir>
+#include <QFileInfo>
 #include <QImage>
 #include <QPushButton>
 #include <QTabBar>
@@ -61,6 +62,22 @@ protected:
     void OuvrirEnFiltre(const QImage& photo, const QString& nom) {
         OuvrirEnRetouche(photo, nom);
         Commande(3903);
+    }
+    // Ends picture editing through the selection tool (2000), which commits the edit.
+    void TerminerParSelection() {
+        qb::CommandBarControl* selection = window->CommandBars->FindControl(5, 2000);
+        ASSERT_NE(selection, nullptr);
+        selection->Execute();
+        QCoreApplication::processEvents();
+        ASSERT_EQ(mod_Declaration::ModeOutil, tool_modes::OutilSelection);
+    }
+    // Saves the document by Ctrl+S under `chemin`, then reopens it in place.
+    void EnregistrerEtRouvrir(const QString& chemin) {
+        script.answerFile(chemin);
+        QTest::keyClick(window->picDraw, Qt::Key_S, Qt::ControlModifier);
+        QCoreApplication::processEvents();
+        ASSERT_TRUE(QFileInfo::exists(chemin));
+        RouvrirSurPlace(chemin);
     }
     // The picture's bytes row by row (B, G, R, A), without the row padding.
     static std::vector<uint8_t> Octets(const QImage& image) {

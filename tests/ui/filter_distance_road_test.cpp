@@ -83,24 +83,10 @@ TEST_F(FilterDistanceRoadTest, DistanceAppliedUndoneRedoneSavedAndReopened) {
     EXPECT_EQ(Octets(D::curImage), attendu);
 
     // The selection tool ends the edit: the object's picture is the map.
-    qb::CommandBarControl* selection = window->CommandBars->FindControl(5, 2000);
-    ASSERT_NE(selection, nullptr);
-    selection->Execute();
-    QCoreApplication::processEvents();
-    ASSERT_EQ(D::ModeOutil, tool_modes::OutilSelection);
+    ASSERT_NO_FATAL_FAILURE(TerminerParSelection());
     EXPECT_EQ(Octets(QImage(D::Objets[size_t(k)].FichierImage).convertToFormat(QImage::Format_ARGB32)), attendu);
 
-    const QString projet = home.root() + "/distance.qbt";
-    script.answerFile(projet);
-    QTest::keyClick(window->picDraw, Qt::Key_S, Qt::ControlModifier);
-    QCoreApplication::processEvents();
-    ASSERT_TRUE(QFileInfo::exists(projet));
-    // Opening replaces the page (Yes) without saving it first (No).
-    script.answerMessage(vb::vbYes);
-    script.answerMessage(vb::vbNo);
-    mod_Fichier::OuvrirProjet(projet, false);
-    QCoreApplication::processEvents();
-    EXPECT_EQ(script.unexpected(), 0);
+    ASSERT_NO_FATAL_FAILURE(EnregistrerEtRouvrir(home.root() + "/distance.qbt"));
     int32_t images = 0;
     for (size_t i = 1; i < D::Objets.size(); ++i) {
         if (D::Objets[i].Rang <= 0 || D::Objets[i].TypeObjet != 10) continue;

@@ -213,22 +213,9 @@ TEST_F(MaskShapingRoadTest, AGradientDraggedAMiddlePointMovedAStrokeAndTheMaskEd
     ASSERT_EQ(frm_MaskFiltre::Instance(), nullptr);
     EXPECT_EQ(Octets(D::curImage), Octets(masquee));
     const int32_t k = D::ObjetCourant;
-    qb::CommandBarControl* selection = window->CommandBars->FindControl(5, 2000);
-    ASSERT_NE(selection, nullptr);
-    selection->Execute();
-    QCoreApplication::processEvents();
-    ASSERT_EQ(D::ModeOutil, tool_modes::OutilSelection);
+    ASSERT_NO_FATAL_FAILURE(TerminerParSelection());
     EXPECT_EQ(Octets(Fichier(k)), Octets(masquee));
-    const QString projet = home.root() + "/masque.qbt";
-    script.answerFile(projet);
-    QTest::keyClick(window->picDraw, Qt::Key_S, Qt::ControlModifier);
-    QCoreApplication::processEvents();
-    ASSERT_TRUE(QFileInfo::exists(projet));
-    // Opening replaces the page (Yes) without saving it first (No).
-    script.answerMessage(vb::vbYes);
-    script.answerMessage(vb::vbNo);
-    mod_Fichier::OuvrirProjet(projet, false);
-    QCoreApplication::processEvents();
+    ASSERT_NO_FATAL_FAILURE(EnregistrerEtRouvrir(home.root() + "/masque.qbt"));
     ASSERT_EQ(qbtest::NombreObjets(), 1);
     const int32_t relue = PremiereImage();
     ASSERT_GT(relue, 0);
