@@ -35,6 +35,8 @@
 #include "vector/mod_DMF.h"
 #include "vector/mod_Path.h"
 #include "vector/fenetres_Formes_AConstruire.h"
+#include "vector/frm_RotateMotif.h"
+#include "vector/frm_RotatePV.h"
 #include "vector/mod_PinceauPV_Forme.h"
 #include "vector/mod_PinceauPV_Motif.h"
 #include "vector/mod_PinceauPV_SVG.h"

@@ -21,6 +21,7 @@
 #include "ui/frm_SVG.h"
 #include "ui/state_ribbon.h"
 #include "vector/fenetres_Formes_AConstruire.h"
+#include "vector/frm_RotatePV.h"
 #include "vector/mod_PinceauPV_Forme.h"
 #include "vector/mod_PinceauPV_Motif.h"
 #include "vector/mod_PinceauPV_SVG.h"

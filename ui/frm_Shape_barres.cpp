@@ -18,6 +18,8 @@
 #include "ui/state_dialogs.h"
 #include "ui/state_ribbon.h"
 #include "vector/fenetres_Formes_AConstruire.h"
+#include "vector/frm_RotateMotif.h"
+#include "vector/frm_RotatePV.h"
 #include "vector/mShape_Operations.h"
 #include "vector/mod_PinceauPV_Forme.h"
 #include "vector/mod_PinceauPV_SVG.h"

@@ -1,5 +1,5 @@
-// Windows of the shapes and vector brushes that later work builds, as the
-// command rows open them. Each shows nothing yet.
+// The shape library pane's window, as the modules below the windows call it
+// by name.
 #ifndef VECTOR_FENETRES_FORMES_ACONSTRUIRE_H
 #define VECTOR_FENETRES_FORMES_ACONSTRUIRE_H
 
@@ -21,12 +21,5 @@ void SelectionnerDossier(int32_t entree);
 void AfficherEnfant(QWidget* owner);
 void Decharger();
 } // namespace frm_Shape
-// Settings of the motif brushes and of the shape brushes.
-namespace frm_RotateMotif { void Decharger(); }
-namespace frm_RotatePV {
-void Decharger();
-// Shown as a child of the main window for a pending vector-brush result.
-void Afficher();
-} // namespace frm_RotatePV
 
 #endif

@@ -12,6 +12,8 @@
 #include "ui/state_containers.h"
 #include "ui/state_ribbon.h"
 #include "vector/fenetres_Formes_AConstruire.h"
+#include "vector/frm_RotateMotif.h"
+#include "vector/frm_RotatePV.h"
 #include "vector/mod_PinceauPV_Forme.h"
 #include "vector/mod_PinceauPV_Motif.h"
 #include "vector/mod_PinceauPV_SVG.h"
