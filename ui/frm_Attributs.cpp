@@ -554,10 +554,16 @@ void frm_Attributs::MTC_ThreadCallUs(int32_t, int32_t) {
     if (MTC) MTC->CallBackThread(0, 0);
 }
 
+// The redraw that shows a pass ends the action; a pass started for values
+// moved meanwhile runs on, and the action with it, so that a move does not
+// start a second pass beside it and a wait on the action sees the last one.
 void frm_Attributs::MTC_ThreadCallBackUs(int32_t, int32_t) {
     if (mod_Attributs::PoserApercuImage() && MTC) {
         mod_Attributs::DemanderApercuImage();
-        if (MTC->CallThread(0, 0)) return;
+        if (MTC->CallThread(0, 0)) {
+            D::ActionEnCours = true;
+            return;
+        }
     }
     D::ActionEnCours = false;
 }

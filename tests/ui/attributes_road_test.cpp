@@ -166,10 +166,8 @@ TEST_F(AttributesRoadTest, AContrastDragPreviewsOnTheCanvasCommitsAndResetsToThe
     EXPECT_TRUE(mod_Attributs::ApercuPrepare());
 
     QTest::mouseRelease(pane->SliderContraste->Inner(), Qt::LeftButton, {}, ici);
-    QCoreApplication::processEvents();
-    ASSERT_TRUE(pane->TimerAttributs.isActive()) << "the release starts the commit";
-    ASSERT_TRUE(WaitFor([pane] { return !pane->TimerAttributs.isActive(); }));
-    EXPECT_FALSE(mod_Attributs::ApercuPrepare());
+    ASSERT_TRUE(WaitFor([pane] { return !mod_Attributs::ApercuPrepare() && !pane->TimerAttributs.isActive(); }))
+        << "the release commits";
     EXPECT_TRUE(D::sImage.isNull()) << "the working copy is freed";
     EXPECT_TRUE(D::sImageRoot.isNull());
     EXPECT_GT(o.Contraste, 255);
