@@ -28,6 +28,7 @@
 #include <QDesktopServices>
 #include <QMenu>
 #include <QTimer>
+#include <QTransform>
 #include <QUrl>
 #include <QVBoxLayout>
 
@@ -50,6 +51,40 @@ void PasserAuPinceau() {
 bool MotifEnUsage() {
     return (D::SousModeOutil == RetouchePinceau && D::ModePinceau == 1) ||
            (D::SousModeOutil == RetoucheMotif && D::TypeRemplissage == 1);
+}
+
+// The item's picture loaded as the mask, the overlays held meanwhile (the
+// mask library passes no kept matrix).
+void ChargerMasqueElement() {
+    D::DessinMasqueSuspendu = vb::True;
+    mod_Mask::ChargerImageMasque(false);
+    D::DessinMasqueSuspendu = vb::False;
+}
+
+// The item becomes the mask of the open mask-filter panel: a picture mask
+// stretched over the picture from a fresh placement, inverted when the
+// panel's inversion is on, shown or mixed into the filtered picture.
+void ChoisirMasqueFiltre() {
+    const vb::Bool16 etiree = D::ImageEtiree;
+    D::MasqueTravailModifie = vb::False;
+    D::ImageEtiree = vb::True;
+    if (D::TypeMasque != 1) {
+        D::TypeMasque = 1;
+        if (frm_MaskFiltre* panneau = frm_MaskFiltre::Instance()) panneau->OuvrirGroupe(2);
+    }
+    ChargerMasqueElement();
+    if (vb::IsTrue(D::MasqueInverse)) {
+        mod_Mask::InverserMasque();
+        mod_Mask::CreerTextureMasque();
+    }
+    D::MaskMatrix = QTransform();
+    mod_Mask::CopierMasqueTravail();
+    if (vb::IsTrue(D::MasqueVisible))
+        mod_Mask::DessinerMasque();
+    else
+        mod_Mask::AppliquerMasque();
+    D::ImageEtiree = etiree;
+    D::ImageMasqueChargee = vb::True;
 }
 
 } // namespace
@@ -203,7 +238,7 @@ void frm_Brush::ucMaskView_ItemClick() {
         if (ExtensionAdmise(D::FichierCalque, true))
             mod_Fusion::OuvrirImageFusion(D::FichierCalque);
     } else if (D::ModeOutil == OutilRetouche && D::SousModeOutil == RetoucheMotif && D::ModeRemplissage > 2) {
-        mod_Mask::ChargerImageMasque(false);
+        ChargerMasqueElement();
         if (vb::IsTrue(D::MasqueVisible))
             mod_Mask::DessinerMasque();
         else
@@ -211,7 +246,7 @@ void frm_Brush::ucMaskView_ItemClick() {
     } else if (D::ModeOutil == OutilRetouche &&
                (D::SousModeOutil == RetoucheFiltre || D::SousModeOutil == RetoucheMasque) &&
                vb::IsTrue(D::FiltreMasqueOuvert)) {
-        frm_MaskFiltre::ChoisirMasqueBibliotheque();
+        ChoisirMasqueFiltre();
     }
 }
 

@@ -30,7 +30,6 @@
 #include "i18n/mod_Caption.h"
 #include "platform/command_bars.h"
 #include "platform/dialogs.h"
-#include "platform/not_built.h"
 #include "platform/slider.h"
 #include "platform/task_panel.h"
 #include "ui/frm_Brush.h"
@@ -186,10 +185,6 @@ void frm_MaskFiltre::Decharger() {
 }
 
 frm_MaskFiltre* frm_MaskFiltre::Instance() { return g_instance.data(); }
-
-void frm_MaskFiltre::ChoisirMasqueBibliotheque() {
-    QB_NOT_BUILT_NAMED("frm_MaskFiltre::ChoisirMasqueBibliotheque");
-}
 
 int32_t frm_MaskFiltre::EtapeSensibilite(int32_t opacite) {
     for (int32_t etape = 10; etape >= 1; --etape)
@@ -353,9 +348,14 @@ void frm_MaskFiltre::SetCommandBar() {
     CommandBars->SetVisualStyle(D::Style);
 }
 
-void frm_MaskFiltre::CreateTaskPanel() {
-    for (int g = 1; g <= TaskPanel->GroupCount(); ++g) TaskPanel->SetExpanded(g, false);
-    TaskPanel->SetExpanded(D::TypeMasque == 2 ? 5 : 1, true);
+void frm_MaskFiltre::CreateTaskPanel() { OuvrirGroupe(D::TypeMasque == 2 ? 5 : 1); }
+
+void frm_MaskFiltre::OuvrirGroupe(int groupe) {
+    const bool chargement = Chargement;
+    Chargement = true;
+    for (int g = 1; g <= TaskPanel->GroupCount(); ++g) TaskPanel->SetExpanded(g, g == groupe);
+    Chargement = chargement;
+    TypePrecedent = D::TypeMasque;
 }
 
 void frm_MaskFiltre::Form_Load() {
@@ -478,10 +478,7 @@ void frm_MaskFiltre::Form_Unload() {
             mod_Mask::AppliquerMasque();
         }
     }
-    D::MaskImage = QImage();
-    D::sMaskImage = QImage();
-    D::MaskTexture = QBrush();
-    NouvelleMatrice();
+    mod_Mask::LibererMasqueSeul();
     D::curImageBlancheGraphics.reset();
     D::curImageBlanche = QImage();
     GardeOuRendFiltre(confirme);

@@ -35,9 +35,6 @@ public:
     // is set (the callers that ask caption 918 set it on Yes), else cancelled.
     static void Decharger();
     static frm_MaskFiltre* Instance();
-    // The mask picture chosen in the brushes pane's mask library becomes the
-    // open panel's mask.
-    static void ChoisirMasqueBibliotheque();
 
     // The sensitivity step (0 to 10) of a brush opacity, and the opacity of a step.
     static int32_t EtapeSensibilite(int32_t opacite);
@@ -55,6 +52,9 @@ public:
     void CommandBars_Update(qb::CommandBarControl& control);
     // The group switch, run by TimerActu after a group was opened or closed.
     void ActuFiltreMaskToolBar();
+    // Opens one group alone, as the panel's mask kind (D::TypeMasque) already
+    // says, without running the group switch.
+    void OuvrirGroupe(int groupe);
     void optLineaire_Click(int32_t index);
     void OpenLastMask();
     void OpenRootImage();

@@ -46,12 +46,6 @@ namespace {
 bool FondNoir() { return vb::IsTrue(D::MasqueFondNoir); }
 bool Repetee() { return vb::IsTrue(D::TextureRepetee); }
 
-void LibererMasqueSeul() {
-    D::MaskTexture = QBrush();
-    D::MaskImage = QImage();
-    D::sMaskImage = QImage();
-    D::MaskMatrix = QTransform();
-}
 
 // The mask texture: a picture, repeating or stopped, placed by its matrix.
 void DefinirTexture(const QImage& image, bool repetee, const QTransform& placement = QTransform()) {
@@ -94,6 +88,15 @@ void LibererVuesCanaux() {
 }
 
 } // namespace
+
+void LibererMasqueSeul() {
+    D::MaskTexture = QBrush();
+    D::MaskImage = QImage();
+    D::sMaskImage = QImage();
+    D::MaskMatrix = QTransform();
+    // The stretch setting (command 3925) is offered again once no mask picture is held.
+    D::ImageMasqueChargee = vb::False;
+}
 
 void CreerMasqueNoir() { CreerMasqueSolide(qRgb(0, 0, 0)); }
 
@@ -194,6 +197,7 @@ void ChargerImageMasque(bool garderMatrice) {
                    P::PlacementChargement(reduite, vb::IsTrue(D::ImageEtiree), garderMatrice, D::MaskMatrix,
                                           D::ImageLargeur, D::ImageHauteur));
     RecreerMasque();
+    D::ImageMasqueChargee = vb::True;
     D::MasqueDepuisDonnees = vb::False;
     if (!garderMatrice && D::SousModeOutil == tool_modes::RetoucheMotif && D::ModeRemplissage > 2) SauverDataMask();
 }

@@ -121,6 +121,8 @@ void InverserMasque();
 // free it after making the channel views; 3 and 4 (fills through the mask)
 // keep it and free the channel views.
 void LibererMasque();
+// Frees the mask picture, its reduced copy, its texture and its placement.
+void LibererMasqueSeul();
 // The mask from DataMask.dat stretched to the picture, with a stopped
 // texture; a file that cannot be a picture is refused with one message and
 // the mask stays as it was.

@@ -4,7 +4,8 @@
 // the mask and is inverted, "Confirmer" keeps the masked picture with one
 // picture undo state and saves the mask, and the next opening starts from
 // it; "Annuler" puts the filtered picture back; a close waits for a pass; a
-// mask picture shown on the canvas is placed by a drag, doubled and halved.
+// mask picture shown on the canvas is placed by a drag, doubled and halved;
+// an item of the brushes pane's mask library becomes the panel's mask.
 #include "canvas/input/pointer_input.h"
 #include "canvas/state_canvas.h"
 #include "canvas/state_view.h"
@@ -22,11 +23,14 @@
 #include "platform/dialogs.h"
 #include "platform/slider.h"
 #include "platform/task_panel.h"
+#include "platform/thumbnail_list.h"
 #include "support/filter_road.h"
 #include "support/picture_fixtures.h"
+#include "ui/frm_Brush.h"
 #include "ui/state_shell.h"
 #include "ui/worker_jobs.h"
 
+#include <QDir>
 #include <QFile>
 #include <QPushButton>
 #include <QTest>
@@ -294,6 +298,60 @@ TEST_F(MaskPanelRoadTest, AMaskPictureShownPlacedByADragScaledAndConfirmed) {
     EXPECT_EQ(D::curImage.pixel(10, 40), intacte.pixel(10, 40));
     EXPECT_EQ(Rouge(D::curImage, 70, 40), 255);
     EXPECT_EQ(D::curImage.pixel(110, 40), intacte.pixel(110, 40));
+    EXPECT_EQ(script.unexpected(), 0);
+}
+
+TEST_F(MaskPanelRoadTest, AMaskLibraryItemBecomesTheStretchedPictureMaskInvertedWhenTheInversionIsOn) {
+    ASSERT_NO_FATAL_FAILURE(PreparerApercuBlanc());
+    frm_Brush* volet = frm_Brush::Instance();
+    ASSERT_NE(volet, nullptr);
+    const QString dossier = frm_Brush::Dossier(frm_Brush::Masques);
+    ASSERT_TRUE(QDir().mkpath(dossier));
+    QImage noir(20, 20, QImage::Format_ARGB32);
+    noir.fill(Qt::black);
+    ASSERT_TRUE(noir.save(dossier + "a_noir.png"));
+    ASSERT_TRUE(QFile::copy(MasqueMoitie(), dossier + "moitie.png"));
+    // The scan, before the panel opens, selects the first item.
+    volet->ExplorerDossier(frm_Brush::Masques);
+    ASSERT_EQ(volet->ucMaskView->Count(), 2);
+
+    frm_MaskFiltre* p = Ouvrir();
+    ASSERT_NE(p, nullptr);
+    ASSERT_EQ(D::TypeMasque, 0);
+    // A placement kept for loaded pictures is not the library's: the item
+    // covers the picture all the same, and the setting is given back.
+    D::ImageEtiree = vb::False;
+    D::MaskMatrix = QTransform::fromTranslate(7, 3);
+    volet->ucMaskView->setCurrentRow(1);
+    EXPECT_EQ(D::TypeMasque, 1);
+    for (int g = 1; g <= p->TaskPanel->GroupCount(); ++g) EXPECT_EQ(p->TaskPanel->Expanded(g), g == 2) << g;
+    EXPECT_EQ(D::SousModeOutil, 3) << "the filter preview stays";
+    ASSERT_EQ(D::MaskImage.size(), intacte.size());
+    EXPECT_TRUE(D::MaskMatrix.isIdentity());
+    EXPECT_EQ(Rouge(D::curImage, 10, 40), 255) << "the filtered picture where the mask is white";
+    EXPECT_EQ(D::curImage.pixel(110, 40), intacte.pixel(110, 40));
+    EXPECT_FALSE(vb::IsTrue(D::ImageEtiree));
+    EXPECT_TRUE(vb::IsTrue(D::ImageMasqueChargee));
+    ASSERT_NO_FATAL_FAILURE(Groupe(*p, 2));
+    EXPECT_EQ(D::curImage.pixel(110, 40), intacte.pixel(110, 40)) << "the group's own switch changes nothing";
+
+    // With the inversion on, each chosen item is inverted as it loads.
+    ASSERT_NO_FATAL_FAILURE(Executer(*p, 402));
+    ASSERT_TRUE(vb::IsTrue(D::MasqueInverse));
+    volet->ucMaskView->setCurrentRow(0);
+    EXPECT_EQ(Rouge(D::curImage, 10, 40), 255) << "black inverted: filtered everywhere";
+    EXPECT_EQ(Rouge(D::curImage, 110, 40), 255);
+    volet->ucMaskView->setCurrentRow(1);
+    EXPECT_EQ(D::curImage.pixel(10, 40), intacte.pixel(10, 40));
+    EXPECT_EQ(Rouge(D::curImage, 110, 40), 255);
+
+    // Once the panel is gone no mask picture is held: the stretch setting
+    // is offered again.
+    script.answerMessage(vb::vbNo);
+    QTest::mouseClick(p->cmdAnnuler, Qt::LeftButton);
+    QCoreApplication::processEvents();
+    ASSERT_EQ(frm_MaskFiltre::Instance(), nullptr);
+    EXPECT_FALSE(vb::IsTrue(D::ImageMasqueChargee));
     EXPECT_EQ(script.unexpected(), 0);
 }
 
