@@ -3,6 +3,7 @@
 // angle, widths) and of the flat nibs (lag, sides, pieces, pressure), the
 // full buffers, and the finish with its clean-up and its own fill brush.
 #include "path_fixture.h"
+#include "stroke_preview.h"
 
 #include "brushes/calligraphy_nibs.h"
 #include "brushes/mod_Calli_FreeHand.h"
@@ -374,9 +375,7 @@ TEST_F(CalligraphyTest, APreviewOfPartOfTheCanvasLeavesWhatAWholeOneWould) {
 // themselves, at two zooms, the back buffer holds what a whole preview leaves.
 TEST_F(CalligraphyTest, EveryMoveLeavesWhatAWholePreviewWould) {
     D::GraphicsCanvas.Redimensionner(QSize(200, 150));
-    QImage vue(200, 150, QImage::Format_ARGB32_Premultiplied);
-    for (int y = 0; y < 150; ++y)
-        for (int x = 0; x < 200; ++x) vue.setPixel(x, y, qRgb(255 - x, y, (x ^ y) & 255));
+    const QImage vue = stroke_preview::VueVariee(200, 150);
     // The pointer of move k of each stroke, in canvas pixels.
     const struct {
         const char* nom;
@@ -396,25 +395,11 @@ TEST_F(CalligraphyTest, EveryMoveLeavesWhatAWholePreviewWould) {
         Nib(c.nib);
         D::Zoom = c.zoom;
         D::DecalageX = D::DecalageY = c.decalage;
-        std::vector<QImage> tampons[2];
-        for (int entiere : {0, 1}) {
-            D::VueEnCache = vue;
-            D::GraphicsCanvas.Clear(Qt::black);
-            mod_Tracer::AfficherTampon();
-            const QPointF depart = c.pointeur(0);
-            Appuyer(float(depart.x()), float(depart.y()));
-            for (int k = 1; k <= c.moves; ++k) {
-                if (entiere) D::VueEnCache = D::VueEnCache.copy();
-                const QPointF p = c.pointeur(k);
-                Deplacer(float(p.x()), float(p.y()));
-                tampons[entiere].push_back(D::GraphicsCanvas.Tampon().copy());
-            }
-            F::TerminerCalligraphie();
-        }
-        ASSERT_EQ(tampons[0].size(), tampons[1].size()) << c.nom;
-        for (size_t k = 0; k < tampons[0].size(); ++k)
-            ASSERT_TRUE(tampons[0][k] == tampons[1][k]) << c.nom << ", move " << k + 1;
-        EXPECT_FALSE(tampons[0].back() == vue) << c.nom << ": the shape is drawn";
+        stroke_preview::ExpectCommeDesApercusEntiers(
+            vue,
+            {c.moves, c.pointeur, [this](QPointF p) { Appuyer(float(p.x()), float(p.y())); },
+             [this](int, QPointF p) { Deplacer(float(p.x()), float(p.y())); }, [] { F::TerminerCalligraphie(); }},
+            c.nom);
     }
     D::VueEnCache = QImage();
     D::GraphicsCanvas.Liberer();
