@@ -2,7 +2,6 @@
 // new shape lies just above the picture, one undo takes the command back and
 // redo brings it again, and a save and reopen give back the two objects.
 #include "core/state_resources.h"
-#include "document/mod_Fichier.h"
 #include "platform/command_bars.h"
 #include "support/canvas_gestures.h"
 #include "support/picture_fixtures.h"
@@ -68,14 +67,7 @@ TEST_F(CutOutShapeRoadTest, TheShapeComesAboveThePictureUndoesInOneStepAndIsSave
     script.answerFile(projet);
     Touche(Qt::Key_S);
     ASSERT_TRUE(QFileInfo::exists(projet));
-    // The open document is not empty: opening asks whether to replace it
-    // (No would insert the file into it, here merging a second picture and
-    // shape into the page) and whether to save it first.
-    script.answerMessage(vb::vbYes);
-    script.answerMessage(vb::vbNo);
-    mod_Fichier::OuvrirProjet(projet, false);
-    QCoreApplication::processEvents();
-    EXPECT_EQ(script.unexpected(), 0);
+    RouvrirSurPlace(projet);
     ASSERT_EQ(NombreObjets(), 2);
     // The shape read back lies just above a picture with the rectangle outline.
     const int relue = Decoupe();

@@ -7,7 +7,6 @@
 #include "canvas/state_canvas.h"
 #include "core/main_window.h"
 #include "core/state_resources.h"
-#include "document/mod_Fichier.h"
 #include "document/state_clipboard.h"
 #include "document/state_editing.h"
 #include "document/state_retouche.h"
@@ -179,12 +178,7 @@ TEST_F(SeamCarvingRoadTest, RemoveAMarkedObjectKeepAnotherCompareCloseSaveAndReo
     QTest::keyClick(window->picDraw, Qt::Key_S, Qt::ControlModifier);
     QCoreApplication::processEvents();
     ASSERT_TRUE(QFileInfo::exists(projet));
-    // Opening replaces the page (Yes) without saving it first (No).
-    script.answerMessage(vb::vbYes);
-    script.answerMessage(vb::vbNo);
-    mod_Fichier::OuvrirProjet(projet, false);
-    QCoreApplication::processEvents();
-    EXPECT_EQ(script.unexpected(), 0);
+    RouvrirSurPlace(projet);
     const QImage rouverte = QImage(D::Objets[size_t(k)].FichierImage).convertToFormat(QImage::Format_ARGB32);
     ASSERT_EQ(rouverte.size(), QSize(300, 300));
     EXPECT_EQ(Compter(rouverte, qRgb(0, 0, 255)), 0);
