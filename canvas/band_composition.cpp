@@ -26,6 +26,8 @@
 #include <utility>
 #include <vector>
 
+#include <sys/mman.h>
+
 namespace band_composition {
 namespace {
 
@@ -707,29 +709,51 @@ QPaintEngine* Appareil::paintEngine() const { return moteur_; }
 
 // ---- Playing the calls on a tile ------------------------------------------------------
 
-// The picture a pool thread draws its tiles on, as large as the buffer.
-thread_local QImage tamponDuFil;
+// A picture of the buffer's size over pages mapped on first use, given back
+// when the tile is written. A tile touches the pages of its own pixels and
+// those of its rows that a gradient or an unclipped thin stroke reaches, so
+// the tiles of a frame hold far less than a whole picture for each pool
+// thread, which stayed for the thread's life. Coordinates stay those of the buffer, so every call is
+// drawn as on the buffer itself.
+class ImageSurPages {
+public:
+    ImageSurPages(int largeur, int hauteur, QImage::Format format) {
+        const qsizetype ligne = qsizetype(largeur) * 4;
+        octets_ = size_t(ligne) * size_t(hauteur);
+        void* pages = octets_ == 0 ? MAP_FAILED
+                                   : mmap(nullptr, octets_, PROT_READ | PROT_WRITE,
+                                          MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+        if (pages == MAP_FAILED) return;
+        pages_ = pages;
+        image_ = QImage(static_cast<uchar*>(pages_), largeur, hauteur, ligne, format);
+    }
+    ImageSurPages(const ImageSurPages&) = delete;
+    ImageSurPages& operator=(const ImageSurPages&) = delete;
+    ~ImageSurPages() {
+        image_ = QImage(); // no picture is left on the pages
+        if (pages_) munmap(pages_, octets_);
+    }
+    QImage& Image() { return image_; }
+
+private:
+    void* pages_ = nullptr;
+    size_t octets_ = 0;
+    QImage image_;
+};
 
 // Plays the stream on one tile as it is published; writes the tile's pixels
 // to the buffer once the stream is complete, nothing when it is abandoned.
 void DessinerTuile(Flux& f, int numero) {
     const QRect tuile = f.tuiles[size_t(numero)];
-    // The tile is drawn on a picture of the buffer's size of the thread's
-    // own, then only the tile's pixels go to the buffer. Solid fills and wide
+    // The tile is drawn on a picture of the buffer's size of its own, then
+    // only the tile's pixels go to the buffer. Solid fills and wide
     // strokes are cut to the tile. A gradient or a texture is stepped along
     // each row from where its span starts, so those are cut to the tile's
     // rows only. The raster engine steps thin strokes (one pixel or less) and
     // lines from where a clip cuts them, so those are drawn whole. Every
     // pixel of the tile comes out as a single painter draws it.
-    QImage& prive = tamponDuFil;
-    if (prive.width() != f.largeur || prive.height() != f.hauteur || prive.format() != f.format) {
-        // Written through at once: the tiles read pixels before they write
-        // them, and a page first read then written is faulted in twice, the
-        // second time flushing it from every core. With all threads doing so
-        // at once a first frame can take seconds.
-        prive = QImage(f.largeur, f.hauteur, f.format);
-        prive.fill(0);
-    }
+    ImageSurPages pages(f.largeur, f.hauteur, f.format);
+    QImage& prive = pages.Image();
     if (prive.isNull()) {
         // No memory for it: the frame is drawn again by one painter.
         f.echec.store(true);
