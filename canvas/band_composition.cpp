@@ -741,6 +741,19 @@ private:
     QImage image_;
 };
 
+// Writes the tile's rows outside its columns once, before the first call cut
+// to those rows blends over them: a page first read then written is faulted
+// in twice, the second time flushing it from every core, and with every tile
+// doing so at once a frame of gradients would wait on it.
+void EcrireRangees(uchar* pixels, qsizetype octetsParLigne, const QRect& tuile) {
+    const size_t gauche = size_t(tuile.left()) * 4, droite = size_t(tuile.right() + 1) * 4;
+    for (int y = tuile.top(); y <= tuile.bottom(); ++y) {
+        uchar* rangee = pixels + qsizetype(y) * octetsParLigne;
+        std::memset(rangee, 0, gauche);
+        std::memset(rangee + droite, 0, size_t(octetsParLigne) - droite);
+    }
+}
+
 // Plays the stream on one tile as it is published; writes the tile's pixels
 // to the buffer once the stream is complete, nothing when it is abandoned.
 void DessinerTuile(Flux& f, int numero) {
@@ -764,6 +777,8 @@ void DessinerTuile(Flux& f, int numero) {
     for (int y = tuile.top(); y <= tuile.bottom(); ++y)
         std::memcpy(prive.scanLine(y) + gauche, f.pixels + qsizetype(y) * f.octetsParLigne + gauche, octets);
     {
+        uchar* const pixelsPrives = prive.bits();
+        bool rangeesEcrites = false;
         QPainter p(&prive);
         const QRect lignes(0, tuile.top(), f.largeur, tuile.height());
         p.setClipRect(tuile);
@@ -786,6 +801,10 @@ void DessinerTuile(Flux& f, int numero) {
                 }
                 if (a.coupe != coupe) {
                     coupe = a.coupe;
+                    if (coupe == Coupe::Lignes && !rangeesEcrites) {
+                        EcrireRangees(pixelsPrives, prive.bytesPerLine(), tuile);
+                        rangeesEcrites = true;
+                    }
                     if (coupe == Coupe::Aucune) {
                         p.setClipping(false);
                     } else {
