@@ -713,16 +713,15 @@ QPaintEngine* Appareil::paintEngine() const { return moteur_; }
 // when the tile is written. A tile touches the pages of its own pixels and
 // those of its rows that a gradient or an unclipped thin stroke reaches, so
 // the tiles of a frame hold far less than a whole picture for each pool
-// thread, which stayed for the thread's life. Coordinates stay those of the buffer, so every call is
-// drawn as on the buffer itself.
+// thread, kept for the thread's life, did. Coordinates stay those of the
+// buffer, so every call is drawn as on the buffer itself.
 class ImageSurPages {
 public:
     ImageSurPages(int largeur, int hauteur, QImage::Format format) {
         const qsizetype ligne = qsizetype(largeur) * 4;
         octets_ = size_t(ligne) * size_t(hauteur);
-        void* pages = octets_ == 0 ? MAP_FAILED
-                                   : mmap(nullptr, octets_, PROT_READ | PROT_WRITE,
-                                          MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+        void* pages =
+            octets_ == 0 ? MAP_FAILED : mmap(nullptr, octets_, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
         if (pages == MAP_FAILED) return;
         pages_ = pages;
         image_ = QImage(static_cast<uchar*>(pages_), largeur, hauteur, ligne, format);
