@@ -1,7 +1,6 @@
 #include "canvas/band_composition.h"
 
 #include "canvas/CanvasGraphics.h"
-#include "core/state_resources.h"
 
 #include <QColorSpace>
 #include <QImage>
@@ -27,12 +26,8 @@
 #include <utility>
 #include <vector>
 
-#include <sys/mman.h>
-
 namespace band_composition {
 namespace {
-
-namespace D = mod_Declaration;
 
 std::atomic<int> nombreDemande{0};
 // Set while this thread records a composition: one started from inside it
@@ -712,103 +707,29 @@ QPaintEngine* Appareil::paintEngine() const { return moteur_; }
 
 // ---- Playing the calls on a tile ------------------------------------------------------
 
-// A picture of the buffer's size over pages mapped on first use: a tile
-// holds only the pages of its own pixels and of those its gradients and
-// unclipped thin strokes reach. Coordinates stay those of the buffer, so
-// every call is drawn as on the buffer itself.
-class ImageSurPages {
-public:
-    ImageSurPages(int largeur, int hauteur, QImage::Format format) {
-        const qsizetype ligne = qsizetype(largeur) * 4;
-        octets_ = size_t(ligne) * size_t(hauteur);
-        void* pages =
-            octets_ == 0 ? MAP_FAILED : mmap(nullptr, octets_, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
-        if (pages == MAP_FAILED) return;
-        pages_ = pages;
-        image_ = QImage(static_cast<uchar*>(pages_), largeur, hauteur, ligne, format);
-    }
-    ImageSurPages(const ImageSurPages&) = delete;
-    ImageSurPages& operator=(const ImageSurPages&) = delete;
-    ~ImageSurPages() {
-        image_ = QImage(); // no picture is left on the pages
-        if (pages_) munmap(pages_, octets_);
-    }
-    QImage& Image() { return image_; }
-
-private:
-    void* pages_ = nullptr;
-    size_t octets_ = 0;
-    QImage image_;
-};
-
-// The picture one tile of a frame draws on.
-struct ImageTuile {
-    ImageTuile(int largeur, int hauteur, QImage::Format format) : pages(largeur, hauteur, format) {}
-    ImageSurPages pages;
-    // Its rows beside the tile are written (see EcrireRangees).
-    bool rangeesEcrites = false;
-};
-
-// The tiles' pictures, kept from one frame to the next while the buffer, its
-// tiles, the zoom and the page stay the same: a redraw then finds their pages
-// in place instead of faulting them in again on every core, which costs a
-// frame several times its drawing. A new view maps them again, so that the
-// pages the last view touched are given back; so does a frame that found no
-// memory for them. Used under verrouContours, by one composition at a time.
-struct ImagesTuiles {
-    QSize taille;
-    QImage::Format format = QImage::Format_Invalid;
-    std::vector<QRect> tuiles;
-    float zoom = 0;
-    int32_t page = 0;
-    std::vector<std::unique_ptr<ImageTuile>> images;
-};
-ImagesTuiles imagesTuiles;
-
-// The pictures of the flux's tiles, made again when the view is not the one
-// they were made for.
-std::vector<std::unique_ptr<ImageTuile>>& ImagesPour(const Flux& f) {
-    ImagesTuiles& g = imagesTuiles;
-    const QSize taille(f.largeur, f.hauteur);
-    if (g.taille != taille || g.format != f.format || g.tuiles != f.tuiles || g.zoom != D::Zoom ||
-        g.page != D::PageCourante) {
-        g.images.clear(); // the old pages go before the new ones are touched
-        g.taille = taille;
-        g.format = f.format;
-        g.tuiles = f.tuiles;
-        g.zoom = D::Zoom;
-        g.page = D::PageCourante;
-        for (size_t k = 0; k < f.tuiles.size(); ++k)
-            g.images.push_back(std::make_unique<ImageTuile>(f.largeur, f.hauteur, f.format));
-    }
-    return g.images;
-}
-
-// Writes the tile's rows outside its columns once, before the first call cut
-// to those rows blends over them: a page first read then written is faulted
-// in twice, the second time flushing it from every core, and with every tile
-// doing so at once a frame of gradients would wait on it.
-void EcrireRangees(uchar* pixels, qsizetype octetsParLigne, const QRect& tuile) {
-    const size_t gauche = size_t(tuile.left()) * 4, droite = size_t(tuile.right() + 1) * 4;
-    for (int y = tuile.top(); y <= tuile.bottom(); ++y) {
-        uchar* rangee = pixels + qsizetype(y) * octetsParLigne;
-        std::memset(rangee, 0, gauche);
-        std::memset(rangee + droite, 0, size_t(octetsParLigne) - droite);
-    }
-}
+// The picture a pool thread draws its tiles on, as large as the buffer.
+thread_local QImage tamponDuFil;
 
 // Plays the stream on one tile as it is published; writes the tile's pixels
 // to the buffer once the stream is complete, nothing when it is abandoned.
-void DessinerTuile(Flux& f, int numero, ImageTuile& image) {
+void DessinerTuile(Flux& f, int numero) {
     const QRect tuile = f.tuiles[size_t(numero)];
-    // The tile is drawn on a picture of the buffer's size of its own, then
-    // only the tile's pixels go to the buffer. Solid fills and wide
+    // The tile is drawn on a picture of the buffer's size of the thread's
+    // own, then only the tile's pixels go to the buffer. Solid fills and wide
     // strokes are cut to the tile. A gradient or a texture is stepped along
     // each row from where its span starts, so those are cut to the tile's
     // rows only. The raster engine steps thin strokes (one pixel or less) and
     // lines from where a clip cuts them, so those are drawn whole. Every
     // pixel of the tile comes out as a single painter draws it.
-    QImage& prive = image.pages.Image();
+    QImage& prive = tamponDuFil;
+    if (prive.width() != f.largeur || prive.height() != f.hauteur || prive.format() != f.format) {
+        // Written through at once: the tiles read pixels before they write
+        // them, and a page first read then written is faulted in twice, the
+        // second time flushing it from every core. With all threads doing so
+        // at once a first frame can take seconds.
+        prive = QImage(f.largeur, f.hauteur, f.format);
+        prive.fill(0);
+    }
     if (prive.isNull()) {
         // No memory for it: the frame is drawn again by one painter.
         f.echec.store(true);
@@ -819,7 +740,6 @@ void DessinerTuile(Flux& f, int numero, ImageTuile& image) {
     for (int y = tuile.top(); y <= tuile.bottom(); ++y)
         std::memcpy(prive.scanLine(y) + gauche, f.pixels + qsizetype(y) * f.octetsParLigne + gauche, octets);
     {
-        uchar* const pixelsPrives = prive.bits();
         QPainter p(&prive);
         const QRect lignes(0, tuile.top(), f.largeur, tuile.height());
         p.setClipRect(tuile);
@@ -842,10 +762,6 @@ void DessinerTuile(Flux& f, int numero, ImageTuile& image) {
                 }
                 if (a.coupe != coupe) {
                     coupe = a.coupe;
-                    if (coupe == Coupe::Lignes && !image.rangeesEcrites) {
-                        EcrireRangees(pixelsPrives, prive.bytesPerLine(), tuile);
-                        image.rangeesEcrites = true;
-                    }
                     if (coupe == Coupe::Aucune) {
                         p.setClipping(false);
                     } else {
@@ -1070,9 +986,7 @@ void Composer(CanvasGraphics& canvas, const std::function<void()>& dessin) {
 
     // The tiles start at once and play the calls as they come; the canvas
     // painter draws into the recorder for the length of the composition.
-    std::vector<std::unique_ptr<ImageTuile>>& images = ImagesPour(flux);
-    Equipe equipe(int(flux.tuiles.size()),
-                  [&flux, &images](int tuile) { DessinerTuile(flux, tuile, *images[size_t(tuile)]); });
+    Equipe equipe(int(flux.tuiles.size()), [&flux](int tuile) { DessinerTuile(flux, tuile); });
     // However the composition is left, no tile stays waiting for calls
     // (destroyed before the team, which joins them).
     struct FinDuFlux {
@@ -1128,7 +1042,6 @@ void Composer(CanvasGraphics& canvas, const std::function<void()>& dessin) {
     equipe.Terminer();
     if (erreur) std::rethrow_exception(erreur);
     if (moteur.Refuse() || flux.echec.load()) {
-        if (flux.echec.load()) imagesTuiles = ImagesTuiles{};
         garde.unlock();
         dernierNombre.store(0);
         canvas.Composer(dessin);
