@@ -157,6 +157,22 @@ TEST_F(BandCompositionTest, SamePixelsAsOnePainterAtEveryZoomAndTileCount) {
     }
 }
 
+// The tiles' pictures serve again from frame to frame: what an earlier page
+// left on them never reaches the frame of the next one.
+TEST_F(BandCompositionTest, ANewPageDrawnOverTheLastFramesPicturesHasThePixelsOfOnePainter) {
+    D::Zoom = 1;
+    D::DecalageX = 0;
+    D::DecalageY = 0;
+    Page(400, 12345);
+    Image(0);
+    ASSERT_GT(band_composition::DernierNombreTuiles(), 1);
+    Page(150, 777);
+    const QImage unPeintre = Image(1);
+    const QImage tuiles = Image(0);
+    ASSERT_GT(band_composition::DernierNombreTuiles(), 1);
+    EXPECT_EQ(Differents(tuiles, unPeintre), 0);
+}
+
 // Pictures, text and points are not recorded: the tiles draw what comes
 // before them and one painter the rest, in order, with the pixels one painter
 // gives the whole frame. A clip sends the whole frame to one painter.
