@@ -20,6 +20,7 @@
 #include "document/mod_Pages.h"
 #include "document/mod_UndoRedo.h"
 #include "document/page_journal.h"
+#include "filters/mask/mod_Mask.h"
 #include "i18n/captions_propres.h"
 #include "i18n/mod_Caption.h"
 #include "pdf/mod_PDF.h"
@@ -153,6 +154,7 @@ void Main() {
     VersionProjet = 3;
     MesurerEcran();
     TrouverDossiers();
+    mod_Mask::RetrouverMasqueEnregistre();
     mod_Bib::ChargerAdresses(mod_Bib::FichierAdresses());
     SystemeFrancais = mod_Api::EstSystemeFrancais();
     AfficherSplash();

@@ -4,7 +4,6 @@
 #include "brushes/mod_BrosseSub.h"
 #include "brushes/mod_Curseur.h"
 #include "brushes/mod_Pinceau.h"
-#include "canvas/state_view.h"
 #include "core/state_resources.h"
 #include "document/mod_PreparationFinir.h"
 #include "document/mod_UndoRedoImage.h"
@@ -13,6 +12,7 @@
 #include "document/state_undo.h"
 #include "filters/mask/mask_pictures.h"
 #include "filters/mask/mod_PinceauFusion.h"
+#include "filters/mask/state_mask.h"
 #include "i18n/mod_Caption.h"
 #include "platform/dialogs.h"
 #include "platform/vb_numbers.h"
@@ -71,7 +71,7 @@ void TerminerPinceauFusion() {
 }
 
 void PreparerReferenceFusion() {
-    if (!vb::IsTrue(D::MasquePresent)) {
+    if (!vb::IsTrue(D::MasqueExistant)) {
         Mod_PinceauFusion::CopierRacineEnReference();
         return;
     }

@@ -480,6 +480,8 @@ void EditerMasque() {
     D::TransformerMasque = D::MasqueVisible = vb::False;
 }
 
+void RetrouverMasqueEnregistre() { D::MasqueExistant = vb::ToBool16(mod_Api::FichierExiste(P::CheminDataMask())); }
+
 void FermerEditionMasque() {
     if (D::ActionEnCours) return;
     if (!vb::IsTrue(D::Effet3DParAngles) && D::SousModeOutil == tool_modes::RetoucheEffet3D) return;

@@ -37,6 +37,9 @@ void TransformerMasque(const QTransform& matrice);
 // message; the end waits while a worker job runs.
 void EditerMasque();
 void FermerEditionMasque();
+// At start-up: a DataMask.dat left in the per-user folder by an earlier run
+// is the mask made so far, so the panel and mask edit mode start from it.
+void RetrouverMasqueEnregistre();
 // The mask overlay over the cached view: the current picture object filled
 // with the ground, the mask (black while there is none) and, asked for, the
 // half-transparent picture; its frame and handles while the texture is placed

@@ -4,8 +4,8 @@
 // right and its middle point moved, the brush group and a stroke with the
 // program's tip, then mask edit mode entered with its tip (the panel closes),
 // a stroke on the mask and the close button; the panel opened again over the
-// stored mask, confirmed, the project saved and reopened. And the tip
-// switched off stays hidden after a restart.
+// stored mask, confirmed, the project saved and reopened. And the stored
+// mask and the tip switched off after a restart.
 #include "brushes/mod_Curseur.h"
 #include "brushes/state_brushes.h"
 #include "canvas/input/pointer_input.h"
@@ -29,6 +29,7 @@
 #include "ui/state_dialogs.h"
 #include "ui/state_shell.h"
 
+#include <QFile>
 #include <QFileInfo>
 #include <QRadioButton>
 
@@ -99,6 +100,25 @@ protected:
         for (size_t i = 1; i < D::Objets.size(); ++i)
             if (D::Objets[i].Rang > 0 && D::Objets[i].TypeObjet == 10) return int32_t(i);
         return 0;
+    }
+    // The program closed, the document not saved, and started again as a new
+    // process starts: the mask flags at their first values, the per-user
+    // folder as the last run left it.
+    void Redemarrer() {
+        D::DelaiOuvertureEcoule = true;
+        const size_t poses = script.asked().size();
+        script.answerMessage(vb::vbNo);
+        window->close();
+        mod_Ouverture::LibererFenetres();
+        ASSERT_EQ(script.asked().size(), poses + 1) << "the unsaved document was asked about";
+        ResetStartupState();
+        D::MasqueExistant = vb::False;
+        mod_Ouverture::Main();
+        window = mod_Ouverture::FenetrePrincipale();
+        ASSERT_NE(window, nullptr);
+        ASSERT_TRUE(WaitFor([] { return D::OuvertureTerminee; }));
+        frm_Accueil accueil(window);
+        QTest::mouseClick(accueil.cmdEscape, Qt::LeftButton);
     }
     static int Gris(const QImage& image, double fx) {
         return qRed(image.pixel(int(fx * (image.width() - 1)), image.height() / 2));
@@ -223,35 +243,66 @@ TEST_F(MaskShapingRoadTest, AGradientDraggedAMiddlePointMovedAStrokeAndTheMaskEd
     EXPECT_EQ(script.unexpected(), 0);
 }
 
-// The tip's "Ne plus afficher cette page" outlives the program: after a
-// restart, the first mask edit of the new run (no mask made yet) asks nothing
-// and starts from the picture.
+// A mask made in one run is the next run's mask: mask edit mode entered
+// (the tip answered "Ne plus afficher cette page"), a black stroke, the close
+// button; after a restart the panel of a filter preview starts from the
+// stored mask in the brush group and shows the filter through it. The tip's
+// choice outlives the program too: with the stored mask gone, the first mask
+// edit of the next run (no mask made yet) asks nothing and starts from the
+// picture.
 TEST_F(MaskShapingRoadTest, TheTipSwitchedOffStaysHiddenAfterARestart) {
     ASSERT_NO_FATAL_FAILURE(OuvrirEnRetouche(qbtest::MotifCouleurs(120, 80), "photo.png"));
     script.answerMessage(vb::vbYes);
     Commande(30317);
     ASSERT_EQ(script.asked().size(), 1u);
     ASSERT_TRUE(vb::IsTrue(D::EditionMasque));
+    D::TaillePinceau = 200; // document units: about 19 picture pixels here
+    D::DuretePinceau = 100;
+    D::OpacitePinceau = 255;
+    D::TailleActive = vb::False;
+    D::RougeRemplissage = D::VertRemplissage = D::BleuRemplissage = 0;
+    mod_Curseur::CreerBitmapCurseur();
+    Glisser(Canvas(0.6, 0.5), Canvas(0.9, 0.5));
+    ASSERT_EQ(D::curImage.pixel(90, 40), qRgb(0, 0, 0)) << "painted black";
     QTest::mouseClick(window->cmdFermerEditMask, Qt::LeftButton);
     ASSERT_FALSE(vb::IsTrue(D::EditionMasque));
-    D::DelaiOuvertureEcoule = true;
-    script.answerMessage(vb::vbNo); // the document is not saved
-    window->close();
-    mod_Ouverture::LibererFenetres();
+    QImage stocke;
+    ASSERT_EQ(mask_pictures::LireBrut(mask_pictures::CheminDataMask(), stocke), mask_pictures::Lecture::Lu);
+    ASSERT_NO_FATAL_FAILURE(Redemarrer());
+    EXPECT_TRUE(vb::IsTrue(D::MasqueExistant)) << "the stored mask is found at start";
 
-    ResetStartupState();
-    D::MasqueExistant = vb::False; // nothing carries a mask into a new run
-    mod_Ouverture::Main();
-    window = mod_Ouverture::FenetrePrincipale();
-    ASSERT_NE(window, nullptr);
-    ASSERT_TRUE(WaitFor([] { return D::OuvertureTerminee; }));
+    // The filter's result made white, the panel opened: the stored mask,
+    // the untouched picture under the stroke, the filter elsewhere.
+    ASSERT_NO_FATAL_FAILURE(OuvrirEnFiltre(qbtest::MotifCouleurs(120, 80), "photo2.png"));
+    ASSERT_TRUE(WaitFor([&] { return !D::ActionEnCours && !window->TimerFiltre.isActive(); }));
+    const QImage intacte = D::curImage.convertToFormat(QImage::Format_ARGB32);
+    D::DataRoot = Octets(intacte);
+    D::curImage.fill(Qt::white);
+    frm_MaskFiltre* p = Ouvrir();
+    ASSERT_NE(p, nullptr);
+    ASSERT_TRUE(WaitFor([] { return !D::ActionEnCours && !vb::IsTrue(D::MasqueEnCours); }));
+    EXPECT_EQ(D::TypeMasque, 2);
+    EXPECT_TRUE(p->TaskPanel->Expanded(5));
+    EXPECT_FALSE(p->TaskPanel->Expanded(1));
+    ASSERT_EQ(D::MaskImage.size(), stocke.size());
+    EXPECT_EQ(Octets(D::MaskImage.convertToFormat(QImage::Format_ARGB32)), Octets(stocke));
+    EXPECT_EQ(D::curImage.pixel(90, 40), intacte.pixel(90, 40)) << "the untouched picture under the stroke";
+    // The copied picture's red corner has a grey of about a third: the blue
+    // moves a third of the way towards the white result.
+    EXPECT_GT(qBlue(D::curImage.pixel(30, 20)), qBlue(intacte.pixel(30, 20)) + 40)
+        << "the filter through the stored mask";
+    frm_MaskFiltre::Decharger();
+    QCoreApplication::processEvents();
+
+    ASSERT_TRUE(QFile::remove(mask_pictures::CheminDataMask()));
+    ASSERT_NO_FATAL_FAILURE(Redemarrer());
+    EXPECT_FALSE(vb::IsTrue(D::MasqueExistant));
     EXPECT_TRUE(vb::IsTrue(D::Preferences.TipMasqueMasque));
-    frm_Accueil accueil(window);
-    QTest::mouseClick(accueil.cmdEscape, Qt::LeftButton);
-    ASSERT_NO_FATAL_FAILURE(OuvrirEnRetouche(qbtest::MotifCouleurs(120, 80), "photo2.png"));
+    ASSERT_NO_FATAL_FAILURE(OuvrirEnRetouche(qbtest::MotifCouleurs(120, 80), "photo3.png"));
     const QImage photo = D::curImage.convertToFormat(QImage::Format_ARGB32);
+    const size_t poses = script.asked().size();
     Commande(30317);
-    EXPECT_EQ(script.asked().size(), 2u) << "no tip after the restart";
+    EXPECT_EQ(script.asked().size(), poses) << "no tip after the restart";
     ASSERT_TRUE(vb::IsTrue(D::EditionMasque));
     EXPECT_EQ(Octets(D::curImage), Octets(photo));
     QTest::mouseClick(window->cmdFermerEditMask, Qt::LeftButton);

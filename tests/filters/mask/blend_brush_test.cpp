@@ -5,11 +5,16 @@
 #include "brushes/state_brushes.h"
 #include "canvas/input/state_input.h"
 #include "canvas/state_canvas.h"
+#include "canvas/state_view.h"
 #include "document/state_editing.h"
 #include "document/state_undo.h"
+#include "filters/mask/mask_pictures.h"
 #include "filters/mask/mod_Fusion.h"
 #include "filters/mask/mod_PinceauFusion.h"
+#include "filters/mask/state_mask.h"
 #include "ui/state_dialogs.h"
+
+#include <algorithm>
 
 namespace {
 
@@ -40,6 +45,7 @@ protected:
         D::Zoom = 0;
         D::RestreindreSelection = vb::False;
         D::RougeRemplissage = D::VertRemplissage = D::BleuRemplissage = 0;
+        D::MasqueExistant = D::MasquePresent = vb::False;
         MasqueTest::TearDown();
     }
     // The brush on over a picture of one colour, every pixel selected.
@@ -79,6 +85,33 @@ TEST_F(PinceauFusionTest, SwitchingOnTakesThePictureAsUntouchedCopyAndReference)
     EXPECT_TRUE(D::DataRoot.empty());
     EXPECT_TRUE(D::DataMask.empty());
     EXPECT_TRUE(D::curImageBlanche.isNull());
+}
+
+// A mask saved by an earlier panel or mask edit (DataMask.dat, here a quarter
+// of the picture's size) is the reference, stretched to the picture; the
+// mask's transform mode has nothing to do with it.
+TEST_F(PinceauFusionTest, ASavedMaskIsTheReferenceStretchedToThePicture) {
+    mask_pictures::SauverBrut(Unie(kCote / 2, kCote / 2, qRgb(200, 100, 50)), mask_pictures::CheminDataMask());
+    const std::vector<uint8_t> stockee = [] {
+        std::vector<uint8_t> pixels;
+        for (int i = 0; i < kCote * kCote; ++i) pixels.insert(pixels.end(), {50, 100, 200, 255});
+        return pixels;
+    }();
+    struct Cas {
+        vb::Bool16 existant, transformation;
+        bool depuisMasque;
+    };
+    for (const Cas c : {Cas{vb::True, vb::False, true}, Cas{vb::False, vb::True, false}}) {
+        SCOPED_TRACE(c.depuisMasque ? "saved mask" : "transform mode only");
+        D::MasqueExistant = c.existant;
+        D::MasquePresent = c.transformation;
+        Allumer(qRgb(10, 20, 30));
+        ASSERT_GE(D::DataMask.size(), stockee.size());
+        EXPECT_EQ(std::equal(stockee.begin(), stockee.end(), D::DataMask.begin()), c.depuisMasque);
+        EXPECT_EQ(D::DataRoot[0], 30) << "the untouched copy is the picture";
+        D::PinceauFusion = vb::False;
+        mod_Fusion::TerminerPinceauFusion();
+    }
 }
 
 TEST_F(PinceauFusionTest, TheGreyThresholdSparesPureGreysOnOneSideOfTheLevel) {
