@@ -23,8 +23,6 @@
 
 #include <gtest/gtest.h>
 
-#include <algorithm>
-
 #include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
@@ -32,6 +30,8 @@
 #include <QLabel>
 #include <QToolButton>
 #include <QTransform>
+
+#include <algorithm>
 
 namespace {
 
