@@ -5,6 +5,7 @@
 #include "core/state_resources.h"
 #include "core/state_startup.h"
 #include "document/busy_cursor.h"
+#include "document/mod_PreparationFinir.h"
 #include "document/mod_UndoRedoImage.h"
 #include "document/state_clipboard.h"
 #include "document/state_retouche.h"
@@ -39,6 +40,13 @@ int32_t HauteurEcran() {
 QString StylePuce(bool choisie) {
     return choisie ? QStringLiteral("QToolButton{background:#E0E0E0;border:none;border-radius:4px;}")
                    : QStringLiteral("QToolButton{background:#808080;border:none;border-radius:4px;}");
+}
+
+// A photo stretched over its box: the preview is mostly enlarged (to a width
+// of 400 at least) or shrunk to the screen, and a copy of nearest pixels
+// would show the edges of the photo as stair steps.
+QPixmap Etiree(const QImage& image, QSize taille) {
+    return QPixmap::fromImage(mod_PreparationFinir::Reechantillonner(image, taille.width(), taille.height()));
 }
 
 } // namespace
@@ -164,7 +172,7 @@ void frm_Chance::Form_Activate() {
 
 void frm_Chance::SetOriginalChance() {
     if (D::sImageRoot.isNull()) return;
-    const QPixmap photo = QPixmap::fromImage(D::sImageRoot.scaled(Photo[0]->size()));
+    const QPixmap photo = Etiree(D::sImageRoot, Photo[0]->size());
     Photo[0]->setPixmap(photo);
     picCompare->setPixmap(photo);
 }
@@ -172,7 +180,7 @@ void frm_Chance::SetOriginalChance() {
 void frm_Chance::DrawPhoto(const QImage& image, int32_t k) {
     QLabel* photo = Photo[size_t(k)];
     if (D::LargeurApercu > 0) photo->resize(photo->width(), photo->width() * D::HauteurApercu / D::LargeurApercu);
-    photo->setPixmap(QPixmap::fromImage(image.scaled(photo->size())));
+    photo->setPixmap(Etiree(image, photo->size()));
 }
 
 // One variant on the preview: the levels records follow the variant.

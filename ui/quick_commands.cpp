@@ -16,6 +16,7 @@
 #include "ui/state_dialogs.h"
 #include "ui/state_shell.h"
 #include "document/state_retouche.h"
+#include "vector/shape_commands.h"
 
 namespace D = mod_Declaration;
 using namespace tool_modes;
@@ -126,12 +127,7 @@ void AjouterPinceau() {
 void AjouterBevel() {
     if (!mod_PreparationFinir::VerifierSelectionMultiple()) return;
     EntrerRetouche(RetoucheBiseau);
-    main_window::SelectPane(2);
-    ArreterCaret();
-    D::PremierGroupeSelections = vb::True;
-    const int32_t n = D::ObjetCourant;
-    if (n > 0 && size_t(n) < D::SelectionsMatricielles.size()) D::SelectionsMatricielles[size_t(n)].Active = vb::True;
-    D::EffetSurSelection = vb::True;
+    shape_commands::PreparerBiseau(shape_commands::EntreeBiseau::Touche);
     // The switch has rendered the bevel once (see shape_commands::Biseau).
 }
 

@@ -137,13 +137,22 @@ commands::Gestionnaire ModeCombinaison(vb::Bool16& mode, vb::Bool16& autre1, vb:
 
 } // namespace
 
-void Biseau() {
+void PreparerBiseau(EntreeBiseau entree) {
+    const bool touche = entree == EntreeBiseau::Touche;
     main_window::SelectPane(PanneauCalques);
     EteindreCurseurTexte();
     D::PremierGroupeSelections = vb::True;
-    if (D::ObjetCourant >= 0 && size_t(D::ObjetCourant) < D::SelectionsMatricielles.size())
-        D::SelectionsMatricielles[size_t(D::ObjetCourant)].Active = vb::True;
-    D::SelectionPresente = vb::True;
+    const int32_t n = D::ObjetCourant;
+    if (n >= (touche ? 1 : 0) && size_t(n) < D::SelectionsMatricielles.size())
+        D::SelectionsMatricielles[size_t(n)].Active = vb::True;
+    if (touche)
+        D::EffetSurSelection = vb::True;
+    else
+        D::SelectionPresente = vb::True;
+}
+
+void Biseau() {
+    PreparerBiseau(EntreeBiseau::Commande);
     // No rendering here: the switch into sub-mode 4 has already built the
     // outline and rendered it with its one picture undo state; a second
     // rendering would add a state with the same pixels, and the first undo

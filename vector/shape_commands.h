@@ -10,6 +10,13 @@ void Enregistrer();
 // Enters the bevel: the current object's pixel selection turns on and the
 // bevel is built. Both the ribbon's bevel entry and the pixel bevel command use it.
 void Biseau();
+// The ways into the bevel: the commands, and the R key on the canvas.
+enum class EntreeBiseau { Commande, Touche };
+// The bevel's set-up once picture editing is entered: the layers pane, the
+// caret off and the current object's selection entry active. The commands
+// mark the selection as present and take any entry from 0 on; the R key
+// marks the effect as on the selection and takes only a page object's entry.
+void PreparerBiseau(EntreeBiseau entree);
 }
 
 #endif

@@ -31,6 +31,8 @@
 #include <QToolButton>
 #include <QTransform>
 
+#include <algorithm>
+
 namespace {
 
 namespace D = mod_Declaration;
@@ -230,6 +232,40 @@ TEST_F(Chooser, TheBulletsWrapAndTheComparisonSurvivesOnlyTheClicks) {
     EXPECT_TRUE(form.ComparaisonVisible());
     form.Form_KeyDown(40);
     EXPECT_FALSE(form.ComparaisonVisible());
+}
+
+// A 300-pixel preview is shown 400 wide: the photo and each variant are
+// resampled, so the straight edge between two levels gets the levels between
+// them where a copy of nearest pixels would keep only the two.
+TEST_F(Chooser, TheEnlargedPhotosAreResampledAcrossAnEdge) {
+    QImage photo(300, 200, QImage::Format_ARGB32);
+    for (int y = 0; y < 200; ++y)
+        for (int x = 0; x < 300; ++x) photo.setPixel(x, y, x < 151 ? qRgb(40, 40, 40) : qRgb(220, 220, 220));
+    ASSERT_TRUE(photo.save(fichier_, "PNG"));
+    frm_Chance form;
+    ASSERT_TRUE(form.Form_Load());
+    ASSERT_EQ(D::LargeurApercu, 300);
+    ASSERT_EQ(form.Photo[0]->width(), 400);
+    // Shown, the variants take the photo's box and every photo is drawn.
+    form.resize(1400, 900);
+    form.show();
+    for (int32_t k = 0; k <= C::NombreVariantes; ++k) {
+        const QImage vue = form.Photo[size_t(k)]->pixmap().toImage().convertToFormat(QImage::Format_ARGB32);
+        ASSERT_EQ(vue.width(), 400) << k;
+        const int y = vue.height() / 2;
+        int bas = 255, haut = 0, entre = 0;
+        for (int x = 0; x < vue.width(); ++x) {
+            bas = std::min(bas, qGreen(vue.pixel(x, y)));
+            haut = std::max(haut, qGreen(vue.pixel(x, y)));
+        }
+        for (int x = 0; x < vue.width(); ++x) {
+            const int g = qGreen(vue.pixel(x, y));
+            if (g > bas && g < haut) ++entre;
+        }
+        EXPECT_LT(bas, haut) << k;
+        EXPECT_GE(entre, 1) << k << ": the edge's levels between the two";
+        EXPECT_LE(entre, 4) << k << ": only along the edge";
+    }
 }
 
 TEST_F(Chooser, EscapeLeavesTheFileAndReleasesTheBuffers) {

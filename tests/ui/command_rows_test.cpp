@@ -29,6 +29,7 @@
 #include "ui/state_dialogs.h"
 #include "ui/state_ribbon.h"
 #include "ui/state_shell.h"
+#include "ui/quick_commands.h"
 #include "ui/tool_commands.h"
 #include "ui/view_commands.h"
 #include "document/state_retouche.h"
@@ -39,6 +40,7 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <memory>
 #include <string>
 #include <vector>
@@ -210,6 +212,51 @@ TEST_F(CommandRowsTest, ToolRowsSetTheModeSwitchTheRibbonAndKeepTheBusyFlag) {
             EXPECT_EQ(ModeRemplissage, 0);
         }
     }
+    EXPECT_EQ(script.unexpected(), 0);
+}
+
+// The bevel's two ways in share their set-up and differ only where their
+// rows do: the command marks the selection as present and takes entry 0 of
+// an empty page, the R key marks the effect as on the selection and takes
+// only a real object's entry.
+TEST_F(CommandRowsTest, TheBevelsWaysInMarkTheirOwnFlagAndEntry) {
+    qb::DialogScript script;
+    struct Case {
+        const char* way;
+        int32_t courant;
+        bool presente, surSelection;
+        std::array<bool, 2> actives;
+    };
+    const Case cases[] = {
+        {"2024", 0, true, false, {true, false}},
+        {"2024", 1, true, false, {false, true}},
+        {"R", 0, false, true, {false, false}},
+        {"R", 1, false, true, {false, true}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.way) + " on object " + std::to_string(c.courant));
+        journal.clear();
+        ModeOutil = SousModeOutil = 0;
+        AddObject(object_kinds::GenreImage, false);
+        ObjetCourant = c.courant;
+        SelectionsMatricielles.assign(2, FormeSelection{});
+        SelectionPresente = EffetSurSelection = PremierGroupeSelections = vb::False;
+        if (std::string(c.way) == "R")
+            quick_commands::AjouterBevel();
+        else
+            EXPECT_EQ(Run(2024), commands::Issue::Sortie);
+        EXPECT_EQ(ModeOutil, 18);
+        EXPECT_EQ(SousModeOutil, 4);
+        EXPECT_EQ(journal, Visible({"frm_SVG.ChangeCommandBars", "frm_SVG.SelectPane 2", "frm_SVG.ArreterTimerCaret"}));
+        EXPECT_TRUE(vb::IsTrue(PremierGroupeSelections));
+        EXPECT_EQ(vb::IsTrue(SelectionPresente), c.presente);
+        EXPECT_EQ(vb::IsTrue(EffetSurSelection), c.surSelection);
+        for (size_t i = 0; i < c.actives.size(); ++i)
+            EXPECT_EQ(vb::IsTrue(SelectionsMatricielles[i].Active), c.actives[i]) << i;
+        Objets.assign(1, ObjetDessin{});
+    }
+    SelectionsMatricielles.clear();
+    SelectionPresente = EffetSurSelection = PremierGroupeSelections = vb::False;
     EXPECT_EQ(script.unexpected(), 0);
 }
 
