@@ -5,6 +5,7 @@
 #include "core/state_resources.h"
 #include "core/state_startup.h"
 #include "filters/mod_Balance.h"
+#include "filters/mod_Filtre.h"
 #include "document/mod_Fichier.h"
 #include "document/state_undo.h"
 #include "filters/state_filters.h"
@@ -33,6 +34,9 @@ protected:
 
 TEST_F(BalanceRoadTest, APresetSavedAsChaudIsListedAndAppliedFromTheList) {
     ASSERT_NO_FATAL_FAILURE(OuvrirEnFiltre(qbtest::MotifCouleurs(120, 80), "photo.png"));
+    // The colour tables that picture editing loads before a filter is chosen.
+    mod_Filtre::DefinirDonneesLab();
+    mod_Filtre::DefinirDonneesRGB();
     Commande(40021);
     ASSERT_EQ(D::FamilleFiltre, 0);
     ASSERT_EQ(D::FiltreCourant, 1);
@@ -52,6 +56,7 @@ TEST_F(BalanceRoadTest, APresetSavedAsChaudIsListedAndAppliedFromTheList) {
 
     D::DeltaL = D::DeltaA = D::DeltaB = 0;
     const int32_t etats = D::DernierEtatImage;
+    const std::vector<uint8_t> avant = Octets(D::curImage);
     liste->SetListIndex(1);
     window->CommandBars_Execute(*liste);
     QCoreApplication::processEvents();
@@ -65,6 +70,7 @@ TEST_F(BalanceRoadTest, APresetSavedAsChaudIsListedAndAppliedFromTheList) {
     EXPECT_EQ(window->SliderDeltaL->Position(), 10);
     EXPECT_EQ(window->SliderDeltaB->Position(), -8);
     EXPECT_EQ(D::DernierEtatImage, etats + 1) << "the preset was committed, one picture undo state";
+    EXPECT_NE(Octets(D::curImage), avant) << "the preset changed the picture";
     EXPECT_EQ(liste->Text(), "Chaud") << "the pass after the load keeps the name";
     EXPECT_EQ(script.unexpected(), 0);
 
