@@ -1,9 +1,11 @@
 // The attributes pane in the started window: a rectangle given the
 // alternate fill mode, a border width and an end arrow through the pane,
 // saved and reopened; the table task panel of table-cell editing; a table's
-// outline button and margin; a dropped picture adjusted with the pane's
-// sliders and reset; and the transparency profile of a picture, undone,
-// saved and reopened.
+// outline button and margin; a dash style chosen with the drawing tools; a
+// dropped picture adjusted with the pane's sliders and reset; and the
+// transparency profile of a picture, undone, saved and reopened.
+#include "canvas/mod_Tracer.h"
+#include "canvas/state_canvas.h"
 #include "core/state_resources.h"
 #include "document/ObjetDessin.h"
 #include "document/command_ids.h"
@@ -27,6 +29,7 @@
 #include <QLineEdit>
 #include <QPainter>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QSlider>
 #include <QStyle>
 #include <QStyleOptionSlider>
@@ -240,6 +243,49 @@ TEST_F(AttributesRoadTest, ATablesOutlineButtonAndMarginReachTheSelectedCellsAnd
     verifier(D::Objets[size_t(k)], "reopened");
     D::SelColonneDebut = D::SelLigneDebut = D::SelColonneFin = D::SelLigneFin = 0;
     D::SelPlusieursLignes = D::SelPlusieursColonnes = vb::False;
+}
+
+// A dash style chosen in the pane restyles the path and presents the canvas;
+// with the freehand or Bezier tool on and no envelope the canvas is composed
+// once more, into the cached view those tools draw their stroke over, so
+// the stroke is not drawn over the old style.
+TEST_F(AttributesRoadTest, ADashStyleRedrawsTheCachedViewOfTheDrawingToolsWithoutAnEnvelope) {
+    qb::CommandBarControl* rectangle = window->CommandBars->FindControl(5, 2003);
+    ASSERT_NE(rectangle, nullptr);
+    rectangle->Execute();
+    qbtest::Glisser(window->picDraw, Ecran({100, 100}), Ecran({300, 200}));
+    ASSERT_GT(D::ObjetCourant, 0);
+    const int k = D::ObjetCourant;
+    window->SelectPane(3);
+    QCoreApplication::processEvents();
+    frm_Attributs* pane = frm_Attributs::Instance();
+    ASSERT_NE(pane, nullptr);
+
+    struct Cas {
+        int32_t mode, enveloppe, style;
+        bool vueRefaite;
+    } cas[] = {{tool_modes::OutilMainLevee, 0, 1, true},
+               {tool_modes::OutilBezier, 0, 2, true},
+               {tool_modes::OutilMainLevee, 1, 3, false},
+               {tool_modes::OutilBezier, 2, 4, false},
+               {tool_modes::OutilSelection, 0, 1, false}};
+    for (const Cas& c : cas) {
+        D::ModeOutil = c.mode;
+        D::TypeEnveloppePV = c.enveloppe;
+        D::ActionEnCours = false;
+        D::VueEnCache = QImage();
+        if (pane->optDMFStyle[size_t(c.style)]->isChecked()) pane->optDMFStyle[0]->setChecked(true);
+        const uint64_t avant = mod_Tracer::NombrePresentationsEntieres();
+        pane->optDMFStyle[size_t(c.style)]->click();
+        EXPECT_EQ(D::Objets[size_t(k)].StyleTableau, c.style) << c.mode << " " << c.enveloppe;
+        EXPECT_GT(mod_Tracer::NombrePresentationsEntieres(), avant) << "the canvas is presented";
+        EXPECT_EQ(!D::VueEnCache.isNull(), c.vueRefaite) << c.mode << " " << c.enveloppe;
+        if (c.vueRefaite) {
+            EXPECT_EQ(D::VueEnCache.size(), D::GraphicsCanvas.Tampon().size());
+        }
+    }
+    D::ModeOutil = tool_modes::OutilSelection;
+    D::TypeEnveloppePV = 0;
 }
 
 // A drag over the contrast slider: the object is painted with the adjusted
