@@ -3,7 +3,8 @@
 // saved and reopened; the table task panel of table-cell editing; a table's
 // outline button and margin; a dash style chosen with the drawing tools; a
 // dropped picture adjusted with the pane's sliders and reset; and the
-// transparency profile of a picture, undone, saved and reopened.
+// transparency profile of a picture, previewed while a point is dragged,
+// undone, saved and reopened.
 #include "canvas/mod_Tracer.h"
 #include "canvas/state_canvas.h"
 #include "core/state_resources.h"
@@ -34,6 +35,7 @@
 #include <QStyle>
 #include <QStyleOptionSlider>
 #include <QTest>
+#include <algorithm>
 #include <gtest/gtest.h>
 
 namespace {
@@ -327,6 +329,46 @@ TEST_F(AttributesRoadTest, AContrastDragPreviewsOnTheCanvasCommitsAndResetsToThe
     EXPECT_FALSE(vb::IsTrue(o.AjustementsActifs));
     EXPECT_EQ(Octets(Montree(k)), simple) << "the plain picture, byte for byte";
     EXPECT_EQ(PixelCanevas(k, 0.75f, 0.2f), gris);
+}
+
+// A profile point dragged in the dialog with the button held: the canvas
+// shows the picture with the dragged profile before the release, made on
+// the dialog's worker, and the release rebuilds the very same picture.
+TEST_F(AttributesRoadTest, DraggingAProfilePointPreviewsTheTransparencyOnTheCanvasBeforeTheRelease) {
+    const int k = DeposerPhoto();
+    ASSERT_GT(k, 0);
+    Commande(command_ids::TransparencyKindFirst + 1);
+    ASSERT_EQ(D::Objets[size_t(k)].ModeTransparence, 1);
+    Commande(command_ids::TransparencyProfile);
+    frm_Profile* profil = frm_Profile::Instance();
+    ASSERT_NE(profil, nullptr);
+    const auto repos = [profil] { return !profil->Timer1.isActive() && !D::ActionEnCours; };
+    QTest::mouseClick(profil->picCurve, Qt::LeftButton, {}, QPoint(128, 64));
+    ASSERT_TRUE(WaitFor(repos));
+    const std::vector<uint8_t> avant = Octets(Montree(k));
+    ASSERT_FALSE(avant.empty());
+    int plusTransparent = 255;
+    const QImage repos0 = Montree(k);
+    for (int y = 0; y < repos0.height(); ++y)
+        for (int x = 0; x < repos0.width(); ++x) plusTransparent = std::min(plusTransparent, qAlpha(repos0.pixel(x, y)));
+    EXPECT_LT(plusTransparent, 64) << "the picture fades out along its linear transparency";
+    const QImage ecranAvant = window->picDraw->grab().toImage();
+
+    // The middle point pulled to the bottom in four moves; one more move at
+    // the end point once the worker is idle, so the last preview is of it.
+    QTest::mousePress(profil->picCurve, Qt::LeftButton, {}, QPoint(128, 64));
+    for (int i = 1; i <= 4; ++i) QTest::mouseMove(profil->picCurve, QPoint(128, 64 + 46 * i));
+    ASSERT_TRUE(WaitFor([] { return !D::ActionEnCours; }));
+    QTest::mouseMove(profil->picCurve, QPoint(128, 248));
+    ASSERT_TRUE(WaitFor([] { return !D::ActionEnCours; }));
+    EXPECT_TRUE(profil->Glissement) << "the button is still down";
+    const std::vector<uint8_t> apercu = Octets(Montree(k));
+    EXPECT_NE(apercu, avant) << "the brush follows the drag";
+    EXPECT_NE(window->picDraw->grab().toImage(), ecranAvant) << "and so does the canvas";
+
+    QTest::mouseRelease(profil->picCurve, Qt::LeftButton, {}, QPoint(128, 248));
+    ASSERT_TRUE(WaitFor(repos));
+    EXPECT_EQ(Octets(Montree(k)), apercu) << "the preview was the picture the release makes";
 }
 
 // A linear transparency on the adjusted picture, a point added in the
