@@ -5,7 +5,7 @@
 // profile dialog over the same copy, beside the bare gradient routine.
 #include "document/ObjetDessin.h"
 #include "filters/mod_GradientImage.h"
-#include "tarnwick/tw_retouch.h"
+#include "tarnwick/tarnwick.h"
 #include "vector/mod_Texture.h"
 
 #include <QImage>
