@@ -67,17 +67,21 @@ void Lineaire(uint8_t* pixels, const uint8_t* intacts, const uint8_t* table, con
                       std::tan(theta - pi / 2), std::cos(theta) / s.longueur, std::sin(theta) / s.longueur);
 }
 
-// The working picture's pixels with the gradient shaped by table; empty
-// when the pictures are not of the source's size or the handles coincide.
-std::vector<uint8_t> Calculer(const SourceApercu& s, const uint8_t* table) {
-    std::vector<uint8_t> pixels = Pixels(s.travail, s.largeur, s.hauteur);
-    const std::vector<uint8_t> intacts = Pixels(s.intacte, s.largeur, s.hauteur);
-    if (pixels.empty() || intacts.empty() || !(s.longueur > 0) || !std::isfinite(s.longueur)) return {};
+// Both pictures of the source's size in 32-bit ARGB (rows packed, as that
+// format keeps them) and handles apart.
+bool Valide(const SourceApercu& s) {
+    const QSize taille(s.largeur, s.hauteur);
+    return !s.travail.isNull() && s.travail.size() == taille && s.travail.format() == QImage::Format_ARGB32 &&
+           !s.intacte.isNull() && s.intacte.size() == taille && s.intacte.format() == QImage::Format_ARGB32 &&
+           s.longueur > 0 && std::isfinite(s.longueur);
+}
+
+// The gradient shaped by table written into pixels' alpha from intacts.
+void Tracer(const SourceApercu& s, uint8_t* pixels, const uint8_t* intacts, const uint8_t* table) {
     if (s.radial)
-        TRA_ImageRadial(pixels.data(), intacts.data(), table, s.largeur, s.hauteur, s.x0, s.y0, s.longueur);
+        TRA_ImageRadial(pixels, intacts, table, s.largeur, s.hauteur, s.x0, s.y0, s.longueur);
     else
-        Lineaire(pixels.data(), intacts.data(), table, s);
-    return pixels;
+        Lineaire(pixels, intacts, table, s);
 }
 
 // The reduced size is the working picture's own: the texture of a picture
@@ -121,8 +125,9 @@ void Appliquer(bool radial, bool SansDessin) {
     bool fait = false;
     if (o && o->ProfilGradient.size() >= 256) {
         const SourceApercu s = Source(*o, radial);
-        const std::vector<uint8_t> pixels = Calculer(s, o->ProfilGradient.data());
-        if (!pixels.empty()) {
+        if (Valide(s)) {
+            std::vector<uint8_t> pixels = Pixels(s.travail, s.largeur, s.hauteur);
+            Tracer(s, pixels.data(), Pixels(s.intacte, s.largeur, s.hauteur).data(), o->ProfilGradient.data());
             Ecrire(D::sImage, pixels, s.largeur, s.hauteur);
             fait = true;
         }
@@ -145,12 +150,10 @@ SourceApercu PreparerApercuGradient(int32_t mode) {
 }
 
 QImage ApercuGradient(const SourceApercu& source, const std::array<uint8_t, 256>& profil) {
-    const std::vector<uint8_t> pixels = Calculer(source, profil.data());
-    if (pixels.empty()) return {};
-    QImage image(source.largeur, source.hauteur, QImage::Format_ARGB32);
-    for (int32_t y = 0; y < source.hauteur; ++y)
-        std::memcpy(image.scanLine(y), pixels.data() + size_t(y) * size_t(source.largeur) * 4,
-                    size_t(source.largeur) * 4);
+    if (!Valide(source)) return {};
+    // One copy of the working picture; its untouched twin is only read.
+    QImage image = source.travail.copy();
+    Tracer(source, image.bits(), source.intacte.constBits(), profil.data());
     return image;
 }
 
