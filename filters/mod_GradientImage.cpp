@@ -13,11 +13,9 @@
 #include "document/state_retouche.h"
 #include "platform/gdip_matrix.h"
 #include "platform/gdip_path.h"
-#include "platform/not_built.h"
 #include "tarnwick/tarnwick.h"
 
 #include <QPainterPath>
-#include <QtGlobal>
 
 #include <cmath>
 #include <cstring>
@@ -45,35 +43,60 @@ void Ecrire(QImage& image, const std::vector<uint8_t>& p, int32_t w, int32_t h) 
     for (int32_t y = 0; y < h; ++y) std::memcpy(image.scanLine(y), p.data() + size_t(y) * size_t(w) * 4, size_t(w) * 4);
 }
 
-// The handles in reduced-copy pixels: the first one, the step to the second
-// in page units and the length in reduced-copy pixels.
-struct Poignees {
-    float x0 = 0, y0 = 0, dx = 0, dy = 0, longueur = 0;
-};
-
-Poignees Mesurer(const ObjetDessin& o, int32_t w, int32_t h) {
+// The handles in reduced-copy pixels, measured into the source.
+void Mesurer(const ObjetDessin& o, SourceApercu& s) {
     const QTransform inverse = D::MatriceInverse ? *D::MatriceInverse : QTransform();
     const QPointF p0 = inverse.map(QPointF(o.CadreTransparence[0].X, o.CadreTransparence[0].Y));
     const QPointF p1 = inverse.map(QPointF(o.CadreTransparence[1].X, o.CadreTransparence[1].Y));
-    const float sx = float(w) / float(D::ImageAffLargeur), sy = float(h) / float(D::ImageAffHauteur);
-    Poignees p;
-    p.dx = float(p1.x() - p0.x());
-    p.dy = float(p1.y() - p0.y());
-    p.longueur = std::sqrt((p.dx * sx) * (p.dx * sx) + (p.dy * sy) * (p.dy * sy));
-    p.x0 = (float(p0.x()) - float(D::ImagePositionX)) * sx;
-    p.y0 = (float(p0.y()) - float(D::ImagePositionY)) * sy;
-    return p;
+    const float sx = float(s.largeur) / float(D::ImageAffLargeur), sy = float(s.hauteur) / float(D::ImageAffHauteur);
+    s.dx = float(p1.x() - p0.x());
+    s.dy = float(p1.y() - p0.y());
+    s.longueur = std::sqrt((s.dx * sx) * (s.dx * sx) + (s.dy * sy) * (s.dy * sy));
+    s.x0 = (float(p0.x()) - float(D::ImagePositionX)) * sx;
+    s.y0 = (float(p0.y()) - float(D::ImagePositionY)) * sy;
 }
 
-void Lineaire(uint8_t* pixels, const uint8_t* intacts, const uint8_t* table, int32_t w, int32_t h, const Poignees& p) {
+void Lineaire(uint8_t* pixels, const uint8_t* intacts, const uint8_t* table, const SourceApercu& s) {
     constexpr float pi = std::numbers::pi_v<float>;
-    float theta = float(std::numbers::pi - mGDIPlus::CalculerAngle(p.dx, p.dy));
+    float theta = float(std::numbers::pi - mGDIPlus::CalculerAngle(s.dx, s.dy));
     if (theta == pi) theta = pi - 0.001f;
     // The boundary through the first handle is perpendicular to the
     // direction; which side is "before" it depends on where the second lies.
-    const bool cote = p.dy < 0 || (p.dy == 0 && p.dx > 0);
-    TRA_ImageLineaire(pixels, intacts, table, cote ? -1 : 0, w, h, p.x0, p.y0, std::tan(theta - pi / 2),
-                      std::cos(theta) / p.longueur, std::sin(theta) / p.longueur);
+    const bool cote = s.dy < 0 || (s.dy == 0 && s.dx > 0);
+    TRA_ImageLineaire(pixels, intacts, table, cote ? -1 : 0, s.largeur, s.hauteur, s.x0, s.y0,
+                      std::tan(theta - pi / 2), std::cos(theta) / s.longueur, std::sin(theta) / s.longueur);
+}
+
+// Both pictures of the source's size in 32-bit ARGB (rows packed, as that
+// format keeps them) and handles apart.
+bool Valide(const SourceApercu& s) {
+    const QSize taille(s.largeur, s.hauteur);
+    return !s.travail.isNull() && s.travail.size() == taille && s.travail.format() == QImage::Format_ARGB32 &&
+           !s.intacte.isNull() && s.intacte.size() == taille && s.intacte.format() == QImage::Format_ARGB32 &&
+           s.longueur > 0 && std::isfinite(s.longueur);
+}
+
+// The gradient shaped by table written into pixels' alpha from intacts.
+void Tracer(const SourceApercu& s, uint8_t* pixels, const uint8_t* intacts, const uint8_t* table) {
+    if (s.radial)
+        TRA_ImageRadial(pixels, intacts, table, s.largeur, s.hauteur, s.x0, s.y0, s.longueur);
+    else
+        Lineaire(pixels, intacts, table, s);
+}
+
+// The reduced size is the working picture's own: the texture of a picture
+// in transparency editing makes its copies at display size, while the
+// filters' reduced size is only set by picture editing.
+SourceApercu Source(const ObjetDessin& o, bool radial) {
+    SourceApercu s;
+    s.radial = radial;
+    s.largeur = D::sImage.width();
+    s.hauteur = D::sImage.height();
+    if (D::ImageAffLargeur == 0 || D::ImageAffHauteur == 0) return s;
+    s.travail = D::sImage;
+    s.intacte = D::sImageRoot;
+    Mesurer(o, s);
+    return s;
 }
 
 // The reduced copy over the cached view, in the picture's rectangle under
@@ -99,18 +122,13 @@ void Dessiner(const ObjetDessin& o) {
 
 void Appliquer(bool radial, bool SansDessin) {
     const ObjetDessin* o = page_objects::ObjetDeLaPage(D::ObjetCourant);
-    const int32_t w = D::LargeurApercu, h = D::HauteurApercu;
     bool fait = false;
-    if (o && o->ProfilGradient.size() >= 256 && D::ImageAffLargeur != 0 && D::ImageAffHauteur != 0) {
-        std::vector<uint8_t> pixels = Pixels(D::sImage, w, h);
-        const std::vector<uint8_t> intacts = Pixels(D::sImageRoot, w, h);
-        const Poignees p = Mesurer(*o, w, h);
-        if (!pixels.empty() && !intacts.empty() && p.longueur > 0 && std::isfinite(p.longueur)) {
-            if (radial)
-                TRA_ImageRadial(pixels.data(), intacts.data(), o->ProfilGradient.data(), w, h, p.x0, p.y0, p.longueur);
-            else
-                Lineaire(pixels.data(), intacts.data(), o->ProfilGradient.data(), w, h, p);
-            Ecrire(D::sImage, pixels, w, h);
+    if (o && o->ProfilGradient.size() >= 256) {
+        const SourceApercu s = Source(*o, radial);
+        if (Valide(s)) {
+            std::vector<uint8_t> pixels = Pixels(s.travail, s.largeur, s.hauteur);
+            Tracer(s, pixels.data(), Pixels(s.intacte, s.largeur, s.hauteur).data(), o->ProfilGradient.data());
+            Ecrire(D::sImage, pixels, s.largeur, s.hauteur);
             fait = true;
         }
     }
@@ -125,11 +143,18 @@ void AppliquerGradientLineaire(bool SansDessin) { Appliquer(false, SansDessin); 
 
 void AppliquerGradientRadial(bool SansDessin) { Appliquer(true, SansDessin); }
 
-QImage ApercuGradient(int32_t mode, const std::array<uint8_t, 256>& profil) {
-    Q_UNUSED(mode);
-    Q_UNUSED(profil);
-    QB_NOT_BUILT_NAMED("mod_GradientImage::ApercuGradient");
-    return {};
+SourceApercu PreparerApercuGradient(int32_t mode) {
+    const ObjetDessin* o = page_objects::ObjetDeLaPage(D::ObjetCourant);
+    if (!o || (mode != 1 && mode != 2)) return {};
+    return Source(*o, mode == 2);
+}
+
+QImage ApercuGradient(const SourceApercu& source, const std::array<uint8_t, 256>& profil) {
+    if (!Valide(source)) return {};
+    // One copy of the working picture; its untouched twin is only read.
+    QImage image = source.travail.copy();
+    Tracer(source, image.bits(), source.intacte.constBits(), profil.data());
+    return image;
 }
 
 void TransfererAlphaSelection(const QImage& ancienne, QImage& nouvelle) {

@@ -18,6 +18,7 @@
 #include "ui/state_dialogs.h"
 #include "ui/state_ribbon.h"
 #include "vector/mod_Attributs.h"
+#include "vector/mod_Texture.h"
 
 #include <QBrush>
 #include <QEvent>
@@ -30,6 +31,7 @@
 #include <QVBoxLayout>
 #include <cmath>
 #include <mutex>
+#include <optional>
 
 using mod_Caption::CaptionOuDessin;
 
@@ -49,12 +51,13 @@ bool ImageOuTexteImage(const ObjetDessin& o) {
     return o.TypeObjet == object_kinds::GenreImage || (o.TypeObjet == object_kinds::GenreTexte && o.TypeRemplissage == 8);
 }
 
-// The preview job's input and output: the profile copied when the job is
-// asked for, the picture it made.
+// The preview job's input and output: the profile, the pictures and the
+// picture's adjustments taken when the job is asked for, the picture it made.
 struct Apercu {
     std::mutex verrou;
     std::array<uint8_t, 256> profil{};
-    int32_t mode = 0;
+    mod_GradientImage::SourceApercu source;
+    std::optional<mod_Texture::Matrice5x5> reglages;
     QImage image;
 };
 Apercu& EtatApercu() {
@@ -282,8 +285,8 @@ void frm_Profile::picCurve_MouseMove(float x, float y) {
     LancerApercu();
 }
 
-// The job gets its own copy of the profile: the next move rewrites the
-// object's table while the job runs.
+// The job gets its own copy of the profile (the next move rewrites the
+// object's table while the job runs) and of what it reads of the pictures.
 void frm_Profile::LancerApercu() {
     if (D::ActionEnCours) return;
     const ObjetDessin* o = Courant();
@@ -293,7 +296,10 @@ void frm_Profile::LancerApercu() {
         std::lock_guard lock(a.verrou);
         a.profil.fill(0);
         std::copy_n(o->ProfilGradient.begin(), std::min<size_t>(o->ProfilGradient.size(), 256), a.profil.begin());
-        a.mode = D::ModeTransparence;
+        a.source = mod_GradientImage::PreparerApercuGradient(D::ModeTransparence);
+        // The texture shows the adjustments over the gradient.
+        a.reglages.reset();
+        if (vb::IsTrue(o->AjustementsActifs)) a.reglages = mod_Texture::MatriceCouleurs(*o);
     }
     D::ActionEnCours = true;
     if (D::SansThread || !MTC || !MTC->CallThread(0, 0)) {
@@ -310,14 +316,17 @@ void frm_Profile::MTC_ThreadCallUs(int32_t, int32_t) {
 void frm_Profile::CalculerApercu() {
     Apercu& a = EtatApercu();
     std::array<uint8_t, 256> profil;
-    int32_t mode;
+    mod_GradientImage::SourceApercu source;
+    std::optional<mod_Texture::Matrice5x5> reglages;
     {
         std::lock_guard lock(a.verrou);
         profil = a.profil;
-        mode = a.mode;
+        // The job's references to the pictures go with it.
+        source = std::move(a.source);
+        reglages = a.reglages;
     }
-    QImage image;
-    if (mode == 1 || mode == 2) image = mod_GradientImage::ApercuGradient(mode, profil);
+    QImage image = mod_GradientImage::ApercuGradient(source, profil);
+    if (!image.isNull() && reglages) mod_Texture::AppliquerMatriceCouleurs(image, *reglages);
     {
         std::lock_guard lock(a.verrou);
         a.image = image;

@@ -1,12 +1,17 @@
 // One pass of a picture's adjustments, as a slider drag of the attributes
 // pane runs it on the reduced copy (1024 x 768): the colour matrix of the
 // object's seven values, beside OpenCV's cv::transform with the same 4 x 4
-// matrix and offsets in the same run.
+// matrix and offsets in the same run. And one preview of the transparency
+// profile dialog over the same copy, beside the bare gradient routine.
 #include "document/ObjetDessin.h"
+#include "filters/mod_GradientImage.h"
+#include "tarnwick/tarnwick.h"
 #include "vector/mod_Texture.h"
 
 #include <QImage>
+#include <array>
 #include <benchmark/benchmark.h>
+#include <vector>
 
 #ifdef QB_BENCH_OPENCV
 #include <opencv2/core.hpp>
@@ -47,6 +52,52 @@ void BM_PasseReglagesImage(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_PasseReglagesImage)->Unit(benchmark::kMillisecond);
+
+// A linear gradient across the copy with a profile bent below the identity.
+mod_GradientImage::SourceApercu SourceGradient() {
+    mod_GradientImage::SourceApercu s;
+    s.travail = Copie();
+    s.intacte = Copie();
+    s.largeur = W;
+    s.hauteur = H;
+    s.x0 = 0;
+    s.y0 = H / 2.0f;
+    s.dx = W;
+    s.dy = 0;
+    s.longueur = W;
+    return s;
+}
+
+std::array<uint8_t, 256> ProfilCourbe() {
+    std::array<uint8_t, 256> p{};
+    for (int i = 0; i < 256; ++i) p[size_t(i)] = uint8_t(i * i / 255);
+    return p;
+}
+
+// One preview of a profile drag: the working pictures read, the gradient
+// made and handed back as a picture.
+void BM_ApercuGradient(benchmark::State& state) {
+    const mod_GradientImage::SourceApercu s = SourceGradient();
+    const auto profil = ProfilCourbe();
+    for (auto _ : state) {
+        QImage image = mod_GradientImage::ApercuGradient(s, profil);
+        benchmark::DoNotOptimize(image.constBits());
+    }
+}
+BENCHMARK(BM_ApercuGradient)->Unit(benchmark::kMillisecond);
+
+// The anchor: the bare routine over buffers made once, in place.
+void BM_ApercuGradientAnchor(benchmark::State& state) {
+    const QImage source = Copie();
+    std::vector<uint8_t> pixels(source.constBits(), source.constBits() + source.sizeInBytes());
+    const std::vector<uint8_t> intacts = pixels;
+    const auto profil = ProfilCourbe();
+    for (auto _ : state) {
+        TRA_ImageLineaire(pixels.data(), intacts.data(), profil.data(), 0, W, H, 0.0f, H / 2.0f, 0.0f, 1.0f / W, 0.0f);
+        benchmark::DoNotOptimize(pixels.data());
+    }
+}
+BENCHMARK(BM_ApercuGradientAnchor)->Unit(benchmark::kMillisecond);
 
 #ifdef QB_BENCH_OPENCV
 // The anchor: the same copy and the same matrix through cv::transform (the

@@ -10,6 +10,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <array>
 #include <numeric>
 
 namespace {
@@ -130,6 +132,67 @@ TEST_F(GradientImage, ComputingOnlyRewritesTheAlphaAndLeavesTheFlag) {
     mod_GradientImage::AppliquerGradientRadial(false);
     EXPECT_EQ(D::sImage, D::sImageRoot);
     EXPECT_FALSE(D::ActionEnCours);
+}
+
+// The copies made by a picture's texture in transparency editing are at
+// display size while the reduced size of picture editing is unset or of
+// another picture: the gradient works at the copies' own size, and only
+// when both are of one size.
+TEST_F(GradientImage, TheGradientWorksAtTheWorkingPicturesOwnSize) {
+    const struct {
+        const char* nom;
+        int32_t largeurApercu, hauteurApercu;
+        QSize racine;
+        bool applique;
+    } cas[] = {
+        {"no reduced size", 0, 0, {W, H}, true},
+        {"another picture's", 17, 9, {W, H}, true},
+        {"copies of two sizes", W, H, {W / 2, H}, false},
+    };
+    for (const auto& c : cas) {
+        SetUp();
+        D::LargeurApercu = c.largeurApercu, D::HauteurApercu = c.hauteurApercu;
+        if (c.racine != D::sImageRoot.size()) D::sImageRoot = D::sImageRoot.scaled(c.racine);
+        const QImage avant = D::sImage;
+        Poignees({0, 20}, {100, 20});
+        mod_GradientImage::AppliquerGradientLineaire(true);
+        if (c.applique) {
+            EXPECT_EQ(Alpha(0, 20), 255) << c.nom;
+            EXPECT_LE(Alpha(99, 20), 3) << c.nom;
+        } else {
+            EXPECT_EQ(D::sImage, avant) << c.nom;
+        }
+    }
+}
+
+// The preview of a profile drag: from a source taken at once, the picture
+// the drawing call would make with that profile, while the working picture
+// and the object's own table are left alone.
+TEST_F(GradientImage, ThePreviewIsThePictureTheGradientMakesWithTheGivenProfile) {
+    std::array<uint8_t, 256> profil{};
+    for (int i = 0; i < 256; ++i) profil[size_t(i)] = uint8_t(255 - i);
+    for (int32_t mode : {1, 2}) {
+        SetUp();
+        Poignees({20, 20}, {90, 20});
+        const mod_GradientImage::SourceApercu source = mod_GradientImage::PreparerApercuGradient(mode);
+        EXPECT_EQ(source.radial, mode == 2);
+        const QImage avant = D::sImage;
+        const QImage apercu = mod_GradientImage::ApercuGradient(source, profil);
+        EXPECT_EQ(D::sImage, avant) << mode << ": the working picture is only read";
+        std::copy(profil.begin(), profil.end(), D::Objets[1].ProfilGradient.begin());
+        if (mode == 1) mod_GradientImage::AppliquerGradientLineaire(true);
+        else mod_GradientImage::AppliquerGradientRadial(true);
+        EXPECT_EQ(apercu, D::sImage) << mode;
+        EXPECT_NE(apercu, avant) << mode;
+    }
+    // Another mode, handles on one point, or no working picture: no preview.
+    SetUp();
+    EXPECT_TRUE(mod_GradientImage::ApercuGradient(mod_GradientImage::PreparerApercuGradient(0), profil).isNull());
+    Poignees({40, 10}, {40, 10});
+    EXPECT_TRUE(mod_GradientImage::ApercuGradient(mod_GradientImage::PreparerApercuGradient(1), profil).isNull());
+    Poignees({0, 20}, {100, 20});
+    D::sImage = QImage();
+    EXPECT_TRUE(mod_GradientImage::ApercuGradient(mod_GradientImage::PreparerApercuGradient(1), profil).isNull());
 }
 
 } // namespace

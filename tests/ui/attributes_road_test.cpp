@@ -1,13 +1,18 @@
 // The attributes pane in the started window: a rectangle given the
 // alternate fill mode, a border width and an end arrow through the pane,
-// saved and reopened; the table task panel of table-cell editing; a dropped
-// picture adjusted with the pane's sliders and reset; and the transparency
-// profile of a picture, undone, saved and reopened.
+// saved and reopened; the table task panel of table-cell editing; a table's
+// outline button and margin; a dash style chosen with the drawing tools; a
+// dropped picture adjusted with the pane's sliders and reset; and the
+// transparency profile of a picture, previewed while a point is dragged,
+// undone, saved and reopened.
+#include "canvas/mod_Tracer.h"
+#include "canvas/state_canvas.h"
 #include "core/state_resources.h"
 #include "document/ObjetDessin.h"
 #include "document/command_ids.h"
 #include "document/mod_Fichier.h"
 #include "document/object_kinds.h"
+#include "document/state_editing.h"
 #include "document/tool_modes.h"
 #include "platform/command_bars.h"
 #include "platform/slider.h"
@@ -22,12 +27,15 @@
 #include <QBrush>
 #include <QCheckBox>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPainter>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QSlider>
 #include <QStyle>
 #include <QStyleOptionSlider>
 #include <QTest>
+#include <algorithm>
 #include <gtest/gtest.h>
 
 namespace {
@@ -91,6 +99,15 @@ protected:
         const QImage ecran = window->picDraw->grab().toImage();
         return ecran.pixel(Ecran({c.L + c.W * fx, c.T + c.H * fy}));
     }
+    // The four lines of a cell as "GHDB" letters, a dash where not drawn.
+    static std::string Bords(const CelluleTableau& x) {
+        std::string s;
+        s += vb::IsTrue(x.BordureGauche) ? 'G' : '-';
+        s += vb::IsTrue(x.BordureHaut) ? 'H' : '-';
+        s += vb::IsTrue(x.BordureDroite) ? 'D' : '-';
+        s += vb::IsTrue(x.BordureBas) ? 'B' : '-';
+        return s;
+    }
 };
 
 TEST_F(AttributesRoadTest, OutlineAndMarkerSettingsOfAPathSurviveSaveAndReopen) {
@@ -140,6 +157,139 @@ TEST_F(AttributesRoadTest, OutlineAndMarkerSettingsOfAPathSurviveSaveAndReopen) 
     EXPECT_TRUE(pane->TaskPanel->isHidden());
 }
 
+// Table-cell editing: the two left cells of the middle row of a 3 x 3 table
+// without lines selected, the pane's outline button pressed and a left
+// margin of 10 typed. The lines and margins are in the cells, the preview
+// square shows the outline without the inner line, and both survive a save
+// and a reopen in place.
+TEST_F(AttributesRoadTest, ATablesOutlineButtonAndMarginReachTheSelectedCellsAndSurviveSaveAndReopen) {
+    // No command makes a table yet: a drawn frame becomes one, with the
+    // cells the record layout keeps for a table.
+    qb::CommandBarControl* rectangle = window->CommandBars->FindControl(5, 2003);
+    ASSERT_NE(rectangle, nullptr);
+    rectangle->Execute();
+    qbtest::Glisser(window->picDraw, Ecran({100, 100}), Ecran({400, 250}));
+    ASSERT_GT(D::ObjetCourant, 0);
+    const int k = D::ObjetCourant;
+    {
+        ObjetDessin& t = D::Objets[size_t(k)];
+        t.TypeObjet = object_kinds::GenreTableau;
+        t.NbLignes = t.NbColonnes = 3;
+        t.Cellules.assign(9, CelluleTableau{});
+        for (CelluleTableau& c : t.Cellules) {
+            c.Lignes.assign(1, LigneTexte{});
+            c.Caracteres.assign(1, RunTexte{});
+            c.RegionsCaracteres.assign(1, RegionHandle{});
+        }
+    }
+
+    Commande(2010); // the table tool
+    ASSERT_EQ(D::ModeOutil, tool_modes::OutilTableau);
+    ASSERT_EQ(D::ObjetCourant, k) << "the table stays current";
+    Commande(10700); // the pane on its cell group
+    frm_Attributs* pane = frm_Attributs::Instance();
+    ASSERT_NE(pane, nullptr);
+    ASSERT_TRUE(WaitFor([pane] { return pane->cmdBord[7]->isVisible(); }));
+    // Cells 3 and 4, 3 current.
+    D::SelLigneDebut = D::SelLigneFin = 1;
+    D::SelColonneDebut = 0;
+    D::SelColonneFin = 1;
+    D::SelPlusieursLignes = vb::False;
+    D::SelPlusieursColonnes = vb::True;
+    D::CelluleCourante = 3;
+    D::Objets[size_t(k)].Cellules[3].Selectionnee = vb::True;
+    D::Objets[size_t(k)].Cellules[4].Selectionnee = vb::True;
+
+    QTest::mouseClick(pane->cmdBord[7], Qt::LeftButton);
+    qb::SpinEditReel* marge = pane->spinMarge[0];
+    QLineEdit* saisie = marge->findChild<QLineEdit*>();
+    ASSERT_NE(saisie, nullptr);
+    saisie->selectAll();
+    QTest::keyClicks(saisie, "10");
+    QCoreApplication::processEvents();
+
+    // Cell by cell: the outline of the pair and the facing edges around it.
+    const char* attendus[9] = {"---B", "---B", "----", "GH-B", "-HDB", "G---", "-H--", "-H--", "----"};
+    const int32_t marges[9] = {0, 0, 0, 10, 10, 0, 0, 0, 0};
+    const auto verifier = [&](const ObjetDessin& t, const char* quand) {
+        ASSERT_EQ(t.Cellules.size(), size_t(9)) << quand;
+        for (size_t c = 0; c < 9; ++c) {
+            EXPECT_EQ(Bords(t.Cellules[c]), attendus[c]) << quand << ": cell " << c;
+            EXPECT_EQ(t.Cellules[c].MargeGauche, marges[c]) << quand << ": cell " << c;
+        }
+    };
+    verifier(D::Objets[size_t(k)], "after the clicks");
+    EXPECT_EQ(D::CelluleCourante, 3) << "the current cell is current again";
+
+    // The preview square: the outline drawn in black, the inner vertical
+    // line only dotted.
+    QWidget* traits = pane->Line_H[0]->parentWidget();
+    const QImage apercu = traits->grab().toImage();
+    const QRect haut = pane->Line_H[0]->geometry(), milieu = pane->Line_V[4]->geometry();
+    const int sombre = 64;
+    EXPECT_LT(qGray(apercu.pixel(haut.center())), sombre) << "top line";
+    EXPECT_LT(qGray(apercu.pixel(pane->Line_V[2]->geometry().center())), sombre) << "right line";
+    EXPECT_TRUE(pane->Line_V[1]->isHidden());
+    // (Its ends meet the top and bottom lines.)
+    for (int y = milieu.top() + 3; y <= milieu.bottom() - 3; ++y)
+        ASSERT_GT(qGray(apercu.pixel(milieu.left(), y)), sombre) << "inner vertical line at " << y;
+
+    const QString chemin = home.root() + "/tableau.qbt";
+    script.answerFile(chemin);
+    QTest::keyClick(window->picDraw, Qt::Key_S, Qt::ControlModifier);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(script.pendingAnswers(), 0) << "saved";
+    RouvrirSurPlace(chemin, true);
+    ASSERT_GT(D::Objets.size(), size_t(k));
+    EXPECT_EQ(D::Objets[size_t(k)].TypeObjet, object_kinds::GenreTableau);
+    verifier(D::Objets[size_t(k)], "reopened");
+    D::SelColonneDebut = D::SelLigneDebut = D::SelColonneFin = D::SelLigneFin = 0;
+    D::SelPlusieursLignes = D::SelPlusieursColonnes = vb::False;
+}
+
+// A dash style chosen in the pane restyles the path and presents the canvas;
+// with the freehand or Bezier tool on and no envelope the canvas is composed
+// once more, into the cached view those tools draw their stroke over, so
+// the stroke is not drawn over the old style.
+TEST_F(AttributesRoadTest, ADashStyleRedrawsTheCachedViewOfTheDrawingToolsWithoutAnEnvelope) {
+    qb::CommandBarControl* rectangle = window->CommandBars->FindControl(5, 2003);
+    ASSERT_NE(rectangle, nullptr);
+    rectangle->Execute();
+    qbtest::Glisser(window->picDraw, Ecran({100, 100}), Ecran({300, 200}));
+    ASSERT_GT(D::ObjetCourant, 0);
+    const int k = D::ObjetCourant;
+    window->SelectPane(3);
+    QCoreApplication::processEvents();
+    frm_Attributs* pane = frm_Attributs::Instance();
+    ASSERT_NE(pane, nullptr);
+
+    struct Cas {
+        int32_t mode, enveloppe, style;
+        bool vueRefaite;
+    } cas[] = {{tool_modes::OutilMainLevee, 0, 1, true},
+               {tool_modes::OutilBezier, 0, 2, true},
+               {tool_modes::OutilMainLevee, 1, 3, false},
+               {tool_modes::OutilBezier, 2, 4, false},
+               {tool_modes::OutilSelection, 0, 1, false}};
+    for (const Cas& c : cas) {
+        D::ModeOutil = c.mode;
+        D::TypeEnveloppePV = c.enveloppe;
+        D::ActionEnCours = false;
+        D::VueEnCache = QImage();
+        if (pane->optDMFStyle[size_t(c.style)]->isChecked()) pane->optDMFStyle[0]->setChecked(true);
+        const uint64_t avant = mod_Tracer::NombrePresentationsEntieres();
+        pane->optDMFStyle[size_t(c.style)]->click();
+        EXPECT_EQ(D::Objets[size_t(k)].StyleTableau, c.style) << c.mode << " " << c.enveloppe;
+        EXPECT_GT(mod_Tracer::NombrePresentationsEntieres(), avant) << "the canvas is presented";
+        EXPECT_EQ(!D::VueEnCache.isNull(), c.vueRefaite) << c.mode << " " << c.enveloppe;
+        if (c.vueRefaite) {
+            EXPECT_EQ(D::VueEnCache.size(), D::GraphicsCanvas.Tampon().size());
+        }
+    }
+    D::ModeOutil = tool_modes::OutilSelection;
+    D::TypeEnveloppePV = 0;
+}
+
 // A drag over the contrast slider: the object is painted with the adjusted
 // picture while the button is down, the release commits and frees the
 // working copies, and Reset paints the plain picture again.
@@ -179,6 +329,46 @@ TEST_F(AttributesRoadTest, AContrastDragPreviewsOnTheCanvasCommitsAndResetsToThe
     EXPECT_FALSE(vb::IsTrue(o.AjustementsActifs));
     EXPECT_EQ(Octets(Montree(k)), simple) << "the plain picture, byte for byte";
     EXPECT_EQ(PixelCanevas(k, 0.75f, 0.2f), gris);
+}
+
+// A profile point dragged in the dialog with the button held: the canvas
+// shows the picture with the dragged profile before the release, made on
+// the dialog's worker, and the release rebuilds the very same picture.
+TEST_F(AttributesRoadTest, DraggingAProfilePointPreviewsTheTransparencyOnTheCanvasBeforeTheRelease) {
+    const int k = DeposerPhoto();
+    ASSERT_GT(k, 0);
+    Commande(command_ids::TransparencyKindFirst + 1);
+    ASSERT_EQ(D::Objets[size_t(k)].ModeTransparence, 1);
+    Commande(command_ids::TransparencyProfile);
+    frm_Profile* profil = frm_Profile::Instance();
+    ASSERT_NE(profil, nullptr);
+    const auto repos = [profil] { return !profil->Timer1.isActive() && !D::ActionEnCours; };
+    QTest::mouseClick(profil->picCurve, Qt::LeftButton, {}, QPoint(128, 64));
+    ASSERT_TRUE(WaitFor(repos));
+    const std::vector<uint8_t> avant = Octets(Montree(k));
+    ASSERT_FALSE(avant.empty());
+    int plusTransparent = 255;
+    const QImage repos0 = Montree(k);
+    for (int y = 0; y < repos0.height(); ++y)
+        for (int x = 0; x < repos0.width(); ++x) plusTransparent = std::min(plusTransparent, qAlpha(repos0.pixel(x, y)));
+    EXPECT_LT(plusTransparent, 64) << "the picture fades out along its linear transparency";
+    const QImage ecranAvant = window->picDraw->grab().toImage();
+
+    // The middle point pulled to the bottom in four moves; one more move at
+    // the end point once the worker is idle, so the last preview is of it.
+    QTest::mousePress(profil->picCurve, Qt::LeftButton, {}, QPoint(128, 64));
+    for (int i = 1; i <= 4; ++i) QTest::mouseMove(profil->picCurve, QPoint(128, 64 + 46 * i));
+    ASSERT_TRUE(WaitFor([] { return !D::ActionEnCours; }));
+    QTest::mouseMove(profil->picCurve, QPoint(128, 248));
+    ASSERT_TRUE(WaitFor([] { return !D::ActionEnCours; }));
+    EXPECT_TRUE(profil->Glissement) << "the button is still down";
+    const std::vector<uint8_t> apercu = Octets(Montree(k));
+    EXPECT_NE(apercu, avant) << "the brush follows the drag";
+    EXPECT_NE(window->picDraw->grab().toImage(), ecranAvant) << "and so does the canvas";
+
+    QTest::mouseRelease(profil->picCurve, Qt::LeftButton, {}, QPoint(128, 248));
+    ASSERT_TRUE(WaitFor(repos));
+    EXPECT_EQ(Octets(Montree(k)), apercu) << "the preview was the picture the release makes";
 }
 
 // A linear transparency on the adjusted picture, a point added in the

@@ -8,10 +8,12 @@
 #include "document/tool_modes.h"
 #include "filters/spline_naturelle.h"
 #include "filters/state_filters.h"
-#include "platform/not_built.h"
+#include "canvas/state_canvas.h"
+#include "document/state_retouche.h"
 #include "ui/frm_Profile.h"
 #include "ui/state_ribbon.h"
 
+#include <QBrush>
 #include <gtest/gtest.h>
 #include <memory>
 
@@ -149,27 +151,51 @@ TEST_F(ProfileTest, WithoutAPictureWithATransparencyModeTheDialogIsInert) {
     }
 }
 
-TEST_F(ProfileTest, OnlyInnerPointsPreviewWhileDragged) {
-#ifdef QB_RELEASE
-    GTEST_SKIP() << "counts calls of not-built services, which optimised builds do not record";
-#endif
+// A 16 x 8 working picture of opaque grey with a linear transparency from
+// its left edge (entry 255) to its right edge (entry 0): an inner point
+// dragged gives the picture a preview brush shaped by the new profile,
+// while the working picture itself is left as it was; the last point
+// dragged previews nothing.
+TEST_F(ProfileTest, OnlyInnerPointsPreviewWhileDraggedAndThePreviewFollowsTheProfile) {
+    QImage gris(16, 8, QImage::Format_ARGB32);
+    gris.fill(QColor(90, 90, 90));
+    D::sImage = gris.copy();
+    D::sImageRoot = gris.copy();
+    D::LargeurApercu = D::ImageAffLargeur = 16;
+    D::HauteurApercu = D::ImageAffHauteur = 8;
+    D::ImagePositionX = D::ImagePositionY = 0;
+    ObjetDessin& o = D::Objets[1];
+    o.CadreTransparence[0] = {0, 4};
+    o.CadreTransparence[1] = {16, 4};
     D::ModeOutil = tool_modes::OutilTransparence;
     D::ModeTransparence = 1; // linear, as chosen on the ribbon
     Ouvrir();
     Clic(128, 64);
-    const auto apercus = [] { return qb::NotBuiltCount("mod_GradientImage::ApercuGradient"); };
-    const int avant = apercus();
+    o.Brosse.reset();
     dialogue->picCurve_MouseDown(256, -1); // the last point
     dialogue->picCurve_MouseMove(250, 10);
-    EXPECT_EQ(apercus(), avant);
+    EXPECT_FALSE(o.Brosse) << "the last point previews nothing";
     dialogue->picCurve_MouseUp();
+    o.Brosse.reset();
+
+    // The middle point pulled down to y = 250: the middle of the table
+    // nearly transparent.
     dialogue->picCurve_MouseDown(128, 64);
-    dialogue->picCurve_MouseMove(130, 70);
-    EXPECT_EQ(apercus(), avant + 1);
+    dialogue->picCurve_MouseMove(128, 250);
     EXPECT_FALSE(D::ActionEnCours);
+    ASSERT_TRUE(o.Brosse);
+    const QImage apercu = o.Brosse->textureImage();
+    ASSERT_EQ(apercu.size(), QSize(16, 8));
+    const auto alpha = [&apercu](int x) { return qAlpha(apercu.pixel(x, 4)); };
+    EXPECT_NEAR(alpha(8), Profil(128), 8) << "the middle takes entry 128";
+    EXPECT_LT(alpha(8), 40);
+    EXPECT_GT(alpha(0), 200) << "the first handle keeps entry 255";
+    EXPECT_NEAR(qRed(apercu.pixel(0, 4)), 90, 2) << "the colours stay";
+    EXPECT_EQ(D::sImage, gris) << "the working picture is only read";
     dialogue->picCurve_MouseUp();
     D::ModeOutil = 0;
     D::ModeTransparence = 0;
+    D::sImage = D::sImageRoot = QImage();
 }
 
 } // namespace
