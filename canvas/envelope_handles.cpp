@@ -1,5 +1,7 @@
 #include "canvas/envelope_handles.h"
 
+#include "platform/gdip_region.h"
+
 #include "canvas/mod_Tracer.h"
 #include "canvas/node_handles.h"
 #include "canvas/overlay_shapes.h"
@@ -19,6 +21,63 @@ using namespace tool_modes;
 namespace envelope_handles {
 
 float CoteNoeud(float zoom) { return node_handles::CoteNoeud(zoom); }
+
+namespace {
+
+void Etendre(QRectF& r, const QPointF& p) { r = r.isNull() ? QRectF(p, p) : r.united(QRectF(p, p)); }
+
+void Etendre(QRectF& r, const RegionHandle& region) {
+    if (!region) return;
+    const QRectF b = region->GetBounds();
+    Etendre(r, b.topLeft());
+    Etendre(r, b.bottomRight());
+}
+
+void Etendre(QRectF& r, const PoigneeTNL& p) {
+    Etendre(r, QPointF(p.X, p.Y));
+    Etendre(r, p.Region);
+}
+
+// The guide's node points and handle regions, widened by the handle size
+// (squares, circles and the arc handles' circles of twice its side).
+void AjouterGuide(std::vector<QRectF>& zones, int32_t k, float s) {
+    if (k <= 0 || k >= static_cast<int32_t>(D::Objets.size())) return;
+    QRectF r;
+    for (const NoeudChemin& n : D::Objets[static_cast<size_t>(k)].Noeuds) {
+        for (const PointF& p : n.Points) Etendre(r, QPointF(p.X, p.Y));
+        for (const RegionHandle& region : n.RegionsPoignees) Etendre(r, region);
+    }
+    if (!r.isNull()) zones.push_back(r.adjusted(-s, -s, s, s));
+}
+
+} // namespace
+
+std::vector<QRectF> EtenduePoigneesTNL() {
+    std::vector<QRectF> zones;
+    const int32_t n = static_cast<int32_t>(D::Objets.size()) - 1;
+    const int32_t oc = D::ObjetCourant;
+    if (oc < 0) return zones;
+    const float s = CoteNoeud(D::Zoom);
+    AjouterGuide(zones, oc, s);
+    AjouterGuide(zones, oc == n ? n - 1 : n, s);
+    if (D::TypeTNL != 2 || !vb::IsTrue(D::PoigneesTNLConstruites)) return zones;
+    QRectF r;
+    for (const PoigneeTNL* p : {&D::PoigneeTNLAngle1, &D::PoigneeTNLAngle2, &D::PoigneeTNLCentre, &D::PoigneeTNLAxe})
+        Etendre(r, *p);
+    // The side lines: from the dragged angle handle to the centre, or between the guides' ends.
+    const double rayon = D::EcartArcs, t = D::AngleDeplacementArc;
+    for (const PoigneeTNL* p : {&D::PoigneeTNLAngle1, &D::PoigneeTNLAngle2})
+        Etendre(r, QPointF(p->X + rayon * std::cos(t) / 4, p->Y - rayon * std::sin(t) / 4));
+    Etendre(r, QPointF(D::CentreEnveloppeX, D::CentreEnveloppeY));
+    for (int32_t k : {n, n - 1})
+        if (k > 0 && !D::Objets[static_cast<size_t>(k)].Noeuds.empty()) {
+            const ObjetDessin& o = D::Objets[static_cast<size_t>(k)];
+            Etendre(r, QPointF(o.Noeuds.front().Points[0].X, o.Noeuds.front().Points[0].Y));
+            Etendre(r, QPointF(o.Noeuds.back().Points[3].X, o.Noeuds.back().Points[3].Y));
+        }
+    zones.push_back(r.adjusted(-2 * s, -2 * s, 2 * s, 2 * s));
+    return zones;
+}
 
 } // namespace envelope_handles
 
