@@ -65,11 +65,11 @@ struct Cle {
 };
 
 // What a frame shows of an object that the drag does not move: its place in
-// the stack, whether it shows, its colours and texts. Its outline, brushes
-// and matrices are rebuilt as new handles whenever they change, so the
-// handles stand for the nodes and pictures behind them.
+// the stack, whether it shows, its colours and texts. Its brushes and
+// matrices are rebuilt as new handles whenever they change, so the handles
+// stand for the pictures behind them; its outlines are compared apart.
 auto Apparence(const ObjetDessin& o) {
-    return std::tie(o.Rang, o.Visible, o.TypeObjet, o.Chemin, o.Chemin2, o.Brosse, o.BrosseOmbre, o.Matrice,
+    return std::tie(o.Rang, o.Visible, o.TypeObjet, o.Brosse, o.BrosseOmbre, o.Matrice,
                     o.MatriceTexture, o.EpaisseurBordure, o.CouleurBordure, o.AvecBordure, o.TypeRemplissage,
                     o.ModeTransparence, o.Opacite, o.CouleursRemplissage, o.PositionsRemplissage,
                     o.CadreRemplissage, o.CadreTransparence, o.CentreRemplissage, o.CentreTransparence, o.ModeOmbre,
@@ -82,6 +82,21 @@ std::tuple<std::decay_t<T>...> Valeurs(const std::tuple<T&...>& references) {
 }
 using ApparenceGardee = decltype(Valeurs(Apparence(std::declval<const ObjetDessin&>())));
 
+// An outline rebuilt as a new handle with the same points draws the same:
+// the envelope's mapping builds every object's outline again on each move.
+bool MemeChemin(const PathHandle& a, const PathHandle& b) { return a == b || (a && b && *a == *b); }
+
+struct Vue {
+    ApparenceGardee apparence;
+    PathHandle chemin, chemin2;
+};
+
+Vue VueDe(const ObjetDessin& o) { return {Apparence(o), o.Chemin, o.Chemin2}; }
+
+bool MemeVue(const Vue& v, const ObjetDessin& o) {
+    return v.apparence == Apparence(o) && MemeChemin(v.chemin, o.Chemin) && MemeChemin(v.chemin2, o.Chemin2);
+}
+
 bool Immobile(const ObjetDessin& o, const Tranche& tranche) {
     return o.Rang < tranche.premier || o.Rang > tranche.dernier ||
            (o.Rang >= tranche.milieuPremier && o.Rang <= tranche.milieuDernier);
@@ -91,7 +106,7 @@ bool Immobile(const ObjetDessin& o, const Tranche& tranche) {
 // canvas pixels its drawing can reach (none: not known).
 struct Trace {
     size_t index = 0;
-    ApparenceGardee apparence;
+    Vue vue;
     std::optional<QRect> zone;
 };
 
@@ -109,7 +124,7 @@ struct Couches {
     bool avecMilieu = false;
     Cle cle;
     // The objects the layers show, by index, as they were rendered.
-    std::vector<std::pair<size_t, ApparenceGardee>> immobiles;
+    std::vector<std::pair<size_t, Vue>> immobiles;
     QImage dessous, dessus, milieu, reserve;
     // The last envelope frame over these layers: its live objects in index
     // order, its handles' rectangles and its other overlays.
@@ -263,7 +278,7 @@ bool AJour(const Tranche& tranche) {
     for (size_t k = 0; k < D::Objets.size(); ++k) {
         const ObjetDessin& o = D::Objets[k];
         if (!Immobile(o, tranche)) continue;
-        if (j >= c.immobiles.size() || c.immobiles[j].first != k || !(c.immobiles[j].second == Apparence(o)))
+        if (j >= c.immobiles.size() || c.immobiles[j].first != k || !MemeVue(c.immobiles[j].second, o))
             return false;
         ++j;
     }
@@ -286,7 +301,7 @@ void Garder(const Tranche& tranche, bool avecDessus) {
     c.traceValide = false;
     c.immobiles.clear();
     for (size_t k = 0; k < D::Objets.size(); ++k)
-        if (Immobile(D::Objets[k], tranche)) c.immobiles.emplace_back(k, Apparence(D::Objets[k]));
+        if (Immobile(D::Objets[k], tranche)) c.immobiles.emplace_back(k, VueDe(D::Objets[k]));
 }
 
 void CopierDessous(CanvasGraphics& g) {
@@ -306,13 +321,13 @@ QRegion ZoneEnveloppe(const Tranche& tranche, const std::vector<QRect>& poignees
     Couches& c = LesCouches();
     std::vector<Trace> traces;
     for (size_t k = 0; k < D::Objets.size(); ++k)
-        if (!Immobile(D::Objets[k], tranche)) traces.push_back({k, Apparence(D::Objets[k]), ZoneObjet(k)});
+        if (!Immobile(D::Objets[k], tranche)) traces.push_back({k, VueDe(D::Objets[k]), ZoneObjet(k)});
     bool tout = !c.traceValide || traces.size() != c.traces.size() || !(c.autres == AutresSurcouches());
     QRegion zone;
     for (size_t i = 0; i < traces.size() && !tout; ++i) {
         const Trace &avant = c.traces[i], &apres = traces[i];
         if (avant.index != apres.index) tout = true;
-        else if (avant.apparence == apres.apparence) continue;
+        else if (MemeVue(avant.vue, D::Objets[apres.index])) continue;
         else if (!avant.zone || !apres.zone) tout = true;
         else zone += avant.zone->united(*apres.zone);
     }

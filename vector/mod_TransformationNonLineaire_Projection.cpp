@@ -36,15 +36,13 @@ const Participant* ParticipantDe(uint64_t identite) {
 
 // The participant's points from its recorded entries; one whose node count
 // changed is left as it is, since its entries no longer match its points.
-// False when the object was left as it is.
 template <typename Placer>
-bool ProjeterObjet(ObjetDessin& objet, Placer placer) {
+void ProjeterObjet(ObjetDessin& objet, Placer placer) {
     const Participant* p = ParticipantDe(objet.Identite.Valeur);
-    if (!p || static_cast<size_t>(p->NombreNoeuds) != objet.Noeuds.size()) return false;
+    if (!p || static_cast<size_t>(p->NombreNoeuds) != objet.Noeuds.size()) return;
     int32_t n = p->Debut;
     for (NoeudChemin& noeud : objet.Noeuds)
         for (PointF& point : noeud.Points) point = placer(n++);
-    return true;
 }
 
 template <typename Placer>
@@ -53,10 +51,8 @@ void Projeter(Placer placer) {
     if (a == 0 || b == 0 || LongueursGuideA.empty() || LongueursGuideB.empty()) return;
     for (int32_t i = 1; i < static_cast<int32_t>(D::Objets.size()); ++i) {
         if (i == a || i == b) continue;
-        // Only the outlines of the objects moved are built again: a drag
-        // frame draws again the objects whose outline changed.
-        if (ProjeterObjet(D::Objets[static_cast<size_t>(i)], placer))
-            mod_CreerPathRegionBorder::CreerPath(static_cast<int16_t>(i));
+        ProjeterObjet(D::Objets[static_cast<size_t>(i)], placer);
+        mod_CreerPathRegionBorder::CreerPath(static_cast<int16_t>(i));
     }
 }
 
