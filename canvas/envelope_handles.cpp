@@ -12,6 +12,7 @@
 #include "document/tool_modes.h"
 #include "ui/state_ribbon.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace D = mod_Declaration;
@@ -24,16 +25,34 @@ float CoteNoeud(float zoom) { return node_handles::CoteNoeud(zoom); }
 
 namespace {
 
-void Etendre(QRectF& r, const QPointF& p) { r = r.isNull() ? QRectF(p, p) : r.united(QRectF(p, p)); }
+// The bounds of the points given so far (a rectangle of no size is empty to
+// QRectF::united, so the corners are kept apart).
+struct Bornes {
+    bool vide = true;
+    QPointF min, max;
+    QRectF Rect(double marge) const {
+        return vide ? QRectF() : QRectF(min, max).adjusted(-marge, -marge, marge, marge);
+    }
+};
 
-void Etendre(QRectF& r, const RegionHandle& region) {
+void Etendre(Bornes& r, const QPointF& p) {
+    if (r.vide) {
+        r.min = r.max = p;
+        r.vide = false;
+        return;
+    }
+    r.min = QPointF(std::min(r.min.x(), p.x()), std::min(r.min.y(), p.y()));
+    r.max = QPointF(std::max(r.max.x(), p.x()), std::max(r.max.y(), p.y()));
+}
+
+void Etendre(Bornes& r, const RegionHandle& region) {
     if (!region) return;
     const QRectF b = region->GetBounds();
     Etendre(r, b.topLeft());
     Etendre(r, b.bottomRight());
 }
 
-void Etendre(QRectF& r, const PoigneeTNL& p) {
+void Etendre(Bornes& r, const PoigneeTNL& p) {
     Etendre(r, QPointF(p.X, p.Y));
     Etendre(r, p.Region);
 }
@@ -42,12 +61,12 @@ void Etendre(QRectF& r, const PoigneeTNL& p) {
 // (squares, circles and the arc handles' circles of twice its side).
 void AjouterGuide(std::vector<QRectF>& zones, int32_t k, float s) {
     if (k <= 0 || k >= static_cast<int32_t>(D::Objets.size())) return;
-    QRectF r;
+    Bornes r;
     for (const NoeudChemin& n : D::Objets[static_cast<size_t>(k)].Noeuds) {
         for (const PointF& p : n.Points) Etendre(r, QPointF(p.X, p.Y));
         for (const RegionHandle& region : n.RegionsPoignees) Etendre(r, region);
     }
-    if (!r.isNull()) zones.push_back(r.adjusted(-s, -s, s, s));
+    if (!r.vide) zones.push_back(r.Rect(s));
 }
 
 } // namespace
@@ -61,7 +80,7 @@ std::vector<QRectF> EtenduePoigneesTNL() {
     AjouterGuide(zones, oc, s);
     AjouterGuide(zones, oc == n ? n - 1 : n, s);
     if (D::TypeTNL != 2 || !vb::IsTrue(D::PoigneesTNLConstruites)) return zones;
-    QRectF r;
+    Bornes r;
     for (const PoigneeTNL* p : {&D::PoigneeTNLAngle1, &D::PoigneeTNLAngle2, &D::PoigneeTNLCentre, &D::PoigneeTNLAxe})
         Etendre(r, *p);
     // The side lines: from the dragged angle handle to the centre, or between the guides' ends.
@@ -75,7 +94,7 @@ std::vector<QRectF> EtenduePoigneesTNL() {
             Etendre(r, QPointF(o.Noeuds.front().Points[0].X, o.Noeuds.front().Points[0].Y));
             Etendre(r, QPointF(o.Noeuds.back().Points[3].X, o.Noeuds.back().Points[3].Y));
         }
-    zones.push_back(r.adjusted(-2 * s, -2 * s, 2 * s, 2 * s));
+    zones.push_back(r.Rect(2 * s));
     return zones;
 }
 

@@ -463,6 +463,11 @@ void DefinirZoneRedessin() {
     const float marge = 4.0f * std::sqrt(dx * dx + dy * dy) / D::Zoom;
     const bool glisse = !Vrai(D::ChangementVue) && Vrai(D::SourisEnfoncee) && ModeDeGlissement();
 
+    // An envelope frame sets its own clip around what changed.
+    if (backdrop_cache::GlissementEnveloppe()) {
+        g.ResetClip();
+        return;
+    }
     if (Vrai(D::MultiSelection) && glisse) {
         QPainterPath reunion;
         for (const ObjetDessin& objet : D::Objets)

@@ -312,6 +312,9 @@ protected:
         D::MultiSelection = vb::False;
         D::IndexSurvol = D::NoeudSurvol = 0;
         D::TypeTNL = 0;
+        for (PoigneeTNL* p : {&D::PoigneeTNLAngle1, &D::PoigneeTNLAngle2, &D::PoigneeTNLAxe, &D::PoigneeTNLCentre})
+            *p = PoigneeTNL{};
+        D::PoigneesTNLConstruites = D::SurvolPoigneeTNL = D::IgnorerActualisationTNL = vb::False;
         BackdropCacheTest::TearDown();
     }
     static void Carre(int32_t k, QRectF r, QColor couleur, bool participant) {
@@ -333,7 +336,7 @@ protected:
         Place(k, std::move(o));
         mod_CreerPathRegionBorder::CreerPath(static_cast<int16_t>(k));
     }
-    void CommencerEdition() {
+    void CommencerEdition(int32_t type = 0) {
         Carre(1, QRectF(20, 60, 40, 40), QColor(0, 0, 255), true);
         Carre(2, QRectF(40, 70, 45, 25), QColor(0, 160, 0), false);
         Carre(3, QRectF(70, 60, 40, 40), QColor(255, 0, 0), true);
@@ -342,7 +345,7 @@ protected:
         mod_CreerPathRegionBorder::CreerRegion();
         D::ObjetCourant = 3;
         D::MultiSelection = vb::True;
-        D::TypeTNL = 0;
+        D::TypeTNL = type;
         D::ModeOutil = OutilTransformation;
         mod_TransformationNonLineaire::DemarrerTNL();
         const int32_t a = mod_TransformationNonLineaire::IndexGuideA();
@@ -355,13 +358,21 @@ protected:
         D::SourisX = D::SourisPixelX = static_cast<int32_t>(std::lround(fin.X));
         D::SourisY = D::SourisPixelY = static_cast<int32_t>(std::lround(fin.Y));
     }
-    // One pointer move of the drag: the engine step, the mapping, the frame.
-    static void Pas(float dy) {
-        const float x = static_cast<float>(D::SourisPixelX), y = static_cast<float>(D::SourisPixelY) + dy;
+    // The ring's start-angle handle grabbed instead of the guide's end.
+    static void SaisirAngleDebut() {
+        D::PoigneeTNLAngle1.Survol = D::SurvolPoigneeTNL = vb::True;
+        D::TypePoignee = PoigneeAucune;
+        D::SourisX = D::SourisPixelX = static_cast<int32_t>(std::lround(D::PoigneeTNLAngle1.X));
+        D::SourisY = D::SourisPixelY = static_cast<int32_t>(std::lround(D::PoigneeTNLAngle1.Y));
+    }
+    // One pointer move of the drag: the engine step, the mapping unless a
+    // ring handle is dragged, the frame.
+    static void Pas(float dy, float dx = 0) {
+        const float x = static_cast<float>(D::SourisPixelX) + dx, y = static_cast<float>(D::SourisPixelY) + dy;
         D::SourisX = x;
         D::SourisY = y;
         envelope_drag::IsInBezierRegionsMoveTNL(x, y);
-        mod_TransformationNonLineaire::ActualiserTNL();
+        if (!vb::IsTrue(D::SurvolPoigneeTNL)) mod_TransformationNonLineaire::ActualiserTNL();
         mod_Tracer::Redessiner(false);
         D::SourisPixelX = static_cast<int32_t>(std::lround(x));
         D::SourisPixelY = static_cast<int32_t>(std::lround(y));
@@ -388,21 +399,36 @@ protected:
 };
 
 // Each frame draws again only where the participants, the guides and the
-// handles were and are, with every pixel there as a full redraw gives it.
+// handles (the ring's too) were and are, with every pixel there as a full
+// redraw gives it.
 TEST_F(EnvelopeFrameTest, ADragFrameDrawsOnlyWhatChangedWithTheFullRedrawsPixels) {
-    CommencerEdition();
-    const backdrop_cache::Tranche t = backdrop_cache::TrancheGlissee();
-    EXPECT_EQ(t.premier, 1);
-    EXPECT_EQ(t.milieuPremier, 4) << "the longest run of still objects is held in the middle layer";
-    EXPECT_EQ(t.milieuDernier, 5);
-    Pas(-4); // the first frame renders the layers and draws the whole canvas
-    Marquer();
-    const PointF avant = D::Objets[3].Noeuds[0].Points[3];
-    for (int k = 0; k < 4; ++k) Pas(-5);
-    EXPECT_LT(D::Objets[3].Noeuds[0].Points[3].Y, avant.Y - 5) << "the red square's top right follows the guide";
-    const QImage glisse = D::GraphicsCanvas.Tampon().copy();
-    EXPECT_EQ(QColor(glisse.pixel(187, 137)), QColor(255, 0, 255)) << "nothing changed there: not drawn again";
-    EXPECT_LE(Ecart(glisse, Reference()), 2) << "rounding of the layers' blending only";
+    const struct {
+        int32_t type;
+        bool anneau; // the ring's start-angle handle dragged, else guide A's end
+    } cas[] = {{0, false}, {1, false}, {2, false}, {2, true}};
+    for (const auto& c : cas) {
+        SCOPED_TRACE(testing::Message() << "type " << c.type << (c.anneau ? ", ring handle" : ", guide end"));
+        CommencerEdition(c.type);
+        if (c.anneau) SaisirAngleDebut();
+        const backdrop_cache::Tranche t = backdrop_cache::TrancheGlissee();
+        EXPECT_EQ(t.premier, 1);
+        EXPECT_EQ(t.milieuPremier, 4) << "the longest run of still objects is held in the middle layer";
+        EXPECT_EQ(t.milieuDernier, 5);
+        Pas(-4); // the first frame renders the layers and draws the whole canvas
+        Marquer();
+        const std::vector<NoeudChemin> avant = D::Objets[3].Noeuds;
+        const PointF poignee{D::PoigneeTNLAngle1.X, D::PoigneeTNLAngle1.Y};
+        for (int k = 0; k < 4; ++k) Pas(-5, c.anneau ? -5.0f : 0.0f);
+        if (c.anneau)
+            EXPECT_FALSE((PointF{D::PoigneeTNLAngle1.X, D::PoigneeTNLAngle1.Y} == poignee)) << "the handle moves";
+        else
+            EXPECT_FALSE(D::Objets[3].Noeuds == avant) << "the red square follows the guide";
+        const QImage glisse = D::GraphicsCanvas.Tampon().copy();
+        EXPECT_EQ(QColor(glisse.pixel(187, 137)), QColor(255, 0, 255)) << "nothing changed there: not drawn again";
+        EXPECT_LE(Ecart(glisse, Reference()), 2) << "rounding of the layers' blending only";
+        TearDown();
+        SetUp();
+    }
 }
 
 // A still object that changes during the drag (an undo, a recolouring job)
