@@ -1,7 +1,5 @@
 #include "canvas/envelope_handles.h"
 
-#include "platform/gdip_region.h"
-
 #include "canvas/mod_Tracer.h"
 #include "canvas/node_handles.h"
 #include "canvas/overlay_shapes.h"
@@ -10,6 +8,7 @@
 #include "document/state_editing.h"
 #include "document/state_transformation.h"
 #include "document/tool_modes.h"
+#include "platform/gdip_region.h"
 #include "ui/state_ribbon.h"
 
 #include <algorithm>

@@ -309,15 +309,22 @@ void RendreCouchesGlissement(const backdrop_cache::Tranche& tranche) {
     backdrop_cache::Garder(tranche, audessus);
 }
 
-// The handles' rectangles of the envelope tool in canvas pixels.
+// The handles' rectangles of the envelope tool in canvas pixels, widened by
+// the pixel pens and their antialiased edge; the canvas holds what lies off it.
 std::vector<QRect> PoigneesEnveloppeEcran() {
     std::vector<QRect> zones;
     const double zoom = D::Zoom;
-    for (const QRectF& r : envelope_handles::EtenduePoigneesTNL())
-        zones.push_back(QRectF(r.x() * zoom + D::DecalageX, r.y() * zoom + D::DecalageY, r.width() * zoom,
-                               r.height() * zoom)
-                            .toAlignedRect()
-                            .adjusted(-3, -3, 3, 3));
+    const QSize taille = D::GraphicsCanvas.Taille();
+    const QRectF toile(-4, -4, taille.width() + 8, taille.height() + 8);
+    for (const QRectF& r : envelope_handles::EtenduePoigneesTNL()) {
+        const QRectF ecran(r.x() * zoom + D::DecalageX, r.y() * zoom + D::DecalageY, r.width() * zoom,
+                           r.height() * zoom);
+        if (!std::isfinite(ecran.x()) || !std::isfinite(ecran.y()) || !std::isfinite(ecran.right()) ||
+            !std::isfinite(ecran.bottom()))
+            zones.push_back(toile.toAlignedRect());
+        else
+            zones.push_back(ecran.adjusted(-3, -3, 3, 3).intersected(toile).toAlignedRect());
+    }
     return zones;
 }
 
