@@ -146,7 +146,7 @@ void CanvasGraphics::MultiplyTransform(const QTransform& matrice, qb::MatrixOrde
 
 int32_t CanvasGraphics::Save() {
     const int32_t jeton = prochainJeton_++;
-    etats_.push_back({jeton, transformation_, clip_});
+    etats_.push_back({jeton, transformation_, clip_, region_});
     return jeton;
 }
 
@@ -155,6 +155,7 @@ void CanvasGraphics::Restore(int32_t jeton) {
         if (etats_[i].jeton != jeton) continue;
         transformation_ = etats_[i].transformation;
         clip_ = etats_[i].clip;
+        region_ = etats_[i].region;
         etats_.resize(i);
         AppliquerClip();
         AppliquerTransformation();
@@ -171,7 +172,9 @@ void CanvasGraphics::AppliquerClip() {
         return;
     }
     painter_->resetTransform();
-    if (const auto rect = RectangleSeul(*clip_))
+    if (region_)
+        painter_->setClipRegion(*region_, Qt::ReplaceClip);
+    else if (const auto rect = RectangleSeul(*clip_))
         painter_->setClipRect(*rect, Qt::ReplaceClip);
     else
         painter_->setClipPath(*clip_, Qt::ReplaceClip);
@@ -179,6 +182,7 @@ void CanvasGraphics::AppliquerClip() {
 }
 
 void CanvasGraphics::SetClipPath(const QPainterPath& chemin, ModeClip mode) {
+    region_.reset();
     const QPainterPath pixels = transformation_.map(chemin);
     if (mode == ModeClip::Remplacer) {
         clip_ = pixels;
@@ -195,8 +199,17 @@ void CanvasGraphics::SetClipPath(const QPainterPath& chemin, ModeClip mode) {
 
 void CanvasGraphics::SetClipRect(const QRectF& rect, ModeClip mode) { SetClipPath(CheminRect(rect), mode); }
 
+void CanvasGraphics::SetClipRegion(const QRegion& pixels) {
+    QPainterPath chemin;
+    chemin.addRegion(pixels);
+    clip_ = chemin;
+    region_ = pixels;
+    AppliquerClip();
+}
+
 void CanvasGraphics::ResetClip() {
     clip_.reset();
+    region_.reset();
     AppliquerClip();
 }
 

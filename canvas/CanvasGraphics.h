@@ -24,6 +24,7 @@
 #include <QPainterPath>
 #include <QPen>
 #include <QRectF>
+#include <QRegion>
 #include <QSize>
 #include <QTransform>
 #include <cstdint>
@@ -87,6 +88,10 @@ public:
     // kept in canvas pixels, so later transform changes do not move the clip.
     void SetClipPath(const QPainterPath& chemin, ModeClip mode);
     void SetClipRect(const QRectF& rect, ModeClip mode);
+    // Replaces the clip with these whole pixels, whatever the transform: the
+    // painter clips to their rectangles at once, where a clip path of many
+    // rectangles is rasterised first.
+    void SetClipRegion(const QRegion& pixels);
     void ResetClip();
     bool ClipInfini() const { return !clip_.has_value(); }
     // The clip in canvas pixels (none = the whole buffer).
@@ -120,6 +125,7 @@ private:
         int32_t jeton = 0;
         QTransform transformation;
         std::optional<QPainterPath> clip;
+        std::optional<QRegion> region;
     };
     void AppliquerTransformation();
     void AppliquerClip();
@@ -129,6 +135,8 @@ private:
     std::unique_ptr<QPainter> painter_;
     QTransform transformation_;
     std::optional<QPainterPath> clip_;
+    // Set while the clip is exactly the pixels of SetClipRegion.
+    std::optional<QRegion> region_;
     std::vector<Etat> etats_;
     int32_t prochainJeton_ = 1;
     std::recursive_mutex verrou_;

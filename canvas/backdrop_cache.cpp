@@ -7,6 +7,7 @@
 #include "canvas/mod_Tracer.h"
 #include "canvas/state_canvas.h"
 #include "canvas/state_view.h"
+#include "core/state_preferences.h"
 #include "core/state_resources.h"
 #include "core/state_startup.h"
 #include "document/mod_Matrice.h"
@@ -20,11 +21,16 @@
 #include "platform/gdip_path.h"
 #include "platform/vb_numbers.h"
 #include "text/mod_Texte.h"
+#include "ui/state_ribbon.h"
+#include "vector/mod_TransformationNonLineaire.h"
+#include "vector/state_shapes.h"
 
 #include <QPainter>
 
 #include <algorithm>
+#include <cmath>
 #include <limits>
+#include <optional>
 #include <tuple>
 #include <utility>
 #include <vector>
@@ -52,17 +58,18 @@ struct Cle {
     bool operator==(const Cle& b) const {
         return mode == b.mode && zoom == b.zoom && decalageX == b.decalageX && decalageY == b.decalageY &&
                taille == b.taille && objets == b.objets && tranche.premier == b.tranche.premier &&
-               tranche.dernier == b.tranche.dernier && courant == b.courant && multi == b.multi &&
+               tranche.dernier == b.tranche.dernier && tranche.milieuPremier == b.tranche.milieuPremier &&
+               tranche.milieuDernier == b.tranche.milieuDernier && courant == b.courant && multi == b.multi &&
                departX == b.departX && departY == b.departY && pagination == b.pagination;
     }
 };
 
 // What a frame shows of an object that the drag does not move: its place in
-// the stack, whether it shows, its colours and texts. Its outline, brushes
-// and matrices are rebuilt as new handles whenever they change, so the
-// handles stand for the nodes and pictures behind them.
+// the stack, whether it shows, its colours and texts. Its brushes and
+// matrices are rebuilt as new handles whenever they change, so the handles
+// stand for the pictures behind them; its outlines are compared apart.
 auto Apparence(const ObjetDessin& o) {
-    return std::tie(o.Rang, o.Visible, o.TypeObjet, o.Chemin, o.Chemin2, o.Brosse, o.BrosseOmbre, o.Matrice,
+    return std::tie(o.Rang, o.Visible, o.TypeObjet, o.Brosse, o.BrosseOmbre, o.Matrice,
                     o.MatriceTexture, o.EpaisseurBordure, o.CouleurBordure, o.AvecBordure, o.TypeRemplissage,
                     o.ModeTransparence, o.Opacite, o.CouleursRemplissage, o.PositionsRemplissage,
                     o.CadreRemplissage, o.CadreTransparence, o.CentreRemplissage, o.CentreTransparence, o.ModeOmbre,
@@ -75,17 +82,56 @@ std::tuple<std::decay_t<T>...> Valeurs(const std::tuple<T&...>& references) {
 }
 using ApparenceGardee = decltype(Valeurs(Apparence(std::declval<const ObjetDessin&>())));
 
+// An outline rebuilt as a new handle with the same points draws the same:
+// the envelope's mapping builds every object's outline again on each move.
+bool MemeChemin(const PathHandle& a, const PathHandle& b) { return a == b || (a && b && *a == *b); }
+
+struct Vue {
+    ApparenceGardee apparence;
+    PathHandle chemin, chemin2;
+};
+
+Vue VueDe(const ObjetDessin& o) { return {Apparence(o), o.Chemin, o.Chemin2}; }
+
+bool MemeVue(const Vue& v, const ObjetDessin& o) {
+    return v.apparence == Apparence(o) && MemeChemin(v.chemin, o.Chemin) && MemeChemin(v.chemin2, o.Chemin2);
+}
+
 bool Immobile(const ObjetDessin& o, const Tranche& tranche) {
-    return o.Rang < tranche.premier || o.Rang > tranche.dernier;
+    return o.Rang < tranche.premier || o.Rang > tranche.dernier ||
+           (o.Rang >= tranche.milieuPremier && o.Rang <= tranche.milieuDernier);
+}
+
+// An object drawn live in an envelope frame, as that frame drew it: the
+// canvas pixels its drawing can reach (none: not known).
+struct Trace {
+    size_t index = 0;
+    Vue vue;
+    std::optional<QRect> zone;
+};
+
+// What else an envelope frame draws that the traces do not bound: a change
+// of it has the whole canvas drawn again.
+auto AutresSurcouches() {
+    return std::make_tuple(D::ObjetSurvole, D::MarquerPointFixe, D::PointFixeX, D::PointFixeY,
+                           D::RotationLTWHActive, D::PointAncrageX, D::PointAncrageY, D::MessageFinEffet,
+                           D::ReglesVisibles, D::TypeTNL, D::GuidesRegleV.size(), D::GuidesRegleH.size());
 }
 
 struct Couches {
     bool present = false;
     bool avecDessus = false;
+    bool avecMilieu = false;
     Cle cle;
     // The objects the layers show, by index, as they were rendered.
-    std::vector<std::pair<size_t, ApparenceGardee>> immobiles;
-    QImage dessous, dessus, reserve;
+    std::vector<std::pair<size_t, Vue>> immobiles;
+    QImage dessous, dessus, milieu, reserve;
+    // The last envelope frame over these layers: its live objects in index
+    // order, its handles' rectangles and its other overlays.
+    bool traceValide = false;
+    std::vector<Trace> traces;
+    std::vector<QRect> poignees;
+    decltype(AutresSurcouches()) autres;
 };
 
 // Only the thread that composes the canvas, holding its lock, touches them.
@@ -121,6 +167,31 @@ void Etendre(Tranche& t, int32_t rang, bool& premiere) {
     }
 }
 
+// The canvas pixels the object pass can paint for object k while a drag is
+// under way (no shadows then): its outline's control points under the view,
+// widened by a mitred border (at most twice its width from a corner) and the
+// antialiased edge. None for what has no bounds known here.
+std::optional<QRect> ZoneObjet(size_t k) {
+    const ObjetDessin& o = D::Objets[k];
+    if (!Vrai(o.Visible)) return QRect();
+    if (o.TypeObjet == object_kinds::GenreTexte || o.TypeObjet == object_kinds::GenreTableau) return std::nullopt;
+    const bool dernier = k + 1 == D::Objets.size();
+    if (dernier && ((D::TypePinceauPV == 0 && D::CheminFormePV) || (D::TypePinceauPV == 1 && D::FormesPinceauSVG.size() > 1)))
+        return std::nullopt;
+    if (o.NbLignes != 0 || o.NbColonnes != 0 || o.MarqueurMilieu != 0) return std::nullopt;
+    if (!o.Chemin || o.Chemin->Points().empty()) return QRect();
+    const QRectF b = o.Chemin->GetBounds();
+    const double zoom = D::Zoom;
+    const double marge = 2 + 2.0 * std::abs(o.EpaisseurBordure) * zoom;
+    const QRectF ecran(b.x() * zoom + D::DecalageX - marge, b.y() * zoom + D::DecalageY - marge,
+                       b.width() * zoom + 2 * marge, b.height() * zoom + 2 * marge);
+    if (!std::isfinite(ecran.x()) || !std::isfinite(ecran.y()) || !std::isfinite(ecran.width()) ||
+        !std::isfinite(ecran.height()))
+        return std::nullopt;
+    const QRectF toile(-1, -1, D::GraphicsCanvas.Taille().width() + 2, D::GraphicsCanvas.Taille().height() + 2);
+    return ecran.intersected(toile).toAlignedRect();
+}
+
 // Draws a picture at (0, 0) in canvas pixels inside the clip.
 void Poser(CanvasGraphics& g, const QImage& image, QPainter::CompositionMode mode, bool sansClip = false) {
     QPainter* p = g.Painter();
@@ -133,13 +204,51 @@ void Poser(CanvasGraphics& g, const QImage& image, QPainter::CompositionMode mod
     p->restore();
 }
 
+// What an envelope drag moves: the participants (they stay selected), the
+// two guides and the current object. The live ranks run from the lowest to
+// the highest of theirs; the most numerous run of still objects between two
+// of them is held in the middle layer.
+Tranche TrancheEnveloppe() {
+    namespace T = mod_TransformationNonLineaire;
+    const int32_t n = static_cast<int32_t>(D::Objets.size()) - 1;
+    const int32_t a = T::IndexGuideA(), b = T::IndexGuideB();
+    std::vector<int32_t> mobiles, tous;
+    for (int32_t k = 1; k <= n; ++k) {
+        const ObjetDessin& o = D::Objets[static_cast<size_t>(k)];
+        if (o.Rang < 1 || o.Rang > n) continue; // not drawn
+        tous.push_back(o.Rang);
+        if (Vrai(o.Selectionne) || k == a || k == b || k == D::ObjetCourant) mobiles.push_back(o.Rang);
+    }
+    if (mobiles.empty()) return {};
+    std::sort(mobiles.begin(), mobiles.end());
+    mobiles.erase(std::unique(mobiles.begin(), mobiles.end()), mobiles.end());
+    std::sort(tous.begin(), tous.end());
+    Tranche t{mobiles.front(), mobiles.back()};
+    std::ptrdiff_t plus = 0;
+    for (size_t i = 0; i + 1 < mobiles.size(); ++i) {
+        const auto debut = std::upper_bound(tous.begin(), tous.end(), mobiles[i]);
+        const auto fin = std::lower_bound(tous.begin(), tous.end(), mobiles[i + 1]);
+        if (fin - debut > plus) {
+            plus = fin - debut;
+            t.milieuPremier = mobiles[i] + 1;
+            t.milieuDernier = mobiles[i + 1] - 1;
+        }
+    }
+    return t;
+}
+
 } // namespace
+
+bool GlissementEnveloppe() {
+    return D::ModeOutil == OutilTransformation && !Vrai(D::ChangementVue) && Vrai(D::SourisEnfoncee) &&
+           !mod_TransformationNonLineaire::ObjetsConcernes.empty();
+}
 
 Tranche TrancheGlissee() {
     // The drags the clip of a drag redraw serves, in the selection and path
-    // tools. The envelope tool is left out: moving a guide there deforms the
-    // other shapes while the button is held.
+    // tools, and the guide drags of the envelope tool.
     const int32_t mode = D::ModeOutil;
+    if (GlissementEnveloppe()) return TrancheEnveloppe();
     if (Vrai(D::ChangementVue) || !Vrai(D::SourisEnfoncee) || (mode != OutilSelection && mode != OutilChemin))
         return {};
     const int32_t n = static_cast<int32_t>(D::Objets.size()) - 1;
@@ -169,7 +278,7 @@ bool AJour(const Tranche& tranche) {
     for (size_t k = 0; k < D::Objets.size(); ++k) {
         const ObjetDessin& o = D::Objets[k];
         if (!Immobile(o, tranche)) continue;
-        if (j >= c.immobiles.size() || c.immobiles[j].first != k || !(c.immobiles[j].second == Apparence(o)))
+        if (j >= c.immobiles.size() || c.immobiles[j].first != k || !MemeVue(c.immobiles[j].second, o))
             return false;
         ++j;
     }
@@ -178,6 +287,7 @@ bool AJour(const Tranche& tranche) {
 
 QImage& Dessous() { return LesCouches().dessous; }
 QImage& Dessus() { return LesCouches().dessus; }
+QImage& Milieu() { return LesCouches().milieu; }
 QImage& Reserve() { return LesCouches().reserve; }
 
 void CopierDans(QImage& cible, const QImage& source) { band_composition::CopierPixels(source, cible); }
@@ -186,10 +296,12 @@ void Garder(const Tranche& tranche, bool avecDessus) {
     Couches& c = LesCouches();
     c.present = true;
     c.avecDessus = avecDessus;
+    c.avecMilieu = !tranche.MilieuVide();
     c.cle = CleCourante(tranche);
+    c.traceValide = false;
     c.immobiles.clear();
     for (size_t k = 0; k < D::Objets.size(); ++k)
-        if (Immobile(D::Objets[k], tranche)) c.immobiles.emplace_back(k, Apparence(D::Objets[k]));
+        if (Immobile(D::Objets[k], tranche)) c.immobiles.emplace_back(k, VueDe(D::Objets[k]));
 }
 
 void CopierDessous(CanvasGraphics& g) {
@@ -197,8 +309,49 @@ void CopierDessous(CanvasGraphics& g) {
     Poser(g, LesCouches().dessous, QPainter::CompositionMode_Source);
 }
 
+void PoserMilieu(CanvasGraphics& g) {
+    if (LesCouches().avecMilieu) Poser(g, LesCouches().milieu, QPainter::CompositionMode_SourceOver);
+}
+
 void PoserDessus(CanvasGraphics& g) {
     if (LesCouches().avecDessus) Poser(g, LesCouches().dessus, QPainter::CompositionMode_SourceOver);
+}
+
+QRegion ZoneEnveloppe(const Tranche& tranche, const std::vector<QRect>& poignees) {
+    Couches& c = LesCouches();
+    std::vector<Trace> traces;
+    for (size_t k = 0; k < D::Objets.size(); ++k)
+        if (!Immobile(D::Objets[k], tranche)) traces.push_back({k, VueDe(D::Objets[k]), ZoneObjet(k)});
+    bool tout = !c.traceValide || traces.size() != c.traces.size() || !(c.autres == AutresSurcouches());
+    QRegion zone;
+    for (size_t i = 0; i < traces.size() && !tout; ++i) {
+        const Trace &avant = c.traces[i], &apres = traces[i];
+        if (avant.index != apres.index) tout = true;
+        else if (MemeVue(avant.vue, D::Objets[apres.index])) continue;
+        else if (!avant.zone || !apres.zone) tout = true;
+        else zone += avant.zone->united(*apres.zone);
+    }
+    for (const std::vector<QRect>* liste : {static_cast<const std::vector<QRect>*>(&c.poignees), &poignees})
+        for (const QRect& r : *liste) zone += r;
+    const QSize taille = D::GraphicsCanvas.Taille();
+    if (Vrai(D::ReglesVisibles)) {
+        zone += QRect(0, 0, taille.width(), 5);
+        zone += QRect(0, 0, 5, taille.height());
+    }
+    c.traces = std::move(traces);
+    c.poignees = poignees;
+    c.autres = AutresSurcouches();
+    c.traceValide = true;
+    const QRect toile(QPoint(0, 0), taille);
+    return tout ? QRegion(toile) : zone.intersected(toile);
+}
+
+bool Touche(int32_t k, const QRegion& zone) {
+    const std::vector<Trace>& traces = LesCouches().traces;
+    const auto t = std::lower_bound(traces.begin(), traces.end(), static_cast<size_t>(k),
+                                    [](const Trace& a, size_t index) { return a.index < index; });
+    if (t == traces.end() || t->index != static_cast<size_t>(k) || !t->zone) return true;
+    return !t->zone->isEmpty() && zone.intersects(*t->zone);
 }
 
 void Remettre(CanvasGraphics& g, const QImage& image) {
@@ -226,6 +379,9 @@ void Oublier() {
     c.present = false;
     c.cle = Cle{};
     c.immobiles.clear();
+    c.traceValide = false;
+    c.traces.clear();
+    c.poignees.clear();
 }
 
 bool Present() { return LesCouches().present; }

@@ -23,7 +23,9 @@
 #include <QImage>
 #include <QPainterPath>
 #include <QRect>
+#include <QRegion>
 #include <cstdint>
+#include <vector>
 
 class CanvasGraphics;
 class QPainter;
@@ -34,13 +36,21 @@ namespace backdrop_cache {
 
 // The ranks (Rang) of the objects a drag frame draws live: from the lowest
 // to the highest rank of the objects that move. Empty when no drag is under
-// way that the layers can serve.
+// way that the layers can serve. Inside it, the middle ranks (empty but in
+// envelope drags) hold only objects that stay still: the most numerous run
+// of them between two moving objects, kept in a middle layer.
 struct Tranche {
     int32_t premier = 1;
     int32_t dernier = 0;
+    int32_t milieuPremier = 1;
+    int32_t milieuDernier = 0;
     bool Vide() const { return premier > dernier; }
+    bool MilieuVide() const { return milieuPremier > milieuDernier; }
 };
 Tranche TrancheGlissee();
+// The drag under way is one of a guide of envelope editing (tool mode 16):
+// it moves the guides and deforms every participant while the button is held.
+bool GlissementEnveloppe();
 
 // The layers hold this drag's picture at the current view, with every object
 // outside the tranche as it is now.
@@ -51,17 +61,31 @@ bool AJour(const Tranche& tranche);
 // it again on first write.
 QImage& Dessous();
 QImage& Dessus();
+QImage& Milieu();
 QImage& Reserve();
 // Copies the picture into the one given, in its storage when it fits.
 void CopierDans(QImage& cible, const QImage& source);
 // The layers now hold this drag's picture (the upper one only when
-// avecDessus: nothing lies above otherwise).
+// avecDessus: nothing lies above otherwise; the middle one when the tranche
+// has middle ranks).
 void Garder(const Tranche& tranche, bool avecDessus);
 // Copies the lower layer into the back buffer inside its clip, and lays the
-// upper one over what is there; both at (0, 0) in canvas pixels whatever the
-// world transform, which they leave as they find it.
+// middle or the upper one over what is there; all at (0, 0) in canvas pixels
+// whatever the world transform, which they leave as they find it.
 void CopierDessous(CanvasGraphics& g);
+void PoserMilieu(CanvasGraphics& g);
 void PoserDessus(CanvasGraphics& g);
+// Envelope drags. The canvas pixels this frame must draw again: around each
+// object drawn live whose drawing changed since the last frame, where it was
+// and where it is; the handles' rectangles of the last frame and of this one
+// (`poignees`); the rulers' strips. The whole canvas on the first frame over
+// these layers, or when a changed object's drawing has no bounds known here
+// (texts, tables, line markers, the vector brush's preview). Keeps this
+// frame's state for the next.
+QRegion ZoneEnveloppe(const Tranche& tranche, const std::vector<QRect>& poignees);
+// The drawing of object k, one drawn live in the last ZoneEnveloppe, can
+// reach the zone (always when its bounds are not known).
+bool Touche(int32_t k, const QRegion& zone);
 // Copies a picture of the buffer's size over the whole buffer, whatever the
 // clip and the world transform (which it leaves as they are).
 void Remettre(CanvasGraphics& g, const QImage& image);

@@ -8,8 +8,10 @@
 #include "document/state_editing.h"
 #include "document/state_transformation.h"
 #include "document/tool_modes.h"
+#include "platform/gdip_region.h"
 #include "ui/state_ribbon.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace D = mod_Declaration;
@@ -19,6 +21,81 @@ using namespace tool_modes;
 namespace envelope_handles {
 
 float CoteNoeud(float zoom) { return node_handles::CoteNoeud(zoom); }
+
+namespace {
+
+// The bounds of the points given so far (a rectangle of no size is empty to
+// QRectF::united, so the corners are kept apart).
+struct Bornes {
+    bool vide = true;
+    QPointF min, max;
+    QRectF Rect(double marge) const {
+        return vide ? QRectF() : QRectF(min, max).adjusted(-marge, -marge, marge, marge);
+    }
+};
+
+void Etendre(Bornes& r, const QPointF& p) {
+    if (r.vide) {
+        r.min = r.max = p;
+        r.vide = false;
+        return;
+    }
+    r.min = QPointF(std::min(r.min.x(), p.x()), std::min(r.min.y(), p.y()));
+    r.max = QPointF(std::max(r.max.x(), p.x()), std::max(r.max.y(), p.y()));
+}
+
+void Etendre(Bornes& r, const RegionHandle& region) {
+    if (!region) return;
+    const QRectF b = region->GetBounds();
+    Etendre(r, b.topLeft());
+    Etendre(r, b.bottomRight());
+}
+
+void Etendre(Bornes& r, const PoigneeTNL& p) {
+    Etendre(r, QPointF(p.X, p.Y));
+    Etendre(r, p.Region);
+}
+
+// The guide's node points and handle regions, widened by the handle size
+// (squares, circles and the arc handles' circles of twice its side).
+void AjouterGuide(std::vector<QRectF>& zones, int32_t k, float s) {
+    if (k <= 0 || k >= static_cast<int32_t>(D::Objets.size())) return;
+    Bornes r;
+    for (const NoeudChemin& n : D::Objets[static_cast<size_t>(k)].Noeuds) {
+        for (const PointF& p : n.Points) Etendre(r, QPointF(p.X, p.Y));
+        for (const RegionHandle& region : n.RegionsPoignees) Etendre(r, region);
+    }
+    if (!r.vide) zones.push_back(r.Rect(s));
+}
+
+} // namespace
+
+std::vector<QRectF> EtenduePoigneesTNL() {
+    std::vector<QRectF> zones;
+    const int32_t n = static_cast<int32_t>(D::Objets.size()) - 1;
+    const int32_t oc = D::ObjetCourant;
+    if (oc < 0) return zones;
+    const float s = CoteNoeud(D::Zoom);
+    AjouterGuide(zones, oc, s);
+    AjouterGuide(zones, oc == n ? n - 1 : n, s);
+    if (D::TypeTNL != 2 || !vb::IsTrue(D::PoigneesTNLConstruites)) return zones;
+    Bornes r;
+    for (const PoigneeTNL* p : {&D::PoigneeTNLAngle1, &D::PoigneeTNLAngle2, &D::PoigneeTNLCentre, &D::PoigneeTNLAxe})
+        Etendre(r, *p);
+    // The side lines: from the dragged angle handle to the centre, or between the guides' ends.
+    const double rayon = D::EcartArcs, t = D::AngleDeplacementArc;
+    for (const PoigneeTNL* p : {&D::PoigneeTNLAngle1, &D::PoigneeTNLAngle2})
+        Etendre(r, QPointF(p->X + rayon * std::cos(t) / 4, p->Y - rayon * std::sin(t) / 4));
+    Etendre(r, QPointF(D::CentreEnveloppeX, D::CentreEnveloppeY));
+    for (int32_t k : {n, n - 1})
+        if (k > 0 && !D::Objets[static_cast<size_t>(k)].Noeuds.empty()) {
+            const ObjetDessin& o = D::Objets[static_cast<size_t>(k)];
+            Etendre(r, QPointF(o.Noeuds.front().Points[0].X, o.Noeuds.front().Points[0].Y));
+            Etendre(r, QPointF(o.Noeuds.back().Points[3].X, o.Noeuds.back().Points[3].Y));
+        }
+    zones.push_back(r.Rect(2 * s));
+    return zones;
+}
 
 } // namespace envelope_handles
 

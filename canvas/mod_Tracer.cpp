@@ -4,6 +4,7 @@
 #include "canvas/CanvasGraphics.h"
 #include "canvas/backdrop_cache.h"
 #include "canvas/band_composition.h"
+#include "canvas/envelope_handles.h"
 #include "canvas/state_canvas.h"
 #include "canvas/state_view.h"
 #include "core/mGDIPlus.h"
@@ -254,7 +255,7 @@ void AppliquerVue() {
     D::GraphicsCanvas.TranslateTransform(D::DecalageX, D::DecalageY, MatrixOrder::Append);
 }
 
-void DessinerObjetsEntre(bool capture, int32_t rangMin, int32_t rangMax);
+void DessinerObjetsEntre(bool capture, int32_t rangMin, int32_t rangMax, const QRegion* zone = nullptr);
 void DessinerSurvol();
 
 // ---- Drag frames over the backdrop cache -------------------------------------------------
@@ -283,6 +284,15 @@ void RendreCouchesGlissement(const backdrop_cache::Tranche& tranche) {
         DessinerObjetsEntre(false, std::numeric_limits<int32_t>::min(), tranche.premier - 1);
     });
     backdrop_cache::CopierDans(backdrop_cache::Dessous(), g.Tampon());
+    if (!tranche.MilieuVide()) {
+        g.ResetTransform();
+        band_composition::Composer(g, [&g, &tranche] {
+            g.Clear(Qt::transparent);
+            AppliquerVue();
+            DessinerObjetsEntre(false, tranche.milieuPremier, tranche.milieuDernier);
+        });
+        backdrop_cache::CopierDans(backdrop_cache::Milieu(), g.Tampon());
+    }
     const bool audessus = std::any_of(D::Objets.begin(), D::Objets.end(),
                                       [&](const ObjetDessin& o) { return o.Rang > tranche.dernier; });
     if (audessus) {
@@ -299,6 +309,54 @@ void RendreCouchesGlissement(const backdrop_cache::Tranche& tranche) {
     backdrop_cache::Garder(tranche, audessus);
 }
 
+// The handles' rectangles of the envelope tool in canvas pixels, widened by
+// the pixel pens and their antialiased edge; the canvas holds what lies off it.
+std::vector<QRect> PoigneesEnveloppeEcran() {
+    std::vector<QRect> zones;
+    const double zoom = D::Zoom;
+    const QSize taille = D::GraphicsCanvas.Taille();
+    const QRectF toile(-4, -4, taille.width() + 8, taille.height() + 8);
+    for (const QRectF& r : envelope_handles::EtenduePoigneesTNL()) {
+        const QRectF ecran(r.x() * zoom + D::DecalageX, r.y() * zoom + D::DecalageY, r.width() * zoom,
+                           r.height() * zoom);
+        if (!std::isfinite(ecran.x()) || !std::isfinite(ecran.y()) || !std::isfinite(ecran.right()) ||
+            !std::isfinite(ecran.bottom()))
+            zones.push_back(toile.toAlignedRect());
+        else
+            zones.push_back(ecran.adjusted(-3, -3, 3, 3).intersected(toile).toAlignedRect());
+    }
+    return zones;
+}
+
+// An envelope drag frame: every participant and the guides may change on a
+// move, scattered over the page, so the frame draws again only the zone
+// they changed, the still objects drawn live only where they reach it. Each
+// pixel of the zone gets what a full redraw gives it; outside it the buffer
+// already shows the frame.
+void ComposerZoneEnveloppe(const backdrop_cache::Tranche& tranche) {
+    auto& g = D::GraphicsCanvas;
+    const QRegion zone = backdrop_cache::ZoneEnveloppe(tranche, PoigneesEnveloppeEcran());
+    g.ResetTransform();
+    if (zone.isEmpty()) return;
+    g.SetClipRegion(zone);
+    backdrop_cache::CopierDessous(g);
+    AppliquerVue();
+    if (tranche.MilieuVide()) {
+        DessinerObjetsEntre(false, tranche.premier, tranche.dernier, &zone);
+    } else {
+        DessinerObjetsEntre(false, tranche.premier, tranche.milieuPremier - 1, &zone);
+        backdrop_cache::PoserMilieu(g);
+        DessinerObjetsEntre(false, tranche.milieuDernier + 1, tranche.dernier, &zone);
+    }
+    backdrop_cache::PoserDessus(g);
+    DessinerSurvol();
+    DessinerSurcouchesOutil();
+    DessinerGrillePage();
+    DessinerGuides();
+    g.ResetTransform();
+    DessinerMessageFinEffet();
+}
+
 // A drag frame over the cached layers; false when the frame is no drag.
 bool ComposerGlissement(bool capture) {
     const backdrop_cache::Tranche tranche = capture ? backdrop_cache::Tranche{} : backdrop_cache::TrancheGlissee();
@@ -308,6 +366,10 @@ bool ComposerGlissement(bool capture) {
     }
     auto& g = D::GraphicsCanvas;
     if (!backdrop_cache::AJour(tranche)) RendreCouchesGlissement(tranche);
+    if (backdrop_cache::GlissementEnveloppe()) {
+        ComposerZoneEnveloppe(tranche);
+        return true;
+    }
     backdrop_cache::CopierDessous(g);
     AppliquerVue();
     DessinerObjetsEntre(false, tranche.premier, tranche.dernier);
@@ -408,6 +470,11 @@ void DefinirZoneRedessin() {
     const float marge = 4.0f * std::sqrt(dx * dx + dy * dy) / D::Zoom;
     const bool glisse = !Vrai(D::ChangementVue) && Vrai(D::SourisEnfoncee) && ModeDeGlissement();
 
+    // An envelope frame sets its own clip around what changed.
+    if (backdrop_cache::GlissementEnveloppe()) {
+        g.ResetClip();
+        return;
+    }
     if (Vrai(D::MultiSelection) && glisse) {
         QPainterPath reunion;
         for (const ObjetDessin& objet : D::Objets)
@@ -545,8 +612,9 @@ void DessinerSurvol() {
     D::GraphicsCanvas.DrawPath(D::PenRougeFonce1, UniteStylo::Pixel, CheminDe(*survole));
 }
 
-// The object pass over the objects whose rank lies in [rangMin, rangMax].
-void DessinerObjetsEntre(bool capture, int32_t rangMin, int32_t rangMax) {
+// The object pass over the objects whose rank lies in [rangMin, rangMax]
+// (with a zone, only those whose drawing can reach it).
+void DessinerObjetsEntre(bool capture, int32_t rangMin, int32_t rangMax, const QRegion* zone) {
     PasseObjets passe;
     passe.capture = capture;
     passe.dernier = static_cast<int32_t>(D::Objets.size()) - 1;
@@ -564,6 +632,7 @@ void DessinerObjetsEntre(bool capture, int32_t rangMin, int32_t rangMax) {
             if (DessinerPinceauPV(objet, passe)) break;
             if (Vrai(D::OmettreDernierObjet)) break;
         }
+        if (zone && !backdrop_cache::Touche(k, *zone)) continue;
         DessinerUnObjet(k, objet, passe);
     }
 }

@@ -236,6 +236,26 @@ void BM_ImageGlissementEnveloppe(benchmark::State& state) {
 }
 BENCHMARK(BM_ImageGlissementEnveloppe)->Unit(benchmark::kMillisecond)->UseRealTime();
 
+// The same frames without their redraw: the share the drag step and the
+// mapping take of an envelope frame.
+void BM_PasEnveloppeSansRedessin(benchmark::State& state) {
+    PreparerEnveloppe();
+    main_window::Services().Redessiner = [](bool) {};
+    int64_t i = 0;
+    for (auto _ : state) {
+        const float pas = (i++ % 40) < 20 ? -2.0f : 2.0f;
+        const float x = static_cast<float>(D::SourisPixelX), y = static_cast<float>(D::SourisPixelY) + pas;
+        D::SourisX = x;
+        D::SourisY = y;
+        envelope_drag::IsInBezierRegionsMoveTNL(x, y);
+        mod_TransformationNonLineaire::ActualiserTNL();
+        D::SourisPixelX = static_cast<int32_t>(std::lround(x));
+        D::SourisPixelY = static_cast<int32_t>(std::lround(y));
+    }
+    FinirEnveloppe();
+}
+BENCHMARK(BM_PasEnveloppeSansRedessin)->Unit(benchmark::kMillisecond)->UseRealTime();
+
 // A closed library shape of 400 nodes: a wavy ring, one cubic per node.
 std::vector<NoeudChemin> FormeBibliotheque() {
     const auto p = [](int j) {

@@ -3,6 +3,7 @@
 #include "canvas_fixture.h"
 
 #include "canvas/backdrop_cache.h"
+#include "canvas/drag/envelope_drag.h"
 #include "canvas/envelope_handles.h"
 #include "canvas/flow_handles.h"
 #include "canvas/gradient_overlay.h"
@@ -13,17 +14,21 @@
 #include "core/state_preferences.h"
 #include "core/state_resources.h"
 #include "core/state_startup.h"
+#include "document/mod_CreerPathRegionBorder.h"
 #include "document/object_kinds.h"
 #include "document/state_editing.h"
 #include "document/state_transformation.h"
 #include "document/tool_modes.h"
 #include "i18n/mod_Caption.h"
 #include "ui/frm_Controles.h"
+#include "ui/state_ribbon.h"
 #include "vector/mod_Shape.h"
+#include "vector/mod_TransformationNonLineaire.h"
 #include "vector/state_shapes.h"
 
 #include <QLocale>
 #include <algorithm>
+#include <cmath>
 #include <functional>
 #include <tuple>
 
@@ -286,6 +291,164 @@ TEST_F(BackdropCacheTest, AnotherObjectChangedDuringADragIsShownAsItIs) {
         EXPECT_EQ(QColor(glisse.pixel(105, 90)), QColor(reference.pixel(105, 90)));
         EXPECT_EQ(QColor(glisse.pixel(54, 50)), QColor(reference.pixel(54, 50)));
         D::SourisEnfoncee = vb::False;
+    }
+}
+
+// Envelope editing over five squares: ranks 1 and 3 (blue, red) take part,
+// ranks 2, 4 and 5 (green, yellow, grey) stay still; guide A's end point is
+// grabbed. Rank 2 lies between the two participants, ranks 4 and 5 between
+// the red square and the guides.
+class EnvelopeFrameTest : public BackdropCacheTest {
+protected:
+    void TearDown() override {
+        namespace T = mod_TransformationNonLineaire;
+        T::ObjetsConcernes.clear();
+        T::Participants.clear();
+        T::CoordonneesRelatives.clear();
+        T::PointsDepart.clear();
+        T::LongueursGuideA.clear();
+        T::LongueursGuideB.clear();
+        T::IdentiteGuideA = T::IdentiteGuideB = 0;
+        D::MultiSelection = vb::False;
+        D::IndexSurvol = D::NoeudSurvol = 0;
+        D::TypeTNL = 0;
+        for (PoigneeTNL* p : {&D::PoigneeTNLAngle1, &D::PoigneeTNLAngle2, &D::PoigneeTNLAxe, &D::PoigneeTNLCentre})
+            *p = PoigneeTNL{};
+        D::PoigneesTNLConstruites = D::SurvolPoigneeTNL = D::IgnorerActualisationTNL = vb::False;
+        BackdropCacheTest::TearDown();
+    }
+    static void Carre(int32_t k, QRectF r, QColor couleur, bool participant) {
+        const auto droit = [](QPointF a, QPointF b) {
+            const auto f = [](QPointF q) { return PointF{static_cast<float>(q.x()), static_cast<float>(q.y())}; };
+            NoeudChemin n;
+            n.Points = {f(a), f(a + (b - a) / 3), f(a + 2 * (b - a) / 3), f(b)};
+            return n;
+        };
+        ObjetDessin o = Rectangle(r, static_cast<int16_t>(k));
+        o.Noeuds = {droit(r.topLeft(), r.topRight()), droit(r.topRight(), r.bottomRight()),
+                    droit(r.bottomRight(), r.bottomLeft()), droit(r.bottomLeft(), r.topLeft())};
+        o.Noeuds[0].DebutFigure = vb::True;
+        o.Brosse = std::make_shared<QBrush>(couleur);
+        o.AvecBordure = vb::True;
+        o.EpaisseurBordure = 3;
+        o.CouleurBordure = static_cast<int32_t>(0xFF202020);
+        o.Selectionne = vb::ToBool16(participant);
+        Place(k, std::move(o));
+        mod_CreerPathRegionBorder::CreerPath(static_cast<int16_t>(k));
+    }
+    void CommencerEdition(int32_t type = 0) {
+        Carre(1, QRectF(20, 60, 40, 40), QColor(0, 0, 255), true);
+        Carre(2, QRectF(40, 70, 45, 25), QColor(0, 160, 0), false);
+        Carre(3, QRectF(70, 60, 40, 40), QColor(255, 0, 0), true);
+        Carre(4, QRectF(95, 85, 40, 30), QColor(255, 255, 0), false);
+        Carre(5, QRectF(120, 20, 30, 20), QColor(128, 128, 128), false);
+        mod_CreerPathRegionBorder::CreerRegion();
+        D::ObjetCourant = 3;
+        D::MultiSelection = vb::True;
+        D::TypeTNL = type;
+        D::ModeOutil = OutilTransformation;
+        mod_TransformationNonLineaire::DemarrerTNL();
+        const int32_t a = mod_TransformationNonLineaire::IndexGuideA();
+        ASSERT_GT(a, 5);
+        const PointF fin = D::Objets[static_cast<size_t>(a)].Noeuds.back().Points[3];
+        D::IndexSurvol = a;
+        D::NoeudSurvol = static_cast<int32_t>(D::Objets[static_cast<size_t>(a)].Noeuds.size()) - 1;
+        D::TypePoignee = PoigneePointFin;
+        D::SourisEnfoncee = vb::True;
+        D::SourisX = D::SourisPixelX = static_cast<int32_t>(std::lround(fin.X));
+        D::SourisY = D::SourisPixelY = static_cast<int32_t>(std::lround(fin.Y));
+    }
+    // The ring's start-angle handle grabbed instead of the guide's end.
+    static void SaisirAngleDebut() {
+        D::PoigneeTNLAngle1.Survol = D::SurvolPoigneeTNL = vb::True;
+        D::TypePoignee = PoigneeAucune;
+        D::SourisX = D::SourisPixelX = static_cast<int32_t>(std::lround(D::PoigneeTNLAngle1.X));
+        D::SourisY = D::SourisPixelY = static_cast<int32_t>(std::lround(D::PoigneeTNLAngle1.Y));
+    }
+    // One pointer move of the drag: the engine step, the mapping unless a
+    // ring handle is dragged, the frame.
+    static void Pas(float dy, float dx = 0) {
+        const float x = static_cast<float>(D::SourisPixelX) + dx, y = static_cast<float>(D::SourisPixelY) + dy;
+        D::SourisX = x;
+        D::SourisY = y;
+        envelope_drag::IsInBezierRegionsMoveTNL(x, y);
+        if (!vb::IsTrue(D::SurvolPoigneeTNL)) mod_TransformationNonLineaire::ActualiserTNL();
+        mod_Tracer::Redessiner(false);
+        D::SourisPixelX = static_cast<int32_t>(std::lround(x));
+        D::SourisPixelY = static_cast<int32_t>(std::lround(y));
+    }
+    // A mark no object or handle reaches, painted into the buffer.
+    static void Marquer() {
+        auto& g = D::GraphicsCanvas;
+        g.ResetClip();
+        g.ResetTransform();
+        g.FillRectangle(QBrush(QColor(255, 0, 255)), QRectF(185, 135, 6, 6));
+    }
+    // The largest channel difference outside the mark.
+    static int Ecart(const QImage& a, const QImage& b) {
+        int ecart = 0;
+        for (int y = 0; y < a.height(); ++y)
+            for (int x = 0; x < a.width(); ++x) {
+                if (x >= 185 && y >= 135 && x < 191 && y < 141) continue;
+                const QColor p(a.pixel(x, y)), q(b.pixel(x, y));
+                ecart = std::max({ecart, std::abs(p.red() - q.red()), std::abs(p.green() - q.green()),
+                                  std::abs(p.blue() - q.blue())});
+            }
+        return ecart;
+    }
+};
+
+// Each frame draws again only where the participants, the guides and the
+// handles (the ring's too) were and are, with every pixel there as a full
+// redraw gives it.
+TEST_F(EnvelopeFrameTest, ADragFrameDrawsOnlyWhatChangedWithTheFullRedrawsPixels) {
+    const struct {
+        int32_t type;
+        bool anneau; // the ring's start-angle handle dragged, else guide A's end
+    } cas[] = {{0, false}, {1, false}, {2, false}, {2, true}};
+    for (const auto& c : cas) {
+        SCOPED_TRACE(testing::Message() << "type " << c.type << (c.anneau ? ", ring handle" : ", guide end"));
+        CommencerEdition(c.type);
+        if (c.anneau) SaisirAngleDebut();
+        const backdrop_cache::Tranche t = backdrop_cache::TrancheGlissee();
+        EXPECT_EQ(t.premier, 1);
+        EXPECT_EQ(t.milieuPremier, 4) << "the longest run of still objects is held in the middle layer";
+        EXPECT_EQ(t.milieuDernier, 5);
+        Pas(-4); // the first frame renders the layers and draws the whole canvas
+        Marquer();
+        const std::vector<NoeudChemin> avant = D::Objets[3].Noeuds;
+        const PointF poignee{D::PoigneeTNLAngle1.X, D::PoigneeTNLAngle1.Y};
+        for (int k = 0; k < 4; ++k) Pas(-5, c.anneau ? -5.0f : 0.0f);
+        if (c.anneau)
+            EXPECT_FALSE((PointF{D::PoigneeTNLAngle1.X, D::PoigneeTNLAngle1.Y} == poignee)) << "the handle moves";
+        else
+            EXPECT_FALSE(D::Objets[3].Noeuds == avant) << "the red square follows the guide";
+        const QImage glisse = D::GraphicsCanvas.Tampon().copy();
+        EXPECT_EQ(QColor(glisse.pixel(187, 137)), QColor(255, 0, 255)) << "nothing changed there: not drawn again";
+        EXPECT_LE(Ecart(glisse, Reference()), 2) << "rounding of the layers' blending only";
+        TearDown();
+        SetUp();
+    }
+}
+
+// A still object that changes during the drag (an undo, a recolouring job)
+// shows as it is on the next frame, whether a layer holds it or it is drawn
+// live between the participants.
+TEST_F(EnvelopeFrameTest, AStillObjectChangedDuringTheDragShowsAsItIs) {
+    const struct {
+        const char* nom;
+        int32_t objet;
+    } cas[] = {{"drawn live, between the participants", 2}, {"held in the middle layer", 4}};
+    for (const auto& c : cas) {
+        SCOPED_TRACE(c.nom);
+        CommencerEdition();
+        Pas(-4);
+        Pas(-5);
+        D::Objets[static_cast<size_t>(c.objet)].Brosse = std::make_shared<QBrush>(QColor(0, 255, 255));
+        Pas(-5);
+        EXPECT_LE(Ecart(D::GraphicsCanvas.Tampon().copy(), Reference()), 2);
+        TearDown();
+        SetUp();
     }
 }
 
