@@ -8,6 +8,8 @@
 #include "canvas/state_view.h"
 #include "core/state_resources.h"
 #include "document/ObjetDessin.h"
+#include "platform/command_bars.h"
+#include "ui/frm_SVG.h"
 
 #include <QPoint>
 #include <QPointF>
@@ -38,6 +40,17 @@ inline void Glisser(CanvasView* canevas, QPoint de, QPoint a) {
     QTest::mousePress(canevas, Qt::LeftButton, Qt::NoModifier, de);
     for (int i = 1; i <= 4; ++i) QTest::mouseMove(canevas, de + (a - de) * i / 4);
     QTest::mouseRelease(canevas, Qt::LeftButton, Qt::NoModifier, a);
+}
+
+// A rectangle drawn with the main window's rectangle tool (control 2003 of
+// its command bar 5), dragged between two document points; the index of
+// the new object, 0 when the tool is missing.
+inline int DessinerRectangle(frm_SVG& fenetre, QPointF de, QPointF a) {
+    qb::CommandBarControl* rectangle = fenetre.CommandBars->FindControl(5, 2003);
+    if (!rectangle) return 0;
+    rectangle->Execute();
+    Glisser(fenetre.picDraw, Ecran(de), Ecran(a));
+    return mod_Declaration::ObjetCourant;
 }
 
 // The objects of the page (the slots with a rank).

@@ -63,6 +63,12 @@ protected:
         QTest::qWait(50);
         return D::ObjetCourant;
     }
+    // The attributes pane, shown.
+    frm_Attributs* VoletAttributs() {
+        window->SelectPane(3);
+        QCoreApplication::processEvents();
+        return frm_Attributs::Instance();
+    }
     // The centre of a slider's thumb, in the inner slider's pixels.
     static QPoint Poignee(const QSlider* s) {
         QStyleOptionSlider opt;
@@ -111,16 +117,10 @@ protected:
 };
 
 TEST_F(AttributesRoadTest, OutlineAndMarkerSettingsOfAPathSurviveSaveAndReopen) {
-    qb::CommandBarControl* rectangle = window->CommandBars->FindControl(5, 2003);
-    ASSERT_NE(rectangle, nullptr);
-    rectangle->Execute();
-    qbtest::Glisser(window->picDraw, Ecran({100, 100}), Ecran({300, 200}));
-    ASSERT_GT(D::ObjetCourant, 0);
-    const int k = D::ObjetCourant;
+    const int k = qbtest::DessinerRectangle(*window, {100, 100}, {300, 200});
+    ASSERT_GT(k, 0);
 
-    window->SelectPane(3);
-    QCoreApplication::processEvents();
-    frm_Attributs* pane = frm_Attributs::Instance();
+    frm_Attributs* pane = VoletAttributs();
     ASSERT_NE(pane, nullptr);
     D::ActionEnCours = false;
 
@@ -165,12 +165,8 @@ TEST_F(AttributesRoadTest, OutlineAndMarkerSettingsOfAPathSurviveSaveAndReopen) 
 TEST_F(AttributesRoadTest, ATablesOutlineButtonAndMarginReachTheSelectedCellsAndSurviveSaveAndReopen) {
     // No command makes a table yet: a drawn frame becomes one, with the
     // cells the record layout keeps for a table.
-    qb::CommandBarControl* rectangle = window->CommandBars->FindControl(5, 2003);
-    ASSERT_NE(rectangle, nullptr);
-    rectangle->Execute();
-    qbtest::Glisser(window->picDraw, Ecran({100, 100}), Ecran({400, 250}));
-    ASSERT_GT(D::ObjetCourant, 0);
-    const int k = D::ObjetCourant;
+    const int k = qbtest::DessinerRectangle(*window, {100, 100}, {400, 250});
+    ASSERT_GT(k, 0);
     {
         ObjetDessin& t = D::Objets[size_t(k)];
         t.TypeObjet = object_kinds::GenreTableau;
@@ -252,15 +248,9 @@ TEST_F(AttributesRoadTest, ATablesOutlineButtonAndMarginReachTheSelectedCellsAnd
 // once more, into the cached view those tools draw their stroke over, so
 // the stroke is not drawn over the old style.
 TEST_F(AttributesRoadTest, ADashStyleRedrawsTheCachedViewOfTheDrawingToolsWithoutAnEnvelope) {
-    qb::CommandBarControl* rectangle = window->CommandBars->FindControl(5, 2003);
-    ASSERT_NE(rectangle, nullptr);
-    rectangle->Execute();
-    qbtest::Glisser(window->picDraw, Ecran({100, 100}), Ecran({300, 200}));
-    ASSERT_GT(D::ObjetCourant, 0);
-    const int k = D::ObjetCourant;
-    window->SelectPane(3);
-    QCoreApplication::processEvents();
-    frm_Attributs* pane = frm_Attributs::Instance();
+    const int k = qbtest::DessinerRectangle(*window, {100, 100}, {300, 200});
+    ASSERT_GT(k, 0);
+    frm_Attributs* pane = VoletAttributs();
     ASSERT_NE(pane, nullptr);
 
     struct Cas {

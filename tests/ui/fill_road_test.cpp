@@ -60,12 +60,8 @@ protected:
 };
 
 TEST_F(FillRoadTest, GradientStopTransparencySaveReopenAndUndo) {
-    qb::CommandBarControl* rectangle = window->CommandBars->FindControl(5, 2003);
-    ASSERT_NE(rectangle, nullptr);
-    rectangle->Execute();
-    qbtest::Glisser(window->picDraw, Ecran({100, 100}), Ecran({300, 200}));
-    ASSERT_GT(D::ObjetCourant, 0);
-    const int k = D::ObjetCourant;
+    const int k = qbtest::DessinerRectangle(*window, {100, 100}, {300, 200});
+    ASSERT_GT(k, 0);
     // Red into the first stop, blue into the last, as the strips route them.
     mod_Couleur::AffecterCouleurChoisie(0x000000FF, 1, false);
     mod_Couleur::AffecterCouleurChoisie(0x00FF0000, 2, false);

@@ -50,11 +50,7 @@ protected:
 };
 
 TEST_F(ShadowRoadTest, DropShadowSetDraggedSavedAndReopened) {
-    qb::CommandBarControl* rectangle = window->CommandBars->FindControl(5, 2003);
-    ASSERT_NE(rectangle, nullptr);
-    rectangle->Execute();
-    qbtest::Glisser(window->picDraw, Ecran({100, 100}), Ecran({300, 200}));
-    const int k = D::ObjetCourant;
+    const int k = qbtest::DessinerRectangle(*window, {100, 100}, {300, 200});
     ASSERT_GT(k, 0);
 
     script.answerMessage(vb::vbOK); // the tool's hint: drag the shape to place its shadow
