@@ -16,6 +16,7 @@
 #include "document/state_undo.h"
 #include "platform/command_bars.h"
 #include "platform/dialogs.h"
+#include "platform/slider.h"
 #include "support/temp_home.h"
 #include "ui/frm_SVG.h"
 
@@ -80,6 +81,16 @@ protected:
         qb::CommandBarControl* c = window->CommandBars->FindControl(id);
         ASSERT_NE(c, nullptr) << id;
         window->CommandBars_Execute(*c);
+        QCoreApplication::processEvents();
+    }
+
+    // A shadow slider pressed, moved and released; the next press waits for
+    // the shadow timer, which drops the changes that follow a release.
+    void PlacerCurseurOmbre(qb::Slider* s, double position) {
+        ASSERT_TRUE(WaitFor([this] { return !window->TimerOmbre.isActive(); }));
+        s->MouseDown_();
+        s->SetPosition(position);
+        s->MouseUp_();
         QCoreApplication::processEvents();
     }
 

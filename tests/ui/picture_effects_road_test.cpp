@@ -61,15 +61,6 @@ protected:
         ASSERT_TRUE(WaitFor([&] { return !window->TimerFiltre.isActive() && !D::ActionEnCours; }, 20000));
         ASSERT_EQ(D::DeltaB.load(), -8);
     }
-    // A press, a move and a release; the next press waits for the shadow
-    // timer, which drops the changes that follow a release.
-    void Placer(qb::Slider* s, double position) {
-        ASSERT_TRUE(WaitFor([this] { return !window->TimerOmbre.isActive(); }));
-        s->MouseDown_();
-        s->SetPosition(position);
-        s->MouseUp_();
-        QCoreApplication::processEvents();
-    }
     static QImage Fichier(int k) {
         return QImage(D::Objets[size_t(k)].FichierImage).convertToFormat(QImage::Format_ARGB32);
     }
@@ -107,8 +98,8 @@ TEST_F(PictureEffectsRoadTest, PresetBevelAndShadowAreSavedAndReopenedTogether) 
     ASSERT_EQ(D::ModeOutil, tool_modes::OutilOmbre);
     frm_Controles* c = frm_Controles::Instance();
     ASSERT_NE(c, nullptr);
-    Placer(c->SliderOmbreSize, 12);
-    Placer(c->SliderOmbreTrans, 120);
+    PlacerCurseurOmbre(c->SliderOmbreSize, 12);
+    PlacerCurseurOmbre(c->SliderOmbreTrans, 120);
     ASSERT_TRUE(WaitFor([] { return !D::ActionEnCours && D::TailleOmbre.load() == 12; }));
     Commande(301);
     ObjetDessin* o = &D::Objets[size_t(k)];

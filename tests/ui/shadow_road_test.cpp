@@ -34,15 +34,6 @@ protected:
         frm_Accueil accueil(window);
         QTest::mouseClick(accueil.cmdEscape, Qt::LeftButton);
     }
-    // A press, a move and a release; the next press waits for the shadow
-    // timer, which drops the changes that follow a release.
-    void Placer(qb::Slider* s, double position) {
-        ASSERT_TRUE(WaitFor([this] { return !window->TimerOmbre.isActive(); }));
-        s->MouseDown_();
-        s->SetPosition(position);
-        s->MouseUp_();
-        QCoreApplication::processEvents();
-    }
     static QRgb Pixel(QPointF p) {
         mod_Tracer::Redessiner(false);
         return mod_Tracer::ImagePresentee().pixel(Ecran(p));
@@ -58,8 +49,8 @@ TEST_F(ShadowRoadTest, DropShadowSetDraggedSavedAndReopened) {
     ASSERT_EQ(D::ModeOutil, tool_modes::OutilOmbre);
     frm_Controles* c = frm_Controles::Instance();
     ASSERT_NE(c, nullptr);
-    Placer(c->SliderOmbreSize, 12);
-    Placer(c->SliderOmbreTrans, 120);
+    PlacerCurseurOmbre(c->SliderOmbreSize, 12);
+    PlacerCurseurOmbre(c->SliderOmbreTrans, 120);
     ASSERT_TRUE(WaitFor([] { return !D::ActionEnCours; }));
     EXPECT_EQ(D::TailleOmbre.load(), 12);
     EXPECT_EQ(D::TransparenceOmbre.load(), 120);
