@@ -328,6 +328,17 @@ std::vector<QRect> PoigneesEnveloppeEcran() {
     return zones;
 }
 
+// The layer above the drag, then the overlays every drag frame ends with.
+void TerminerImageGlissement(CanvasGraphics& g) {
+    backdrop_cache::PoserDessus(g);
+    DessinerSurvol();
+    DessinerSurcouchesOutil();
+    DessinerGrillePage();
+    DessinerGuides();
+    g.ResetTransform();
+    DessinerMessageFinEffet();
+}
+
 // An envelope drag frame: every participant and the guides may change on a
 // move, scattered over the page, so the frame draws again only the zone
 // they changed, the still objects drawn live only where they reach it. Each
@@ -348,13 +359,7 @@ void ComposerZoneEnveloppe(const backdrop_cache::Tranche& tranche) {
         backdrop_cache::PoserMilieu(g);
         DessinerObjetsEntre(false, tranche.milieuDernier + 1, tranche.dernier, &zone);
     }
-    backdrop_cache::PoserDessus(g);
-    DessinerSurvol();
-    DessinerSurcouchesOutil();
-    DessinerGrillePage();
-    DessinerGuides();
-    g.ResetTransform();
-    DessinerMessageFinEffet();
+    TerminerImageGlissement(g);
 }
 
 // A drag frame over the cached layers; false when the frame is no drag.
@@ -373,13 +378,7 @@ bool ComposerGlissement(bool capture) {
     backdrop_cache::CopierDessous(g);
     AppliquerVue();
     DessinerObjetsEntre(false, tranche.premier, tranche.dernier);
-    backdrop_cache::PoserDessus(g);
-    DessinerSurvol();
-    DessinerSurcouchesOutil();
-    DessinerGrillePage();
-    DessinerGuides();
-    g.ResetTransform();
-    DessinerMessageFinEffet();
+    TerminerImageGlissement(g);
     return true;
 }
 

@@ -215,20 +215,26 @@ void FinirEnveloppe() {
     Finir();
 }
 
+// Move i of the envelope drag: the pointer goes up and down in 2-pixel
+// steps, the drag step and the mapping run as the canvas input runs them.
+void PasEnveloppe(int64_t i) {
+    const float pas = (i % 40) < 20 ? -2.0f : 2.0f;
+    const float x = static_cast<float>(D::SourisPixelX), y = static_cast<float>(D::SourisPixelY) + pas;
+    D::SourisX = x;
+    D::SourisY = y;
+    envelope_drag::IsInBezierRegionsMoveTNL(x, y);
+    mod_TransformationNonLineaire::ActualiserTNL();
+    D::SourisPixelX = static_cast<int32_t>(std::lround(x));
+    D::SourisPixelY = static_cast<int32_t>(std::lround(y));
+}
+
 // One envelope frame per iteration: the pointer moves up and down, the drag
 // step, the mapping and the redraw (as the canvas input runs them).
 void BM_ImageGlissementEnveloppe(benchmark::State& state) {
     PreparerEnveloppe();
     int64_t i = 0;
     for (auto _ : state) {
-        const float pas = (i++ % 40) < 20 ? -2.0f : 2.0f;
-        const float x = static_cast<float>(D::SourisPixelX), y = static_cast<float>(D::SourisPixelY) + pas;
-        D::SourisX = x;
-        D::SourisY = y;
-        envelope_drag::IsInBezierRegionsMoveTNL(x, y);
-        mod_TransformationNonLineaire::ActualiserTNL();
-        D::SourisPixelX = static_cast<int32_t>(std::lround(x));
-        D::SourisPixelY = static_cast<int32_t>(std::lround(y));
+        PasEnveloppe(i++);
         benchmark::DoNotOptimize(D::GraphicsCanvas.Tampon().constBits());
     }
     state.counters["nodes"] = double(mod_TransformationNonLineaire::CoordonneesRelatives.size() / 4);
@@ -243,14 +249,7 @@ void BM_PasEnveloppeSansRedessin(benchmark::State& state) {
     main_window::Services().Redessiner = [](bool) {};
     int64_t i = 0;
     for (auto _ : state) {
-        const float pas = (i++ % 40) < 20 ? -2.0f : 2.0f;
-        const float x = static_cast<float>(D::SourisPixelX), y = static_cast<float>(D::SourisPixelY) + pas;
-        D::SourisX = x;
-        D::SourisY = y;
-        envelope_drag::IsInBezierRegionsMoveTNL(x, y);
-        mod_TransformationNonLineaire::ActualiserTNL();
-        D::SourisPixelX = static_cast<int32_t>(std::lround(x));
-        D::SourisPixelY = static_cast<int32_t>(std::lround(y));
+        PasEnveloppe(i++);
     }
     FinirEnveloppe();
 }
