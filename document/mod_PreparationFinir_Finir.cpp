@@ -40,6 +40,7 @@
 #include "platform/pixel_memory.h"
 #include "platform/vb_numbers.h"
 #include "ui/frm_Vignette.h"
+#include "ui/state_ribbon.h"
 #include "ui/state_shell.h"
 #include "vector/mod_DetourageSelection.h"
 
@@ -201,6 +202,12 @@ void Monter(int32_t sousMode) {
     case RetoucheSelection:
         main_window::Appeler(main_window::Services().SetCurImageTexture, "frm_SVG::SetCurImageTexture");
         mod_Tracer::RedessinerImage();
+        // The selection tool works on selection shapes: without one, say
+        // where they are made.
+        if (!vb::IsTrue(D::SelectionPresente)) {
+            vb::MsgBox(mod_Caption::GetCaption60(9), vb::vbOKOnly);
+            main_window::SelectPane(2);
+        }
         break;
     case RetouchePinceau:
         SauverImageCourante();

@@ -28,6 +28,7 @@
 #include "document/undo_commands.h"
 #include "filters/choice_commands.h"
 #include "filters/filter_commands.h"
+#include "i18n/mod_Caption.h"
 #include "io/io_commands.h"
 #include "pages/print_commands.h"
 #include "pages/print_preview.h"
@@ -414,16 +415,24 @@ TEST_F(SecondHalfRowsTest, TheSelectionOfCommand3001IsTheOneTheRedrawFrames) {
 
 TEST_F(SecondHalfRowsTest, PixelSubModesMotifAndMaskTextures) {
     ModeOutil = 18;
+    // Sub-mode 0 with no selection shape says where shapes are made (OK).
+    qb::DialogScript script;
+    script.answerMessage(vb::vbOK);
     const std::vector<Case> cases = {
-        {"3902 sets sub-mode 0, finishes the edit, converts the marks and redraws the picture", 3902,
+        {"3902 sets sub-mode 0, finishes the edit, converts the marks, redraws the picture and, with no selection, shows "
+         "the layers pane",
+         3902,
          [] {
              SousModeOutil = 3;
              TraceEnregistre = vb::True;
+             SelectionPresente = vb::False;
          },
-         {"frm_SVG::SetCurImageTexture"},
-         [] {
+         {"frm_SVG::SetCurImageTexture", "frm_SVG.SelectPane 2"},
+         [&script] {
              EXPECT_EQ(SousModeOutil, 0);
              EXPECT_EQ(TraceEnregistre, vb::False);
+             ASSERT_EQ(script.asked().size(), 1U);
+             EXPECT_EQ(script.asked()[0].text, mod_Caption::GetCaption60(9));
          }},
         {"3907 also stops the caret", 3907, [] { TraceEnregistre = vb::True; },
          {"frm_SVG.ArreterTimerCaret"},
