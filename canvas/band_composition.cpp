@@ -1,6 +1,7 @@
 #include "canvas/band_composition.h"
 
 #include "canvas/CanvasGraphics.h"
+#include "platform/gdip_path.h"
 
 #include <QColorSpace>
 #include <QImage>
@@ -124,18 +125,6 @@ QPainterPath Contour(const QPainterPath& chemin, const EtatPeintre& e) {
     return contour.createStroke(e.transformation.map(chemin));
 }
 
-// A copy of the path that shares nothing with it: a path's lazily built
-// caches are not to be filled by two threads at once. Making it only reads
-// the shared path.
-QPainterPath Detachee(const QPainterPath& chemin) {
-    QPainterPath copie = chemin;
-    if (copie.elementCount() > 0) {
-        const QPainterPath::Element e = copie.elementAt(0);
-        copie.setElementPositionAt(0, e.x, e.y);
-    }
-    return copie;
-}
-
 // ---- Outlines kept from frame to frame -------------------------------------------------
 
 // An outline depends only on the path, the transform and the pen's geometry
@@ -206,7 +195,7 @@ struct ContourDiffere {
 
     const QPainterPath& Obtenir() {
         std::call_once(fait, [this] {
-            contour = Contour(Detachee(source), stylo);
+            contour = Contour(qb::CopieDetachee(source), stylo);
             pret = true;
         });
         return contour;
@@ -329,9 +318,9 @@ bool Touche(const QRectF& bornes, const QRect& tuile) {
 // Draws the call with the painter's state.
 void Jouer(QPainter& p, const Appel& a) {
     switch (a.genre) {
-    case Genre::Chemin: p.drawPath(Detachee(a.chemin)); break;
-    case Genre::Remplissage: p.fillPath(Detachee(a.chemin), p.brush()); break;
-    case Genre::Contour: p.fillPath(Detachee(a.contour ? a.contour->Obtenir() : a.chemin), p.brush()); break;
+    case Genre::Chemin: p.drawPath(qb::CopieDetachee(a.chemin)); break;
+    case Genre::Remplissage: p.fillPath(qb::CopieDetachee(a.chemin), p.brush()); break;
+    case Genre::Contour: p.fillPath(qb::CopieDetachee(a.contour ? a.contour->Obtenir() : a.chemin), p.brush()); break;
     case Genre::Rectangles: p.drawRects(a.rects.data(), int(a.rects.size())); break;
     case Genre::RemplissageRect:
         for (const QRectF& r : a.rects) p.fillRect(r, p.brush());

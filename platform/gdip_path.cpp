@@ -393,4 +393,13 @@ GdipPath GdipPath::fromQPainterPath(const QPainterPath& path) {
     return result;
 }
 
+QPainterPath CopieDetachee(const QPainterPath& chemin) {
+    QPainterPath copie = chemin;
+    if (copie.elementCount() > 0) {
+        const QPainterPath::Element e = copie.elementAt(0);
+        copie.setElementPositionAt(0, e.x, e.y);
+    }
+    return copie;
+}
+
 } // namespace qb

@@ -122,6 +122,12 @@ private:
     mutable QPainterPath outline_;
 };
 
+// A copy of a QPainterPath that shares no data with it, for another thread
+// to read: a path fills its lazily built caches (its bounds) in data its
+// copies share, and two threads must not fill them at once. Making it only
+// reads the shared path.
+QPainterPath CopieDetachee(const QPainterPath& chemin);
+
 } // namespace qb
 
 #endif

@@ -4,6 +4,7 @@
 
 #include "core/state_resources.h"
 #include "core/state_worker.h"
+#include "platform/gdip_path.h"
 #include "platform/gdip_region.h"
 #include "vector/mod_Debug.h"
 
@@ -72,17 +73,6 @@ private:
     bool lance_ = false;
 };
 
-// A copy that shares no data with `chemin`, for another thread to read:
-// QPainterPath computes its bounds on first use, in data its copies share.
-QPainterPath CopieSepareee(const QPainterPath& chemin) {
-    QPainterPath copie = chemin;
-    if (copie.elementCount() > 0) {
-        const QPainterPath::Element e = copie.elementAt(0);
-        copie.setElementPositionAt(0, e.x, e.y);
-    }
-    return copie;
-}
-
 // GdipRegion::Xor, with its two differences clipped side by side.
 void OuExclusif(qb::GdipRegion& region, const qb::GdipRegion& autre) {
     const QPainterPath a = region.toQPainterPath(), b = autre.toQPainterPath();
@@ -92,7 +82,8 @@ void OuExclusif(qb::GdipRegion& region, const qb::GdipRegion& autre) {
         return;
     }
     QPainterPath aMoinsB;
-    Tache difference([&aMoinsB, a2 = CopieSepareee(a), b2 = CopieSepareee(b)] { aMoinsB = a2.subtracted(b2); });
+    Tache difference(
+        [&aMoinsB, a2 = qb::CopieDetachee(a), b2 = qb::CopieDetachee(b)] { aMoinsB = a2.subtracted(b2); });
     const QPainterPath bMoinsA = b.subtracted(a);
     difference.Attendre();
     region = qb::GdipRegion(aMoinsB.united(bMoinsA));
