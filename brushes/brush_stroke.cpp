@@ -10,6 +10,7 @@
 #include "platform/vb_numbers.h"
 #include "ui/state_dialogs.h"
 
+#include <QPainter>
 #include <algorithm>
 #include <cmath>
 
@@ -59,6 +60,15 @@ double AlphaDirection(double angleLisse) {
     if (angleLisse > 0 && angleLisse < Pi / 2) return std::sin(2 * angleLisse);
     if (angleLisse > Pi && angleLisse < 3 * Pi / 2) return std::sin(2 * (angleLisse - Pi));
     return 0;
+}
+
+void PoserGrains(QPainter& g, const QRectF& cible, double ombre, double lumiere) {
+    const QRectF source(0, 0, D::TaillePinceau, D::TaillePinceau);
+    g.setOpacity(ombre);
+    if (!D::ImageTachesOmbre.isNull()) g.drawImage(cible, D::ImageTachesOmbre, source);
+    g.setOpacity(lumiere);
+    if (!D::ImageTachesCouleur.isNull()) g.drawImage(cible, D::ImageTachesCouleur, source);
+    g.setOpacity(1);
 }
 
 double CoteVariable(double d0, double pt, double variation, bool aleatoire, double rho) {

@@ -11,6 +11,8 @@
 #include <array>
 #include <cstdint>
 
+class QPainter;
+
 namespace brush_stroke {
 
 // Each factor is the pen's pressure when its "Pression" option is on, else
@@ -34,6 +36,10 @@ double LisserAngle(double precedent, double angle);
 // The colour speckles' strength along the smoothed direction: strongest at
 // 45 degrees down-left or up-right, none down-right or up-left.
 double AlphaDirection(double angleLisse);
+// The tip's two speckle layers (their first side x side pixels, side the
+// brush diameter) drawn into the target under the painter's transform: the
+// shadow at one opacity, the background-coloured light at the other.
+void PoserGrains(QPainter& g, const QRectF& cible, double ombre, double lumiere);
 
 // The side of a dab of nominal side d0 under the size dynamics: variation T
 // (per cent) scaled by the size factor pt; with a random size, rho is the

@@ -143,12 +143,7 @@ void PoserTampon(Moteur moteur, QPainter& g, const Tampon& t, double alphaDirect
     if (!D::ImagePointe.isNull()) g.drawImage(t.carre, D::ImagePointe);
     if (moteur == Moteur::Oriente && D::TypePinceau == 2) {
         const QRectF arrondi(N(t.carre.x()), N(t.carre.y()), N(t.carre.width()), N(t.carre.height()));
-        const QRectF source(0, 0, D::TaillePinceau, D::TaillePinceau);
-        g.setOpacity(po);
-        if (!D::ImageTachesOmbre.isNull()) g.drawImage(arrondi, D::ImageTachesOmbre, source);
-        g.setOpacity(alphaDirection * po);
-        if (!D::ImageTachesCouleur.isNull()) g.drawImage(arrondi, D::ImageTachesCouleur, source);
-        g.setOpacity(1);
+        brush_stroke::PoserGrains(g, arrondi, po, alphaDirection * po);
     }
 }
 

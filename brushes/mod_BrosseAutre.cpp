@@ -15,6 +15,7 @@
 #include "core/mGDIPlus.h"
 #include "core/state_resources.h"
 #include "document/busy_cursor.h"
+#include "document/mod_Matrice.h"
 #include "document/state_clipboard.h"
 #include "document/state_editing.h"
 #include "document/state_retouche.h"
@@ -124,9 +125,14 @@ void AfficherPasse() {
 
 constexpr double Pi = 3.14159265358979;
 
-// The mix strength by the stroke's direction: none on a straight line, more
-// as the stroke turns, never above the brush level.
-double ForceSelonDirection(double force) {
+// What the stroke's direction makes of a mix step: the strength (none on a
+// straight line, more as the stroke turns, never above the brush level),
+// the relief's light at the given strength and the smoothed direction.
+struct DirectionMelange {
+    double force = 0, lumiere = 0, theta = 0;
+};
+
+DirectionMelange SelonDirection(double force) {
     const double a = D::SourisX - D::SourisPixelX, b = D::SourisY - D::SourisPixelY;
     double brut = mGDIPlus::CalculerAngle(a, b);
     if (D::SourisY >= D::SourisPixelY) brut += Pi;
@@ -138,13 +144,30 @@ double ForceSelonDirection(double force) {
     else
         D::AngleTraitPrecedent = brut;
     while (theta > 2 * Pi) theta -= 2 * Pi;
+    const double lumiere = brush_stroke::AlphaDirection(theta) * 0.4 * force;
     double virage = std::fabs(theta - D::AngleRefletPrecedent);
     if (virage > Pi / 2 && virage < Pi)
         virage = Pi - virage;
     else if (virage > Pi)
         virage = 2 * Pi - virage;
     D::AngleRefletPrecedent = theta;
-    return std::min(force * virage * 2 / Pi, D::NiveauBrosse / 255.0);
+    return {std::min(force * virage * 2 / Pi, D::NiveauBrosse / 255.0), lumiere, theta};
+}
+
+// The relief after a mix dab: the speckle layers turned against the stroke
+// about the dab's centre c (picture pixels, not rounded), the shadow at the
+// step's strength and the light by the direction.
+void ReliefMelange(QPointF c, const DirectionMelange& dir) {
+    const int32_t d = D::TaillePinceau;
+    const double ex = D::EchelleImageX, ey = D::EchelleImageY;
+    const QRectF cible(std::nearbyint(c.x() - ex * d / 2), std::nearbyint(c.y() - ey * d / 2), std::nearbyint(ex * d),
+                       std::nearbyint(ey * d));
+    F::PeindreImage([&](QPainter& p) {
+        QTransform m;
+        mod_Matrice::TournerMatricePoint(m, float(2 * Pi - dir.theta), float(c.x()), float(c.y()));
+        p.setTransform(m);
+        brush_stroke::PoserGrains(p, cible, dir.force * 0.4, dir.lumiere);
+    });
 }
 
 // One mix dab at the pixel (cx, cy); none when its square misses the picture.
@@ -261,6 +284,34 @@ BarrePeigne PeindrePeigne(const F::Segment& s, double theta, double melange) {
     return barre;
 }
 
+// The comb's paint relief over the step: speckle stamps a tenth of the comb
+// apart from one step behind p0, each turned against the stroke about its
+// centre and scaled to the picture; the shadow fades with the steps painted
+// and gives way to the light on the diagonals of the first and third
+// quadrants.
+void ReliefPeigne(const F::Segment& s, double theta, int32_t k) {
+    const int32_t d = D::TaillePinceau;
+    if (d <= 0) return;
+    const double fondu = std::max(0.1, 1 - k * 0.01 / (D::AjoutPeigne + 1));
+    const double lumiere = brush_stroke::AlphaDirection(theta);
+    const QPointF mouvement = s.p1 - s.p0;
+    const int32_t n = brush_stroke::NombreTampons(mouvement, d, 0);
+    const QPointF origine(std::nearbyint(s.p0.x() - D::ImagePositionX - d / 2.0),
+                          std::nearbyint(s.p0.y() - D::ImagePositionY - d / 2.0));
+    F::PeindreImage([&](QPainter& p) {
+        for (int32_t j = 0; j <= n; ++j) {
+            const QPointF coin = origine + mouvement * (double(j - 1) / n);
+            QTransform m;
+            mod_Matrice::TournerMatricePoint(m, float(2 * Pi - theta), float(coin.x() + d / 2.0),
+                                             float(coin.y() + d / 2.0));
+            p.setTransform(m * EchelleImage());
+            brush_stroke::PoserGrains(p, QRectF(std::nearbyint(coin.x()), std::nearbyint(coin.y()), d, d),
+                                      0.2 * fondu * (1 - lumiere), 0.1 * fondu * lumiere);
+        }
+        p.resetTransform();
+    });
+}
+
 } // namespace
 
 void PeindreRegionBalayee() {
@@ -338,7 +389,10 @@ void AppliquerPeigne() {
         if (D::AjoutPeigne == 0) melange = 0;
     }
     BarrePeigne barre;
-    if (ImageTravailPrete()) barre = PeindrePeigne(s, theta, melange);
+    if (ImageTravailPrete()) {
+        barre = PeindrePeigne(s, theta, melange);
+        if (vb::IsTrue(D::Option3170)) ReliefPeigne(s, theta, k);
+    }
     D::PremierPointFait = vb::True;
     const QRect sale = F::RectangleSale(s, D::TaillePinceau * 0.5 * D::EchelleImageX * 1.1, F::LimiteImage());
     F::Afficher([&](CanvasGraphics& g) {
@@ -353,11 +407,13 @@ void AppliquerPeigne() {
 }
 
 void AppliquerMelange() {
-    double force = D::NiveauBrosse / 255.0;
+    const double force = D::NiveauBrosse / 255.0;
     const F::Segment s = F::SegmentDuPas();
     if (s.p1 == s.p0) return;
     const int32_t r = D::TailleTamponPinceau / 2;
-    if (vb::IsTrue(D::Option3603) || vb::IsTrue(D::Option3605)) force = ForceSelonDirection(force);
+    DirectionMelange dir{force};
+    if (vb::IsTrue(D::Option3603) || vb::IsTrue(D::Option3605)) dir = SelonDirection(force);
+    const bool relief = vb::IsTrue(D::Option3603);
     const double ex = D::EchelleImageX, ey = D::EchelleImageY;
     const double x0 = std::nearbyint((s.p0.x() - D::ImagePositionX) * ex);
     const double y0 = std::nearbyint((s.p0.y() - D::ImagePositionY) * ey);
@@ -371,9 +427,11 @@ void AppliquerMelange() {
         const double long_ = std::fabs(dy) >= std::fabs(dx) ? std::fabs(dy) : std::fabs(dx);
         const auto n = std::max<int64_t>(1, int64_t(std::nearbyint(long_ / r + 1)) * 8);
         D::curImageGraphics.reset();
-        for (int64_t j = 0; j < n; ++j)
-            DabMelange(int32_t(std::nearbyint(x0 + double(j) * dx / double(n))),
-                       int32_t(std::nearbyint(y0 + double(j) * dy / double(n))), r, float(force), limite);
+        for (int64_t j = 0; j < n; ++j) {
+            const QPointF c(x0 + double(j) * dx / double(n), y0 + double(j) * dy / double(n));
+            DabMelange(int32_t(std::nearbyint(c.x())), int32_t(std::nearbyint(c.y())), r, float(dir.force), limite);
+            if (relief) ReliefMelange(c, dir);
+        }
     }
     D::PremierPointFait = vb::True;
     const QRect sale = F::RectangleSale(s, 1.1 * r, F::LimiteImage());

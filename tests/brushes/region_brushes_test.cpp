@@ -495,6 +495,87 @@ TEST_F(Melange, NothingIsPaintedOutsideThePictureOrWithRadiusZero) {
     EXPECT_EQ(D::curImage, avant);
 }
 
+// The speckle layers made plain: an opaque black shadow and an opaque white
+// light, so that a stamp's opacity shows in the pixels under it.
+void GrainsUnis(int cote) {
+    D::ImageTachesOmbre = QImage(cote, cote, QImage::Format_ARGB32);
+    D::ImageTachesOmbre.fill(Qt::black);
+    D::ImageTachesCouleur = QImage(cote, cote, QImage::Format_ARGB32);
+    D::ImageTachesCouleur.fill(Qt::white);
+}
+
+// Whether any pixel went darker or lighter than the plain grey it started as.
+struct Teintes {
+    bool sombre = false, clair = false;
+};
+Teintes TeintesSurGris(const QImage& image) {
+    Teintes t;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x) {
+            const int r = qRed(image.pixel(x, y));
+            t.sombre |= r < 128;
+            t.clair |= r > 128;
+        }
+    return t;
+}
+
+constexpr double Pi = 3.14159265358979;
+
+TEST_F(Melange, ByDirectionAStraightStrokeMixesNothingAndATurnBlends) {
+    // Red left of x = 60, blue from there: a stroke across mixes the two.
+    for (int y = 0; y < H; ++y)
+        for (int x = 60; x < W; ++x) D::curImage.setPixel(x, y, qRgb(0, 0, 255));
+    const QImage avant = D::curImage.copy();
+    const auto droite = [&](bool parDirection) {
+        D::curImageGraphics.reset();
+        D::curImage = avant.copy();
+        D::TamponCurseur.assign(10 * 10 * 4, 0); // empty: the first dab loads the red under it
+        D::Option3605 = parDirection ? vb::True : vb::False;
+        D::AngleTraitPrecedent = D::AngleRefletPrecedent = Pi; // the stroke has run along x
+        D::SourisPixelX = 10;
+        D::SourisPixelY = 40;
+        Pas({10, 40}, {30, 40});
+        Pas({30, 40}, {50, 40});
+        Pas({50, 40}, {70, 40});
+    };
+    droite(false);
+    EXPECT_NE(D::curImage, avant) << "at the brush's strength the red runs into the blue";
+    droite(true);
+    EXPECT_EQ(D::curImage, avant) << "strength 0 on a straight line";
+    Pas({70, 40}, {50, 60}); // the direction turns by a twentieth of a half turn
+    EXPECT_NE(D::curImage, avant) << "the turn blends what the brush carries";
+    EXPECT_EQ(D::curImage.pixel(100, 10), qRgb(0, 0, 255)) << "far from the dabs";
+}
+
+TEST_F(Melange, ReliefStampsShadeByTheStrengthAndLightByTheDirection) {
+    GrainsUnis(D::TaillePinceau);
+    // A grey reservoir over grey: the dabs change nothing, the stamps do.
+    const struct {
+        double angle; // the direction the stroke had
+        QPointF de, a;
+        bool relief, sombre, clair;
+    } cas[] = {
+        {Pi, {30, 40}, {60, 40}, true, false, false},        // straight along x: no strength, no light
+        {Pi / 4, {30, 50}, {50, 30}, true, false, true},     // straight up and right: the light only
+        {3 * Pi / 4, {30, 40}, {60, 40}, true, true, false}, // a slight turn in the second quadrant: shadow
+        {3 * Pi / 4, {30, 40}, {60, 40}, false, false, false},
+    };
+    for (const auto& c : cas) {
+        D::curImageGraphics.reset();
+        D::curImage = Unie(QColor(128, 128, 128));
+        D::TamponCurseur.assign(10 * 10 * 4, 0); // empty: the first dab loads the grey
+        D::Option3603 = c.relief ? vb::True : vb::False;
+        D::AngleTraitPrecedent = D::AngleRefletPrecedent = c.angle;
+        D::SourisPixelX = int32_t(c.de.x());
+        D::SourisPixelY = int32_t(c.de.y());
+        Pas(c.de, c.a);
+        const Teintes t = TeintesSurGris(D::curImage);
+        EXPECT_EQ(t.sombre, c.sombre) << c.angle << " relief " << c.relief;
+        EXPECT_EQ(t.clair, c.clair) << c.angle << " relief " << c.relief;
+    }
+    D::ImageTachesOmbre = D::ImageTachesCouleur = QImage();
+}
+
 // ---- The comb brush ----
 
 class Peigne : public Regions {
@@ -607,6 +688,35 @@ TEST_F(Peigne, AQuarterTurnTurnsTheCombAtTheCornerFirst) {
     Vers({60, 75});
     EXPECT_NE(D::curImage.pixel(67, 33), qRgb(255, 0, 0));
     EXPECT_EQ(D::curImage.pixel(67, 20), qRgb(255, 0, 0)) << "beyond the comb's reach";
+}
+
+TEST_F(Peigne, TheReliefShadesAlongTheAxesAndLightsTheDiagonalsOfTheFirstAndThirdQuadrants) {
+    // A grey comb over grey: the tracks change nothing, the relief does.
+    const struct {
+        QPointF de, a;
+        bool relief, sombre, clair;
+    } cas[] = {
+        {{20, 40}, {100, 40}, false, false, false},
+        {{20, 40}, {100, 40}, true, true, false}, // along x: the shadow only
+        {{20, 70}, {60, 30}, true, false, true},  // up and right: the light only
+        {{60, 30}, {20, 70}, true, false, true},  // down and left, the third quadrant: the light only
+        {{20, 30}, {60, 70}, true, true, false},  // down and right: the shadow only
+    };
+    for (const auto& c : cas) {
+        D::curImageGraphics.reset();
+        D::curImage = Unie(QColor(128, 128, 128));
+        D::Peigne.clear();
+        Couleur(128, 128, 128);
+        D::Option3170 = c.relief ? vb::True : vb::False;
+        Debut(c.de);
+        GrainsUnis(D::TaillePinceau);
+        Vers(c.a);
+        const Teintes t = TeintesSurGris(D::curImage);
+        EXPECT_EQ(t.sombre, c.sombre) << c.a.x() << "," << c.a.y() << " relief " << c.relief;
+        EXPECT_EQ(t.clair, c.clair) << c.a.x() << "," << c.a.y() << " relief " << c.relief;
+    }
+    D::Option3170 = vb::False;
+    D::ImageTachesOmbre = D::ImageTachesCouleur = QImage();
 }
 
 } // namespace
