@@ -741,6 +741,9 @@ TEST_F(CombBrush, TurnsAndReversals) {
     EXPECT_EQ(Global(seg, 0, float(std::numbers::pi / 2), 1), 20 + 12); // K = 11
     EXPECT_EQ(Global(seg, 0, float(std::numbers::pi), 1), 22);          // reversal: straight
     EXPECT_EQ(Global(seg, 0, 0.2f, 1), 22);                             // small turn
+    EXPECT_EQ(Global(seg, 0, float(0.8 * std::numbers::pi), 1), 22);    // within a quarter of a half turn
+    EXPECT_EQ(Global(seg, float(std::numbers::pi), 0.1f, 1), 22);       // back the other way, from a half turn
+    EXPECT_GT(Global(seg, 0, float(0.7 * std::numbers::pi), 1), 22);    // beyond it: the comb turns
     const float longSeg[4] = {10, 10, 110, 10};
     EXPECT_EQ(Global(longSeg, 0, 0, 1, 2), 500 + 2); // N = 100 * 10 / 2
     EXPECT_EQ(Global(longSeg, 0, 0, 1, 0), 22);      // width 0: 20 steps
