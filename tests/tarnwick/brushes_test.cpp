@@ -199,6 +199,38 @@ TEST(WarpTransfer, TakesColourFromTruncatedDisplacement) {
     }
 }
 
+TEST(WarpTransfer, ALongRowGivesEachPixelWhatItGetsAlone) {
+    // Rows are taken several pixels at a time; every pixel must still take
+    // the colour its own displacement points to, edges and NaN included.
+    constexpr int32_t W = 40, H = 3;
+    Picture src(W, H);
+    for (int i = 0; i < W * H; ++i) src.set(i % W, i / W, {uint8_t(i), uint8_t(i * 7), uint8_t(i * 13), 50});
+    // Offsets from the first or the last column (row): inside, just outside,
+    // exactly on the limits, NaN and infinities.
+    const float bords[] = {0.0f, -0.3f, -0.999f, -1.0f, 0.99999f, 1.0f, 1.5f, -2.0f, 0.5f,
+                           NAN, INFINITY, -INFINITY, 1e30f, 2.25f, -0.5f};
+    const auto vers = [&](size_t k, int32_t depuis, int32_t limite) {
+        return bords[k % std::size(bords)] + float(k % 2 ? limite - 1 - depuis : -depuis);
+    };
+    // The left half of each row tries the columns' limits, the right half the rows'.
+    std::vector<float> dx(size_t(W) * H, 0.0f), dy(size_t(W) * H, 0.0f);
+    for (size_t i = 0; i < dx.size(); ++i) {
+        const auto x = int32_t(i % W), y = int32_t(i / W);
+        if (x < W / 2)
+            dx[i] = vers(size_t(x), x, W);
+        else
+            dy[i] = vers(size_t(x - W / 2), y, H);
+    }
+    for (int32_t x0 : {0, 1, 3}) {
+        const int32_t w = W - x0;
+        Picture row(w, 1, {9, 8, 7, 6}), alone(w, 1, {9, 8, 7, 6});
+        WA_WarpTransfert(row.data(), src.data(), dx.data(), dy.data(), W, H, x0, 1, w, 1);
+        for (int32_t x = 0; x < w; ++x)
+            WA_WarpTransfert(alone.data() + x * 4, src.data(), dx.data(), dy.data(), W, H, x0 + x, 1, 1, 1);
+        for (int32_t x = 0; x < w; ++x) ASSERT_EQ(row.at(x, 0), alone.at(x, 0)) << x0 << " + " << x;
+    }
+}
+
 TEST(WarpTransfer, ZeroDisplacementCopiesTheRectangleColours) {
     Picture src(4, 3);
     for (int i = 0; i < 12; ++i) src.set(i % 4, i / 4, {uint8_t(i), uint8_t(i + 1), uint8_t(i + 2), 200});
