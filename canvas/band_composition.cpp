@@ -2,6 +2,7 @@
 
 #include "canvas/CanvasGraphics.h"
 #include "platform/gdip_path.h"
+#include "platform/pool_team.h"
 
 #include <QColorSpace>
 #include <QImage>
@@ -11,9 +12,7 @@
 #include <QPainterPathStroker>
 #include <QHash>
 #include <QPolygonF>
-#include <QSemaphore>
 #include <QThread>
-#include <QThreadPool>
 #include <algorithm>
 #include <atomic>
 #include <cmath>
@@ -338,7 +337,7 @@ void Jouer(QPainter& p, const Appel& a) {
     }
 }
 
-void SurLePool(int nombre, const std::function<void(int)>& travail);
+using qb::SurLePool;
 
 // ---- The recorder ---------------------------------------------------------------------
 // Stands for the back buffer while the composition is recorded: same size,
@@ -794,91 +793,12 @@ int NombreTuiles() {
     return demande > 0 ? demande : std::clamp(QThread::idealThreadCount() - 1, 1, 16);
 }
 
-// Runs travail(0) to travail(nombre - 1) on the threads of Qt's global pool,
-// each taking the next index until none is left; Terminer returns once all
-// have finished. Only threads free at once are taken: a redraw never waits
-// behind other work queued on the pool. One thread is left to the pool: the
-// tiles wait for the recording, and the composition may queue work of its
-// own and wait for it. Tiles are drawn on pool
-// threads only, as CanvasGraphics::Composer draws a frame: Qt's raster
-// engine shares out large fills to the pool from any other thread, and a
-// gradient cut into other pieces can round a pixel otherwise. A caller that
-// is itself a pool thread works along in Terminer; one that is not does the
-// work itself there only when no pool thread was free, as
-// CanvasGraphics::Composer then does.
-class Equipe {
-public:
-    Equipe(int nombre, std::function<void(int)> travail) : partage_(std::make_shared<Partage>()) {
-        partage_->travail = std::move(travail);
-        partage_->nombre = std::max(0, nombre);
-        QThreadPool* pool = QThreadPool::globalInstance();
-        dansLePool_ = !pool || pool->contains(QThread::currentThread());
-        const int libres = pool ? std::min(QThread::idealThreadCount(), pool->maxThreadCount()) -
-                                      pool->activeThreadCount() - 1
-                                : 0;
-        const int aides = std::min(partage_->nombre - (dansLePool_ ? 1 : 0), libres);
-        for (int k = 0; pool && k < aides; ++k) {
-            // The runnable owns the shared part: it may still be releasing
-            // the semaphore when the caller, woken, has left.
-            if (!pool->tryStart([partage = partage_] {
-                    partage->Boucle();
-                    partage->fini.release();
-                }))
-                break;
-            ++lancees_;
-        }
-    }
-    Equipe(const Equipe&) = delete;
-    Equipe& operator=(const Equipe&) = delete;
-    ~Equipe() {
-        try {
-            Terminer();
-        } catch (...) {
-            // Only when leaving by another error: that one goes on.
-        }
-    }
-
-    // Rethrows, once all have finished, what the first failing travail threw.
-    void Terminer() {
-        if (termine_) return;
-        termine_ = true;
-        if (dansLePool_ || lancees_ == 0) partage_->Boucle();
-        partage_->fini.acquire(lancees_);
-        if (partage_->erreur) std::rethrow_exception(std::exchange(partage_->erreur, nullptr));
-    }
-
-private:
-    struct Partage {
-        std::function<void(int)> travail;
-        int nombre = 0;
-        std::atomic<int> suivante{0};
-        QSemaphore fini;
-        std::mutex verrouErreur;
-        std::exception_ptr erreur;
-
-        // A failure stops the others from taking more work.
-        void Boucle() {
-            for (int k = suivante.fetch_add(1); k < nombre; k = suivante.fetch_add(1)) {
-                try {
-                    travail(k);
-                } catch (...) {
-                    std::lock_guard garde(verrouErreur);
-                    if (!erreur) erreur = std::current_exception();
-                    suivante.store(nombre);
-                }
-            }
-        }
-    };
-
-    std::shared_ptr<Partage> partage_;
-    bool dansLePool_ = false;
-    int lancees_ = 0;
-    bool termine_ = false;
-};
-
-void SurLePool(int nombre, const std::function<void(int)>& travail) {
-    if (nombre > 0) Equipe(nombre, travail).Terminer();
-}
+// Tiles are drawn on pool threads only (qb::Equipe), as CanvasGraphics::Composer
+// draws a frame: Qt's raster engine shares out large fills to the pool from
+// any other thread, and a gradient cut into other pieces can round a pixel
+// otherwise. The team leaves one thread to the pool: the tiles wait for the
+// recording, and the composition may queue work of its own and wait for it.
+using qb::Equipe;
 
 // Gives the painter, just begun on another device, the canvas's transform and clip.
 void ReappliquerEtat(CanvasGraphics& canvas) {

@@ -1,5 +1,7 @@
 #include "ui/fill_ramp.h"
 
+#include "platform/pool_team.h"
+
 #include <QColor>
 #include <QTransform>
 #include <algorithm>
@@ -148,13 +150,14 @@ void PeindreEventail(QImage& image, QPointF centre, const QPolygonF& bord, const
     const auto& e = rampe.Premultiplies();
     uchar* const pixels = image.bits();
     const qsizetype pas = image.bytesPerLine();
-    for (int haut = 0; haut < image.height(); haut += Bande) {
-        const int bas = std::min(image.height() - 1, haut + Bande - 1);
+    // Bands share no row: they are painted side by side on the pool.
+    qb::SurLePool((image.height() + Bande - 1) / Bande, [&](int bande) {
+        const int haut = bande * Bande, bas = std::min(image.height() - 1, haut + Bande - 1);
         for (const Triangle& tr : triangles) {
             const int debut = std::max(haut, tr.y0), fin = std::min(bas, tr.y1);
             for (int y = debut; y <= fin; ++y) PeindreRangee(reinterpret_cast<uint32_t*>(pixels + y * pas), y, tr, e);
         }
-    }
+    });
 }
 
 } // namespace fill_ramp

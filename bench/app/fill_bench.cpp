@@ -50,7 +50,7 @@ void BM_GradientEllipse(benchmark::State& state) {
         benchmark::DoNotOptimize(D::Objets[1].Brosse);
     }
 }
-BENCHMARK(BM_GradientEllipse)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_GradientEllipse)->MeasureProcessCPUTime()->Unit(benchmark::kMillisecond);
 
 // The anchor: a radial gradient filling a picture of the frame with QPainter.
 void BM_QRadialGradientAnchor(benchmark::State& state) {
@@ -70,7 +70,7 @@ void BM_QRadialGradientAnchor(benchmark::State& state) {
         benchmark::DoNotOptimize(QBrush(image));
     }
 }
-BENCHMARK(BM_QRadialGradientAnchor)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_QRadialGradientAnchor)->MeasureProcessCPUTime()->Unit(benchmark::kMillisecond);
 
 void PreparerCalques() {
     PreparerObjet(3, 2);
