@@ -133,6 +133,18 @@ void CreerBrushHachure() {
     else o->Brosse = std::make_shared<QBrush>(hachure);
 }
 
+namespace {
+
+// Each pixel's alpha byte takes the source's; blue, green and red stay.
+// Whole pixels are masked so that the loop vectorises, in the widest form
+// the processor has.
+__attribute__((target_clones("avx2", "default"))) void RemplacerAlpha(uint32_t* cible, const uint32_t* source,
+                                                                         int n) {
+    for (int x = 0; x < n; ++x) cible[x] = (cible[x] & 0x00FFFFFFu) | (source[x] & 0xFF000000u);
+}
+
+} // namespace
+
 void CombinerTransparenceGradient() {
     ObjetDessin* o = Courant();
     if (!o) return;
@@ -142,11 +154,9 @@ void CombinerTransparenceGradient() {
     if (D::oImageRoot.size() == D::oImage.size() && D::oImageRoot.format() == QImage::Format_ARGB32) {
         // The alpha byte of each pixel takes the transparency layer's; blue,
         // green and red stay. Whole pixels are masked so the loop vectorises.
-        for (int y = 0; y < h; ++y) {
-            auto* cible = reinterpret_cast<uint32_t*>(D::oImage.scanLine(y));
-            const auto* source = reinterpret_cast<const uint32_t*>(D::oImageRoot.constScanLine(y));
-            for (int x = 0; x < w; ++x) cible[x] = (cible[x] & 0x00FFFFFFu) | (source[x] & 0xFF000000u);
-        }
+        for (int y = 0; y < h; ++y)
+            RemplacerAlpha(reinterpret_cast<uint32_t*>(D::oImage.scanLine(y)),
+                           reinterpret_cast<const uint32_t*>(D::oImageRoot.constScanLine(y)), w);
     }
     QBrush brosse(D::oImage);
     QTransform t = QTransform::fromTranslate(o->Gauche, o->Haut);

@@ -400,6 +400,21 @@ TEST_F(FillTest, CompositionReplacesTheAlpha) {
     EXPECT_EQ(texture.pixel(1, 1), qRgba(0, 0, 255, 64));
     EXPECT_EQ(qAlpha(texture.pixel(0, 0)), 0);
 
+    // Long rows are taken many pixels at a time: each still keeps its colour and takes its alpha.
+    Objet() = Rectangle(0, 0, 37, 2);
+    D::oImage = QImage(37, 2, QImage::Format_ARGB32);
+    D::oImageRoot = QImage(37, 2, QImage::Format_ARGB32);
+    for (int y = 0; y < 2; ++y)
+        for (int x = 0; x < 37; ++x) {
+            D::oImage.setPixel(x, y, qRgba(x, y, 7 * x, 255 - x));
+            D::oImageRoot.setPixel(x, y, qRgba(99, 99, 99, 3 * x + y));
+        }
+    mod_Fill::CombinerTransparenceGradient();
+    ASSERT_NE(Objet().Brosse, nullptr);
+    const QImage longue = Objet().Brosse->textureImage();
+    for (int y = 0; y < 2; ++y)
+        for (int x = 0; x < 37; ++x) ASSERT_EQ(longue.pixel(x, y), qRgba(x, y, 7 * x, 3 * x + y)) << x << "," << y;
+
     // A text object's combined brush undoes its matrix after the frame.
     Objet() = RectangleAvecPoignees();
     Objet().TypeObjet = 6;
