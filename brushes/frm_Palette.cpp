@@ -156,7 +156,11 @@ void frm_Palette::Decharger() {
 void frm_Palette::LaverPinceauPalette() {
     if (!g_fenetre) return;
     g_fenetre->ChargerPeigne(D::CouleurRemplissage);
-    Teinter(g_fenetre->lblFillColor, D::CouleurRemplissage);
+    MontrerCouleurRemplissage(D::CouleurRemplissage);
+}
+
+void frm_Palette::MontrerCouleurRemplissage(uint32_t rgb) {
+    if (g_fenetre) Teinter(g_fenetre->lblFillColor, rgb);
 }
 
 QString frm_Palette::FichierPalette() {

@@ -33,6 +33,8 @@ public:
     static frm_Palette* Instance();
     // The fill colour changed: the comb takes it, the swatch shows it.
     static void LaverPinceauPalette();
+    // The fill swatch shows the colour (RGB).
+    static void MontrerCouleurRemplissage(uint32_t rgb);
 
     // The files: the palette kept at every close, and the default one.
     static QString FichierPalette();

@@ -1,6 +1,5 @@
 #include "ui/mod_Couleur.h"
 
-#include "brushes/frm_Palette.h"
 #include "core/mGDIPlus.h"
 #include "core/main_window.h"
 #include "core/mod_GDI.h"
@@ -204,7 +203,6 @@ void AffecterCouleurChoisie(uint32_t couleur, int32_t bouton, bool glisser) {
         D::CouleurRemplissage = couleur;
         if (glisser) Decomposer(couleur, D::RougeRemplissage, D::VertRemplissage, D::BleuRemplissage);
         mod_Fill::AffecterCouleurRemplissage(couleur, D::CouleursRecentesVisibles == 0 && glisser);
-        if (vb::IsTrue(D::PaletteOuverte)) frm_Palette::LaverPinceauPalette();
     } else if (bouton == 2) {
         AfficherCouleurFond(couleur);
         D::CouleurFond = couleur;

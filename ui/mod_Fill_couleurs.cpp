@@ -1,5 +1,6 @@
 // Gradient stops and the routing of a picked fill colour to the objects.
 #include "ui/mod_Fill.h"
+#include "brushes/frm_Palette.h"
 
 #include "canvas/state_canvas.h"
 #include "core/mGDIPlus.h"
@@ -10,11 +11,13 @@
 #include "document/mod_PreparationFinir.h"
 #include "document/object_kinds.h"
 #include "document/page_objects.h"
+#include "document/state_retouche.h"
 #include "document/state_transformation.h"
 #include "document/tool_modes.h"
 #include "filters/mod_Ombre.h"
 #include "i18n/mod_Caption.h"
 #include "platform/dialogs.h"
+#include "ui/frmColorPicker.h"
 #include "ui/mod_Couleur.h"
 #include "ui/state_containers.h"
 #include "ui/state_ribbon.h"
@@ -70,14 +73,27 @@ void CouleurObjet(ObjetDessin& o, int32_t i, uint32_t argb, bool sansQuestion) {
     o.Opacite = int16_t(D::Opacite);
     D::ObjetCourant = i;
     if (o.TypeRemplissage == 7 && !PinceauVectorielEnApercu()) o.TypeRemplissage = 0;
-    if (o.TypeObjet == object_kinds::GenreImage && !sansQuestion &&
-        vb::MsgBox(mod_Caption::CaptionOuVide(CaptionImageEnRectangle), vb::vbYesNo) == vb::vbYes) {
-        o.TypeRemplissage = 0;
-        o.ModeTransparence = 0;
-        o.ParametreTransparence = vb::False;
-        o.TypeObjet = 1;
+    if (o.TypeObjet == object_kinds::GenreImage) {
+        if (!sansQuestion &&
+            vb::MsgBox(mod_Caption::CaptionOuVide(CaptionImageEnRectangle), vb::vbYesNo) == vb::vbYes) {
+            o.TypeRemplissage = 0;
+            o.ModeTransparence = 0;
+            o.ParametreTransparence = vb::False;
+            o.TypeObjet = 1;
+        } else {
+            // The picture stays a picture: an entry the colour pane still
+            // waits to apply would only come back to it.
+            frmColorPicker::StoptmrKeyboard();
+        }
     }
     if (!TraitPinceauVectoriel()) CreerBrushRemplissage();
+}
+
+// The open palette's comb is washed in the fill colour and its swatch shows the colour given.
+void LaverPalette(uint32_t couleur) {
+    if (!vb::IsTrue(D::PaletteOuverte)) return;
+    frm_Palette::LaverPinceauPalette();
+    frm_Palette::MontrerCouleurRemplissage(couleur);
 }
 
 } // namespace
@@ -111,7 +127,12 @@ void AffecterCouleurRemplissage(uint32_t couleur, bool sansQuestion) {
         return;
     }
     if (D::QRCodeOuvert != 0 || D::CalendrierOuvert != 0) return;
-    if (D::ModeOutil == tool_modes::OutilRetouche || D::ModeOutil == tool_modes::OutilTransformation) return;
+    if (D::ModeOutil == tool_modes::OutilRetouche || D::ModeOutil == tool_modes::OutilTransformation) {
+        // No object takes the colour in picture editing, but the palette,
+        // which only picture editing opens, does.
+        if (D::OuvertureTerminee) LaverPalette(couleur);
+        return;
+    }
     if (!D::OuvertureTerminee) return;
     if (D::ModeOutil == tool_modes::OutilOmbre) {
         CouleurOmbre(couleur);
@@ -125,6 +146,7 @@ void AffecterCouleurRemplissage(uint32_t couleur, bool sansQuestion) {
         }
         D::ObjetCourant = D::ObjetCourantSauve;
     }
+    LaverPalette(couleur);
     if (D::ModeOutil == tool_modes::OutilTransparence) mod_PreparationFinir::RemplirListeMode();
     D::ActionEnCours = false;
 }

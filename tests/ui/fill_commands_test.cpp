@@ -5,7 +5,9 @@
 #include "core/state_startup.h"
 #include "document/ObjetDessin.h"
 #include "document/mod_PreparationFinir.h"
+#include "brushes/state_brushes.h"
 #include "document/state_editing.h"
+#include "document/state_retouche.h"
 #include "document/state_transformation.h"
 #include "document/state_undo.h"
 #include "document/tool_modes.h"
@@ -15,6 +17,8 @@
 #include "support/numbered_captions.h"
 #include "support/picture_fixtures.h"
 #include "support/temp_home.h"
+#include "brushes/frm_Palette.h"
+#include "ui/frmColorPicker.h"
 #include "ui/mod_Couleur.h"
 #include "ui/mod_Fill.h"
 #include "ui/state_ribbon.h"
@@ -22,6 +26,8 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QLabel>
+#include <QLineEdit>
 #include <gtest/gtest.h>
 #include <thread>
 
@@ -324,6 +330,51 @@ TEST_F(FillCommandsTest, PicturesAreAskedAboutAndShadowsTakeTheirColour) {
     EXPECT_EQ(Objet().BleuOmbre, 0x56);
     EXPECT_EQ(Objet(2).RougeOmbre, 0);
     EXPECT_EQ(D::RougeRemplissage, 0x12);
+}
+
+TEST_F(FillCommandsTest, APictureKeptAsAPictureDropsTheEntryTheColourPaneWaitsToApply) {
+    frmColorPicker pane;
+    Objet().TypeObjet = 10;
+    Objet().TypeRemplissage = 8;
+    const struct {
+        bool sansQuestion;
+        int reponse;
+    } cas[] = {{true, 0}, {false, vb::vbNo}, {false, vb::vbYes}};
+    int rouge = 10;
+    for (const auto& c : cas) {
+        pane.txtRed->setText(QString::number(rouge++));
+        ASSERT_TRUE(pane.tmrKeyboard.isActive()) << "the typed red waits for the timer";
+        if (!c.sansQuestion) script.answerMessage(c.reponse);
+        mod_Fill::AffecterCouleurRemplissage(0x000000FF, c.sansQuestion);
+        const bool resteImage = c.reponse != vb::vbYes;
+        EXPECT_EQ(Objet().TypeObjet, resteImage ? 10 : 1) << c.sansQuestion << c.reponse;
+        EXPECT_EQ(pane.tmrKeyboard.isActive(), !resteImage) << c.sansQuestion << c.reponse;
+    }
+}
+
+TEST_F(FillCommandsTest, TheOpenPaletteTakesTheColourAlsoInPictureEditingWhereNoObjectDoes) {
+    // The palette is kept in the data folder when it closes.
+    const QString dossier = D::DossierDonnees;
+    D::DossierDonnees = home.dataHome();
+    ASSERT_TRUE(QDir().mkpath(home.dataHome() + "/Quillobant/Ressources"));
+    QWidget fenetre;
+    for (const int mode : {int(tool_modes::OutilSelection), int(tool_modes::OutilRetouche)}) {
+        D::ModeOutil = mode;
+        D::CouleurRemplissage = 0x000000FF; // red
+        frm_Palette::AfficherEnfant(&fenetre);
+        ASSERT_TRUE(vb::IsTrue(D::PaletteOuverte));
+        D::Peigne.clear();
+        const auto avant = Objet().CouleursRemplissage;
+        // A pasted colour need not be the fill colour: the swatch shows it,
+        // the comb is washed in the fill colour.
+        mod_Fill::AffecterCouleurRemplissage(0x0000FF00, false);
+        EXPECT_EQ(frm_Palette::Instance()->lblFillColor->palette().color(QPalette::Window), QColor(0, 255, 0)) << mode;
+        ASSERT_GE(D::Peigne.size(), 3u) << mode;
+        EXPECT_EQ(D::Peigne[2], 255) << "the comb carries the fill colour's red " << mode;
+        EXPECT_EQ(Objet().CouleursRemplissage == avant, mode == tool_modes::OutilRetouche) << mode;
+        frm_Palette::Decharger();
+    }
+    D::DossierDonnees = dossier;
 }
 
 // A colour applied from a worker's job reaches the objects on the
