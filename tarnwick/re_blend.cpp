@@ -138,11 +138,94 @@ int32_t ChannelMode(const BlendArgs& a, int32_t invert, Result result) {
     });
 }
 
+// The lightness modes that go through the fixed-gamma table, for their
+// vector form: the overlay (dark below K = 50, light above, each over half
+// the range), darken (dark over the whole range), lighten (light over it).
+// Dark is L * G[K * 10000 / s], light 100 - G[(100 - K) * 10000 / s] (100 - L).
+enum class GammaForm { Overlay, Darken, Lighten };
+struct GammaCurve {
+    const float* table;
+    GammaForm form;
+};
+
+TW_AVX2_GATHER TW_INLINE __m256 Choose(__m256 whenFalse, __m256 whenTrue, __m256 mask) {
+    return _mm256_blendv_ps(whenFalse, whenTrue, mask);
+}
+
+// A float limited to [low, high] as tw::lab::Limit does it (a NaN stays NaN).
+TW_AVX2_GATHER TW_INLINE __m256 LimitFloats(__m256 v, float low, float high) {
+    const __m256 lo = _mm256_set1_ps(low), hi = _mm256_set1_ps(high);
+    const __m256 r = Choose(v, lo, _mm256_cmp_ps(v, lo, _CMP_LT_OQ));
+    return Choose(r, hi, _mm256_cmp_ps(r, hi, _CMP_GT_OQ));
+}
+
+TW_AVX2_GATHER TW_INLINE __m256i LimitInts(__m256i v, int32_t low, int32_t high) {
+    return _mm256_min_epi32(_mm256_max_epi32(v, _mm256_set1_epi32(low)), _mm256_set1_epi32(high));
+}
+
+// The colour indices of eight pixels: blue, green, red as the three bytes of
+// tw::lab::ColourIndex, alpha dropped.
+TW_AVX2_GATHER TW_INLINE __m256i ColourIndices(const uint8_t* pixels) {
+    const __m256i order = _mm256_setr_epi8(2, 1, 0, -128, 6, 5, 4, -128, 10, 9, 8, -128, 14, 13, 12, -128, 2, 1, 0,
+                                           -128, 6, 5, 4, -128, 10, 9, 8, -128, 14, 13, 12, -128);
+    return _mm256_shuffle_epi8(_mm256_loadu_si256(reinterpret_cast<const __m256i*>(pixels)), order);
+}
+
+// The grid cells of eight pixels of a gamma lightness mode, by the same float
+// operations in the same order as the scalar pass, so the same cells: a
+// truncation out of range gives INT32_MIN there as tw::TruncToInt32 does.
+TW_AVX2_GATHER TW_INLINE __m256i GammaCellsAvx2(const uint8_t* layer, const uint8_t* base,
+                                                const tw::lab::LabTables& lab, const GammaCurve& curve,
+                                                bool inverted) {
+    const __m256 c100 = _mm256_set1_ps(100.0f), c10000 = _mm256_set1_ps(10000.0f);
+    const __m256i ci = ColourIndices(base);
+    const __m256 L = _mm256_i32gather_ps(lab.L, ci, 4);
+    __m256 K = _mm256_i32gather_ps(lab.L, ColourIndices(layer), 4);
+    if (inverted) K = _mm256_sub_ps(c100, K);
+    const __m256 span = _mm256_set1_ps(curve.form == GammaForm::Overlay ? 50.0f : 100.0f);
+    const __m256 all = _mm256_castsi256_ps(_mm256_set1_epi32(-1));
+    const __m256 dark = curve.form == GammaForm::Overlay ? _mm256_cmp_ps(K, _mm256_set1_ps(50.0f), _CMP_LT_OQ)
+                        : curve.form == GammaForm::Darken ? all
+                                                          : _mm256_setzero_ps();
+    const __m256 darkAt = _mm256_div_ps(_mm256_mul_ps(K, c10000), span);
+    const __m256 lightAt = _mm256_div_ps(_mm256_mul_ps(_mm256_sub_ps(c100, K), c10000), span);
+    const __m256i entry = LimitInts(_mm256_cvttps_epi32(Choose(lightAt, darkAt, dark)), 0, kLastGammaEntry);
+    const __m256 G = _mm256_i32gather_ps(curve.table, entry, 4);
+    const __m256 darkL = _mm256_mul_ps(L, G);
+    const __m256 lightL = _mm256_sub_ps(c100, _mm256_mul_ps(G, _mm256_sub_ps(c100, L)));
+    const __m256 u = _mm256_cvtepi32_ps(LimitInts(_mm256_cvttps_epi32(Choose(lightL, darkL, dark)), 0, 100));
+    // tw::lab::RgbTables::cell of (u, a*, b*).
+    const __m256i ia = _mm256_cvttps_epi32(LimitFloats(_mm256_i32gather_ps(lab.a, ci, 4), -120.0f, 120.0f));
+    const __m256i ib = _mm256_cvttps_epi32(LimitFloats(_mm256_i32gather_ps(lab.b, ci, 4), -120.0f, 120.0f));
+    const __m256i l5 = _mm256_cvttps_epi32(_mm256_mul_ps(_mm256_set1_ps(5.0f), u));
+    const __m256i l10 = _mm256_sub_epi32(_mm256_cvttps_epi32(_mm256_mul_ps(_mm256_set1_ps(10.0f), u)),
+                                         _mm256_set1_epi32(455));
+    const __m256 below91 = _mm256_cmp_ps(u, _mm256_set1_ps(91.0f), _CMP_LT_OQ);
+    const __m256i l = _mm256_blendv_epi8(l10, l5, _mm256_castps_si256(below91));
+    const __m256i place = _mm256_add_epi32(_mm256_mullo_epi32(ia, _mm256_set1_epi32(241)), ib);
+    const __m256i row = _mm256_mullo_epi32(l, _mm256_set1_epi32(58081));
+    return _mm256_add_epi32(_mm256_add_epi32(place, _mm256_set1_epi32(29040)), row);
+}
+
+// The cells of the whole groups of eight among `count` pixels (the caller
+// does the rest), each then asked for ahead in the RGB tables.
+TW_AVX2_GATHER void GammaCellRunAvx2(const uint8_t* layer, const uint8_t* base, int32_t count,
+                                     const tw::lab::LabTables& lab, const tw::lab::RgbTables& rgb,
+                                     const GammaCurve& curve, bool inverted, int32_t* cells) {
+    for (int32_t x = 0; x + 8 <= count; x += 8)
+        _mm256_storeu_si256(reinterpret_cast<__m256i*>(cells + x),
+                            GammaCellsAvx2(layer + size_t(x) * 4, base + size_t(x) * 4, lab, curve, inverted));
+    for (int32_t x = 0; x < count / 8 * 8; ++x)
+        __builtin_prefetch(rgb.red + cells[x]), __builtin_prefetch(rgb.green + cells[x]),
+            __builtin_prefetch(rgb.blue + cells[x]);
+}
+
 // Lightness modes: the new lightness u from the base lightness L and the layer
-// lightness K; the base keeps its a* and b*.
+// lightness K; the base keeps its a* and b*. The gamma modes pass their curve
+// for the vector form.
 template <typename Lightness>
 int32_t LightnessMode(const BlendArgs& a, const tw::lab::LabTables& lab, const tw::lab::RgbTables& rgb,
-                      int32_t invert, bool absolute, Lightness lightness) {
+                      int32_t invert, bool absolute, Lightness lightness, const GammaCurve* curve = nullptr) {
     const bool inverted = Flag(invert), onlySelected = Flag(a.selectionOnly);
     // The grid cell of a pixel's result.
     auto cell = [&](const uint8_t* layer, const uint8_t* base) {
@@ -153,12 +236,14 @@ int32_t LightnessMode(const BlendArgs& a, const tw::lab::LabTables& lab, const t
         if (absolute) u = u < 0 ? -u : u;
         return tw::lab::RgbTables::cell(float(tw::re::Limit(u, 0, 100)), lab.a[ci], lab.b[ci]);
     };
+    const bool vector = curve != nullptr && tw::HasAvx2();
     return ForRows(a, [&](uint8_t* d, const uint8_t* layer, const uint8_t* base, const uint8_t* selection,
                           int32_t n) {
         // Each pixel reads seven entries of tables that span some 290 MB,
         // mostly from main memory: a run of pixels asks for its entries
         // ahead, in two rounds (the cells depend on the first entries), so
-        // that the waits overlap.
+        // that the waits overlap. The vector form computes the cells of
+        // unselected pixels too (they are then not used).
         constexpr int32_t kRun = 32;
         int32_t cells[kRun];
         for (int32_t start = 0; start < n; start += kRun) {
@@ -171,7 +256,9 @@ int32_t LightnessMode(const BlendArgs& a, const tw::lab::LabTables& lab, const t
                 __builtin_prefetch(lab.L + ci), __builtin_prefetch(lab.a + ci), __builtin_prefetch(lab.b + ci);
                 __builtin_prefetch(lab.L + tw::lab::ColourIndex(layer + i));
             }
-            for (int32_t x = 0; x < count; ++x) {
+            const int32_t grouped = vector ? count / 8 * 8 : 0;
+            if (grouped > 0) GammaCellRunAvx2(layer + first, base + first, count, lab, rgb, *curve, inverted, cells);
+            for (int32_t x = grouped; x < count; ++x) {
                 const size_t i = first + size_t(x) * 4;
                 if (skipped(i)) continue;
                 cells[x] = cell(layer + i, base + i);
@@ -256,11 +343,14 @@ int32_t RE_IncrustrationLAB(uint8_t* destination, const uint8_t* layer, const ui
                             int32_t width, int32_t height, int32_t x0, int32_t x1, int32_t y0, int32_t y1,
                             int32_t invert, int32_t selectionOnly, int32_t* progress) {
     const BlendArgs a{destination, layer, base, selection, width, height, x0, x1, y0, y1, selectionOnly, progress};
-    return LightnessMode(a, {lTable, aTable, bTable}, {redTable, greenTable, blueTable}, invert, false,
-                         [gammaTable](float L, float K) {
-                             if (K < 50.0f) return L * Gamma(gammaTable, K * 10000.0f / 50.0f);
-                             return 100.0f - Gamma(gammaTable, (100.0f - K) * 10000.0f / 50.0f) * (100.0f - L);
-                         });
+    const GammaCurve curve{gammaTable, GammaForm::Overlay};
+    return LightnessMode(
+        a, {lTable, aTable, bTable}, {redTable, greenTable, blueTable}, invert, false,
+        [gammaTable](float L, float K) {
+            if (K < 50.0f) return L * Gamma(gammaTable, K * 10000.0f / 50.0f);
+            return 100.0f - Gamma(gammaTable, (100.0f - K) * 10000.0f / 50.0f) * (100.0f - L);
+        },
+        &curve);
 }
 
 int32_t RE_ObscurcirLAB(uint8_t* destination, const uint8_t* layer, const uint8_t* base, const float* gammaTable,
@@ -269,8 +359,10 @@ int32_t RE_ObscurcirLAB(uint8_t* destination, const uint8_t* layer, const uint8_
                         int32_t height, int32_t x0, int32_t x1, int32_t y0, int32_t y1, int32_t invert,
                         int32_t selectionOnly, int32_t* progress) {
     const BlendArgs a{destination, layer, base, selection, width, height, x0, x1, y0, y1, selectionOnly, progress};
-    return LightnessMode(a, {lTable, aTable, bTable}, {redTable, greenTable, blueTable}, invert, false,
-                         [gammaTable](float L, float K) { return Gamma(gammaTable, K * 10000.0f / 100.0f) * L; });
+    const GammaCurve curve{gammaTable, GammaForm::Darken};
+    return LightnessMode(
+        a, {lTable, aTable, bTable}, {redTable, greenTable, blueTable}, invert, false,
+        [gammaTable](float L, float K) { return Gamma(gammaTable, K * 10000.0f / 100.0f) * L; }, &curve);
 }
 
 int32_t RE_EclaircirLAB(uint8_t* destination, const uint8_t* layer, const uint8_t* base, const float* gammaTable,
@@ -279,10 +371,13 @@ int32_t RE_EclaircirLAB(uint8_t* destination, const uint8_t* layer, const uint8_
                         int32_t height, int32_t x0, int32_t x1, int32_t y0, int32_t y1, int32_t invert,
                         int32_t selectionOnly, int32_t* progress) {
     const BlendArgs a{destination, layer, base, selection, width, height, x0, x1, y0, y1, selectionOnly, progress};
-    return LightnessMode(a, {lTable, aTable, bTable}, {redTable, greenTable, blueTable}, invert, false,
-                         [gammaTable](float L, float K) {
-                             return 100.0f - Gamma(gammaTable, (100.0f - K) * 10000.0f / 100.0f) * (100.0f - L);
-                         });
+    const GammaCurve curve{gammaTable, GammaForm::Lighten};
+    return LightnessMode(
+        a, {lTable, aTable, bTable}, {redTable, greenTable, blueTable}, invert, false,
+        [gammaTable](float L, float K) {
+            return 100.0f - Gamma(gammaTable, (100.0f - K) * 10000.0f / 100.0f) * (100.0f - L);
+        },
+        &curve);
 }
 
 int32_t RE_Maximal(uint8_t* destination, const uint8_t* layer, const uint8_t* base, int32_t strength,

@@ -1,11 +1,13 @@
 #include "filters/morphology/noyaux_morphologie.h"
 
 #include "platform/vb_numbers.h"
+#include "tarnwick/tw_simd.h"
 
 #include <algorithm>
 #include <bit>
 #include <cmath>
 #include <cstring>
+#include <immintrin.h>
 #include <utility>
 
 namespace noyaux_morphologie {
@@ -121,6 +123,118 @@ void DilaterCarre(int32_t w, int32_t h, const uint8_t* copie, uint8_t* data) {
     }
 }
 
+// The same dilation for AVX2, 32 pixels a step. It reads the whole copy and
+// the lines of the working buffer that hold a pixel with an opaque neighbour,
+// so its time is the memory's: the copy's next row and the working buffer's
+// lines further on are fetched ahead while a row is being written.
+
+// The planes hold two bytes of margin past the row and room for a last step
+// read whole.
+constexpr size_t kPas = 32;
+constexpr size_t LargeurPlan(int32_t w) { return (size_t(w) + 2 + kPas + kPas - 1) / kPas * kPas; }
+// The working buffer is fetched this many steps (512 pixels) ahead.
+constexpr size_t kAvanceData = 16;
+
+// Row y's alpha of centres into `plan` as `PlanCentres` lays it out: four
+// loads of eight pixels, each alpha shifted to the low byte, packed to bytes
+// (the packs work within each 128-bit half, hence the final reordering of
+// the eight groups of four).
+TW_AVX2 void PlanCentresAvx2(int32_t w, int32_t h, const uint8_t* copie, int32_t y, uint8_t* plan) {
+    if (y < 1 || y > h - 2) {
+        std::memset(plan, 0, LargeurPlan(w));
+        return;
+    }
+    const uint8_t* rangee = copie + size_t(y) * size_t(w) * 4;
+    const __m256i ordre = _mm256_setr_epi32(0, 4, 1, 5, 2, 6, 3, 7);
+    int32_t x = 0;
+    for (; x + int32_t(kPas) <= w; x += int32_t(kPas)) {
+        const auto* p = reinterpret_cast<const __m256i*>(rangee + size_t(x) * 4);
+        const __m256i a = _mm256_srli_epi32(_mm256_loadu_si256(p), 24);
+        const __m256i b = _mm256_srli_epi32(_mm256_loadu_si256(p + 1), 24);
+        const __m256i c = _mm256_srli_epi32(_mm256_loadu_si256(p + 2), 24);
+        const __m256i d = _mm256_srli_epi32(_mm256_loadu_si256(p + 3), 24);
+        const __m256i octets = _mm256_packus_epi16(_mm256_packus_epi32(a, b), _mm256_packus_epi32(c, d));
+        _mm256_storeu_si256(reinterpret_cast<__m256i*>(plan + 1 + x), _mm256_permutevar8x32_epi32(octets, ordre));
+    }
+    for (; x < w; ++x) plan[x + 1] = rangee[size_t(x) * 4 + 3];
+    // The first and last pixels are no centres.
+    plan[0] = plan[1] = plan[w] = plan[w + 1] = 0;
+}
+
+TW_AVX2 TW_INLINE __m256i Lire(const uint8_t* p) { return _mm256_loadu_si256(reinterpret_cast<const __m256i*>(p)); }
+
+// For each step of a row, 0xFF in `opaque` at every pixel with a centre of
+// non-zero alpha among its eight neighbours, and those pixels as the step's
+// bits (none past the row's end).
+
+TW_AVX2 void VoisinsOpaquesAvx2(int32_t w, const uint8_t* haut, const uint8_t* milieu, const uint8_t* bas,
+                                uint8_t* opaque, uint32_t* bits) {
+    const __m256i zero = _mm256_setzero_si256();
+    for (size_t k = 0, x = 0; x < size_t(w); ++k, x += kPas) {
+        const __m256i dessus = _mm256_or_si256(_mm256_or_si256(Lire(haut + x), Lire(haut + x + 1)), Lire(haut + x + 2));
+        const __m256i dessous = _mm256_or_si256(_mm256_or_si256(Lire(bas + x), Lire(bas + x + 1)), Lire(bas + x + 2));
+        const __m256i cotes = _mm256_or_si256(Lire(milieu + x), Lire(milieu + x + 2));
+        const __m256i vide = _mm256_cmpeq_epi8(_mm256_or_si256(_mm256_or_si256(dessus, dessous), cotes), zero);
+        uint32_t b = ~uint32_t(_mm256_movemask_epi8(vide));
+        if (size_t(w) - x < kPas) b &= (1u << (size_t(w) - x)) - 1u;
+        bits[k] = b;
+        _mm256_storeu_si256(reinterpret_cast<__m256i*>(opaque + x), _mm256_xor_si256(vide, _mm256_set1_epi8(-1)));
+    }
+}
+
+// One whole step of 32 pixels: each group of eight with an opaque byte is
+// read, its alphas raised to 255 where `opaque` says, and written back only
+// when one of them changes.
+TW_AVX2 void RendreOpaquesAvx2(const uint8_t* opaque, uint32_t bits, uint8_t* pixels) {
+    const __m256i tous = Lire(opaque);
+    const __m128i bas = _mm256_castsi256_si128(tous), haut = _mm256_extracti128_si256(tous, 1);
+    const __m128i groupes[4] = {bas, _mm_srli_si128(bas, 8), haut, _mm_srli_si128(haut, 8)};
+    const __m256i alpha = _mm256_set1_epi32(int32_t(kAlphaMot));
+    for (int g = 0; g < 4; ++g) {
+        if (((bits >> (8 * g)) & 0xFFu) == 0) continue;
+        const __m256i masque = _mm256_and_si256(_mm256_cvtepi8_epi32(groupes[g]), alpha);
+        auto* q = reinterpret_cast<__m256i*>(pixels + 32 * g);
+        const __m256i v = _mm256_loadu_si256(q);
+        if (!_mm256_testc_si256(v, masque)) _mm256_storeu_si256(q, _mm256_or_si256(v, masque));
+    }
+}
+
+TW_AVX2 void DilaterCarreAvx2(int32_t w, int32_t h, const uint8_t* copie, uint8_t* data) {
+    const size_t largeur = LargeurPlan(w), pas = (size_t(w) + kPas - 1) / kPas, ligne = size_t(w) * 4;
+    std::vector<uint8_t> plans(largeur * 3, 0), opaque(pas * kPas);
+    std::vector<uint32_t> bits(pas);
+    uint8_t* plan[3] = {plans.data(), plans.data() + largeur, plans.data() + 2 * largeur};
+    for (int32_t y = 0; y < h; ++y) {
+        PlanCentresAvx2(w, h, copie, y + 1, plan[2]);
+        VoisinsOpaquesAvx2(w, plan[0], plan[1], plan[2], opaque.data(), bits.data());
+        // The row after next is gathered at the next row: fetched now, two
+        // steps ahead of the one written.
+        const uint8_t* suivante = y + 2 < h && w >= int32_t(kPas) ? copie + size_t(y + 2) * ligne : nullptr;
+        uint8_t* rangee = data + size_t(y) * ligne;
+        for (size_t k = 0, x = 0; k < pas; ++k, x += kPas) {
+            if (suivante) {
+                const uint8_t* p = suivante + std::min(x + 2 * kPas, size_t(w) - kPas) * 4;
+                _mm_prefetch(reinterpret_cast<const char*>(p), _MM_HINT_T0);
+                _mm_prefetch(reinterpret_cast<const char*>(p + 64), _MM_HINT_T0);
+            }
+            if (k + kAvanceData < pas) {
+                const uint32_t plus_loin = bits[k + kAvanceData];
+                const uint8_t* p = rangee + (x + kAvanceData * kPas) * 4;
+                if (plus_loin & 0xFFFFu) _mm_prefetch(reinterpret_cast<const char*>(p), _MM_HINT_T0);
+                if (plus_loin >> 16) _mm_prefetch(reinterpret_cast<const char*>(p + 64), _MM_HINT_T0);
+            }
+            if (bits[k] == 0) continue;
+            if (x + kPas <= size_t(w)) {
+                RendreOpaquesAvx2(opaque.data() + x, bits[k], rangee + x * 4);
+                continue;
+            }
+            for (size_t j = 0; x + j < size_t(w); ++j)
+                if (opaque[x + j] != 0 && rangee[(x + j) * 4 + 3] != 255) rangee[(x + j) * 4 + 3] = 255;
+        }
+        std::rotate(plan, plan + 1, plan + 3);
+    }
+}
+
 // ---- Convolutions ----
 
 // A 3 x 3 derivative with weights (coin, milieu, coin): horizontal, the
@@ -192,7 +306,8 @@ void Erosion(int32_t w, int32_t h, const uint8_t* copie, uint8_t* data) {
     Element(w, h, copie, data, kCroix, 1, 255, -1);
 }
 void Dilatation8(int32_t w, int32_t h, const uint8_t* copie, uint8_t* data) {
-    if (w >= 3 && h >= 3) DilaterCarre(w, h, copie, data);
+    if (w < 3 || h < 3) return;
+    (tw::HasAvx2() ? DilaterCarreAvx2 : DilaterCarre)(w, h, copie, data);
 }
 void Erosion8(int32_t w, int32_t h, const uint8_t* copie, uint8_t* data) {
     Element(w, h, copie, data, kCarre, 1, 255, 0);

@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <initializer_list>
 #include <ostream>
+#include <utility>
 #include <vector>
 
 #include "tarnwick/pixels.h"
@@ -483,6 +484,45 @@ TEST_F(RetouchLightness, LongRowsGiveEachPixelItsOwnResultAndKeepTheUnselected) 
             ASSERT_EQ(destination.at(x, 0), Rgb(expected, 0, 0, 9)) << "pixel " << x << ", invert " << invert;
         }
     }
+}
+
+// Lightness, a* and b* spread over and past their ranges (both sides of
+// L* 50 and 91, a* and b* beyond 120 and between whole values), RGB tables
+// that give every grid cell its own colour: a row of 83 pixels, read in runs
+// and groups of several pixels, gives each pixel the colour it has alone.
+TEST_F(RetouchLightness, EveryGammaModeGivesALongRowThePixelsEachHasAlone) {
+    constexpr int32_t w = 83;
+    const float edges[] = {0, 49.9f, 50, 50.1f, 90.9f, 91, 100, 120, -5, 18.2f, 75.5f, 99.99f};
+    float a[256], b[256];
+    for (int32_t i = 0; i < 256; ++i) {
+        L[i] = i < 12 ? edges[i] : float(i * 37 % 1000) / 10.0f;
+        a[i] = float(i * 53 % 2700) / 10.0f - 135.0f;
+        b[i] = float(i * 71 % 2700) / 10.0f - 135.0f;
+    }
+    std::vector<uint8_t> red(546 * 241 * 241), green(red.size()), blue(red.size());
+    for (size_t k = 0; k < red.size(); ++k) {
+        const uint32_t hash = uint32_t(k) * 2654435761u;
+        red[k] = uint8_t(hash >> 24), green[k] = uint8_t(hash >> 16), blue[k] = uint8_t(hash >> 8);
+    }
+    Picture layer(w, 1), base(w, 1);
+    for (int32_t x = 0; x < w; ++x) {
+        layer.set(x, 0, Rgb(uint8_t((x * 7 + 3) % 256), 0, 0));
+        base.set(x, 0, Rgb(uint8_t((x * 13 + 5) % 256), 0, 0));
+    }
+    const std::pair<const char*, Mode> modes[] = {
+        {"overlay", RE_IncrustrationLAB}, {"darken", RE_ObscurcirLAB}, {"lighten", RE_EclaircirLAB}};
+    for (const auto& [name, mode] : modes)
+        for (const int32_t invert : {0, kTrue}) {
+            Picture destination(w, 1, {9, 9, 9, 9});
+            mode(destination.data(), layer.data(), base.data(), gamma.data(), L, a, b, red.data(), green.data(),
+                 blue.data(), nullptr, w, 1, 0, w, 0, 1, invert, 0, nullptr);
+            for (int32_t x = 0; x < w; ++x) {
+                Picture l1 = Row({layer.at(x, 0)}), b1 = Row({base.at(x, 0)}), alone(1, 1, {9, 9, 9, 9});
+                mode(alone.data(), l1.data(), b1.data(), gamma.data(), L, a, b, red.data(), green.data(), blue.data(),
+                     nullptr, 1, 1, 0, 1, 0, 1, invert, 0, nullptr);
+                ASSERT_EQ(destination.at(x, 0), alone.at(0, 0)) << name << ", pixel " << x << ", invert " << invert;
+            }
+        }
 }
 
 TEST(RetouchBlendModes, RecoveryModesWeighByBrightness) {

@@ -187,12 +187,14 @@ TEST(NoyauxMorphologie, DilationsSpreadFullOpacityOverTheirElement) {
     }
 }
 
-// Sparse opaque pixels on widths either side of the sixteen-pixel steps, with
-// a working buffer that differs from the copy (its alpha random): the square
+// Sparse opaque pixels on widths either side of the sixteen- and
+// thirty-two-pixel steps (and rows long enough to be fetched ahead), with a
+// working buffer that differs from the copy (its alpha random): the square
 // dilation gives the bytes of writing 255 round every inner centre that is
 // not transparent in the copy, and touches nothing else.
 TEST(NoyauxMorphologie, SquareDilationWritesTheElementRoundEveryCentre) {
-    for (const auto& [w, h] : {std::pair{3, 3}, {4, 5}, {5, 4}, {17, 6}, {18, 3}, {20, 9}, {35, 7}, {50, 4}}) {
+    for (const auto& [w, h] : {std::pair{3, 3}, {4, 5}, {5, 4}, {17, 6}, {18, 3}, {20, 9}, {35, 7}, {50, 4}, {31, 5},
+                               {32, 4}, {33, 6}, {63, 3}, {64, 5}, {65, 4}, {97, 3}, {607, 5}, {640, 4}}) {
         Image copie = Aleatoire(w, h, unsigned(w * 31 + h));
         for (int32_t y = 0; y < h; ++y)
             for (int32_t x = 0; x < w; ++x)
