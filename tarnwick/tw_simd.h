@@ -1,7 +1,8 @@
 // Run-time choice between a baseline and an AVX2 build of a hot loop. The
 // loop is written once as an always-inlined template; `TW_AVX2` marks the
 // copy compiled for AVX2, picked when the processor has it. No fused
-// multiply-add is enabled, so both copies give the same bits. Not exported.
+// multiply-add is enabled, so both copies give the same bits. Not exported:
+// the library's loops and the program's own pixel loops share it in-tree.
 #ifndef TARNWICK_SIMD_H
 #define TARNWICK_SIMD_H
 

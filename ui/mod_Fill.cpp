@@ -9,6 +9,7 @@
 #include "document/tool_modes.h"
 #include "platform/vb_numbers.h"
 #include "ui/state_ribbon.h"
+#include "tarnwick/tw_simd.h"
 
 #include <QBrush>
 #include <QColor>
@@ -138,9 +139,17 @@ namespace {
 // Each pixel's alpha byte takes the source's; blue, green and red stay.
 // Whole pixels are masked so that the loop vectorises, in the widest form
 // the processor has.
-__attribute__((target_clones("avx2", "default"))) void RemplacerAlpha(uint32_t* cible, const uint32_t* source,
-                                                                         int n) {
+TW_INLINE void RemplacerAlphaLigne(uint32_t* cible, const uint32_t* source, int n) {
     for (int x = 0; x < n; ++x) cible[x] = (cible[x] & 0x00FFFFFFu) | (source[x] & 0xFF000000u);
+}
+TW_AVX2 void RemplacerAlphaAvx2(uint32_t* cible, const uint32_t* source, int n) {
+    RemplacerAlphaLigne(cible, source, n);
+}
+void RemplacerAlpha(uint32_t* cible, const uint32_t* source, int n) {
+    if (tw::HasAvx2())
+        RemplacerAlphaAvx2(cible, source, n);
+    else
+        RemplacerAlphaLigne(cible, source, n);
 }
 
 } // namespace
