@@ -126,7 +126,14 @@ bool BandesContenance::Remplir(const QPainterPath& chemin) {
     pas_ = cadre_.height() / double(n);
     if (!(pas_ > 0)) pas_ = 1;
     bandes_.assign(n, {});
-    for (const Morceau& m : morceaux) {
+    // Each piece's bands, then the bands sized once and filled.
+    struct Place {
+        int premiere = 0, derniere = -1;
+    };
+    std::vector<Place> places(morceaux.size());
+    std::vector<size_t> tailles(n, 0);
+    for (size_t i = 0; i < morceaux.size(); ++i) {
+        const Morceau& m = morceaux[i];
         // A horizontal line counts for no point.
         if (!m.courbe && m.p[0].y() == m.p[1].y()) continue;
         double bas = m.p[0].y(), haut = bas;
@@ -135,8 +142,12 @@ bool BandesContenance::Remplir(const QPainterPath& chemin) {
             haut = std::max(haut, m.p[k].y());
         }
         if (m.courbe) haut += 8 * std::numeric_limits<double>::epsilon() * std::max(std::abs(bas), std::abs(haut));
-        for (int b = Bande(bas); b <= Bande(haut); ++b) bandes_[size_t(b)].push_back(m);
+        places[i] = {Bande(bas), Bande(haut)};
+        for (int b = places[i].premiere; b <= places[i].derniere; ++b) ++tailles[size_t(b)];
     }
+    for (size_t b = 0; b < n; ++b) bandes_[b].reserve(tailles[b]);
+    for (size_t i = 0; i < morceaux.size(); ++i)
+        for (int b = places[i].premiere; b <= places[i].derniere; ++b) bandes_[size_t(b)].push_back(morceaux[i]);
     return true;
 }
 

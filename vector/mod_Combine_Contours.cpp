@@ -107,6 +107,7 @@ constexpr float ToleranceNoeud = 0.2f;
 class GrilleNoeuds {
 public:
     explicit GrilleNoeuds(const std::vector<NoeudChemin>& noeuds) : noeuds_(noeuds) {
+        cellules_.reserve(noeuds.size());
         for (size_t v = 0; v < noeuds.size(); ++v) {
             const PointF& p = noeuds[v].Points[0];
             if (std::isfinite(p.X) && std::isfinite(p.Y)) cellules_[Cle(Cellule(p.X), Cellule(p.Y))].push_back(int32_t(v));
