@@ -58,12 +58,31 @@ int Ligne(QPointF p1, QPointF p2, QPointF pos) {
     return 0;
 }
 
+// +1 or -1 when the control points' y never go down, or never go up; 0
+// otherwise. Halves of such a curve keep that order (a midpoint lies between
+// its two points, rounding included).
+int SensMonotone(const QPointF (&p)[4]) {
+    if (p[0].y() <= p[1].y() && p[1].y() <= p[2].y() && p[2].y() <= p[3].y()) return 1;
+    if (p[0].y() >= p[1].y() && p[1].y() >= p[2].y() && p[2].y() >= p[3].y()) return -1;
+    return 0;
+}
+
+// Whether least + (greatest - least) is greatest, without rounding, for
+// every pair of numbers between these two: both of one sign, the larger in
+// size at most twice the smaller (then the difference is exact).
+bool DifferenceExacte(double moindre, double plus) {
+    return (moindre > 0 && plus <= 2 * moindre) || (plus < 0 && moindre >= 2 * plus);
+}
+
 // A cubic's part, as contains counts it: the curve is halved while its
 // control points' bounds hold the point's y, down to bounds under a
 // thousandth (or 32 halvings); such a piece counts when it starts at or left
-// of the point. A piece whose bounds lie right of the point counts for
-// nothing however far it is halved (halves never reach past their parent's
-// control points), so it is not halved.
+// of the point. Halves never reach past their parent's control points, so:
+// - a piece whose bounds lie right of the point counts for nothing;
+// - a piece whose bounds lie at or left of it, with its y in one order and
+//   bounds whose heights add up without rounding, has its halves' y ranges
+//   split its own exactly: one last piece holds the point's y and counts its
+//   direction, so the piece counts that without being halved.
 void Courbe(const QPointF (&p)[4], QPointF pt, int& winding, int profondeur) {
     double xmin = p[0].x(), xmax = xmin, ymin = p[0].y(), ymax = ymin;
     for (int k = 1; k < 4; ++k) {
@@ -79,6 +98,12 @@ void Courbe(const QPointF (&p)[4], QPointF pt, int& winding, int profondeur) {
     const double largeur = xmax - xmin, hauteur = ymax - ymin;
     if (!(pt.y() >= ymin && pt.y() < ymin + hauteur)) return;
     if (xmin > pt.x()) return;
+    if (xmax <= pt.x() && DifferenceExacte(ymin, ymax)) {
+        if (const int sens = SensMonotone(p)) {
+            winding += sens;
+            return;
+        }
+    }
     constexpr double Seuil = .001;
     if (profondeur == 32 || (largeur < Seuil && hauteur < Seuil)) {
         if (p[0].x() <= pt.x()) winding += p[3].y() > p[0].y() ? 1 : -1;

@@ -92,6 +92,13 @@ TEST(BandesContenanceTest, AnswersAsTheWholePathDoes) {
              return p;
          }()},
         {"wobbly outline", ondule},
+        {"ellipse around the origin, its y of both signs",
+         [] {
+             QPainterPath p;
+             p.addEllipse(QRectF(-40, -30, 80, 60));
+             return p;
+         }()},
+        {"a stroke around the origin", Trait(Ondule(0, 0, 12), 2)},
         {"straight cubics, as drawn shapes hold them",
          [] {
              QPainterPath p;
