@@ -65,15 +65,26 @@ bool ContourSimple(const qb::GdipPath& chemin) {
     const size_t nb = std::clamp<size_t>(n / 4, 1, 4096);
     const double pas = bas > haut ? (bas - haut) / double(nb) : 1;
     auto bande = [&](double y) { return std::min(nb - 1, size_t(std::max(0.0, std::floor((y - haut) / pas)))); };
-    std::vector<std::vector<size_t>> bandes(nb);
-    std::vector<size_t> premiere(n);
+    // An outline whose pieces pile up in the bands (long upright pieces side
+    // by side, as in a comb) is not told apart here: it answers false, and
+    // the caller clips as for any other outline.
+    const size_t budget = 64 * n + 65536;
+    std::vector<size_t> premiere(n), derniere(n);
+    size_t places = 0;
     for (size_t i = 0; i < n; ++i) {
-        const size_t b0 = bande(std::min(s[i].y(), fin(i).y())), b1 = bande(std::max(s[i].y(), fin(i).y()));
-        premiere[i] = b0;
-        for (size_t b = b0; b <= b1; ++b) bandes[b].push_back(i);
+        premiere[i] = bande(std::min(s[i].y(), fin(i).y()));
+        derniere[i] = bande(std::max(s[i].y(), fin(i).y()));
+        places += derniere[i] - premiere[i] + 1;
     }
+    if (places > budget) return false;
+    std::vector<std::vector<size_t>> bandes(nb);
+    for (size_t i = 0; i < n; ++i)
+        for (size_t b = premiere[i]; b <= derniere[i]; ++b) bandes[b].push_back(i);
+    size_t paires = 0;
     for (size_t b = 0; b < nb; ++b) {
         const std::vector<size_t>& pieces = bandes[b];
+        paires += pieces.size() * (pieces.size() - 1) / 2;
+        if (paires > budget) return false;
         for (size_t u = 0; u < pieces.size(); ++u)
             for (size_t v = u + 1; v < pieces.size(); ++v) {
                 const size_t i = std::min(pieces[u], pieces[v]), j = std::max(pieces[u], pieces[v]);

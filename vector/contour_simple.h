@@ -13,7 +13,9 @@ class GdipPath;
 // True when the path holds one figure of at least three distinct points and
 // its outline, flattened at 0.02 as the outline walks flatten it and closed,
 // has no two pieces that cross, touch or overlap (besides two pieces that
-// follow one another sharing their end). False for an empty path.
+// follow one another sharing their end). False for an empty path, and for
+// an outline whose pieces crowd its horizontal bands too much to be compared
+// in a time of the order of its size.
 bool ContourSimple(const qb::GdipPath& chemin);
 
 #endif

@@ -59,6 +59,22 @@ TEST(ContourSimpleTest, OnlyOneFigureClearOfItselfIsSimple) {
     for (const Cas& c : cas) EXPECT_EQ(ContourSimple(c.chemin), c.simple) << c.nom;
 }
 
+// Long upright teeth side by side fill every band: such an outline is
+// given up on at once (the caller then clips it) rather than compared pair
+// by pair.
+TEST(ContourSimpleTest, AnOutlineCrowdingEveryBandIsNotCompared) {
+    std::vector<QPointF> peigne;
+    for (int k = 0; k < 3000; ++k) {
+        peigne.push_back({2.0 * k, 0});
+        peigne.push_back({2.0 * k, 1000});
+        peigne.push_back({2.0 * k + 1, 1000});
+        peigne.push_back({2.0 * k + 1, 0});
+    }
+    peigne.push_back({6000, -10});
+    peigne.push_back({0, -10});
+    EXPECT_FALSE(ContourSimple(Polygone(peigne)));
+}
+
 // Many pieces share each band: only pieces that do not follow one another
 // are compared, in every band they meet.
 TEST(ContourSimpleTest, ACrossingBetweenFarPiecesOfALongOutlineIsFound) {
