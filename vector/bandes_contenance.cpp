@@ -1,18 +1,13 @@
 #include "vector/bandes_contenance.h"
 
+#include <QtGlobal>
 #include <algorithm>
 #include <cmath>
 #include <limits>
 
 namespace {
 
-// One line or cubic piece of the path as contains reads it: each figure is
-// closed by a line back to its start.
-struct Morceau {
-    bool courbe = false;
-    QPointF p[4];
-    const QPointF& Fin() const { return courbe ? p[3] : p[1]; }
-};
+using Morceau = BandesContenance::Morceau;
 
 // False for a curve cut short, which contains would read past the path's end.
 bool LireMorceaux(const QPainterPath& chemin, std::vector<Morceau>& morceaux) {
@@ -43,51 +38,89 @@ bool LireMorceaux(const QPainterPath& chemin, std::vector<Morceau>& morceaux) {
     return true;
 }
 
-// A band holds its pieces as figures joined to a point at x = `droite`,
-// right of every point tested, by horizontal lines: those and the closing
-// line at x = `droite` add nothing to any point's winding number, so the band
-// counts what its pieces count in the whole path. Pieces that follow one
-// another in the path stay joined in the band.
-class Remplissage {
-public:
-    Remplissage(QPainterPath& bande, double droite) : bande_(bande), droite_(droite) {}
+// A line's part of the winding number, as contains counts it: lines of
+// (nearly) no height count for no point, the lower end is in, the upper end
+// out, and a crossing at the point's own x counts.
+int Ligne(QPointF p1, QPointF p2, QPointF pos) {
+    double x1 = p1.x(), y1 = p1.y(), x2 = p2.x(), y2 = p2.y();
+    const double y = pos.y();
+    int dir = 1;
+    if (qFuzzyCompare(y1, y2)) return 0;
+    if (y2 < y1) {
+        std::swap(x1, x2);
+        std::swap(y1, y2);
+        dir = -1;
+    }
+    if (y >= y1 && y < y2) {
+        const double x = x1 + ((x2 - x1) / (y2 - y1)) * (y - y1);
+        if (x <= pos.x()) return dir;
+    }
+    return 0;
+}
 
-    // False when QPainterPath dropped part of the piece (a line or curve of
-    // no length): the band would no longer count as the path does.
-    bool Ajouter(const Morceau& m, size_t indice) {
-        const bool suite = ouvert_ && indice == dernier_ + 1 && fin_.x() == m.p[0].x() && fin_.y() == m.p[0].y();
-        if (!suite) {
-            Fermer();
-            bande_.moveTo(droite_, m.p[0].y());
-            bande_.lineTo(m.p[0]);
+// +1 or -1 when the control points' y never go down, or never go up; 0
+// otherwise. Halves of such a curve keep that order (a midpoint lies between
+// its two points, rounding included).
+int SensMonotone(const QPointF (&p)[4]) {
+    if (p[0].y() <= p[1].y() && p[1].y() <= p[2].y() && p[2].y() <= p[3].y()) return 1;
+    if (p[0].y() >= p[1].y() && p[1].y() >= p[2].y() && p[2].y() >= p[3].y()) return -1;
+    return 0;
+}
+
+// Whether least + (greatest - least) is greatest, without rounding, for
+// every pair of numbers between these two: both of one sign, the larger in
+// size at most twice the smaller (then the difference is exact).
+bool DifferenceExacte(double moindre, double plus) {
+    return (moindre > 0 && plus <= 2 * moindre) || (plus < 0 && moindre >= 2 * plus);
+}
+
+// A cubic's part, as contains counts it: the curve is halved while its
+// control points' bounds hold the point's y, down to bounds under a
+// thousandth (or 32 halvings); such a piece counts when it starts at or left
+// of the point. Halves never reach past their parent's control points, so:
+// - a piece whose bounds lie right of the point counts for nothing;
+// - a piece whose bounds lie at or left of it, with its y in one order and
+//   bounds whose heights add up without rounding, has its halves' y ranges
+//   split its own exactly: one last piece holds the point's y and counts its
+//   direction, so the piece counts that without being halved.
+void Courbe(const QPointF (&p)[4], QPointF pt, int& winding, int profondeur) {
+    double xmin = p[0].x(), xmax = xmin, ymin = p[0].y(), ymax = ymin;
+    for (int k = 1; k < 4; ++k) {
+        if (p[k].x() < xmin)
+            xmin = p[k].x();
+        else if (p[k].x() > xmax)
+            xmax = p[k].x();
+        if (p[k].y() < ymin)
+            ymin = p[k].y();
+        else if (p[k].y() > ymax)
+            ymax = p[k].y();
+    }
+    const double largeur = xmax - xmin, hauteur = ymax - ymin;
+    if (!(pt.y() >= ymin && pt.y() < ymin + hauteur)) return;
+    if (xmin > pt.x()) return;
+    if (xmax <= pt.x() && DifferenceExacte(ymin, ymax)) {
+        if (const int sens = SensMonotone(p)) {
+            winding += sens;
+            return;
         }
-        const int avant = bande_.elementCount();
-        if (m.courbe)
-            bande_.cubicTo(m.p[1], m.p[2], m.p[3]);
-        else
-            bande_.lineTo(m.p[1]);
-        ouvert_ = true;
-        dernier_ = indice;
-        fin_ = m.Fin();
-        return bande_.elementCount() == avant + (m.courbe ? 3 : 1);
     }
-    void Fermer() {
-        if (ouvert_) bande_.lineTo(droite_, fin_.y());
-        ouvert_ = false;
+    constexpr double Seuil = .001;
+    if (profondeur == 32 || (largeur < Seuil && hauteur < Seuil)) {
+        if (p[0].x() <= pt.x()) winding += p[3].y() > p[0].y() ? 1 : -1;
+        return;
     }
-
-private:
-    QPainterPath& bande_;
-    double droite_;
-    bool ouvert_ = false;
-    size_t dernier_ = 0;
-    QPointF fin_;
-};
+    const auto milieu = [](QPointF a, QPointF b) { return (a + b) * .5; };
+    const QPointF m12 = milieu(p[0], p[1]), m23 = milieu(p[1], p[2]), m34 = milieu(p[2], p[3]);
+    const QPointF m123 = milieu(m12, m23), m234 = milieu(m23, m34), m = milieu(m123, m234);
+    const QPointF premiere[4] = {p[0], m12, m123, m}, seconde[4] = {m, m234, m34, p[3]};
+    Courbe(premiere, pt, winding, profondeur + 1);
+    Courbe(seconde, pt, winding, profondeur + 1);
+}
 
 } // namespace
 
 BandesContenance::BandesContenance(const QPainterPath& chemin)
-    : vide_(chemin.isEmpty()), cadre_(chemin.controlPointRect()) {
+    : vide_(chemin.isEmpty()), winding_(chemin.fillRule() == Qt::WindingFill), cadre_(chemin.controlPointRect()) {
     if (vide_) return;
     parBandes_ = Remplir(chemin);
     if (parBandes_) return;
@@ -109,10 +142,7 @@ int BandesContenance::Bande(double y) const {
 // A piece adds to the winding number of a point only when the point's y lies
 // in [least, greatest] of its control points' y (a curve's test adds that
 // range's height to its least y, which may round a few steps above the
-// greatest); it goes into every band that range meets. Each band opens with
-// two figures that add nothing (a horizontal line, and a vertical one at
-// x = `droite`) and reach past the path's bounds, so that the band's own
-// bounds test, before it counts, never turns away a point of the path's.
+// greatest); it goes into every band that range meets.
 bool BandesContenance::Remplir(const QPainterPath& chemin) {
     std::vector<Morceau> morceaux;
     if (!LireMorceaux(chemin, morceaux)) return false;
@@ -120,18 +150,16 @@ bool BandesContenance::Remplir(const QPainterPath& chemin) {
     haut_ = cadre_.top();
     pas_ = cadre_.height() / double(n);
     if (!(pas_ > 0)) pas_ = 1;
-    droite_ = cadre_.right() + std::max(1.0, std::abs(cadre_.right()));
-    bandes_.assign(n, QPainterPath());
+    bandes_.assign(n, {});
     // Each piece's bands, then the bands sized once and filled.
     struct Place {
         int premiere = 0, derniere = -1;
     };
     std::vector<Place> places(morceaux.size());
-    std::vector<int> elements(n, 6);
+    std::vector<size_t> tailles(n, 0);
     for (size_t i = 0; i < morceaux.size(); ++i) {
         const Morceau& m = morceaux[i];
-        // A horizontal line counts for no point (a stroke closes its figures
-        // with lines of no length, which QPainterPath would not copy).
+        // A horizontal line counts for no point.
         if (!m.courbe && m.p[0].y() == m.p[1].y()) continue;
         double bas = m.p[0].y(), haut = bas;
         for (int k = 1; k < (m.courbe ? 4 : 2); ++k) {
@@ -140,27 +168,11 @@ bool BandesContenance::Remplir(const QPainterPath& chemin) {
         }
         if (m.courbe) haut += 8 * std::numeric_limits<double>::epsilon() * std::max(std::abs(bas), std::abs(haut));
         places[i] = {Bande(bas), Bande(haut)};
-        for (int b = places[i].premiere; b <= places[i].derniere; ++b) elements[size_t(b)] += m.courbe ? 6 : 4;
+        for (int b = places[i].premiere; b <= places[i].derniere; ++b) ++tailles[size_t(b)];
     }
-    std::vector<Remplissage> remplissages;
-    remplissages.reserve(n);
-    auto marge = [](double v) { return std::max(1.0, std::abs(v)); };
-    const double gauche = cadre_.left() - marge(cadre_.left()), dessus = cadre_.top() - marge(cadre_.top()),
-                 dessous = cadre_.bottom() + marge(cadre_.bottom());
-    for (size_t b = 0; b < n; ++b) {
-        QPainterPath& bande = bandes_[b];
-        bande.setFillRule(chemin.fillRule());
-        bande.reserve(elements[b]);
-        bande.moveTo(gauche, dessus);
-        bande.lineTo(droite_, dessus);
-        bande.moveTo(droite_, dessus);
-        bande.lineTo(droite_, dessous);
-        remplissages.emplace_back(bande, droite_);
-    }
+    for (size_t b = 0; b < n; ++b) bandes_[b].reserve(tailles[b]);
     for (size_t i = 0; i < morceaux.size(); ++i)
-        for (int b = places[i].premiere; b <= places[i].derniere; ++b)
-            if (!remplissages[size_t(b)].Ajouter(morceaux[i], i)) return false;
-    for (Remplissage& r : remplissages) r.Fermer();
+        for (int b = places[i].premiere; b <= places[i].derniere; ++b) bandes_[size_t(b)].push_back(morceaux[i]);
     return true;
 }
 
@@ -168,5 +180,12 @@ bool BandesContenance::Contient(QPointF point) const {
     if (partout_) return true;
     if (vide_ || !cadre_.contains(point)) return false;
     if (!parBandes_) return entier_.contains(point);
-    return bandes_[size_t(Bande(point.y()))].contains(point);
+    int winding = 0;
+    for (const Morceau& m : bandes_[size_t(Bande(point.y()))]) {
+        if (m.courbe)
+            Courbe(m.p, point, winding, 0);
+        else
+            winding += Ligne(m.p[0], m.p[1], point);
+    }
+    return winding_ ? winding != 0 : winding % 2 != 0;
 }

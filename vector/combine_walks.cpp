@@ -7,9 +7,11 @@
 #include "platform/gdip_region.h"
 #include "vector/bandes_contenance.h"
 #include "vector/mod_Debug.h"
+#include "vector/tache_combinaison.h"
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 #include <utility>
 
 namespace combine_walks {
@@ -41,6 +43,11 @@ public:
             trait = traits_.end() - 1;
         }
         return trait->second.Contient({p.X, p.Y});
+    }
+    // Builds ahead the strokes that the walks of variant v test.
+    void Preparer(const Variante& v) const {
+        Sur({}, LargeurTrait);
+        if (v.Depart != Recherche::Interieur) Sur({}, LargeurRecherche);
     }
 
 private:
@@ -330,19 +337,34 @@ void ParcourirSousChemin(const Variante& v, int32_t forme, int32_t a, int32_t, L
 bool PreparerContours(const Variante& varianteA, const Variante& varianteB, int32_t a, int32_t b,
                       bool& sansCroisement) {
     sansCroisement = false;
+    // The tests of A's walks against B and of B's walks against A, built
+    // side by side (one object's paths are not read from two threads).
+    std::optional<AutreForme> contreA, contreB;
+    auto construire = [](std::optional<AutreForme>& tests, int32_t forme, const Variante& v) {
+        const ObjetDessin& o = D::Objets[size_t(forme)];
+        tests.emplace(o.Region.get(), o.Chemin.get());
+        tests->Preparer(v);
+    };
+    if (a == b) {
+        construire(contreB, b, varianteA);
+        construire(contreA, a, varianteB);
+    } else {
+        mod_Combine::Tache tache([&] { construire(contreB, b, varianteA); });
+        construire(contreA, a, varianteB);
+        tache.Attendre();
+    }
     std::vector<PlageContour> passagesA, passagesB;
     bool rienGardeB = true;
     for (const bool deA : {true, false}) {
-        const int32_t x = deA ? a : b, y = deA ? b : a;
+        const int32_t x = deA ? a : b;
         const mod_Combine::ContourPrepare c = mod_Combine::PreparerContour(x, deA);
         std::vector<SommetContour>& points = deA ? D::SommetsA : D::SommetsB;
         std::vector<PlageContour>& passages = deA ? passagesA : passagesB;
         points.assign(size_t(std::max(c.Nombre, 0)) + 1, SommetContour{});
         passages.assign(points.size(), PlageContour{});
-        const ObjetDessin& autre = D::Objets[size_t(y)];
         Listes l{points, passages};
         bool rienGarde = true;
-        const AutreForme tests(autre.Region.get(), autre.Chemin.get());
+        const AutreForme& tests = deA ? *contreB : *contreA;
         for (int32_t k = 1; k <= c.NombreSousChemins; ++k)
             Parcourir(deA ? varianteA : varianteB, x, a, l, tests, c, k, c.Nombre - 2, rienGarde);
         if (D::Echap.load()) return false;

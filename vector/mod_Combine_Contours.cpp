@@ -101,33 +101,32 @@ namespace {
 
 constexpr float ToleranceNoeud = 0.2f;
 
-// The nodes' start points in square cells of the tolerance's side, so that a
-// point is compared with the nodes of its own and the eight next cells only:
-// outlines of tens of thousands of nodes are matched point by point.
+// The nodes' start points in square cells of the tolerance's side: each
+// cell lists, by index, the nodes of its own and the eight next cells, so
+// that a point reads the one list of its cell. Outlines of tens of thousands
+// of nodes are matched point by point.
 class GrilleNoeuds {
 public:
     explicit GrilleNoeuds(const std::vector<NoeudChemin>& noeuds) : noeuds_(noeuds) {
+        cellules_.reserve(9 * noeuds.size());
         for (size_t v = 0; v < noeuds.size(); ++v) {
             const PointF& p = noeuds[v].Points[0];
-            if (std::isfinite(p.X) && std::isfinite(p.Y)) cellules_[Cle(Cellule(p.X), Cellule(p.Y))].push_back(int32_t(v));
+            if (!std::isfinite(p.X) || !std::isfinite(p.Y)) continue;
+            const int64_t cx = Cellule(p.X), cy = Cellule(p.Y);
+            for (int64_t dx = -1; dx <= 1; ++dx)
+                for (int64_t dy = -1; dy <= 1; ++dy) cellules_[Cle(cx + dx, cy + dy)].push_back(int32_t(v));
         }
     }
     // The lowest node whose start lies within the tolerance of p, or -1.
     int32_t Chercher(PointF p) const {
         if (!std::isfinite(p.X) || !std::isfinite(p.Y)) return -1;
-        const int64_t cx = Cellule(p.X), cy = Cellule(p.Y);
-        int32_t meilleur = -1;
-        for (int64_t dx = -1; dx <= 1; ++dx)
-            for (int64_t dy = -1; dy <= 1; ++dy) {
-                const auto it = cellules_.find(Cle(cx + dx, cy + dy));
-                if (it == cellules_.end()) continue;
-                for (int32_t v : it->second) {
-                    if (meilleur >= 0 && v >= meilleur) break;
-                    const PointF& d = noeuds_[size_t(v)].Points[0];
-                    if (std::fabs(d.X - p.X) < ToleranceNoeud && std::fabs(d.Y - p.Y) < ToleranceNoeud) meilleur = v;
-                }
-            }
-        return meilleur;
+        const auto it = cellules_.find(Cle(Cellule(p.X), Cellule(p.Y)));
+        if (it == cellules_.end()) return -1;
+        for (int32_t v : it->second) {
+            const PointF& d = noeuds_[size_t(v)].Points[0];
+            if (std::fabs(d.X - p.X) < ToleranceNoeud && std::fabs(d.Y - p.Y) < ToleranceNoeud) return v;
+        }
+        return -1;
     }
 
 private:

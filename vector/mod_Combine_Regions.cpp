@@ -6,14 +6,11 @@
 #include "core/state_worker.h"
 #include "platform/gdip_path.h"
 #include "platform/gdip_region.h"
+#include "vector/contour_simple.h"
 #include "vector/mod_Debug.h"
+#include "vector/tache_combinaison.h"
 
-#include <QSemaphore>
-#include <QThread>
-#include <QThreadPool>
 #include <cmath>
-#include <exception>
-#include <functional>
 #include <memory>
 #include <utility>
 
@@ -33,46 +30,6 @@ QRect BornesEntieres(const QRectF& b) {
     return QRect(x, y, int(haut(b.right())) - x, int(haut(b.bottom())) - y);
 }
 
-// A job on a thread of Qt's pool, or run at once when no thread is free.
-// The working regions are clipped side by side: the clips take most of a
-// combination's time, and each reads and writes only its own paths.
-class Tache {
-public:
-    explicit Tache(std::function<void()> travail) : travail_(std::move(travail)) {
-        QThreadPool* pool = QThreadPool::globalInstance();
-        lance_ = pool && !pool->contains(QThread::currentThread()) &&
-                 pool->tryStart([this, fini = fini_] {
-                     try {
-                         travail_();
-                     } catch (...) {
-                         erreur_ = std::current_exception();
-                     }
-                     fini->release();
-                 });
-        if (!lance_) travail_();
-    }
-    ~Tache() {
-        if (lance_) fini_->acquire();
-    }
-    Tache(const Tache&) = delete;
-    Tache& operator=(const Tache&) = delete;
-
-    // Waits for the job and passes on what it threw.
-    void Attendre() {
-        if (!lance_) return;
-        lance_ = false;
-        fini_->acquire();
-        if (erreur_) std::rethrow_exception(erreur_);
-    }
-
-private:
-    std::function<void()> travail_;
-    // The pool thread keeps the semaphore alive until it has let go of it.
-    std::shared_ptr<QSemaphore> fini_ = std::make_shared<QSemaphore>();
-    std::exception_ptr erreur_;
-    bool lance_ = false;
-};
-
 // GdipRegion::Xor, with its two differences clipped side by side.
 void OuExclusif(qb::GdipRegion& region, const qb::GdipRegion& autre) {
     const QPainterPath a = region.toQPainterPath(), b = autre.toQPainterPath();
@@ -89,8 +46,22 @@ void OuExclusif(qb::GdipRegion& region, const qb::GdipRegion& autre) {
     region = qb::GdipRegion(aMoinsB.united(bMoinsA));
 }
 
+// The hit region is the area of the object's own outline (not one left from
+// an earlier outline, nor an infinite or transformed one).
+bool RegionDuChemin(const ObjetDessin& objet) {
+    const QPainterPath r = objet.Region->toQPainterPath(), c = objet.Chemin->toQPainterPath();
+    if (objet.Region->IsInfinite() || r.fillRule() != c.fillRule() || r.elementCount() != c.elementCount())
+        return false;
+    for (int i = 0; i < r.elementCount(); ++i) {
+        const QPainterPath::Element e = r.elementAt(i), f = c.elementAt(i);
+        if (e.type != f.type || e.x != f.x || e.y != f.y) return false;
+    }
+    return true;
+}
+
 // The object's hit region combined with its outline under the other fill
-// rule; exclusion for A, exclusive or for B.
+// rule; exclusion for A, exclusive or for B. An outline that crosses itself
+// nowhere fills the same area under both rules: both combinations are empty.
 void RegionTravail(int32_t index, bool exclure, RegionHandle& region, vb::Bool16& vide, QRect& bornes) {
     region = std::make_shared<qb::GdipRegion>(qb::GdipRegion::Empty());
     vide = vb::True;
@@ -98,6 +69,7 @@ void RegionTravail(int32_t index, bool exclure, RegionHandle& region, vb::Bool16
     if (index <= 0 || size_t(index) >= D::Objets.size()) return;
     const ObjetDessin& objet = D::Objets[size_t(index)];
     if (!objet.Chemin || !objet.Region) return;
+    if (RegionDuChemin(objet) && ContourSimple(*objet.Chemin)) return;
     qb::GdipPath autreRegle = *objet.Chemin;
     autreRegle.SetFillMode(objet.ModeRemplissage == 1 ? qb::FillMode::Alternate : qb::FillMode::Winding);
     *region = *objet.Region;

@@ -74,6 +74,8 @@ std::vector<QPointF> PointsEssai(const QPainterPath& chemin) {
         if (i > 0) points.push_back((e + QPointF(chemin.elementAt(i - 1))) / 2);
         for (double dx : {-1.0, -0.25, 0.25, 1.0}) points.emplace_back(e.x() + dx, e.y());
     }
+    // Points on the curves themselves, where the halving's last pieces decide.
+    for (int k = 0; k <= 400 && !chemin.isEmpty(); ++k) points.push_back(chemin.pointAtPercent(k / 400.0));
     return points;
 }
 
@@ -90,6 +92,24 @@ TEST(BandesContenanceTest, AnswersAsTheWholePathDoes) {
              return p;
          }()},
         {"wobbly outline", ondule},
+        {"ellipse around the origin, its y of both signs",
+         [] {
+             QPainterPath p;
+             p.addEllipse(QRectF(-40, -30, 80, 60));
+             return p;
+         }()},
+        {"a stroke around the origin", Trait(Ondule(0, 0, 12), 2)},
+        {"straight cubics, as drawn shapes hold them",
+         [] {
+             QPainterPath p;
+             const QPointF c[] = {{10, 10}, {90, 14}, {70, 80}, {12, 60}};
+             p.moveTo(c[0]);
+             for (int k = 0; k < 4; ++k) {
+                 const QPointF a = c[k], b = c[(k + 1) % 4];
+                 p.cubicTo(a + (b - a) / 3, a + 2 * (b - a) / 3, b);
+             }
+             return p;
+         }()},
         {"its stroke 2 wide", Trait(ondule, 2)},
         {"its stroke 1 wide", Trait(ondule, 1)},
         {"star, odd-even", Etoile(Qt::OddEvenFill)},

@@ -87,6 +87,34 @@ TEST_F(CombinePreparationTest, WorkingRegionsHoldTheAreaCoveredTwiceAndTheNeighb
     EXPECT_FALSE(mod_Combine::PointDansForme(50.5f, 300.5f, minuscule, doubleAlterne));
 }
 
+// One figure that crosses itself keeps the centre it covers twice; an
+// ellipse, curved but clear of itself, has none, whatever its fill rule.
+TEST_F(CombinePreparationTest, OneFigureCrossingItselfKeepsItsWorkingRegion) {
+    std::vector<PointF> tour;
+    for (int k = 0; k <= 5; ++k) {
+        const double a = 2 * M_PI * (k * 2 % 5) / 5 - M_PI / 2;
+        tour.push_back({float(100 + 80 * std::cos(a)), float(100 + 80 * std::sin(a))});
+    }
+    tour.back() = tour.front();
+    const int etoile = Poser(Polyligne(tour), true);
+    O(etoile).ModeRemplissage = 1;
+    mod_CreerPathRegionBorder::CreerPath(int16_t(etoile));
+    const int ellipse = Poser({}, true);
+    O(ellipse).ModeRemplissage = 1;
+    O(ellipse).Chemin = std::make_shared<qb::GdipPath>(qb::FillMode::Winding);
+    O(ellipse).Chemin->AddEllipse(300, 0, 200, 120);
+    mod_CreerPathRegionBorder::CreerRegion();
+
+    mod_Combine::PreparerRegionsFormes(etoile, ellipse);
+    ASSERT_EQ(D::RegionWindingAVide, vb::False);
+    EXPECT_TRUE(mod_Combine::PointDansForme(100, 100, etoile, etoile));
+    EXPECT_FALSE(mod_Combine::PointDansForme(100, 30, etoile, etoile)); // a tip, covered once
+    EXPECT_EQ(D::RegionWindingBVide, vb::True);
+    mod_Combine::PreparerRegionsFormes(ellipse, etoile);
+    EXPECT_EQ(D::RegionWindingAVide, vb::True);
+    EXPECT_EQ(D::RegionWindingBVide, vb::False);
+}
+
 TEST_F(CombinePreparationTest, RingWalksOverPointsOutsideTheWorkingRegion) {
     const int a = Carre(0, 0, 100, false, 0); // empty working region
     mod_Combine::PreparerRegionsFormes(a, a);
