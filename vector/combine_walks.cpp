@@ -5,9 +5,9 @@
 #include "document/state_retouche.h"
 #include "platform/gdip_path.h"
 #include "platform/gdip_region.h"
+#include "platform/pool_team.h"
 #include "vector/bandes_contenance.h"
 #include "vector/mod_Debug.h"
-#include "vector/tache_combinaison.h"
 
 #include <algorithm>
 #include <cmath>
@@ -349,9 +349,12 @@ bool PreparerContours(const Variante& varianteA, const Variante& varianteB, int3
         construire(contreB, b, varianteA);
         construire(contreA, a, varianteB);
     } else {
-        mod_Combine::Tache tache([&] { construire(contreB, b, varianteA); });
-        construire(contreA, a, varianteB);
-        tache.Attendre();
+        qb::SurLePool(2, [&](int k) {
+            if (k == 0)
+                construire(contreB, b, varianteA);
+            else
+                construire(contreA, a, varianteB);
+        });
     }
     std::vector<PlageContour> passagesA, passagesB;
     bool rienGardeB = true;

@@ -6,9 +6,9 @@
 #include "core/state_worker.h"
 #include "platform/gdip_path.h"
 #include "platform/gdip_region.h"
+#include "platform/pool_team.h"
 #include "vector/contour_simple.h"
 #include "vector/mod_Debug.h"
-#include "vector/tache_combinaison.h"
 
 #include <cmath>
 #include <memory>
@@ -38,11 +38,15 @@ void OuExclusif(qb::GdipRegion& region, const qb::GdipRegion& autre) {
         region = autre;
         return;
     }
-    QPainterPath aMoinsB;
-    Tache difference(
-        [&aMoinsB, a2 = qb::CopieDetachee(a), b2 = qb::CopieDetachee(b)] { aMoinsB = a2.subtracted(b2); });
-    const QPainterPath bMoinsA = b.subtracted(a);
-    difference.Attendre();
+    // Each difference reads paths of its own: the first copies that share no data.
+    QPainterPath aMoinsB, bMoinsA;
+    const QPainterPath a2 = qb::CopieDetachee(a), b2 = qb::CopieDetachee(b);
+    qb::SurLePool(2, [&](int k) {
+        if (k == 0)
+            aMoinsB = a2.subtracted(b2);
+        else
+            bMoinsA = b.subtracted(a);
+    });
     region = qb::GdipRegion(aMoinsB.united(bMoinsA));
 }
 
@@ -92,9 +96,7 @@ void PreparerRegionsFormes(int32_t a, int32_t b) {
         regionB();
         return;
     }
-    Tache tacheA(regionA);
-    regionB();
-    tacheA.Attendre();
+    qb::SurLePool(2, [&](int k) { k == 0 ? regionA() : regionB(); });
 }
 
 bool PointDansForme(float x, float y, int32_t propre, int32_t a) {
