@@ -27,6 +27,67 @@ inline bool CordeEn(const Ellipse& e, double y, double& x0, double& x1) {
     return true;
 }
 
+// The copies k (whole numbers) of a sweep whose chords on one row form a
+// chain, each overlapping the next, and the chain's outer ends; empty when
+// debut > fin.
+struct Bloc {
+    double debut = 1, fin = 0, gauche = 0, droite = 0;
+};
+
+// On a row at dy0 from the first copy's centre, copy k's chord is centred on
+// m0 + k δ and has the half length h(k) = sqrt(carre v² + inverse) with
+// v = dy0 - k pas.y: the centres move evenly and h is concave in k. Where
+// h(k) >= |δ| / 2 a copy overlaps the next, so those copies, a run of k, lay
+// one interval from the least left end to the greatest right end. The left
+// end m0 + k δ - h(k) is convex in k and the right end concave, so each
+// extreme is found from where its slope vanishes and a walk to the best
+// whole k, instead of from every copy.
+Bloc BlocJoint(const Ellipse& e, double dy0, QPointF pas, double kMin, double kMax) {
+    Bloc bloc;
+    const double delta = pas.x() - e.pente * pas.y();
+    const double u2 = (e.inverse - delta * delta / 4) / -e.carre * (1 - 1e-12);
+    if (!(u2 >= 0)) return bloc;
+    const double u = std::sqrt(u2);
+    double debut = kMin, fin = kMax;
+    if (pas.y() != 0) {
+        const double t0 = (dy0 - u) / pas.y(), t1 = (dy0 + u) / pas.y();
+        debut = std::max(kMin, std::ceil(std::min(t0, t1)));
+        fin = std::min(kMax, std::floor(std::max(t0, t1)));
+    } else if (std::abs(dy0) > u) {
+        return bloc;
+    }
+    if (debut > fin) return bloc;
+    const double milieu0 = e.centre.x() + e.pente * dy0;
+    const auto demi = [&](double k) {
+        const double v = dy0 - k * pas.y();
+        return std::sqrt(std::max(0.0, e.carre * v * v + e.inverse));
+    };
+    // cote -1: the least left end; +1: the greatest right end. Both are the
+    // greatest of cote × end, a concave function of k.
+    const auto extreme = [&](double cote) {
+        const auto bout = [&](double k) { return cote * (milieu0 + k * delta) + demi(k); };
+        double k = delta * cote >= 0 ? fin : debut;
+        if (pas.y() != 0) {
+            // Where the slope of bout vanishes: carre v / h(v) = cote δ / pas.y.
+            const double t = cote * delta / pas.y();
+            const double v = -std::copysign(std::sqrt(t * t * e.inverse / (e.carre * (e.carre - t * t))), t);
+            k = std::clamp(std::round((dy0 - v) / pas.y()), debut, fin);
+        }
+        double meilleur = bout(k);
+        for (const double sens : {-1.0, 1.0})
+            while (k + sens >= debut && k + sens <= fin && bout(k + sens) > meilleur) {
+                k += sens;
+                meilleur = bout(k);
+            }
+        return cote * meilleur;
+    };
+    bloc.debut = debut;
+    bloc.fin = fin;
+    bloc.gauche = extreme(-1);
+    bloc.droite = extreme(1);
+    return bloc;
+}
+
 // v × (255 - c) / 255, rounded, for one colour byte.
 inline uint32_t Attenuer(uint32_t v, uint32_t reste) {
     const uint32_t t = v * reste + 128;
@@ -172,21 +233,35 @@ void RemplirBalayage(QImage& image, const Ellipse& e, QPointF pas, int32_t n, ui
         const auto poser = [&] {
             if (b >= a) std::fill(ligne + int32_t(a), ligne + int32_t(b) + 1, valeur);
         };
-        for (double k = kMin; k <= kMax; ++k) {
-            double x0 = 0, x1 = 0;
-            if (!CordeEn(e, yc - k * pas.y(), x0, x1)) continue;
-            const double decalage = k * pas.x();
-            const double g = std::max(0.0, std::ceil(x0 + decalage - 0.5));
-            const double d = std::min(w - 1.0, std::floor(x1 + decalage - 0.5));
-            if (g > d) continue;
+        const auto ajouter = [&](double x0, double x1) {
+            const double g = std::max(0.0, std::ceil(x0 - 0.5)), d = std::min(w - 1.0, std::floor(x1 - 0.5));
+            if (g > d) return;
             if (b >= a && g <= b + 1 && d >= a - 1) {
                 a = std::min(a, g);
                 b = std::max(b, d);
-                continue;
+                return;
             }
             poser();
             a = g;
             b = d;
+        };
+        const auto corde = [&](double k, double& x0, double& x1) {
+            if (!CordeEn(e, yc - k * pas.y(), x0, x1)) return false;
+            x0 += k * pas.x();
+            x1 += k * pas.x();
+            return true;
+        };
+        const auto uneParUne = [&](double de, double a) {
+            for (double k = de; k <= a; ++k)
+                if (double x0 = 0, x1 = 0; corde(k, x0, x1)) ajouter(x0, x1);
+        };
+        const Bloc bloc = BlocJoint(e, yc - cy, pas, kMin, kMax);
+        if (bloc.debut > bloc.fin) {
+            uneParUne(kMin, kMax);
+        } else {
+            uneParUne(kMin, bloc.debut - 1);
+            ajouter(bloc.gauche, bloc.droite);
+            uneParUne(bloc.fin + 1, kMax);
         }
         poser();
     }

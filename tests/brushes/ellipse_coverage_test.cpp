@@ -207,6 +207,41 @@ TEST(EllipseCoverage, ThePlainSweepHoldsThePixelsWhoseCentresSomeCopyHolds) {
     }
 }
 
+// Rows whose copies overlap are laid as one run from the chain's outer ends;
+// that must give exactly the pixels the copies give one by one, whatever the
+// direction, and at speeds on both sides of where copies stop overlapping.
+TEST(EllipseCoverage, TheSweepLaysExactlyThePixelsOfItsCopiesOneByOne) {
+    QTransform tourne;
+    tourne.translate(40, 40);
+    tourne.rotate(35);
+    tourne.translate(-40, -40);
+    const QRectF boites[] = {QRectF(25, 30, 31, 31), QRectF(20, 33, 40, 14)};
+    const double angles[] = {0, 0.4, M_PI / 2, 2.5, M_PI, 4.0, -M_PI / 2, -0.3};
+    const double vitesses[] = {0.05, 0.3, 1.5, 13.9, 14.2, 30};
+    for (const QRectF& boite : boites)
+        for (const double angle : angles)
+            for (const double vitesse : vitesses) {
+                const E::Ellipse e = E::Inscrite(boite, boite.height() < boite.width() ? tourne : QTransform());
+                const QPointF pas(vitesse * std::cos(angle), vitesse * std::sin(angle));
+                const int32_t n = vitesse > 1 ? 6 : 100;
+                QImage image(90, 90, QImage::Format_ARGB32);
+                image.fill(0);
+                E::RemplirBalayage(image, e, pas, n, 0xFFFFFFFFu);
+                for (int y = 0; y < image.height(); ++y)
+                    for (int x = 0; x < image.width(); ++x) {
+                        bool dedans = false;
+                        for (int k = 0; k <= n && !dedans; ++k) {
+                            double x0 = 0, x1 = 0;
+                            const QPointF d = pas * k;
+                            dedans = E::Corde(e, y + 0.5 - d.y(), x0, x1) && x0 + d.x() <= x + 0.5 &&
+                                     x + 0.5 <= x1 + d.x();
+                        }
+                        ASSERT_EQ(image.pixel(x, y) != 0, dedans)
+                            << "angle " << angle << ", speed " << vitesse << " at " << x << "," << y;
+                    }
+            }
+}
+
 TEST(EllipseCoverage, AFlatOrEmptyBoxHoldsNothing) {
     for (const QRectF& boite : {QRectF(3, 3, 0, 10), QRectF(3, 3, 10, -2), QRectF()}) {
         const E::Ellipse e = E::Inscrite(boite);
