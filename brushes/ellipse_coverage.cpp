@@ -2,14 +2,19 @@
 
 #include <algorithm>
 #include <cmath>
-#include <numeric>
 #include <vector>
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 namespace ellipse_coverage {
 
 namespace {
 
-constexpr int32_t SousLignes = 16;
+// Eight sub-rows: an edge pixel's share is at most a sixteenth off, at half
+// the cost per stamp of sixteen.
+constexpr int32_t SousLignes = 8;
 
 // Pixel columns [debut, fin) and rows of `limite` inside the picture.
 QRect Coupe(const QImage& image, const QRect& limite) { return limite.intersected(image.rect()); }
@@ -25,6 +30,17 @@ inline bool CordeEn(const Ellipse& e, double y, double& x0, double& x1) {
     x0 = milieu - demi;
     x1 = milieu + demi;
     return true;
+}
+
+// The square roots of a row's sub-row values (0 for a negative one), two at
+// a time where the processor can.
+inline void Racines(const double (&v)[SousLignes], double (&r)[SousLignes]) {
+#if defined(__SSE2__)
+    for (int32_t s = 0; s < SousLignes; s += 2)
+        _mm_storeu_pd(r + s, _mm_sqrt_pd(_mm_max_pd(_mm_loadu_pd(v + s), _mm_setzero_pd())));
+#else
+    for (int32_t s = 0; s < SousLignes; ++s) r[s] = std::sqrt(std::max(v[s], 0.0));
+#endif
 }
 
 // The copies k (whole numbers) of a sweep whose chords on one row form a
@@ -131,83 +147,100 @@ QRect Pixels(const Ellipse& e, const QRect& limite) {
     return QRect(QPoint(int32_t(l), int32_t(t)), QPoint(int32_t(r), int32_t(b)));
 }
 
-void Couverture(const Ellipse& e, const QRect& limite, const Ligne& ligne) {
+namespace {
+
+// Calls f(y, x0, couverture, n, pleinDebut, pleinFin) for each pixel row of
+// the ellipse inside `limite`, as Couverture does; the pixels [pleinDebut,
+// pleinFin) of the row are wholly inside (255).
+template <typename F>
+void ParLigne(const Ellipse& e, const QRect& limite, F&& f) {
     const QRect zone = Pixels(e, limite);
     if (zone.isEmpty()) return;
     const int32_t n = zone.width();
     const double debut = zone.left(), fin = double(zone.right()) + 1;
-    // Per pixel: the partial lengths at the sub-rows' ends, and the steps of
-    // the count of sub-rows crossing it whole (summed along the row).
-    std::vector<double> partiel(size_t(n) + 1, 0.0);
-    std::vector<int32_t> entiers(size_t(n) + 1, 0);
     std::vector<uint8_t> couverture(size_t(n), 0);
     for (int32_t y = zone.top(); y <= zone.bottom(); ++y) {
+        // The sub-rows' chords, their square roots taken together.
+        double dys[SousLignes], carres[SousLignes], demis[SousLignes];
+        for (int32_t s = 0; s < SousLignes; ++s) {
+            dys[s] = y + (s + 0.5) * (1.0 / SousLignes) - e.centre.y();
+            carres[s] = e.carre * dys[s] * dys[s] + e.inverse;
+        }
+        Racines(carres, demis);
+        // Each sub-row's chord in the zone's columns; one that misses the
+        // row or the zone is [0, 0], which adds nothing to any pixel.
         double gauches[SousLignes], droites[SousLignes];
         int32_t m = 0;
+        double minG = n, maxG = 0, minD = n, maxD = 0;
         for (int32_t s = 0; s < SousLignes; ++s) {
-            double x0 = 0, x1 = 0;
-            if (!CordeEn(e, y + (s + 0.5) * (1.0 / SousLignes), x0, x1)) continue;
-            x0 = std::max(x0, debut) - debut;
-            x1 = std::min(x1, fin) - debut;
-            if (!(x1 > x0)) continue;
-            gauches[m] = x0;
-            droites[m++] = x1;
+            const double milieu = e.centre.x() + e.pente * dys[s];
+            double x0 = std::max(milieu - demis[s], debut) - debut;
+            double x1 = std::min(milieu + demis[s], fin) - debut;
+            if (!(carres[s] >= 0) || !(x1 > x0)) {
+                x0 = x1 = 0;
+            } else {
+                ++m;
+                minG = std::min(minG, x0);
+                maxG = std::max(maxG, x0);
+                minD = std::min(minD, x1);
+                maxD = std::max(maxD, x1);
+            }
+            gauches[s] = x0;
+            droites[s] = x1;
         }
         if (m == 0) continue;
-        const double minG = *std::min_element(gauches, gauches + m), maxG = *std::max_element(gauches, gauches + m);
-        const double minD = *std::min_element(droites, droites + m), maxD = *std::max_element(droites, droites + m);
         const auto lo = int32_t(minG), hi = std::min(n, int32_t(std::ceil(maxD)));
         // Pixels every sub-row crosses whole are full; only the two edges
-        // need their shares summed.
+        // need their shares summed, each sub-row adding what of [i, i + 1]
+        // its chord holds.
         int32_t pleinDebut = hi, pleinFin = hi;
         if (m == SousLignes && std::ceil(maxG) < std::floor(minD)) {
             pleinDebut = int32_t(std::ceil(maxG));
             pleinFin = int32_t(std::floor(minD));
         }
-        std::fill(partiel.begin() + lo, partiel.begin() + hi + 1, 0.0);
-        std::fill(entiers.begin() + lo, entiers.begin() + hi + 1, 0);
-        for (int32_t k = 0; k < m; ++k) {
-            const double x0 = gauches[k], x1 = droites[k];
-            const auto i0 = int32_t(x0), i1 = int32_t(x1);
-            if (i0 == i1) {
-                partiel[size_t(i0)] += x1 - x0;
-                continue;
-            }
-            partiel[size_t(i0)] += i0 + 1 - x0;
-            partiel[size_t(i1)] += x1 - i1;
-            ++entiers[size_t(i0) + 1];
-            --entiers[size_t(i1)];
-        }
-        const auto bord = [&](int32_t de, int32_t a, int32_t plein) {
-            for (int32_t i = de; i < a; ++i) {
-                plein += entiers[size_t(i)];
-                const double part = (partiel[size_t(i)] + plein) * (255.0 / SousLignes) + 0.5;
-                couverture[size_t(i)] = uint8_t(std::min(255.0, part));
-            }
+        const auto part = [&](int32_t i) {
+            // Four sums side by side: one chain of additions would wait on
+            // each in turn.
+            double sommes[4] = {0, 0, 0, 0};
+            for (int32_t k = 0; k < SousLignes; ++k)
+                sommes[k % 4] += std::max(0.0, std::min(droites[k], i + 1.0) - std::max(gauches[k], double(i)));
+            const double somme = (sommes[0] + sommes[1]) + (sommes[2] + sommes[3]);
+            return uint8_t(std::min(255.0, somme * (255.0 / SousLignes) + 0.5));
         };
-        bord(lo, pleinDebut, 0);
-        if (pleinFin > pleinDebut) {
-            std::fill(couverture.begin() + pleinDebut, couverture.begin() + pleinFin, uint8_t(255));
-            bord(pleinFin, hi, std::accumulate(entiers.begin() + lo, entiers.begin() + pleinFin, 0));
-        }
-        ligne(y, zone.left() + lo, couverture.data() + lo, hi - lo);
+        for (int32_t i = lo; i < pleinDebut; ++i) couverture[size_t(i)] = part(i);
+        std::fill(couverture.begin() + pleinDebut, couverture.begin() + pleinFin, uint8_t(255));
+        for (int32_t i = pleinFin; i < hi; ++i) couverture[size_t(i)] = part(i);
+        f(y, zone.left() + lo, couverture.data() + lo, hi - lo, pleinDebut - lo, pleinFin - lo);
     }
 }
 
-void Assombrir(QImage& image, const Ellipse& e, const QRect& limite) {
-    if (image.depth() != 32) return;
-    Couverture(e, Coupe(image, limite), [&](int32_t y, int32_t x0, const uint8_t* couverture, int32_t n) {
-        uint32_t* pixel = Ligne32(image, y) + x0;
-        for (int32_t i = 0; i < n; ++i) {
-            const uint32_t reste = 255u - couverture[i], v = pixel[i];
-            if (reste == 0) {
-                pixel[i] = v & 0xFF000000u;
-                continue;
-            }
-            pixel[i] = (v & 0xFF000000u) | (Attenuer((v >> 16) & 255, reste) << 16) |
-                       (Attenuer((v >> 8) & 255, reste) << 8) | Attenuer(v & 255, reste);
-        }
+} // namespace
+
+void Couverture(const Ellipse& e, const QRect& limite, const Ligne& ligne) {
+    ParLigne(e, limite, [&](int32_t y, int32_t x0, const uint8_t* couverture, int32_t n, int32_t, int32_t) {
+        ligne(y, x0, couverture, n);
     });
+}
+
+void Assombrir(QImage& image, const Ellipse& e, const QRect& limite) {
+    if (image.depth() != 32 || image.isNull()) return;
+    // One detach for the whole stamp, not one per row.
+    uchar* const pixels = image.bits();
+    const qsizetype ligne = image.bytesPerLine();
+    ParLigne(e, Coupe(image, limite),
+             [&](int32_t y, int32_t x0, const uint8_t* couverture, int32_t n, int32_t pleinDebut, int32_t pleinFin) {
+                 uint32_t* pixel = reinterpret_cast<uint32_t*>(pixels + y * ligne) + x0;
+                 const auto bord = [&](int32_t de, int32_t a) {
+                     for (int32_t i = de; i < a; ++i) {
+                         const uint32_t reste = 255u - couverture[i], v = pixel[i];
+                         pixel[i] = (v & 0xFF000000u) | (Attenuer((v >> 16) & 255, reste) << 16) |
+                                    (Attenuer((v >> 8) & 255, reste) << 8) | Attenuer(v & 255, reste);
+                     }
+                 };
+                 bord(0, pleinDebut);
+                 for (int32_t i = pleinDebut; i < pleinFin; ++i) pixel[i] &= 0xFF000000u;
+                 bord(pleinFin, n);
+             });
 }
 
 void RemplirBalayage(QImage& image, const Ellipse& e, QPointF pas, int32_t n, uint32_t valeur) {

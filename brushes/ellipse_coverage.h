@@ -6,7 +6,7 @@
 //
 // Two ways of filling:
 // - smoothed: each pixel gets the part of its area the ellipse covers
-//   (16 sub-rows a pixel, each cut exactly at its ends);
+//   (8 sub-rows a pixel, each cut exactly at its ends);
 // - plain: a pixel is in when its centre is inside, the rule of a fill
 //   without antialiasing.
 // Rows are cut to the picture and to the caller's rectangle; nothing outside

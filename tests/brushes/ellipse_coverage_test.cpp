@@ -58,7 +58,7 @@ TEST(EllipseCoverage, TheCoverageSumsToTheAreaAndIsFullInsideAndEmptyOutside) {
         double somme = 0;
         const auto carte = Carte(e, Tout);
         for (const auto& [p, v] : carte) somme += v / 255.0;
-        // Each row's edge pixels are rounded to 1/255 and sampled by 16 sub-rows.
+        // Each row's edge pixels are rounded to 1/255 and sampled by 8 sub-rows.
         EXPECT_NEAR(somme, aire, 0.004 * aire + 0.05 * std::sqrt(aire) + 0.02) << c.nom;
 
         // Against the ellipse's own outline: a pixel whose four corners are
@@ -70,8 +70,26 @@ TEST(EllipseCoverage, TheCoverageSumsToTheAreaAndIsFullInsideAndEmptyOutside) {
             return p;
         }());
         const QRect autour = contour.boundingRect().toAlignedRect().adjusted(-2, -2, 2, 2);
+        // And each pixel's share against 32 × 32 points of it taken back to
+        // the unit disc: within the sub-rows' sixteenth and the points' error.
+        const QTransform versDisque =
+            (QTransform::fromScale(c.boite.width() / 2, c.boite.height() / 2) *
+             QTransform::fromTranslate(c.boite.center().x(), c.boite.center().y()) * c.m)
+                .inverted();
+        const auto parPoints = [&](int x, int y) {
+            int dedans = 0;
+            for (int j = 0; j < 32; ++j)
+                for (int i = 0; i < 32; ++i) {
+                    const QPointF u = versDisque.map(QPointF(x + (i + 0.5) / 32, y + (j + 0.5) / 32));
+                    dedans += u.x() * u.x() + u.y() * u.y() <= 1;
+                }
+            return dedans * 255.0 / 1024;
+        };
         for (int y = autour.top(); y <= autour.bottom(); ++y)
             for (int x = autour.left(); x <= autour.right(); ++x) {
+                if (const int v = Lire(carte, x, y); v > 0 && v < 255) {
+                    ASSERT_NEAR(v, parPoints(x, y), 16 + 8 + 1) << c.nom << " at " << x << "," << y;
+                }
                 const QRectF carre(x, y, 1, 1);
                 if (contour.contains(carre)) {
                     ASSERT_EQ(Lire(carte, x, y), 255) << c.nom << " full at " << x << "," << y;
@@ -89,9 +107,10 @@ TEST(EllipseCoverage, ADiscOnAPixelCornerIsSymmetricAndMovesWithItsCentre) {
             const int v = Lire(disque, x, y);
             ASSERT_EQ(Lire(disque, 39 - x, y), v) << x << "," << y;
             ASSERT_EQ(Lire(disque, x, 39 - y), v) << x << "," << y;
-            // Sub-rows sample across, the ends are exact along: turned a
-            // quarter, the disc agrees to a level or two.
-            ASSERT_NEAR(Lire(disque, y, x), v, 2) << x << "," << y;
+            // Sub-rows an eighth of a pixel apart sample across, the ends
+            // are exact along: turned a quarter, the disc agrees within the
+            // sampling's sixteenth of a pixel.
+            ASSERT_NEAR(Lire(disque, y, x), v, 16) << x << "," << y;
         }
     // A whole-pixel move moves the coverage; a quarter pixel to the right
     // takes coverage from the left edge to the right one.
