@@ -55,7 +55,9 @@ namespace {
 
 #if defined(__SSE2__)
 // Four pixels a step of RE_Root2Trans with Mix's float operations in the same
-// order, so the bytes are the scalar ones. Returns the pixels done.
+// order, so the bytes are the scalar ones. Returns the pixels done. Four
+// pixels the mask leaves white keep their bytes and four it makes black take
+// the root's, as the mix gives for weights 1 and 0.
 int32_t Root2TransRow(uint8_t* d, const uint8_t* root, const uint8_t* mask, int32_t n) {
     const __m128i blue = _mm_set1_epi32(0xFF), zero = _mm_setzero_si128();
     const __m128 k255 = _mm_set1_ps(255.0f);
@@ -63,7 +65,14 @@ int32_t Root2TransRow(uint8_t* d, const uint8_t* root, const uint8_t* mask, int3
     for (; x + 4 <= n; x += 4) {
         const size_t i = size_t(x) * 4;
         const auto load = [i](const uint8_t* p) { return _mm_loadu_si128(reinterpret_cast<const __m128i*>(p + i)); };
-        const __m128 g = _mm_div_ps(_mm_cvtepi32_ps(_mm_and_si128(load(mask), blue)), k255);
+        const __m128i weights = _mm_and_si128(load(mask), blue);
+        const int white = _mm_movemask_epi8(_mm_cmpeq_epi32(weights, blue));
+        if (white == 0xFFFF) continue;
+        if (_mm_movemask_epi8(_mm_cmpeq_epi32(weights, zero)) == 0xFFFF) {
+            _mm_storeu_si128(reinterpret_cast<__m128i*>(d + i), load(root));
+            continue;
+        }
+        const __m128 g = _mm_div_ps(_mm_cvtepi32_ps(weights), k255);
         const __m128i u = load(root), f = load(d);
         const __m128i ulo = _mm_unpacklo_epi8(u, zero), uhi = _mm_unpackhi_epi8(u, zero);
         const __m128i flo = _mm_unpacklo_epi8(f, zero), fhi = _mm_unpackhi_epi8(f, zero);

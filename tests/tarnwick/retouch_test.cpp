@@ -717,7 +717,14 @@ TEST(RetouchAlpha, EraserAndCloneGiveEveryPixelItsOwnMixWhateverTheRowLength) {
     } clones[] = {{0, 0, 0, 0}, {2, 1, 0, 0}, {-3, -1, kTrue, 0}, {5, 0, kTrue, kTrue}, {-40, 0, 0, 0}};
     for (const int32_t w : widths) {
         const int32_t h = 3, x0 = w > 2 ? 1 : 0;
-        const Picture root = Noise(w, h, 1u), mask = NoiseWithFlags(w, h, 3u, 0, 255);
+        const Picture root = Noise(w, h, 1u);
+        // The eraser's mask in fours from the rectangle's left: wholly white,
+        // wholly black, then noise with some white.
+        Picture mask = NoiseWithFlags(w, h, 3u, 0, 255);
+        for (int32_t y = 0; y < h; ++y)
+            for (int32_t x = x0; x < w; ++x)
+                if (const int32_t four = (x - x0) / 4 % 3; four < 2)
+                    mask.bytes[(size_t(y) * w + x) * 4] = four ? 0 : 255;
         Picture erased = Noise(w, h, 4u);
         const Picture before = erased;
         RE_Root2Trans(erased.data(), root.bytes.data(), mask.bytes.data(), w, h, x0, w, 0, 2);
