@@ -12,11 +12,11 @@ namespace ellipse_coverage {
 
 namespace {
 
-// Eight sub-rows: an edge pixel's share is at most a sixteenth off, at half
-// the cost per stamp of sixteen.
+// Eight sub-rows: an edge pixel's share is at most a sixteenth off, at less
+// than half the cost per stamp of sixteen.
 constexpr int32_t SousLignes = 8;
 
-// Pixel columns [debut, fin) and rows of `limite` inside the picture.
+// The part of `limite` inside the picture.
 QRect Coupe(const QImage& image, const QRect& limite) { return limite.intersected(image.rect()); }
 
 uint32_t* Ligne32(QImage& image, int32_t y) { return reinterpret_cast<uint32_t*>(image.scanLine(y)); }
@@ -284,8 +284,8 @@ void RemplirBalayage(QImage& image, const Ellipse& e, QPointF pas, int32_t n, ui
             x1 += k * pas.x();
             return true;
         };
-        const auto uneParUne = [&](double de, double a) {
-            for (double k = de; k <= a; ++k)
+        const auto uneParUne = [&](double premier, double dernier) {
+            for (double k = premier; k <= dernier; ++k)
                 if (double x0 = 0, x1 = 0; corde(k, x0, x1)) ajouter(x0, x1);
         };
         const Bloc bloc = BlocJoint(e, yc - cy, pas, kMin, kMax);
