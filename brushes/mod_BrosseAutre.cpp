@@ -354,8 +354,8 @@ void PeindreOpacite() {
     const QPainterPath region = Balayage(s, d);
     // A pixel is in the stroke or not: the layer is filled without smoothing.
     if (D::pincGraphics)
-        mod_Copie::RemplirRegionBalayee(D::pincGraphics.get(), QBrush(Qt::white), EchelleImage(), s.p1, s.p0, d,
-                                        D::RapportEllipsePinceau, D::AnglePinceau);
+        mod_Copie::RemplirRegionBalayee(D::pincImage, EchelleImage(), s.p1, s.p0, d, D::RapportEllipsePinceau,
+                                        D::AnglePinceau);
     const bool premier = !vb::IsTrue(D::PremierPointFait);
     AppliquerAlpha(premier ? QRect(0, 0, D::ImageLargeur, D::ImageHauteur) : BoiteDuPas(s, d));
     const QRect sale = F::RectangleSale(s, h, F::LimiteImage());

@@ -1,6 +1,7 @@
 #include "brushes/mod_Copie.h"
 
 #include "brushes/brush_view.h"
+#include "brushes/ellipse_coverage.h"
 #include "brushes/state_brushes.h"
 #include "canvas/CanvasGraphics.h"
 #include "canvas/mod_Tracer.h"
@@ -91,8 +92,10 @@ void DessinerMarqueur(CanvasGraphics& g, QPointF p1, bool cercleBleu) {
 }
 
 // The display after a step: on the first step the whole picture over the
-// cached view, later only the stamped and source areas.
-void AfficherPas(const Points& p, const QPainterPath& regionAffichage) {
+// cached view, later only the stamped and source areas. The swept region
+// (in picture units) is built only when a later step is drawn.
+template <typename Region>
+void AfficherPas(const Points& p, Region&& regionAffichage) {
     const ObjetDessin* objet = brush_view::ObjetCourant();
     bool dessine = false;
     if (auto verrou = mod_Tracer::VerrouCanvas(); D::GraphicsCanvas.EstPret()) {
@@ -103,7 +106,7 @@ void AfficherPas(const Points& p, const QPainterPath& regionAffichage) {
         if (premier && !D::VueEnCache.isNull()) g.DrawImagePixels(D::VueEnCache, QPointF(0, 0));
         brush_view::AppliquerVueObjet(g, objet);
         if (!premier) {
-            QPainterPath zone = regionAffichage.translated(D::ImagePositionX, D::ImagePositionY);
+            QPainterPath zone = regionAffichage().translated(D::ImagePositionX, D::ImagePositionY);
             zone = zone.united(zone.translated(-p.v));
             g.SetClipPath(zone.intersected(brush_view::RegionObjetImage(objet)), ModeClip::Intersection);
         }
@@ -151,33 +154,28 @@ bool TamponsPrets() {
 
 } // namespace
 
-namespace {
-
-// Calls f with each of the 101 ellipses of the swept region, first to last.
-template <typename F>
-void PourChaqueEllipse(QPointF p0, QPointF p2, int32_t d, int32_t rapport, float angle, F&& f) {
+QPainterPath RegionBalayee(QPointF p0, QPointF p2, int32_t d, int32_t rapport, float angle) {
     const int32_t r = DemiBoite(d);
     const QPainterPath ellipse =
         Ellipse(d, rapport, angle).translated(p2.x() - D::ImagePositionX - r, p2.y() - D::ImagePositionY - r);
     const QPointF pas = (p0 - p2) / 100.0;
-    for (int k = 0; k <= 100; ++k) f(ellipse.translated(pas * k));
-}
-
-} // namespace
-
-QPainterPath RegionBalayee(QPointF p0, QPointF p2, int32_t d, int32_t rapport, float angle) {
     QPainterPath region;
     region.setFillRule(Qt::WindingFill);
-    PourChaqueEllipse(p0, p2, d, rapport, angle, [&](const QPainterPath& e) { region.addPath(e); });
+    for (int k = 0; k <= 100; ++k) region.addPath(ellipse.translated(pas * k));
     return region;
 }
 
-void RemplirRegionBalayee(QPainter* g, const QBrush& pinceau, const QTransform& echelle, QPointF p0, QPointF p2,
-                          int32_t d, int32_t rapport, float angle) {
-    g->save();
-    g->setRenderHint(QPainter::Antialiasing, false);
-    PourChaqueEllipse(p0, p2, d, rapport, angle, [&](const QPainterPath& e) { g->fillPath(echelle.map(e), pinceau); });
-    g->restore();
+void RemplirRegionBalayee(QImage& image, const QTransform& echelle, QPointF p0, QPointF p2, int32_t d, int32_t rapport,
+                          float angle) {
+    const int32_t h = HauteurEllipse(d, rapport), r = DemiBoite(d);
+    QTransform m;
+    m.translate(r, r);
+    m.rotateRadians(-double(angle));
+    m.translate(-r, -r);
+    m *= QTransform::fromTranslate(p2.x() - D::ImagePositionX - r, p2.y() - D::ImagePositionY - r) * echelle;
+    const ellipse_coverage::Ellipse e = ellipse_coverage::Inscrite(QRectF(r - d / 2, r - h / 2, d, h), m);
+    const QPointF pas = echelle.map((p0 - p2) / 100.0) - echelle.map(QPointF(0, 0));
+    ellipse_coverage::RemplirBalayage(image, e, pas, 100, 0xFFFFFFFFu);
 }
 
 void AppliquerTampon() {
@@ -197,7 +195,7 @@ void AppliquerTampon() {
             dessin.drawImage(QPointF(p.v.x() * D::EchelleImageX, p.v.y() * D::EchelleImageY), D::curImageRoot);
         }
     }
-    AfficherPas(p, b.unites);
+    AfficherPas(p, [&] { return b.unites; });
 }
 
 void AppliquerTamponDoux() {
@@ -206,8 +204,8 @@ void AppliquerTamponDoux() {
     const Points p = PointsPas();
     // A region is filled whole pixels at a time: a pixel is in the stroke or not.
     if (!vb::IsTrue(D::SourceCloneNouvelle) && D::pincGraphics)
-        RemplirRegionBalayee(D::pincGraphics.get(), QBrush(Qt::white), EchelleImage(), p.p0, p.p2, D::TaillePinceau,
-                             D::RapportEllipsePinceau, D::AnglePinceau);
+        RemplirRegionBalayee(D::pincImage, EchelleImage(), p.p0, p.p2, D::TaillePinceau, D::RapportEllipsePinceau,
+                             D::AnglePinceau);
     D::SourceCloneNouvelle = vb::False;
     const int32_t w = D::ImageLargeur, h = D::ImageHauteur;
     const size_t taille = size_t(std::max(0, w)) * size_t(std::max(0, h)) * 4;
@@ -222,7 +220,8 @@ void AppliquerTamponDoux() {
                  boite.right(), boite.top(), boite.bottom(), selection ? 1 : 0, 0,
                  int32_t(std::lround(p.v.x() * D::EchelleImageX)), int32_t(std::lround(p.v.y() * D::EchelleImageY)));
     }
-    AfficherPas(p, RegionBalayee(p.p0, p.p2, D::TaillePinceau, D::RapportEllipsePinceau, D::AnglePinceau));
+    AfficherPas(p,
+                [&] { return RegionBalayee(p.p0, p.p2, D::TaillePinceau, D::RapportEllipsePinceau, D::AnglePinceau); });
 }
 
 void DessinerApercuCopie() {

@@ -11,8 +11,7 @@
 #include <QPointF>
 #include <cstdint>
 
-class QBrush;
-class QPainter;
+class QImage;
 class QTransform;
 
 namespace mod_Copie {
@@ -32,12 +31,11 @@ void EffacerTrait();
 // picture rectangle's corner): 101 ellipses of diameter d, height
 // d x rapport / 100, turned by -angle, one path under the winding rule.
 QPainterPath RegionBalayee(QPointF p0, QPointF p2, int32_t d, int32_t rapport, float angle);
-// Fills that region, mapped by echelle, one ellipse at a time: the same
-// pixels as filling the whole path without antialiasing (a pixel is in when
-// its centre is in some ellipse), at a third of the cost, and no fill large
-// enough for the painter to hand to its worker threads.
-void RemplirRegionBalayee(QPainter* g, const QBrush& pinceau, const QTransform& echelle, QPointF p0, QPointF p2,
-                          int32_t d, int32_t rapport, float angle);
+// Sets to opaque white the pixels of the 32-bit stroke bitmap whose centres
+// lie in that region mapped by echelle: its fill without antialiasing,
+// rasterised row by row without building the path.
+void RemplirRegionBalayee(QImage& image, const QTransform& echelle, QPointF p0, QPointF p2, int32_t d, int32_t rapport,
+                          float angle);
 
 } // namespace mod_Copie
 

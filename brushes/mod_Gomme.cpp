@@ -2,6 +2,7 @@
 
 #include "brushes/brush_stroke.h"
 #include "brushes/brush_view.h"
+#include "brushes/ellipse_coverage.h"
 #include "brushes/mod_BrosseSub.h"
 #include "brushes/mod_Curseur.h"
 #include "brushes/state_brushes.h"
@@ -62,22 +63,22 @@ void BlanchirTrait(const QRect& r) {
     g->restore();
 }
 
-void PoserTampon(const Tampon& t, int32_t d) {
+// Only the touched rectangle of the stroke image is read afterwards, so the
+// plain disc is laid there only.
+void PoserTampon(const Tampon& t, int32_t d, const QRect& touche) {
     QPainter* g = D::curImageTempGraphics.get();
     if (!g) return;
-    g->setTransform(t.matrice);
     if (D::TexturePointe.style() == Qt::TexturePattern && d > 0) {
         QBrush pointe = D::TexturePointe;
         const double k = t.carre.width() / d;
         pointe.setTransform(QTransform::fromScale(k, k) * QTransform::fromTranslate(t.carre.left(), t.carre.top()));
+        g->setTransform(t.matrice);
         g->fillRect(t.carre, pointe);
-    } else {
-        // Without a tip texture, a plain opaque disc.
-        g->setPen(Qt::NoPen);
-        g->setBrush(Qt::black);
-        g->drawEllipse(t.carre);
+        g->resetTransform();
+        return;
     }
-    g->resetTransform();
+    // Without a tip texture, a plain opaque disc, smoothed at its edge.
+    ellipse_coverage::Assombrir(D::curImageTemp, ellipse_coverage::Inscrite(t.carre, t.matrice), touche);
 }
 
 bool RacinePrete() {
@@ -96,9 +97,29 @@ void Effacer(const QRect& r) {
                   r.left(), r.right() + 1, r.top(), r.bottom() + 1);
 }
 
+// The region the step paints: the tip's disc at p0 and at each of the n
+// stamps' steps after it (picture space, relative to the picture's corner).
+QPainterPath RegionPeinte(QPointF p0, QPointF pas, size_t n, int32_t d) {
+    const int32_t r = d / 2;
+    QPainterPath disque;
+    disque.setFillRule(Qt::WindingFill);
+    disque.addEllipse(QRectF(0, 0, d, d));
+    disque.translate(p0.x() - D::ImagePositionX - r, p0.y() - D::ImagePositionY - r);
+    QPainterPath region;
+    region.setFillRule(Qt::WindingFill);
+    region.addPath(disque);
+    for (size_t i = 0; i < n; ++i) {
+        disque.translate(pas);
+        region.addPath(disque);
+    }
+    return region;
+}
+
 // Only the touched rectangle is drawn again over the cached view (the whole
-// picture with scatter, whose stamps may land anywhere in the margin).
-void Afficher(const QRect& r, const QPainterPath& regionPeinte) {
+// picture with scatter, whose stamps may land anywhere in the margin). The
+// painted region, which clips it, is built only when the canvas is drawn.
+template <typename Region>
+void Afficher(const QRect& r, Region&& regionPeinte) {
     const ObjetDessin* objet = brush_view::ObjetCourant();
     {
         auto verrou = mod_Tracer::VerrouCanvas();
@@ -107,7 +128,7 @@ void Afficher(const QRect& r, const QPainterPath& regionPeinte) {
         g.ResetTransform();
         brush_view::AppliquerVueObjet(g, objet);
         if (!vb::IsTrue(D::DispersionActive)) {
-            const QPainterPath zone = regionPeinte.translated(D::ImagePositionX, D::ImagePositionY)
+            const QPainterPath zone = regionPeinte().translated(D::ImagePositionX, D::ImagePositionY)
                                           .intersected(brush_view::RegionObjetImage(objet));
             g.SetClipPath(zone, ModeClip::Remplacer);
         }
@@ -229,22 +250,10 @@ void Gommer() {
     const QRect touche = brush_stroke::RectangleTouche(p0, p1, marge);
     BlanchirTrait(touche);
     const std::vector<Tampon> tampons = Tampons(p0, p1);
-    const int32_t r = d / 2;
-    QPainterPath disque;
-    disque.setFillRule(Qt::WindingFill);
-    disque.addEllipse(QRectF(0, 0, d, d));
-    disque.translate(p0.x() - D::ImagePositionX - r, p0.y() - D::ImagePositionY - r);
-    const QPointF pas = tampons.empty() ? QPointF() : (p1 - p0) / double(tampons.size());
-    QPainterPath regionPeinte;
-    regionPeinte.setFillRule(Qt::WindingFill);
-    regionPeinte.addPath(disque);
-    for (const Tampon& t : tampons) {
-        PoserTampon(t, d);
-        disque.translate(pas);
-        regionPeinte.addPath(disque);
-    }
+    for (const Tampon& t : tampons) PoserTampon(t, d, touche);
     Effacer(touche);
-    Afficher(touche, regionPeinte);
+    const QPointF pas = tampons.empty() ? QPointF() : (p1 - p0) / double(tampons.size());
+    Afficher(touche, [&] { return RegionPeinte(p0, pas, tampons.size(), d); });
     D::SourisPrecedenteX = D::SourisPixelX = int32_t(N(D::SourisX));
     D::SourisPrecedenteY = D::SourisPixelY = int32_t(N(D::SourisY));
     D::PremierPointFait = vb::True;

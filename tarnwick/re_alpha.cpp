@@ -51,12 +51,64 @@ int32_t RE_White2Trans(uint8_t* picture, int32_t width, int32_t height) {
     return height;
 }
 
+namespace {
+
+#if defined(__SSE2__)
+// Four pixels a step of RE_Root2Trans with Mix's float operations in the same
+// order, so the bytes are the scalar ones. Returns the pixels done. Four
+// pixels the mask leaves white keep their bytes and four it makes black take
+// the root's, as the mix gives for weights 1 and 0.
+int32_t Root2TransRow(uint8_t* d, const uint8_t* root, const uint8_t* mask, int32_t n) {
+    const __m128i blue = _mm_set1_epi32(0xFF), zero = _mm_setzero_si128();
+    const __m128 k255 = _mm_set1_ps(255.0f);
+    int32_t x = 0;
+    for (; x + 4 <= n; x += 4) {
+        const size_t i = size_t(x) * 4;
+        const auto load = [i](const uint8_t* p) { return _mm_loadu_si128(reinterpret_cast<const __m128i*>(p + i)); };
+        const __m128i weights = _mm_and_si128(load(mask), blue);
+        const int white = _mm_movemask_epi8(_mm_cmpeq_epi32(weights, blue));
+        if (white == 0xFFFF) continue;
+        if (_mm_movemask_epi8(_mm_cmpeq_epi32(weights, zero)) == 0xFFFF) {
+            _mm_storeu_si128(reinterpret_cast<__m128i*>(d + i), load(root));
+            continue;
+        }
+        const __m128 g = _mm_div_ps(_mm_cvtepi32_ps(weights), k255);
+        const __m128i u = load(root), f = load(d);
+        const __m128i ulo = _mm_unpacklo_epi8(u, zero), uhi = _mm_unpackhi_epi8(u, zero);
+        const __m128i flo = _mm_unpacklo_epi8(f, zero), fhi = _mm_unpackhi_epi8(f, zero);
+        using tw::re::MixLanes;
+        const __m128i r0 = MixLanes(_mm_unpacklo_epi16(ulo, zero), _mm_unpacklo_epi16(flo, zero),
+                                    _mm_shuffle_ps(g, g, _MM_SHUFFLE(0, 0, 0, 0)));
+        const __m128i r1 = MixLanes(_mm_unpackhi_epi16(ulo, zero), _mm_unpackhi_epi16(flo, zero),
+                                    _mm_shuffle_ps(g, g, _MM_SHUFFLE(1, 1, 1, 1)));
+        const __m128i r2 = MixLanes(_mm_unpacklo_epi16(uhi, zero), _mm_unpacklo_epi16(fhi, zero),
+                                    _mm_shuffle_ps(g, g, _MM_SHUFFLE(2, 2, 2, 2)));
+        const __m128i r3 = MixLanes(_mm_unpackhi_epi16(uhi, zero), _mm_unpackhi_epi16(fhi, zero),
+                                    _mm_shuffle_ps(g, g, _MM_SHUFFLE(3, 3, 3, 3)));
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(d + i),
+                         _mm_packus_epi16(_mm_packs_epi32(r0, r1), _mm_packs_epi32(r2, r3)));
+    }
+    return x;
+}
+#else
+int32_t Root2TransRow(uint8_t*, const uint8_t*, const uint8_t*, int32_t) { return 0; }
+#endif
+
+} // namespace
+
 int32_t RE_Root2Trans(uint8_t* destination, const uint8_t* root, const uint8_t* eraserMask, int32_t width,
                       int32_t height, int32_t x0, int32_t x1, int32_t y0, int32_t y1) {
-    ForPixels(PictureRect(width, height, x0, x1, y0, y1), width, [&](size_t i) {
-        const float g = float(eraserMask[i]) / 255.0f;
-        for (int c = 0; c < 4; ++c) destination[i + c] = tw::re::Mix(g, root[i + c], destination[i + c]);
-    });
+    const Rect r = PictureRect(width, height, x0, x1, y0, y1);
+    if (r.empty()) return height;
+    for (int32_t y = r.y0; y < r.y1; ++y) {
+        const size_t row = PixelOffset(r.x0, y, width);
+        const int32_t n = r.x1 - r.x0;
+        for (int32_t x = Root2TransRow(destination + row, root + row, eraserMask + row, n); x < n; ++x) {
+            const size_t i = row + size_t(x) * 4;
+            const float g = float(eraserMask[i]) / 255.0f;
+            for (int c = 0; c < 4; ++c) destination[i + c] = tw::re::Mix(g, root[i + c], destination[i + c]);
+        }
+    }
     return height;
 }
 

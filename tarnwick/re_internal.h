@@ -9,6 +9,10 @@
 #include <cstddef>
 #include <cstdint>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 namespace tw::re {
 
 using tw::lab::ClampByte;
@@ -89,6 +93,17 @@ inline void CorrectRedEye(uint8_t* d, const uint8_t* s, bool painted) {
     }
     d[3] = 255;
 }
+
+#if defined(__SSE2__)
+// (1 - m) * u + m * f for the four channels of one pixel, truncated; a value
+// outside the 32-bit range gives INT32_MIN, as TruncToInt32 does. The float
+// operations are Mix's in the same order (the build never contracts them).
+inline __m128i MixLanes(__m128i u, __m128i f, __m128 m) {
+    const __m128 v = _mm_add_ps(_mm_mul_ps(_mm_sub_ps(_mm_set1_ps(1.0f), m), _mm_cvtepi32_ps(u)),
+                                _mm_mul_ps(m, _mm_cvtepi32_ps(f)));
+    return _mm_cvttps_epi32(v);
+}
+#endif
 
 } // namespace tw::re
 

@@ -4,6 +4,8 @@
 #include "tarnwick/re_internal.h"
 #include "tarnwick/tw_parallel.h"
 
+#include <algorithm>
+
 #if defined(__SSE2__)
 #include <emmintrin.h>
 #endif
@@ -18,6 +20,9 @@ using tw::re::Flag;
 using tw::re::IsWhite;
 using tw::re::LowByte;
 using tw::re::MixColour;
+#if defined(__SSE2__)
+using tw::re::MixLanes;
+#endif
 using tw::re::PixelOffset;
 using tw::re::Rect;
 
@@ -149,14 +154,6 @@ inline void MaskMixPixel(uint8_t* d, const uint8_t* filtered, const uint8_t* unf
 // so that converting it from 32 bits gives the 64-bit conversion's value.
 constexpr int32_t kExactOffset = 1 << 23;
 
-// (1 - m) * u + m * f for the four channels of one pixel, truncated; a value
-// outside the 32-bit range gives INT32_MIN, as TruncToInt32 does.
-inline __m128i MixLanes(__m128i u, __m128i f, __m128 m) {
-    const __m128 v = _mm_add_ps(_mm_mul_ps(_mm_sub_ps(_mm_set1_ps(1.0f), m), _mm_cvtepi32_ps(u)),
-                                _mm_mul_ps(m, _mm_cvtepi32_ps(f)));
-    return _mm_cvttps_epi32(v);
-}
-
 // Four pixels a step with the float operations of MaskMixPixel in the same
 // order (the build never contracts them), so the bytes are the same; the
 // destination keeps its alpha. Returns the pixels done.
@@ -246,20 +243,85 @@ int32_t PA_Opaque(const uint8_t* brushMask, uint8_t* destination, const uint8_t*
                           selectionInverted);
 }
 
+namespace {
+
+// The pixels [x, n) of one row of PA_Copie from x on; d, mask, alpha and
+// selection are at the row's first pixel, source at its displaced one.
+void ClonePixels(uint8_t* d, const uint8_t* source, const uint8_t* mask, const uint8_t* alpha,
+                 const uint8_t* selection, const BrushTest& brush, float m, int32_t x, int32_t n) {
+    for (; x < n; ++x) {
+        const size_t i = size_t(x) * 4;
+        if (mask[i] != 255 || (brush.selectionOnly && selection[i + 3] != brush.selectedAlpha) || alpha[i + 3] != 255)
+            continue;
+        MixColour(d + i, d + i, source + i, m);
+        d[i + 3] = 255;
+    }
+}
+
+#if defined(__SSE2__)
+// Four pixels a step with MixColour's float operations in the same order (the
+// build never contracts them), so the bytes are the scalar ones. Returns the
+// pixels done.
+int32_t CloneRow(uint8_t* d, const uint8_t* source, const uint8_t* mask, const uint8_t* alpha,
+                 const uint8_t* selection, const BrushTest& brush, float m, int32_t n) {
+    const __m128i full = _mm_set1_epi8(char(0xFF)), chosen = _mm_set1_epi8(char(brush.selectedAlpha));
+    const __m128i opaque = _mm_set1_epi32(int32_t(0xFF000000u)), zero = _mm_setzero_si128();
+    const __m128 weight = _mm_set1_ps(m);
+    int32_t x = 0;
+    for (; x + 4 <= n; x += 4) {
+        const size_t i = size_t(x) * 4;
+        const auto load = [i](const uint8_t* p) { return _mm_loadu_si128(reinterpret_cast<const __m128i*>(p + i)); };
+        // A lane is all ones where its pixel passes: the mask's blue byte
+        // (moved to the top) and the alpha bytes, sign-extended.
+        __m128i passes = _mm_srai_epi32(_mm_slli_epi32(_mm_cmpeq_epi8(load(mask), full), 24), 24);
+        passes = _mm_and_si128(passes, _mm_srai_epi32(_mm_cmpeq_epi8(load(alpha), full), 24));
+        if (brush.selectionOnly)
+            passes = _mm_and_si128(passes, _mm_srai_epi32(_mm_cmpeq_epi8(load(selection), chosen), 24));
+        if (_mm_movemask_epi8(passes) == 0) continue;
+        const __m128i u = load(d), f = load(source);
+        const __m128i ulo = _mm_unpacklo_epi8(u, zero), uhi = _mm_unpackhi_epi8(u, zero);
+        const __m128i flo = _mm_unpacklo_epi8(f, zero), fhi = _mm_unpackhi_epi8(f, zero);
+        const __m128i r0 = MixLanes(_mm_unpacklo_epi16(ulo, zero), _mm_unpacklo_epi16(flo, zero), weight);
+        const __m128i r1 = MixLanes(_mm_unpackhi_epi16(ulo, zero), _mm_unpackhi_epi16(flo, zero), weight);
+        const __m128i r2 = MixLanes(_mm_unpacklo_epi16(uhi, zero), _mm_unpacklo_epi16(fhi, zero), weight);
+        const __m128i r3 = MixLanes(_mm_unpackhi_epi16(uhi, zero), _mm_unpackhi_epi16(fhi, zero), weight);
+        const __m128i mixed =
+            _mm_or_si128(_mm_packus_epi16(_mm_packs_epi32(r0, r1), _mm_packs_epi32(r2, r3)), opaque);
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(d + i),
+                         _mm_or_si128(_mm_and_si128(passes, mixed), _mm_andnot_si128(passes, u)));
+    }
+    return x;
+}
+#else
+int32_t CloneRow(uint8_t*, const uint8_t*, const uint8_t*, const uint8_t*, const uint8_t*, const BrushTest&, float,
+                 int32_t) {
+    return 0;
+}
+#endif
+
+} // namespace
+
 int32_t PA_Copie(const uint8_t* brushMask, const uint8_t* cloneSource, uint8_t* destination,
                  const uint8_t* selection, int32_t opacity, int32_t width, int32_t height, int32_t x0, int32_t x1,
                  int32_t y0, int32_t y1, int32_t selectionOnly, int32_t selectionInverted, int32_t offsetX,
                  int32_t offsetY) {
     const BrushTest brush(brushMask, selection, selectionOnly, selectionInverted);
     const float m = float(LowByte(opacity)) / 255.0f;
-    ForPixels(BrushRect(width, height, x0, x1, y0, y1), width, [&](int32_t x, int32_t y, size_t i) {
-        const int64_t sx = int64_t(x) - offsetX, sy = int64_t(y) - offsetY;
-        if (!brush.passes(i) || cloneSource[i + 3] != 255) return;
-        if (sx < 0 || sx >= width || sy < 0 || sy >= height) return;
-        uint8_t* d = destination + i;
-        MixColour(d, d, cloneSource + PixelOffset(int32_t(sx), int32_t(sy), width), m);
-        d[3] = 255;
-    });
+    const Rect r = BrushRect(width, height, x0, x1, y0, y1);
+    // Only the columns and rows whose displaced source lies in the picture.
+    const int64_t left = std::max<int64_t>(r.x0, int64_t(offsetX));
+    const int64_t right = std::min<int64_t>(r.x1, int64_t(width) + offsetX);
+    if (r.empty() || left >= right) return height;
+    const int32_t n = int32_t(right - left);
+    for (int32_t y = r.y0; y < r.y1; ++y) {
+        const int64_t sy = int64_t(y) - offsetY;
+        if (sy < 0 || sy >= height) continue;
+        const size_t i = PixelOffset(int32_t(left), y, width);
+        const uint8_t* source = cloneSource + PixelOffset(int32_t(left - offsetX), int32_t(sy), width);
+        const uint8_t* allowed = brush.selectionOnly ? selection + i : nullptr;
+        const int32_t done = CloneRow(destination + i, source, brushMask + i, cloneSource + i, allowed, brush, m, n);
+        ClonePixels(destination + i, source, brushMask + i, cloneSource + i, allowed, brush, m, done, n);
+    }
     return height;
 }
 

@@ -440,9 +440,11 @@ TEST(CloneRegion, TheSweptRegionIsTheEllipsesAlongTheStepAndAFastStepLeavesGaps)
     EXPECT_FALSE(rapide.contains(QPointF(5, 0)));
 }
 
-// The stroke bitmap is filled one ellipse at a time; it must hold exactly the
-// pixels of the whole region's plain fill.
-TEST(CloneRegion, FillingEllipseByEllipseGivesThePixelsOfTheWholeRegion) {
+// The stroke bitmap is filled row by row without building the region; it
+// must hold the pixels whose centres the region (the one the display clips
+// to) holds. Qt flattens the region's curves, so centres on the very edge may
+// differ.
+TEST(CloneRegion, TheStrokeBitmapHoldsThePixelsWhoseCentresTheSweptRegionHolds) {
     D::ImagePositionX = D::ImagePositionY = 0;
     struct Cas {
         const char* nom;
@@ -459,24 +461,28 @@ TEST(CloneRegion, FillingEllipseByEllipseGivesThePixelsOfTheWholeRegion) {
         {"scaled picture", QPointF(90, 50), QPointF(40, 20), 17, 80, 0, 1.37},
     };
     for (const Cas& c : cas) {
-        QImage attendu(200, 120, QImage::Format_ARGB32), obtenu(200, 120, QImage::Format_ARGB32);
-        attendu.fill(Qt::transparent);
+        QImage obtenu(200, 120, QImage::Format_ARGB32);
         obtenu.fill(Qt::transparent);
         const QTransform echelle = QTransform::fromScale(c.echelle, c.echelle);
-        {
-            QPainter g(&attendu);
-            g.setRenderHint(QPainter::Antialiasing, false);
-            g.fillPath(echelle.map(mod_Copie::RegionBalayee(c.p0, c.p2, c.d, c.rapport, c.angle)), Qt::white);
-        }
-        {
-            QPainter g(&obtenu);
-            mod_Copie::RemplirRegionBalayee(&g, QBrush(Qt::white), echelle, c.p0, c.p2, c.d, c.rapport, c.angle);
-        }
-        int peints = 0;
-        for (int y = 0; y < attendu.height(); ++y)
-            for (int x = 0; x < attendu.width(); ++x) peints += qAlpha(attendu.pixel(x, y)) != 0;
+        mod_Copie::RemplirRegionBalayee(obtenu, echelle, c.p0, c.p2, c.d, c.rapport, c.angle);
+        const QPainterPath region = echelle.map(mod_Copie::RegionBalayee(c.p0, c.p2, c.d, c.rapport, c.angle));
+        int peints = 0, bords = 0;
+        for (int y = 0; y < obtenu.height(); ++y)
+            for (int x = 0; x < obtenu.width(); ++x) {
+                const QRgb v = obtenu.pixel(x, y);
+                ASSERT_TRUE(v == 0 || v == 0xFFFFFFFFu) << c.nom;
+                peints += v != 0;
+                const QPointF centre(x + 0.5, y + 0.5);
+                const bool dedans = region.contains(centre);
+                if ((v != 0) == dedans) continue;
+                bool auBord = false;
+                for (const QPointF e : {QPointF(0.02, 0), QPointF(-0.02, 0), QPointF(0, 0.02), QPointF(0, -0.02)})
+                    auBord |= region.contains(centre + e) != dedans;
+                ASSERT_TRUE(auBord) << c.nom << " at " << x << "," << y;
+                ++bords;
+            }
         EXPECT_GT(peints, 0) << c.nom;
-        EXPECT_EQ(obtenu, attendu) << c.nom;
+        EXPECT_LE(bords, 3) << c.nom;
     }
 }
 

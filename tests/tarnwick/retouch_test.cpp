@@ -736,6 +736,77 @@ TEST(RetouchAlpha, EraserRestoresTheRootByTheMask) {
     EXPECT_EQ(destination.at(2, 0), (Bgra{255, 255, 255, 255}));
 }
 
+// (1 - w) * from + w * to in float, truncated: the bytes of the per-pixel mix.
+uint8_t Mixed(float w, uint8_t from, uint8_t to) { return uint8_t(int32_t((1.0f - w) * float(from) + w * float(to))); }
+
+// Noise whose chosen byte of each pixel is 255 or 0 about half the time, so
+// that the per-pixel tests both pass and fail.
+Picture NoiseWithFlags(int32_t w, int32_t h, uint32_t seed, int byte, uint8_t flag) {
+    Picture p = Noise(w, h, seed);
+    for (size_t i = 0; i < p.bytes.size(); i += 4)
+        if (p.bytes[i + 1] & 1) p.bytes[i + size_t(byte)] = flag;
+    return p;
+}
+
+TEST(RetouchAlpha, EraserAndCloneGiveEveryPixelItsOwnMixWhateverTheRowLength) {
+    // Widths around the four-pixel steps; clone offsets that push the source
+    // out on either side; the selection test off, on and inverted.
+    const int32_t widths[] = {1, 3, 4, 5, 8, 9, 37};
+    const struct {
+        int32_t dx, dy, selection, inverted;
+    } clones[] = {{0, 0, 0, 0}, {2, 1, 0, 0}, {-3, -1, kTrue, 0}, {5, 0, kTrue, kTrue}, {-40, 0, 0, 0}};
+    for (const int32_t w : widths) {
+        const int32_t h = 3, x0 = w > 2 ? 1 : 0;
+        const Picture root = Noise(w, h, 1u);
+        // The eraser's mask in fours from the rectangle's left: wholly white,
+        // wholly black, then noise with some white.
+        Picture mask = NoiseWithFlags(w, h, 3u, 0, 255);
+        for (int32_t y = 0; y < h; ++y)
+            for (int32_t x = x0; x < w; ++x)
+                if (const int32_t four = (x - x0) / 4 % 3; four < 2)
+                    mask.bytes[(size_t(y) * w + x) * 4] = four ? 0 : 255;
+        Picture erased = Noise(w, h, 4u);
+        const Picture before = erased;
+        RE_Root2Trans(erased.data(), root.bytes.data(), mask.bytes.data(), w, h, x0, w, 0, 2);
+        for (int32_t y = 0; y < h; ++y)
+            for (int32_t x = 0; x < w; ++x) {
+                const size_t i = (size_t(y) * w + x) * 4;
+                Bgra expected = before.at(x, y);
+                if (y < 2 && x >= x0) {
+                    const float g = float(mask.bytes[i]) / 255.0f;
+                    expected = {Mixed(g, root.bytes[i], before.bytes[i]),
+                                Mixed(g, root.bytes[i + 1], before.bytes[i + 1]),
+                                Mixed(g, root.bytes[i + 2], before.bytes[i + 2]),
+                                Mixed(g, root.bytes[i + 3], before.bytes[i + 3])};
+                }
+                ASSERT_EQ(erased.at(x, y), expected) << "eraser, width " << w << ", pixel " << x << ',' << y;
+            }
+        for (const auto& c : clones) {
+            const Picture source = NoiseWithFlags(w, h, 5u, 3, 255), selection = NoiseWithFlags(w, h, 6u, 3, 0);
+            Picture target = Noise(w, h, 7u);
+            const Picture start = target;
+            const float m = 137 / 255.0f;
+            PA_Copie(mask.bytes.data(), source.bytes.data(), target.data(), selection.bytes.data(), 137, w, h, x0,
+                     w - 1, 0, 1, c.selection, c.inverted, c.dx, c.dy);
+            for (int32_t y = 0; y < h; ++y)
+                for (int32_t x = 0; x < w; ++x) {
+                    const size_t i = (size_t(y) * w + x) * 4;
+                    const int32_t sx = x - c.dx, sy = y - c.dy;
+                    const uint8_t chosen = c.inverted ? 0 : 255;
+                    Bgra expected = start.at(x, y);
+                    const bool passes = mask.bytes[i] == 255 && source.bytes[i + 3] == 255 &&
+                                        (!c.selection || selection.bytes[i + 3] == chosen);
+                    if (y < 2 && x >= x0 && passes && sx >= 0 && sx < w && sy >= 0 && sy < h) {
+                        const Bgra from = start.at(x, y), to = source.at(sx, sy);
+                        expected = {Mixed(m, from.b, to.b), Mixed(m, from.g, to.g), Mixed(m, from.r, to.r), 255};
+                    }
+                    ASSERT_EQ(target.at(x, y), expected)
+                        << "clone by " << c.dx << ',' << c.dy << ", width " << w << ", pixel " << x << ',' << y;
+                }
+        }
+    }
+}
+
 TEST(RetouchAlpha, ChannelSplitSkipsTheBorder) {
     Picture source(3, 3, Rgb(90, 60, 30, 7));
     Picture layers[4] = {Picture(3, 3, {1, 1, 1, 1}), Picture(3, 3, {1, 1, 1, 1}), Picture(3, 3, {1, 1, 1, 1}),
