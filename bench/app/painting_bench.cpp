@@ -5,6 +5,7 @@
 // at the same opacity.
 #include "app/bench_app.h"
 #include "brushes/mod_Copie.h"
+#include "brushes/mod_Curseur.h"
 #include "brushes/mod_Gomme.h"
 #include "brushes/state_brushes.h"
 #include "canvas/CanvasGraphics.h"
@@ -71,9 +72,16 @@ void Pas() {
     D::SourisY = 1500;
 }
 
+// Argument 0: a plain disc; 1: the tip texture the eraser's set-up builds.
 void BM_EraserStep(benchmark::State& state) {
     PreparerImage();
     D::SousModeOutil = tool_modes::RetouchePinceauSimple;
+    D::TexturePointe = QBrush();
+    if (state.range(0) != 0) {
+        D::ModeOutil = tool_modes::OutilRetouche;
+        mod_Curseur::CreerBitmapCurseur();
+    }
+    state.counters["pointe"] = D::TexturePointe.style() == Qt::TexturePattern ? 1 : 0;
     D::DataRoot = mod_UndoRedoImage::PixelsImage(D::curImageRoot);
     D::curImageTempGraphics.reset();
     D::curImageTemp = QImage(W, H, QImage::Format_ARGB32);
@@ -86,8 +94,9 @@ void BM_EraserStep(benchmark::State& state) {
         benchmark::DoNotOptimize(D::curImage.constBits());
     }
     D::curImageTempGraphics.reset();
+    D::TexturePointe = QBrush();
 }
-BENCHMARK(BM_EraserStep)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_EraserStep)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
 void BM_SoftCloneStep(benchmark::State& state) {
     PreparerImage();
