@@ -43,7 +43,7 @@ void RemplirZone(QImage& canvas, int32_t x, int32_t y, QRgb couleur, std::vector
     }
 }
 
-void AjouterCourbe(qb::GdipPath& chemin, const std::vector<QPointF>& p, double tension) {
+void AjouterCourbe(qb::GdipPath& chemin, std::span<const QPointF> p, double tension) {
     const size_t n = p.size();
     if (n < 2) return;
     const double k = tension / 3.0;
@@ -56,16 +56,17 @@ void AjouterCourbe(qb::GdipPath& chemin, const std::vector<QPointF>& p, double t
 namespace {
 
 // The buffers of the walks of one scan: one point per edge and the closing
-// copy, and the points of the curve.
+// copy, and the points of the smoothed figures with their sizes.
 struct Tampons {
     explicit Tampons(const Aretes& a) : points(size_t(a.nombre + 1) * 2, 0.0f) {}
     std::vector<float> points;
-    std::vector<QPointF> courbe;
+    std::vector<QPointF> courbes;
+    std::vector<int32_t> tailles;
 };
 
-// Walks the unused boundary through edge k and adds it as a figure of the
-// path when it is long enough.
-void AjouterBordure(Aretes& a, int32_t k, const Echelle& e, Tampons& t, qb::GdipPath& chemin) {
+// Walks the unused boundary through edge k and, when it is long enough,
+// appends its smoothed points to the figures.
+void LireBordure(Aretes& a, int32_t k, const Echelle& e, Tampons& t) {
     std::vector<float>& points = t.points;
     const int32_t n = a.nombre;
     const int32_t m = TRACE_Parcourir(a.bordures.data(), a.index.data(), points.data(), n + 1, k, e.rx, e.ry, 4 * a.w,
@@ -74,11 +75,30 @@ void AjouterBordure(Aretes& a, int32_t k, const Echelle& e, Tampons& t, qb::Gdip
     points[size_t(m) * 2] = points[0];
     points[size_t(m) * 2 + 1] = points[1];
     if (TRACE_Adoucir2(points.data(), m) < 0) return;
-    t.courbe.resize(size_t(m));
-    for (int32_t i = 0; i < m; ++i) t.courbe[size_t(i)] = QPointF(points[size_t(i) * 2], points[size_t(i) * 2 + 1]);
-    chemin.StartFigure();
-    AjouterCourbe(chemin, t.courbe, 0.5);
-    chemin.CloseFigure();
+    for (int32_t i = 0; i < m; ++i) t.courbes.emplace_back(points[size_t(i) * 2], points[size_t(i) * 2 + 1]);
+    t.tailles.push_back(m);
+}
+
+// The path points of the figures read so far: the start, then three points
+// a segment.
+size_t PointsDesFigures(const Tampons& t) {
+    size_t total = 0;
+    for (int32_t m : t.tailles) total += 3 * size_t(m) - 2;
+    return total;
+}
+
+// Adds the figures read so far to the path as closed curves and empties the
+// buffers.
+void AjouterFigures(Tampons& t, qb::GdipPath& chemin) {
+    size_t debut = 0;
+    for (int32_t m : t.tailles) {
+        chemin.StartFigure();
+        AjouterCourbe(chemin, std::span<const QPointF>(t.courbes).subspan(debut, size_t(m)), 0.5);
+        chemin.CloseFigure();
+        debut += size_t(m);
+    }
+    t.courbes.clear();
+    t.tailles.clear();
 }
 
 // Walks boundary k when its pixel has some blue on the canvas.
@@ -87,7 +107,8 @@ void Parcourir(const QImage& trace, Aretes& a, int32_t k, const Echelle& e, Tamp
     if (arete.x < 0) return;
     const QRgb p = reinterpret_cast<const QRgb*>(trace.constScanLine(arete.y))[arete.x];
     if (qBlue(p) == 0) return;
-    AjouterBordure(a, k, e, t, chemin);
+    LireBordure(a, k, e, t);
+    AjouterFigures(t, chemin);
 }
 
 // The boundaries that the last blue fill admits, in the order of the edge
@@ -267,13 +288,16 @@ void BalayerDeuxTons(QImage& trace, Aretes& a, const Echelle& e, qb::GdipPath& c
         for (int32_t m = debutZone[size_t(r)]; m < debutZone[size_t(r) + 1]; ++m) {
             const Segment& z = segments[size_t(membres[size_t(m)])];
             for (int32_t k = z.k0; k < z.k1; ++k)
-                if (a.bordures[size_t(k)].x >= 0) AjouterBordure(a, k, e, t, chemin);
+                if (a.bordures[size_t(k)].x >= 0) LireBordure(a, k, e, t);
         }
         for (int32_t m = debutZone[size_t(r)]; m < debutZone[size_t(r) + 1]; ++m) {
             const Segment& z = segments[size_t(membres[size_t(m)])];
             std::fill(pixels + z.y * pas + z.g, pixels + z.y * pas + z.d + 1, qRgb(0, 0, 0));
         }
     }
+    // Room made once for the whole result.
+    chemin.Reserve(PointsDesFigures(t));
+    AjouterFigures(t, chemin);
 }
 
 void Balayer(QImage& trace, Aretes& a, const Echelle& e, qb::GdipPath& chemin,

@@ -24,6 +24,7 @@
 #include <functional>
 #include <memory>
 #include <new>
+#include <span>
 #include <type_traits>
 #include <vector>
 
@@ -41,7 +42,7 @@ int64_t CapaciteAretes(int32_t w, int32_t h);
 void RemplirZone(QImage& canvas, int32_t x, int32_t y, QRgb couleur, std::vector<int32_t>* rempli = nullptr);
 
 // The curve of a cardinal spline through the points, as Bezier segments.
-void AjouterCourbe(qb::GdipPath& chemin, const std::vector<QPointF>& p, double tension);
+void AjouterCourbe(qb::GdipPath& chemin, std::span<const QPointF> p, double tension);
 
 // The vector operations the edge tables use, over calloc's zeroed memory:
 // the pages of a zero-filled table are mapped on first use, so the parts

@@ -17,6 +17,7 @@
 
 #include <QImage>
 #include <QTransform>
+#include <algorithm>
 #include <cstring>
 #include <limits>
 #include <memory>
@@ -36,6 +37,21 @@ bool Tracable(int64_t capacite) { return capacite > 0 && capacite * 9 < std::num
 contour_tracing::TablesAretes& Tables() {
     static contour_tracing::TablesAretes tables;
     return tables;
+}
+
+// The mask thresholded into the canvas a band of rows at a time, each band
+// while its copy is still in the cache: a preview mask is larger than the
+// cache, and the copy and the threshold would each read it from memory. The
+// rows of a 32-bit picture follow one another with no padding.
+void CopierSeuil(const uint8_t* masque, QImage& canevas, int32_t w, int32_t h) {
+    const size_t ligne = size_t(w) * 4;
+    const int32_t bande = std::max(1, int32_t(65536 / ligne));
+    for (int32_t y = 0; y < h; y += bande) {
+        const int32_t lignes = std::min(bande, h - y);
+        uchar* debut = canevas.scanLine(y);
+        std::memcpy(debut, masque + size_t(y) * ligne, size_t(lignes) * ligne);
+        TRACE_SeuilBleu(debut, w, lignes);
+    }
 }
 
 // The new shape, made the whole selection.
@@ -62,8 +78,7 @@ void MasqueVersChemin() {
     // A thresholded copy: yellow inside, black outside, the mask untouched.
     // Every alpha is 255 then, so the copy is also the tracing canvas.
     QImage trace(w, h, QImage::Format_RGB32);
-    std::memcpy(trace.bits(), D::DataMask.data(), size_t(w) * size_t(h) * 4);
-    TRACE_SeuilBleu(trace.bits(), w, h);
+    CopierSeuil(D::DataMask.data(), trace, w, h);
     contour_tracing::Aretes& a = Tables().Preparer(w, h, capacite);
     uint8_t couvreBord = 0;
     a.nombre = TRACE_GetData(trace.constBits(), a.bordures.data(), a.index.data(), w, h, &couvreBord);

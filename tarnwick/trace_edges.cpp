@@ -4,6 +4,7 @@
 #include "tarnwick/tarnwick.h"
 #include "tarnwick/tw_internal.h"
 
+#include <bit>
 #include <cstddef>
 #include <cstring>
 
@@ -108,10 +109,14 @@ public:
             }
         }
     }
-    // The pattern of the pixel whose tested byte is at `at`.
+    // The pattern of the pixel whose tested byte is at `at`. Most inside
+    // pixels have their four sides inside, and then no edge: their corners
+    // are not read.
     const Pattern& of(const uint8_t* at, ptrdiff_t rowBytes) const {
         uint32_t bits = 0;
-        for (int32_t b = 0; b < 8; ++b) bits |= uint32_t(at[kAroundY[b] * rowBytes + kAroundX[b] * 4] != 0) << b;
+        for (int32_t b = 0; b < 4; ++b) bits |= uint32_t(at[kAroundY[b] * rowBytes + kAroundX[b] * 4] != 0) << b;
+        if (bits == 15) return patterns_[255];
+        for (int32_t b = 4; b < 8; ++b) bits |= uint32_t(at[kAroundY[b] * rowBytes + kAroundX[b] * 4] != 0) << b;
         return patterns_[bits];
     }
 
@@ -149,17 +154,21 @@ void BorderPixelEdges(const Mask& mask, int32_t x, int32_t y, EdgeWriter& out) {
     }
 }
 
+static_assert(std::endian::native == std::endian::little, "the word masks below take byte 0 as the low byte");
+
 // The first pixel from x on whose tested byte (at `row`, one every four
-// bytes) is not 0, or `width`. Most pixels of a mask are outside: four pixels
-// are passed by at each step while a fifth follows them, so that no read
-// leaves the picture.
+// bytes) is not 0, or `width`. Most pixels of a mask are outside: sixteen
+// pixels are passed by at each step while one more follows them, so that no
+// read leaves the picture.
 int32_t NextInside(const uint8_t* row, int32_t x, int32_t width) {
     constexpr uint64_t kLanes = 0x000000FF000000FFull;
-    while (x + 4 < width) {
-        uint64_t pair[2];
-        std::memcpy(pair, row + size_t(x) * 4, sizeof pair);
-        if (((pair[0] | pair[1]) & kLanes) != 0) break;
-        x += 4;
+    while (x + 16 < width) {
+        uint64_t words[8];
+        std::memcpy(words, row + size_t(x) * 4, sizeof words);
+        uint64_t any = 0;
+        for (uint64_t w : words) any |= w;
+        if ((any & kLanes) != 0) break;
+        x += 16;
     }
     while (x < width && row[size_t(x) * 4] == 0) ++x;
     return x;

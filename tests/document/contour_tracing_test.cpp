@@ -84,4 +84,29 @@ TEST(ContourTracing, TheRunScanMatchesOnRandomMasks) {
     }
 }
 
+// The path that the tables give for the canvas, traced after whatever they traced before.
+qb::GdipPath TracerAvecTables(contour_tracing::TablesAretes& tables, QImage canevas) {
+    Aretes& a = tables.Preparer(canevas.width(), canevas.height(),
+                                contour_tracing::CapaciteAretes(canevas.width(), canevas.height()));
+    uint8_t bord = 0;
+    a.nombre = TRACE_GetData(canevas.constBits(), a.bordures.data(), a.index.data(), a.w, a.h, &bord);
+    tables.NoterPixels();
+    qb::GdipPath chemin;
+    contour_tracing::BalayerDeuxTons(canevas, a, {}, chemin);
+    return chemin;
+}
+
+TEST(ContourTracing, KeptTablesTraceTheNextMaskAsNewTablesDo) {
+    const QImage anneau = Canevas(40, 30, [](int x, int y) { return Disque(x, y, 20, 15, 12) && !Disque(x, y, 20, 15, 6); });
+    const QImage disques = Canevas(40, 30, [](int x, int y) { return Disque(x, y, 14, 15, 8) || Disque(x, y, 27, 12, 7); });
+    contour_tracing::TablesAretes neuves, gardees;
+    const qb::GdipPath attendu = TracerAvecTables(neuves, disques);
+    ASSERT_GT(attendu.PointCount(), 0);
+    TracerAvecTables(gardees, anneau);
+    EXPECT_EQ(TracerAvecTables(gardees, disques), attendu);
+    // A size change starts new tables.
+    TracerAvecTables(gardees, Canevas(25, 20, [](int x, int y) { return Disque(x, y, 12, 10, 6); }));
+    EXPECT_EQ(TracerAvecTables(gardees, disques), attendu);
+}
+
 } // namespace
