@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <QImage>
+#include <algorithm>
 #include <functional>
 #include <random>
 #include <string>
@@ -103,6 +104,11 @@ TEST(ContourTracing, KeptTablesTraceTheNextMaskAsNewTablesDo) {
     const qb::GdipPath attendu = TracerAvecTables(neuves, disques);
     ASSERT_GT(attendu.PointCount(), 0);
     TracerAvecTables(gardees, anneau);
+    // The builders want a zero map: the entries of the last trace are gone.
+    const Aretes& prete = gardees.Preparer(40, 30, contour_tracing::CapaciteAretes(40, 30));
+    EXPECT_TRUE(std::all_of(prete.index.begin(), prete.index.end(), [](const IndexAretes& i) {
+        return i.top == 0 && i.right == 0 && i.bottom == 0 && i.left == 0;
+    }));
     EXPECT_EQ(TracerAvecTables(gardees, disques), attendu);
     // A size change starts new tables.
     TracerAvecTables(gardees, Canevas(25, 20, [](int x, int y) { return Disque(x, y, 12, 10, 6); }));
