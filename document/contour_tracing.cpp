@@ -43,7 +43,7 @@ void RemplirZone(QImage& canvas, int32_t x, int32_t y, QRgb couleur, std::vector
     }
 }
 
-void AjouterCourbe(qb::GdipPath& chemin, const std::vector<QPointF>& p, double tension) {
+void AjouterCourbe(qb::GdipPath& chemin, std::span<const QPointF> p, double tension) {
     const size_t n = p.size();
     if (n < 2) return;
     const double k = tension / 3.0;
@@ -55,14 +55,19 @@ void AjouterCourbe(qb::GdipPath& chemin, const std::vector<QPointF>& p, double t
 
 namespace {
 
-// Walks boundary k when its pixel has some blue on the canvas, and adds it
-// as a figure of the path when it is long enough.
-void Parcourir(const QImage& trace, Aretes& a, int32_t k, const Echelle& e, std::vector<float>& points,
-               qb::GdipPath& chemin) {
-    const AreteContour& arete = a.bordures[size_t(k)];
-    if (arete.x < 0) return;
-    const QRgb p = reinterpret_cast<const QRgb*>(trace.constScanLine(arete.y))[arete.x];
-    if (qBlue(p) == 0) return;
+// The buffers of the walks of one scan: one point per edge and the closing
+// copy, and the points of the smoothed figures with their sizes.
+struct Tampons {
+    explicit Tampons(const Aretes& a) : points(size_t(a.nombre + 1) * 2, 0.0f) {}
+    std::vector<float> points;
+    std::vector<QPointF> courbes;
+    std::vector<int32_t> tailles;
+};
+
+// Walks the unused boundary through edge k and, when it is long enough,
+// appends its smoothed points to the figures.
+void LireBordure(Aretes& a, int32_t k, const Echelle& e, Tampons& t) {
+    std::vector<float>& points = t.points;
     const int32_t n = a.nombre;
     const int32_t m = TRACE_Parcourir(a.bordures.data(), a.index.data(), points.data(), n + 1, k, e.rx, e.ry, 4 * a.w,
                                       e.decalageX, e.decalageY);
@@ -70,11 +75,40 @@ void Parcourir(const QImage& trace, Aretes& a, int32_t k, const Echelle& e, std:
     points[size_t(m) * 2] = points[0];
     points[size_t(m) * 2 + 1] = points[1];
     if (TRACE_Adoucir2(points.data(), m) < 0) return;
-    std::vector<QPointF> courbe(static_cast<size_t>(m));
-    for (int32_t i = 0; i < m; ++i) courbe[size_t(i)] = QPointF(points[size_t(i) * 2], points[size_t(i) * 2 + 1]);
-    chemin.StartFigure();
-    AjouterCourbe(chemin, courbe, 0.5);
-    chemin.CloseFigure();
+    for (int32_t i = 0; i < m; ++i) t.courbes.emplace_back(points[size_t(i) * 2], points[size_t(i) * 2 + 1]);
+    t.tailles.push_back(m);
+}
+
+// The path points of the figures read so far: the start, then three points
+// a segment.
+size_t PointsDesFigures(const Tampons& t) {
+    size_t total = 0;
+    for (int32_t m : t.tailles) total += 3 * size_t(m) - 2;
+    return total;
+}
+
+// Adds the figures read so far to the path as closed curves and empties the
+// buffers.
+void AjouterFigures(Tampons& t, qb::GdipPath& chemin) {
+    size_t debut = 0;
+    for (int32_t m : t.tailles) {
+        chemin.StartFigure();
+        AjouterCourbe(chemin, std::span<const QPointF>(t.courbes).subspan(debut, size_t(m)), 0.5);
+        chemin.CloseFigure();
+        debut += size_t(m);
+    }
+    t.courbes.clear();
+    t.tailles.clear();
+}
+
+// Walks boundary k when its pixel has some blue on the canvas.
+void Parcourir(const QImage& trace, Aretes& a, int32_t k, const Echelle& e, Tampons& t, qb::GdipPath& chemin) {
+    const AreteContour& arete = a.bordures[size_t(k)];
+    if (arete.x < 0) return;
+    const QRgb p = reinterpret_cast<const QRgb*>(trace.constScanLine(arete.y))[arete.x];
+    if (qBlue(p) == 0) return;
+    LireBordure(a, k, e, t);
+    AjouterFigures(t, chemin);
 }
 
 // The boundaries that the last blue fill admits, in the order of the edge
@@ -82,15 +116,40 @@ void Parcourir(const QImage& trace, Aretes& a, int32_t k, const Echelle& e, std:
 // had some blue has been walked, and colours change only by the fills, so a
 // later pass can only admit the edges of the pixels it has just filled.
 void ParcourirBordures(const QImage& trace, Aretes& a, const Echelle& e, bool premiere,
-                       const std::vector<int32_t>& rempli, std::vector<float>& points, qb::GdipPath& chemin) {
+                       const std::vector<int32_t>& rempli, Tampons& t, qb::GdipPath& chemin) {
     if (premiere) {
-        for (int32_t k = 0; k < a.nombre; ++k) Parcourir(trace, a, k, e, points, chemin);
+        for (int32_t k = 0; k < a.nombre; ++k) Parcourir(trace, a, k, e, t, chemin);
         return;
     }
-    for (int32_t k : AretesDesPixels(a, rempli)) Parcourir(trace, a, k, e, points, chemin);
+    for (int32_t k : AretesDesPixels(a, rempli)) Parcourir(trace, a, k, e, t, chemin);
 }
 
 } // namespace
+
+Aretes& TablesAretes::Preparer(int32_t w, int32_t h, int64_t capacite) {
+    const size_t n = size_t(std::max(capacite, int64_t(0)));
+    if (w != a_.w || h != a_.h) {
+        a_.index.assign(size_t(w) * size_t(h), IndexAretes{});
+    } else {
+        for (int32_t pixel : pixels_) a_.index[size_t(pixel)] = IndexAretes{};
+    }
+    pixels_.clear();
+    // The builder writes every record it counts: the records need no zeros.
+    if (a_.bordures.size() != n) a_.bordures.assign(n, AreteContour{});
+    a_.w = w;
+    a_.h = h;
+    a_.nombre = 0;
+    return a_;
+}
+
+void TablesAretes::NoterPixels() {
+    const int32_t n = int32_t(std::min<int64_t>(std::max(a_.nombre, 0), int64_t(a_.bordures.size())));
+    pixels_.resize(size_t(n));
+    for (int32_t k = 0; k < n; ++k) {
+        const AreteContour& arete = a_.bordures[size_t(k)];
+        pixels_[size_t(k)] = arete.y * a_.w + arete.x;
+    }
+}
 
 std::vector<int32_t> AretesDesPixels(const Aretes& a, const std::vector<int32_t>& pixels) {
     std::vector<int32_t> candidats;
@@ -114,10 +173,137 @@ std::vector<int32_t> AretesDesPixels(const Aretes& a, const std::vector<int32_t>
     return candidats;
 }
 
+namespace {
+
+// A run of inside pixels, row y, columns g to d, and its edges: the builders
+// number the edges row by row, each row from the left, so those of a run
+// are the records k0 to k1 - 1.
+struct Segment {
+    int32_t y, g, d;
+    int32_t k0, k1;
+};
+
+// The runs of row y, whose edges start at record k, read from the edges
+// before any walk; returns the first record of the next row. A run starts
+// at a left edge and ends at a right edge, or at the picture's side when the
+// builder counted beyond the picture as inside: then no edge faces out, and
+// a row whose first pixel is inside with no left edge is open there.
+int32_t SegmentsDeLaLigne(const Aretes& a, int32_t y, int32_t k, bool premierDedans, std::vector<Segment>& segments) {
+    auto dansLaLigne = [&](int32_t j) { return j < a.nombre && a.bordures[size_t(j)].y == y; };
+    Segment s{y, 0, 0, k, k};
+    bool ouvert = premierDedans;
+    for (int32_t j = k; ouvert && dansLaLigne(j) && a.bordures[size_t(j)].x == 0; ++j)
+        if (a.bordures[size_t(j)].side == 3) ouvert = false;
+    while (dansLaLigne(k)) {
+        const int32_t x = a.bordures[size_t(k)].x, premier = k;
+        uint32_t cotes = 0;
+        for (; dansLaLigne(k) && a.bordures[size_t(k)].x == x; ++k) cotes |= 1u << a.bordures[size_t(k)].side;
+        if (!ouvert && (cotes & 8u) != 0) {
+            s.g = x, s.k0 = premier;
+            ouvert = true;
+        }
+        if (ouvert && (cotes & 2u) != 0) {
+            s.d = x, s.k1 = k;
+            segments.push_back(s);
+            ouvert = false;
+        }
+    }
+    if (ouvert) {
+        s.d = a.w - 1, s.k1 = k;
+        segments.push_back(s);
+    }
+    return k;
+}
+
+// The 4-connected areas of the runs, as a union of runs that overlap on
+// neighbouring rows.
+class Zones {
+public:
+    explicit Zones(size_t n) : parent_(n) {
+        for (size_t i = 0; i < n; ++i) parent_[i] = int32_t(i);
+    }
+    int32_t Racine(int32_t i) {
+        while (parent_[size_t(i)] != i) {
+            parent_[size_t(i)] = parent_[size_t(parent_[size_t(i)])];
+            i = parent_[size_t(i)];
+        }
+        return i;
+    }
+    void Unir(int32_t i, int32_t j) {
+        i = Racine(i), j = Racine(j);
+        if (i != j) parent_[size_t(std::max(i, j))] = std::min(i, j);
+    }
+
+private:
+    std::vector<int32_t> parent_;
+};
+
+// Joins the runs [debut, milieu) of one row with those [milieu, fin) of the next.
+void JoindreLignes(const std::vector<Segment>& s, size_t debut, size_t milieu, size_t fin, Zones& zones) {
+    size_t i = debut, j = milieu;
+    while (i < milieu && j < fin) {
+        if (s[i].d >= s[j].g && s[j].d >= s[i].g) zones.Unir(int32_t(i), int32_t(j));
+        if (s[i].d < s[j].d) ++i;
+        else ++j;
+    }
+}
+
+} // namespace
+
+void BalayerDeuxTons(QImage& trace, Aretes& a, const Echelle& e, qb::GdipPath& chemin) {
+    if (a.nombre <= 0 || trace.width() != a.w || trace.height() != a.h) return;
+    QRgb* const pixels = reinterpret_cast<QRgb*>(trace.bits());
+    const qsizetype pas = trace.bytesPerLine() / qsizetype(sizeof(QRgb));
+    // The runs row by row, and where each row's runs start.
+    std::vector<Segment> segments;
+    std::vector<size_t> lignes(size_t(a.h) + 1, 0);
+    for (int32_t y = 0, k = 0; y < a.h; ++y) {
+        lignes[size_t(y)] = segments.size();
+        k = SegmentsDeLaLigne(a, y, k, (pixels[y * pas] & 0xFFFFFFu) != 0, segments);
+    }
+    lignes[size_t(a.h)] = segments.size();
+    const size_t n = segments.size();
+    Zones zones(n);
+    for (int32_t y = 1; y < a.h; ++y)
+        JoindreLignes(segments, lignes[size_t(y) - 1], lignes[size_t(y)], lignes[size_t(y) + 1], zones);
+    // The runs of each area in row order, so that their edges come in the
+    // order of the list.
+    std::vector<int32_t> racine(n), debutZone(n + 1, 0), membres(n);
+    for (size_t i = 0; i < n; ++i) ++debutZone[size_t(racine[i] = zones.Racine(int32_t(i))) + 1];
+    for (size_t i = 0; i < n; ++i) debutZone[i + 1] += debutZone[i];
+    {
+        std::vector<int32_t> place(debutZone.begin(), debutZone.end() - 1);
+        for (size_t i = 0; i < n; ++i) membres[size_t(place[size_t(racine[i])]++)] = int32_t(i);
+    }
+    // The scan: an area is traced at its first run that reaches the rows 2
+    // to h - 3 and the columns 2 to w - 3, then painted black.
+    std::vector<uint8_t> tracee(n, 0);
+    Tampons t(a);
+    const size_t premier = lignes[size_t(std::min(2, a.h))], fin = lignes[size_t(std::max(a.h - 2, 0))];
+    for (size_t i = premier; i < fin; ++i) {
+        const Segment& s = segments[i];
+        const int32_t r = racine[i];
+        if (s.d < 2 || s.g > a.w - 3 || tracee[size_t(r)]) continue;
+        tracee[size_t(r)] = 1;
+        for (int32_t m = debutZone[size_t(r)]; m < debutZone[size_t(r) + 1]; ++m) {
+            const Segment& z = segments[size_t(membres[size_t(m)])];
+            for (int32_t k = z.k0; k < z.k1; ++k)
+                if (a.bordures[size_t(k)].x >= 0) LireBordure(a, k, e, t);
+        }
+        for (int32_t m = debutZone[size_t(r)]; m < debutZone[size_t(r) + 1]; ++m) {
+            const Segment& z = segments[size_t(membres[size_t(m)])];
+            std::fill(pixels + z.y * pas + z.g, pixels + z.y * pas + z.d + 1, qRgb(0, 0, 0));
+        }
+    }
+    // Room made once for the whole result.
+    chemin.Reserve(PointsDesFigures(t));
+    AjouterFigures(t, chemin);
+}
+
 void Balayer(QImage& trace, Aretes& a, const Echelle& e, qb::GdipPath& chemin,
              const std::function<bool(int32_t)>& apresLigne) {
     if (a.nombre <= 0 || trace.width() != a.w || trace.height() != a.h) return;
-    std::vector<float> points(size_t(a.nombre + 1) * 2, 0.0f); // one point per edge, and the closing copy
+    Tampons t(a);
     bool premiere = true;
     std::vector<int32_t> rempli;
     // Detached once here, the canvas keeps its buffer through the fills.
@@ -129,7 +315,7 @@ void Balayer(QImage& trace, Aretes& a, const Echelle& e, qb::GdipPath& chemin,
             if (qGreen(ligne[x]) == 0) continue;
             rempli.clear();
             RemplirZone(trace, x, y, qRgb(0, 0, 255), &rempli);
-            ParcourirBordures(trace, a, e, premiere, rempli, points, chemin);
+            ParcourirBordures(trace, a, e, premiere, rempli, t, chemin);
             premiere = false;
             RemplirZone(trace, x, y, qRgb(0, 0, 0));
         }

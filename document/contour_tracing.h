@@ -24,6 +24,7 @@
 #include <functional>
 #include <memory>
 #include <new>
+#include <span>
 #include <type_traits>
 #include <vector>
 
@@ -41,7 +42,7 @@ int64_t CapaciteAretes(int32_t w, int32_t h);
 void RemplirZone(QImage& canvas, int32_t x, int32_t y, QRgb couleur, std::vector<int32_t>* rempli = nullptr);
 
 // The curve of a cardinal spline through the points, as Bezier segments.
-void AjouterCourbe(qb::GdipPath& chemin, const std::vector<QPointF>& p, double tension);
+void AjouterCourbe(qb::GdipPath& chemin, std::span<const QPointF> p, double tension);
 
 // The vector operations the edge tables use, over calloc's zeroed memory:
 // the pages of a zero-filled table are mapped on first use, so the parts
@@ -104,6 +105,23 @@ struct Aretes {
     int32_t nombre = 0;
 };
 
+// Edge tables kept from one trace to the next: a new map must be zeroed over
+// its whole size (megabytes for a preview mask) while a trace writes only the
+// elements of its edges' pixels, so only those are zeroed again.
+class TablesAretes {
+public:
+    // The tables of a w x h canvas: room for `capacite` edges, the map zero.
+    // The records stay at that room: they are read up to `nombre`.
+    Aretes& Preparer(int32_t w, int32_t h, int64_t capacite);
+    // Called once the builder has run, before any walk: notes the pixels
+    // whose map elements the builder and the walks write.
+    void NoterPixels();
+
+private:
+    Aretes a_;
+    std::vector<int32_t> pixels_;
+};
+
 // The unused records of the pixels (y x w + x), in record order.
 std::vector<int32_t> AretesDesPixels(const Aretes& a, const std::vector<int32_t>& pixels);
 
@@ -118,6 +136,13 @@ struct Echelle {
 // After each row, apresLigne(y) may stop the scan by returning false.
 void Balayer(QImage& trace, Aretes& a, const Echelle& e, qb::GdipPath& chemin,
              const std::function<bool(int32_t)>& apresLigne = {});
+
+// Balayer for a thresholded mask: a canvas whose pixels are black outside
+// and have green but no blue inside, its edges built from the green byte.
+// The areas are then the 4-connected runs of the inside, read from the edges
+// without scanning the pixels; the figures, their order and the canvas left
+// are Balayer's.
+void BalayerDeuxTons(QImage& trace, Aretes& a, const Echelle& e, qb::GdipPath& chemin);
 
 } // namespace contour_tracing
 

@@ -17,6 +17,7 @@
 
 #include <QImage>
 #include <QTransform>
+#include <algorithm>
 #include <cstring>
 #include <limits>
 #include <memory>
@@ -30,6 +31,28 @@ namespace {
 // The edge map stores 9 x the edge number in 32 bits: a mask whose edge
 // bound passes that cannot be traced without overflow.
 bool Tracable(int64_t capacite) { return capacite > 0 && capacite * 9 < std::numeric_limits<int32_t>::max(); }
+
+// The edge tables of the traces, kept between them: the user traces one
+// mask after another at the size of the preview.
+contour_tracing::TablesAretes& Tables() {
+    static contour_tracing::TablesAretes tables;
+    return tables;
+}
+
+// The mask thresholded into the canvas a band of rows at a time, each band
+// while its copy is still in the cache: a preview mask is larger than the
+// cache, and the copy and the threshold would each read it from memory. The
+// rows of a 32-bit picture follow one another with no padding.
+void CopierSeuil(const uint8_t* masque, QImage& canevas, int32_t w, int32_t h) {
+    const size_t ligne = size_t(w) * 4;
+    const int32_t bande = std::max(1, int32_t(65536 / ligne));
+    for (int32_t y = 0; y < h; y += bande) {
+        const int32_t lignes = std::min(bande, h - y);
+        uchar* debut = canevas.scanLine(y);
+        std::memcpy(debut, masque + size_t(y) * ligne, size_t(lignes) * ligne);
+        TRACE_SeuilBleu(debut, w, lignes);
+    }
+}
 
 // The new shape, made the whole selection.
 void Selectionner(int32_t k) {
@@ -53,19 +76,14 @@ void MasqueVersChemin() {
     if (D::DataMask.size() < size_t(w) * size_t(h) * 4) return;
     busy_cursor::CurseurAttenteTemporaire attente;
     // A thresholded copy: yellow inside, black outside, the mask untouched.
-    QImage seuil(w, h, QImage::Format_ARGB32);
-    std::memcpy(seuil.bits(), D::DataMask.data(), size_t(w) * size_t(h) * 4);
-    TRACE_SeuilBleu(seuil.bits(), w, h);
-    contour_tracing::Aretes a;
-    a.w = w;
-    a.h = h;
-    a.bordures.assign(size_t(capacite), AreteContour{});
-    a.index.assign(size_t(w) * size_t(h), IndexAretes{});
+    // Every alpha is 255 then, so the copy is also the tracing canvas.
+    QImage trace(w, h, QImage::Format_RGB32);
+    CopierSeuil(D::DataMask.data(), trace, w, h);
+    contour_tracing::Aretes& a = Tables().Preparer(w, h, capacite);
     uint8_t couvreBord = 0;
-    a.nombre = TRACE_GetData(seuil.constBits(), a.bordures.data(), a.index.data(), w, h, &couvreBord);
+    a.nombre = TRACE_GetData(trace.constBits(), a.bordures.data(), a.index.data(), w, h, &couvreBord);
+    Tables().NoterPixels();
     if (a.nombre <= 0 || a.nombre > capacite) return;
-    a.bordures.resize(size_t(a.nombre));
-    QImage trace = seuil.convertToFormat(QImage::Format_RGB32);
 
     auto& formes = D::SelectionsMatricielles;
     if (formes.empty()) formes.resize(1);
@@ -75,7 +93,7 @@ void MasqueVersChemin() {
     forme.Chemin = std::make_shared<qb::GdipPath>(qb::FillMode::Alternate);
     const float sx = D::ImageAffLargeur > 0 ? float(w) / float(D::ImageAffLargeur) : 1.0f;
     const float sy = D::ImageAffHauteur > 0 ? float(h) / float(D::ImageAffHauteur) : 1.0f;
-    contour_tracing::Balayer(trace, a, {sx, sy, D::ImagePositionX, D::ImagePositionY}, *forme.Chemin);
+    contour_tracing::BalayerDeuxTons(trace, a, {sx, sy, D::ImagePositionX, D::ImagePositionY}, *forme.Chemin);
     if (couvreBord != 0) {
         // No edge runs along the picture's border then: the object's outline
         // stands for the outer edge.

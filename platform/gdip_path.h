@@ -73,6 +73,11 @@ public:
     void AddPolygon(const std::vector<QPointF>& points);
     void AddPath(const GdipPath& other, bool connect);
 
+    // Room for `points` more points, for callers that add many figures.
+    void Reserve(size_t points) {
+        points_.reserve(points_.size() + points);
+        types_.reserve(types_.size() + points);
+    }
     int32_t PointCount() const { return static_cast<int32_t>(points_.size()); }
     const std::vector<QPointF>& Points() const { return points_; }
     const std::vector<uint8_t>& Types() const { return types_; }

@@ -4,7 +4,9 @@
 #include "tarnwick/tarnwick.h"
 #include "tarnwick/tw_internal.h"
 
+#include <bit>
 #include <cstddef>
+#include <cstring>
 
 namespace {
 
@@ -54,13 +56,19 @@ private:
 // by the tested byte: an end that would leave the picture there has no
 // neighbour, and the edge names itself, which ends the walk instead of
 // jumping to an edge that is not there.
-EdgeRef Neighbour(const Mask& mask, int32_t x, int32_t y, int32_t side, int32_t end) {
+template <typename Inside, typename InPicture>
+constexpr EdgeRef Link(const Inside& inside, const InPicture& inPicture, int32_t x, int32_t y, int32_t side, int32_t end) {
     const int32_t ax = x + kStepX[end], ay = y + kStepY[end];
-    if (!mask.inside(ax, ay)) return {x, y, end};
+    if (!inside(ax, ay)) return {x, y, end};
     const int32_t dx = ax + kStepX[side], dy = ay + kStepY[side];
-    if (!mask.inside(dx, dy)) return {ax, ay, side};
-    if (!mask.inPicture(dx, dy)) return {x, y, side};
+    if (!inside(dx, dy)) return {ax, ay, side};
+    if (!inPicture(dx, dy)) return {x, y, side};
     return {dx, dy, Opposite(end)};
+}
+
+EdgeRef Neighbour(const Mask& mask, int32_t x, int32_t y, int32_t side, int32_t end) {
+    return Link([&](int32_t px, int32_t py) { return mask.inside(px, py); },
+                [&](int32_t px, int32_t py) { return mask.inPicture(px, py); }, x, y, side, end);
 }
 
 void SetEntry(IndexAretes* map, int32_t width, int32_t x, int32_t y, int32_t side, int32_t value) {
@@ -68,25 +76,121 @@ void SetEntry(IndexAretes* map, int32_t width, int32_t x, int32_t y, int32_t sid
     entries[side] = value;
 }
 
-int32_t BuildEdges(const Mask& mask, AreteContour* edges, IndexAretes* map, int32_t width, int32_t height) {
-    int32_t count = 0;
-    for (int32_t y = 0; y < height; ++y) {
-        // Most pixels of a mask are outside: one byte read passes them by.
-        const uint8_t* row = mask.row(y);
-        for (int32_t x = 0; x < width; ++x) {
-            if (row[size_t(x) * 4] == 0) continue;
+// The eight neighbours of a pixel as the bits of a pattern: the four across
+// its sides (bit = side), then the four corners.
+constexpr int32_t kAroundX[8] = {0, 1, 0, -1, -1, 1, 1, -1};
+constexpr int32_t kAroundY[8] = {-1, 0, 1, 0, -1, -1, 1, 1};
+
+// The edges of an inside pixel that lies at least one pixel away from the
+// picture's border, for each pattern of its neighbours (all in the picture):
+// which sides have edges, and the links of each, relative to the pixel.
+class InteriorEdges {
+public:
+    struct Pattern {
+        uint8_t sides = 0; // bit s: side s has an edge
+        EdgeRef first[4]{}, second[4]{};
+    };
+
+    constexpr InteriorEdges() {
+        for (uint32_t bits = 0; bits < 256; ++bits) {
+            auto inside = [bits](int32_t dx, int32_t dy) {
+                if (dx == 0 && dy == 0) return true;
+                for (int32_t b = 0; b < 8; ++b)
+                    if (kAroundX[b] == dx && kAroundY[b] == dy) return (bits >> b & 1u) != 0;
+                return false;
+            };
+            auto inPicture = [](int32_t, int32_t) { return true; };
+            Pattern& p = patterns_[bits];
             for (int32_t side = 0; side < 4; ++side) {
-                if (mask.inside(x + kStepX[side], y + kStepY[side])) continue;
-                const EdgeRef first = Neighbour(mask, x, y, side, kFirstEnd[side]);
-                const EdgeRef second = Neighbour(mask, x, y, side, kSecondEnd[side]);
-                edges[count] = AreteContour{x,        y,           side,     first.x,     first.y,
-                                            first.side, second.x, second.y, second.side};
-                SetEntry(map, width, x, y, side, int32_t(int64_t(count) * 9));
-                ++count;
+                if (inside(kStepX[side], kStepY[side])) continue;
+                p.sides = uint8_t(p.sides | 1u << side);
+                p.first[side] = Link(inside, inPicture, 0, 0, side, kFirstEnd[side]);
+                p.second[side] = Link(inside, inPicture, 0, 0, side, kSecondEnd[side]);
             }
         }
     }
-    return count;
+    // The pattern of the pixel whose tested byte is at `at`. Most inside
+    // pixels have their four sides inside, and then no edge: their corners
+    // are not read.
+    const Pattern& of(const uint8_t* at, ptrdiff_t rowBytes) const {
+        uint32_t bits = 0;
+        for (int32_t b = 0; b < 4; ++b) bits |= uint32_t(at[kAroundY[b] * rowBytes + kAroundX[b] * 4] != 0) << b;
+        if (bits == 15) return patterns_[255];
+        for (int32_t b = 4; b < 8; ++b) bits |= uint32_t(at[kAroundY[b] * rowBytes + kAroundX[b] * 4] != 0) << b;
+        return patterns_[bits];
+    }
+
+private:
+    Pattern patterns_[256];
+};
+
+class EdgeWriter {
+public:
+    EdgeWriter(AreteContour* edges, IndexAretes* map, int32_t width) : edges_(edges), map_(map), width_(width) {}
+    void add(int32_t x, int32_t y, int32_t side, const EdgeRef& first, const EdgeRef& second) {
+        edges_[count_] = AreteContour{x, y, side, first.x, first.y, first.side, second.x, second.y, second.side};
+        SetEntry(map_, width_, x, y, side, int32_t(int64_t(count_) * 9));
+        ++count_;
+    }
+    int32_t count() const { return count_; }
+
+private:
+    AreteContour* edges_;
+    IndexAretes* map_;
+    int32_t width_;
+    int32_t count_ = 0;
+};
+
+void InteriorPixelEdges(const InteriorEdges::Pattern& p, int32_t x, int32_t y, EdgeWriter& out) {
+    auto at = [x, y](const EdgeRef& r) { return EdgeRef{x + r.x, y + r.y, r.side}; };
+    for (int32_t side = 0; side < 4; ++side)
+        if (p.sides >> side & 1u) out.add(x, y, side, at(p.first[side]), at(p.second[side]));
+}
+
+void BorderPixelEdges(const Mask& mask, int32_t x, int32_t y, EdgeWriter& out) {
+    for (int32_t side = 0; side < 4; ++side) {
+        if (mask.inside(x + kStepX[side], y + kStepY[side])) continue;
+        out.add(x, y, side, Neighbour(mask, x, y, side, kFirstEnd[side]), Neighbour(mask, x, y, side, kSecondEnd[side]));
+    }
+}
+
+static_assert(std::endian::native == std::endian::little, "the word masks below take byte 0 as the low byte");
+
+// The first pixel from x on whose tested byte (at `row`, one every four
+// bytes) is not 0, or `width`. Most pixels of a mask are outside: sixteen
+// pixels are passed by at each step while one more follows them, so that no
+// read leaves the picture.
+int32_t NextInside(const uint8_t* row, int32_t x, int32_t width) {
+    constexpr uint64_t kLanes = 0x000000FF000000FFull;
+    while (x + 16 < width) {
+        uint64_t words[8];
+        std::memcpy(words, row + size_t(x) * 4, sizeof words);
+        uint64_t any = 0;
+        for (uint64_t w : words) any |= w;
+        if ((any & kLanes) != 0) break;
+        x += 16;
+    }
+    while (x < width && row[size_t(x) * 4] == 0) ++x;
+    return x;
+}
+
+constexpr InteriorEdges kInterior;
+
+int32_t BuildEdges(const Mask& mask, AreteContour* edges, IndexAretes* map, int32_t width, int32_t height) {
+    EdgeWriter out(edges, map, width);
+    const ptrdiff_t rowBytes = ptrdiff_t(width) * 4;
+    for (int32_t y = 0; y < height; ++y) {
+        const uint8_t* row = mask.row(y);
+        const bool interiorRow = y > 0 && y < height - 1;
+        for (int32_t x = NextInside(row, 0, width); x < width; x = NextInside(row, x + 1, width)) {
+            if (interiorRow && x > 0 && x < width - 1) {
+                const InteriorEdges::Pattern& p = kInterior.of(row + size_t(x) * 4, rowBytes);
+                if (p.sides != 0) InteriorPixelEdges(p, x, y, out);
+            } else
+                BorderPixelEdges(mask, x, y, out);
+        }
+    }
+    return out.count();
 }
 
 int32_t Build(const uint8_t* pixels, AreteContour* edges, IndexAretes* map, int32_t width, int32_t height,

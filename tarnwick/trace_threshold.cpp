@@ -3,8 +3,10 @@
 #include "tarnwick/tarnwick.h"
 #include "tarnwick/tw_internal.h"
 
+#include <bit>
 #include <cmath>
 #include <cstddef>
+#include <cstring>
 
 namespace {
 
@@ -68,12 +70,18 @@ extern "C" TW_API int32_t TRACE_Seuil(uint8_t* pixels, int32_t width, int32_t he
     return height;
 }
 
+static_assert(std::endian::native == std::endian::little, "the word masks below take byte 0 as the low byte");
+
 extern "C" TW_API int32_t TRACE_SeuilBleu(uint8_t* pixels, int32_t width, int32_t height) {
     const size_t count = PixelCount(width, height);
+    // Whole pixels at a time (blue is the low byte), which the compiler
+    // turns into vector code: a trace thresholds the whole mask.
+    constexpr uint32_t kInsideOpaque = 0xFFFFFF00u, kOutsideOpaque = 0xFF000000u;
     for (size_t i = 0; i < count; ++i) {
-        uint8_t* p = pixels + 4 * i;
-        PaintInsideOutside(p, p[0] == 255);
-        p[3] = 255;
+        uint32_t p;
+        std::memcpy(&p, pixels + 4 * i, 4);
+        p = (p & 0xFFu) == 0xFFu ? kInsideOpaque : kOutsideOpaque;
+        std::memcpy(pixels + 4 * i, &p, 4);
     }
     return height;
 }
