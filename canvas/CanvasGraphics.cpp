@@ -172,9 +172,14 @@ void CanvasGraphics::AppliquerClip() {
         return;
     }
     painter_->resetTransform();
-    if (region_)
-        painter_->setClipRegion(*region_, Qt::ReplaceClip);
-    else if (const auto rect = RectangleSeul(*clip_))
+    if (region_) {
+        // Replacing a rectangle clip with a region of several rectangles,
+        // once something was drawn unclipped, leaves the raster engine
+        // clipping to no part of the region; intersecting the region with
+        // its bounding rectangle sets it whole.
+        painter_->setClipRect(region_->boundingRect(), Qt::ReplaceClip);
+        painter_->setClipRegion(*region_, Qt::IntersectClip);
+    } else if (const auto rect = RectangleSeul(*clip_))
         painter_->setClipRect(*rect, Qt::ReplaceClip);
     else
         painter_->setClipPath(*clip_, Qt::ReplaceClip);
