@@ -208,9 +208,7 @@ bool SurLaVuePrecedente(const ZoneApercu& vue) {
 // Paints the cached view back and answers the canvas pixels to present:
 // over `changee` alone when it is given and the canvas still holds the last
 // preview, else over `zone` and the previous preview's zone (or the whole
-// canvas when the view changed). `zone` is what the new preview covers. The
-// view is opaque, so it is copied over what the canvas holds rather than
-// blended with it.
+// canvas when the view changed). `zone` is what the new preview covers.
 QRegion RepeindreVue(const QRect& zone, const std::optional<QRegion>& changee = std::nullopt) {
     auto& g = D::GraphicsCanvas;
     g.ResetClip();
@@ -223,7 +221,6 @@ QRegion RepeindreVue(const QRect& zone, const std::optional<QRegion>& changee = 
     if (QPainter* p = g.Painter(); p && !D::VueEnCache.isNull()) {
         p->save();
         p->resetTransform();
-        p->setCompositionMode(QPainter::CompositionMode_Source);
         for (const QRect& r : repeinte) backdrop_cache::DessinerZoneParBandes(*p, D::VueEnCache, r);
         p->restore();
     }
