@@ -209,19 +209,19 @@ bool SurLaVuePrecedente(const ZoneApercu& vue) {
 // over `changee` alone when it is given and the canvas still holds the last
 // preview, else over `zone` and the previous preview's zone (or the whole
 // canvas when the view changed). `zone` is what the new preview covers.
-QRegion RepeindreVue(const QRect& zone, const std::optional<QRegion>& changee = std::nullopt) {
+QRect RepeindreVue(const QRect& zone, const std::optional<QRect>& changee = std::nullopt) {
     auto& g = D::GraphicsCanvas;
     g.ResetClip();
     const ZoneApercu vue = VueActuelle();
     const QRect toute(QPoint(0, 0), g.Taille());
-    QRegion repeinte = toute;
-    if (SurLaVuePrecedente(vue)) repeinte = (changee ? *changee : QRegion(zone.united(apercuPrecedent.zone))) & toute;
+    QRect repeinte = toute;
+    if (SurLaVuePrecedente(vue)) repeinte = (changee ? *changee : zone.united(apercuPrecedent.zone)) & toute;
     apercuPrecedent = vue;
     apercuPrecedent.zone = zone;
     if (QPainter* p = g.Painter(); p && !D::VueEnCache.isNull()) {
         p->save();
         p->resetTransform();
-        for (const QRect& r : repeinte) backdrop_cache::DessinerZoneParBandes(*p, D::VueEnCache, r);
+        backdrop_cache::DessinerZoneParBandes(*p, D::VueEnCache, repeinte);
         p->restore();
     }
     return repeinte;
@@ -257,165 +257,19 @@ QRect ZoneElements(const QPainterPath& chemin, int debut, int fin, double marge)
     return ZoneCanvas(QRectF(bas, haut), marge);
 }
 
-// Where the outline `neuf` differs from `ancien`: the elements between their
-// common start and their common end, with the segments they belong to (a
-// segment has at most three elements), as element ranges of each outline;
-// none when they are equal.
-struct ElementsChanges {
-    int debut, finAncien, finNeuf;
-};
-
-std::optional<ElementsChanges> Differences(const QPainterPath& ancien, const QPainterPath& neuf) {
+// The canvas pixels where the outline `neuf` differs from `ancien`: the
+// elements between their common start and their common end, with the
+// segments they belong to (a segment has at most three elements, and its
+// joins and caps reach no farther than `marge`). A fill changes nowhere
+// else either: both changed runs join the same two points.
+QRect ZoneChangee(const QPainterPath& ancien, const QPainterPath& neuf, double marge) {
     const int na = ancien.elementCount(), nn = neuf.elementCount(), n = std::min(na, nn);
     int debut = 0;
     while (debut < n && MemeElement(ancien.elementAt(debut), neuf.elementAt(debut))) ++debut;
-    if (debut == na && debut == nn) return std::nullopt;
+    if (debut == na && debut == nn) return QRect();
     int fin = 0;
     while (fin < n - debut && MemeElement(ancien.elementAt(na - 1 - fin), neuf.elementAt(nn - 1 - fin))) ++fin;
-    return ElementsChanges{debut - 3, na - fin + 2, nn - fin + 2};
-}
-
-// The canvas pixels where the outline `neuf` differs from `ancien`, widened
-// by `marge` (the joins and caps of a stroke reach no farther). A fill
-// changes nowhere else either: both changed runs join the same two points.
-QRect ZoneChangee(const QPainterPath& ancien, const QPainterPath& neuf, double marge) {
-    const std::optional<ElementsChanges> c = Differences(ancien, neuf);
-    if (!c) return QRect();
-    return ZoneElements(ancien, c->debut, c->finAncien, marge) | ZoneElements(neuf, c->debut, c->finNeuf, marge);
-}
-
-// A grid of square tiles over a zone of the canvas (whole tiles from its
-// top left corner), some of them marked.
-class Tuiles {
-public:
-    static constexpr int Cote = 32;
-    // Canvas pixels a pixel of the shape masks stands for, and how far their
-    // curves may stray from the outline (within a mask pixel).
-    static constexpr int Echantillon = 4;
-    static constexpr double EcartMasque = Echantillon;
-
-    explicit Tuiles(const QRect& zone)
-        : colonnes_((zone.width() + Cote - 1) / Cote), lignes_((zone.height() + Cote - 1) / Cote),
-          zone_(zone.topLeft(), QSize(colonnes_ * Cote, lignes_ * Cote)),
-          marques_(size_t(std::max(0, colonnes_ * lignes_)), false) {}
-
-    // Marks the tiles these canvas pixels fall in.
-    void Marquer(const QRect& pixels) {
-        const QRect r = pixels & zone_;
-        if (r.isEmpty()) return;
-        const int i0 = (r.left() - zone_.left()) / Cote, i1 = (r.right() - zone_.left()) / Cote;
-        const int j0 = (r.top() - zone_.top()) / Cote, j1 = (r.bottom() - zone_.top()) / Cote;
-        for (int j = j0; j <= j1; ++j) std::fill_n(marques_.begin() + j * colonnes_ + i0, i1 - i0 + 1, true);
-    }
-
-    // Marks the tiles one shape covers and the other does not, among those
-    // no changed segment comes near: the shapes differ only between their
-    // changed segments, so such a tile lies wholly where they differ or
-    // wholly where they agree, and one point of it tells.
-    void MarquerDifferences(const QPainterPath& a, const QPainterPath& b) {
-        if (marques_.empty()) return;
-        const QImage ma = Masque(a), mb = Masque(b);
-        constexpr int Milieu = Cote / Echantillon / 2;
-        for (int j = 0; j < lignes_; ++j) {
-            const int y = j * (Cote / Echantillon) + Milieu;
-            const QRgb* la = reinterpret_cast<const QRgb*>(ma.constScanLine(y));
-            const QRgb* lb = reinterpret_cast<const QRgb*>(mb.constScanLine(y));
-            for (int i = 0; i < colonnes_; ++i) {
-                const int x = i * (Cote / Echantillon) + Milieu;
-                if (la[x] != lb[x]) marques_[size_t(j * colonnes_ + i)] = true;
-            }
-        }
-    }
-
-    // The marked tiles, each row's runs as one rectangle.
-    QRegion Region() const {
-        QRegion region;
-        for (int j = 0; j < lignes_; ++j)
-            for (int i = 0; i < colonnes_;) {
-                if (!marques_[size_t(j * colonnes_ + i)]) {
-                    ++i;
-                    continue;
-                }
-                const int debut = i;
-                while (i < colonnes_ && marques_[size_t(j * colonnes_ + i)]) ++i;
-                region += QRect(zone_.left() + debut * Cote, zone_.top() + j * Cote, (i - debut) * Cote, Cote);
-            }
-        return region;
-    }
-
-private:
-    // The shape over the zone, a pixel for Echantillon x Echantillon canvas
-    // pixels, without antialiasing: a pixel is set when the shape covers its
-    // sample point.
-    QImage Masque(const QPainterPath& chemin) const {
-        QImage masque(zone_.width() / Echantillon, zone_.height() / Echantillon,
-                      QImage::Format_ARGB32_Premultiplied);
-        masque.fill(0);
-        QPainter p(&masque);
-        p.setWorldTransform(QTransform::fromScale(D::Zoom, D::Zoom) *
-                            QTransform::fromTranslate(D::DecalageX - zone_.left(), D::DecalageY - zone_.top()) *
-                            QTransform::fromScale(1.0 / Echantillon, 1.0 / Echantillon));
-        p.fillPath(chemin, Qt::black);
-        return masque;
-    }
-
-    int colonnes_, lignes_;
-    QRect zone_;
-    std::vector<bool> marques_;
-};
-
-// Marks the tiles that the segments of `chemin` from element `debut` to
-// `fin` - 1 come within `marge` pixels of; a segment reaches no farther than
-// the box of its points. A figure left open is closed by the fill with a
-// line back to its start: that line counts when either end is in the range.
-void MarquerSegments(Tuiles& tuiles, const QPainterPath& chemin, int debut, int fin, double marge) {
-    const int n = chemin.elementCount();
-    auto dedans = [&](int i) { return i >= debut && i < fin; };
-    auto boite = [&](std::initializer_list<int> indices) {
-        QPointF bas = chemin.elementAt(*indices.begin()), haut = bas;
-        for (int i : indices) {
-            const QPointF p = chemin.elementAt(i);
-            bas = {std::min(bas.x(), p.x()), std::min(bas.y(), p.y())};
-            haut = {std::max(haut.x(), p.x()), std::max(haut.y(), p.y())};
-        }
-        tuiles.Marquer(ZoneCanvas(QRectF(bas, haut), marge));
-    };
-    int depart = 0;
-    auto fermer = [&](int dernier) {
-        if (dernier > depart && (dedans(dernier) || dedans(depart)) &&
-            QPointF(chemin.elementAt(dernier)) != QPointF(chemin.elementAt(depart)))
-            boite({dernier, depart});
-    };
-    for (int i = 0; i < n; ++i) {
-        const QPainterPath::Element& e = chemin.elementAt(i);
-        if (e.isMoveTo()) {
-            fermer(i - 1);
-            depart = i;
-            if (dedans(i)) boite({i});
-        } else if (e.isCurveTo() && i + 2 < n) {
-            if (dedans(i) || dedans(i + 1) || dedans(i + 2)) boite({i - 1, i, i + 1, i + 2});
-            i += 2;
-        } else if (i > 0 && dedans(i)) {
-            boite({i - 1, i});
-        }
-    }
-    fermer(n - 1);
-}
-
-// The canvas pixels where a fill of `neuf` can differ from a fill of
-// `ancien`: the tiles their changed segments come within `marge` pixels of
-// (and the masks' stray), and the tiles between them that one shape covers
-// and the other does not.
-QRegion PixelsChanges(const QPainterPath& ancien, const QPainterPath& neuf, double marge) {
-    const std::optional<ElementsChanges> c = Differences(ancien, neuf);
-    if (!c) return QRegion();
-    Tuiles tuiles(ZoneElements(ancien, c->debut, c->finAncien, marge) |
-                  ZoneElements(neuf, c->debut, c->finNeuf, marge));
-    const double portee = marge + Tuiles::EcartMasque;
-    MarquerSegments(tuiles, ancien, c->debut, c->finAncien, portee);
-    MarquerSegments(tuiles, neuf, c->debut, c->finNeuf, portee);
-    tuiles.MarquerDifferences(ancien, neuf);
-    return tuiles.Region();
+    return ZoneElements(ancien, debut - 3, na - fin + 2, marge) | ZoneElements(neuf, debut - 3, nn - fin + 2, marge);
 }
 
 // One segment of an outline: its elements `debut` to `fin`, drawn from the
@@ -483,8 +337,7 @@ void DessinerApercu(const ObjetDessin& objet) {
     std::optional<QRect> changee;
     if (!objet.Brosse && SurLaVuePrecedente(vue))
         changee = ZoneChangee(cheminPrecedent, chemin, marge) | elastique | elastiquePrecedent;
-    const QRect zone =
-        RepeindreVue(ZoneCanvas(chemin.controlPointRect(), marge) | elastique, changee).boundingRect();
+    const QRect zone = RepeindreVue(ZoneCanvas(chemin.controlPointRect(), marge) | elastique, changee);
     cheminPrecedent = chemin;
     elastiquePrecedent = elastique;
     const bool partiel = changee.has_value();
@@ -888,25 +741,24 @@ void AllouerTampons(PointF depart) {
 }
 
 // The shape over the cached view of the canvas: its fill alone, no outline.
-// Only the tiles of the canvas where the fill can have changed since the last
-// move are painted again, clipped to them (a profiled nib reshapes the whole
-// stroke at every move, but its inside and its outside stay); the shape
-// there is filled whole, so it leaves the pixels a whole preview would.
+// Only the part of the canvas where the outline changed since the last move
+// is painted again, clipped to that part; the shape there is filled whole,
+// so it leaves the pixels a whole preview would.
 void DessinerApercuCalligraphie(const ObjetDessin& objet) {
     auto& g = D::GraphicsCanvas;
     const QPainterPath chemin = objet.Chemin ? objet.Chemin->toQPainterPath() : QPainterPath();
     const ZoneApercu vue = VueActuelle();
-    std::optional<QRegion> changee;
-    if (SurLaVuePrecedente(vue)) changee = PixelsChanges(cheminPrecedent, chemin, 2);
-    const QRegion zone = RepeindreVue(ZoneCanvas(chemin.controlPointRect(), 2), changee);
+    std::optional<QRect> changee;
+    if (SurLaVuePrecedente(vue)) changee = ZoneChangee(cheminPrecedent, chemin, 2);
+    const QRect zone = RepeindreVue(ZoneCanvas(chemin.controlPointRect(), 2), changee);
     cheminPrecedent = chemin;
-    if (changee) g.SetClipRegion(zone);
+    if (changee) g.SetClipRect(zone, ModeClip::Remplacer);
     g.ScaleTransform(D::Zoom, D::Zoom, qb::MatrixOrder::Append);
     g.TranslateTransform(D::DecalageX, D::DecalageY, qb::MatrixOrder::Append);
     if (objet.Brosse && objet.Chemin && !zone.isEmpty()) g.FillPath(*objet.Brosse, chemin);
     g.ResetTransform();
     if (changee) g.ResetClip();
-    for (const QRect& r : zone) mod_Tracer::AfficherZoneTampon(r);
+    mod_Tracer::AfficherZoneTampon(zone);
     D::TraitDeplace = vb::True;
 }
 
