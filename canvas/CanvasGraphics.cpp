@@ -173,10 +173,11 @@ void CanvasGraphics::AppliquerClip() {
     }
     painter_->resetTransform();
     if (region_) {
-        // Replacing a rectangle clip with a region of several rectangles,
-        // once something was drawn unclipped, leaves the raster engine
-        // clipping to no part of the region; intersecting the region with
-        // its bounding rectangle sets it whole.
+        // Replacing an earlier rectangle clip with a region of several
+        // rectangles leaves the raster engine clipping to the wrong pixels
+        // (none of the region, or its holes too, depending on what was drawn
+        // in between); intersecting the region with its bounding rectangle
+        // sets it whole.
         painter_->setClipRect(region_->boundingRect(), Qt::ReplaceClip);
         painter_->setClipRegion(*region_, Qt::IntersectClip);
     } else if (const auto rect = RectangleSeul(*clip_))
