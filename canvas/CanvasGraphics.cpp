@@ -172,9 +172,15 @@ void CanvasGraphics::AppliquerClip() {
         return;
     }
     painter_->resetTransform();
-    if (region_)
-        painter_->setClipRegion(*region_, Qt::ReplaceClip);
-    else if (const auto rect = RectangleSeul(*clip_))
+    if (region_) {
+        // Replacing an earlier rectangle clip with a region of several
+        // rectangles leaves the raster engine clipping to the wrong pixels
+        // (none of the region, or its holes too, depending on what was drawn
+        // in between); intersecting the region with its bounding rectangle
+        // sets it whole.
+        painter_->setClipRect(region_->boundingRect(), Qt::ReplaceClip);
+        painter_->setClipRegion(*region_, Qt::IntersectClip);
+    } else if (const auto rect = RectangleSeul(*clip_))
         painter_->setClipRect(*rect, Qt::ReplaceClip);
     else
         painter_->setClipPath(*clip_, Qt::ReplaceClip);

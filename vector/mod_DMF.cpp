@@ -10,6 +10,7 @@
 #include "vector/state_shapes.h"
 
 #include <array>
+#include <QPainterPathStroker>
 #include <QTransform>
 #include <cmath>
 #include <memory>
@@ -173,11 +174,74 @@ QTransform Placement(float echelle, double angle, PointF point, bool miroir) {
     return m;
 }
 
+// The outline a solid pen of that width, caps and joins strokes round a
+// template, in template units, and its bounds. A page of arrows strokes the
+// same few templates thousands of times per redraw: the outline is made once
+// and each copy only fills it, which leaves the pixels of a stroke (the
+// raster engine strokes with the same stroker and curve threshold in the
+// template's units, then fills).
+struct Contour {
+    const qb::GdipPath* source = nullptr;
+    qreal largeur = 0, miter = 0;
+    Qt::PenCapStyle bout = Qt::FlatCap;
+    Qt::PenJoinStyle jointure = Qt::MiterJoin;
+    QPainterPath chemin;
+    QRectF bornes;
+};
+
+bool MemeTrait(const Contour& c, const qb::GdipPath* source, const QPen& trait) {
+    return c.source == source && c.largeur == trait.widthF() && c.miter == trait.miterLimit() &&
+           c.bout == trait.capStyle() && c.jointure == trait.joinStyle();
+}
+
+// A few outlines per template and thread: the objects of a page share a few
+// widths.
+const Contour& ContourTrace(Forme f, const QPen& trait) {
+    constexpr size_t Places = 8;
+    struct Cache {
+        std::array<Contour, Places> contours;
+        size_t suivant = 0;
+    };
+    thread_local std::array<Cache, 9> caches;
+    Cache& cache = caches[static_cast<size_t>(f)];
+    const qb::GdipPath* source = Gabarit(f).get();
+    for (const Contour& c : cache.contours)
+        if (MemeTrait(c, source, trait)) return c;
+    Contour& c = cache.contours[cache.suivant];
+    cache.suivant = (cache.suivant + 1) % Places;
+    QPainterPathStroker traceur;
+    traceur.setWidth(trait.widthF());
+    traceur.setMiterLimit(trait.miterLimit());
+    traceur.setCapStyle(trait.capStyle());
+    traceur.setJoinStyle(trait.joinStyle());
+    c = {source, trait.widthF(), trait.miterLimit(), trait.capStyle(), trait.joinStyle(), {}, {}};
+    c.chemin = traceur.createStroke(CheminGabarit(f));
+    c.chemin.setFillRule(Qt::WindingFill);
+    c.bornes = c.chemin.controlPointRect();
+    return c;
+}
+
+// The scale the raster engine gives a pen under a transform.
+qreal EchelleDe(const QTransform& m) {
+    return std::sqrt(std::max(m.m11() * m.m11() + m.m12() * m.m12(), m.m21() * m.m21() + m.m22() * m.m22()));
+}
+
+// The canvas pixels a copy can reach: the buffer inside the clip, one pixel
+// wider for the antialiasing.
+QRectF PixelsVisibles(const CanvasGraphics& g) {
+    QRectF visibles(QPointF(0, 0), QSizeF(g.Taille()));
+    if (g.ClipPixels()) visibles &= g.ClipPixels()->boundingRect();
+    return visibles.adjusted(-1, -1, 1, 1);
+}
+
 // Draws one marker: the kind's steps, then the placement, then the graphics'
 // world transform. The pen is stroked in document units so the marker scale
-// widens it like the shape. Each copy's transform is set whole and the world
-// transform put back once: the clip does not change here, so there is no
-// state to save and restore around every copy.
+// widens it like the shape; a pen the raster engine draws as a hairline (a
+// device pixel wide or less) is stroked, any other fills its cached outline.
+// Copies wholly outside the buffer or the clip are left out. Each copy's
+// transform is set whole and the world transform put back once: the clip
+// does not change here, so there is no state to save and restore around
+// every copy.
 void Dessiner(CanvasGraphics& g, const QTransform& placement, int32_t genre, Position position, int32_t taille,
               QPen& stylo, int32_t couleur, float largeur) {
     stylo.setStyle(Qt::SolidLine);
@@ -185,25 +249,33 @@ void Dessiner(CanvasGraphics& g, const QTransform& placement, int32_t genre, Pos
     const QTransform marque = placement * monde;
     const Genre* k = GenreDe(genre);
     const PathHandle* gabarit = k ? &Gabarit(k->forme) : nullptr;
-    if (k && gabarit && *gabarit) {
-        const Etapes& e = position == Position::Fin ? k->fin : position == Position::Debut ? k->debut : k->milieu;
-        const float supplement = position == Position::Milieu ? 0 : DecalageSupplementaire(taille);
-        const QPainterPath& chemin = CheminGabarit(k->forme);
-        QPen trait = stylo;
-        trait.setWidthF(largeur);
-        const QBrush brosse(QColor::fromRgba(static_cast<uint32_t>(couleur)));
-        for (int i = 0; i < e.nombre; ++i) {
-            const double dx = e.decalage + e.signeE * supplement + e.pas * i;
-            QTransform pas = e.miroir ? QTransform(-1, 0, 0, 1, 0, 0) : QTransform();
-            pas = pas * QTransform::fromTranslate(dx, 0);
-            g.DefinirTransformation(pas * marque);
-            if (k->remplir)
-                g.FillPath(brosse, chemin);
-            else
-                g.DrawPath(trait, UniteStylo::Monde, chemin);
-        }
-        g.DefinirTransformation(monde);
+    if (!k || !gabarit || !*gabarit) return;
+    const Etapes& e = position == Position::Fin ? k->fin : position == Position::Debut ? k->debut : k->milieu;
+    const float supplement = position == Position::Milieu ? 0 : DecalageSupplementaire(taille);
+    const QPainterPath& chemin = CheminGabarit(k->forme);
+    QPen trait = stylo;
+    trait.setWidthF(largeur);
+    const QBrush brosse(QColor::fromRgba(static_cast<uint32_t>(couleur)));
+    const qreal echelle = EchelleDe(marque);
+    const bool filet = largeur <= 0 || largeur * echelle <= 1;
+    const Contour* contour = k->remplir || filet ? nullptr : &ContourTrace(k->forme, trait);
+    const QRectF bornes = contour ? contour->bornes : chemin.controlPointRect().adjusted(-1, -1, 1, 1);
+    const QRectF visibles = PixelsVisibles(g);
+    for (int i = 0; i < e.nombre; ++i) {
+        const double dx = e.decalage + e.signeE * supplement + e.pas * i;
+        QTransform pas = e.miroir ? QTransform(-1, 0, 0, 1, 0, 0) : QTransform();
+        pas = pas * QTransform::fromTranslate(dx, 0);
+        const QTransform copie = pas * marque;
+        if (!copie.mapRect(bornes).intersects(visibles)) continue;
+        g.DefinirTransformation(copie);
+        if (k->remplir)
+            g.FillPath(brosse, chemin);
+        else if (contour)
+            g.FillPath(trait.brush(), contour->chemin);
+        else
+            g.DrawPath(trait, UniteStylo::Monde, chemin);
     }
+    g.DefinirTransformation(monde);
 }
 
 bool EstTableau(const ObjetDessin& objet) {

@@ -47,6 +47,25 @@ TEST_F(CanvasGraphicsTest, ClipIsKeptInPixelsAcrossTransformChangesAndUnites) {
     EXPECT_EQ(Pixel(50, 50), QColor(Qt::white));
 }
 
+TEST_F(CanvasGraphicsTest, ARegionWithAHoleClipsAfterARectangleClipAndAnUnclippedDrawing) {
+    const QRegion anneau = QRegion(10, 10, 80, 80) - QRegion(40, 40, 20, 20);
+    const QColor rouge(255, 0, 0, 128);
+    for (bool dessinSansClip : {false, true}) {
+        g.Clear(Qt::white);
+        g.SetClipRect(QRectF(0, 0, 100, 50), ModeClip::Remplacer);
+        g.FillRectangle(QBrush(rouge), QRectF(0, 0, 100, 100));
+        g.ResetClip();
+        if (dessinSansClip) g.FillRectangle(QBrush(Qt::blue), QRectF(0, 95, 5, 5));
+        g.SetClipRegion(anneau);
+        g.FillRectangle(QBrush(rouge), QRectF(0, 0, 100, 100));
+        g.ResetClip();
+        EXPECT_EQ(Pixel(50, 45), Pixel(50, 5)) << "the hole keeps the first fill alone: " << dessinSansClip;
+        EXPECT_EQ(Pixel(50, 95), QColor(Qt::white)) << dessinSansClip;
+        EXPECT_NE(Pixel(20, 20), Pixel(50, 5)) << "the ring takes both fills: " << dessinSansClip;
+        EXPECT_NE(Pixel(20, 80), QColor(Qt::white)) << dessinSansClip;
+    }
+}
+
 TEST_F(CanvasGraphicsTest, PixelPensKeepTheirWidthAndWorldPensScale) {
     g.ScaleTransform(4, 4, qb::MatrixOrder::Append);
     const QPen stylo(QBrush(Qt::black), 1, Qt::SolidLine, Qt::FlatCap);

@@ -6,7 +6,10 @@
 #include "document/state_editing.h"
 #include "document/tool_modes.h"
 #include "vector/mod_DMF.h"
+#include "vector/state_shapes.h"
 
+#include <QPainter>
+#include <QPainterPath>
 #include <QPen>
 
 namespace {
@@ -158,6 +161,93 @@ TEST_F(MarkersTest, WhatDrawsNoMarkerAndWhatIsPutBack) {
     QPen tirets(Qt::black, 2, Qt::DashLine);
     mod_DMF::DessinerMarqueurs(D::GraphicsCanvas, Chemin({{100, 100}, {300, 100}}, 0, 0, 1), tirets);
     EXPECT_EQ(tirets.style(), Qt::SolidLine);
+}
+
+TEST_F(MarkersTest, AStrokedMarkerLeavesThePixelsOfItsTemplateStrokedWithThePen) {
+    // End markers of a line drawn left to right: the template sits unrotated
+    // at the tip, scaled by the size factor, under the canvas zoom. Rows one
+    // after another change the width, the size, the caps and joins and the
+    // zoom, so a marker drawn with what an earlier one left behind shows.
+    struct Cas {
+        int32_t genre;
+        float largeur;
+        int32_t taille;
+        Qt::PenCapStyle bout;
+        Qt::PenJoinStyle jointure;
+        double zoom;
+        PointF pointe;
+    };
+    const Cas cas[] = {
+        {1, 2, 0, Qt::FlatCap, Qt::MiterJoin, 1, {300, 100}},
+        {1, 6, 2, Qt::FlatCap, Qt::MiterJoin, 1, {300, 100}},
+        {1, 6, 2, Qt::SquareCap, Qt::BevelJoin, 1, {300, 100}},
+        {1, 2, 0, Qt::RoundCap, Qt::RoundJoin, 3, {100, 33}},
+        {1, 1, 1, Qt::FlatCap, Qt::MiterJoin, 1, {300, 100}}, // a hairline: a quarter pixel wide
+        {1, 4, 7, Qt::FlatCap, Qt::MiterJoin, 0.5, {600, 200}},
+        {11, 2, 0, Qt::FlatCap, Qt::MiterJoin, 4, {60, 25}},
+        {11, 2, 0, Qt::FlatCap, Qt::MiterJoin, 1, {200, 100}},
+    };
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(testing::Message() << "kind " << c.genre << " width " << c.largeur << " size " << c.taille
+                                        << " zoom " << c.zoom);
+        const ObjetDessin o = Chemin({{c.pointe.X - 100, c.pointe.Y}, c.pointe}, 0, 0, c.genre, c.taille, c.largeur);
+        QPen stylo(QBrush(Qt::black), c.largeur, Qt::SolidLine, c.bout, c.jointure);
+        D::GraphicsCanvas.ResetTransform();
+        D::GraphicsCanvas.Clear(QColor(Fond));
+        D::GraphicsCanvas.ScaleTransform(c.zoom, c.zoom, qb::MatrixOrder::Append);
+        mod_DMF::DessinerMarqueurs(D::GraphicsCanvas, o, stylo);
+        D::GraphicsCanvas.ResetTransform();
+
+        QImage attendue(D::GraphicsCanvas.Tampon().size(), D::GraphicsCanvas.Tampon().format());
+        attendue.fill(Fond);
+        QPainter p(&attendue);
+        p.setRenderHint(QPainter::Antialiasing);
+        const double e = mod_DMF::EchelleMarqueur(c.taille, c.largeur);
+        p.setWorldTransform(QTransform::fromScale(e, e) * QTransform::fromTranslate(c.pointe.X, c.pointe.Y) *
+                            QTransform::fromScale(c.zoom, c.zoom));
+        p.setPen(stylo);
+        const QPainterPath gabarit = (c.genre == 1 ? D::PathFleche : D::PathCercle)->toQPainterPath();
+        p.drawPath(gabarit);
+        p.end();
+
+        int encre = 0, ecart = 0;
+        for (int y = 0; y < attendue.height(); ++y)
+            for (int x = 0; x < attendue.width(); ++x) {
+                const QRgb a = attendue.pixel(x, y), b = Pixel(x, y);
+                encre += a != Fond;
+                ecart = std::max({ecart, std::abs(qRed(a) - qRed(b)), std::abs(qGreen(a) - qGreen(b)),
+                                  std::abs(qBlue(a) - qBlue(b))});
+            }
+        EXPECT_GT(encre, 5);
+        EXPECT_LE(ecart, 8) << "only the antialiasing of the edges may differ";
+    }
+}
+
+TEST_F(MarkersTest, AMarkerReachingIntoTheCanvasOrTheClipIsDrawn) {
+    // The arrowheads' tips lie outside the buffer or the clip, their barbs
+    // inside.
+    struct Cas {
+        const char* nom;
+        PointF debut, fin;
+        QRect clip, encre;
+    };
+    const Cas cas[] = {
+        {"past the right edge", {300, 100}, {410, 100}, QRect(), QRect(391, 89, 9, 23)},
+        {"above the top", {200, 150}, {200, -8}, QRect(), QRect(189, 3, 23, 9)},
+        {"past the clip", {100, 100}, {300, 100}, QRect(0, 0, 286, 200), QRect(279, 89, 7, 23)},
+    };
+    for (const Cas& c : cas) {
+        D::GraphicsCanvas.ResetTransform();
+        D::GraphicsCanvas.Clear(QColor(Fond));
+        if (!c.clip.isNull()) D::GraphicsCanvas.SetClipRect(c.clip, ModeClip::Remplacer);
+        QPen stylo(Qt::black, 2);
+        mod_DMF::DessinerMarqueurs(D::GraphicsCanvas, Chemin({c.debut, c.fin}, 0, 0, 1), stylo);
+        D::GraphicsCanvas.ResetClip();
+        int n = 0;
+        for (int x = c.encre.left(); x <= c.encre.right(); ++x)
+            for (int y = c.encre.top(); y <= c.encre.bottom(); ++y) n += Pixel(x, y) != Fond;
+        EXPECT_GT(n, 0) << c.nom;
+    }
 }
 
 TEST_F(MarkersTest, TheCanvasDrawsTheMarkersAfterTheOutline) {
