@@ -73,20 +73,7 @@ int32_t Root2TransRow(uint8_t* d, const uint8_t* root, const uint8_t* mask, int3
             continue;
         }
         const __m128 g = _mm_div_ps(_mm_cvtepi32_ps(weights), k255);
-        const __m128i u = load(root), f = load(d);
-        const __m128i ulo = _mm_unpacklo_epi8(u, zero), uhi = _mm_unpackhi_epi8(u, zero);
-        const __m128i flo = _mm_unpacklo_epi8(f, zero), fhi = _mm_unpackhi_epi8(f, zero);
-        using tw::re::MixLanes;
-        const __m128i r0 = MixLanes(_mm_unpacklo_epi16(ulo, zero), _mm_unpacklo_epi16(flo, zero),
-                                    _mm_shuffle_ps(g, g, _MM_SHUFFLE(0, 0, 0, 0)));
-        const __m128i r1 = MixLanes(_mm_unpackhi_epi16(ulo, zero), _mm_unpackhi_epi16(flo, zero),
-                                    _mm_shuffle_ps(g, g, _MM_SHUFFLE(1, 1, 1, 1)));
-        const __m128i r2 = MixLanes(_mm_unpacklo_epi16(uhi, zero), _mm_unpacklo_epi16(fhi, zero),
-                                    _mm_shuffle_ps(g, g, _MM_SHUFFLE(2, 2, 2, 2)));
-        const __m128i r3 = MixLanes(_mm_unpackhi_epi16(uhi, zero), _mm_unpackhi_epi16(fhi, zero),
-                                    _mm_shuffle_ps(g, g, _MM_SHUFFLE(3, 3, 3, 3)));
-        _mm_storeu_si128(reinterpret_cast<__m128i*>(d + i),
-                         _mm_packus_epi16(_mm_packs_epi32(r0, r1), _mm_packs_epi32(r2, r3)));
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(d + i), tw::re::MixPixels(load(root), load(d), g));
     }
     return x;
 }

@@ -103,6 +103,23 @@ inline __m128i MixLanes(__m128i u, __m128i f, __m128 m) {
                                 _mm_mul_ps(m, _mm_cvtepi32_ps(f)));
     return _mm_cvttps_epi32(v);
 }
+
+// MixLanes for four pixels at once, pixel k weighted by lane k of m, the
+// results packed back to bytes with saturation.
+inline __m128i MixPixels(__m128i u, __m128i f, __m128 m) {
+    const __m128i zero = _mm_setzero_si128();
+    const __m128i ulo = _mm_unpacklo_epi8(u, zero), uhi = _mm_unpackhi_epi8(u, zero);
+    const __m128i flo = _mm_unpacklo_epi8(f, zero), fhi = _mm_unpackhi_epi8(f, zero);
+    const __m128i r0 = MixLanes(_mm_unpacklo_epi16(ulo, zero), _mm_unpacklo_epi16(flo, zero),
+                                _mm_shuffle_ps(m, m, _MM_SHUFFLE(0, 0, 0, 0)));
+    const __m128i r1 = MixLanes(_mm_unpackhi_epi16(ulo, zero), _mm_unpackhi_epi16(flo, zero),
+                                _mm_shuffle_ps(m, m, _MM_SHUFFLE(1, 1, 1, 1)));
+    const __m128i r2 = MixLanes(_mm_unpacklo_epi16(uhi, zero), _mm_unpacklo_epi16(fhi, zero),
+                                _mm_shuffle_ps(m, m, _MM_SHUFFLE(2, 2, 2, 2)));
+    const __m128i r3 = MixLanes(_mm_unpackhi_epi16(uhi, zero), _mm_unpackhi_epi16(fhi, zero),
+                                _mm_shuffle_ps(m, m, _MM_SHUFFLE(3, 3, 3, 3)));
+    return _mm_packus_epi16(_mm_packs_epi32(r0, r1), _mm_packs_epi32(r2, r3));
+}
 #endif
 
 } // namespace tw::re

@@ -21,7 +21,7 @@ using tw::re::IsWhite;
 using tw::re::LowByte;
 using tw::re::MixColour;
 #if defined(__SSE2__)
-using tw::re::MixLanes;
+using tw::re::MixPixels;
 #endif
 using tw::re::PixelOffset;
 using tw::re::Rect;
@@ -178,18 +178,8 @@ int32_t MaskMixRow(uint8_t* d, const uint8_t* filtered, const uint8_t* unfiltere
 
         const __m128i u = _mm_loadu_si128(reinterpret_cast<const __m128i*>(unfiltered + i));
         const __m128i f = _mm_loadu_si128(reinterpret_cast<const __m128i*>(filtered + i));
-        const __m128i ulo = _mm_unpacklo_epi8(u, zero), uhi = _mm_unpackhi_epi8(u, zero);
-        const __m128i flo = _mm_unpacklo_epi8(f, zero), fhi = _mm_unpackhi_epi8(f, zero);
-        const __m128i r0 = MixLanes(_mm_unpacklo_epi16(ulo, zero), _mm_unpacklo_epi16(flo, zero),
-                                    _mm_shuffle_ps(m, m, _MM_SHUFFLE(0, 0, 0, 0)));
-        const __m128i r1 = MixLanes(_mm_unpackhi_epi16(ulo, zero), _mm_unpackhi_epi16(flo, zero),
-                                    _mm_shuffle_ps(m, m, _MM_SHUFFLE(1, 1, 1, 1)));
-        const __m128i r2 = MixLanes(_mm_unpacklo_epi16(uhi, zero), _mm_unpacklo_epi16(fhi, zero),
-                                    _mm_shuffle_ps(m, m, _MM_SHUFFLE(2, 2, 2, 2)));
-        const __m128i r3 = MixLanes(_mm_unpackhi_epi16(uhi, zero), _mm_unpackhi_epi16(fhi, zero),
-                                    _mm_shuffle_ps(m, m, _MM_SHUFFLE(3, 3, 3, 3)));
         // Saturating packs clamp to 0..255 as Borner255 does.
-        const __m128i mixed = _mm_packus_epi16(_mm_packs_epi32(r0, r1), _mm_packs_epi32(r2, r3));
+        const __m128i mixed = MixPixels(u, f, m);
         __m128i* out = reinterpret_cast<__m128i*>(d + i);
         const __m128i kept = _mm_andnot_si128(colour, _mm_loadu_si128(out));
         _mm_storeu_si128(out, _mm_or_si128(_mm_and_si128(mixed, colour), kept));
@@ -265,7 +255,7 @@ void ClonePixels(uint8_t* d, const uint8_t* source, const uint8_t* mask, const u
 int32_t CloneRow(uint8_t* d, const uint8_t* source, const uint8_t* mask, const uint8_t* alpha,
                  const uint8_t* selection, const BrushTest& brush, float m, int32_t n) {
     const __m128i full = _mm_set1_epi8(char(0xFF)), chosen = _mm_set1_epi8(char(brush.selectedAlpha));
-    const __m128i opaque = _mm_set1_epi32(int32_t(0xFF000000u)), zero = _mm_setzero_si128();
+    const __m128i opaque = _mm_set1_epi32(int32_t(0xFF000000u));
     const __m128 weight = _mm_set1_ps(m);
     int32_t x = 0;
     for (; x + 4 <= n; x += 4) {
@@ -278,15 +268,8 @@ int32_t CloneRow(uint8_t* d, const uint8_t* source, const uint8_t* mask, const u
         if (brush.selectionOnly)
             passes = _mm_and_si128(passes, _mm_srai_epi32(_mm_cmpeq_epi8(load(selection), chosen), 24));
         if (_mm_movemask_epi8(passes) == 0) continue;
-        const __m128i u = load(d), f = load(source);
-        const __m128i ulo = _mm_unpacklo_epi8(u, zero), uhi = _mm_unpackhi_epi8(u, zero);
-        const __m128i flo = _mm_unpacklo_epi8(f, zero), fhi = _mm_unpackhi_epi8(f, zero);
-        const __m128i r0 = MixLanes(_mm_unpacklo_epi16(ulo, zero), _mm_unpacklo_epi16(flo, zero), weight);
-        const __m128i r1 = MixLanes(_mm_unpackhi_epi16(ulo, zero), _mm_unpackhi_epi16(flo, zero), weight);
-        const __m128i r2 = MixLanes(_mm_unpacklo_epi16(uhi, zero), _mm_unpacklo_epi16(fhi, zero), weight);
-        const __m128i r3 = MixLanes(_mm_unpackhi_epi16(uhi, zero), _mm_unpackhi_epi16(fhi, zero), weight);
-        const __m128i mixed =
-            _mm_or_si128(_mm_packus_epi16(_mm_packs_epi32(r0, r1), _mm_packs_epi32(r2, r3)), opaque);
+        const __m128i u = load(d);
+        const __m128i mixed = _mm_or_si128(MixPixels(u, load(source), weight), opaque);
         _mm_storeu_si128(reinterpret_cast<__m128i*>(d + i),
                          _mm_or_si128(_mm_and_si128(passes, mixed), _mm_andnot_si128(passes, u)));
     }
