@@ -13,9 +13,9 @@ namespace mask_stamp {
 
 // `source` over `fond`, two straight-alpha ARGB pixels. With a = source
 // alpha and b = ground alpha: alpha a + b (1 - a) and each colour
-// (c a + g b (1 - a)) / that alpha, all rounded to the nearest integer
-// (a quotient of integers by 255 never falls on a half). Over an opaque ground
-// a colour is (c a + g (255 - a)) / 255 rounded and the alpha stays 255.
+// (c a + g b (1 - a)) / that alpha, all rounded to the nearest integer,
+// halves up. Over an opaque ground a colour is (c a + g (255 - a)) / 255
+// rounded (never a half) and the alpha stays 255.
 uint32_t SurPixel(uint32_t source, uint32_t fond);
 
 // `n` pixels of `source` over `fond`, in place; the same result as SurPixel
