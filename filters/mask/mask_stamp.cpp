@@ -82,8 +82,48 @@ __attribute__((target("avx2"))) int32_t SurLigneAvx2(uint32_t* fond, const uint3
     return i;
 }
 
+#define QB_AVX512 __attribute__((target("avx2,avx512f,avx512bw")))
+
+// The same for sixteen pixels at a time, on processors with AVX-512.
+QB_AVX512 __m512i SurOpaque16Avx512(__m512i s, __m512i g) {
+    const __m512i a =
+        _mm512_shufflehi_epi16(_mm512_shufflelo_epi16(s, _MM_SHUFFLE(3, 3, 3, 3)), _MM_SHUFFLE(3, 3, 3, 3));
+    const __m512i x = _mm512_add_epi16(_mm512_mullo_epi16(s, a),
+                                       _mm512_mullo_epi16(g, _mm512_sub_epi16(_mm512_set1_epi16(255), a)));
+    const __m512i t = _mm512_add_epi16(x, _mm512_set1_epi16(128));
+    return _mm512_srli_epi16(_mm512_add_epi16(t, _mm512_srli_epi16(t, 8)), 8);
+}
+
+QB_AVX512 int32_t SurLigneAvx512(uint32_t* fond, const uint32_t* source, int32_t n) {
+    const __m512i alpha = _mm512_set1_epi32(int32_t(kAlpha)), zero = _mm512_setzero_si512();
+    int32_t i = 0;
+    for (; i + 16 <= n; i += 16) {
+        const __m512i s = _mm512_loadu_si512(source + i);
+        const __m512i sa = _mm512_and_si512(s, alpha);
+        if (_mm512_cmpeq_epi32_mask(sa, zero) == 0xFFFF) continue;
+        if (_mm512_cmpeq_epi32_mask(sa, alpha) == 0xFFFF) {
+            _mm512_storeu_si512(fond + i, s);
+            continue;
+        }
+        const __m512i d = _mm512_loadu_si512(fond + i);
+        if (_mm512_cmpeq_epi32_mask(_mm512_and_si512(d, alpha), alpha) == 0xFFFF) {
+            const __m512i bas = SurOpaque16Avx512(_mm512_unpacklo_epi8(s, zero), _mm512_unpacklo_epi8(d, zero));
+            const __m512i haut = SurOpaque16Avx512(_mm512_unpackhi_epi8(s, zero), _mm512_unpackhi_epi8(d, zero));
+            _mm512_storeu_si512(fond + i, _mm512_or_si512(_mm512_packus_epi16(bas, haut), alpha));
+            continue;
+        }
+        for (int32_t k = i; k < i + 16; ++k) fond[k] = SurPixel(source[k], fond[k]);
+    }
+    return i;
+}
+
 bool Avx2() {
     static const bool oui = __builtin_cpu_supports("avx2");
+    return oui;
+}
+
+bool Avx512() {
+    static const bool oui = Avx2() && __builtin_cpu_supports("avx512f") && __builtin_cpu_supports("avx512bw");
     return oui;
 }
 #endif
@@ -140,7 +180,8 @@ uint32_t SurPixel(uint32_t source, uint32_t fond) {
 void SurLigne(uint32_t* fond, const uint32_t* source, int32_t n) {
     int32_t i = 0;
 #ifdef __SSE2__
-    if (Avx2()) i = SurLigneAvx2(fond, source, n);
+    if (Avx512()) i = SurLigneAvx512(fond, source, n);
+    if (Avx2()) i += SurLigneAvx2(fond + i, source + i, n - i);
     const __m128i alpha = _mm_set1_epi32(int32_t(kAlpha));
     for (; i + 4 <= n; i += 4) {
         const __m128i s = _mm_loadu_si128(reinterpret_cast<const __m128i*>(source + i));

@@ -55,18 +55,20 @@ TEST(MaskStampTest, APixelOverTheGroundIsTheRoundedSourceOver) {
 
 TEST(MaskStampTest, EveryTipGreyAndAlphaOverEveryOpaqueGreyRoundsToTheNearest) {
     // A row of 256 ground greys in one call takes the widest vectors; the
-    // same row four pixels a call the narrower ones.
-    std::vector<uint32_t> source(256), fond(256), parQuatre(256);
+    // same row eight and four pixels a call the narrower ones.
+    std::vector<uint32_t> source(256), fond(256), parHuit(256), parQuatre(256);
     for (uint32_t a = 0; a < 256; ++a)
         for (uint32_t c = 0; c < 256; ++c) {
             const uint32_t s = a << 24 | c << 16 | (255 - c) << 8 | c;
             for (uint32_t g = 0; g < 256; ++g) source[g] = s, fond[g] = 0xFF000000u | g << 16 | g << 8 | (255 - g);
-            parQuatre = fond;
+            parHuit = parQuatre = fond;
             SurLigne(fond.data(), source.data(), 256);
+            for (size_t i = 0; i < 256; i += 8) SurLigne(parHuit.data() + i, source.data() + i, 8);
             for (size_t i = 0; i < 256; i += 4) SurLigne(parQuatre.data() + i, source.data() + i, 4);
             for (uint32_t g = 0; g < 256; ++g) {
                 const uint32_t attendu = Reference(s, 0xFF000000u | g << 16 | g << 8 | (255 - g));
-                if (fond[g] != attendu || parQuatre[g] != attendu) FAIL() << "a " << a << " c " << c << " g " << g;
+                if (fond[g] != attendu || parHuit[g] != attendu || parQuatre[g] != attendu)
+                    FAIL() << "a " << a << " c " << c << " g " << g;
             }
         }
 }
@@ -78,7 +80,7 @@ TEST(MaskStampTest, LongRowsOfMixedGroundsMatchThePixelFormula) {
         const uint32_t r = hasard() % 6;
         return r == 0 ? 0u : r == 1 ? 255u : hasard() % 256;
     };
-    for (const int32_t n : {1, 3, 4, 5, 1001}) {
+    for (const int32_t n : {1, 3, 4, 5, 13, 1001}) {
         std::vector<uint32_t> source(static_cast<size_t>(n)), fond(static_cast<size_t>(n));
         for (int32_t i = 0; i < n; ++i) {
             source[size_t(i)] = alpha() << 24 | (hasard() & 0xFFFFFF);
