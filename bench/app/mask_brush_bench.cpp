@@ -11,6 +11,7 @@
 #include "document/state_editing.h"
 #include "document/state_retouche.h"
 #include "document/state_transformation.h"
+#include "filters/mask/mask_stamp.h"
 #include "filters/mask/mod_Mask.h"
 #include "filters/mask/state_mask.h"
 #include "filters/state_filters.h"
@@ -105,6 +106,22 @@ void BM_PeindreMasque(benchmark::State& state) {
     FinirTrait();
 }
 BENCHMARK(BM_PeindreMasque)->Unit(benchmark::kMicrosecond);
+
+// The step's stamps alone: the soft tip composited 25 times, 4 pixels apart,
+// onto an opaque grey mask.
+void BM_TamponsMasque(benchmark::State& state) {
+    bench::EnsureGuiApplication();
+    QImage masque(W, H, QImage::Format_ARGB32);
+    masque.fill(qRgb(90, 90, 90));
+    const QImage pointe = Pointe().textureImage();
+    for (auto _ : state) {
+        for (int32_t k = 0; k < 25; ++k)
+            mask_stamp::Tamponner(masque, pointe, QRectF(kX0 - kDiametre / 2 + 4 * k, kY0 - kDiametre / 2, kDiametre,
+                                                         kDiametre), 1, 1);
+        benchmark::DoNotOptimize(masque.constBits());
+    }
+}
+BENCHMARK(BM_TamponsMasque)->Unit(benchmark::kMicrosecond);
 
 #ifdef QB_BENCH_OPENCV
 // The anchor: the move's rectangle (the segment plus 1.1 half-diameters each

@@ -14,6 +14,7 @@
 #include "document/state_editing.h"
 #include "document/state_retouche.h"
 #include "document/state_transformation.h"
+#include "filters/mask/mask_stamp.h"
 #include "filters/mask/state_mask.h"
 #include "filters/state_filters.h"
 #include "platform/gdip_region.h"
@@ -62,12 +63,31 @@ void FinirPas() {
     D::TraitCommence = vb::True;
 }
 
+// The mask's painter adds nothing of its own (no clip, no opacity, no other
+// composition, no smoothing), and writing the mask's pixels directly reaches
+// the buffer it paints on.
+bool TamponsDirects(const QPainter& peintre) {
+    return D::TexturePointe.style() == Qt::TexturePattern && D::curImageBlanche.format() == QImage::Format_ARGB32 &&
+           D::curImageBlanche.isDetached() && !peintre.hasClipping() && peintre.opacity() == 1 &&
+           peintre.compositionMode() == QPainter::CompositionMode_SourceOver &&
+           !peintre.testRenderHint(QPainter::Antialiasing) && !peintre.testRenderHint(QPainter::SmoothPixmapTransform);
+}
+
 // Stamps the tip into the working mask.
 void Tamponner(const PlanTrait& plan) {
     QPainter* peintre = D::curImageBlancheGraphics.get();
     if (!peintre || D::TexturePointe.style() == Qt::NoBrush) return;
     const double d = Diametre();
-    peintre->setTransform(QTransform::fromScale(D::EchelleImageX, D::EchelleImageY));
+    const double ex = D::EchelleImageX, ey = D::EchelleImageY;
+    if (TamponsDirects(*peintre)) {
+        const QImage pointe = D::TexturePointe.textureImage();
+        for (const QRectF& t : plan.tampons)
+            mask_stamp::Tamponner(D::curImageBlanche, pointe,
+                                  QRectF(t.x() * ex, t.y() * ey, t.width() * ex, t.height() * ey),
+                                  t.width() / d * ex, t.width() / d * ey);
+        return;
+    }
+    peintre->setTransform(QTransform::fromScale(ex, ey));
     for (const QRectF& t : plan.tampons) {
         QBrush pointe = D::TexturePointe;
         pointe.setTransform(QTransform::fromScale(t.width() / d, t.width() / d) *

@@ -6,6 +6,7 @@
 #include "canvas/input/state_input.h"
 #include "canvas/state_canvas.h"
 #include "document/state_editing.h"
+#include "filters/mask/mask_stamp.h"
 #include "filters/mask/mod_Mask.h"
 #include "ui/state_dialogs.h"
 
@@ -147,6 +148,32 @@ TEST_F(PinceauMasqueTest, WhileTheMaskIsShownStampsAreFullAndThePictureIsNotMixe
     EXPECT_EQ(Gris(D::curImageBlanche, 1, 10), 255);
     EXPECT_EQ(Gris(D::curImage, 15, 10), 9);
     EXPECT_EQ(D::SourisPrecedenteX, 20);
+}
+
+TEST_F(PinceauMasqueTest, ASoftTipBuildsUpStampByStampBySourceOver) {
+    const QRgb pointe = qRgba(200, 200, 200, 77), fond = qRgb(50, 50, 50);
+    D::TexturePointe = QBrush(Unie(20, 20, pointe));
+    D::curImageBlanche.fill(fond);
+    D::SourisEnfoncee = vb::True;
+    Glisser(10, 10, 20, 10);
+    // Five stamps 2 units apart from x = 0: x = 1 lies under the first only,
+    // x = 15 under all five, x = 27 under the last only.
+    QRgb attendu = fond;
+    std::vector<QRgb> couches;
+    for (int k = 0; k < 5; ++k) couches.push_back(attendu = mask_stamp::SurPixel(pointe, attendu));
+    EXPECT_EQ(D::curImageBlanche.pixel(1, 10), couches[0]);
+    EXPECT_EQ(D::curImageBlanche.pixel(15, 10), couches[4]);
+    EXPECT_EQ(D::curImageBlanche.pixel(27, 10), couches[0]);
+    EXPECT_EQ(D::curImageBlanche.pixel(29, 10), fond);
+    EXPECT_EQ(qRed(couches[0]), 95); // (200 x 77 + 50 x 178) / 255 = 95.3
+}
+
+TEST_F(PinceauMasqueTest, AClipOnTheMasksPainterStillBoundsTheStamps) {
+    D::curImageBlancheGraphics->setClipRect(QRect(0, 0, 12, 20));
+    D::SourisEnfoncee = vb::True;
+    Glisser(10, 10, 20, 10);
+    EXPECT_EQ(Gris(D::curImageBlanche, 11, 10), 255);
+    EXPECT_EQ(Gris(D::curImageBlanche, 12, 10), 0);
 }
 
 } // namespace
