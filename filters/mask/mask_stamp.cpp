@@ -4,6 +4,8 @@
 // 8-bit form instead.
 #include "filters/mask/mask_stamp.h"
 
+#include "tarnwick/tw_simd.h"
+
 #include <QtGlobal>
 
 #include <algorithm>
@@ -47,7 +49,7 @@ __m128i SurOpaque4(__m128i s, __m128i g) {
 }
 
 // The same for eight pixels at a time, on processors with AVX2.
-__attribute__((target("avx2"))) __m256i SurOpaque16Avx2(__m256i s, __m256i g) {
+TW_AVX2 __m256i SurOpaque16Avx2(__m256i s, __m256i g) {
     const __m256i a =
         _mm256_shufflehi_epi16(_mm256_shufflelo_epi16(s, _MM_SHUFFLE(3, 3, 3, 3)), _MM_SHUFFLE(3, 3, 3, 3));
     const __m256i x = _mm256_add_epi16(_mm256_mullo_epi16(s, a),
@@ -57,7 +59,7 @@ __attribute__((target("avx2"))) __m256i SurOpaque16Avx2(__m256i s, __m256i g) {
 }
 
 // Returns how many pixels it did, a multiple of eight; the rest is left to the caller.
-__attribute__((target("avx2"))) int32_t SurLigneAvx2(uint32_t* fond, const uint32_t* source, int32_t n) {
+TW_AVX2 int32_t SurLigneAvx2(uint32_t* fond, const uint32_t* source, int32_t n) {
     const __m256i alpha = _mm256_set1_epi32(int32_t(kAlpha)), zero = _mm256_setzero_si256();
     int32_t i = 0;
     for (; i + 8 <= n; i += 8) {
@@ -82,10 +84,8 @@ __attribute__((target("avx2"))) int32_t SurLigneAvx2(uint32_t* fond, const uint3
     return i;
 }
 
-#define QB_AVX512 __attribute__((target("avx2,avx512f,avx512bw")))
-
 // The same for sixteen pixels at a time, on processors with AVX-512.
-QB_AVX512 __m512i SurOpaque16Avx512(__m512i s, __m512i g) {
+TW_AVX512 __m512i SurOpaque16Avx512(__m512i s, __m512i g) {
     const __m512i a =
         _mm512_shufflehi_epi16(_mm512_shufflelo_epi16(s, _MM_SHUFFLE(3, 3, 3, 3)), _MM_SHUFFLE(3, 3, 3, 3));
     const __m512i x = _mm512_add_epi16(_mm512_mullo_epi16(s, a),
@@ -94,7 +94,7 @@ QB_AVX512 __m512i SurOpaque16Avx512(__m512i s, __m512i g) {
     return _mm512_srli_epi16(_mm512_add_epi16(t, _mm512_srli_epi16(t, 8)), 8);
 }
 
-QB_AVX512 int32_t SurLigneAvx512(uint32_t* fond, const uint32_t* source, int32_t n) {
+TW_AVX512 int32_t SurLigneAvx512(uint32_t* fond, const uint32_t* source, int32_t n) {
     const __m512i alpha = _mm512_set1_epi32(int32_t(kAlpha)), zero = _mm512_setzero_si512();
     int32_t i = 0;
     for (; i + 16 <= n; i += 16) {
@@ -117,15 +117,6 @@ QB_AVX512 int32_t SurLigneAvx512(uint32_t* fond, const uint32_t* source, int32_t
     return i;
 }
 
-bool Avx2() {
-    static const bool oui = __builtin_cpu_supports("avx2");
-    return oui;
-}
-
-bool Avx512() {
-    static const bool oui = Avx2() && __builtin_cpu_supports("avx512f") && __builtin_cpu_supports("avx512bw");
-    return oui;
-}
 #endif
 
 // The rounded edge of a stamp, as a fill without antialiasing places it;
@@ -180,8 +171,8 @@ uint32_t SurPixel(uint32_t source, uint32_t fond) {
 void SurLigne(uint32_t* fond, const uint32_t* source, int32_t n) {
     int32_t i = 0;
 #ifdef __SSE2__
-    if (Avx512()) i = SurLigneAvx512(fond, source, n);
-    if (Avx2()) i += SurLigneAvx2(fond + i, source + i, n - i);
+    if (tw::HasAvx512()) i = SurLigneAvx512(fond, source, n);
+    if (tw::HasAvx2()) i += SurLigneAvx2(fond + i, source + i, n - i);
     const __m128i alpha = _mm_set1_epi32(int32_t(kAlpha));
     for (; i + 4 <= n; i += 4) {
         const __m128i s = _mm_loadu_si128(reinterpret_cast<const __m128i*>(source + i));
