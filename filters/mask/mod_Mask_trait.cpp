@@ -2,6 +2,7 @@
 // the working picture mixed again through it where the stroke went.
 #include "filters/mask/mod_Mask.h"
 
+#include "brushes/brush_step_frame.h"
 #include "brushes/mod_Pinceau.h"
 #include "brushes/state_brushes.h"
 #include "canvas/CanvasGraphics.h"
@@ -111,6 +112,13 @@ void TransformationObjet(CanvasGraphics& g, const ObjetDessin& objet) {
     if (objet.Matrice) g.MultiplyTransform(*objet.Matrice, qb::MatrixOrder::Prepend);
 }
 
+// The pixel selection's outline, under the picture's transform, when raster
+// work is limited to the selection and strokes are not replayed.
+void DessinerContourSelection(CanvasGraphics& g) {
+    if (brush_step_frame::SelectionLimite() && D::CheminSelection)
+        g.DrawPath(D::PenDetourage, UniteStylo::Pixel, D::CheminSelection->toQPainterPath());
+}
+
 // The working picture mixed again through the working mask inside the
 // plan's rectangle only: both pictures are read and written in place.
 bool MelangerRectangle(const PlanTrait& plan) {
@@ -170,6 +178,7 @@ void RedessinerRegion(const ObjetDessin& objet, const QPainterPath& brosse, cons
         if (melange)
             g.DrawImage(D::curImage.copy(plan.gauche, plan.haut, plan.droite - plan.gauche, plan.bas - plan.haut),
                         RectangleObjet(plan));
+        DessinerContourSelection(g);
         g.ResetTransform();
         g.ResetClip();
     }
@@ -243,6 +252,7 @@ void PeindreMasqueVue() {
                 g.SetClipRect(RectangleObjet(plan), ModeClip::Remplacer);
                 g.DrawImage(D::curImageBlanche,
                             QRectF(D::ImagePositionX, D::ImagePositionY, D::ImageAffLargeur, D::ImageAffHauteur));
+                DessinerContourSelection(g);
                 g.ResetTransform();
                 g.ResetClip();
             }

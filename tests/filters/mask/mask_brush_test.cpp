@@ -4,8 +4,13 @@
 
 #include "brushes/state_brushes.h"
 #include "canvas/input/state_input.h"
+#include "canvas/CanvasGraphics.h"
 #include "canvas/state_canvas.h"
+#include "core/state_resources.h"
 #include "document/state_editing.h"
+#include "document/state_transformation.h"
+#include "platform/gdip_path.h"
+#include "ui/state_ribbon.h"
 #include "filters/mask/mask_stamp.h"
 #include "filters/mask/mod_Mask.h"
 #include "ui/state_dialogs.h"
@@ -148,6 +153,34 @@ TEST_F(PinceauMasqueTest, WhileTheMaskIsShownStampsAreFullAndThePictureIsNotMixe
     EXPECT_EQ(Gris(D::curImageBlanche, 1, 10), 255);
     EXPECT_EQ(Gris(D::curImage, 15, 10), 9);
     EXPECT_EQ(D::SourisPrecedenteX, 20);
+}
+
+TEST_F(PinceauMasqueTest, TheSelectionOutlineIsDrawnOverTheRepaintedPartOnlyWhenTheBrushIsLimitedToIt) {
+    // A selection whose outline runs down the middle of column 15, across the brushed band.
+    D::CheminSelection = std::make_shared<qb::GdipPath>();
+    D::CheminSelection->AddLine(15.5f, 0, 15.5f, 20);
+    D::PenDetourage = QPen(Qt::green, 1);
+    D::SelectionPresente = vb::True;
+    D::SourisEnfoncee = vb::True;
+    const struct {
+        bool montre, limite, rejeu;
+    } cas[] = {{false, true, false}, {true, true, false}, {false, false, false}, {true, false, false},
+               {false, true, true}};
+    for (const auto& c : cas) {
+        D::GraphicsCanvas.Redimensionner(QSize(40, 20));
+        D::GraphicsCanvas.Clear(Qt::black);
+        D::MasqueVisible = vb::ToBool16(c.montre);
+        D::Option3001 = vb::ToBool16(c.limite);
+        D::RejeuTrace = vb::ToBool16(c.rejeu);
+        Glisser(10, 10, 20, 10);
+        const QRgb p = D::GraphicsCanvas.Tampon().pixel(15, 10);
+        EXPECT_EQ(qGreen(p) > 200 && qRed(p) < 60, c.limite && !c.rejeu)
+            << std::hex << p << std::dec << " shown " << c.montre << " limited " << c.limite << " replay " << c.rejeu;
+    }
+    D::GraphicsCanvas.Liberer();
+    D::CheminSelection.reset();
+    D::PenDetourage = QPen(Qt::NoPen);
+    D::SelectionPresente = D::Option3001 = D::RejeuTrace = D::MasqueVisible = vb::False;
 }
 
 TEST_F(PinceauMasqueTest, ASoftTipBuildsUpStampByStampBySourceOver) {
