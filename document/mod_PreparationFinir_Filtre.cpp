@@ -21,7 +21,9 @@
 #include "filters/mod_Balance.h"
 #include "filters/mod_Filtre.h"
 #include "filters/state_filters.h"
+#include "platform/slider.h"
 #include "platform/vb_numbers.h"
+#include "ui/frm_Controles.h"
 #include "ui/state_dialogs.h"
 #include "ui/state_shell.h"
 
@@ -141,6 +143,15 @@ void PreparerFamille0(int32_t filtre) {
     }
 }
 
+// A filter's full pass takes its slider away while it runs; a newly chosen
+// filter starts with those of the equaliser, stretch, lens and blur usable.
+void RendreCurseursFiltres() {
+    frm_Controles* c = frm_Controles::Instance();
+    if (!c) return;
+    for (qb::Slider* s : {c->SliderNiveauEqualiser, c->SliderStretch, c->SliderLentille, c->SliderFlou})
+        if (s) s->setEnabled(true);
+}
+
 } // namespace
 
 void ViderImagesImagerie() {
@@ -175,6 +186,7 @@ void PreparerFiltre() {
     mod_Filtre::LibererImagesFiltre();
     std::vector<uint8_t>().swap(D::DataSource);
     mod_DetruireAutre::DetruireAutre();
+    RendreCurseursFiltres();
     PartagerImageCourante();
     CreerImagesReduites();
     CopierPixels(true);

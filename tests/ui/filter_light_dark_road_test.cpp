@@ -113,4 +113,16 @@ TEST_F(FilterLightDarkRoadTest, LightenedThroughTheWorkerThenOneFullPassAndOneUn
     EXPECT_EQ(Octets(D::curImage), Octets(intacte));
 }
 
+TEST_F(FilterLightDarkRoadTest, ChoosingAFilterGivesBackTheSlidersAFullPassTookAway) {
+    ASSERT_NO_FATAL_FAILURE(RemplirTablesSansEcrire());
+    ASSERT_NO_FATAL_FAILURE(OuvrirEnFiltre(qbtest::MotifCouleurs(60, 40), "photo.png"));
+    frm_Controles* c = frm_Controles::Instance();
+    const std::vector<qb::Slider*> curseurs = {c->SliderNiveauEqualiser, c->SliderStretch, c->SliderLentille,
+                                                c->SliderFlou};
+    for (qb::Slider* s : curseurs) s->setEnabled(false); // as the full passes leave them
+    Commande(40026);
+    ASSERT_TRUE(WaitFor([&] { return !D::ActionEnCours && !window->TimerFiltre.isActive(); }));
+    for (qb::Slider* s : curseurs) EXPECT_TRUE(s->isEnabled()) << s->objectName().toStdString();
+}
+
 } // namespace
