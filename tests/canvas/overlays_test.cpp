@@ -20,6 +20,7 @@
 #include "document/state_transformation.h"
 #include "document/tool_modes.h"
 #include "i18n/mod_Caption.h"
+#include "support/envelope_state.h"
 #include "ui/frm_Controles.h"
 #include "ui/state_ribbon.h"
 #include "vector/mod_Shape.h"
@@ -301,20 +302,9 @@ TEST_F(BackdropCacheTest, AnotherObjectChangedDuringADragIsShownAsItIs) {
 class EnvelopeFrameTest : public BackdropCacheTest {
 protected:
     void TearDown() override {
-        namespace T = mod_TransformationNonLineaire;
-        T::ObjetsConcernes.clear();
-        T::Participants.clear();
-        T::CoordonneesRelatives.clear();
-        T::PointsDepart.clear();
-        T::LongueursGuideA.clear();
-        T::LongueursGuideB.clear();
-        T::IdentiteGuideA = T::IdentiteGuideB = 0;
+        qbtest::OublierEnveloppe();
         D::MultiSelection = vb::False;
         D::IndexSurvol = D::NoeudSurvol = 0;
-        D::TypeTNL = 0;
-        for (PoigneeTNL* p : {&D::PoigneeTNLAngle1, &D::PoigneeTNLAngle2, &D::PoigneeTNLAxe, &D::PoigneeTNLCentre})
-            *p = PoigneeTNL{};
-        D::PoigneesTNLConstruites = D::SurvolPoigneeTNL = D::IgnorerActualisationTNL = vb::False;
         BackdropCacheTest::TearDown();
     }
     static void Carre(int32_t k, QRectF r, QColor couleur, bool participant) {

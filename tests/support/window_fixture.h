@@ -14,12 +14,15 @@
 #include "document/mod_Fichier.h"
 #include "document/state_project.h"
 #include "document/state_undo.h"
+#include "document/tool_modes.h"
 #include "platform/command_bars.h"
 #include "platform/dialogs.h"
 #include "platform/slider.h"
 #include "support/temp_home.h"
+#include "ui/frm_Controles.h"
 #include "ui/frm_SVG.h"
 
+#include <QBrush>
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QThread>
@@ -84,6 +87,18 @@ protected:
         QCoreApplication::processEvents();
     }
 
+    // The shadow tool chosen (its hint answered), then its size and opacity
+    // sliders set as the user drags them; returns once no worker job runs.
+    void ChoisirOmbre(double taille, double opacite) {
+        script.answerMessage(vb::vbOK);
+        Commande(2019);
+        ASSERT_EQ(mod_Declaration::ModeOutil, tool_modes::OutilOmbre);
+        frm_Controles* c = frm_Controles::Instance();
+        ASSERT_NE(c, nullptr);
+        ASSERT_NO_FATAL_FAILURE(PlacerCurseurOmbre(c->SliderOmbreSize, taille));
+        ASSERT_NO_FATAL_FAILURE(PlacerCurseurOmbre(c->SliderOmbreTrans, opacite));
+        ASSERT_TRUE(WaitFor([] { return !mod_Declaration::ActionEnCours; }));
+    }
     // A shadow slider pressed, moved and released; the next press waits for
     // the shadow timer, which drops the changes that follow a release.
     void PlacerCurseurOmbre(qb::Slider* s, double position) {
@@ -92,6 +107,19 @@ protected:
         s->SetPosition(position);
         s->MouseUp_();
         QCoreApplication::processEvents();
+    }
+
+    // A reopened object's shadow as it was saved: mode, blur, opacity and
+    // centre in the record, and its brush drawn again from them.
+    static void OmbreRelue(const ObjetDessin& relu, const ObjetDessin& sauve, int32_t mode, int32_t flou,
+                           int32_t opacite) {
+        EXPECT_EQ(relu.ModeOmbre, mode);
+        EXPECT_EQ(relu.FlouOmbre, flou);
+        EXPECT_EQ(relu.OpaciteOmbre, opacite);
+        EXPECT_EQ(relu.CentreOmbre, sauve.CentreOmbre);
+        ASSERT_TRUE(relu.BrosseOmbre) << "rebuilt from the stored settings";
+        ASSERT_TRUE(sauve.BrosseOmbre);
+        EXPECT_EQ(relu.BrosseOmbre->textureImage(), sauve.BrosseOmbre->textureImage());
     }
 
     // Opens a saved project in place of the open document, answering the two

@@ -18,6 +18,7 @@
 #include "platform/slider.h"
 #include "platform/spin_edit.h"
 #include "platform/task_panel.h"
+#include "support/cell_edges.h"
 #include "support/picture_fixtures.h"
 #include "support/temp_home.h"
 #include "support/window_fixture.h"
@@ -608,15 +609,9 @@ protected:
         D::ObjetCourant = Ajouter(t);
         return D::Objets[size_t(D::ObjetCourant)];
     }
-    // The four edges of cell (r, c) as "GHDB" letters, a dash where not drawn.
+    // The four edges of cell (r, c) of the 4 x 4 table.
     static std::string Bords(const ObjetDessin& t, int r, int c) {
-        const CelluleTableau& x = t.Cellules[size_t(r * 4 + c)];
-        std::string s;
-        s += vb::IsTrue(x.BordureGauche) ? 'G' : '-';
-        s += vb::IsTrue(x.BordureHaut) ? 'H' : '-';
-        s += vb::IsTrue(x.BordureDroite) ? 'D' : '-';
-        s += vb::IsTrue(x.BordureBas) ? 'B' : '-';
-        return s;
+        return qbtest::BordsCellule(t.Cellules[size_t(r * 4 + c)]);
     }
     void TearDown() override {
         D::SelColonneDebut = D::SelLigneDebut = D::SelColonneFin = D::SelLigneFin = 0;

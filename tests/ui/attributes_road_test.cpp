@@ -19,6 +19,7 @@
 #include "platform/spin_edit.h"
 #include "platform/task_panel.h"
 #include "support/canvas_gestures.h"
+#include "support/cell_edges.h"
 #include "support/filter_road.h"
 #include "ui/frm_Attributs.h"
 #include "ui/frm_Profile.h"
@@ -104,15 +105,6 @@ protected:
         const qbtest::Cadre c = qbtest::CadreObjet(k);
         const QImage ecran = window->picDraw->grab().toImage();
         return ecran.pixel(Ecran({c.L + c.W * fx, c.T + c.H * fy}));
-    }
-    // The four lines of a cell as "GHDB" letters, a dash where not drawn.
-    static std::string Bords(const CelluleTableau& x) {
-        std::string s;
-        s += vb::IsTrue(x.BordureGauche) ? 'G' : '-';
-        s += vb::IsTrue(x.BordureHaut) ? 'H' : '-';
-        s += vb::IsTrue(x.BordureDroite) ? 'D' : '-';
-        s += vb::IsTrue(x.BordureBas) ? 'B' : '-';
-        return s;
     }
 };
 
@@ -210,7 +202,7 @@ TEST_F(AttributesRoadTest, ATablesOutlineButtonAndMarginReachTheSelectedCellsAnd
     const auto verifier = [&](const ObjetDessin& t, const char* quand) {
         ASSERT_EQ(t.Cellules.size(), size_t(9)) << quand;
         for (size_t c = 0; c < 9; ++c) {
-            EXPECT_EQ(Bords(t.Cellules[c]), attendus[c]) << quand << ": cell " << c;
+            EXPECT_EQ(qbtest::BordsCellule(t.Cellules[c]), attendus[c]) << quand << ": cell " << c;
             EXPECT_EQ(t.Cellules[c].MargeGauche, marges[c]) << quand << ": cell " << c;
         }
     };

@@ -19,7 +19,6 @@
 #include "support/picture_fixtures.h"
 #include "ui/state_containers.h"
 #include "ui/state_dialogs.h"
-#include "ui/frm_Controles.h"
 
 #include <QFileInfo>
 #include <QTest>
@@ -93,13 +92,7 @@ TEST_F(PictureEffectsRoadTest, PresetBevelAndShadowAreSavedAndReopenedTogether) 
     ASSERT_EQ(finale.size(), photo.size());
 
     // The drop shadow, grown by 12 at opacity 120, dragged 20 pixels right.
-    script.answerMessage(vb::vbOK); // the tool's hint
-    Commande(2019);
-    ASSERT_EQ(D::ModeOutil, tool_modes::OutilOmbre);
-    frm_Controles* c = frm_Controles::Instance();
-    ASSERT_NE(c, nullptr);
-    PlacerCurseurOmbre(c->SliderOmbreSize, 12);
-    PlacerCurseurOmbre(c->SliderOmbreTrans, 120);
+    ASSERT_NO_FATAL_FAILURE(ChoisirOmbre(12, 120));
     ASSERT_TRUE(WaitFor([] { return !D::ActionEnCours && D::TailleOmbre.load() == 12; }));
     Commande(301);
     ObjetDessin* o = &D::Objets[size_t(k)];
@@ -148,12 +141,7 @@ TEST_F(PictureEffectsRoadTest, PresetBevelAndShadowAreSavedAndReopenedTogether) 
 
     // The shadow: its settings in the record, drawn again from them.
     const ObjetDessin& relu = D::Objets[size_t(k)];
-    EXPECT_EQ(relu.ModeOmbre, 1);
-    EXPECT_EQ(relu.FlouOmbre, 12);
-    EXPECT_EQ(relu.OpaciteOmbre, 120);
-    EXPECT_EQ(relu.CentreOmbre, sauve.CentreOmbre);
-    ASSERT_TRUE(relu.BrosseOmbre) << "rebuilt from the stored settings";
-    EXPECT_EQ(relu.BrosseOmbre->textureImage(), sauve.BrosseOmbre->textureImage());
+    ASSERT_NO_FATAL_FAILURE(OmbreRelue(relu, sauve, 1, 12, 120));
     EXPECT_NE(Pixel(dansOmbre), 0xFFFFFFFFu);
     EXPECT_EQ(script.unexpected(), 0);
 }

@@ -13,7 +13,6 @@
 #include "support/canvas_gestures.h"
 #include "support/window_fixture.h"
 #include "ui/frm_Accueil.h"
-#include "ui/frm_Controles.h"
 #include "ui/state_containers.h"
 
 #include <QPushButton>
@@ -44,14 +43,7 @@ TEST_F(ShadowRoadTest, DropShadowSetDraggedSavedAndReopened) {
     const int k = qbtest::DessinerRectangle(*window, {100, 100}, {300, 200});
     ASSERT_GT(k, 0);
 
-    script.answerMessage(vb::vbOK); // the tool's hint: drag the shape to place its shadow
-    Commande(2019);
-    ASSERT_EQ(D::ModeOutil, tool_modes::OutilOmbre);
-    frm_Controles* c = frm_Controles::Instance();
-    ASSERT_NE(c, nullptr);
-    PlacerCurseurOmbre(c->SliderOmbreSize, 12);
-    PlacerCurseurOmbre(c->SliderOmbreTrans, 120);
-    ASSERT_TRUE(WaitFor([] { return !D::ActionEnCours; }));
+    ASSERT_NO_FATAL_FAILURE(ChoisirOmbre(12, 120)); // the hint says to drag the shape to place its shadow
     EXPECT_EQ(D::TailleOmbre.load(), 12);
     EXPECT_EQ(D::TransparenceOmbre.load(), 120);
     Commande(301);
@@ -80,12 +72,7 @@ TEST_F(ShadowRoadTest, DropShadowSetDraggedSavedAndReopened) {
     EXPECT_EQ(script.unexpected(), 0);
     ASSERT_GT(D::Objets.size(), size_t(k));
     const ObjetDessin& relu = D::Objets[size_t(k)];
-    EXPECT_EQ(relu.ModeOmbre, 1);
-    EXPECT_EQ(relu.FlouOmbre, 12);
-    EXPECT_EQ(relu.OpaciteOmbre, 120);
-    EXPECT_EQ(relu.CentreOmbre, sauve.CentreOmbre);
-    ASSERT_TRUE(relu.BrosseOmbre) << "rebuilt from the stored settings";
-    EXPECT_EQ(relu.BrosseOmbre->textureImage(), sauve.BrosseOmbre->textureImage());
+    ASSERT_NO_FATAL_FAILURE(OmbreRelue(relu, sauve, 1, 12, 120));
     EXPECT_NE(Pixel(dansOmbre), 0xFFFFFFFFu);
 }
 

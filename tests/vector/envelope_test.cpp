@@ -10,6 +10,7 @@
 #include "document/state_transformation.h"
 #include "document/tool_modes.h"
 #include "platform/gdip_region.h"
+#include "support/envelope_state.h"
 #include "ui/state_ribbon.h"
 #include "vector/mod_TransformationNonLineaire.h"
 
@@ -60,17 +61,9 @@ protected:
             *p = PoigneeTNL{};
     }
     void TearDown() override {
-        T::ObjetsConcernes.clear();
-        T::Participants.clear();
-        T::CoordonneesRelatives.clear();
-        T::PointsDepart.clear();
-        T::LongueursGuideA.clear();
-        T::LongueursGuideB.clear();
-        T::IdentiteGuideA = T::IdentiteGuideB = 0;
-        D::TypeTNL = 0;
+        qbtest::OublierEnveloppe();
         D::ModeOutil = 0;
         D::AfficherTangentes = vb::True;
-        D::PoigneesTNLConstruites = vb::False;
         PathFixture::TearDown();
     }
     static int Derniere() { return int(D::Objets.size()) - 1; }
