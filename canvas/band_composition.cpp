@@ -470,15 +470,33 @@ public:
     void Finir() {
         if (!refuse_) flux_.Terminer(Flux::Fini);
     }
-    // How the tiles are finished and joined when the frame goes on straight
-    // on the buffer (see Directement).
-    void DefinirPassageDirect(QImage* tampon, std::function<void()> joindreTuiles) {
+    // How the tiles are started with the first batch of calls, and finished
+    // and joined when the frame goes on straight on the buffer (see
+    // Directement).
+    void DefinirPassageDirect(QImage* tampon, std::function<void()> demarrerTuiles,
+                              std::function<void()> joindreTuiles) {
         tampon_ = tampon;
+        demarrerTuiles_ = std::move(demarrerTuiles);
         joindreTuiles_ = std::move(joindreTuiles);
     }
-    // Draws the calls still kept and ends the painter of the straight part;
-    // the buffer is free for another.
+    // Whether the frame was long enough to start the tiles.
+    bool TuilesDemarrees() const { return tuilesDemarrees_; }
+    // Draws what is left to draw straight on the buffer and ends the painter
+    // of the straight part; the buffer is free for another. That is the
+    // calls kept since the straight part began or, when the frame ended
+    // before its first batch started the tiles, the whole stream.
     void FinirDirect() {
+        if (!refuse_ && !direct_ && !tuilesDemarrees_ && flux_.appels.size() > 0) {
+            SurLePool(1, [this](int) {
+                QPainter d(tampon_);
+                if (!d.isActive()) {
+                    Refuser();
+                    return;
+                }
+                JouerFlux(d);
+            });
+            return;
+        }
         if (direct_ && !refuse_ && !enAttente_.empty()) {
             try {
                 SurLePool(1, [this](int) { JouerEnAttente(); });
@@ -511,8 +529,18 @@ private:
     }
 
     // Calls published to the tiles at once: fewer wake the tiles too often,
-    // more keep them waiting.
+    // more keep them waiting. The first batch starts the tiles: a frame of
+    // fewer calls is played by one painter, since starting the tiles (each
+    // thread with a picture of the buffer's size) costs it more than it
+    // saves, and a light frame such as the empty page at start-up then
+    // needs no tile picture.
     static constexpr int kLot = 32;
+
+    void DemarrerTuiles() {
+        if (tuilesDemarrees_ || !demarrerTuiles_) return;
+        tuilesDemarrees_ = true;
+        demarrerTuiles_();
+    }
 
     bool StyloActuel() const { return painter()->pen().style() != Qt::NoPen; }
 
@@ -615,6 +643,7 @@ private:
         EtatPeintre e = EtatDuPeintre();
         // On a pool thread, as every tile and every one-painter frame is drawn.
         SurLePool(1, [&](int) {
+            if (!tuilesDemarrees_ && !fluxJoue_) JouerFlux(*direct_);
             JouerEnAttente();
             AppliquerEtat(*direct_, e, etatDirect_ ? &*etatDirect_ : nullptr);
             dessin(*direct_);
@@ -631,6 +660,21 @@ private:
             return;
         }
         enAttente_.push_back({std::move(a), EtatDuPeintre()});
+    }
+
+    // Plays the whole stream with one painter, unclipped: a frame whose
+    // calls were too few to start the tiles.
+    void JouerFlux(QPainter& d) {
+        const EtatPeintre* avant = nullptr;
+        for (size_t i = 0; i < flux_.appels.size(); ++i) {
+            const Appel& a = flux_.appels[i];
+            const EtatPeintre& etat = flux_.etats[size_t(a.etat)];
+            if (avant != &etat) AppliquerEtat(d, etat, avant);
+            avant = &etat;
+            Jouer(d, a);
+        }
+        if (avant) etatDirect_ = *avant;
+        fluxJoue_ = true;
     }
 
     // On the pool thread drawing straight.
@@ -672,6 +716,7 @@ private:
         a.coupe = CoupeDe(a, flux_.etats[size_t(a.etat)]);
         flux_.appels.emplace_back(std::move(a));
         if (++nonPublies_ >= kLot) {
+            DemarrerTuiles();
             flux_.Publier();
             nonPublies_ = 0;
         }
@@ -685,7 +730,10 @@ private:
     int nonPublies_ = 0;
     std::vector<int> etatContour_;
     QImage* tampon_ = nullptr;
+    std::function<void()> demarrerTuiles_;
     std::function<void()> joindreTuiles_;
+    bool tuilesDemarrees_ = false;
+    bool fluxJoue_ = false;
     std::unique_ptr<QPainter> direct_;
     std::optional<EtatPeintre> etatDirect_;
     std::vector<std::pair<Appel, EtatPeintre>> enAttente_;
@@ -893,9 +941,13 @@ void Composer(CanvasGraphics& canvas, const std::function<void()>& dessin) {
     Enregistreur moteur(flux, gardes);
     Appareil appareil(canvas.Tampon(), &moteur);
 
-    // The tiles start at once and play the calls as they come; the canvas
-    // painter draws into the recorder for the length of the composition.
-    Equipe equipe(int(flux.tuiles.size()), [&flux](int tuile) { DessinerTuile(flux, tuile); });
+    // The tiles start with the first batch of calls and play the calls as
+    // they come; the canvas painter draws into the recorder for the length
+    // of the composition.
+    std::optional<Equipe> equipe;
+    const auto joindre = [&equipe] {
+        if (equipe) equipe->Terminer();
+    };
     // However the composition is left, no tile stays waiting for calls
     // (destroyed before the team, which joins them).
     struct FinDuFlux {
@@ -904,10 +956,15 @@ void Composer(CanvasGraphics& canvas, const std::function<void()>& dessin) {
             if (flux.fin.load() == Flux::EnCours) flux.Terminer(Flux::Abandonne);
         }
     } finDuFlux{flux};
-    moteur.DefinirPassageDirect(&tampon, [&moteur, &equipe] {
-        moteur.Finir();
-        equipe.Terminer();
-    });
+    moteur.DefinirPassageDirect(
+        &tampon,
+        [&flux, &equipe] {
+            equipe.emplace(int(flux.tuiles.size()), [&flux](int tuile) { DessinerTuile(flux, tuile); });
+        },
+        [&moteur, &joindre] {
+            moteur.Finir();
+            joindre();
+        });
     const QPainter::RenderHints rendu = p->renderHints();
     std::exception_ptr erreur;
     p->end();
@@ -945,10 +1002,11 @@ void Composer(CanvasGraphics& canvas, const std::function<void()>& dessin) {
     } else {
         moteur.Refuser();
     }
-    retourSurTampon();
+    // A failed composition draws nothing more.
     if (erreur) moteur.Refuser();
+    retourSurTampon();
     moteur.Finir();
-    equipe.Terminer();
+    joindre();
     if (erreur) std::rethrow_exception(erreur);
     if (moteur.Refuse() || flux.echec.load()) {
         garde.unlock();
@@ -961,7 +1019,7 @@ void Composer(CanvasGraphics& canvas, const std::function<void()>& dessin) {
         if (c.pret) gardes.emplace(c.empreinte, EntreeContour{std::move(c.cle), std::move(c.contour)});
     }
     contoursGardes = std::move(gardes);
-    dernierNombre.store(int(flux.tuiles.size()));
+    dernierNombre.store(moteur.TuilesDemarrees() ? int(flux.tuiles.size()) : 0);
 }
 
 } // namespace band_composition

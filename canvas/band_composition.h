@@ -6,8 +6,10 @@
 // The frame is cut into tiles (bands across and down), and the recorded calls
 // are played again, in order, on every tile at once on the threads of Qt's
 // pool, each tile skipping the calls whose device bounds miss it and writing
-// only its own pixels of the back buffer. Every tile has joined before
-// Composer returns, so callers keep a synchronous redraw.
+// only its own pixels of the back buffer. The tiles start with the first
+// batch of calls: a frame of fewer calls is played by one painter. Every
+// tile has joined before Composer returns, so callers keep a synchronous
+// redraw.
 //
 // The played calls are the same painter calls, so the frame has the very
 // pixels a single painter draws (see DessinerTuile for how clips are kept from
@@ -41,7 +43,7 @@ void CopierPixels(const QImage& source, QImage& destination);
 void DefinirNombreTuiles(int nombre);
 
 // What the last Composer did: the number of tiles drawn, 0 when it drew the
-// ordinary way.
+// ordinary way or by one painter.
 int DernierNombreTuiles();
 
 } // namespace band_composition

@@ -116,6 +116,21 @@ void BM_RedessinerPage1000ObjetsEtTexte(benchmark::State& state) {
 }
 BENCHMARK(BM_RedessinerPage1000ObjetsEtTexte)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->UseRealTime();
 
+// A light frame, the empty page a session starts on and a page of a few
+// shapes: too few calls to start the tiles (argument 0), against one painter
+// drawing without the recorder (1).
+void BM_RedessinerPageLegere(benchmark::State& state) {
+    PreparerPage(static_cast<int32_t>(state.range(1)));
+    RedessinerPage(state);
+}
+BENCHMARK(BM_RedessinerPageLegere)
+    ->Args({0, 0})
+    ->Args({1, 0})
+    ->Args({0, 6})
+    ->Args({1, 6})
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
+
 #ifdef QB_BENCH_QTSVG
 QString Couleur(const QColor& c) { return c.name(QColor::HexRgb); }
 

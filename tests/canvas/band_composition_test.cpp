@@ -175,13 +175,14 @@ TEST_F(BandCompositionTest, ANewPageDrawnOverTheLastFramesPicturesHasThePixelsOf
 
 // Pictures, text and points are not recorded: the tiles draw what comes
 // before them and one painter the rest, in order, with the pixels one painter
-// gives the whole frame. A clip sends the whole frame to one painter.
+// gives the whole frame. A clip sends the whole frame to one painter. Forty
+// ellipses come first, enough calls to start the tiles.
 TEST_F(BandCompositionTest, FramesWithPicturesTextOrPointsAreFinishedByOnePainter) {
     QImage photo(40, 30, QImage::Format_ARGB32);
     photo.fill(QColor(10, 200, 30, 180));
     const QFont police(QStringLiteral("DejaVu Sans"), 14);
     const auto ellipses = [](CanvasGraphics& g, int premiere) {
-        for (int k = premiere; k < premiere + 20; ++k)
+        for (int k = premiere; k < premiere + 40; ++k)
             g.DrawPath(QPen(Qt::darkBlue, 3), UniteStylo::Pixel, [k] {
                 QPainterPath c;
                 c.addEllipse(QRectF(20 + k % 20 * 40, 10 + k * 11 % 400, 90, 70));
@@ -246,7 +247,7 @@ TEST_F(BandCompositionTest, FramesWithPicturesTextOrPointsAreFinishedByOnePainte
             g.Clear(Qt::white);
             ellipses(g, 0);
             c.milieu(g);
-            ellipses(g, 20);
+            ellipses(g, 40);
             g.FillRectangle(QBrush(QColor(200, 40, 40, 150)), QRectF(120, 60, 500, 300));
         };
         g.Composer(dessin);
@@ -257,6 +258,47 @@ TEST_F(BandCompositionTest, FramesWithPicturesTextOrPointsAreFinishedByOnePainte
         EXPECT_EQ(band_composition::DernierNombreTuiles() > 1, c.tuiles);
         EXPECT_EQ(Differents(g.Tampon(), unPeintre), 0);
         g.ResetClip();
+    }
+}
+
+// A frame of fewer calls than start the tiles (the empty page at start-up)
+// is played by one painter, alone or around a picture, with the pixels the
+// ordinary drawing gives it.
+TEST_F(BandCompositionTest, AFrameOfFewCallsIsPlayedByOnePainterWithTheOrdinaryPixels) {
+    QImage photo(40, 30, QImage::Format_ARGB32);
+    photo.fill(QColor(10, 200, 30, 180));
+    auto& g = D::GraphicsCanvas;
+    const auto formes = [&g] {
+        QLinearGradient degrade(QPointF(0, 0), QPointF(900, 500));
+        degrade.setColorAt(0, QColor(250, 120, 0));
+        degrade.setColorAt(1, QColor(0, 60, 200, 120));
+        g.FillRectangle(QBrush(degrade), QRectF(30, 20, 880, 480));
+        QPainterPath boucle;
+        boucle.addEllipse(QRectF(200.5, 100.25, 400, 260));
+        g.DrawPath(QPen(QColor(20, 20, 20, 200), 5, Qt::DashLine), UniteStylo::Pixel, boucle);
+        g.FillEllipse(QBrush(QColor(200, 0, 90, 140)), QRectF(500, 300, 300, 200));
+    };
+    struct Cas {
+        const char* nom;
+        bool image;
+    };
+    for (const Cas c : {Cas{"shapes only", false}, Cas{"shapes round a picture", true}}) {
+        SCOPED_TRACE(c.nom);
+        const auto dessin = [&] {
+            g.ResetTransform();
+            g.Clear(Qt::white);
+            formes();
+            if (c.image) g.DrawImage(photo, QRectF(300, 200, 80, 60));
+            formes();
+        };
+        g.Composer(dessin);
+        const QImage ordinaire = g.Tampon().copy();
+        g.Clear(Qt::black);
+        band_composition::DefinirNombreTuiles(0);
+        band_composition::Composer(g, dessin);
+        EXPECT_EQ(band_composition::DernierNombreTuiles(), 0);
+        EXPECT_EQ(Differents(g.Tampon(), ordinaire), 0);
+        EXPECT_EQ(g.Painter()->device(), &g.Tampon());
     }
 }
 
@@ -391,7 +433,8 @@ TEST_F(BandCompositionTest, TheCompositionCanWaitForWorkItQueuesOnThePool) {
     std::atomic<bool> fait{false};
     band_composition::Composer(g, [&] {
         g.Clear(Qt::white);
-        g.FillRectangle(QBrush(Qt::blue), QRectF(10, 10, 300, 200));
+        // Enough calls to start the tiles before the wait.
+        for (int k = 0; k < 40; ++k) g.FillRectangle(QBrush(Qt::blue), QRectF(10 + k, 10, 300, 200));
         QSemaphore fin;
         QThreadPool::globalInstance()->start([&] {
             fait = true;
