@@ -23,6 +23,7 @@
 #include "pdf/mod_VignettePDF.h"
 #include "platform/folders.h"
 #include "platform/gdip_region.h"
+#include "platform/pixel_memory.h"
 #include "platform/read_file.h"
 #include "platform/vb_numbers.h"
 #include "text/text_engine.h"
@@ -618,6 +619,20 @@ void CreerSurface(SurfaceDessin& surface, int32_t largeur, int32_t hauteur) {
     surface.Graphics = std::make_unique<QPainter>(&surface.Bitmap);
 }
 
+namespace {
+
+// The surfaces of the screen's size: black (zero bytes) as a new screen
+// bitmap is, over pages the system gives as they are drawn on. The layers
+// and page panels paint theirs whole before showing it, the canvas surface
+// serves for its settings, and a session rarely reaches every row of one.
+void CreerSurfaceEcran(SurfaceDessin& surface, int32_t largeur, int32_t hauteur) {
+    LibererSurface(surface);
+    surface.Bitmap = qb::ImageVierge(largeur, hauteur, QImage::Format_ARGB32);
+    if (!surface.Bitmap.isNull()) surface.Graphics = std::make_unique<QPainter>(&surface.Bitmap);
+}
+
+} // namespace
+
 void LibererSurface(SurfaceDessin& surface) {
     surface.Graphics.reset(); // the painter ends before its picture goes
     surface.Bitmap = QImage();
@@ -627,7 +642,7 @@ void LibererSurface(SurfaceDessin& surface) {
 }
 
 void CreerRessourcesGraphiques(QSize tailleCurseur, QSize tailleProfil) {
-    CreerSurface(D::SurfaceCanvas, D::EcranRefLargeur, D::EcranRefHauteur);
+    CreerSurfaceEcran(D::SurfaceCanvas, D::EcranRefLargeur, D::EcranRefHauteur);
     ReglerCanvas();
     CreerPolices();
     CreerSurface(D::SurfaceCurseur, tailleCurseur.width(), tailleCurseur.height());
@@ -640,11 +655,11 @@ void CreerRessourcesGraphiques(QSize tailleCurseur, QSize tailleProfil) {
     CreerBrosses();
     D::LargeurCalques = D::EcranRefLargeur;
     D::HauteurCalques = D::EcranRefHauteur;
-    CreerSurface(D::SurfaceCalques, D::LargeurCalques, D::HauteurCalques);
+    CreerSurfaceEcran(D::SurfaceCalques, D::LargeurCalques, D::HauteurCalques);
     if (D::SurfaceCalques.Graphics) D::SurfaceCalques.Graphics->setRenderHint(QPainter::Antialiasing);
     D::LargeurPages = D::EcranRefLargeur;
     D::HauteurPages = D::EcranRefHauteur;
-    CreerSurface(D::SurfacePages, D::LargeurPages, D::HauteurPages);
+    CreerSurfaceEcran(D::SurfacePages, D::LargeurPages, D::HauteurPages);
     if (D::SurfacePages.Graphics) D::SurfacePages.Graphics->setRenderHint(QPainter::Antialiasing);
     ChargerImagesCalques();
 }

@@ -4,6 +4,7 @@
 #ifndef PLATFORM_PIXEL_MEMORY_H
 #define PLATFORM_PIXEL_MEMORY_H
 
+#include <QImage>
 #include <cstddef>
 
 namespace qb {
@@ -15,6 +16,12 @@ bool MemoireDisponible(size_t octets);
 // Tests: while set (not 0), blocks above that many bytes count as not
 // available, so that a test can refuse a large picture without allocating it.
 void SetMemoryLimitForTests(size_t octets);
+
+// A picture whose pixels are all zero bytes (transparent black), over fresh
+// pages of the system: it takes memory only as its rows are drawn on. For
+// the screen-sized surfaces made at start-up, which most sessions never
+// draw on whole. Null when the memory cannot be had.
+QImage ImageVierge(int largeur, int hauteur, QImage::Format format);
 
 } // namespace qb
 
