@@ -62,6 +62,16 @@ QPainter* Surface() {
     return s.Graphics.get();
 }
 
+// The part of the surface the panel copies (frm_PageListe::Presenter), the
+// whole surface without a panel. Only it is filled: the surface's other
+// rows never reach the screen and so take no memory.
+QRect ZoneMontree() {
+    const QRect surface = D::SurfacePages.Bitmap.rect();
+    const frm_PageListe* panneau = frm_PageListe::Instance();
+    if (!panneau || !panneau->picPage) return surface;
+    return surface.intersected(QRect(QPoint(0, 0), panneau->picPage->size()));
+}
+
 } // namespace
 
 QImage ImageVignette(const EntreePage& entree) { return EnveloppeVignette(entree).copy(); }
@@ -117,7 +127,7 @@ void TracerListePages(int32_t pageCible, float positionY, bool forcerDefilement)
 
     g->resetTransform();
     g->setCompositionMode(QPainter::CompositionMode_Source);
-    g->fillRect(D::SurfacePages.Bitmap.rect(), QColor(200, 200, 200));
+    g->fillRect(ZoneMontree(), QColor(200, 200, 200));
     g->setCompositionMode(QPainter::CompositionMode_SourceOver);
     g->setFont(police);
 

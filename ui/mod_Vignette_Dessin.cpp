@@ -144,10 +144,20 @@ QPainter* Surface() {
     return s.Graphics.get();
 }
 
+// The part of the surface the panel copies (frm_Vignette::Presenter), the
+// whole surface without a panel. Only it is cleared: the surface's other
+// rows never reach the screen and so take no memory.
+QRect ZoneMontree() {
+    const QRect surface(QPoint(0, 0), D::SurfaceCalques.Bitmap.size());
+    const frm_Vignette* panneau = frm_Vignette::Instance();
+    if (!panneau || !panneau->picLayer) return surface;
+    return surface.intersected(QRect(QPoint(0, 0), panneau->picLayer->size()));
+}
+
 void Effacer(QPainter& g) {
     g.resetTransform();
     g.setCompositionMode(QPainter::CompositionMode_Source);
-    g.fillRect(QRect(QPoint(0, 0), D::SurfaceCalques.Bitmap.size()), Qt::white);
+    g.fillRect(ZoneMontree(), Qt::white);
     g.setCompositionMode(QPainter::CompositionMode_SourceOver);
 }
 
