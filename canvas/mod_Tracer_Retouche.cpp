@@ -390,15 +390,30 @@ void VueRaster(const QImage* imposee, const SurcoucheApercu* surcouche = nullptr
     Presenter();
 }
 
+// States in which a pass draws the canvas and the plain picture redraw
+// leaves it to it: a mask being applied, the image tools' shape zone, a tone
+// slider released whose final pass is pending. The passes themselves draw
+// through RedessinerImageAvec.
+bool VueLaisseeAuxPasses() {
+    if (vb::IsTrue(D::MasqueEnCours) || vb::IsTrue(D::PasseFinaleFiltre)) return true;
+    const int32_t s = D::SousModeOutil;
+    if (s == RetoucheMotif && vb::IsTrue(D::ZoneForme[1])) return true;
+    return (s == RetoucheFiltre || s == RetoucheMasque) && vb::IsTrue(D::FiltreMasqueOuvert) &&
+           vb::IsTrue(D::ZoneForme[0]);
+}
+
 } // namespace
 
-void RedessinerImage() { VueRaster(nullptr); }
+void RedessinerImage() {
+    if (!VueLaisseeAuxPasses()) VueRaster(nullptr);
+}
 void RedessinerImageAvec(const QImage& image, const SurcoucheApercu* surcouche) { VueRaster(&image, surcouche); }
 
 void RedessinerContourObjetVue() {
     const int32_t s = D::SousModeOutil;
     if (s == RetouchePinceau && D::ModePinceau == 1 && vb::IsTrue(D::ApercuMotif)) return;
-    if (s == RetoucheMotif && vb::IsTrue(D::ApercuMotif)) return;
+    if (s == RetoucheMotif && (vb::IsTrue(D::ApercuMotif) || vb::IsTrue(D::ZoneForme[1]))) return;
+    if (s == RetoucheFiltre && vb::IsTrue(D::FiltreMasqueOuvert) && vb::IsTrue(D::ZoneForme[1])) return;
     DessinerVueObjet([](CanvasGraphics& g, const ObjetDessin& objet) {
         const QPainterPath contour = Contour(objet);
         FondEtContour(g, contour, true);

@@ -121,6 +121,8 @@ void AfficherAttributsFenetre(int32_t opacite, double bordure, int32_t avecBordu
 void ReglerTransColor(double position) { SiFenetre(Services().ReglerTransColor, position); }
 void ReglerBordureFenetre(bool avec) { SiFenetre(Services().ReglerBordureFenetre, avec); }
 void FermerBordureColor() { Appeler(Services().FermerBordureColor, "frm_SVG::FermerBordureColor"); }
+void HideBordureColor() { SiFenetre(Services().HideBordureColor); }
+void ShowBordureColor() { SiFenetre(Services().ShowBordureColor); }
 void AfficherModeCouleurBordure(bool serie15) {
     SiConstruit(Services().AfficherModeCouleurBordure, "frm_SVG::ActuBorderColor", serie15);
 }

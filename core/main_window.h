@@ -118,6 +118,10 @@ struct ServicesFenetre {
     std::function<void(bool)> AfficherModeCouleurBordure;
     // Leaves the colour strips' border-colour mode.
     Action FermerBordureColor;
+    // Hides the border-colour toggle of the colour strip and of the colour
+    // pane (leaving the border-colour mode first), and shows it again.
+    Action HideBordureColor;
+    Action ShowBordureColor;
     // The ribbon's brush opacity (0 to 10) and transparency (0 to 255) sliders.
     std::function<void(int32_t, int32_t)> ReglerRubanPinceau;
     // The fade slider's position (0 to 100), set by the end of a stroke.
@@ -325,6 +329,8 @@ void ReglerTransColor(double position);
 void ReglerBordureFenetre(bool avec);
 void AfficherModeCouleurBordure(bool serie15);
 void FermerBordureColor();
+void HideBordureColor();
+void ShowBordureColor();
 void ReglerRubanPinceau(int32_t opacite, int32_t transparence);
 void PositionnerAttenuation(double position);
 // The slider's position after its bounds are set; without the slider, the

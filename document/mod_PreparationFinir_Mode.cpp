@@ -33,11 +33,13 @@
 #include "filters/mod_Effet3D.h"
 #include "filters/mask/mod_Fusion.h"
 #include "filters/mask/mod_Mask.h"
+#include <QProgressBar>
 #include "i18n/captions_propres.h"
 #include "i18n/mod_Caption.h"
 #include "platform/dialogs.h"
 #include "platform/not_built.h"
 #include "platform/vb_numbers.h"
+#include "ui/mod_Couleur.h"
 #include "ui/mod_Vignette.h"
 #include "ui/state_ribbon.h"
 #include "ui/state_shell.h"
@@ -108,10 +110,14 @@ void EntrerModeImage() {
     D::CalqueFusionRetouche = vb::False;
     D::PlacementMasque = {};
     D::RetoucheActive = D::SelectionPixelsEnCours = D::RestreindreSelection = vb::False;
+    // Pixels have no border colour.
+    main_window::HideBordureColor();
 
     if (GenreCourant() == object_kinds::GenreTexte &&
-        vb::MsgBox(mod_Caption::CaptionOuVide(563), vb::vbYesNo) == vb::vbNo)
+        vb::MsgBox(mod_Caption::CaptionOuVide(563), vb::vbYesNo) == vb::vbNo) {
+        main_window::SetRibbonToGraphic();
         return AbandonnerEntree();
+    }
 
     D::IdentiteCalqueTransparent = 0;
     if (!page_objects::ObjetDeLaPage(D::ObjetCourant)) {
@@ -142,7 +148,9 @@ void EntrerModeImage() {
     D::Commande3520Active = vb::False;
     if (GenreCourant() < object_kinds::GenreImage) mod_Creation::ConvertirObjetEnImageRetouche();
     D::SelectionPresente = vb::False;
+    D::RougeFond = D::VertFond = D::BleuFond = 255;
     D::CouleurFond = 0xFFFFFF;
+    mod_Couleur::AfficherCouleurFond(D::CouleurFond);
     mod_Tracer::Redessiner(false);
 
     if (!ChargerImageTampon()) {
@@ -181,6 +189,13 @@ void FinirEffet(bool SansEffet3D, bool Remplacer) {
     const bool valider = !Remplacer && !nouveauProjet;
     const int32_t sous = D::SousModeOutil;
     D::Occupe = true;
+    // The edit's progress, frozen canvas and blend-layer box go with it, and
+    // the border colour comes back.
+    if (QProgressBar* barre = main_window::BarreProgression()) barre->hide();
+    main_window::ActiverTimerProgression(false);
+    main_window::FigerCanevas(false);
+    mod_Fusion::AfficherCalque();
+    main_window::ShowBordureColor();
     D::ApercuApplique = vb::False;
     if (D::ModeRemplissage > 2) {
         D::ModeRemplissage = 1;

@@ -30,6 +30,10 @@ inline vb::Bool16 Commande3520Active = vb::False;
 inline vb::Bool16 ApercuSuspendu = vb::False;
 // Placement of the mask: element 1 marks it placed by hand.
 inline std::array<vb::Bool16, 2> PlacementMasque{};
+// The two flags of the image tools' shape zone: while element 1 is set the
+// fill's zone, and while element 0 is set with the mask panel open the
+// filter's zone, draws the canvas instead of the picture redraws.
+inline std::array<vb::Bool16, 2> ZoneForme{};
 // The mask overlay and the blend layer: texture over the picture and its matrix.
 inline QBrush MaskTexture;
 inline QTransform MaskMatrix;

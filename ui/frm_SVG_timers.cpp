@@ -215,6 +215,9 @@ void frm_SVG::TimerFiltre_Timer() {
     if (ActionEnCours || MasqueEnCours) return;
     if (FinirPasseMasque()) {
         TimerFiltre.stop();
+        // The pass through the mask was the final one: the picture redraws
+        // no longer wait for another.
+        PasseFinaleFiltre = vb::False;
         return;
     }
     const bool occupe = Occupe;
@@ -226,6 +229,10 @@ void frm_SVG::TimerFiltre_Timer() {
     ReglageFiltreEnCours = vb::False;
     ApercuRapide = vb::False;
     mod_AccepterAnnulerAffecter::Accepter();
+    // The final pass has run, or runs on the worker with the canvas held: no
+    // other is pending, whichever filter it was (a tone pass also clears the
+    // flag itself), so the picture redraws do not wait for one that never comes.
+    PasseFinaleFiltre = vb::False;
     // The final pass has read it: a gamma adjustment applies the gamma, not
     // brightness and contrast.
     GammaEnCours = false;

@@ -328,6 +328,9 @@ void frm_SVG::ConnecterServicesFenetre() {
     s.ActuColorSelectionVisible = [this] { ActuColorSelectionVisible(); };
     // The attributes pane's border-colour button drives the toggle of the
     // same ribbon set: images 1 then 0 take the pane's look, then the swatches.
+    s.FermerBordureColor = [this] { FermerBordureColor(); };
+    s.HideBordureColor = [this] { HideBordureColor(); };
+    s.ShowBordureColor = [this] { ShowBordureColor(); };
     s.AfficherModeCouleurBordure = [this](bool serie15) {
         BasculeBordure* bascule = serie15 ? imgBorderColor15 : imgBorderColor;
         const bool remplissage = !vb::IsTrue(D::ModeCouleurBordure);
@@ -399,6 +402,7 @@ void frm_SVG::DeconnecterServicesFenetre() {
     s.AfficherInfoFiltreMask = nullptr;
     s.ActuColorSelectionVisible = nullptr;
     s.AfficherModeCouleurBordure = nullptr;
+    s.FermerBordureColor = s.HideBordureColor = s.ShowBordureColor = nullptr;
     s.SetPicDrag = s.UnSetPicDrag = s.SetDragSelection = s.ReCalculAllCadres = nullptr;
     s.DessinerBarreClairFonce = nullptr;
     s.TesterMarqueurs = nullptr;

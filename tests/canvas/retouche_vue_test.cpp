@@ -361,6 +361,45 @@ TEST_F(VueRetouche, PanAndChannelRedraws) {
     }
 }
 
+// While a pass draws the canvas the picture redraw leaves it alone: a mask
+// being applied, the fill's shape zone, the mask-filtered filter's zone, a
+// tone slider's final pass pending. The view redraw of the scroll and zoom
+// steps tests the fill's zone and the filter's other zone flag.
+TEST_F(VueRetouche, ThePictureRedrawsLeaveTheCanvasToAPassThatDrawsIt) {
+    struct Cas {
+        const char* nom;
+        int32_t sousMode;
+        vb::Bool16* drapeau;
+        bool panneauMasque;
+        bool image, vue; // whether each redraw draws the picture
+    };
+    const Cas cas[] = {
+        {"no pass", RetoucheFiltre, nullptr, false, true, true},
+        {"mask being applied", RetouchePinceau, &D::MasqueEnCours, false, false, true},
+        {"final pass pending", RetoucheFiltre, &D::PasseFinaleFiltre, false, false, true},
+        {"the fill's zone", RetoucheMotif, &D::ZoneForme[1], false, false, false},
+        {"filter zone 1, mask panel", RetoucheFiltre, &D::ZoneForme[1], true, true, false},
+        {"filter zone 0, mask panel", RetoucheFiltre, &D::ZoneForme[0], true, false, true},
+        {"mask zone 0, mask panel", RetoucheMasque, &D::ZoneForme[0], true, false, true},
+        {"filter zone 0, no panel", RetoucheFiltre, &D::ZoneForme[0], false, true, true},
+    };
+    const auto dessine = [](void (*redessin)()) {
+        D::GraphicsCanvas.Clear(kBleu);
+        redessin();
+        return Est(Pixel(40, 40), kRouge);
+    };
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(c.nom);
+        D::SousModeOutil = c.sousMode;
+        D::FiltreMasqueOuvert = vb::ToBool16(c.panneauMasque);
+        if (c.drapeau) *c.drapeau = vb::True;
+        EXPECT_EQ(dessine(T::RedessinerImage), c.image);
+        EXPECT_EQ(dessine(T::RedessinerContourObjetVue), c.vue);
+        if (c.drapeau) *c.drapeau = vb::False;
+    }
+    D::FiltreMasqueOuvert = vb::False;
+}
+
 TEST_F(VueRetouche, AMarkerGrabKeepsThePlainViewWithoutPresentingIt) {
     D::GraphicsCanvas.Clear(kBleu);
     T::AfficherTampon();

@@ -21,12 +21,15 @@
 #include "support/canvas_gestures.h"
 #include "support/picture_fixtures.h"
 #include "support/window_fixture.h"
+#include "ui/bascule_bordure.h"
+#include "ui/frmColorPicker.h"
 #include "ui/frm_Accueil.h"
 
 #include <QAction>
 #include <QCheckBox>
 #include <QFileInfo>
 #include <QLabel>
+#include <QProgressBar>
 #include <QPushButton>
 #include <QTabBar>
 #include <QTest>
@@ -220,9 +223,15 @@ TEST_F(MainRoadTest, APictureRetouchedThenCommittedUndoneAndReopened) {
     ASSERT_EQ(D::ModeOutil, tool_modes::OutilRetouche);
     ASSERT_EQ(D::RetoucheActive, vb::True);
     ASSERT_EQ(D::curImage.size(), photo.size());
-    // The border colour's picture goes while pixels are edited.
+    // The border colour's picture goes while pixels are edited, and so does
+    // the colour pane's border toggle; the background colour is white.
     QLabel* bordure = D::VarianteRuban15 ? window->picImageBordureColor15 : window->picImageBordureColor;
     EXPECT_TRUE(bordure->isHidden());
+    const frmColorPicker* pipette = frmColorPicker::Instance();
+    ASSERT_NE(pipette, nullptr);
+    for (int k = 0; k < 3; ++k) EXPECT_FALSE(pipette->imgBorderColor->Visible(k)) << k;
+    EXPECT_EQ(D::CouleurFond, 0xFFFFFFu);
+    EXPECT_EQ(D::RougeFond + D::VertFond + D::BleuFond, 3 * 255);
     // Under the centre of the picture's top-left quarter, the file's colour.
     const QPointF quart(cadre.L + cadre.W / 4, cadre.T + cadre.H / 4);
     const QRgb vu = Pixel(quart);
@@ -233,10 +242,14 @@ TEST_F(MainRoadTest, APictureRetouchedThenCommittedUndoneAndReopened) {
     for (int y = 0; y < 40; ++y)
         for (int x = 0; x < 60; ++x) D::curImage.setPixel(x, y, qRgb(255, 255, 255));
     const int32_t etats = D::DernierEtat;
+    // The edit's progress bar, which leaving takes away.
+    window->ProgressBar->show();
     Outil(2000);
     QCoreApplication::processEvents();
     ASSERT_EQ(D::ModeOutil, tool_modes::OutilSelection);
     EXPECT_FALSE(bordure->isHidden());
+    for (int k = 0; k < 3; ++k) EXPECT_TRUE(pipette->imgBorderColor->Visible(k)) << k;
+    EXPECT_TRUE(window->ProgressBar->isHidden());
     const ObjetDessin& objet = D::Objets[size_t(k)];
     EXPECT_NE(objet.FichierImage, fichierAvant);
     EXPECT_EQ(QImage(objet.FichierImage).pixel(30, 20), qRgb(255, 255, 255));
@@ -263,6 +276,28 @@ TEST_F(MainRoadTest, APictureRetouchedThenCommittedUndoneAndReopened) {
     ASSERT_EQ(NombreObjets(), 1);
     mod_Tracer::Redessiner(false);
     EXPECT_EQ(Pixel(quart), kBlanc);
+}
+
+// Picture editing chosen on a text asks first: No keeps the text, the
+// selection tool and the first tab of the ribbon.
+TEST_F(MainRoadTest, PictureEditingRefusedOnATextGoesBackToTheFirstTab) {
+    ObjetDessin texte;
+    texte.TypeObjet = 6;
+    RunTexte run;
+    run.Texte = QStringLiteral("Quillobant");
+    run.Longueur = int32_t(run.Texte.size());
+    texte.Runs.push_back(run);
+    D::Objets.push_back(texte);
+    D::ObjetCourant = int32_t(D::Objets.size()) - 1;
+    script.answerMessage(vb::vbNo);
+    auto* onglets = window->findChild<QTabBar*>(QStringLiteral("ribbonTabs"));
+    ASSERT_NE(onglets, nullptr);
+    QTest::mouseClick(onglets, Qt::LeftButton, {}, onglets->tabRect(tool_switch::OngletRetouche).center());
+    QCoreApplication::processEvents();
+    EXPECT_EQ(script.unexpected(), 0);
+    EXPECT_EQ(D::ModeOutil, tool_modes::OutilSelection);
+    EXPECT_EQ(window->CommandBars->SelectedTab(), 0);
+    EXPECT_EQ(D::Objets.back().TypeObjet, 6);
 }
 
 // The page as the command line left it is the state the first change goes

@@ -53,7 +53,7 @@ protected:
         worker_jobs::DefinirProcedure(150, {});
         D::MasqueExistant = D::MasqueModifie = D::MasqueTravailModifie = vb::False;
         D::FiltreMasqueOuvert = D::MasqueVisible = D::MasqueInverse = D::TransformerMasque = vb::False;
-        D::NiveauMasqueRelache = D::AppliquerMasqueFiltre = vb::False;
+        D::NiveauMasqueRelache = D::AppliquerMasqueFiltre = D::PasseFinaleFiltre = vb::False;
         D::TypeMasque = 0;
         D::NiveauFiltreMasque = 0;
         D::curImageBlancheGraphics.reset();
@@ -148,8 +148,12 @@ TEST_F(MaskPanelRoadTest, TheLevelAPictureMaskItsInversionConfirmedSavedAndReope
     p->SliderNiveauMask->SetPosition(128);
     ASSERT_TRUE(WaitFor([] { return !vb::IsTrue(D::MasqueEnCours); }));
     EXPECT_EQ(D::NiveauFiltreMasque.load(), 128);
+    // A tone slider's final pass pending as well: the pass through the mask
+    // is the final one, and the picture redraws wait for no other.
+    D::PasseFinaleFiltre = vb::True;
     p->SliderNiveauMask_OnMouseUp();
     ASSERT_TRUE(WaitFor([&] { return !vb::IsTrue(D::NiveauMasqueRelache) && !window->TimerFiltre.isActive(); }));
+    EXPECT_FALSE(vb::IsTrue(D::PasseFinaleFiltre));
     EXPECT_FALSE(vb::IsTrue(D::ApercuRapide));
     const int r = Rouge(intacte, 100, 40);
     EXPECT_NEAR(Rouge(D::curImage, 100, 40), r + (255 - r) * 128 / 255, 1);
