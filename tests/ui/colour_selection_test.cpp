@@ -7,6 +7,7 @@
 #include "canvas/mod_Tracer.h"
 #include "canvas/state_canvas.h"
 #include "canvas/state_view.h"
+#include "core/main_window.h"
 #include "core/mGDIPlus.h"
 #include "core/mod_GDI.h"
 #include "core/state_resources.h"
@@ -452,6 +453,12 @@ TEST_F(ColourSelectionTest, BorderToggleAndWidth) {
     EXPECT_FALSE(window->lblBordureInfo->isHidden());
     EXPECT_TRUE(window->lblFondColor->isHidden());
     EXPECT_TRUE(window->lblShiftColor->isHidden());
+    // The panes close the border-colour mode through the window's service.
+    main_window::FermerBordureColor();
+    EXPECT_EQ(D::ModeCouleurBordure, 0);
+    EXPECT_FALSE(window->lblFondColor->isHidden());
+    window->imgBorderColor_Click(1);
+    ASSERT_NE(D::ModeCouleurBordure, 0);
     window->HideBordureColor();
     EXPECT_EQ(D::ModeCouleurBordure, 0);
     EXPECT_FALSE(window->imgBorderColor->Visible(1));
