@@ -10,6 +10,8 @@ namespace contour_tracing {
 
 namespace {
 
+// Pixels debut to n - 1 one at a time: the end of a plane, or all of it
+// without AVX2.
 void PlanDuBleuDepuis(const uint8_t* pixels, size_t debut, size_t n, uint8_t* plan) {
     for (size_t i = debut; i < n; ++i) plan[i] = pixels[4 * i] == 255 ? 255 : 0;
 }

@@ -234,7 +234,8 @@ void PlaneRowEdges(const Mask& mask, int32_t y, int32_t width, int32_t height, E
         while (x + 32 <= width - 1 && OutsideRun(row + x)) x += 32;
         if (x + 8 > width - 1) break;
         uint64_t edged = Word(row + x) & ~(Word(row + x - 1) & Word(row + x + 1) & Word(above + x) & Word(below + x));
-        for (; edged != 0; edged &= edged - 1) InteriorPixel(mask, row, rowBytes, x + std::countr_zero(edged) / 8, y, out);
+        for (; edged != 0; edged &= edged - 1)
+            InteriorPixel(mask, row, rowBytes, x + std::countr_zero(edged) / 8, y, out);
     }
     for (; x < width - 1; ++x)
         if (row[x] != 0) InteriorPixel(mask, row, rowBytes, x, y, out);
