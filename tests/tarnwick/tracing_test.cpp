@@ -206,14 +206,16 @@ TEST(TracingEdges, EachBuilderTestsItsOwnByte) {
 }
 
 // Random masks, some with the whole border inside, of widths that end the
-// plane builder's eight-pixel steps at every remainder, with inside bytes of
-// every bit pattern: the plane of a canvas's green bytes gives the canvas's
-// edges, map and border flag.
+// plane builder's eight-pixel steps at every remainder, sparse wide ones whose
+// rows hold long outside runs, with inside bytes of every bit pattern: the
+// plane of a canvas's green bytes gives the canvas's edges, map and border
+// flag.
 TEST(TracingEdges, APlaneOfTheGreenBytesBuildsTheCanvasEdgesAndMap) {
     for (int seed = 0; seed < 120; ++seed) {
         std::mt19937 random{uint32_t(seed)};
-        const int32_t w = 1 + seed % 29, h = 1 + (seed * 7) % 23;
-        const int density = 10 + (seed * 13) % 85;
+        const bool wide = seed >= 60;
+        const int32_t w = wide ? 30 + (seed * 11) % 90 : 1 + seed % 29, h = 1 + (seed * 7) % 23;
+        const int density = wide ? 1 + seed % 10 : 10 + (seed * 13) % 85;
         const bool borderInside = seed % 4 == 3;
         Picture canvas(w, h, kOutside);
         std::vector<uint8_t> plane(size_t(w) * size_t(h));
