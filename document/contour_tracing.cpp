@@ -1,9 +1,48 @@
 #include "document/contour_tracing.h"
 
+#include "tarnwick/tw_simd.h"
+
 #include <algorithm>
+#include <immintrin.h>
 #include <utility>
 
 namespace contour_tracing {
+
+namespace {
+
+// Pixels debut to n - 1 one at a time: the end of a plane, or all of it
+// without AVX2.
+void PlanDuBleuDepuis(const uint8_t* pixels, size_t debut, size_t n, uint8_t* plan) {
+    for (size_t i = debut; i < n; ++i) plan[i] = pixels[4 * i] == 255 ? 255 : 0;
+}
+
+// Eight pixels from p: 255 in each pixel whose blue is 255, else 0.
+TW_AVX2 TW_INLINE __m256i BleusPleins(const uint8_t* p) {
+    const __m256i v = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(p));
+    return _mm256_and_si256(_mm256_cmpeq_epi8(v, _mm256_set1_epi8(char(0xFF))), _mm256_set1_epi32(0xFF));
+}
+
+// Thirty-two pixels a step: the words packed twice to bytes, which leaves
+// them in the order of the 128-bit halves, then put back in pixel order.
+TW_AVX2 void PlanDuBleuAvx2(const uint8_t* pixels, size_t n, uint8_t* plan) {
+    const __m256i ordre = _mm256_setr_epi32(0, 4, 1, 5, 2, 6, 3, 7);
+    size_t i = 0;
+    for (; i + 32 <= n; i += 32) {
+        const uint8_t* p = pixels + 4 * i;
+        const __m256i ab = _mm256_packus_epi32(BleusPleins(p), BleusPleins(p + 32));
+        const __m256i cd = _mm256_packus_epi32(BleusPleins(p + 64), BleusPleins(p + 96));
+        const __m256i octets = _mm256_permutevar8x32_epi32(_mm256_packus_epi16(ab, cd), ordre);
+        _mm256_storeu_si256(reinterpret_cast<__m256i*>(plan + i), octets);
+    }
+    PlanDuBleuDepuis(pixels, i, n, plan);
+}
+
+} // namespace
+
+void PlanDuBleu(const uint8_t* pixels, size_t n, uint8_t* plan) {
+    if (tw::HasAvx2()) PlanDuBleuAvx2(pixels, n, plan);
+    else PlanDuBleuDepuis(pixels, 0, n, plan);
+}
 
 int64_t CapaciteAretes(int32_t w, int32_t h) {
     if (w <= 0 || h <= 0) return 0;
@@ -248,18 +287,18 @@ void JoindreLignes(const std::vector<Segment>& s, size_t debut, size_t milieu, s
     }
 }
 
-} // namespace
-
-void BalayerDeuxTons(QImage& trace, Aretes& a, const Echelle& e, qb::GdipPath& chemin) {
-    if (a.nombre <= 0 || trace.width() != a.w || trace.height() != a.h) return;
-    QRgb* const pixels = reinterpret_cast<QRgb*>(trace.bits());
-    const qsizetype pas = trace.bytesPerLine() / qsizetype(sizeof(QRgb));
+// The run scan of BalayerDeuxTons over any mask: premierDedans(y) says
+// whether row y's first pixel is inside, and peindre(segment) is called on
+// every run of each area traced.
+template <typename PremierDedans, typename Peindre>
+void BalayerRuns(Aretes& a, const PremierDedans& premierDedans, const Peindre& peindre, const Echelle& e,
+                 qb::GdipPath& chemin) {
     // The runs row by row, and where each row's runs start.
     std::vector<Segment> segments;
     std::vector<size_t> lignes(size_t(a.h) + 1, 0);
     for (int32_t y = 0, k = 0; y < a.h; ++y) {
         lignes[size_t(y)] = segments.size();
-        k = SegmentsDeLaLigne(a, y, k, (pixels[y * pas] & 0xFFFFFFu) != 0, segments);
+        k = SegmentsDeLaLigne(a, y, k, premierDedans(y), segments);
     }
     lignes[size_t(a.h)] = segments.size();
     const size_t n = segments.size();
@@ -290,14 +329,30 @@ void BalayerDeuxTons(QImage& trace, Aretes& a, const Echelle& e, qb::GdipPath& c
             for (int32_t k = z.k0; k < z.k1; ++k)
                 if (a.bordures[size_t(k)].x >= 0) LireBordure(a, k, e, t);
         }
-        for (int32_t m = debutZone[size_t(r)]; m < debutZone[size_t(r) + 1]; ++m) {
-            const Segment& z = segments[size_t(membres[size_t(m)])];
-            std::fill(pixels + z.y * pas + z.g, pixels + z.y * pas + z.d + 1, qRgb(0, 0, 0));
-        }
+        for (int32_t m = debutZone[size_t(r)]; m < debutZone[size_t(r) + 1]; ++m)
+            peindre(segments[size_t(membres[size_t(m)])]);
     }
     // Room made once for the whole result.
     chemin.Reserve(PointsDesFigures(t));
     AjouterFigures(t, chemin);
+}
+
+} // namespace
+
+void BalayerDeuxTons(QImage& trace, Aretes& a, const Echelle& e, qb::GdipPath& chemin) {
+    if (a.nombre <= 0 || trace.width() != a.w || trace.height() != a.h) return;
+    QRgb* const pixels = reinterpret_cast<QRgb*>(trace.bits());
+    const qsizetype pas = trace.bytesPerLine() / qsizetype(sizeof(QRgb));
+    BalayerRuns(
+        a, [&](int32_t y) { return (pixels[y * pas] & 0xFFFFFFu) != 0; },
+        [&](const Segment& z) { std::fill(pixels + z.y * pas + z.g, pixels + z.y * pas + z.d + 1, qRgb(0, 0, 0)); },
+        e, chemin);
+}
+
+void BalayerPlan(const uint8_t* plan, Aretes& a, const Echelle& e, qb::GdipPath& chemin) {
+    if (a.nombre <= 0) return;
+    BalayerRuns(
+        a, [&](int32_t y) { return plan[size_t(y) * size_t(a.w)] != 0; }, [](const Segment&) {}, e, chemin);
 }
 
 void Balayer(QImage& trace, Aretes& a, const Echelle& e, qb::GdipPath& chemin,

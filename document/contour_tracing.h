@@ -41,6 +41,11 @@ int64_t CapaciteAretes(int32_t w, int32_t h);
 // `couleur`. The pixels filled are added to `rempli` (y x w + x) when given.
 void RemplirZone(QImage& canvas, int32_t x, int32_t y, QRgb couleur, std::vector<int32_t>* rempli = nullptr);
 
+// The plane of a selection mask (n pixels, selected where blue is 255): one
+// byte a pixel, 255 where selected and 0 elsewhere; the tracing convention's
+// inside, as TRACE_SeuilBleu paints it, read from a quarter of the memory.
+void PlanDuBleu(const uint8_t* pixels, size_t n, uint8_t* plan);
+
 // The curve of a cardinal spline through the points, as Bezier segments.
 void AjouterCourbe(qb::GdipPath& chemin, std::span<const QPointF> p, double tension);
 
@@ -143,6 +148,11 @@ void Balayer(QImage& trace, Aretes& a, const Echelle& e, qb::GdipPath& chemin,
 // without scanning the pixels; the figures, their order and the canvas left
 // are Balayer's.
 void BalayerDeuxTons(QImage& trace, Aretes& a, const Echelle& e, qb::GdipPath& chemin);
+
+// BalayerDeuxTons for a mask kept as a plane of one byte a pixel (a.w bytes
+// a row, inside where not 0) whose edges TRACE_GetDataPlan built: the same
+// figures in the same order, and no canvas to paint.
+void BalayerPlan(const uint8_t* plan, Aretes& a, const Echelle& e, qb::GdipPath& chemin);
 
 } // namespace contour_tracing
 

@@ -15,12 +15,10 @@
 #include "ui/mod_Vignette.h"
 #include "ui/state_ribbon.h"
 
-#include <QImage>
 #include <QTransform>
-#include <algorithm>
-#include <cstring>
 #include <limits>
 #include <memory>
+#include <vector>
 
 namespace mod_Selection2Path {
 
@@ -39,19 +37,10 @@ contour_tracing::TablesAretes& Tables() {
     return tables;
 }
 
-// The mask thresholded into the canvas a band of rows at a time, each band
-// while its copy is still in the cache: a preview mask is larger than the
-// cache, and the copy and the threshold would each read it from memory. The
-// rows of a 32-bit picture follow one another with no padding.
-void CopierSeuil(const uint8_t* masque, QImage& canevas, int32_t w, int32_t h) {
-    const size_t ligne = size_t(w) * 4;
-    const int32_t bande = std::max(1, int32_t(65536 / ligne));
-    for (int32_t y = 0; y < h; y += bande) {
-        const int32_t lignes = std::min(bande, h - y);
-        uchar* debut = canevas.scanLine(y);
-        std::memcpy(debut, masque + size_t(y) * ligne, size_t(lignes) * ligne);
-        TRACE_SeuilBleu(debut, w, lignes);
-    }
+// The mask's plane, kept between traces as the tables are.
+std::vector<uint8_t>& Plan() {
+    static std::vector<uint8_t> plan;
+    return plan;
 }
 
 // The new shape, made the whole selection.
@@ -75,13 +64,13 @@ void MasqueVersChemin() {
     }
     if (D::DataMask.size() < size_t(w) * size_t(h) * 4) return;
     busy_cursor::CurseurAttenteTemporaire attente;
-    // A thresholded copy: yellow inside, black outside, the mask untouched.
-    // Every alpha is 255 then, so the copy is also the tracing canvas.
-    QImage trace(w, h, QImage::Format_RGB32);
-    CopierSeuil(D::DataMask.data(), trace, w, h);
+    // The selected pixels as one byte each, the mask untouched.
+    std::vector<uint8_t>& plan = Plan();
+    plan.resize(size_t(w) * size_t(h));
+    contour_tracing::PlanDuBleu(D::DataMask.data(), plan.size(), plan.data());
     contour_tracing::Aretes& a = Tables().Preparer(w, h, capacite);
     uint8_t couvreBord = 0;
-    a.nombre = TRACE_GetData(trace.constBits(), a.bordures.data(), a.index.data(), w, h, &couvreBord);
+    a.nombre = TRACE_GetDataPlan(plan.data(), a.bordures.data(), a.index.data(), w, h, &couvreBord);
     Tables().NoterPixels();
     if (a.nombre <= 0 || a.nombre > capacite) return;
 
@@ -93,7 +82,7 @@ void MasqueVersChemin() {
     forme.Chemin = std::make_shared<qb::GdipPath>(qb::FillMode::Alternate);
     const float sx = D::ImageAffLargeur > 0 ? float(w) / float(D::ImageAffLargeur) : 1.0f;
     const float sy = D::ImageAffHauteur > 0 ? float(h) / float(D::ImageAffHauteur) : 1.0f;
-    contour_tracing::BalayerDeuxTons(trace, a, {sx, sy, D::ImagePositionX, D::ImagePositionY}, *forme.Chemin);
+    contour_tracing::BalayerPlan(plan.data(), a, {sx, sy, D::ImagePositionX, D::ImagePositionY}, *forme.Chemin);
     if (couvreBord != 0) {
         // No edge runs along the picture's border then: the object's outline
         // stands for the outer edge.

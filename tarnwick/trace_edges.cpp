@@ -24,25 +24,29 @@ struct EdgeRef {
     int32_t x, y, side;
 };
 
-// The mask as the builders see it. Beyond the picture counts as outside,
-// unless the whole border passed the border test: then it counts as inside,
-// so that no edge faces out of the picture.
+// The mask as the builders see it: the tested byte of each pixel, `step`
+// bytes apart. Beyond the picture counts as outside, unless the whole border
+// passed the border test: then it counts as inside, so that no edge faces out
+// of the picture.
 class Mask {
 public:
-    Mask(const uint8_t* pixels, int32_t width, int32_t height, int32_t lane, bool beyondIsInside)
-        : pixels_(pixels), width_(width), height_(height), lane_(lane), beyondIsInside_(beyondIsInside) {}
+    Mask(const uint8_t* pixels, int32_t width, int32_t height, int32_t step, int32_t lane, bool beyondIsInside)
+        : pixels_(pixels), width_(width), height_(height), step_(step), lane_(lane), beyondIsInside_(beyondIsInside) {}
 
     bool inPicture(int32_t x, int32_t y) const { return x >= 0 && y >= 0 && x < width_ && y < height_; }
-    // The tested bytes of row y, one every four bytes.
-    const uint8_t* row(int32_t y) const { return pixels_ + size_t(y) * size_t(width_) * 4 + size_t(lane_); }
+    int32_t step() const { return step_; }
+    // The tested bytes of row y, one every `step` bytes.
+    const uint8_t* row(int32_t y) const {
+        return pixels_ + size_t(y) * size_t(width_) * size_t(step_) + size_t(lane_);
+    }
     bool inside(int32_t x, int32_t y) const {
         if (!inPicture(x, y)) return beyondIsInside_;
-        return pixels_[(size_t(y) * size_t(width_) + size_t(x)) * 4 + size_t(lane_)] != 0;
+        return pixels_[(size_t(y) * size_t(width_) + size_t(x)) * size_t(step_) + size_t(lane_)] != 0;
     }
 
 private:
     const uint8_t* pixels_;
-    int32_t width_, height_, lane_;
+    int32_t width_, height_, step_, lane_;
     bool beyondIsInside_;
 };
 
@@ -112,11 +116,11 @@ public:
     // The pattern of the pixel whose tested byte is at `at`. Most inside
     // pixels have their four sides inside, and then no edge: their corners
     // are not read.
-    const Pattern& of(const uint8_t* at, ptrdiff_t rowBytes) const {
+    const Pattern& of(const uint8_t* at, ptrdiff_t rowBytes, int32_t step) const {
         uint32_t bits = 0;
-        for (int32_t b = 0; b < 4; ++b) bits |= uint32_t(at[kAroundY[b] * rowBytes + kAroundX[b] * 4] != 0) << b;
+        for (int32_t b = 0; b < 4; ++b) bits |= uint32_t(at[kAroundY[b] * rowBytes + kAroundX[b] * step] != 0) << b;
         if (bits == 15) return patterns_[255];
-        for (int32_t b = 4; b < 8; ++b) bits |= uint32_t(at[kAroundY[b] * rowBytes + kAroundX[b] * 4] != 0) << b;
+        for (int32_t b = 4; b < 8; ++b) bits |= uint32_t(at[kAroundY[b] * rowBytes + kAroundX[b] * step] != 0) << b;
         return patterns_[bits];
     }
 
@@ -176,19 +180,73 @@ int32_t NextInside(const uint8_t* row, int32_t x, int32_t width) {
 
 constexpr InteriorEdges kInterior;
 
+void InteriorPixel(const Mask& mask, const uint8_t* row, ptrdiff_t rowBytes, int32_t x, int32_t y, EdgeWriter& out) {
+    const InteriorEdges::Pattern& p = kInterior.of(row + size_t(x) * size_t(mask.step()), rowBytes, mask.step());
+    if (p.sides != 0) InteriorPixelEdges(p, x, y, out);
+}
+
+// The edges of every inside pixel of row y, from the left; the step-4 scan.
+void RowEdges(const Mask& mask, int32_t y, int32_t width, int32_t height, EdgeWriter& out) {
+    const uint8_t* row = mask.row(y);
+    const ptrdiff_t rowBytes = ptrdiff_t(width) * 4;
+    const bool interiorRow = y > 0 && y < height - 1;
+    for (int32_t x = NextInside(row, 0, width); x < width; x = NextInside(row, x + 1, width)) {
+        if (interiorRow && x > 0 && x < width - 1) InteriorPixel(mask, row, rowBytes, x, y, out);
+        else BorderPixelEdges(mask, x, y, out);
+    }
+}
+
+// Bit 7 of each byte of the result is set where that byte of w is not 0.
+constexpr uint64_t NonZeroBytes(uint64_t w) {
+    constexpr uint64_t kLow7 = 0x7F7F7F7F7F7F7F7Full;
+    return (((w & kLow7) + kLow7) | w) & ~kLow7;
+}
+
+uint64_t Word(const uint8_t* at) {
+    uint64_t w;
+    std::memcpy(&w, at, sizeof w);
+    return NonZeroBytes(w);
+}
+
+bool OutsideRun(const uint8_t* at) {
+    uint64_t words[4];
+    std::memcpy(words, at, sizeof words);
+    return (words[0] | words[1] | words[2] | words[3]) == 0;
+}
+
+// The same on a plane of one byte a pixel. Within the border, only an inside
+// pixel with an outside neighbour across a side has edges: eight pixels are
+// tested at a step from the five words around them, and a step with none
+// costs no more than the reads.
+void PlaneRowEdges(const Mask& mask, int32_t y, int32_t width, int32_t height, EdgeWriter& out) {
+    const uint8_t* row = mask.row(y);
+    if (y == 0 || y == height - 1 || width < 3) {
+        for (int32_t x = 0; x < width; ++x)
+            if (row[x] != 0) BorderPixelEdges(mask, x, y, out);
+        return;
+    }
+    const ptrdiff_t rowBytes = width;
+    const uint8_t *above = row - rowBytes, *below = row + rowBytes;
+    if (row[0] != 0) BorderPixelEdges(mask, 0, y, out);
+    int32_t x = 1;
+    for (; x + 8 <= width - 1; x += 8) {
+        // Most of a mask is outside: thirty-two such pixels are passed by at once.
+        while (x + 32 <= width - 1 && OutsideRun(row + x)) x += 32;
+        if (x + 8 > width - 1) break;
+        uint64_t edged = Word(row + x) & ~(Word(row + x - 1) & Word(row + x + 1) & Word(above + x) & Word(below + x));
+        for (; edged != 0; edged &= edged - 1)
+            InteriorPixel(mask, row, rowBytes, x + std::countr_zero(edged) / 8, y, out);
+    }
+    for (; x < width - 1; ++x)
+        if (row[x] != 0) InteriorPixel(mask, row, rowBytes, x, y, out);
+    if (row[width - 1] != 0) BorderPixelEdges(mask, width - 1, y, out);
+}
+
 int32_t BuildEdges(const Mask& mask, AreteContour* edges, IndexAretes* map, int32_t width, int32_t height) {
     EdgeWriter out(edges, map, width);
-    const ptrdiff_t rowBytes = ptrdiff_t(width) * 4;
     for (int32_t y = 0; y < height; ++y) {
-        const uint8_t* row = mask.row(y);
-        const bool interiorRow = y > 0 && y < height - 1;
-        for (int32_t x = NextInside(row, 0, width); x < width; x = NextInside(row, x + 1, width)) {
-            if (interiorRow && x > 0 && x < width - 1) {
-                const InteriorEdges::Pattern& p = kInterior.of(row + size_t(x) * 4, rowBytes);
-                if (p.sides != 0) InteriorPixelEdges(p, x, y, out);
-            } else
-                BorderPixelEdges(mask, x, y, out);
-        }
+        if (mask.step() == 1) PlaneRowEdges(mask, y, width, height, out);
+        else RowEdges(mask, y, width, height, out);
     }
     return out.count();
 }
@@ -196,7 +254,17 @@ int32_t BuildEdges(const Mask& mask, AreteContour* edges, IndexAretes* map, int3
 int32_t Build(const uint8_t* pixels, AreteContour* edges, IndexAretes* map, int32_t width, int32_t height,
               int32_t lane, bool wholeBorderInside) {
     if (width <= 0 || height <= 0) return 0;
-    return BuildEdges(Mask(pixels, width, height, lane, wholeBorderInside), edges, map, width, height);
+    return BuildEdges(Mask(pixels, width, height, 4, lane, wholeBorderInside), edges, map, width, height);
+}
+
+// Every border byte of a plane is not 0.
+bool PlaneBorderInside(const uint8_t* plane, int32_t width, int32_t height) {
+    const size_t w = size_t(width), last = size_t(height - 1) * w;
+    for (size_t x = 0; x < w; ++x)
+        if (plane[x] == 0 || plane[last + x] == 0) return false;
+    for (size_t y = 0; y < size_t(height); ++y)
+        if (plane[y * w] == 0 || plane[y * w + w - 1] == 0) return false;
+    return true;
 }
 
 constexpr int32_t kGreen = 1, kBlue = 0, kAlpha = 3;
@@ -222,6 +290,17 @@ extern "C" TW_API int32_t TRACE_GetData(const uint8_t* pixels, AreteContour* edg
     const bool wholeBorder = tw::BordSansNoir(pixels, width, height);
     *borderFlag = wholeBorder ? 1 : 0;
     return Build(pixels, edges, map, width, height, kGreen, wholeBorder);
+}
+
+extern "C" TW_API int32_t TRACE_GetDataPlan(const uint8_t* plane, AreteContour* edges, IndexAretes* map,
+                                            int32_t width, int32_t height, uint8_t* borderFlag) {
+    if (width <= 0 || height <= 0) {
+        *borderFlag = 1;
+        return 0;
+    }
+    const bool wholeBorder = PlaneBorderInside(plane, width, height);
+    *borderFlag = wholeBorder ? 1 : 0;
+    return BuildEdges(Mask(plane, width, height, 1, 0, wholeBorder), edges, map, width, height);
 }
 
 extern "C" TW_API int32_t TRACE_DataBordure(const uint8_t* pixels, AreteContour* edges, IndexAretes* map,

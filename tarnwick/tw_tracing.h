@@ -65,9 +65,18 @@ _Static_assert(sizeof(IndexAretes) == 16, "IndexAretes is four 32-bit integers")
  *                          the test holds, else 0.
  *   TRACE_DataBordure:     blue byte; the same border test.
  *   TRACE_GetBordureTrans: alpha byte; border test: every border pixel has a
- *                          non-zero alpha. */
+ *                          non-zero alpha.
+ *   TRACE_GetDataPlan:     a plane of one byte a pixel (width bytes a row)
+ *                          instead of pixels, the byte tested; border test:
+ *                          no border byte is 0. Writes *borderFlag as
+ *                          TRACE_GetData does. On the green bytes of a
+ *                          canvas in the tracing convention it builds
+ *                          TRACE_GetData's edges and map, reading a quarter
+ *                          of the memory. */
 TW_API int32_t TRACE_GetData(const uint8_t* pixels, AreteContour* edges, IndexAretes* map, int32_t width,
                              int32_t height, uint8_t* borderFlag);
+TW_API int32_t TRACE_GetDataPlan(const uint8_t* plane, AreteContour* edges, IndexAretes* map, int32_t width,
+                                 int32_t height, uint8_t* borderFlag);
 TW_API int32_t TRACE_DataBordure(const uint8_t* pixels, AreteContour* edges, IndexAretes* map, int32_t width,
                                  int32_t height);
 TW_API int32_t TRACE_GetBordureTrans(const uint8_t* pixels, AreteContour* edges, IndexAretes* map, int32_t width,

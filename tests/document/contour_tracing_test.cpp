@@ -11,6 +11,7 @@
 #include <functional>
 #include <random>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -35,20 +36,57 @@ void Construire(const QImage& canevas, Aretes& a) {
     a.bordures.resize(size_t(a.nombre));
 }
 
-// Traces the canvas with both scans and compares everything they leave.
+// The canvas's green bytes as a plane, and its edges built from the plane.
+std::vector<uint8_t> Plan(const QImage& canevas, Aretes& a) {
+    std::vector<uint8_t> plan;
+    for (int y = 0; y < canevas.height(); ++y)
+        for (int x = 0; x < canevas.width(); ++x) plan.push_back(uint8_t(qGreen(canevas.pixel(x, y))));
+    a.w = canevas.width();
+    a.h = canevas.height();
+    a.bordures.assign(size_t(contour_tracing::CapaciteAretes(a.w, a.h)), AreteContour{});
+    a.index.assign(size_t(a.w) * size_t(a.h), IndexAretes{});
+    uint8_t bord = 0;
+    a.nombre = TRACE_GetDataPlan(plan.data(), a.bordures.data(), a.index.data(), a.w, a.h, &bord);
+    a.bordures.resize(size_t(a.nombre));
+    return plan;
+}
+
+// Traces the canvas with the three scans and compares everything they leave.
 void Comparer(const std::string& nom, const QImage& canevas, const contour_tracing::Echelle& e = {}) {
     QImage general = canevas.copy(), runs = canevas.copy();
-    Aretes a, b;
+    Aretes a, b, c;
     Construire(general, a);
     Construire(runs, b);
-    qb::GdipPath attendu, obtenu;
+    const std::vector<uint8_t> plan = Plan(canevas, c);
+    qb::GdipPath attendu, obtenu, duPlan;
     contour_tracing::Balayer(general, a, e, attendu);
     contour_tracing::BalayerDeuxTons(runs, b, e, obtenu);
+    contour_tracing::BalayerPlan(plan.data(), c, e, duPlan);
     EXPECT_EQ(obtenu.Points(), attendu.Points()) << nom;
     EXPECT_EQ(obtenu.Types(), attendu.Types()) << nom;
+    EXPECT_EQ(duPlan.Points(), attendu.Points()) << nom << ", from the plane";
+    EXPECT_EQ(duPlan.Types(), attendu.Types()) << nom << ", from the plane";
     EXPECT_EQ(runs, general) << nom;
-    for (int32_t k = 0; k < a.nombre; ++k)
+    for (int32_t k = 0; k < a.nombre; ++k) {
         ASSERT_EQ(b.bordures[size_t(k)].x, a.bordures[size_t(k)].x) << nom << ": edge " << k << " used alike";
+        ASSERT_EQ(c.bordures[size_t(k)].x, a.bordures[size_t(k)].x) << nom << ": edge " << k << " used alike";
+    }
+}
+
+// A selection mask's plane: 255 exactly where blue is 255, at every length
+// round the 32-pixel steps.
+TEST(ContourTracing, TheMaskPlaneMarksTheFullBluesOnly) {
+    const uint8_t bleus[] = {0, 1, 127, 128, 254, 255};
+    for (size_t n : {size_t(0), size_t(1), size_t(31), size_t(32), size_t(33), size_t(64), size_t(100)}) {
+        std::vector<uint8_t> pixels(n * 4), plan(n, 7), attendu(n);
+        for (size_t i = 0; i < n; ++i) {
+            pixels[4 * i] = bleus[(i * 5) % 6];
+            pixels[4 * i + 1] = pixels[4 * i + 2] = pixels[4 * i + 3] = uint8_t(255 - i);
+            attendu[i] = pixels[4 * i] == 255 ? 255 : 0;
+        }
+        contour_tracing::PlanDuBleu(pixels.data(), n, plan.data());
+        EXPECT_EQ(plan, attendu) << n << " pixels";
+    }
 }
 
 bool Disque(int x, int y, double cx, double cy, double r) { return (x - cx) * (x - cx) + (y - cy) * (y - cy) <= r * r; }

@@ -205,6 +205,41 @@ TEST(TracingEdges, EachBuilderTestsItsOwnByte) {
     }
 }
 
+// Random masks, some with the whole border inside, of widths that end the
+// plane builder's eight-pixel steps at every remainder, sparse wide ones whose
+// rows hold long outside runs, with inside bytes of every bit pattern: the
+// plane of a canvas's green bytes gives the canvas's edges, map and border
+// flag.
+TEST(TracingEdges, APlaneOfTheGreenBytesBuildsTheCanvasEdgesAndMap) {
+    for (int seed = 0; seed < 120; ++seed) {
+        std::mt19937 random{uint32_t(seed)};
+        const bool wide = seed >= 60;
+        const int32_t w = wide ? 30 + (seed * 11) % 90 : 1 + seed % 29, h = 1 + (seed * 7) % 23;
+        const int density = wide ? 1 + seed % 10 : 10 + (seed * 13) % 85;
+        const bool borderInside = seed % 4 == 3;
+        Picture canvas(w, h, kOutside);
+        std::vector<uint8_t> plane(size_t(w) * size_t(h));
+        for (int32_t y = 0; y < h; ++y)
+            for (int32_t x = 0; x < w; ++x) {
+                const bool border = x == 0 || y == 0 || x == w - 1 || y == h - 1;
+                if (!(borderInside && border) && int(random() % 100) >= density) continue;
+                const uint8_t v = uint8_t(1 + random() % 255);
+                canvas.set(x, y, {0, v, v, 255});
+                plane[size_t(y) * size_t(w) + size_t(x)] = v;
+            }
+        const std::string name = "seed " + std::to_string(seed) + ", " + std::to_string(w) + " x " + std::to_string(h);
+        Trace expected(canvas);
+        std::vector<AreteContour> edges(size_t(4) * size_t(w) * size_t(h));
+        std::vector<IndexAretes> map(size_t(w) * size_t(h));
+        uint8_t borderFlag = 7;
+        const int32_t count = TRACE_GetDataPlan(plane.data(), edges.data(), map.data(), w, h, &borderFlag);
+        ASSERT_EQ(count, expected.count) << name;
+        EXPECT_EQ(borderFlag, expected.borderFlag) << name;
+        EXPECT_EQ(0, std::memcmp(edges.data(), expected.edges.data(), sizeof(AreteContour) * size_t(count))) << name;
+        EXPECT_EQ(0, std::memcmp(map.data(), expected.map.data(), sizeof(IndexAretes) * map.size())) << name;
+    }
+}
+
 TEST(TracingWalk, ScaleAndOffsetPlaceThePoints) {
     Picture p = Mask(8, 10, {{5, 7}});
     struct Case {
