@@ -151,7 +151,9 @@ void FinirDetourage() {
         D::ImageSelection = QImage();
         D::RestreindreSelection = vb::True;
     }
+    // The selection options go back to adding, not inverted.
     D::ModePinceauSelection = 1;
+    D::Option3002 = vb::False;
     mod_DetourageSelection::LibererCalqueMasque();
     Effacer(D::TopoReduc);
     Effacer(D::Topo);
@@ -334,6 +336,7 @@ void PreparerSelection() {
     if (w > 0 && h > 0) {
         D::sPixelSelected.assign(size_t(w) * 4 * size_t(h) + 1, 0);
         D::tabDone.assign(size_t(w + 1) * size_t(h + 1), 0);
+        D::TopoReduc = mod_Filtre::ConstruireTopo(w, h);
     }
     D::ActionEnCours = false;
     D::SelectionPixelsEnCours = vb::False;

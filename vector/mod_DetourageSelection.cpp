@@ -127,6 +127,14 @@ QPointF PointDocument(float sx, float sy) {
 double EchelleX() { return D::ImageAffLargeur != 0 ? double(LargeurGrille()) / D::ImageAffLargeur : 0; }
 double EchelleY() { return D::ImageAffHauteur != 0 ? double(HauteurGrille()) / D::ImageAffHauteur : 0; }
 
+// Where cell (x, y) of the w x h grid starts in a buffer of four bytes a
+// cell: from the cut-out set-up's offset table while it has the grid's size.
+size_t DecalageCellule(int32_t x, int32_t y, int32_t w, int32_t h) {
+    const std::vector<int32_t>& topo = D::TopoReduc;
+    if (topo.size() == size_t(w + 1) * size_t(h + 1)) return size_t(topo[size_t(y) * size_t(w + 1) + size_t(x)]);
+    return 4 * (size_t(y) * size_t(w) + size_t(x));
+}
+
 } // namespace
 
 int32_t LargeurGrille() { return D::LargeurApercu; }
@@ -256,7 +264,7 @@ void RemplirMasqueParCouleur() {
     const QImage argb = source.convertToFormat(QImage::Format_ARGB32);
     std::vector<uint8_t> tampon = mod_UndoRedoImage::PixelsImage(argb);
     if (tampon.size() < Octets(w, h)) return;
-    const uint8_t* ref = tampon.data() + 4 * (size_t(cy) * size_t(w) + size_t(cx));
+    const uint8_t* ref = tampon.data() + DecalageCellule(cx, cy, w, h);
     int32_t xmin = 0, xmax = 0, ymin = 0, ymax = 0;
     DS_EcartCouleur(tampon.data(), w, h, ref[2], ref[1], ref[0], D::ToleranceDetourage, &xmin, &xmax, &ymin, &ymax);
     if (D::OptionSelection3417 == 0) DilaterMasque(tampon, xmin, xmax, ymin, ymax);

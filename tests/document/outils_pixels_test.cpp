@@ -25,6 +25,7 @@
 #include "support/temp_home.h"
 #include "ui/frm_Vignette.h"
 #include "ui/state_dialogs.h"
+#include "ui/state_ribbon.h"
 #include "ui/state_shell.h"
 
 #include <gtest/gtest.h>
@@ -226,6 +227,17 @@ TEST_F(OutilsPixels, LeavingOrSkippingRunsOnlyTheTeardown) {
         EXPECT_EQ(Appels("mod_Bevel::CreerBevel"), 0) << quitter;       // no bevel set up
         EXPECT_EQ(D::SousModePrecedent, RetoucheFiltre) << quitter;     // the closed sub-mode stays
     }
+}
+
+// Ending the pixel selection puts its options back: adding, not inverted.
+TEST_F(OutilsPixels, EndingThePixelSelectionResetsItsOptions) {
+    D::SousModePrecedent = RetoucheDetourage;
+    D::SousModeOutil = RetoucheBiseau;
+    D::ModePinceauSelection = 2;
+    D::Option3002 = vb::True;
+    P::Finir(false);
+    EXPECT_EQ(D::ModePinceauSelection, 1);
+    EXPECT_FALSE(vb::IsTrue(D::Option3002));
 }
 
 TEST_F(OutilsPixels, AWaitingAttenuationIsAskedAndTheStateStillRecorded) {

@@ -12,6 +12,7 @@
 #include "document/state_retouche.h"
 #include "document/state_undo.h"
 #include "document/tool_modes.h"
+#include "filters/mod_Filtre.h"
 #include "platform/dialogs.h"
 #include "platform/vb_numbers.h"
 #include "support/temp_home.h"
@@ -96,6 +97,7 @@ protected:
         D::ObjetCourant = 0;
         D::ModePinceauSelection = 1;
         D::SelectionPixelsEnCours = D::RestreindreSelection = vb::False;
+        D::TopoReduc.clear();
     }
     static void Source(const QImage& im) { D::sImage = D::sImageRoot = im; }
 };
@@ -182,6 +184,23 @@ TEST_F(CutOut, PointerLeftOrAboveSamplesTheFirstColumnAndRow) {
     EXPECT_EQ(Compter(), H);
     EXPECT_TRUE(Choisi(0, 0));
     EXPECT_FALSE(Choisi(10, 10));
+}
+
+// The clicked cell's colour is read where the set-up's offset table says,
+// which is where it lies; a table of another grid is not read.
+TEST_F(CutOut, TheSetUpsOffsetTableGivesTheClickedCell) {
+    // Only cell (3, 5) is red.
+    Source(Image([](int x, int y) { return x == 3 && y == 5 ? 0xFF0000u : 0xFFFFFFu; }));
+    for (const bool grilleActuelle : {true, false}) {
+        SCOPED_TRACE(grilleActuelle);
+        D::TopoReduc = mod_Filtre::ConstruireTopo(grilleActuelle ? W : W + 3, H);
+        S::EffacerSelection();
+        D::ToleranceDetourage = 1;
+        Pointer(3, 5);
+        S::SelectionnerParCouleur();
+        EXPECT_EQ(Compter(), 1);
+        EXPECT_TRUE(Choisi(3, 5));
+    }
 }
 
 TEST_F(CutOut, RemoveModeTakesTheAreaAwayAndKeepsTheRest) {
