@@ -19,6 +19,7 @@
 #include "pages/mod_Pagines.h"
 #include "platform/gdip_matrix.h"
 #include "platform/gdip_path.h"
+#include "platform/pool_team.h"
 #include "platform/vb_numbers.h"
 #include "text/mod_Texte.h"
 #include "ui/state_ribbon.h"
@@ -29,6 +30,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <limits>
 #include <optional>
 #include <tuple>
@@ -204,6 +206,40 @@ void Poser(CanvasGraphics& g, const QImage& image, QPainter::CompositionMode mod
     p->restore();
 }
 
+// Draws `zone` of a picture of the buffer's size and format at the same
+// place of the buffer, in bands of rows side by side on the pool: each band
+// has a painter of its own on the buffer's rows (the canvas painter's buffer
+// is shared with no other picture), and a copy or a blend gives each pixel
+// the same wherever its band starts. False when the picture does not fit.
+bool PoserParBandes(CanvasGraphics& g, const QImage& image, QPainter::CompositionMode mode, const QRegion& zone) {
+    QImage& tampon = const_cast<QImage&>(g.Tampon());
+    if (image.size() != tampon.size() || image.format() != tampon.format() || !tampon.isDetached()) return false;
+    const QRect bornes = zone.boundingRect().intersected(tampon.rect());
+    constexpr int kLignesParBande = 32;
+    const int bandes = (bornes.height() + kLignesParBande - 1) / kLignesParBande;
+    uchar* pixels = tampon.bits();
+    const qsizetype octetsParLigne = tampon.bytesPerLine();
+    qb::SurLePool(bandes, [&](int b) {
+        const int haut = bornes.top() + b * kLignesParBande;
+        const QRect bande(0, haut, tampon.width(), std::min(kLignesParBande, bornes.bottom() + 1 - haut));
+        const QRegion dedans = zone.intersected(bande);
+        if (dedans.isEmpty()) return;
+        QImage lignes(pixels + haut * octetsParLigne, bande.width(), bande.height(), octetsParLigne, tampon.format());
+        QPainter p(&lignes);
+        p.setCompositionMode(mode);
+        p.setClipRegion(dedans.translated(0, -haut));
+        p.drawImage(QPoint(0, 0), image, bande);
+    });
+    return true;
+}
+
+// Draws a picture at (0, 0) in canvas pixels inside the clip (the clip's
+// pixels given as `zone`: in bands).
+void PoserCouche(CanvasGraphics& g, const QImage& image, QPainter::CompositionMode mode, const QRegion* zone) {
+    if (zone && PoserParBandes(g, image, mode, *zone)) return;
+    Poser(g, image, mode);
+}
+
 // What an envelope drag moves: the participants (they stay selected), the
 // two guides and the current object. The live ranks run from the lowest to
 // the highest of theirs; the most numerous run of still objects between two
@@ -304,17 +340,17 @@ void Garder(const Tranche& tranche, bool avecDessus) {
         if (Immobile(D::Objets[k], tranche)) c.immobiles.emplace_back(k, VueDe(D::Objets[k]));
 }
 
-void CopierDessous(CanvasGraphics& g) {
+void CopierDessous(CanvasGraphics& g, const QRegion* zone) {
     // Same format as the buffer and opaque: a plain copy, no blending.
-    Poser(g, LesCouches().dessous, QPainter::CompositionMode_Source);
+    PoserCouche(g, LesCouches().dessous, QPainter::CompositionMode_Source, zone);
 }
 
-void PoserMilieu(CanvasGraphics& g) {
-    if (LesCouches().avecMilieu) Poser(g, LesCouches().milieu, QPainter::CompositionMode_SourceOver);
+void PoserMilieu(CanvasGraphics& g, const QRegion* zone) {
+    if (LesCouches().avecMilieu) PoserCouche(g, LesCouches().milieu, QPainter::CompositionMode_SourceOver, zone);
 }
 
-void PoserDessus(CanvasGraphics& g) {
-    if (LesCouches().avecDessus) Poser(g, LesCouches().dessus, QPainter::CompositionMode_SourceOver);
+void PoserDessus(CanvasGraphics& g, const QRegion* zone) {
+    if (LesCouches().avecDessus) PoserCouche(g, LesCouches().dessus, QPainter::CompositionMode_SourceOver, zone);
 }
 
 QRegion ZoneEnveloppe(const Tranche& tranche, const std::vector<QRect>& poignees) {
@@ -352,6 +388,40 @@ bool Touche(int32_t k, const QRegion& zone) {
                                     [](const Trace& a, size_t index) { return a.index < index; });
     if (t == traces.end() || t->index != static_cast<size_t>(k) || !t->zone) return true;
     return !t->zone->isEmpty() && zone.intersects(*t->zone);
+}
+
+QRegion Debord(const QRegion& zone, int32_t rangMin, int32_t rangMax) {
+    const QRect toile(QPoint(0, 0), D::GraphicsCanvas.Taille());
+    QRegion portee;
+    for (const Trace& t : LesCouches().traces) {
+        const int32_t rang = D::Objets[t.index].Rang;
+        if (rang < rangMin || rang > rangMax) continue;
+        if (!t.zone) return QRegion(toile).subtracted(zone);
+        if (zone.intersects(*t.zone)) portee += *t.zone;
+    }
+    return portee.intersected(toile).subtracted(zone);
+}
+
+PixelsGardes::PixelsGardes(const QImage& image, const QRegion& region)
+    : region_(region.intersected(image.rect())), octetsPixel_(image.depth() / 8) {
+    size_t taille = 0;
+    for (const QRect& r : region_) taille += size_t(r.width()) * size_t(r.height()) * size_t(octetsPixel_);
+    octets_.resize(taille);
+    uchar* vers = octets_.data();
+    for (const QRect& r : region_) {
+        const size_t ligne = size_t(r.width()) * size_t(octetsPixel_);
+        for (int y = r.top(); y <= r.bottom(); ++y, vers += ligne)
+            std::memcpy(vers, image.constScanLine(y) + qsizetype(r.left()) * octetsPixel_, ligne);
+    }
+}
+
+void PixelsGardes::Remettre(QImage& image) const {
+    const uchar* depuis = octets_.data();
+    for (const QRect& r : region_) {
+        const size_t ligne = size_t(r.width()) * size_t(octetsPixel_);
+        for (int y = r.top(); y <= r.bottom(); ++y, depuis += ligne)
+            std::memcpy(image.scanLine(y) + qsizetype(r.left()) * octetsPixel_, depuis, ligne);
+    }
 }
 
 void Remettre(CanvasGraphics& g, const QImage& image) {

@@ -328,15 +328,28 @@ std::vector<QRect> PoigneesEnveloppeEcran() {
     return zones;
 }
 
-// The layer above the drag, then the overlays every drag frame ends with.
-void TerminerImageGlissement(CanvasGraphics& g) {
-    backdrop_cache::PoserDessus(g);
+// The layer above the drag, then the overlays every drag frame ends with
+// (`zone`: the clip's pixels, when known).
+void TerminerImageGlissement(CanvasGraphics& g, const QRegion* zone = nullptr) {
+    backdrop_cache::PoserDessus(g, zone);
     DessinerSurvol();
     DessinerSurcouchesOutil();
     DessinerGrillePage();
     DessinerGuides();
     g.ResetTransform();
     DessinerMessageFinEffet();
+}
+
+// The live objects of ranks [rangMin, rangMax] that reach the zone, drawn
+// whole in tiles on every core (the band composition takes no clip), with
+// the canvas clipped to the zone before and after. What they paint outside
+// the zone is put back as it was: there the buffer already shows the frame.
+void DessinerObjetsZone(CanvasGraphics& g, int32_t rangMin, int32_t rangMax, const QRegion& zone) {
+    const backdrop_cache::PixelsGardes dehors(g.Tampon(), backdrop_cache::Debord(zone, rangMin, rangMax));
+    g.ResetClip();
+    band_composition::Composer(g, [rangMin, rangMax, &zone] { DessinerObjetsEntre(false, rangMin, rangMax, &zone); });
+    dehors.Remettre(const_cast<QImage&>(g.Tampon()));
+    g.SetClipRegion(zone);
 }
 
 // An envelope drag frame: every participant and the guides may change on a
@@ -350,16 +363,16 @@ void ComposerZoneEnveloppe(const backdrop_cache::Tranche& tranche) {
     g.ResetTransform();
     if (zone.isEmpty()) return;
     g.SetClipRegion(zone);
-    backdrop_cache::CopierDessous(g);
+    backdrop_cache::CopierDessous(g, &zone);
     AppliquerVue();
     if (tranche.MilieuVide()) {
-        DessinerObjetsEntre(false, tranche.premier, tranche.dernier, &zone);
+        DessinerObjetsZone(g, tranche.premier, tranche.dernier, zone);
     } else {
-        DessinerObjetsEntre(false, tranche.premier, tranche.milieuPremier - 1, &zone);
-        backdrop_cache::PoserMilieu(g);
-        DessinerObjetsEntre(false, tranche.milieuDernier + 1, tranche.dernier, &zone);
+        DessinerObjetsZone(g, tranche.premier, tranche.milieuPremier - 1, zone);
+        backdrop_cache::PoserMilieu(g, &zone);
+        DessinerObjetsZone(g, tranche.milieuDernier + 1, tranche.dernier, zone);
     }
-    TerminerImageGlissement(g);
+    TerminerImageGlissement(g, &zone);
 }
 
 // A drag frame over the cached layers; false when the frame is no drag.
