@@ -19,7 +19,6 @@
 #include "pages/mod_Pagines.h"
 #include "platform/gdip_matrix.h"
 #include "platform/gdip_path.h"
-#include "platform/pool_team.h"
 #include "platform/vb_numbers.h"
 #include "text/mod_Texte.h"
 #include "ui/state_ribbon.h"
@@ -206,38 +205,25 @@ void Poser(CanvasGraphics& g, const QImage& image, QPainter::CompositionMode mod
     p->restore();
 }
 
-// Draws `zone` of a picture of the buffer's size and format at the same
-// place of the buffer, in bands of rows side by side on the pool: each band
-// has a painter of its own on the buffer's rows (the canvas painter's buffer
-// is shared with no other picture), and a copy or a blend gives each pixel
-// the same wherever its band starts. False when the picture does not fit.
-bool PoserParBandes(CanvasGraphics& g, const QImage& image, QPainter::CompositionMode mode, const QRegion& zone) {
-    QImage& tampon = const_cast<QImage&>(g.Tampon());
-    if (image.size() != tampon.size() || image.format() != tampon.format() || !tampon.isDetached()) return false;
-    const QRect bornes = zone.boundingRect().intersected(tampon.rect());
-    constexpr int kLignesParBande = 32;
-    const int bandes = (bornes.height() + kLignesParBande - 1) / kLignesParBande;
-    uchar* pixels = tampon.bits();
-    const qsizetype octetsParLigne = tampon.bytesPerLine();
-    qb::SurLePool(bandes, [&](int b) {
-        const int haut = bornes.top() + b * kLignesParBande;
-        const QRect bande(0, haut, tampon.width(), std::min(kLignesParBande, bornes.bottom() + 1 - haut));
-        const QRegion dedans = zone.intersected(bande);
-        if (dedans.isEmpty()) return;
-        QImage lignes(pixels + haut * octetsParLigne, bande.width(), bande.height(), octetsParLigne, tampon.format());
-        QPainter p(&lignes);
-        p.setCompositionMode(mode);
-        p.setClipRegion(dedans.translated(0, -haut));
-        p.drawImage(QPoint(0, 0), image, bande);
-    });
-    return true;
-}
-
-// Draws a picture at (0, 0) in canvas pixels inside the clip (the clip's
-// pixels given as `zone`: in bands).
+// Draws a picture at (0, 0) in canvas pixels inside the clip, or (`zone`
+// given) over those canvas pixels as fills of its rectangles with the
+// picture as an untransformed texture: the same pixels as the picture drawn
+// there, in calls the band composition records and plays in tiles.
 void PoserCouche(CanvasGraphics& g, const QImage& image, QPainter::CompositionMode mode, const QRegion* zone) {
-    if (zone && PoserParBandes(g, image, mode, *zone)) return;
-    Poser(g, image, mode);
+    QPainter* p = g.Painter();
+    if (!zone || !p || image.isNull()) {
+        Poser(g, image, mode);
+        return;
+    }
+    p->save();
+    p->resetTransform();
+    p->setCompositionMode(mode);
+    p->setPen(Qt::NoPen);
+    p->setBrush(QBrush(image));
+    p->setBrushOrigin(0, 0);
+    std::vector<QRect> rects(zone->begin(), zone->end());
+    p->drawRects(rects.data(), static_cast<int>(rects.size()));
+    p->restore();
 }
 
 // What an envelope drag moves: the participants (they stay selected), the
@@ -390,12 +376,10 @@ bool Touche(int32_t k, const QRegion& zone) {
     return !t->zone->isEmpty() && zone.intersects(*t->zone);
 }
 
-QRegion Debord(const QRegion& zone, int32_t rangMin, int32_t rangMax) {
+QRegion Debord(const QRegion& zone) {
     const QRect toile(QPoint(0, 0), D::GraphicsCanvas.Taille());
     QRegion portee;
     for (const Trace& t : LesCouches().traces) {
-        const int32_t rang = D::Objets[t.index].Rang;
-        if (rang < rangMin || rang > rangMax) continue;
         if (!t.zone) return QRegion(toile).subtracted(zone);
         if (zone.intersects(*t.zone)) portee += *t.zone;
     }

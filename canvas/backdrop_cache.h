@@ -71,9 +71,9 @@ void CopierDans(QImage& cible, const QImage& source);
 void Garder(const Tranche& tranche, bool avecDessus);
 // Copies the lower layer into the back buffer inside its clip, and lays the
 // middle or the upper one over what is there; all at (0, 0) in canvas pixels
-// whatever the world transform, which they leave as they find it. Given the
-// clip's pixels (`zone`), bands of its rows are drawn side by side on the
-// pool, each pixel as the canvas painter draws it.
+// whatever the world transform, which they leave as they find it. Given a
+// region of canvas pixels (`zone`), they draw the layer there whatever the
+// clip, in calls a band composition plays in tiles.
 void CopierDessous(CanvasGraphics& g, const QRegion* zone = nullptr);
 void PoserMilieu(CanvasGraphics& g, const QRegion* zone = nullptr);
 void PoserDessus(CanvasGraphics& g, const QRegion* zone = nullptr);
@@ -88,10 +88,10 @@ QRegion ZoneEnveloppe(const Tranche& tranche, const std::vector<QRect>& poignees
 // The drawing of object k, one drawn live in the last ZoneEnveloppe, can
 // reach the zone (always when its bounds are not known).
 bool Touche(int32_t k, const QRegion& zone);
-// The canvas pixels outside `zone` that the live objects of ranks
-// [rangMin, rangMax] reaching it can paint when drawn whole, unclipped: all
-// of the canvas outside it when one of them has no bounds known here.
-QRegion Debord(const QRegion& zone, int32_t rangMin, int32_t rangMax);
+// The canvas pixels outside `zone` that the objects drawn live in the last
+// ZoneEnveloppe can paint when those reaching it are drawn whole, unclipped:
+// all of the canvas outside it when one of them has no bounds known here.
+QRegion Debord(const QRegion& zone);
 // The pixels of a picture (whole bytes a pixel) inside a region, kept to be
 // put back on it.
 class PixelsGardes {

@@ -328,10 +328,8 @@ std::vector<QRect> PoigneesEnveloppeEcran() {
     return zones;
 }
 
-// The layer above the drag, then the overlays every drag frame ends with
-// (`zone`: the clip's pixels, when known).
-void TerminerImageGlissement(CanvasGraphics& g, const QRegion* zone = nullptr) {
-    backdrop_cache::PoserDessus(g, zone);
+// The overlays every drag frame ends with.
+void DessinerSurcouchesGlissement(CanvasGraphics& g) {
     DessinerSurvol();
     DessinerSurcouchesOutil();
     DessinerGrillePage();
@@ -340,39 +338,37 @@ void TerminerImageGlissement(CanvasGraphics& g, const QRegion* zone = nullptr) {
     DessinerMessageFinEffet();
 }
 
-// The live objects of ranks [rangMin, rangMax] that reach the zone, drawn
-// whole in tiles on every core (the band composition takes no clip), with
-// the canvas clipped to the zone before and after. What they paint outside
-// the zone is put back as it was: there the buffer already shows the frame.
-void DessinerObjetsZone(CanvasGraphics& g, int32_t rangMin, int32_t rangMax, const QRegion& zone) {
-    const backdrop_cache::PixelsGardes dehors(g.Tampon(), backdrop_cache::Debord(zone, rangMin, rangMax));
-    g.ResetClip();
-    band_composition::Composer(g, [rangMin, rangMax, &zone] { DessinerObjetsEntre(false, rangMin, rangMax, &zone); });
-    dehors.Remettre(const_cast<QImage&>(g.Tampon()));
-    g.SetClipRegion(zone);
-}
-
 // An envelope drag frame: every participant and the guides may change on a
 // move, scattered over the page, so the frame draws again only the zone
 // they changed, the still objects drawn live only where they reach it. Each
 // pixel of the zone gets what a full redraw gives it; outside it the buffer
-// already shows the frame.
+// already shows the frame. The layers and the live objects are one band
+// composition, drawn in tiles on every core: it takes no clip, so the
+// layers fill the zone only and the live objects are drawn whole, and what
+// those paint outside the zone is put back as it was. The overlays follow,
+// clipped to the zone.
 void ComposerZoneEnveloppe(const backdrop_cache::Tranche& tranche) {
     auto& g = D::GraphicsCanvas;
     const QRegion zone = backdrop_cache::ZoneEnveloppe(tranche, PoigneesEnveloppeEcran());
     g.ResetTransform();
     if (zone.isEmpty()) return;
-    g.SetClipRegion(zone);
-    backdrop_cache::CopierDessous(g, &zone);
+    const backdrop_cache::PixelsGardes dehors(g.Tampon(), backdrop_cache::Debord(zone));
+    g.ResetClip();
     AppliquerVue();
-    if (tranche.MilieuVide()) {
-        DessinerObjetsZone(g, tranche.premier, tranche.dernier, zone);
-    } else {
-        DessinerObjetsZone(g, tranche.premier, tranche.milieuPremier - 1, zone);
-        backdrop_cache::PoserMilieu(g, &zone);
-        DessinerObjetsZone(g, tranche.milieuDernier + 1, tranche.dernier, zone);
-    }
-    TerminerImageGlissement(g, &zone);
+    band_composition::Composer(g, [&g, &tranche, &zone] {
+        backdrop_cache::CopierDessous(g, &zone);
+        if (tranche.MilieuVide()) {
+            DessinerObjetsEntre(false, tranche.premier, tranche.dernier, &zone);
+        } else {
+            DessinerObjetsEntre(false, tranche.premier, tranche.milieuPremier - 1, &zone);
+            backdrop_cache::PoserMilieu(g, &zone);
+            DessinerObjetsEntre(false, tranche.milieuDernier + 1, tranche.dernier, &zone);
+        }
+        backdrop_cache::PoserDessus(g, &zone);
+    });
+    dehors.Remettre(const_cast<QImage&>(g.Tampon()));
+    g.SetClipRegion(zone);
+    DessinerSurcouchesGlissement(g);
 }
 
 // A drag frame over the cached layers; false when the frame is no drag.
@@ -391,7 +387,8 @@ bool ComposerGlissement(bool capture) {
     backdrop_cache::CopierDessous(g);
     AppliquerVue();
     DessinerObjetsEntre(false, tranche.premier, tranche.dernier);
-    TerminerImageGlissement(g);
+    backdrop_cache::PoserDessus(g);
+    DessinerSurcouchesGlissement(g);
     return true;
 }
 

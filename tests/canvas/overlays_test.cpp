@@ -446,8 +446,8 @@ TEST_F(EnvelopeFrameTest, AStillObjectChangedDuringTheDragShowsAsItIs) {
 
 // The live objects are drawn whole, in tiles or by one painter: a still
 // translucent one between the participants that reaches far out of the
-// redrawn zone leaves the pixels out there as they were, not painted twice,
-// and the layers are copied in rows of the zone only inside it.
+// redrawn zone leaves the pixels out there as they were, not painted twice;
+// the layers are laid inside the zone only.
 TEST_F(EnvelopeFrameTest, AStillObjectReachingOutOfTheZoneLeavesThePixelsThereAlone) {
     for (const int tuiles : {1, 4}) {
         SCOPED_TRACE(testing::Message() << tuiles << " tiles");
