@@ -109,7 +109,22 @@ struct Trace {
     size_t index = 0;
     Vue vue;
     std::optional<QRect> zone;
+    // Its drawing changed since the frame before: the zone holds all of it.
+    bool change = false;
 };
+
+// The union of the rectangles, merged two by two: a region grown one
+// rectangle at a time costs the square of their number.
+QRegion Reunion(const std::vector<QRect>& rects) {
+    std::vector<QRegion> parts(rects.begin(), rects.end());
+    while (parts.size() > 1) {
+        std::vector<QRegion> unies;
+        for (size_t i = 0; i + 1 < parts.size(); i += 2) unies.push_back(parts[i].united(parts[i + 1]));
+        if (parts.size() % 2 != 0) unies.push_back(std::move(parts.back()));
+        parts = std::move(unies);
+    }
+    return parts.empty() ? QRegion() : parts.front();
+}
 
 // What else an envelope frame draws that the traces do not bound: a change
 // of it has the whole canvas drawn again.
@@ -208,7 +223,9 @@ void Poser(CanvasGraphics& g, const QImage& image, QPainter::CompositionMode mod
 // Draws a picture at (0, 0) in canvas pixels inside the clip, or (`zone`
 // given) over those canvas pixels as fills of its rectangles with the
 // picture as an untransformed texture: the same pixels as the picture drawn
-// there, in calls the band composition records and plays in tiles.
+// there, in calls the band composition records and plays in tiles. One call
+// for each strip of columns: a tile plays the calls that reach it, on its
+// rows across the call's whole width.
 void PoserCouche(CanvasGraphics& g, const QImage& image, QPainter::CompositionMode mode, const QRegion* zone) {
     QPainter* p = g.Painter();
     if (!zone || !p || image.isNull()) {
@@ -221,8 +238,13 @@ void PoserCouche(CanvasGraphics& g, const QImage& image, QPainter::CompositionMo
     p->setPen(Qt::NoPen);
     p->setBrush(QBrush(image));
     p->setBrushOrigin(0, 0);
-    std::vector<QRect> rects(zone->begin(), zone->end());
-    p->drawRects(rects.data(), static_cast<int>(rects.size()));
+    constexpr int kColonnesParBande = 128;
+    const QRect bornes = zone->boundingRect();
+    for (int x = bornes.left(); x <= bornes.right(); x += kColonnesParBande) {
+        const QRegion bande = zone->intersected(QRect(x, bornes.top(), kColonnesParBande, bornes.height()));
+        const std::vector<QRect> rects(bande.begin(), bande.end());
+        if (!rects.empty()) p->drawRects(rects.data(), static_cast<int>(rects.size()));
+    }
     p->restore();
 }
 
@@ -327,8 +349,11 @@ void Garder(const Tranche& tranche, bool avecDessus) {
 }
 
 void CopierDessous(CanvasGraphics& g, const QRegion* zone) {
-    // Same format as the buffer and opaque: a plain copy, no blending.
-    PoserCouche(g, LesCouches().dessous, QPainter::CompositionMode_Source, zone);
+    // Same format as the buffer and opaque: a plain copy, no blending. Over
+    // a zone it is laid over instead, the same pixels for an opaque picture:
+    // a tile skips the strips that miss it, where a copy reaches every tile.
+    PoserCouche(g, LesCouches().dessous,
+                zone ? QPainter::CompositionMode_SourceOver : QPainter::CompositionMode_Source, zone);
 }
 
 void PoserMilieu(CanvasGraphics& g, const QRegion* zone) {
@@ -345,21 +370,26 @@ QRegion ZoneEnveloppe(const Tranche& tranche, const std::vector<QRect>& poignees
     for (size_t k = 0; k < D::Objets.size(); ++k)
         if (!Immobile(D::Objets[k], tranche)) traces.push_back({k, VueDe(D::Objets[k]), ZoneObjet(k)});
     bool tout = !c.traceValide || traces.size() != c.traces.size() || !(c.autres == AutresSurcouches());
-    QRegion zone;
+    std::vector<QRect> morceaux;
     for (size_t i = 0; i < traces.size() && !tout; ++i) {
-        const Trace &avant = c.traces[i], &apres = traces[i];
+        const Trace& avant = c.traces[i];
+        Trace& apres = traces[i];
         if (avant.index != apres.index) tout = true;
         else if (MemeVue(avant.vue, D::Objets[apres.index])) continue;
         else if (!avant.zone || !apres.zone) tout = true;
-        else zone += avant.zone->united(*apres.zone);
+        else {
+            morceaux.push_back(avant.zone->united(*apres.zone));
+            apres.change = true;
+        }
     }
     for (const std::vector<QRect>* liste : {static_cast<const std::vector<QRect>*>(&c.poignees), &poignees})
-        for (const QRect& r : *liste) zone += r;
+        morceaux.insert(morceaux.end(), liste->begin(), liste->end());
     const QSize taille = D::GraphicsCanvas.Taille();
     if (Vrai(D::ReglesVisibles)) {
-        zone += QRect(0, 0, taille.width(), 5);
-        zone += QRect(0, 0, 5, taille.height());
+        morceaux.emplace_back(0, 0, taille.width(), 5);
+        morceaux.emplace_back(0, 0, 5, taille.height());
     }
+    const QRegion zone = Reunion(morceaux);
     c.traces = std::move(traces);
     c.poignees = poignees;
     c.autres = AutresSurcouches();
@@ -378,12 +408,13 @@ bool Touche(int32_t k, const QRegion& zone) {
 
 QRegion Debord(const QRegion& zone) {
     const QRect toile(QPoint(0, 0), D::GraphicsCanvas.Taille());
-    QRegion portee;
+    std::vector<QRect> portee;
     for (const Trace& t : LesCouches().traces) {
+        if (t.change) continue;
         if (!t.zone) return QRegion(toile).subtracted(zone);
-        if (zone.intersects(*t.zone)) portee += *t.zone;
+        if (zone.intersects(*t.zone)) portee.push_back(*t.zone);
     }
-    return portee.intersected(toile).subtracted(zone);
+    return Reunion(portee).intersected(toile).subtracted(zone);
 }
 
 PixelsGardes::PixelsGardes(const QImage& image, const QRegion& region)

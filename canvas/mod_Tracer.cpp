@@ -434,7 +434,8 @@ void Redessiner(bool capture) {
     auto& g = D::GraphicsCanvas;
     if (!g.EstPret()) return;
     // A drag frame reads the back buffer while it composes (the backdrop
-    // layers): one painter draws it. Every other frame is drawn in tiles.
+    // layers): one painter draws it (an envelope frame has its layers and
+    // objects drawn in tiles of their own). Every other frame is drawn in tiles.
     const auto composition = [capture] { ComposerVue(capture); };
     const backdrop_cache::Tranche tranche = capture ? backdrop_cache::Tranche{} : backdrop_cache::TrancheGlissee();
     if (!tranche.Vide()) {
