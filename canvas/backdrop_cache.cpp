@@ -29,6 +29,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <limits>
 #include <optional>
 #include <tuple>
@@ -108,7 +109,22 @@ struct Trace {
     size_t index = 0;
     Vue vue;
     std::optional<QRect> zone;
+    // Its drawing changed since the frame before: the zone holds all of it.
+    bool change = false;
 };
+
+// The union of the rectangles, merged two by two: a region grown one
+// rectangle at a time costs the square of their number.
+QRegion Reunion(const std::vector<QRect>& rects) {
+    std::vector<QRegion> parts(rects.begin(), rects.end());
+    while (parts.size() > 1) {
+        std::vector<QRegion> unies;
+        for (size_t i = 0; i + 1 < parts.size(); i += 2) unies.push_back(parts[i].united(parts[i + 1]));
+        if (parts.size() % 2 != 0) unies.push_back(std::move(parts.back()));
+        parts = std::move(unies);
+    }
+    return parts.empty() ? QRegion() : parts.front();
+}
 
 // What else an envelope frame draws that the traces do not bound: a change
 // of it has the whole canvas drawn again.
@@ -201,6 +217,34 @@ void Poser(CanvasGraphics& g, const QImage& image, QPainter::CompositionMode mod
     p->resetTransform();
     p->setCompositionMode(mode);
     p->drawImage(QPointF(0, 0), image);
+    p->restore();
+}
+
+// Draws a picture at (0, 0) in canvas pixels inside the clip, or (`zone`
+// given) over those canvas pixels as fills of its rectangles with the
+// picture as an untransformed texture: the same pixels as the picture drawn
+// there, in calls the band composition records and plays in tiles. One call
+// for each strip of columns: a tile plays the calls that reach it, on its
+// rows across the call's whole width.
+void PoserCouche(CanvasGraphics& g, const QImage& image, QPainter::CompositionMode mode, const QRegion* zone) {
+    QPainter* p = g.Painter();
+    if (!zone || !p || image.isNull()) {
+        Poser(g, image, mode);
+        return;
+    }
+    p->save();
+    p->resetTransform();
+    p->setCompositionMode(mode);
+    p->setPen(Qt::NoPen);
+    p->setBrush(QBrush(image));
+    p->setBrushOrigin(0, 0);
+    constexpr int kColonnesParBande = 128;
+    const QRect bornes = zone->boundingRect();
+    for (int x = bornes.left(); x <= bornes.right(); x += kColonnesParBande) {
+        const QRegion bande = zone->intersected(QRect(x, bornes.top(), kColonnesParBande, bornes.height()));
+        const std::vector<QRect> rects(bande.begin(), bande.end());
+        if (!rects.empty()) p->drawRects(rects.data(), static_cast<int>(rects.size()));
+    }
     p->restore();
 }
 
@@ -304,17 +348,20 @@ void Garder(const Tranche& tranche, bool avecDessus) {
         if (Immobile(D::Objets[k], tranche)) c.immobiles.emplace_back(k, VueDe(D::Objets[k]));
 }
 
-void CopierDessous(CanvasGraphics& g) {
-    // Same format as the buffer and opaque: a plain copy, no blending.
-    Poser(g, LesCouches().dessous, QPainter::CompositionMode_Source);
+void CopierDessous(CanvasGraphics& g, const QRegion* zone) {
+    // Same format as the buffer and opaque: a plain copy, no blending. Over
+    // a zone it is laid over instead, the same pixels for an opaque picture:
+    // a tile skips the strips that miss it, where a copy reaches every tile.
+    PoserCouche(g, LesCouches().dessous,
+                zone ? QPainter::CompositionMode_SourceOver : QPainter::CompositionMode_Source, zone);
 }
 
-void PoserMilieu(CanvasGraphics& g) {
-    if (LesCouches().avecMilieu) Poser(g, LesCouches().milieu, QPainter::CompositionMode_SourceOver);
+void PoserMilieu(CanvasGraphics& g, const QRegion* zone) {
+    if (LesCouches().avecMilieu) PoserCouche(g, LesCouches().milieu, QPainter::CompositionMode_SourceOver, zone);
 }
 
-void PoserDessus(CanvasGraphics& g) {
-    if (LesCouches().avecDessus) Poser(g, LesCouches().dessus, QPainter::CompositionMode_SourceOver);
+void PoserDessus(CanvasGraphics& g, const QRegion* zone) {
+    if (LesCouches().avecDessus) PoserCouche(g, LesCouches().dessus, QPainter::CompositionMode_SourceOver, zone);
 }
 
 QRegion ZoneEnveloppe(const Tranche& tranche, const std::vector<QRect>& poignees) {
@@ -323,21 +370,26 @@ QRegion ZoneEnveloppe(const Tranche& tranche, const std::vector<QRect>& poignees
     for (size_t k = 0; k < D::Objets.size(); ++k)
         if (!Immobile(D::Objets[k], tranche)) traces.push_back({k, VueDe(D::Objets[k]), ZoneObjet(k)});
     bool tout = !c.traceValide || traces.size() != c.traces.size() || !(c.autres == AutresSurcouches());
-    QRegion zone;
+    std::vector<QRect> morceaux;
     for (size_t i = 0; i < traces.size() && !tout; ++i) {
-        const Trace &avant = c.traces[i], &apres = traces[i];
+        const Trace& avant = c.traces[i];
+        Trace& apres = traces[i];
         if (avant.index != apres.index) tout = true;
         else if (MemeVue(avant.vue, D::Objets[apres.index])) continue;
         else if (!avant.zone || !apres.zone) tout = true;
-        else zone += avant.zone->united(*apres.zone);
+        else {
+            morceaux.push_back(avant.zone->united(*apres.zone));
+            apres.change = true;
+        }
     }
     for (const std::vector<QRect>* liste : {static_cast<const std::vector<QRect>*>(&c.poignees), &poignees})
-        for (const QRect& r : *liste) zone += r;
+        morceaux.insert(morceaux.end(), liste->begin(), liste->end());
     const QSize taille = D::GraphicsCanvas.Taille();
     if (Vrai(D::ReglesVisibles)) {
-        zone += QRect(0, 0, taille.width(), 5);
-        zone += QRect(0, 0, 5, taille.height());
+        morceaux.emplace_back(0, 0, taille.width(), 5);
+        morceaux.emplace_back(0, 0, 5, taille.height());
     }
+    const QRegion zone = Reunion(morceaux);
     c.traces = std::move(traces);
     c.poignees = poignees;
     c.autres = AutresSurcouches();
@@ -352,6 +404,39 @@ bool Touche(int32_t k, const QRegion& zone) {
                                     [](const Trace& a, size_t index) { return a.index < index; });
     if (t == traces.end() || t->index != static_cast<size_t>(k) || !t->zone) return true;
     return !t->zone->isEmpty() && zone.intersects(*t->zone);
+}
+
+QRegion Debord(const QRegion& zone) {
+    const QRect toile(QPoint(0, 0), D::GraphicsCanvas.Taille());
+    std::vector<QRect> portee;
+    for (const Trace& t : LesCouches().traces) {
+        if (t.change) continue;
+        if (!t.zone) return QRegion(toile).subtracted(zone);
+        if (zone.intersects(*t.zone)) portee.push_back(*t.zone);
+    }
+    return Reunion(portee).intersected(toile).subtracted(zone);
+}
+
+PixelsGardes::PixelsGardes(const QImage& image, const QRegion& region)
+    : region_(region.intersected(image.rect())), octetsPixel_(image.depth() / 8) {
+    size_t taille = 0;
+    for (const QRect& r : region_) taille += size_t(r.width()) * size_t(r.height()) * size_t(octetsPixel_);
+    octets_.resize(taille);
+    uchar* vers = octets_.data();
+    for (const QRect& r : region_) {
+        const size_t ligne = size_t(r.width()) * size_t(octetsPixel_);
+        for (int y = r.top(); y <= r.bottom(); ++y, vers += ligne)
+            std::memcpy(vers, image.constScanLine(y) + qsizetype(r.left()) * octetsPixel_, ligne);
+    }
+}
+
+void PixelsGardes::Remettre(QImage& image) const {
+    const uchar* depuis = octets_.data();
+    for (const QRect& r : region_) {
+        const size_t ligne = size_t(r.width()) * size_t(octetsPixel_);
+        for (int y = r.top(); y <= r.bottom(); ++y, depuis += ligne)
+            std::memcpy(image.scanLine(y) + qsizetype(r.left()) * octetsPixel_, depuis, ligne);
+    }
 }
 
 void Remettre(CanvasGraphics& g, const QImage& image) {

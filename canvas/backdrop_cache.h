@@ -71,10 +71,12 @@ void CopierDans(QImage& cible, const QImage& source);
 void Garder(const Tranche& tranche, bool avecDessus);
 // Copies the lower layer into the back buffer inside its clip, and lays the
 // middle or the upper one over what is there; all at (0, 0) in canvas pixels
-// whatever the world transform, which they leave as they find it.
-void CopierDessous(CanvasGraphics& g);
-void PoserMilieu(CanvasGraphics& g);
-void PoserDessus(CanvasGraphics& g);
+// whatever the world transform, which they leave as they find it. Given a
+// region of canvas pixels (`zone`), they draw the layer there whatever the
+// clip, in calls a band composition plays in tiles.
+void CopierDessous(CanvasGraphics& g, const QRegion* zone = nullptr);
+void PoserMilieu(CanvasGraphics& g, const QRegion* zone = nullptr);
+void PoserDessus(CanvasGraphics& g, const QRegion* zone = nullptr);
 // Envelope drags. The canvas pixels this frame must draw again: around each
 // object drawn live whose drawing changed since the last frame, where it was
 // and where it is; the handles' rectangles of the last frame and of this one
@@ -86,6 +88,24 @@ QRegion ZoneEnveloppe(const Tranche& tranche, const std::vector<QRect>& poignees
 // The drawing of object k, one drawn live in the last ZoneEnveloppe, can
 // reach the zone (always when its bounds are not known).
 bool Touche(int32_t k, const QRegion& zone);
+// The canvas pixels outside `zone` that the objects drawn live in the last
+// ZoneEnveloppe can paint when those reaching it are drawn whole, unclipped:
+// all of the canvas outside it when one of them has no bounds known here.
+QRegion Debord(const QRegion& zone);
+// The pixels of a picture (whole bytes a pixel) inside a region, kept to be
+// put back on it.
+class PixelsGardes {
+public:
+    PixelsGardes(const QImage& image, const QRegion& region);
+    // Onto a picture of the same size and format, not shared with another
+    // (a picture a painter works on is not).
+    void Remettre(QImage& image) const;
+
+private:
+    QRegion region_;
+    int octetsPixel_ = 4;
+    std::vector<uchar> octets_;
+};
 // Copies a picture of the buffer's size over the whole buffer, whatever the
 // clip and the world transform (which it leaves as they are).
 void Remettre(CanvasGraphics& g, const QImage& image);

@@ -328,9 +328,8 @@ std::vector<QRect> PoigneesEnveloppeEcran() {
     return zones;
 }
 
-// The layer above the drag, then the overlays every drag frame ends with.
-void TerminerImageGlissement(CanvasGraphics& g) {
-    backdrop_cache::PoserDessus(g);
+// The overlays every drag frame ends with.
+void DessinerSurcouchesGlissement(CanvasGraphics& g) {
     DessinerSurvol();
     DessinerSurcouchesOutil();
     DessinerGrillePage();
@@ -343,23 +342,33 @@ void TerminerImageGlissement(CanvasGraphics& g) {
 // move, scattered over the page, so the frame draws again only the zone
 // they changed, the still objects drawn live only where they reach it. Each
 // pixel of the zone gets what a full redraw gives it; outside it the buffer
-// already shows the frame.
+// already shows the frame. The layers and the live objects are one band
+// composition, drawn in tiles on every core: it takes no clip, so the
+// layers fill the zone only and the live objects are drawn whole, and what
+// those paint outside the zone is put back as it was. The overlays follow,
+// clipped to the zone.
 void ComposerZoneEnveloppe(const backdrop_cache::Tranche& tranche) {
     auto& g = D::GraphicsCanvas;
     const QRegion zone = backdrop_cache::ZoneEnveloppe(tranche, PoigneesEnveloppeEcran());
     g.ResetTransform();
     if (zone.isEmpty()) return;
-    g.SetClipRegion(zone);
-    backdrop_cache::CopierDessous(g);
+    const backdrop_cache::PixelsGardes dehors(g.Tampon(), backdrop_cache::Debord(zone));
+    g.ResetClip();
     AppliquerVue();
-    if (tranche.MilieuVide()) {
-        DessinerObjetsEntre(false, tranche.premier, tranche.dernier, &zone);
-    } else {
-        DessinerObjetsEntre(false, tranche.premier, tranche.milieuPremier - 1, &zone);
-        backdrop_cache::PoserMilieu(g);
-        DessinerObjetsEntre(false, tranche.milieuDernier + 1, tranche.dernier, &zone);
-    }
-    TerminerImageGlissement(g);
+    band_composition::Composer(g, [&g, &tranche, &zone] {
+        backdrop_cache::CopierDessous(g, &zone);
+        if (tranche.MilieuVide()) {
+            DessinerObjetsEntre(false, tranche.premier, tranche.dernier, &zone);
+        } else {
+            DessinerObjetsEntre(false, tranche.premier, tranche.milieuPremier - 1, &zone);
+            backdrop_cache::PoserMilieu(g, &zone);
+            DessinerObjetsEntre(false, tranche.milieuDernier + 1, tranche.dernier, &zone);
+        }
+        backdrop_cache::PoserDessus(g, &zone);
+    });
+    dehors.Remettre(const_cast<QImage&>(g.Tampon()));
+    g.SetClipRegion(zone);
+    DessinerSurcouchesGlissement(g);
 }
 
 // A drag frame over the cached layers; false when the frame is no drag.
@@ -378,7 +387,8 @@ bool ComposerGlissement(bool capture) {
     backdrop_cache::CopierDessous(g);
     AppliquerVue();
     DessinerObjetsEntre(false, tranche.premier, tranche.dernier);
-    TerminerImageGlissement(g);
+    backdrop_cache::PoserDessus(g);
+    DessinerSurcouchesGlissement(g);
     return true;
 }
 
@@ -424,7 +434,8 @@ void Redessiner(bool capture) {
     auto& g = D::GraphicsCanvas;
     if (!g.EstPret()) return;
     // A drag frame reads the back buffer while it composes (the backdrop
-    // layers): one painter draws it. Every other frame is drawn in tiles.
+    // layers): one painter draws it (an envelope frame has its layers and
+    // objects drawn in tiles of their own). Every other frame is drawn in tiles.
     const auto composition = [capture] { ComposerVue(capture); };
     const backdrop_cache::Tranche tranche = capture ? backdrop_cache::Tranche{} : backdrop_cache::TrancheGlissee();
     if (!tranche.Vide()) {

@@ -343,6 +343,7 @@ bool GdipPath::IsOutlineVisible(QPointF point, float penWidth) const {
 
 QPainterPath GdipPath::toQPainterPath() const {
     QPainterPath path;
+    path.reserve(static_cast<int>(points_.size()));
     path.setFillRule(fillMode_ == FillMode::Winding ? Qt::WindingFill : Qt::OddEvenFill);
     for (const Figure& figure : Figures()) {
         path.moveTo(points_[figure.first]);

@@ -7,10 +7,12 @@
 // over it), and the first frame is measured on its own. On the same page, the
 // envelope tool's frame: guide A's end dragged, 50 shapes of 100 nodes
 // (5,000 nodes) mapped between the guides, the redraw. Goals: under 16 ms a
-// frame, and within twice the selection tool's frame. The shape tool's frame
-// with a library shape of 400 nodes (the outline fitted to the dragged box,
-// then drawn over the cached view) against Qt drawing the same outline,
-// fitted beforehand, over the same view: goal within 1.3 times Qt's frame.
+// frame, and within twice the selection tool's frame (the CPU time of those
+// two counts every thread: the frames are drawn on the pool). The shape
+// tool's frame with a library shape of 400 nodes (the outline fitted to the
+// dragged box, then drawn over the cached view) against Qt drawing the same
+// outline, fitted beforehand, over the same view: goal within 1.3 times Qt's
+// frame.
 #include "app/bench_app.h"
 #include "app/bench_scene.h"
 #include "app/mod_InitialisationDestruction.h"
@@ -121,7 +123,7 @@ void BM_ImageGlissementPage1000Objets(benchmark::State& state) {
     state.counters["frames/s"] = benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
     Finir();
 }
-BENCHMARK(BM_ImageGlissementPage1000Objets)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_ImageGlissementPage1000Objets)->Unit(benchmark::kMillisecond)->UseRealTime()->MeasureProcessCPUTime();
 
 // The dragged object moved to the middle of the stack: 500 objects lie over it.
 void PlacerAuMilieu() {
@@ -240,7 +242,7 @@ void BM_ImageGlissementEnveloppe(benchmark::State& state) {
     state.counters["nodes"] = double(mod_TransformationNonLineaire::CoordonneesRelatives.size() / 4);
     FinirEnveloppe();
 }
-BENCHMARK(BM_ImageGlissementEnveloppe)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_ImageGlissementEnveloppe)->Unit(benchmark::kMillisecond)->UseRealTime()->MeasureProcessCPUTime();
 
 // The same frames without their redraw: the share the drag step and the
 // mapping take of an envelope frame.

@@ -3,6 +3,7 @@
 #include "canvas_fixture.h"
 
 #include "canvas/backdrop_cache.h"
+#include "canvas/band_composition.h"
 #include "canvas/drag/envelope_drag.h"
 #include "canvas/envelope_handles.h"
 #include "canvas/flow_handles.h"
@@ -368,18 +369,19 @@ protected:
         D::SourisPixelY = static_cast<int32_t>(std::lround(y));
     }
     // A mark no object or handle reaches, painted into the buffer.
-    static void Marquer() {
+    QRect marque{185, 135, 6, 6};
+    void Marquer() const {
         auto& g = D::GraphicsCanvas;
         g.ResetClip();
         g.ResetTransform();
-        g.FillRectangle(QBrush(QColor(255, 0, 255)), QRectF(185, 135, 6, 6));
+        g.FillRectangle(QBrush(QColor(255, 0, 255)), QRectF(marque));
     }
     // The largest channel difference outside the mark.
-    static int Ecart(const QImage& a, const QImage& b) {
+    int Ecart(const QImage& a, const QImage& b) const {
         int ecart = 0;
         for (int y = 0; y < a.height(); ++y)
             for (int x = 0; x < a.width(); ++x) {
-                if (x >= 185 && y >= 135 && x < 191 && y < 141) continue;
+                if (marque.contains(x, y)) continue;
                 const QColor p(a.pixel(x, y)), q(b.pixel(x, y));
                 ecart = std::max({ecart, std::abs(p.red() - q.red()), std::abs(p.green() - q.green()),
                                   std::abs(p.blue() - q.blue())});
@@ -437,6 +439,29 @@ TEST_F(EnvelopeFrameTest, AStillObjectChangedDuringTheDragShowsAsItIs) {
         D::Objets[static_cast<size_t>(c.objet)].Brosse = std::make_shared<QBrush>(QColor(0, 255, 255));
         Pas(-5);
         EXPECT_LE(Ecart(D::GraphicsCanvas.Tampon().copy(), Reference()), 2);
+        TearDown();
+        SetUp();
+    }
+}
+
+// The live objects are drawn whole, in tiles or by one painter: a still
+// translucent one between the participants that reaches far out of the
+// redrawn zone leaves the pixels out there as they were, not painted twice;
+// the layers are laid inside the zone only.
+TEST_F(EnvelopeFrameTest, AStillObjectReachingOutOfTheZoneLeavesThePixelsThereAlone) {
+    for (const int tuiles : {1, 4}) {
+        SCOPED_TRACE(testing::Message() << tuiles << " tiles");
+        band_composition::DefinirNombreTuiles(tuiles);
+        CommencerEdition();
+        Carre(2, QRectF(100, 80, 95, 63), QColor(0, 160, 0, 128), false);
+        marque = QRect(165, 92, 6, 6); // beside the red square, in the rows it spans
+        Pas(-4);
+        Marquer();
+        for (int k = 0; k < 3; ++k) Pas(-5);
+        const QImage glisse = D::GraphicsCanvas.Tampon().copy();
+        EXPECT_EQ(QColor(glisse.pixel(167, 94)), QColor(255, 0, 255)) << "under the still object, out of the zone";
+        EXPECT_LE(Ecart(glisse, Reference()), 2);
+        band_composition::DefinirNombreTuiles(0);
         TearDown();
         SetUp();
     }
