@@ -25,15 +25,24 @@ QImage Canevas(int w, int h, const std::function<bool(int, int)>& dedans) {
     return canevas;
 }
 
-// The edges of the canvas, cut to their number.
-void Construire(const QImage& canevas, Aretes& a) {
+// Room for the edges of the canvas, and the canvas's edges built by
+// `construire` then cut to their number.
+template <typename Construction>
+void Construire(const QImage& canevas, Aretes& a, Construction construire) {
     a.w = canevas.width();
     a.h = canevas.height();
     a.bordures.assign(size_t(contour_tracing::CapaciteAretes(a.w, a.h)), AreteContour{});
     a.index.assign(size_t(a.w) * size_t(a.h), IndexAretes{});
     uint8_t bord = 0;
-    a.nombre = TRACE_GetData(canevas.constBits(), a.bordures.data(), a.index.data(), a.w, a.h, &bord);
+    a.nombre = construire(a, &bord);
     a.bordures.resize(size_t(a.nombre));
+}
+
+// The edges of the canvas.
+void Construire(const QImage& canevas, Aretes& a) {
+    Construire(canevas, a, [&](Aretes& t, uint8_t* bord) {
+        return TRACE_GetData(canevas.constBits(), t.bordures.data(), t.index.data(), t.w, t.h, bord);
+    });
 }
 
 // The canvas's green bytes as a plane, and its edges built from the plane.
@@ -41,13 +50,9 @@ std::vector<uint8_t> Plan(const QImage& canevas, Aretes& a) {
     std::vector<uint8_t> plan;
     for (int y = 0; y < canevas.height(); ++y)
         for (int x = 0; x < canevas.width(); ++x) plan.push_back(uint8_t(qGreen(canevas.pixel(x, y))));
-    a.w = canevas.width();
-    a.h = canevas.height();
-    a.bordures.assign(size_t(contour_tracing::CapaciteAretes(a.w, a.h)), AreteContour{});
-    a.index.assign(size_t(a.w) * size_t(a.h), IndexAretes{});
-    uint8_t bord = 0;
-    a.nombre = TRACE_GetDataPlan(plan.data(), a.bordures.data(), a.index.data(), a.w, a.h, &bord);
-    a.bordures.resize(size_t(a.nombre));
+    Construire(canevas, a, [&](Aretes& t, uint8_t* bord) {
+        return TRACE_GetDataPlan(plan.data(), t.bordures.data(), t.index.data(), t.w, t.h, bord);
+    });
     return plan;
 }
 
