@@ -58,6 +58,9 @@ protected:
         D::DossierUndo = home.dataHome() + "/Quillobant/UndoRedo/";
         QDir().mkpath(D::DossierUndo);
         D::DossierPhotos = home.root() + "/";
+        // The picture fill copies its picture into the temporary folder.
+        QDir().mkpath(home.dataHome() + "/Quillobant/ProjetTemporaire");
+        D::CheminImageTemp = home.dataHome() + "/Quillobant/ProjetTemporaire/Temp_";
         D::Objets.assign(4, Rectangle());
         D::Objets[0] = ObjetDessin{};
         D::ObjetCourant = 1;
@@ -77,6 +80,7 @@ protected:
         D::ModeOutil = 0;
         D::MultiSelection = vb::False;
         D::QRCodeOuvert = D::CalendrierOuvert = D::ModeCouleurBordure = vb::False;
+        D::CheminImageTemp.clear();
         EXPECT_EQ(script.pendingAnswers(), 0);
         EXPECT_EQ(script.unexpected(), 0);
     }
