@@ -4,6 +4,7 @@
 #include <QApplication>
 #include <QBoxLayout>
 #include <QComboBox>
+#include <QDockWidget>
 #include <QFileInfo>
 #include <QFrame>
 #include <QHBoxLayout>
@@ -845,7 +846,15 @@ void CommandBars::RaiseUpdate(CommandBarControl& control) {
 void CommandBars::SetVisualStyle(int style) {
     if (style < 0 || style > 5) return;
     style_ = style;
-    host_.setStyleSheet(VisualStyleSheet(style));
+    // Only the ribbon, the status bar and the panes' titles take the colours.
+    // A sheet on the whole window would put every control of its tool bars,
+    // holders and canvas (about two thousand in the main window) under Qt's
+    // style-sheet style as well, which restyles and keeps rule data for each
+    // one while drawing them just as the plain style does.
+    const QString sheet = VisualStyleSheet(style);
+    if (ribbon_) ribbon_->setStyleSheet(sheet);
+    for (QStatusBar* status : host_.findChildren<QStatusBar*>()) status->setStyleSheet(sheet);
+    for (QDockWidget* dock : host_.findChildren<QDockWidget*>()) dock->setStyleSheet(sheet);
 }
 
 QString VisualStyleSheet(int style) {

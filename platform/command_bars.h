@@ -365,7 +365,8 @@ public:
     void UpdateBar(CommandBar& bar);
 
     // One of six looks: three colour schemes, each flat (even) or with the
-    // ribbon's shading (odd). Other values change nothing.
+    // ribbon's shading (odd). Other values change nothing. The ribbon, the
+    // status bar and the panes there are when it is called take it.
     void SetVisualStyle(int style);
     int VisualStyle() const { return style_; }
 
