@@ -9,9 +9,11 @@
 
 #include <QComboBox>
 #include <QCoreApplication>
+#include <QDialog>
 #include <QImage>
 #include <QMainWindow>
 #include <QMenu>
+#include <QPushButton>
 #include <QSlider>
 #include <QToolButton>
 #include <gtest/gtest.h>
@@ -168,6 +170,22 @@ struct FenetreStylee {
         QCoreApplication::processEvents();
         return window.grab().toImage();
     }
+    // A dialog of the window in colours of its own, opened after the style
+    // is set: its button's outline follows the palette it is drawn with.
+    QImage RenduDialogue(const QString& ownSheet = {}) {
+        auto* dialog = new QDialog(&window);
+        QPalette dark = dialog->palette();
+        dark.setColor(QPalette::Window, QColor(39, 46, 59));
+        dialog->setPalette(dark);
+        dialog->setStyleSheet(ownSheet);
+        auto* button = new QPushButton("Vidéos", dialog);
+        button->setEnabled(false);
+        button->setGeometry(10, 10, 120, 30);
+        dialog->resize(140, 50);
+        dialog->show();
+        QCoreApplication::processEvents();
+        return dialog->grab().toImage();
+    }
 };
 
 TEST(VisualStyleTest, TheWindowLooksAsWithTheStyleOnTheWholeWindow) {
@@ -177,9 +195,19 @@ TEST(VisualStyleTest, TheWindowLooksAsWithTheStyleOnTheWholeWindow) {
         FenetreStylee whole;
         whole.window.setStyleSheet(qb::VisualStyleSheet(style));
         EXPECT_TRUE(scoped.Rendu() == whole.Rendu()) << "style " << style;
+        EXPECT_TRUE(scoped.RenduDialogue() == whole.RenduDialogue()) << "style " << style;
         EXPECT_TRUE(scoped.window.styleSheet().isEmpty())
             << "the tool bars, holders and canvas are drawn by the plain style";
     }
+    FenetreStylee scoped;
+    scoped.bars.SetVisualStyle(1);
+    scoped.RenduDialogue();
+    scoped.RenduDialogue("QPushButton { color: red; }");
+    scoped.bars.SetVisualStyle(2);
+    const QList<QDialog*> dialogs = scoped.window.findChildren<QDialog*>();
+    ASSERT_EQ(dialogs.size(), 2);
+    EXPECT_EQ(dialogs[0]->styleSheet(), qb::VisualStyleSheet(2)) << "an open dialog takes the new look";
+    EXPECT_EQ(dialogs[1]->styleSheet(), QString("QPushButton { color: red; }")) << "a dialog keeps its own sheet";
 }
 
 // ---------------------------------------------------------------------------
