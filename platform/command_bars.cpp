@@ -3,7 +3,9 @@
 #include <QAction>
 #include <QApplication>
 #include <QBoxLayout>
+#include <QChildEvent>
 #include <QComboBox>
+#include <QDockWidget>
 #include <QFileInfo>
 #include <QFrame>
 #include <QHBoxLayout>
@@ -19,6 +21,7 @@
 #include <QToolButton>
 #include <QWidgetAction>
 #include <algorithm>
+#include <utility>
 
 namespace qb {
 
@@ -842,10 +845,51 @@ void CommandBars::RaiseUpdate(CommandBarControl& control) {
     if (Update_) Update_(control);
 }
 
+namespace {
+
+// Gives the window's own dialogs the look, as the window's style sheet would
+// reach them: under a style sheet their controls take the application's
+// palette rather than the dialog's, which shows in their outlines. A dialog
+// with a sheet of its own keeps it.
+class StyleDesFenetres : public QObject {
+public:
+    explicit StyleDesFenetres(QWidget& host) : QObject(&host) { host.installEventFilter(this); }
+    void Changer(QWidget& host, const QString& sheet) {
+        const QString before = std::exchange(sheet_, sheet);
+        for (QObject* child : host.children())
+            if (auto* window = qobject_cast<QWidget*>(child)) Suivre(*window, before);
+    }
+    bool eventFilter(QObject*, QEvent* event) override {
+        if (event->type() == QEvent::ChildPolished)
+            if (auto* window = qobject_cast<QWidget*>(static_cast<QChildEvent*>(event)->child()))
+                Suivre(*window, sheet_);
+        return false;
+    }
+
+private:
+    void Suivre(QWidget& window, const QString& before) {
+        const QString own = window.styleSheet();
+        if (window.isWindow() && (own.isEmpty() || own == before) && own != sheet_) window.setStyleSheet(sheet_);
+    }
+    QString sheet_;
+};
+
+} // namespace
+
 void CommandBars::SetVisualStyle(int style) {
     if (style < 0 || style > 5) return;
     style_ = style;
-    host_.setStyleSheet(VisualStyleSheet(style));
+    // Only the ribbon, the status bar, the panes and the dialogs take the
+    // colours. A sheet on the whole window would put every control of its
+    // tool bars, holders and canvas (about two thousand in the main window)
+    // under Qt's style-sheet style as well, which restyles and keeps rule
+    // data for each one while drawing them just as the plain style does.
+    const QString sheet = VisualStyleSheet(style);
+    if (ribbon_) ribbon_->setStyleSheet(sheet);
+    for (QStatusBar* status : host_.findChildren<QStatusBar*>()) status->setStyleSheet(sheet);
+    for (QDockWidget* dock : host_.findChildren<QDockWidget*>()) dock->setStyleSheet(sheet);
+    if (!windowStyle_) windowStyle_ = new StyleDesFenetres(host_);
+    static_cast<StyleDesFenetres*>(windowStyle_.data())->Changer(host_, sheet);
 }
 
 QString VisualStyleSheet(int style) {

@@ -365,7 +365,10 @@ public:
     void UpdateBar(CommandBar& bar);
 
     // One of six looks: three colour schemes, each flat (even) or with the
-    // ribbon's shading (odd). Other values change nothing.
+    // ribbon's shading (odd). Other values change nothing. The ribbon, the
+    // status bar and the panes there are when it is called take it, and so
+    // do the window's dialogs, now and later, unless they have a sheet of
+    // their own.
     void SetVisualStyle(int style);
     int VisualStyle() const { return style_; }
 
@@ -415,6 +418,7 @@ private:
     int systemIcon_ = 0;
     bool ribbonGroupsShown_ = true;
     std::unique_ptr<QTimer> updateTimer_;
+    QPointer<QObject> windowStyle_;
     int style_ = -1;
 };
 

@@ -8,8 +8,12 @@
 #include "platform/task_panel.h"
 
 #include <QComboBox>
+#include <QCoreApplication>
+#include <QDialog>
+#include <QImage>
 #include <QMainWindow>
 #include <QMenu>
+#include <QPushButton>
 #include <QSlider>
 #include <QToolButton>
 #include <gtest/gtest.h>
@@ -132,13 +136,78 @@ TEST_F(CommandBarsTest, SixVisualStylesAndNothingElse) {
     for (int style = 0; style <= 5; ++style) {
         bars.SetVisualStyle(style);
         EXPECT_EQ(bars.VisualStyle(), style);
-        EXPECT_EQ(window.styleSheet(), qb::VisualStyleSheet(style));
+        EXPECT_EQ(window.menuWidget()->styleSheet(), qb::VisualStyleSheet(style)) << "the ribbon";
     }
     EXPECT_NE(qb::VisualStyleSheet(0), qb::VisualStyleSheet(1)) << "shaded and flat differ";
     EXPECT_NE(qb::VisualStyleSheet(0), qb::VisualStyleSheet(2)) << "the schemes differ";
     bars.SetVisualStyle(7);
     bars.SetVisualStyle(-1);
     EXPECT_EQ(bars.VisualStyle(), 5);
+}
+
+// A window with a ribbon group, a tool bar, status panes and a docked pane,
+// laid out at a fixed size.
+struct FenetreStylee {
+    QMainWindow window;
+    qb::CommandBars bars{window};
+    qb::DockingPaneManager panes{window};
+    FenetreStylee() {
+        bars.AddRibbonBar("Quillobant");
+        qb::CommandBar* group = bars.InsertTab(0, 1, "Dessin")->AddGroup("Formes");
+        group->Add(qb::ControlType::Button, 4022, "Image");
+        group->Add(qb::ControlType::Label, 4023, "Taille");
+        bars.InsertTab(1, 2, "Image");
+        qb::CommandBar* toolBar = bars.Add("Outils", 0);
+        toolBar->Add(qb::ControlType::Button, 4024, "Outil");
+        toolBar->Add(qb::ControlType::Label, 4025, "Largeur");
+        bars.StatusBar().SetPaneText(bars.StatusBar().AddPane(7), "Indice");
+        panes.CreatePane(10101, 120, "Calques")->Select();
+        window.setCentralWidget(new QWidget);
+        window.resize(640, 420);
+    }
+    QImage Rendu() {
+        window.show();
+        QCoreApplication::processEvents();
+        return window.grab().toImage();
+    }
+    // A dialog of the window in colours of its own, opened after the style
+    // is set: its button's outline follows the palette it is drawn with.
+    QImage RenduDialogue(const QString& ownSheet = {}) {
+        auto* dialog = new QDialog(&window);
+        QPalette dark = dialog->palette();
+        dark.setColor(QPalette::Window, QColor(39, 46, 59));
+        dialog->setPalette(dark);
+        dialog->setStyleSheet(ownSheet);
+        auto* button = new QPushButton("Vidéos", dialog);
+        button->setEnabled(false);
+        button->setGeometry(10, 10, 120, 30);
+        dialog->resize(140, 50);
+        dialog->show();
+        QCoreApplication::processEvents();
+        return dialog->grab().toImage();
+    }
+};
+
+TEST(VisualStyleTest, TheWindowLooksAsWithTheStyleOnTheWholeWindow) {
+    for (int style = 0; style <= 5; ++style) {
+        FenetreStylee scoped;
+        scoped.bars.SetVisualStyle(style);
+        FenetreStylee whole;
+        whole.window.setStyleSheet(qb::VisualStyleSheet(style));
+        EXPECT_TRUE(scoped.Rendu() == whole.Rendu()) << "style " << style;
+        EXPECT_TRUE(scoped.RenduDialogue() == whole.RenduDialogue()) << "style " << style;
+        EXPECT_TRUE(scoped.window.styleSheet().isEmpty())
+            << "the tool bars, holders and canvas are drawn by the plain style";
+    }
+    FenetreStylee scoped;
+    scoped.bars.SetVisualStyle(1);
+    scoped.RenduDialogue();
+    scoped.RenduDialogue("QPushButton { color: red; }");
+    scoped.bars.SetVisualStyle(2);
+    const QList<QDialog*> dialogs = scoped.window.findChildren<QDialog*>();
+    ASSERT_EQ(dialogs.size(), 2);
+    EXPECT_EQ(dialogs[0]->styleSheet(), qb::VisualStyleSheet(2)) << "an open dialog takes the new look";
+    EXPECT_EQ(dialogs[1]->styleSheet(), QString("QPushButton { color: red; }")) << "a dialog keeps its own sheet";
 }
 
 // ---------------------------------------------------------------------------
