@@ -847,8 +847,8 @@ void CommandBars::RaiseUpdate(CommandBarControl& control) {
 
 namespace {
 
-// Gives the window's own dialogs the look, as the window's style sheet would
-// reach them: under a style sheet their controls take the application's
+// Gives the window's own dialogs and panes the look, as the window's style
+// sheet would reach them: under a style sheet their controls take the application's
 // palette rather than the dialog's, which shows in their outlines. A dialog
 // with a sheet of its own keeps it.
 class StyleDesFenetres : public QObject {
@@ -869,7 +869,9 @@ public:
 private:
     void Suivre(QWidget& window, const QString& before) {
         const QString own = window.styleSheet();
-        if (window.isWindow() && (own.isEmpty() || own == before) && own != sheet_) window.setStyleSheet(sheet_);
+        // A pane made after the look was given takes it as the others did.
+        const bool prend = window.isWindow() || qobject_cast<QDockWidget*>(&window);
+        if (prend && (own.isEmpty() || own == before) && own != sheet_) window.setStyleSheet(sheet_);
     }
     QString sheet_;
 };
