@@ -1,0 +1,157 @@
+#include "vector/marker_sprites.h"
+
+#include "canvas/CanvasGraphics.h"
+
+#include <QImage>
+#include <QPainter>
+#include <array>
+#include <cmath>
+#include <deque>
+#include <functional>
+#include <mutex>
+#include <unordered_map>
+#include <unordered_set>
+
+namespace marker_sprites {
+
+namespace {
+
+// A picture a side at most, the pictures' bytes at most, the fills seen once
+// remembered at most (then forgotten all at once).
+constexpr int CoteMax = 128;
+constexpr size_t OctetsMax = size_t(1) << 20;
+constexpr size_t VuesMax = 4096;
+
+// The fill and where it lands inside a pixel: the linear part of the
+// transform and the fraction of its translation. Equal keys rasterise to the
+// same coverage, since the rasteriser's grid is whole pixels.
+struct Cle {
+    Empreinte empreinte;
+    uint64_t couleur = 0;
+    std::array<double, 6> matrice{};
+    bool operator==(const Cle&) const = default;
+};
+
+struct Hachage {
+    size_t operator()(const Cle& c) const {
+        size_t h = std::hash<const void*>{}(c.empreinte.source);
+        const auto melanger = [&h](size_t v) { h ^= v + 0x9e3779b97f4a7c15ULL + (h << 6) + (h >> 2); };
+        melanger(std::hash<int32_t>{}(c.empreinte.forme));
+        melanger(std::hash<qreal>{}(c.empreinte.largeur));
+        melanger(std::hash<qreal>{}(c.empreinte.miter));
+        melanger(std::hash<int32_t>{}(c.empreinte.bout * 16 + c.empreinte.jointure));
+        melanger(std::hash<uint64_t>{}(c.couleur));
+        for (double v : c.matrice) melanger(std::hash<double>{}(v));
+        return h;
+    }
+};
+
+// A picture and its top left corner, in pixels from the whole part of the
+// copy's translation.
+struct Image {
+    QImage pixels;
+    QPoint origine;
+};
+
+// One cache for every thread that draws markers: a redraw may run on any
+// thread of the pool.
+struct Cache {
+    std::mutex verrou;
+    std::unordered_map<Cle, Image, Hachage> images;
+    std::deque<Cle> ordre; // oldest first
+    std::unordered_set<Cle, Hachage> vues;
+    size_t octets = 0;
+};
+
+Cache& LeCache() {
+    static Cache cache;
+    return cache;
+}
+
+size_t Octets(const QImage& image) { return static_cast<size_t>(image.sizeInBytes()); }
+
+// A picture blended source over gives the pixels of the fill only under
+// these: the same coverage blended the same way.
+bool PeutPoser(const QPainter& p, const QBrush& brosse) {
+    return brosse.style() == Qt::SolidPattern && p.testRenderHint(QPainter::Antialiasing) &&
+           p.compositionMode() == QPainter::CompositionMode_SourceOver && p.opacity() == 1.0;
+}
+
+// The pixels the fill can touch, in pixels from the whole part of the copy's
+// translation, one pixel wider for the antialiasing.
+QRect Zone(const Cle& c, const QRectF& bornes) {
+    const auto& m = c.matrice;
+    const QRectF z = QTransform(m[0], m[1], m[2], m[3], m[4], m[5]).mapRect(bornes);
+    const int gauche = static_cast<int>(std::floor(z.left())) - 1, haut = static_cast<int>(std::floor(z.top())) - 1;
+    const int droite = static_cast<int>(std::ceil(z.right())) + 1, bas = static_cast<int>(std::ceil(z.bottom())) + 1;
+    return QRect(QPoint(gauche, haut), QPoint(droite - 1, bas - 1));
+}
+
+Image Faire(const Cle& c, const QPainterPath& chemin, const QRect& zone, const QBrush& brosse) {
+    Image image{QImage(zone.size(), QImage::Format_ARGB32_Premultiplied), zone.topLeft()};
+    image.pixels.fill(Qt::transparent);
+    QPainter p(&image.pixels);
+    p.setRenderHint(QPainter::Antialiasing);
+    const auto& m = c.matrice;
+    p.setWorldTransform(QTransform(m[0], m[1], m[2], m[3], m[4] - zone.left(), m[5] - zone.top()));
+    p.fillPath(chemin, brosse);
+    return image;
+}
+
+// Keeps the picture, letting the oldest go past the budget.
+void Garder(Cache& cache, const Cle& c, const Image& image) {
+    if (!cache.images.emplace(c, image).second) return;
+    cache.ordre.push_back(c);
+    cache.octets += Octets(image.pixels);
+    while (cache.octets > OctetsMax && !cache.ordre.empty()) {
+        const auto vieille = cache.images.find(cache.ordre.front());
+        cache.octets -= Octets(vieille->second.pixels);
+        cache.images.erase(vieille);
+        cache.ordre.pop_front();
+    }
+}
+
+// The picture of the fill if kept. Otherwise `revue` tells whether the fill
+// was met before, and a fill met for the first time is remembered.
+Image Trouver(Cache& cache, const Cle& c, bool& revue) {
+    std::lock_guard verrou(cache.verrou);
+    if (const auto i = cache.images.find(c); i != cache.images.end()) return i->second;
+    revue = cache.vues.erase(c) != 0;
+    if (!revue) {
+        if (cache.vues.size() >= VuesMax) cache.vues.clear();
+        cache.vues.insert(c);
+    }
+    return {};
+}
+
+} // namespace
+
+bool Poser(CanvasGraphics& g, const Empreinte& empreinte, const QPainterPath& chemin, const QRectF& bornes,
+           const QBrush& brosse, const QTransform& copie) {
+    const QPainter* p = g.Painter();
+    if (!p || !PeutPoser(*p, brosse) || !copie.isAffine()) return false;
+    const double entierX = std::floor(copie.dx()), entierY = std::floor(copie.dy());
+    // + 0.0 makes -0 and 0 one key.
+    const Cle c{empreinte, brosse.color().rgba64(),
+                {copie.m11() + 0.0, copie.m12() + 0.0, copie.m21() + 0.0, copie.m22() + 0.0, copie.dx() - entierX,
+                 copie.dy() - entierY}};
+    for (double v : c.matrice)
+        if (!std::isfinite(v)) return false;
+    const QRect zone = Zone(c, bornes);
+    if (zone.width() > CoteMax || zone.height() > CoteMax) return false;
+    Cache& cache = LeCache();
+    bool revue = false;
+    Image image = Trouver(cache, c, revue);
+    if (image.pixels.isNull()) {
+        if (!revue) return false;
+        image = Faire(c, chemin, zone, brosse);
+        std::lock_guard verrou(cache.verrou);
+        Garder(cache, c, image);
+    }
+    g.DefinirTransformation(QTransform());
+    g.DrawImage(image.pixels, QRectF(QPointF(entierX + image.origine.x(), entierY + image.origine.y()),
+                                     QSizeF(image.pixels.size())));
+    return true;
+}
+
+} // namespace marker_sprites
