@@ -6,7 +6,8 @@
 #include <QPainter>
 #include <array>
 #include <cmath>
-#include <deque>
+#include <iterator>
+#include <list>
 #include <functional>
 #include <mutex>
 #include <unordered_map>
@@ -17,10 +18,12 @@ namespace marker_sprites {
 namespace {
 
 // A picture a side at most, the pictures' bytes at most, the fills seen once
-// remembered at most (then forgotten all at once).
+// remembered at most (then forgotten all at once), and the fills asked for
+// since a picture's last use within which it is still in use.
 constexpr int CoteMax = 128;
-constexpr size_t OctetsMax = size_t(1) << 20;
+constexpr size_t OctetsMax = size_t(2) << 20;
 constexpr size_t VuesMax = 4096;
+constexpr uint64_t Fenetre = 16384;
 
 // The fill and where it lands inside a pixel: the linear part of the
 // transform and the fraction of its translation. Equal keys rasterise to the
@@ -53,14 +56,21 @@ struct Image {
     QPoint origine;
 };
 
+struct Gardee {
+    Image image;
+    std::list<Cle>::iterator place;
+    uint64_t dernier = 0; // the clock at its last use
+};
+
 // One cache for every thread that draws markers: a redraw may run on any
 // thread of the pool.
 struct Cache {
     std::mutex verrou;
-    std::unordered_map<Cle, Image, Hachage> images;
-    std::deque<Cle> ordre; // oldest first
+    std::unordered_map<Cle, Gardee, Hachage> images;
+    std::list<Cle> usage; // least recently used first
     std::unordered_set<Cle, Hachage> vues;
     size_t octets = 0;
+    uint64_t horloge = 0; // fills asked for so far
 };
 
 Cache& LeCache() {
@@ -98,24 +108,39 @@ Image Faire(const Cle& c, const QPainterPath& chemin, const QRect& zone, const Q
     return image;
 }
 
-// Keeps the picture, letting the oldest go past the budget.
-void Garder(Cache& cache, const Cle& c, const Image& image) {
-    if (!cache.images.emplace(c, image).second) return;
-    cache.ordre.push_back(c);
-    cache.octets += Octets(image.pixels);
-    while (cache.octets > OctetsMax && !cache.ordre.empty()) {
-        const auto vieille = cache.images.find(cache.ordre.front());
-        cache.octets -= Octets(vieille->second.pixels);
+// Makes room for a picture of that many bytes by letting go of pictures out
+// of use. A page with more markers than the pictures hold redraws them in a
+// round: there the pictures in use are kept and the rest filled as usual,
+// where letting the oldest go would make every picture anew each round.
+bool Admettre(Cache& cache, size_t octets) {
+    while (cache.octets + octets > OctetsMax) {
+        if (cache.usage.empty()) return false;
+        const auto vieille = cache.images.find(cache.usage.front());
+        if (cache.horloge - vieille->second.dernier <= Fenetre) return false;
+        cache.octets -= Octets(vieille->second.image.pixels);
         cache.images.erase(vieille);
-        cache.ordre.pop_front();
+        cache.usage.pop_front();
     }
+    return true;
+}
+
+void Garder(Cache& cache, const Cle& c, const Image& image) {
+    if (cache.images.contains(c)) return;
+    cache.usage.push_back(c);
+    cache.images.emplace(c, Gardee{image, std::prev(cache.usage.end()), cache.horloge});
+    cache.octets += Octets(image.pixels);
 }
 
 // The picture of the fill if kept. Otherwise `revue` tells whether the fill
 // was met before, and a fill met for the first time is remembered.
 Image Trouver(Cache& cache, const Cle& c, bool& revue) {
     std::lock_guard verrou(cache.verrou);
-    if (const auto i = cache.images.find(c); i != cache.images.end()) return i->second;
+    ++cache.horloge;
+    if (const auto i = cache.images.find(c); i != cache.images.end()) {
+        cache.usage.splice(cache.usage.end(), cache.usage, i->second.place);
+        i->second.dernier = cache.horloge;
+        return i->second.image;
+    }
     revue = cache.vues.erase(c) != 0;
     if (!revue) {
         if (cache.vues.size() >= VuesMax) cache.vues.clear();
@@ -144,9 +169,16 @@ bool Poser(CanvasGraphics& g, const Empreinte& empreinte, const QPainterPath& ch
     Image image = Trouver(cache, c, revue);
     if (image.pixels.isNull()) {
         if (!revue) return false;
+        // Room is looked for before the picture is made, and again before it
+        // is kept, since another thread may have taken it meanwhile.
+        const size_t octets = size_t(zone.width()) * size_t(zone.height()) * 4;
+        {
+            std::lock_guard verrou(cache.verrou);
+            if (!Admettre(cache, octets)) return false;
+        }
         image = Faire(c, chemin, zone, brosse);
         std::lock_guard verrou(cache.verrou);
-        Garder(cache, c, image);
+        if (Admettre(cache, octets)) Garder(cache, c, image);
     }
     g.DefinirTransformation(QTransform());
     g.DrawImage(image.pixels, QRectF(QPointF(entierX + image.origine.x(), entierY + image.origine.y()),

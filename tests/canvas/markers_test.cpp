@@ -366,6 +366,38 @@ TEST_F(MarkersTest, AMarkerChangedAtTheSamePlaceIsNotDrawnFromAnEarlierPicture) 
     }
 }
 
+TEST_F(MarkersTest, MoreMarkersThanThePicturesHoldAreDrawnAlikeRoundAfterRound) {
+    // Two pages of 1,600 arrowheads, each page's of colours of its own,
+    // redrawn one after the other: pictures are kept, refused and let go of
+    // along the rounds, and every round leaves the pixels of the first.
+    const auto page = [](uint32_t numero) {
+        std::vector<ObjetDessin> objets;
+        for (int i = 0; i < 800; ++i) {
+            const float x = float(10 * (i % 40)), y = float(10 * (i / 40) + 5);
+            ObjetDessin o = Chemin({{x + 1, y}, {x + 9, y}}, 2, 0, 1);
+            o.CouleurBordure = static_cast<int32_t>(0xFF000000u | numero << 16 | uint32_t(i) * 37u);
+            objets.push_back(o);
+        }
+        return objets;
+    };
+    const auto dessiner = [](const std::vector<ObjetDessin>& objets) {
+        D::GraphicsCanvas.ResetTransform();
+        D::GraphicsCanvas.Clear(QColor(Fond));
+        for (const ObjetDessin& o : objets) {
+            QPen stylo(QColor::fromRgba(static_cast<uint32_t>(o.CouleurBordure)), o.EpaisseurBordure);
+            mod_DMF::DessinerMarqueurs(D::GraphicsCanvas, o, stylo);
+        }
+        return D::GraphicsCanvas.Tampon().copy();
+    };
+    const std::vector<ObjetDessin> a = page(1), b = page(2);
+    const QImage premierA = dessiner(a);
+    EXPECT_LE(Ecart(premierA, dessiner(a)), 1);
+    const QImage premierB = dessiner(b);
+    for (int tour = 1; tour < 16; ++tour) EXPECT_LE(Ecart(premierB, dessiner(b)), 1) << "round " << tour;
+    EXPECT_LE(Ecart(premierA, dessiner(a)), 1);
+    EXPECT_LE(Ecart(premierA, dessiner(a)), 1);
+}
+
 TEST_F(MarkersTest, TheCanvasDrawsTheMarkersAfterTheOutline) {
     ObjetDessin o = Chemin({{100, 100}, {300, 100}}, 0, 0, 1);
     o.Rang = 1;
