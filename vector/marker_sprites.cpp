@@ -5,24 +5,24 @@
 #include <QImage>
 #include <QPainter>
 #include <array>
+#include <bit>
 #include <cmath>
 #include <iterator>
 #include <list>
 #include <functional>
 #include <mutex>
 #include <unordered_map>
-#include <unordered_set>
 
 namespace marker_sprites {
 
 namespace {
 
-// A picture a side at most, the pictures' bytes at most, the fills seen once
-// remembered at most (then forgotten all at once), and the fills asked for
-// since a picture's last use within which it is still in use.
+// A picture a side at most, the pictures' bytes at most, the slots that
+// remember the fills seen once, and the fills asked for since a picture's
+// last use within which it is still in use.
 constexpr int CoteMax = 128;
 constexpr size_t OctetsMax = size_t(2) << 20;
-constexpr size_t VuesMax = 4096;
+constexpr size_t Vues = 8192;
 constexpr uint64_t Fenetre = 16384;
 
 // The fill and where it lands inside a pixel: the linear part of the
@@ -35,17 +35,21 @@ struct Cle {
     bool operator==(const Cle&) const = default;
 };
 
+// Every field folded in by its bits; the doubles are never -0 (see Poser).
 struct Hachage {
+    static uint64_t Melanger(uint64_t h, uint64_t mot) {
+        h = (h ^ mot) * 0x9e3779b97f4a7c15ULL;
+        return h ^ (h >> 32);
+    }
     size_t operator()(const Cle& c) const {
-        size_t h = std::hash<const void*>{}(c.empreinte.source);
-        const auto melanger = [&h](size_t v) { h ^= v + 0x9e3779b97f4a7c15ULL + (h << 6) + (h >> 2); };
-        melanger(std::hash<int32_t>{}(c.empreinte.forme));
-        melanger(std::hash<qreal>{}(c.empreinte.largeur));
-        melanger(std::hash<qreal>{}(c.empreinte.miter));
-        melanger(std::hash<int32_t>{}(c.empreinte.bout * 16 + c.empreinte.jointure));
-        melanger(std::hash<uint64_t>{}(c.couleur));
-        for (double v : c.matrice) melanger(std::hash<double>{}(v));
-        return h;
+        const Empreinte& e = c.empreinte;
+        uint64_t h = Melanger(reinterpret_cast<uintptr_t>(e.source), uint64_t(uint32_t(e.forme)));
+        h = Melanger(h, std::bit_cast<uint64_t>(double(e.largeur)));
+        h = Melanger(h, std::bit_cast<uint64_t>(double(e.miter)));
+        h = Melanger(h, uint64_t(uint32_t(e.bout)) << 32 | uint32_t(e.jointure));
+        h = Melanger(h, c.couleur);
+        for (double v : c.matrice) h = Melanger(h, std::bit_cast<uint64_t>(v));
+        return static_cast<size_t>(h);
     }
 };
 
@@ -68,7 +72,10 @@ struct Cache {
     std::mutex verrou;
     std::unordered_map<Cle, Gardee, Hachage> images;
     std::list<Cle> usage; // least recently used first
-    std::unordered_set<Cle, Hachage> vues;
+    // The hash of a fill seen once, in the slot its hash picks: a fill whose
+    // slot another took is seen anew, and one that shares a hash with
+    // another seen before gets its picture one drawing early.
+    std::array<uint64_t, Vues> vues{};
     size_t octets = 0;
     uint64_t horloge = 0; // fills asked for so far
 };
@@ -141,11 +148,10 @@ Image Trouver(Cache& cache, const Cle& c, bool& revue) {
         i->second.dernier = cache.horloge;
         return i->second.image;
     }
-    revue = cache.vues.erase(c) != 0;
-    if (!revue) {
-        if (cache.vues.size() >= VuesMax) cache.vues.clear();
-        cache.vues.insert(c);
-    }
+    const uint64_t h = Hachage{}(c) | 1; // 0 marks an empty slot
+    uint64_t& vue = cache.vues[h % Vues];
+    revue = vue == h;
+    vue = revue ? 0 : h;
     return {};
 }
 
