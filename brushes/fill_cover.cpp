@@ -11,12 +11,15 @@ namespace fill_cover {
 
 namespace {
 
-constexpr int Cote = 16;
+constexpr int Cote = 32;
 
 // The tiles over `zone`, from its top left corner: 0 untouched, 1 an edge
 // passes, 2 filled by one shape and not the other.
 struct Grille {
     QRect zone;
+    // Which sides of the zone lie beyond both outlines' bounds (the canvas
+    // cut none off): left, right, top, bottom.
+    bool dehors[4] = {};
     int colonnes = 0, lignes = 0;
     std::vector<uint8_t> marques;
 
@@ -92,8 +95,16 @@ void MarquerContour(Grille& g, const QPainterPath& chemin, double marge) {
     if (n > 0) MarquerLigne(g, courant, debut, marge);
 }
 
+// Whether tile k lies on a side of the zone beyond both outlines.
+bool AuBordDehors(const Grille& g, size_t k) {
+    const int c = int(k % size_t(g.colonnes)), l = int(k / size_t(g.colonnes));
+    return (c == 0 && g.dehors[0]) || (c + 1 == g.colonnes && g.dehors[1]) || (l == 0 && g.dehors[2]) ||
+           (l + 1 == g.lignes && g.dehors[3]);
+}
+
 // Each run of untouched tiles (side by side) is filled alike all over by
-// each shape: one point tells whether it changes.
+// each shape: one point tells whether it changes, and a run that reaches a
+// side of the zone beyond both outlines is filled by neither.
 void MarquerRemplissagesChanges(Grille& g, const QPainterPath& ancien, const QPainterPath& neuf) {
     std::vector<uint8_t> vues(g.marques.size(), 0);
     std::vector<size_t> pile, composante;
@@ -102,10 +113,12 @@ void MarquerRemplissagesChanges(Grille& g, const QPainterPath& ancien, const QPa
         composante.clear();
         pile.assign(1, depart);
         vues[depart] = 1;
+        bool dehors = false;
         while (!pile.empty()) {
             const size_t k = pile.back();
             pile.pop_back();
             composante.push_back(k);
+            dehors = dehors || AuBordDehors(g, k);
             const int c = int(k % size_t(g.colonnes)), l = int(k / size_t(g.colonnes));
             const auto voisin = [&](bool existe, size_t v) {
                 if (existe && g.marques[v] == 0 && !vues[v]) {
@@ -119,7 +132,7 @@ void MarquerRemplissagesChanges(Grille& g, const QPainterPath& ancien, const QPa
             voisin(l + 1 < g.lignes, k + size_t(g.colonnes));
         }
         const QPointF centre = QRectF(g.Tuile(depart)).center();
-        if (ancien.contains(centre) != neuf.contains(centre))
+        if (!dehors && ancien.contains(centre) != neuf.contains(centre))
             for (size_t k : composante) g.marques[k] = 2;
     }
 }
@@ -150,8 +163,13 @@ QRegion TuilesChangees(const QPainterPath& ancien, const QPainterPath& neuf, dou
     const QRectF bornes = ancien.controlPointRect().united(neuf.controlPointRect()).adjusted(-marge, -marge, marge,
                                                                                               marge);
     Grille g;
-    g.zone = bornes.toAlignedRect() & canvas;
+    const QRect alignees = bornes.toAlignedRect();
+    g.zone = alignees & canvas;
     if (g.zone.isEmpty()) return {};
+    g.dehors[0] = g.zone.left() == alignees.left();
+    g.dehors[1] = g.zone.right() == alignees.right();
+    g.dehors[2] = g.zone.top() == alignees.top();
+    g.dehors[3] = g.zone.bottom() == alignees.bottom();
     g.colonnes = (g.zone.width() + Cote - 1) / Cote;
     g.lignes = (g.zone.height() + Cote - 1) / Cote;
     g.marques.assign(size_t(g.colonnes) * size_t(g.lignes), 0);

@@ -12,7 +12,7 @@
 
 namespace fill_cover {
 
-// Both outlines in canvas pixels, filled by their own rules. The tiles of 16
+// Both outlines in canvas pixels, filled by their own rules. The tiles of 32
 // pixels a side, inside `canvas`, that either outline's segments (their
 // control points, and the straight line closing each figure) come within
 // `marge` of, and the tiles between those that one shape fills and the other

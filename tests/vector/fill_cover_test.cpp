@@ -91,14 +91,14 @@ TEST(FillCoverTest, EveryPixelTheFillChangesLiesInTheCover) {
         EXPECT_TRUE(canvas.contains(cover.boundingRect())) << c.nom;
     }
     // A ring's cover keeps to the ring, not its bounds.
-    EXPECT_FALSE(fill_cover::TuilesChangees(Anneau(60, 12), Anneau(61.5, 13.5), 2, canvas).contains(QPoint(100, 75)));
+    EXPECT_FALSE(fill_cover::TuilesChangees(Anneau(70, 8), Anneau(71.5, 9.5), 2, canvas).contains(QPoint(100, 75)));
 }
 
 TEST(FillCoverTest, TheSameOutlineChangesOnlyWhereItsEdgesPass) {
     // Nothing changes, but the cover may not know it: it keeps to the edges.
-    const QRegion cover = fill_cover::TuilesChangees(Anneau(60, 12), Anneau(60, 12), 2, QRect(0, 0, 200, 150));
+    const QRegion cover = fill_cover::TuilesChangees(Anneau(70, 8), Anneau(70, 8), 2, QRect(0, 0, 200, 150));
     EXPECT_FALSE(cover.contains(QPoint(100, 75)));
-    EXPECT_TRUE(cover.contains(QPoint(160, 75)));
+    EXPECT_TRUE(cover.contains(QPoint(170, 75)));
     EXPECT_TRUE(fill_cover::TuilesChangees(QPainterPath(), QPainterPath(), 2, QRect(0, 0, 200, 150)).isEmpty());
 }
 
