@@ -271,9 +271,10 @@ QRect ZoneElements(const QPainterPath& chemin, int debut, int fin, double marge)
 // Walks the positions 0 to limite - 1, where `egal` tells whether both
 // outlines hold the same element, and adds to `ilots` the runs of differing
 // positions that Accord equal ones in a row close; answers where the
-// differences start that nothing closes (limite when there are none). A
-// profiled stroke's end shaping moves a few points near its start at every
-// move while the refit changes its outline near the pen only.
+// differences start that nothing closes (limite when there are none). An
+// end shaping that moves a few points near the stroke's start at every move
+// then costs the zone of those points, not everything between them and the
+// pen.
 template <class Egal> int Ilots(Egal egal, int limite, std::vector<std::pair<int, int>>& ilots) {
     constexpr int Accord = 3, IlotsMax = 8;
     int i = 0;

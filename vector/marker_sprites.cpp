@@ -9,7 +9,6 @@
 #include <cmath>
 #include <iterator>
 #include <list>
-#include <functional>
 #include <mutex>
 #include <unordered_map>
 

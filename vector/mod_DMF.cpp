@@ -253,10 +253,9 @@ QRectF PixelsVisibles(const CanvasGraphics& g) {
 // widens it like the shape; a pen the raster engine draws as a hairline (a
 // device pixel wide or less) is stroked, any other fills its cached outline,
 // from a kept picture where the same fill has been met before. Copies wholly
-// outside the buffer or the clip are left out. Each copy's
-// transform is set whole and the world transform put back once: the clip
-// does not change here, so there is no state to save and restore around
-// every copy.
+// outside the buffer or the clip are left out. Each copy's transform is set
+// whole and the world transform put back once: the clip does not change
+// here, so there is no state to save and restore around every copy.
 void Dessiner(CanvasGraphics& g, const QTransform& placement, int32_t genre, Position position, int32_t taille,
               QPen& stylo, int32_t couleur, float largeur) {
     stylo.setStyle(Qt::SolidLine);
