@@ -1,6 +1,7 @@
 #include "brushes/mod_Calli_FreeHand.h"
 
 #include "brushes/calligraphy_nibs.h"
+#include "brushes/fill_cover.h"
 #include "brushes/state_brushes.h"
 
 #include "canvas/backdrop_cache.h"
@@ -46,9 +47,12 @@
 #include <QPainterPath>
 #include <QPen>
 #include <QPolygonF>
+#include <QRegion>
+#include <QTransform>
 #include <algorithm>
 #include <cmath>
 #include <optional>
+#include <utility>
 #include <vector>
 
 namespace mod_Calli_FreeHand {
@@ -209,22 +213,29 @@ bool SurLaVuePrecedente(const ZoneApercu& vue) {
 // over `changee` alone when it is given and the canvas still holds the last
 // preview, else over `zone` and the previous preview's zone (or the whole
 // canvas when the view changed). `zone` is what the new preview covers.
-QRect RepeindreVue(const QRect& zone, const std::optional<QRect>& changee = std::nullopt) {
+QRegion RepeindreVue(const QRect& zone, const std::optional<QRegion>& changee = std::nullopt) {
     auto& g = D::GraphicsCanvas;
     g.ResetClip();
     const ZoneApercu vue = VueActuelle();
     const QRect toute(QPoint(0, 0), g.Taille());
-    QRect repeinte = toute;
-    if (SurLaVuePrecedente(vue)) repeinte = (changee ? *changee : zone.united(apercuPrecedent.zone)) & toute;
+    QRegion repeinte(toute);
+    if (SurLaVuePrecedente(vue))
+        repeinte = (changee ? *changee : QRegion(zone.united(apercuPrecedent.zone))) & toute;
     apercuPrecedent = vue;
     apercuPrecedent.zone = zone;
     if (QPainter* p = g.Painter(); p && !D::VueEnCache.isNull()) {
         p->save();
         p->resetTransform();
-        backdrop_cache::DessinerZoneParBandes(*p, D::VueEnCache, repeinte);
+        for (const QRect& r : repeinte) backdrop_cache::DessinerZoneParBandes(*p, D::VueEnCache, r);
         p->restore();
     }
     return repeinte;
+}
+
+// Presents the canvas pixels of `zones`, as AfficherZoneTampon does one.
+void AfficherZones(const QRegion& zones) {
+    if (zones.isEmpty()) mod_Tracer::AfficherZoneTampon(QRect());
+    for (const QRect& r : zones) mod_Tracer::AfficherZoneTampon(r);
 }
 
 // The canvas pixels of the rubber line from the curve's end to the pointer.
@@ -257,19 +268,75 @@ QRect ZoneElements(const QPainterPath& chemin, int debut, int fin, double marge)
     return ZoneCanvas(QRectF(bas, haut), marge);
 }
 
-// The canvas pixels where the outline `neuf` differs from `ancien`: the
-// elements between their common start and their common end, with the
-// segments they belong to (a segment has at most three elements, and its
-// joins and caps reach no farther than `marge`). A fill changes nowhere
-// else either: both changed runs join the same two points.
-QRect ZoneChangee(const QPainterPath& ancien, const QPainterPath& neuf, double marge) {
+// Walks the positions 0 to limite - 1, where `egal` tells whether both
+// outlines hold the same element, and adds to `ilots` the runs of differing
+// positions that Accord equal ones in a row close; answers where the
+// differences start that nothing closes (limite when there are none). An
+// end shaping that moves a few points near the stroke's start at every move
+// then costs the zone of those points, not everything between them and the
+// pen.
+template <class Egal> int Ilots(Egal egal, int limite, std::vector<std::pair<int, int>>& ilots) {
+    constexpr int Accord = 3, IlotsMax = 8;
+    int i = 0;
+    while (i < limite) {
+        if (egal(i)) {
+            ++i;
+            continue;
+        }
+        if (int(ilots.size()) == IlotsMax) return i;
+        int j = i + 1, accord = 0;
+        for (; j < limite && accord < Accord; ++j) accord = egal(j) ? accord + 1 : 0;
+        if (accord < Accord) return i;
+        ilots.emplace_back(i, j - Accord);
+        i = j;
+    }
+    return limite;
+}
+
+// The canvas pixels where the outline `neuf` differs from `ancien`: the runs
+// of differing elements at the same index from their starts, those at the
+// same index from their ends, and the elements between the two, each with
+// the segments they belong to (a segment has at most three elements, and its
+// joins and caps reach no farther than `marge`). A fill changes nowhere else
+// either: the old and new elements of each run join the same two points.
+QRegion ZonesChangees(const QPainterPath& ancien, const QPainterPath& neuf, double marge) {
     const int na = ancien.elementCount(), nn = neuf.elementCount(), n = std::min(na, nn);
-    int debut = 0;
-    while (debut < n && MemeElement(ancien.elementAt(debut), neuf.elementAt(debut))) ++debut;
-    if (debut == na && debut == nn) return QRect();
-    int fin = 0;
-    while (fin < n - debut && MemeElement(ancien.elementAt(na - 1 - fin), neuf.elementAt(nn - 1 - fin))) ++fin;
-    return ZoneElements(ancien, debut - 3, na - fin + 2, marge) | ZoneElements(neuf, debut - 3, nn - fin + 2, marge);
+    const auto zone = [&](int debutA, int finA, int debutN, int finN) {
+        return QRegion(ZoneElements(ancien, debutA - 3, finA + 2, marge)) |
+               QRegion(ZoneElements(neuf, debutN - 3, finN + 2, marge));
+    };
+    std::vector<std::pair<int, int>> devant, derriere;
+    const int debut = Ilots([&](int i) { return MemeElement(ancien.elementAt(i), neuf.elementAt(i)); }, n, devant);
+    const int fin = Ilots(
+        [&](int j) { return MemeElement(ancien.elementAt(na - 1 - j), neuf.elementAt(nn - 1 - j)); }, n - debut,
+        derriere);
+    QRegion zones;
+    for (const auto& [a, b] : devant) zones |= zone(a, b, a, b);
+    for (const auto& [a, b] : derriere) zones |= zone(na - b, na - a, nn - b, nn - a);
+    if (debut < na - fin || debut < nn - fin) zones |= zone(debut, na - fin, debut, nn - fin);
+    return zones;
+}
+
+int64_t Aire(const QRegion& region) {
+    int64_t aire = 0;
+    for (const QRect& r : region) aire += int64_t(r.width()) * r.height();
+    return aire;
+}
+
+// What a move of a profiled stroke changed of its fill: the runs of changed
+// elements, or the tiles the outlines pass through and the tiles between
+// that one fill covers and the other not, whichever is smaller. A profiled
+// nib's widths follow the stroke's length, so its whole outline changes at
+// every move; the tiles then keep to the shape instead of its bounds.
+QRegion ZonesChangeesRemplissage(const QPainterPath& ancien, const QPainterPath& neuf) {
+    constexpr double Marge = 2; // the antialiasing, and a margin
+    const QRegion elements = ZonesChangees(ancien, neuf, Marge);
+    if (elements.isEmpty()) return elements;
+    const QTransform versCanvas =
+        QTransform::fromScale(D::Zoom, D::Zoom) * QTransform::fromTranslate(D::DecalageX, D::DecalageY);
+    const QRegion tuiles = fill_cover::TuilesChangees(versCanvas.map(ancien), versCanvas.map(neuf), Marge,
+                                                      QRect(QPoint(0, 0), D::GraphicsCanvas.Taille()));
+    return Aire(tuiles) < Aire(elements) ? tuiles : elements;
 }
 
 // One segment of an outline: its elements `debut` to `fin`, drawn from the
@@ -334,10 +401,10 @@ void DessinerApercu(const ObjetDessin& objet) {
     const double marge = MargeTrait(objet);
     const QRect elastique = ZoneElastique(objet, marge);
     const ZoneApercu vue = VueActuelle();
-    std::optional<QRect> changee;
+    std::optional<QRegion> changee;
     if (!objet.Brosse && SurLaVuePrecedente(vue))
-        changee = ZoneChangee(cheminPrecedent, chemin, marge) | elastique | elastiquePrecedent;
-    const QRect zone = RepeindreVue(ZoneCanvas(chemin.controlPointRect(), marge) | elastique, changee);
+        changee = ZonesChangees(cheminPrecedent, chemin, marge).boundingRect() | elastique | elastiquePrecedent;
+    const QRect zone = RepeindreVue(ZoneCanvas(chemin.controlPointRect(), marge) | elastique, changee).boundingRect();
     cheminPrecedent = chemin;
     elastiquePrecedent = elastique;
     const bool partiel = changee.has_value();
@@ -741,24 +808,24 @@ void AllouerTampons(PointF depart) {
 }
 
 // The shape over the cached view of the canvas: its fill alone, no outline.
-// Only the part of the canvas where the outline changed since the last move
-// is painted again, clipped to that part; the shape there is filled whole,
+// Only the parts of the canvas where the outline changed since the last move
+// are painted again, clipped to those parts; the shape there is filled whole,
 // so it leaves the pixels a whole preview would.
 void DessinerApercuCalligraphie(const ObjetDessin& objet) {
     auto& g = D::GraphicsCanvas;
     const QPainterPath chemin = objet.Chemin ? objet.Chemin->toQPainterPath() : QPainterPath();
     const ZoneApercu vue = VueActuelle();
-    std::optional<QRect> changee;
-    if (SurLaVuePrecedente(vue)) changee = ZoneChangee(cheminPrecedent, chemin, 2);
-    const QRect zone = RepeindreVue(ZoneCanvas(chemin.controlPointRect(), 2), changee);
+    std::optional<QRegion> changee;
+    if (SurLaVuePrecedente(vue)) changee = ZonesChangeesRemplissage(cheminPrecedent, chemin);
+    const QRegion zones = RepeindreVue(ZoneCanvas(chemin.controlPointRect(), 2), changee);
     cheminPrecedent = chemin;
-    if (changee) g.SetClipRect(zone, ModeClip::Remplacer);
+    if (changee) g.SetClipRegion(zones);
     g.ScaleTransform(D::Zoom, D::Zoom, qb::MatrixOrder::Append);
     g.TranslateTransform(D::DecalageX, D::DecalageY, qb::MatrixOrder::Append);
-    if (objet.Brosse && objet.Chemin && !zone.isEmpty()) g.FillPath(*objet.Brosse, chemin);
+    if (objet.Brosse && objet.Chemin && !zones.isEmpty()) g.FillPath(*objet.Brosse, chemin);
     g.ResetTransform();
     if (changee) g.ResetClip();
-    mod_Tracer::AfficherZoneTampon(zone);
+    AfficherZones(zones);
     D::TraitDeplace = vb::True;
 }
 

@@ -7,6 +7,7 @@
 #include "document/state_editing.h"
 #include "document/tool_modes.h"
 #include "platform/gdip_path.h"
+#include "vector/marker_sprites.h"
 #include "vector/state_shapes.h"
 
 #include <array>
@@ -226,6 +227,19 @@ qreal EchelleDe(const QTransform& m) {
     return std::sqrt(std::max(m.m11() * m.m11() + m.m12() * m.m12(), m.m21() * m.m21() + m.m22() * m.m22()));
 }
 
+// What the kept pictures of a fill are known by: the template, and the pen
+// whose outline is filled (none for a filled kind).
+marker_sprites::Empreinte EmpreinteDe(Forme f, const Contour* contour) {
+    marker_sprites::Empreinte e{static_cast<int32_t>(f), Gabarit(f).get()};
+    if (contour) {
+        e.largeur = contour->largeur;
+        e.miter = contour->miter;
+        e.bout = contour->bout;
+        e.jointure = contour->jointure;
+    }
+    return e;
+}
+
 // The canvas pixels a copy can reach: the buffer inside the clip, one pixel
 // wider for the antialiasing.
 QRectF PixelsVisibles(const CanvasGraphics& g) {
@@ -237,11 +251,11 @@ QRectF PixelsVisibles(const CanvasGraphics& g) {
 // Draws one marker: the kind's steps, then the placement, then the graphics'
 // world transform. The pen is stroked in document units so the marker scale
 // widens it like the shape; a pen the raster engine draws as a hairline (a
-// device pixel wide or less) is stroked, any other fills its cached outline.
-// Copies wholly outside the buffer or the clip are left out. Each copy's
-// transform is set whole and the world transform put back once: the clip
-// does not change here, so there is no state to save and restore around
-// every copy.
+// device pixel wide or less) is stroked, any other fills its cached outline,
+// from a kept picture where the same fill has been met before. Copies wholly
+// outside the buffer or the clip are left out. Each copy's transform is set
+// whole and the world transform put back once: the clip does not change
+// here, so there is no state to save and restore around every copy.
 void Dessiner(CanvasGraphics& g, const QTransform& placement, int32_t genre, Position position, int32_t taille,
               QPen& stylo, int32_t couleur, float largeur) {
     stylo.setStyle(Qt::SolidLine);
@@ -257,23 +271,26 @@ void Dessiner(CanvasGraphics& g, const QTransform& placement, int32_t genre, Pos
     trait.setWidthF(largeur);
     const QBrush brosse(QColor::fromRgba(static_cast<uint32_t>(couleur)));
     const qreal echelle = EchelleDe(marque);
-    const bool filet = largeur <= 0 || largeur * echelle <= 1;
+    const bool filet = !k->remplir && (largeur <= 0 || largeur * echelle <= 1);
     const Contour* contour = k->remplir || filet ? nullptr : &ContourTrace(k->forme, trait);
     const QRectF bornes = contour ? contour->bornes : chemin.controlPointRect().adjusted(-1, -1, 1, 1);
     const QRectF visibles = PixelsVisibles(g);
+    const QPainterPath& rempli = contour ? contour->chemin : chemin;
+    const QBrush remplissage = contour ? trait.brush() : brosse;
+    const marker_sprites::Empreinte empreinte = EmpreinteDe(k->forme, contour);
     for (int i = 0; i < e.nombre; ++i) {
         const double dx = e.decalage + e.signeE * supplement + e.pas * i;
         QTransform pas = e.miroir ? QTransform(-1, 0, 0, 1, 0, 0) : QTransform();
         pas = pas * QTransform::fromTranslate(dx, 0);
         const QTransform copie = pas * marque;
         if (!copie.mapRect(bornes).intersects(visibles)) continue;
-        g.DefinirTransformation(copie);
-        if (k->remplir)
-            g.FillPath(brosse, chemin);
-        else if (contour)
-            g.FillPath(trait.brush(), contour->chemin);
-        else
+        if (filet) {
+            g.DefinirTransformation(copie);
             g.DrawPath(trait, UniteStylo::Monde, chemin);
+        } else if (!marker_sprites::Poser(g, empreinte, rempli, bornes, remplissage, copie)) {
+            g.DefinirTransformation(copie);
+            g.FillPath(remplissage, rempli);
+        }
     }
     g.DefinirTransformation(monde);
 }

@@ -250,6 +250,154 @@ TEST_F(MarkersTest, AMarkerReachingIntoTheCanvasOrTheClipIsDrawn) {
     }
 }
 
+// The largest difference of one channel between two pictures.
+int Ecart(const QImage& a, const QImage& b) {
+    int ecart = 0;
+    for (int y = 0; y < a.height(); ++y)
+        for (int x = 0; x < a.width(); ++x) {
+            const QRgb p = a.pixel(x, y), q = b.pixel(x, y);
+            ecart = std::max({ecart, std::abs(qRed(p) - qRed(q)), std::abs(qGreen(p) - qGreen(q)),
+                              std::abs(qBlue(p) - qBlue(q))});
+        }
+    return ecart;
+}
+
+TEST_F(MarkersTest, AMarkerDrawnAgainLeavesThePixelsOfItsFirstDrawing) {
+    // Drawn again at the same place, a marker comes from a kept picture of
+    // its fill: it must leave the pixels of the first drawing, which filled
+    // it. Each row has a colour of its own, so its first drawing is the
+    // first of that fill.
+    struct Cas {
+        const char* nom;
+        std::vector<PointF> points;
+        int32_t debut, milieu, fin, taille;
+        float largeur;
+        double zoom;
+        uint32_t couleur;
+        QRectF clip;
+        bool clipRond;
+    };
+    const Cas cas[] = {
+        {"an arrowhead at whole pixels", {{100, 100}, {300, 100}}, 0, 0, 1, 0, 2, 1, 0xFF102030, {}, false},
+        {"a filled circle between pixels, turned", {{100.3f, 50.7f}, {300.6f, 120.2f}}, 0, 0, 12, 0, 2, 1,
+         0xFF203040, {}, false},
+        {"middle arrowheads a quarter pixel apart", {{100, 100}, {150.25f, 100}, {200.5f, 100}, {250.75f, 100}, {300, 100}},
+         0, 1, 0, 0, 2, 1, 0xFF0060A0, {}, false},
+        {"translucent triangles under a zoom", {{50, 60}, {150, 60}, {250, 140}}, 6, 5, 5, 2, 3, 1.5, 0x80C04010,
+         {}, false},
+        {"chevrons past the buffer's edge", {{300, 100}, {398, 100}}, 0, 0, 9, 1, 4, 1, 0xFF304050, {}, false},
+        {"under a rectangle clip", {{100, 100}, {300, 100}}, 0, 0, 1, 2, 6, 1, 0xFF405060, {250, 60, 40, 40}, false},
+        {"under a round clip", {{100, 100}, {300, 100}}, 0, 0, 1, 2, 6, 1, 0xFF506070, {255, 85, 40, 30}, true},
+    };
+    for (const Cas& c : cas) {
+        ObjetDessin o = Chemin(c.points, c.debut, c.milieu, c.fin, c.taille, c.largeur);
+        o.CouleurBordure = static_cast<int32_t>(c.couleur);
+        std::vector<QImage> dessins;
+        for (int fois = 0; fois < 3; ++fois) {
+            D::GraphicsCanvas.ResetTransform();
+            D::GraphicsCanvas.Clear(QColor(0xFF808080));
+            if (c.clipRond) {
+                QPainterPath rond;
+                rond.addEllipse(c.clip);
+                D::GraphicsCanvas.SetClipPath(rond, ModeClip::Remplacer);
+            } else if (!c.clip.isNull()) {
+                D::GraphicsCanvas.SetClipRect(c.clip, ModeClip::Remplacer);
+            }
+            D::GraphicsCanvas.ScaleTransform(c.zoom, c.zoom, qb::MatrixOrder::Append);
+            QPen stylo(QColor::fromRgba(c.couleur), c.largeur);
+            mod_DMF::DessinerMarqueurs(D::GraphicsCanvas, o, stylo);
+            D::GraphicsCanvas.ResetClip();
+            D::GraphicsCanvas.ResetTransform();
+            dessins.push_back(D::GraphicsCanvas.Tampon().copy());
+        }
+        QImage fond(dessins[0].size(), dessins[0].format());
+        fond.fill(0xFF808080);
+        EXPECT_GT(Ecart(dessins[0], fond), 32) << c.nom << ": nothing drawn";
+        EXPECT_LE(Ecart(dessins[0], dessins[1]), 1) << c.nom;
+        EXPECT_LE(Ecart(dessins[0], dessins[2]), 1) << c.nom;
+    }
+}
+
+TEST_F(MarkersTest, AMarkerChangedAtTheSamePlaceIsNotDrawnFromAnEarlierPicture) {
+    // One end marker after another at the tip (300, 100), each drawn three
+    // times, against Qt drawing its template there: a picture kept for an
+    // earlier colour, width, size or pen shape must not stand for the next.
+    struct Cas {
+        int32_t genre;
+        uint32_t couleur;
+        float largeur;
+        int32_t taille;
+        Qt::PenCapStyle bout;
+        Qt::PenJoinStyle jointure;
+    };
+    const Cas cas[] = {
+        {1, 0xFF000000, 2, 0, Qt::SquareCap, Qt::BevelJoin}, {1, 0xFFC00000, 2, 0, Qt::SquareCap, Qt::BevelJoin},
+        {1, 0xFFC00000, 4, 0, Qt::SquareCap, Qt::BevelJoin}, {1, 0xFFC00000, 4, 2, Qt::SquareCap, Qt::BevelJoin},
+        {1, 0xFFC00000, 4, 2, Qt::RoundCap, Qt::RoundJoin},  {12, 0xFF000000, 4, 2, Qt::SquareCap, Qt::BevelJoin},
+        {12, 0xFF00A000, 4, 2, Qt::SquareCap, Qt::BevelJoin},
+    };
+    const PointF pointe{300, 100};
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(testing::Message() << "kind " << c.genre << " colour " << std::hex << c.couleur << std::dec
+                                        << " width " << c.largeur << " size " << c.taille);
+        ObjetDessin o = Chemin({{200, 100}, pointe}, 0, 0, c.genre, c.taille, c.largeur);
+        o.CouleurBordure = static_cast<int32_t>(c.couleur);
+        const QPen stylo(QBrush(QColor::fromRgba(c.couleur)), c.largeur, Qt::SolidLine, c.bout, c.jointure);
+
+        QImage attendue(D::GraphicsCanvas.Tampon().size(), D::GraphicsCanvas.Tampon().format());
+        attendue.fill(Fond);
+        QPainter p(&attendue);
+        p.setRenderHint(QPainter::Antialiasing);
+        const double e = mod_DMF::EchelleMarqueur(c.taille, c.largeur);
+        const QTransform place = QTransform::fromScale(e, e) * QTransform::fromTranslate(pointe.X, pointe.Y);
+        if (c.genre == 1) {
+            p.setWorldTransform(place);
+            p.setPen(stylo);
+            p.drawPath(D::PathFleche->toQPainterPath());
+        } else { // filled, ten units back
+            p.setWorldTransform(QTransform::fromTranslate(-10, 0) * place);
+            p.fillPath(D::PathCercle->toQPainterPath(), QColor::fromRgba(c.couleur));
+        }
+        p.end();
+        for (int fois = 0; fois < 3; ++fois) {
+            Dessiner(o, stylo);
+            EXPECT_LE(Ecart(attendue, D::GraphicsCanvas.Tampon()), 8) << "drawing " << fois;
+        }
+    }
+}
+
+TEST_F(MarkersTest, MoreMarkersThanThePicturesHoldAreDrawnAlikeRoundAfterRound) {
+    // Two pages of 1,600 arrowheads, each page's of colours of its own,
+    // redrawn one after the other: pictures are kept, refused and let go of
+    // along the rounds, and every round leaves the pixels of the first.
+    const auto page = [](uint32_t numero) {
+        std::vector<ObjetDessin> objets;
+        for (int i = 0; i < 800; ++i) {
+            const float x = float(10 * (i % 40)), y = float(10 * (i / 40) + 5);
+            ObjetDessin o = Chemin({{x + 1, y}, {x + 9, y}}, 2, 0, 1);
+            o.CouleurBordure = static_cast<int32_t>(0xFF000000u | numero << 16 | uint32_t(i) * 37u);
+            objets.push_back(o);
+        }
+        return objets;
+    };
+    const auto dessiner = [](const std::vector<ObjetDessin>& objets) {
+        D::GraphicsCanvas.ResetTransform();
+        D::GraphicsCanvas.Clear(QColor(Fond));
+        for (const ObjetDessin& o : objets) {
+            QPen stylo(QColor::fromRgba(static_cast<uint32_t>(o.CouleurBordure)), o.EpaisseurBordure);
+            mod_DMF::DessinerMarqueurs(D::GraphicsCanvas, o, stylo);
+        }
+        return D::GraphicsCanvas.Tampon().copy();
+    };
+    const std::vector<ObjetDessin> a = page(1), b = page(2);
+    const QImage premierA = dessiner(a);
+    EXPECT_LE(Ecart(premierA, dessiner(a)), 1);
+    const QImage premierB = dessiner(b);
+    for (int tour = 1; tour < 16; ++tour) EXPECT_LE(Ecart(premierB, dessiner(b)), 1) << "round " << tour;
+    EXPECT_LE(Ecart(premierA, dessiner(a)), 1);
+    EXPECT_LE(Ecart(premierA, dessiner(a)), 1);
+}
+
 TEST_F(MarkersTest, TheCanvasDrawsTheMarkersAfterTheOutline) {
     ObjetDessin o = Chemin({{100, 100}, {300, 100}}, 0, 0, 1);
     o.Rang = 1;
