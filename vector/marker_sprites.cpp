@@ -3,6 +3,7 @@
 #include "canvas/CanvasGraphics.h"
 
 #include <QImage>
+#include <QPaintEngine>
 #include <QPainter>
 #include <array>
 #include <bit>
@@ -88,8 +89,13 @@ size_t Octets(const QImage& image) { return static_cast<size_t>(image.sizeInByte
 
 // A picture blended source over gives the pixels of the fill only under
 // these: the same coverage blended the same way.
+// Only a painter straight on pixels: a frame recorded to be drawn in tiles
+// plays fills on every core, while a picture in it would leave the rest of
+// the frame to one painter.
 bool PeutPoser(const QPainter& p, const QBrush& brosse) {
-    return brosse.style() == Qt::SolidPattern && p.testRenderHint(QPainter::Antialiasing) &&
+    const QPaintEngine* moteur = p.paintEngine();
+    return moteur && moteur->type() == QPaintEngine::Raster && brosse.style() == Qt::SolidPattern &&
+           p.testRenderHint(QPainter::Antialiasing) &&
            p.compositionMode() == QPainter::CompositionMode_SourceOver && p.opacity() == 1.0;
 }
 

@@ -34,7 +34,8 @@ struct Empreinte {
 // itself: the first time this fill is met, or where a picture would not give
 // the fill's pixels (a brush other than a solid colour, a painter that does
 // not antialias or blends otherwise than source over at full opacity, a
-// picture larger than 128 pixels a side).
+// picture larger than 128 pixels a side), and in a frame recorded to be
+// drawn in tiles.
 bool Poser(CanvasGraphics& g, const Empreinte& empreinte, const QPainterPath& chemin, const QRectF& bornes,
            const QBrush& brosse, const QTransform& copie);
 

@@ -1,5 +1,6 @@
 // Line markers on the canvas: their sizes, where they point, what draws none,
 // and the pane operations that hand the current settings to the shapes.
+#include "canvas/band_composition.h"
 #include "canvas_fixture.h"
 
 #include "core/state_resources.h"
@@ -421,6 +422,33 @@ TEST_F(MarkersTest, TheCanvasDrawsTheMarkersAfterTheOutline) {
     for (int x = 279; x <= 304; ++x)
         for (int y = 89; y <= 111; ++y) barbes += std::abs(y - 100) > 2 && Pixel(x, y) != fond;
     EXPECT_EQ(barbes, 0);
+}
+
+// A page of the same arrow many times over is still drawn in tiles, where
+// the markers are filled on every core rather than blitted, with the pixels
+// one painter gives the page.
+TEST_F(MarkersTest, APageOfRepeatedMarkersIsStillDrawnInTiles) {
+    for (int32_t k = 1; k <= 40; ++k) {
+        const float x = float(20 + (k % 8) * 45), y = float(20 + (k / 8) * 35);
+        ObjetDessin o = Chemin({{x, y}, {x + 35, y}}, 0, 0, 1);
+        o.Rang = static_cast<int16_t>(k);
+        o.Visible = o.Utilise = o.AvecBordure = vb::True;
+        auto chemin = std::make_shared<qb::GdipPath>();
+        chemin->AddLine(x, y, x + 35, y);
+        o.Chemin = chemin;
+        Place(k, o);
+    }
+    const auto page = [](int tuiles) {
+        band_composition::DefinirNombreTuiles(tuiles);
+        mod_Tracer::Redessiner(false);
+        mod_Tracer::Redessiner(false); // the arrows met again
+        return D::GraphicsCanvas.Tampon().copy();
+    };
+    const QImage unPeintre = page(1);
+    const QImage tuiles = page(0);
+    EXPECT_GT(band_composition::DernierNombreTuiles(), 1);
+    EXPECT_LE(Ecart(tuiles, unPeintre), 1);
+    band_composition::DefinirNombreTuiles(0);
 }
 
 TEST_F(MarkersTest, ThePaneSettingsGoToTheCurrentAndSelectedUnlockedShapes) {
