@@ -623,8 +623,9 @@ namespace {
 
 // The surfaces of the screen's size: black (zero bytes) as a new screen
 // bitmap is, over pages the system gives as they are drawn on. The layers
-// and page panels paint theirs whole before showing it, the canvas surface
-// serves for its settings, and a session rarely reaches every row of one.
+// and page panels paint the part they show before showing it, the canvas
+// surface serves for its settings, and a session rarely reaches every row
+// of one.
 void CreerSurfaceEcran(SurfaceDessin& surface, int32_t largeur, int32_t hauteur) {
     LibererSurface(surface);
     surface.Bitmap = qb::ImageVierge(largeur, hauteur, QImage::Format_ARGB32);

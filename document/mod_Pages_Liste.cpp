@@ -12,6 +12,7 @@
 #include "i18n/mod_Caption.h"
 #include "platform/vb_numbers.h"
 #include "ui/frm_PageListe.h"
+#include "ui/pane_look.h"
 
 #include <QBrush>
 #include <QColor>
@@ -60,16 +61,6 @@ QPainter* Surface() {
         s.Graphics->setRenderHint(QPainter::Antialiasing);
     }
     return s.Graphics.get();
-}
-
-// The part of the surface the panel copies (frm_PageListe::Presenter), the
-// whole surface without a panel. Only it is filled: the surface's other
-// rows never reach the screen and so take no memory.
-QRect ZoneMontree() {
-    const QRect surface = D::SurfacePages.Bitmap.rect();
-    const frm_PageListe* panneau = frm_PageListe::Instance();
-    if (!panneau || !panneau->picPage) return surface;
-    return surface.intersected(QRect(QPoint(0, 0), panneau->picPage->size()));
 }
 
 } // namespace
@@ -127,7 +118,9 @@ void TracerListePages(int32_t pageCible, float positionY, bool forcerDefilement)
 
     g->resetTransform();
     g->setCompositionMode(QPainter::CompositionMode_Source);
-    g->fillRect(ZoneMontree(), QColor(200, 200, 200));
+    const frm_PageListe* liste = frm_PageListe::Instance();
+    g->fillRect(pane_look::PartieMontree(D::SurfacePages.Bitmap.size(), liste ? liste->picPage : nullptr),
+                QColor(200, 200, 200));
     g->setCompositionMode(QPainter::CompositionMode_SourceOver);
     g->setFont(police);
 

@@ -33,7 +33,6 @@
 #include "filters/mod_Effet3D.h"
 #include "filters/mask/mod_Fusion.h"
 #include "filters/mask/mod_Mask.h"
-#include <QProgressBar>
 #include "i18n/captions_propres.h"
 #include "i18n/mod_Caption.h"
 #include "platform/dialogs.h"
@@ -46,6 +45,7 @@
 #include "vector/mod_DetourageSelection.h"
 #include "vector/mod_Texture.h"
 
+#include <QProgressBar>
 #include <algorithm>
 
 namespace mod_PreparationFinir {

@@ -326,11 +326,11 @@ void frm_SVG::ConnecterServicesFenetre() {
         if (SliderConvertTo) SliderConvertTo->setEnabled(actif);
     };
     s.ActuColorSelectionVisible = [this] { ActuColorSelectionVisible(); };
-    // The attributes pane's border-colour button drives the toggle of the
-    // same ribbon set: images 1 then 0 take the pane's look, then the swatches.
     s.FermerBordureColor = [this] { FermerBordureColor(); };
     s.HideBordureColor = [this] { HideBordureColor(); };
     s.ShowBordureColor = [this] { ShowBordureColor(); };
+    // The attributes pane's border-colour button drives the toggle of the
+    // same ribbon set: images 1 then 0 take the pane's look, then the swatches.
     s.AfficherModeCouleurBordure = [this](bool serie15) {
         BasculeBordure* bascule = serie15 ? imgBorderColor15 : imgBorderColor;
         const bool remplissage = !vb::IsTrue(D::ModeCouleurBordure);

@@ -16,6 +16,7 @@
 #include "platform/vb_numbers.h"
 #include "ui/frm_Vignette.h"
 #include "ui/layers_internal.h"
+#include "ui/pane_look.h"
 
 #include <QLocale>
 #include <QPainter>
@@ -144,20 +145,12 @@ QPainter* Surface() {
     return s.Graphics.get();
 }
 
-// The part of the surface the panel copies (frm_Vignette::Presenter), the
-// whole surface without a panel. Only it is cleared: the surface's other
-// rows never reach the screen and so take no memory.
-QRect ZoneMontree() {
-    const QRect surface(QPoint(0, 0), D::SurfaceCalques.Bitmap.size());
-    const frm_Vignette* panneau = frm_Vignette::Instance();
-    if (!panneau || !panneau->picLayer) return surface;
-    return surface.intersected(QRect(QPoint(0, 0), panneau->picLayer->size()));
-}
-
 void Effacer(QPainter& g) {
     g.resetTransform();
     g.setCompositionMode(QPainter::CompositionMode_Source);
-    g.fillRect(ZoneMontree(), Qt::white);
+    const frm_Vignette* panneau = frm_Vignette::Instance();
+    g.fillRect(pane_look::PartieMontree(D::SurfaceCalques.Bitmap.size(), panneau ? panneau->picLayer : nullptr),
+               Qt::white);
     g.setCompositionMode(QPainter::CompositionMode_SourceOver);
 }
 

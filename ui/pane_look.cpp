@@ -70,6 +70,11 @@ void PlacerListe(QWidget& conteneur, QWidget& liste, QScrollBar& barre) {
     liste.setGeometry(0, 0, std::max(0, conteneur.width() - largeurBarre), conteneur.height());
 }
 
+QRect PartieMontree(QSize surface, const QWidget* boite) {
+    const QRect toute(QPoint(0, 0), surface);
+    return boite ? toute.intersected(QRect(QPoint(0, 0), boite->size())) : toute;
+}
+
 bool RegleDefilement(QScrollBar& barre, int32_t reste) {
     if (reste <= 0) {
         barre.hide();

@@ -5,6 +5,8 @@
 #ifndef UI_PANE_LOOK_H
 #define UI_PANE_LOOK_H
 
+#include <QRect>
+#include <QSize>
 #include <cstdint>
 #include <functional>
 
@@ -39,6 +41,12 @@ void PlacerListe(QWidget& conteneur, QWidget& liste, QScrollBar& barre);
 // step of `reste` and a small one of a tenth of it; none (bar hidden) when
 // the list fits. False when the bar is hidden.
 bool RegleDefilement(QScrollBar& barre, int32_t reste);
+
+// The part of a list's surface of size `surface` that its picture box shows
+// (what the pane's Presenter copies), the whole surface without a box: the
+// only part a drawing of the list clears, so that the rows below it never
+// take memory.
+QRect PartieMontree(QSize surface, const QWidget* boite);
 
 } // namespace pane_look
 
