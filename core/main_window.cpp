@@ -2,6 +2,8 @@
 
 #include "platform/not_built.h"
 
+#include <QProgressBar>
+
 namespace main_window {
 
 namespace {
@@ -177,6 +179,10 @@ void ActuColorSelectionVisible() {
 }
 void ActiverCommande(int32_t id, bool actif) { SiFenetre(Services().ActiverCommande, id, actif); }
 void ActiverTimerProgression(bool actif) { SiFenetre(Services().ActiverTimerProgression, actif); }
+void CacherProgression() {
+    if (QProgressBar* barre = BarreProgression()) barre->hide();
+    ActiverTimerProgression(false);
+}
 void DemarrerTimerSaveDataImage() { SiFenetre(Services().DemarrerTimerSaveDataImage); }
 void EcrireBoiteCouleur(const QString& curseur, int32_t valeur) {
     SiFenetre(Services().EcrireBoiteCouleur, curseur, valeur);

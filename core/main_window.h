@@ -361,6 +361,8 @@ void ModifierTexteCommande(int32_t barre, int32_t id, const QString& texte);
 void ReglerInterligne(double interligne);
 void ActiverCommande(int32_t id, bool actif);
 void ActiverTimerProgression(bool actif);
+// The end of a long work: the progress bar hidden and its timer stopped.
+void CacherProgression();
 void DemarrerTimerSaveDataImage();
 void ActiverSliderConvertTo(bool actif);
 void EcrireBoiteCouleur(const QString& curseur, int32_t valeur);

@@ -45,7 +45,6 @@
 #include "vector/mod_DetourageSelection.h"
 #include "vector/mod_Texture.h"
 
-#include <QProgressBar>
 #include <algorithm>
 
 namespace mod_PreparationFinir {
@@ -191,8 +190,7 @@ void FinirEffet(bool SansEffet3D, bool Remplacer) {
     D::Occupe = true;
     // The edit's progress, frozen canvas and blend-layer box go with it, and
     // the border colour comes back.
-    if (QProgressBar* barre = main_window::BarreProgression()) barre->hide();
-    main_window::ActiverTimerProgression(false);
+    main_window::CacherProgression();
     main_window::FigerCanevas(false);
     mod_Fusion::AfficherCalque();
     main_window::ShowBordureColor();

@@ -21,7 +21,6 @@
 
 #include <QCoreApplication>
 #include <QMetaObject>
-#include <QProgressBar>
 #include <QThread>
 
 #include <cstring>
@@ -156,8 +155,7 @@ void SurInterfaceFaire(std::function<void()> f) {
 namespace {
 
 void TerminerIci(uint32_t retour, int32_t saisies) {
-    if (QProgressBar* barre = main_window::BarreProgression()) barre->hide();
-    main_window::ActiverTimerProgression(false);
+    main_window::CacherProgression();
     if (retour & RetourCommandes) {
         main_window::ActiverCommande(3570, true);
         main_window::ActiverCommande(40000, true);

@@ -244,8 +244,7 @@ void LibererGammasFixes() { T::LibererFixes(); }
 
 void TerminerChargementTables() {
     filter_frame::SurInterfaceFaire([] {
-        if (QProgressBar* barre = main_window::BarreProgression()) barre->hide();
-        main_window::ActiverTimerProgression(false);
+        main_window::CacherProgression();
         main_window::FigerCanevas(false);
         main_window::RedessinAutomatiqueCanevas(false);
     });
