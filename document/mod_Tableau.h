@@ -32,6 +32,36 @@ void DessinerTableau(int32_t n);
 void PreparerCurseursTableau();
 void ReinitialiserSelectionTableau();
 
+// The cell commands of table-cell editing, on the current table. The cells
+// they change are the current cell, even unselected, and every selected one;
+// a table without cells changes nothing and takes no snapshot.
+// No fill (-1) for those cells, then one undo snapshot.
+void TransparenceCellules();
+// The current fill colour with the current opacity as their fill; opaque
+// white is stored with alpha 254, since -1 means no fill. One undo snapshot
+// unless sansAnnulation (a colour strip being dragged).
+void AppliquerCouleurFondCellules(bool sansAnnulation);
+// The table's line colour from the current border colour and opacity, then
+// one undo snapshot (every call, drags included).
+void AppliquerCouleurTableau();
+// The colour banner shown again for the cells' fill: colour picks then fill
+// the cells until it is closed.
+void AfficherPaletteCellule();
+// The attributes pane made the active pane, on its cell group (the other
+// group closed), or on its table group.
+void AfficherPanneauTableau(bool groupeCellule);
+// Line button 0 to 5 of the pane switched over and applied to the selected
+// block; preset 6 to 8 (no line, outline only, every line) applied. Neither
+// takes a snapshot or redraws.
+void BasculerBordure(int32_t bouton);
+void CliquerBordure(int32_t bouton);
+// Whether the selected block can be merged: it cuts through no merged cell.
+bool PeutFusionnerSelection();
+// Whether the selection is exactly one merged cell: its first cell heads a
+// merge, and neither the cell right of its top row nor the one below its
+// left column is selected.
+bool ParcourirCellules();
+
 // Services later work builds; each does nothing yet.
 // Table operations on the current table and cell.
 void AjouterColonneGauche();
@@ -44,19 +74,6 @@ void AjouterLigneBas();
 void SupprimerLigne();
 void RepartirLignes(bool toutes);
 void RedimensionnerHauteurTableau(float facteur);
-void CommandeTransparenceCellules();
-void AfficherPaletteCellule();
-// The current colour and opacity to the fill of the selected cells; redraw
-// when asked.
-void AppliquerCouleurFondCellules(bool redessiner);
-// Selects pane 3 and opens the second table group of the attributes pane.
-void AfficherPanneauTableau();
-void AfficherPanneauTableau1();
-void AfficherPanneauTableau2();
-void AfficherPanneauTableau3();
-// Border button 0 to 5 toggled and clicked; button 6 to 8 clicked.
-void BasculerBordure(int32_t bouton);
-void CliquerBordure(int32_t bouton);
 void FusionnerCellules(bool flag);
 void DefusionnerCellules();
 // Copies the current table settings into the attributes pane.

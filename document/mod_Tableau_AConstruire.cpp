@@ -13,11 +13,6 @@ void DessinerTableau(int32_t n) {
     QB_NOT_BUILT_NAMED("mod_Tableau::DessinerTableau");
 }
 
-void AppliquerCouleurFondCellules(bool redessiner) {
-    Q_UNUSED(redessiner);
-    QB_NOT_BUILT_NAMED("mod_Tableau::AppliquerCouleurFondCellules");
-}
-
 void AjouterColonneGauche() {
     QB_NOT_BUILT_NAMED("mod_Tableau::AjouterColonneGauche");
 }
@@ -60,40 +55,6 @@ void RepartirLignes(bool toutes) {
 void RedimensionnerHauteurTableau(float facteur) {
     Q_UNUSED(facteur);
     QB_NOT_BUILT_NAMED("mod_Tableau::RedimensionnerHauteurTableau");
-}
-
-void CommandeTransparenceCellules() {
-    QB_NOT_BUILT_NAMED("mod_Tableau::CommandeTransparenceCellules");
-}
-
-void AfficherPaletteCellule() {
-    QB_NOT_BUILT_NAMED("mod_Tableau::AfficherPaletteCellule");
-}
-
-void AfficherPanneauTableau() {
-    QB_NOT_BUILT_NAMED("mod_Tableau::AfficherPanneauTableau");
-}
-
-void AfficherPanneauTableau1() {
-    QB_NOT_BUILT_NAMED("mod_Tableau::AfficherPanneauTableau1");
-}
-
-void AfficherPanneauTableau2() {
-    QB_NOT_BUILT_NAMED("mod_Tableau::AfficherPanneauTableau2");
-}
-
-void AfficherPanneauTableau3() {
-    QB_NOT_BUILT_NAMED("mod_Tableau::AfficherPanneauTableau3");
-}
-
-void BasculerBordure(int32_t bouton) {
-    Q_UNUSED(bouton);
-    QB_NOT_BUILT_NAMED("mod_Tableau::BasculerBordure");
-}
-
-void CliquerBordure(int32_t bouton) {
-    Q_UNUSED(bouton);
-    QB_NOT_BUILT_NAMED("mod_Tableau::CliquerBordure");
 }
 
 void FusionnerCellules(bool flag) {

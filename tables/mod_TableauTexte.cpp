@@ -1,6 +1,9 @@
 #include "tables/mod_TableauTexte.h"
 
+#include "document/mod_Tableau.h"
 #include "platform/not_built.h"
+#include "platform/vb_numbers.h"
+#include "ui/state_shell.h"
 
 namespace mod_TableauTexte {
 
@@ -55,5 +58,17 @@ void CollerCellule(int32_t n) {
 }
 
 void SelectionnerToutesCellules() { QB_NOT_BUILT(); }
+
+void AppliquerCouleurCellules(bool sansUndo) {
+    namespace D = mod_Declaration;
+    if (vb::IsTrue(D::ModeCouleurCellules)) {
+        mod_Tableau::AppliquerCouleurFondCellules(sansUndo);
+    } else if (vb::IsTrue(D::ModeCouleurTraitsTableau)) {
+        mod_Tableau::AppliquerCouleurTableau();
+    } else if (!sansUndo) {
+        // A drag colours no text: only the pick at its end does.
+        AppliquerCouleurTexteCellules();
+    }
+}
 
 } // namespace mod_TableauTexte

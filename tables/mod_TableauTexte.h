@@ -72,9 +72,13 @@ int32_t AjouterRunCellule(int32_t n);
 void RecalculerTexteTableau();
 // A colour picked on the main window's strips while a table is edited
 // (the fill colour holds it): the selected cells' fill, the table's lines,
-// the selected text, or the format the next typed characters take, after
-// the table colour window's choice. sansUndo: a drag step, no snapshot.
+// or, for the pick that ends a drag, the cell text, after the table colour
+// window's choice. sansUndo: a drag step, no snapshot of the fill.
 void AppliquerCouleurCellules(bool sansUndo);
+// The fill colour to the selected characters of the current cell or to the
+// text of every selected cell, or the format the next typed characters take.
+// Not built.
+void AppliquerCouleurTexteCellules();
 
 } // namespace mod_TableauTexte
 

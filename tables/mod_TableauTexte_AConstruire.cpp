@@ -130,9 +130,8 @@ void InsererChaine(int32_t n, const QString& s, bool ligature) {
     QB_NOT_BUILT_NAMED("mod_TableauTexte::InsererChaine");
 }
 
-void AppliquerCouleurCellules(bool sansUndo) {
-    Q_UNUSED(sansUndo);
-    QB_NOT_BUILT_NAMED("mod_TableauTexte::AppliquerCouleurCellules");
+void AppliquerCouleurTexteCellules() {
+    QB_NOT_BUILT_NAMED("mod_TableauTexte::AppliquerCouleurTexteCellules");
 }
 
 } // namespace mod_TableauTexte

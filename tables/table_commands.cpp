@@ -1,11 +1,8 @@
 #include "tables/table_commands.h"
 
 #include "core/command_rows.h"
-#include "core/main_window.h"
 #include "document/mod_Tableau.h"
 #include "platform/command_bars.h"
-#include "ui/fenetres_AConstruire.h"
-#include "ui/frm_Attributs.h"
 
 namespace table_commands {
 
@@ -17,7 +14,6 @@ using qb::CommandBarControl;
 
 namespace {
 
-constexpr int32_t PanneauAttributs = 3;
 // Both resize factors are single precision, applied about the first corner.
 constexpr float Agrandir = 1.01F, Reduire = 0.99F;
 constexpr int32_t PremiereBordure = 10742;
@@ -30,12 +26,11 @@ commands::Gestionnaire EtActualiser(void (*operation)()) {
     });
 }
 
-// The attributes pane on one of its two table groups.
-commands::Gestionnaire GroupeTableau(int ouvrir, int fermer) {
-    return Faire([ouvrir, fermer] {
-        main_window::SelectPane(PanneauAttributs);
-        frm_Attributs::ReglerGroupe(ouvrir, true);
-        frm_Attributs::ReglerGroupe(fermer, false);
+// The attributes pane on its cell group (or its table group), showing the
+// current table.
+commands::Gestionnaire GroupeTableau(bool groupeCellule) {
+    return Faire([groupeCellule] {
+        mod_Tableau::AfficherPanneauTableau(groupeCellule);
         mod_Tableau::ActualiserPanneauTableau();
     });
 }
@@ -44,8 +39,8 @@ commands::Gestionnaire GroupeTableau(int ouvrir, int fermer) {
 
 void Enregistrer() {
     command_rows::EnregistrerLignes({
-        Une(10600, GroupeTableau(1, 2)),
-        Une(10700, GroupeTableau(2, 1)),
+        Une(10600, GroupeTableau(false)),
+        Une(10700, GroupeTableau(true)),
         Une(10611, Faire(mod_Tableau::AjouterColonneGauche)),
         Une(10612, Faire(mod_Tableau::AjouterColonneDroite)),
         Une(10613, Faire(mod_Tableau::SupprimerColonne)),
@@ -61,12 +56,12 @@ void Enregistrer() {
         Une(10625, Faire([] { mod_Tableau::RepartirLignes(false); })),
         Une(10626, Faire([] { mod_Tableau::RedimensionnerHauteurTableau(Agrandir); })),
         Une(10627, Faire([] { mod_Tableau::RedimensionnerHauteurTableau(Reduire); })),
-        Une(10711, EtActualiser(mod_Tableau::CommandeTransparenceCellules)),
+        Une(10711, EtActualiser(mod_Tableau::TransparenceCellules)),
         Une(10712, EtActualiser(mod_Tableau::AfficherPaletteCellule)),
-        Une(10721, EtActualiser(mod_Tableau::AfficherPanneauTableau)),
-        Une(10740, EtActualiser(mod_Tableau::AfficherPanneauTableau1)),
-        Une(10741, EtActualiser(mod_Tableau::AfficherPanneauTableau2)),
-        Une(10770, EtActualiser(mod_Tableau::AfficherPanneauTableau3)),
+        Une(10721, GroupeTableau(true)),
+        Une(10740, GroupeTableau(true)),
+        Une(10741, GroupeTableau(true)),
+        Une(10770, GroupeTableau(true)),
         // Border buttons 0 to 5 are toggled and clicked, 6 to 8 only clicked.
         Ligne{10742, 10747,
               [](CommandBarControl& control) {

@@ -3,12 +3,12 @@
 #include "canvas/state_canvas.h"
 #include "canvas/state_view.h"
 #include "core/state_resources.h"
+#include "document/mod_Tableau.h"
 #include "document/object_kinds.h"
 #include "document/page_objects.h"
 #include "document/state_transformation.h"
 #include "document/tool_modes.h"
 #include "i18n/mod_Caption.h"
-#include "platform/not_built.h"
 #include "platform/vb_numbers.h"
 #include "ui/state_dialogs.h"
 #include "ui/state_shell.h"
@@ -139,9 +139,8 @@ Menu MenuTableau(const Libelle& l) {
     n.Groupe().Sous(10600, Niveau(l)
                                .Sous(10610, Niveau(l).Cmds({10611, 10612, 10613}))
                                .Sous(10620, Niveau(l).Cmds({10621, 10622, 10623})));
-    // mod_Tableau::ParcourirCellules tells whether the selected cells can be
-    // merged (10761) or not (10760).
-    QB_NOT_BUILT();
+    // A selection that is one merged cell offers the split, any other the merge.
+    const int32_t fusion = mod_Tableau::ParcourirCellules() ? 10761 : 10760;
     n.Groupe().Sous(10700, Niveau(l)
                                .Sous(10710, Niveau(l).Cmds({10711, 10712}))
                                .Sous(10720, Niveau(l)
@@ -149,7 +148,7 @@ Menu MenuTableau(const Libelle& l) {
                                                 .Groupe()
                                                 .Cmds({10742, 10743, 10744, 10745, 10746, 10747, 10748, 10749, 10750}))
                                .Groupe()
-                               .Cmd(10760)
+                               .Cmd(fusion)
                                .Cmd(10770));
     return {n.Entrees(), false};
 }

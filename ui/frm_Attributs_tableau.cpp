@@ -272,10 +272,7 @@ void frm_Attributs::chkFusion_Click() {
 
 void frm_Attributs::cmdColor_Click() {
     if (vb::IsTrue(D::ModeCouleurBordure)) main_window::FermerBordureColor();
-    frm_TableauCouleurCellule::Decharger();
-    D::ModeCouleurTraitsTableau = vb::False;
-    D::ModeCouleurCellules = vb::True;
-    frm_TableauCouleurCellule::AfficherEnfant(main_window::Fenetre());
+    mod_Tableau::AfficherPaletteCellule();
 }
 
 void frm_Attributs::cmdColorBorder_Click() {
@@ -285,4 +282,4 @@ void frm_Attributs::cmdColorBorder_Click() {
     frm_TableauCouleurCellule::AfficherEnfant(main_window::Fenetre());
 }
 
-void frm_Attributs::cmdTrans_Click() { mod_Tableau::CommandeTransparenceCellules(); }
+void frm_Attributs::cmdTrans_Click() { mod_Tableau::TransparenceCellules(); }

@@ -10,6 +10,7 @@
 #include "core/state_startup.h"
 #include "core/state_worker.h"
 #include "document/ObjetDessin.h"
+#include "document/mod_Tableau.h"
 #include "document/state_editing.h"
 #include "document/state_transformation.h"
 #include "document/tool_modes.h"
@@ -665,6 +666,40 @@ TEST_F(TableauTest, BorderPresetsRewriteTheRectangleAndTheFacingEdgesAround) {
     pane->cmdBord_Click(8);
     D::ActualisationTableau = vb::False;
     EXPECT_EQ(Bords(t, 0, 0), "----");
+}
+
+// The line commands of the table menu act through the pane's buttons: a
+// family switched over keeps the others as the buttons show them.
+TEST_F(TableauTest, ALineCommandSwitchesItsFamilyOverAndKeepsTheOthers) {
+    ObjetDessin& t = Table();
+    Panneau();
+    D::SelColonneDebut = D::SelLigneDebut = 1;
+    D::SelColonneFin = D::SelLigneFin = 2;
+    D::SelPlusieursLignes = D::SelPlusieursColonnes = vb::True;
+
+    mod_Tableau::BasculerBordure(0);
+    EXPECT_TRUE(pane->cmdBord[0]->isChecked());
+    EXPECT_EQ(Bords(t, 1, 1), "G-DB");
+    EXPECT_EQ(Bords(t, 1, 2), "G-DB");
+    EXPECT_EQ(Bords(t, 0, 1), "GHD-") << "the facing edge above the block";
+    EXPECT_EQ(Bords(t, 2, 1), "GHDB");
+
+    mod_Tableau::BasculerBordure(4);
+    EXPECT_EQ(Bords(t, 1, 1), "G--B") << "the inner vertical line goes too, the top stays off";
+    mod_Tableau::BasculerBordure(0);
+    EXPECT_EQ(Bords(t, 1, 1), "GH-B");
+
+    mod_Tableau::CliquerBordure(6);
+    EXPECT_EQ(Bords(t, 1, 1), "----");
+    mod_Tableau::CliquerBordure(8);
+    EXPECT_EQ(Bords(t, 1, 1), "GHDB");
+
+    // Numbers outside each range change nothing.
+    mod_Tableau::BasculerBordure(6);
+    mod_Tableau::CliquerBordure(5);
+    mod_Tableau::BasculerBordure(-1);
+    for (int r = 0; r < 4; ++r)
+        for (int c = 0; c < 4; ++c) EXPECT_EQ(Bords(t, r, c), "GHDB") << r << c;
 }
 
 TEST_F(TableauTest, MarginsAreBoundedRoundedAndReachTheSelectedAndCurrentCells) {

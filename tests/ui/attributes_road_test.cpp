@@ -13,6 +13,7 @@
 #include "document/mod_Fichier.h"
 #include "document/object_kinds.h"
 #include "document/state_editing.h"
+#include "document/state_undo.h"
 #include "document/tool_modes.h"
 #include "platform/command_bars.h"
 #include "platform/slider.h"
@@ -23,6 +24,9 @@
 #include "support/filter_road.h"
 #include "ui/frm_Attributs.h"
 #include "ui/frm_Profile.h"
+#include "ui/frm_SVG.h"
+#include "ui/frm_TipPicColor.h"
+#include "ui/state_shell.h"
 #include "vector/mod_Attributs.h"
 
 #include <QBrush>
@@ -199,15 +203,30 @@ TEST_F(AttributesRoadTest, ATablesOutlineButtonAndMarginReachTheSelectedCellsAnd
     // Cell by cell: the outline of the pair and the facing edges around it.
     const char* attendus[9] = {"---B", "---B", "----", "GH-B", "-HDB", "G---", "-H--", "-H--", "----"};
     const int32_t marges[9] = {0, 0, 0, 10, 10, 0, 0, 0, 0};
-    const auto verifier = [&](const ObjetDessin& t, const char* quand) {
+    const auto verifier = [&](const ObjetDessin& t, const char* quand, int32_t fond) {
         ASSERT_EQ(t.Cellules.size(), size_t(9)) << quand;
         for (size_t c = 0; c < 9; ++c) {
             EXPECT_EQ(qbtest::BordsCellule(t.Cellules[c]), attendus[c]) << quand << ": cell " << c;
             EXPECT_EQ(t.Cellules[c].MargeGauche, marges[c]) << quand << ": cell " << c;
+            EXPECT_EQ(t.Cellules[c].CouleurFond, c == 3 || c == 4 ? fond : 0) << quand << ": cell " << c;
         }
     };
-    verifier(D::Objets[size_t(k)], "after the clicks");
+    verifier(D::Objets[size_t(k)], "after the clicks", 0);
     EXPECT_EQ(D::CelluleCourante, 3) << "the current cell is current again";
+
+    // No fill for the pair, then opaque white picked on the recent colours
+    // after the fill button: it stays a fill.
+    const int32_t etats = D::DernierEtat;
+    QTest::mouseClick(pane->findChild<QPushButton*>(QStringLiteral("cmdTrans")), Qt::LeftButton);
+    verifier(D::Objets[size_t(k)], "without fill", -1);
+    EXPECT_EQ(D::DernierEtat, etats + 1) << "one snapshot";
+    QTest::mouseClick(pane->findChild<QPushButton*>(QStringLiteral("cmdColor")), Qt::LeftButton);
+    ASSERT_EQ(D::ModeCouleurCellules, vb::True);
+    D::Opacite = 255;
+    window->RouterCouleur(0xFFFFFF, 1, 0, frm_SVG::BandeCouleur::Recentes, 0);
+    verifier(D::Objets[size_t(k)], "filled white", int32_t(0xFEFFFFFF));
+    frm_TableauCouleurCellule::Decharger();
+    D::ModeCouleurCellules = vb::False;
 
     // The preview square: the outline drawn in black, the inner vertical
     // line only dotted.
@@ -230,7 +249,7 @@ TEST_F(AttributesRoadTest, ATablesOutlineButtonAndMarginReachTheSelectedCellsAnd
     RouvrirSurPlace(chemin, true);
     ASSERT_GT(D::Objets.size(), size_t(k));
     EXPECT_EQ(D::Objets[size_t(k)].TypeObjet, object_kinds::GenreTableau);
-    verifier(D::Objets[size_t(k)], "reopened");
+    verifier(D::Objets[size_t(k)], "reopened", int32_t(0xFEFFFFFF));
     D::SelColonneDebut = D::SelLigneDebut = D::SelColonneFin = D::SelLigneFin = 0;
     D::SelPlusieursLignes = D::SelPlusieursColonnes = vb::False;
 }

@@ -194,6 +194,35 @@ TEST_F(CanvasInputTest, TheGeneralMenuEndsByTheCurrentObject) {
     EXPECT_FALSE(context_menus::Construire(LibelleFictif));
 }
 
+// The cell group of the table menu offers the split for one merged cell
+// selected and the merge otherwise.
+TEST_F(CanvasInputTest, TheTableMenuOffersTheSplitOnlyForOneMergedCell) {
+    D::ModeOutil = OutilTableau;
+    D::Objets.resize(2);
+    D::Objets[1] = ObjetDessin();
+    ObjetDessin& t = D::Objets[1];
+    t.TypeObjet = object_kinds::GenreTableau;
+    t.NbColonnes = t.NbLignes = 2;
+    t.Cellules.assign(4, CelluleTableau{});
+    D::ObjetCourant = 1;
+    D::CelluleCourante = 0;
+    const auto groupeCellules = [] {
+        const auto menu = context_menus::Construire(LibelleFictif);
+        EXPECT_TRUE(menu);
+        const context_menus::Entree* cellules = menu ? Trouver(menu->Entrees, 10700) : nullptr;
+        EXPECT_TRUE(cellules);
+        std::vector<int32_t> ids;
+        if (cellules)
+            for (const auto& e : cellules->Enfants) ids.push_back(e.Id);
+        return ids;
+    };
+    EXPECT_EQ(groupeCellules(), (std::vector<int32_t>{10710, 10720, 10760, 10770}));
+    t.Cellules[0].ColonnesFusionnees = 1;
+    t.Cellules[1].Fusionnee = vb::True;
+    EXPECT_EQ(groupeCellules(), (std::vector<int32_t>{10710, 10720, 10761, 10770}));
+    D::ObjetCourant = 0;
+}
+
 TEST_F(CanvasInputTest, MenuCaptionsFollowTheirPath) {
     EXPECT_EQ(context_menus::CheminCaption(1113), (std::vector<int32_t>{101, 1113}));
     EXPECT_EQ(context_menus::CheminCaption(10722 - 1), (std::vector<int32_t>{10700, 10720, 10721}));
