@@ -55,6 +55,7 @@ void BM_MorphologieSobel(benchmark::State& state) {
 }
 BENCHMARK(BM_MorphologieSobel)->Unit(benchmark::kMillisecond);
 
+// The core over a separate copy.
 void BM_MorphologieDilatation8(benchmark::State& state) {
     PreparerEdition();
     std::vector<uint8_t> copie(size_t(W) * H * 4), data(size_t(W) * H * 4);
@@ -68,6 +69,24 @@ void BM_MorphologieDilatation8(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_MorphologieDilatation8)->Unit(benchmark::kMillisecond);
+
+// The call the frame makes: the working buffer serves as its own copy. The
+// picture is put back after each run, outside the timing, so that every run
+// dilates the same picture.
+void BM_MorphologieDilatation8Cadre(benchmark::State& state) {
+    PreparerEdition();
+    std::vector<uint8_t> image(size_t(W) * H * 4);
+    std::memcpy(image.data(), D::curImage.constBits(), image.size());
+    std::vector<uint8_t> data = image;
+    for (auto _ : state) {
+        noyaux_morphologie::Dilatation8(W, H, data.data(), data.data());
+        benchmark::DoNotOptimize(data.data());
+        state.PauseTiming();
+        std::memcpy(data.data(), image.data(), image.size());
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(BM_MorphologieDilatation8Cadre)->Unit(benchmark::kMillisecond);
 
 #ifdef QB_BENCH_OPENCV
 // The anchors: OpenCV's two 3 x 3 convolutions on the same BGRA picture, and

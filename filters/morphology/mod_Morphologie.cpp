@@ -197,7 +197,12 @@ QPointF VersDocument(float X, float Y) {
 
 void Dilatation() { Voisinage(kMatrice, N::Dilatation); }
 void Erosion() { Voisinage(kMatrice, N::Erosion); }
-void Dilatation8() { Voisinage(kCadre, N::Dilatation8); }
+// The square dilation takes each row's centres before it writes the row, so
+// the working buffer serves as its own copy and the pass reads one buffer
+// (the copy buffer is still filled: it outlives the operation).
+void Dilatation8() {
+    Executer(kCadre, [](int32_t w, int32_t h) { N::Dilatation8(w, h, D::data.data(), D::data.data()); });
+}
 void Erosion8() { Voisinage(kCadre, N::Erosion8); }
 void Dilatation2() { Voisinage(kCadre, N::Dilatation2); }
 void Erosion2() { Voisinage(kCadre, N::Erosion2); }

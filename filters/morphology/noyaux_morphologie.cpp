@@ -131,9 +131,9 @@ void DilaterCarre(int32_t w, int32_t h, const uint8_t* copie, uint8_t* data) {
 // The planes hold two bytes of margin past the row and room for a last step
 // read whole.
 constexpr size_t kPas = 32;
-constexpr size_t LargeurPlan(int32_t w) { return (size_t(w) + 2 + kPas + kPas - 1) / kPas * kPas; }
-// The working buffer is fetched this many steps (512 pixels) ahead.
-constexpr size_t kAvanceData = 16;
+constexpr size_t LargeurPlan(int32_t w, size_t pas = kPas) { return (size_t(w) + 2 + pas + pas - 1) / pas * pas; }
+// The working buffer is fetched this many pixels ahead.
+constexpr size_t kAvanceData = 512;
 
 // Row y's alpha of centres into `plan` as `PlanCentres` lays it out: four
 // loads of eight pixels, each alpha shifted to the low byte, packed to bytes
@@ -167,18 +167,23 @@ TW_AVX2 TW_INLINE __m256i Lire(const uint8_t* p) { return _mm256_loadu_si256(rei
 // non-zero alpha among its eight neighbours, and those pixels as the step's
 // bits (none past the row's end).
 
+// With `enPlace` (the working buffer is the copy), a pixel that is a centre
+// of alpha 255 needs no write: its bit is cleared, so the lines where
+// nothing changes are not even read. The pixels that are no centres (the
+// border) keep their bit and are read as before.
 TW_AVX2 void VoisinsOpaquesAvx2(int32_t w, const uint8_t* haut, const uint8_t* milieu, const uint8_t* bas,
-                                uint8_t* opaque, uint32_t* bits) {
-    const __m256i zero = _mm256_setzero_si256();
+                                bool enPlace, uint8_t* opaque, uint32_t* bits) {
+    const __m256i zero = _mm256_setzero_si256(), plein = _mm256_set1_epi8(-1);
     for (size_t k = 0, x = 0; x < size_t(w); ++k, x += kPas) {
         const __m256i dessus = _mm256_or_si256(_mm256_or_si256(Lire(haut + x), Lire(haut + x + 1)), Lire(haut + x + 2));
         const __m256i dessous = _mm256_or_si256(_mm256_or_si256(Lire(bas + x), Lire(bas + x + 1)), Lire(bas + x + 2));
         const __m256i cotes = _mm256_or_si256(Lire(milieu + x), Lire(milieu + x + 2));
         const __m256i vide = _mm256_cmpeq_epi8(_mm256_or_si256(_mm256_or_si256(dessus, dessous), cotes), zero);
         uint32_t b = ~uint32_t(_mm256_movemask_epi8(vide));
+        if (enPlace) b &= ~uint32_t(_mm256_movemask_epi8(_mm256_cmpeq_epi8(Lire(milieu + x + 1), plein)));
         if (size_t(w) - x < kPas) b &= (1u << (size_t(w) - x)) - 1u;
         bits[k] = b;
-        _mm256_storeu_si256(reinterpret_cast<__m256i*>(opaque + x), _mm256_xor_si256(vide, _mm256_set1_epi8(-1)));
+        _mm256_storeu_si256(reinterpret_cast<__m256i*>(opaque + x), _mm256_xor_si256(vide, plein));
     }
 }
 
@@ -204,9 +209,10 @@ TW_AVX2 void DilaterCarreAvx2(int32_t w, int32_t h, const uint8_t* copie, uint8_
     std::vector<uint8_t> plans(largeur * 3, 0), opaque(pas * kPas);
     std::vector<uint32_t> bits(pas);
     uint8_t* plan[3] = {plans.data(), plans.data() + largeur, plans.data() + 2 * largeur};
+    const bool enPlace = copie == data;
     for (int32_t y = 0; y < h; ++y) {
         PlanCentresAvx2(w, h, copie, y + 1, plan[2]);
-        VoisinsOpaquesAvx2(w, plan[0], plan[1], plan[2], opaque.data(), bits.data());
+        VoisinsOpaquesAvx2(w, plan[0], plan[1], plan[2], enPlace, opaque.data(), bits.data());
         // The row after next is gathered at the next row: fetched now, two
         // steps ahead of the one written.
         const uint8_t* suivante = y + 2 < h && w >= int32_t(kPas) ? copie + size_t(y + 2) * ligne : nullptr;
@@ -217,9 +223,9 @@ TW_AVX2 void DilaterCarreAvx2(int32_t w, int32_t h, const uint8_t* copie, uint8_
                 _mm_prefetch(reinterpret_cast<const char*>(p), _MM_HINT_T0);
                 _mm_prefetch(reinterpret_cast<const char*>(p + 64), _MM_HINT_T0);
             }
-            if (k + kAvanceData < pas) {
-                const uint32_t plus_loin = bits[k + kAvanceData];
-                const uint8_t* p = rangee + (x + kAvanceData * kPas) * 4;
+            if (!enPlace && k + kAvanceData / kPas < pas) {
+                const uint32_t plus_loin = bits[k + kAvanceData / kPas];
+                const uint8_t* p = rangee + (x + kAvanceData) * 4;
                 if (plus_loin & 0xFFFFu) _mm_prefetch(reinterpret_cast<const char*>(p), _MM_HINT_T0);
                 if (plus_loin >> 16) _mm_prefetch(reinterpret_cast<const char*>(p + 64), _MM_HINT_T0);
             }
@@ -230,6 +236,115 @@ TW_AVX2 void DilaterCarreAvx2(int32_t w, int32_t h, const uint8_t* copie, uint8_
             }
             for (size_t j = 0; x + j < size_t(w); ++j)
                 if (opaque[x + j] != 0 && rangee[(x + j) * 4 + 3] != 255) rangee[(x + j) * 4 + 3] = 255;
+        }
+        std::rotate(plan, plan + 1, plan + 3);
+    }
+}
+
+// The same with AVX-512, 64 pixels a step: the neighbours come out as a bit
+// mask, which also masks the loads and stores of the step's four lines, so
+// the row's last step needs no separate loop.
+constexpr size_t kPas512 = 64;
+
+// Sixteen bits of a line of pixels, the first n of them set.
+TW_AVX512 TW_INLINE __mmask16 Premiers16(int32_t n) {
+    return n >= 16 ? __mmask16(0xFFFF) : n <= 0 ? __mmask16(0) : __mmask16((1u << n) - 1u);
+}
+
+// Byte j of the result: the alpha of pixel j % 32 of two lines of sixteen
+// pixels (byte 4 (j % 32) + 3 of the 128 bytes), in both halves.
+TW_AVX512 TW_INLINE __m512i OrdreAlphas() {
+    alignas(64) uint8_t ordre[64];
+    for (int j = 0; j < 64; ++j) ordre[j] = uint8_t(4 * (j % 32) + 3);
+    return _mm512_load_si512(ordre);
+}
+
+TW_AVX512 void PlanCentresAvx512(int32_t w, int32_t h, const uint8_t* copie, int32_t y, uint8_t* plan) {
+    if (y < 1 || y > h - 2) {
+        std::memset(plan, 0, LargeurPlan(w, kPas512));
+        return;
+    }
+    const uint8_t* rangee = copie + size_t(y) * size_t(w) * 4;
+    const __m512i ordre = OrdreAlphas();
+    for (int32_t x = 0; x < w; x += int32_t(kPas512)) {
+        const int32_t n = w - x;
+        const uint8_t* p = rangee + size_t(x) * 4;
+        const __m512i a = _mm512_maskz_loadu_epi32(Premiers16(n), p);
+        const __m512i b = _mm512_maskz_loadu_epi32(Premiers16(n - 16), p + 64);
+        const __m512i c = _mm512_maskz_loadu_epi32(Premiers16(n - 32), p + 128);
+        const __m512i d = _mm512_maskz_loadu_epi32(Premiers16(n - 48), p + 192);
+        const __m512i ab = _mm512_permutex2var_epi8(a, ordre, b), cd = _mm512_permutex2var_epi8(c, ordre, d);
+        const __m512i octets = _mm512_mask_blend_epi8(~__mmask64(0) << 32, ab, cd);
+        const __mmask64 m = n >= 64 ? ~__mmask64(0) : (__mmask64(1) << n) - 1u;
+        _mm512_mask_storeu_epi8(plan + 1 + x, m, octets);
+    }
+    // The first and last pixels are no centres.
+    plan[0] = plan[1] = plan[w] = plan[w + 1] = 0;
+}
+
+TW_AVX512 TW_INLINE __m512i Lire64(const uint8_t* p) { return _mm512_loadu_si512(p); }
+// a | b | c (0xFE is that function's table of the three inputs' bits).
+TW_AVX512 TW_INLINE __m512i Ou3(__m512i a, __m512i b, __m512i c) { return _mm512_ternarylogic_epi32(a, b, c, 0xFE); }
+// Each byte of a plane with its two right-hand neighbours.
+TW_AVX512 TW_INLINE __m512i Ou3(const uint8_t* p) { return Ou3(Lire64(p), Lire64(p + 1), Lire64(p + 2)); }
+
+// The step's pixels with a centre of non-zero alpha among their eight
+// neighbours (none past the row's end), without the centres of alpha 255
+// when the working buffer is the copy (as `VoisinsOpaquesAvx2`).
+TW_AVX512 void VoisinsOpaquesAvx512(int32_t w, const uint8_t* haut, const uint8_t* milieu, const uint8_t* bas,
+                                    bool enPlace, __mmask64* bits) {
+    const __m512i plein = _mm512_set1_epi8(-1);
+    for (size_t k = 0, x = 0; x < size_t(w); ++k, x += kPas512) {
+        const __m512i cotes = _mm512_or_si512(Lire64(milieu + x), Lire64(milieu + x + 2));
+        const __m512i tous = Ou3(Ou3(haut + x), Ou3(bas + x), cotes);
+        __mmask64 b = _mm512_test_epi8_mask(tous, tous);
+        if (enPlace) b &= ~_mm512_cmpeq_epi8_mask(Lire64(milieu + x + 1), plein);
+        if (size_t(w) - x < kPas512) b &= (__mmask64(1) << (size_t(w) - x)) - 1u;
+        bits[k] = b;
+    }
+}
+
+// The step's pixels whose bit is set become opaque: each line of sixteen is
+// read only when one of its bits is, and written only where an alpha changes.
+TW_AVX512 void RendreOpaquesAvx512(__mmask64 bits, uint8_t* pixels) {
+    const __m512i alpha = _mm512_set1_epi32(int32_t(kAlphaMot));
+    for (int g = 0; g < 4; ++g) {
+        const __mmask16 m = __mmask16(bits >> (16 * g));
+        if (m == 0) continue;
+        uint8_t* q = pixels + 64 * g;
+        const __m512i v = _mm512_maskz_loadu_epi32(m, q);
+        const __mmask16 change = _mm512_mask_cmplt_epu32_mask(m, v, alpha);
+        if (change) _mm512_mask_storeu_epi32(q, change, _mm512_or_si512(v, alpha));
+    }
+}
+
+TW_AVX512 void DilaterCarreAvx512(int32_t w, int32_t h, const uint8_t* copie, uint8_t* data) {
+    const size_t largeur = LargeurPlan(w, kPas512), pas = (size_t(w) + kPas512 - 1) / kPas512, ligne = size_t(w) * 4;
+    std::vector<uint8_t> plans(largeur * 3, 0);
+    std::vector<__mmask64> bits(pas);
+    uint8_t* plan[3] = {plans.data(), plans.data() + largeur, plans.data() + 2 * largeur};
+    const bool enPlace = copie == data;
+    for (int32_t y = 0; y < h; ++y) {
+        PlanCentresAvx512(w, h, copie, y + 1, plan[2]);
+        VoisinsOpaquesAvx512(w, plan[0], plan[1], plan[2], enPlace, bits.data());
+        // The row after next, gathered at the next row, is fetched into the
+        // second-level cache a step ahead of the one written; the working
+        // buffer's lines, where it is no copy, as in `DilaterCarreAvx2`.
+        const uint8_t* suivante = y + 2 < h && w >= int32_t(kPas512) ? copie + size_t(y + 2) * ligne : nullptr;
+        uint8_t* rangee = data + size_t(y) * ligne;
+        for (size_t k = 0, x = 0; k < pas; ++k, x += kPas512) {
+            if (suivante) {
+                const uint8_t* p = suivante + std::min(x + kPas512, size_t(w) - kPas512) * 4;
+                for (int l = 0; l < 4; ++l) _mm_prefetch(reinterpret_cast<const char*>(p + 64 * l), _MM_HINT_T1);
+            }
+            if (!enPlace && k + kAvanceData / kPas512 < pas) {
+                const __mmask64 plus_loin = bits[k + kAvanceData / kPas512];
+                const uint8_t* p = rangee + (x + kAvanceData) * 4;
+                for (int l = 0; l < 4; ++l)
+                    if ((plus_loin >> (16 * l)) & 0xFFFFu)
+                        _mm_prefetch(reinterpret_cast<const char*>(p + 64 * l), _MM_HINT_T0);
+            }
+            if (bits[k] != 0) RendreOpaquesAvx512(bits[k], rangee + x * 4);
         }
         std::rotate(plan, plan + 1, plan + 3);
     }
@@ -307,7 +422,7 @@ void Erosion(int32_t w, int32_t h, const uint8_t* copie, uint8_t* data) {
 }
 void Dilatation8(int32_t w, int32_t h, const uint8_t* copie, uint8_t* data) {
     if (w < 3 || h < 3) return;
-    (tw::HasAvx2() ? DilaterCarreAvx2 : DilaterCarre)(w, h, copie, data);
+    (tw::HasAvx512() ? DilaterCarreAvx512 : tw::HasAvx2() ? DilaterCarreAvx2 : DilaterCarre)(w, h, copie, data);
 }
 void Erosion8(int32_t w, int32_t h, const uint8_t* copie, uint8_t* data) {
     Element(w, h, copie, data, kCarre, 1, 255, 0);

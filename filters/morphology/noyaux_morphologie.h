@@ -44,6 +44,8 @@ void GM(int32_t w, int32_t h, const uint8_t* copie, uint8_t* data);
 // is reached, so a value moves on rightwards and downwards within a run.
 void Dilatation(int32_t w, int32_t h, const uint8_t* copie, uint8_t* data);
 void Erosion(int32_t w, int32_t h, const uint8_t* copie, uint8_t* data);
+// copie may be data itself: each row's centres are read before the row is
+// written, which gives the bytes of a separate copy.
 void Dilatation8(int32_t w, int32_t h, const uint8_t* copie, uint8_t* data);
 void Erosion8(int32_t w, int32_t h, const uint8_t* copie, uint8_t* data);
 void Dilatation2(int32_t w, int32_t h, const uint8_t* copie, uint8_t* data);

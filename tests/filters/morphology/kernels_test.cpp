@@ -215,6 +215,30 @@ TEST(NoyauxMorphologie, SquareDilationWritesTheElementRoundEveryCentre) {
     }
 }
 
+// The square dilation with the working buffer as its own copy, as the frame
+// runs it, gives the bytes of a separate copy of it: every row's centres are
+// taken before the row is written, and the lines it skips (their centres all
+// of alpha 255) needed no write. Opaque runs long enough to skip whole lines,
+// transparent runs, partial alphas, and border pixels (no centres) at 0 and
+// 255, on widths either side of the 32- and 64-pixel steps.
+TEST(NoyauxMorphologie, SquareDilationInPlaceGivesTheBytesOfASeparateCopy) {
+    for (const auto& [w, h] : {std::pair{3, 3}, {4, 5}, {17, 6}, {33, 6}, {63, 3}, {64, 5}, {65, 4}, {127, 7},
+                               {129, 5}, {640, 4}, {1100, 3}}) {
+        Image source = Aleatoire(w, h, unsigned(w * 13 + h));
+        for (int32_t y = 0; y < h; ++y)
+            for (int32_t x = 0; x < w; ++x) {
+                const uint8_t b = source.B(x, y);
+                source.P(x, y)[3] = (x / 20 + y) % 3 == 0 ? 0 : b % 7 == 0 ? b : 255;
+            }
+        const Image copie = source;
+        Image separe = source, enPlace = source;
+        N::Dilatation8(w, h, copie.o.data(), separe.o.data());
+        N::Dilatation8(w, h, enPlace.o.data(), enPlace.o.data());
+        EXPECT_EQ(enPlace.o, separe.o) << w << " x " << h;
+        EXPECT_NE(separe.o, source.o) << w << " x " << h;
+    }
+}
+
 TEST(NoyauxMorphologie, FullyOpaqueAndFullyTransparentPicturesAreFixedPointsOfTheAlphaOperations) {
     for (const uint8_t a : {uint8_t(0), uint8_t(255)})
         for (size_t k = 0; k < 6; ++k) {
