@@ -151,9 +151,10 @@ void Bands::runRaw(Body body, void* context) {
     job.context = context;
     job.begin = begin_;
     job.end = end_;
-    // One row a band on one thread (progress row by row, as before); with
-    // several, about eight bands a thread so that uneven bands even out.
-    job.bandRows = threads == 1 ? 1 : std::max(1, rows / (threads * 8));
+    // One row a band on one thread (progress row by row), unless the body
+    // asks for taller bands; with several, about eight bands a thread so
+    // that uneven bands even out, none shorter than asked for.
+    job.bandRows = threads == 1 ? minimumRows_ : std::max(minimumRows_, rows / (threads * 8));
     job.bandCount = (rows + job.bandRows - 1) / job.bandRows;
     job.report = report_;
     job.abort = abort_;

@@ -31,11 +31,21 @@ struct BlendArgs {
     int32_t* progress;
 };
 
+// The block a tiled pass walks at once (see ForRows).
+struct Tile {
+    int32_t rows, columns;
+};
+constexpr Tile kWholeRows{1, INT32_MAX};
+
 // Runs `row(destination, layer, base, selection, n)` on the n pixels of each
 // row of the rectangle, the selection pointer meaningful only when the pass
 // keeps to it (else it may be a single pixel). Progress by the row's index.
+// With a tile, the rectangle is walked block by block, each block's rows
+// passed in strips at most `tile.columns` wide: nearby pixels have nearby
+// colours, so a pass that reads big tables by colour finds more of its
+// entries in the processor's caches than along whole rows.
 template <typename Row>
-int32_t ForRows(const BlendArgs& a, Row row) {
+int32_t ForRows(const BlendArgs& a, Row row, Tile tile = kWholeRows) {
     const tw::Progress rows(a.progress, a.height);
     if (a.width <= 0 || a.height <= 0) return a.height;
     const tw::re::Rect r = tw::re::ClipRect(a.x0, a.x1, a.y0, a.y1, a.width, a.height);
@@ -43,11 +53,14 @@ int32_t ForRows(const BlendArgs& a, Row row) {
     const int32_t n = r.x1 > r.x0 ? r.x1 - r.x0 : 0;
     // Each row is written from its own pixels only, so the rows share out
     // among the library's threads.
-    tw::Bands(r.y0, r.y1, n).progress(&rows).run([&](int32_t first, int32_t last, int32_t) {
-        for (int32_t y = first; y < last; ++y) {
-            const size_t start = PixelOffset(r.x0, y, a.width);
-            row(a.destination + start, a.layer + start, a.base + start,
-                onlySelected ? a.selection + start : a.selection, n);
+    tw::Bands(r.y0, r.y1, n).minimumRows(tile.rows).progress(&rows).run([&](int32_t first, int32_t last, int32_t) {
+        for (int32_t x = r.x0, count = 0; x < r.x1; x += count) {
+            count = r.x1 - x < tile.columns ? r.x1 - x : tile.columns;
+            for (int32_t y = first; y < last; ++y) {
+                const size_t start = PixelOffset(x, y, a.width);
+                row(a.destination + start, a.layer + start, a.base + start,
+                    onlySelected ? a.selection + start : a.selection, count);
+            }
         }
     });
     return a.height;
@@ -163,24 +176,34 @@ TW_AVX2_GATHER TW_INLINE __m256i LimitInts(__m256i v, int32_t low, int32_t high)
     return _mm256_min_epi32(_mm256_max_epi32(v, _mm256_set1_epi32(low)), _mm256_set1_epi32(high));
 }
 
-// The colour indices of eight pixels: blue, green, red as the three bytes of
-// tw::lab::ColourIndex, alpha dropped.
-TW_AVX2_GATHER TW_INLINE __m256i ColourIndices(const uint8_t* pixels) {
-    const __m256i order = _mm256_setr_epi8(2, 1, 0, -128, 6, 5, 4, -128, 10, 9, 8, -128, 14, 13, 12, -128, 2, 1, 0,
-                                           -128, 6, 5, 4, -128, 10, 9, 8, -128, 14, 13, 12, -128);
-    return _mm256_shuffle_epi8(_mm256_loadu_si256(reinterpret_cast<const __m256i*>(pixels)), order);
-}
+// The CIELAB entries of a run of pixels of a lightness pass: the base's L*,
+// a*, b* and the layer's L*, read one by one (plain loads, no slower than
+// vector gathers), then taken eight at a time.
+constexpr int32_t kLabRun = 256;
+struct LabRun {
+    float L[kLabRun], a[kLabRun], b[kLabRun], K[kLabRun];
 
-// The grid cells of eight pixels of a gamma lightness mode, by the same float
-// operations in the same order as the scalar pass, so the same cells: a
-// truncation out of range gives INT32_MIN there as tw::TruncToInt32 does.
-TW_AVX2_GATHER TW_INLINE __m256i GammaCellsAvx2(const uint8_t* layer, const uint8_t* base,
-                                                const tw::lab::LabTables& lab, const GammaCurve& curve,
+    void read(const uint8_t* layer, const uint8_t* base, int32_t count, const tw::lab::LabTables& lab) {
+        // Copied so that they stay in registers: the stores into the run
+        // could otherwise alias them.
+        const float *const tl = lab.L, *const ta = lab.a, *const tb = lab.b;
+        for (int32_t x = 0; x < count; ++x) {
+            const int32_t ci = tw::lab::ColourIndex(base + size_t(x) * 4);
+            L[x] = tl[ci], a[x] = ta[ci], b[x] = tb[ci];
+            K[x] = tl[tw::lab::ColourIndex(layer + size_t(x) * 4)];
+        }
+    }
+};
+
+// The grid cells of pixels x .. x + 7 of a run for a gamma lightness mode, by
+// the same float operations in the same order as the scalar pass, so the
+// same cells: a truncation out of range gives INT32_MIN there as
+// tw::TruncToInt32 does.
+TW_AVX2_GATHER TW_INLINE __m256i GammaCellsAvx2(const LabRun& run, int32_t x, const GammaCurve& curve,
                                                 bool inverted) {
     const __m256 c100 = _mm256_set1_ps(100.0f), c10000 = _mm256_set1_ps(10000.0f);
-    const __m256i ci = ColourIndices(base);
-    const __m256 L = _mm256_i32gather_ps(lab.L, ci, 4);
-    __m256 K = _mm256_i32gather_ps(lab.L, ColourIndices(layer), 4);
+    const __m256 L = _mm256_loadu_ps(run.L + x);
+    __m256 K = _mm256_loadu_ps(run.K + x);
     if (inverted) K = _mm256_sub_ps(c100, K);
     const __m256 span = _mm256_set1_ps(curve.form == GammaForm::Overlay ? 50.0f : 100.0f);
     const __m256 all = _mm256_castsi256_ps(_mm256_set1_epi32(-1));
@@ -195,8 +218,8 @@ TW_AVX2_GATHER TW_INLINE __m256i GammaCellsAvx2(const uint8_t* layer, const uint
     const __m256 lightL = _mm256_sub_ps(c100, _mm256_mul_ps(G, _mm256_sub_ps(c100, L)));
     const __m256 u = _mm256_cvtepi32_ps(LimitInts(_mm256_cvttps_epi32(Choose(lightL, darkL, dark)), 0, 100));
     // tw::lab::RgbTables::cell of (u, a*, b*).
-    const __m256i ia = _mm256_cvttps_epi32(LimitFloats(_mm256_i32gather_ps(lab.a, ci, 4), -120.0f, 120.0f));
-    const __m256i ib = _mm256_cvttps_epi32(LimitFloats(_mm256_i32gather_ps(lab.b, ci, 4), -120.0f, 120.0f));
+    const __m256i ia = _mm256_cvttps_epi32(LimitFloats(_mm256_loadu_ps(run.a + x), -120.0f, 120.0f));
+    const __m256i ib = _mm256_cvttps_epi32(LimitFloats(_mm256_loadu_ps(run.b + x), -120.0f, 120.0f));
     const __m256i l5 = _mm256_cvttps_epi32(_mm256_mul_ps(_mm256_set1_ps(5.0f), u));
     const __m256i l10 = _mm256_sub_epi32(_mm256_cvttps_epi32(_mm256_mul_ps(_mm256_set1_ps(10.0f), u)),
                                          _mm256_set1_epi32(455));
@@ -208,17 +231,21 @@ TW_AVX2_GATHER TW_INLINE __m256i GammaCellsAvx2(const uint8_t* layer, const uint
 }
 
 // The cells of the whole groups of eight among `count` pixels (the caller
-// does the rest), each then asked for ahead in the RGB tables.
+// does the rest).
 TW_AVX2_GATHER void GammaCellRunAvx2(const uint8_t* layer, const uint8_t* base, int32_t count,
-                                     const tw::lab::LabTables& lab, const tw::lab::RgbTables& rgb,
-                                     const GammaCurve& curve, bool inverted, int32_t* cells) {
-    for (int32_t x = 0; x + 8 <= count; x += 8)
-        _mm256_storeu_si256(reinterpret_cast<__m256i*>(cells + x),
-                            GammaCellsAvx2(layer + size_t(x) * 4, base + size_t(x) * 4, lab, curve, inverted));
-    for (int32_t x = 0; x < count / 8 * 8; ++x)
-        __builtin_prefetch(rgb.red + cells[x]), __builtin_prefetch(rgb.green + cells[x]),
-            __builtin_prefetch(rgb.blue + cells[x]);
+                                     const tw::lab::LabTables& lab, const GammaCurve& curve, bool inverted,
+                                     int32_t* cells) {
+    LabRun run;
+    const int32_t grouped = count / 8 * 8;
+    run.read(layer, base, grouped, lab);
+    for (int32_t x = 0; x < grouped; x += 8)
+        _mm256_storeu_si256(reinterpret_cast<__m256i*>(cells + x), GammaCellsAvx2(run, x, curve, inverted));
 }
+
+// The block of a lightness pass, one run wide: small enough that the table
+// entries of its colours stay in the processor's second-level cache, tall
+// enough that its colours repeat.
+constexpr Tile kLabTile{64, kLabRun};
 
 // Lightness modes: the new lightness u from the base lightness L and the layer
 // lightness K; the base keeps its a* and b*. The gamma modes pass their curve
@@ -239,43 +266,38 @@ int32_t LightnessMode(const BlendArgs& a, const tw::lab::LabTables& lab, const t
     const bool vector = curve != nullptr && tw::HasAvx2();
     return ForRows(a, [&](uint8_t* d, const uint8_t* layer, const uint8_t* base, const uint8_t* selection,
                           int32_t n) {
-        // Each pixel reads seven entries of tables that span some 290 MB,
-        // mostly from main memory: a run of pixels asks for its entries
-        // ahead, in two rounds (the cells depend on the first entries), so
-        // that the waits overlap. The vector form computes the cells of
-        // unselected pixels too (they are then not used).
-        constexpr int32_t kRun = 32;
-        int32_t cells[kRun];
-        for (int32_t start = 0; start < n; start += kRun) {
-            const int32_t count = n - start < kRun ? n - start : kRun;
+        // Each pixel reads seven entries of tables that span some 290 MB: the
+        // pass walks the picture in tiles so that most are in the caches, and
+        // a run of pixels first reads the entries its cells need, then the
+        // colours of the cells. The vector form computes the cells of
+        // unselected pixels too (they are then not used). The tables'
+        // pointers are copied so that they stay in registers: the pixel
+        // writes could otherwise alias them.
+        const uint8_t *const red = rgb.red, *const green = rgb.green, *const blue = rgb.blue;
+        int32_t cells[kLabRun];
+        for (int32_t start = 0; start < n; start += kLabRun) {
+            const int32_t count = n - start < kLabRun ? n - start : kLabRun;
             const size_t first = size_t(start) * 4;
             auto skipped = [&](size_t i) { return onlySelected && selection[i + 3] == 0; };
-            for (int32_t x = 0; x < count; ++x) {
-                const size_t i = first + size_t(x) * 4;
-                const int32_t ci = tw::lab::ColourIndex(base + i);
-                __builtin_prefetch(lab.L + ci), __builtin_prefetch(lab.a + ci), __builtin_prefetch(lab.b + ci);
-                __builtin_prefetch(lab.L + tw::lab::ColourIndex(layer + i));
-            }
             const int32_t grouped = vector ? count / 8 * 8 : 0;
-            if (grouped > 0) GammaCellRunAvx2(layer + first, base + first, count, lab, rgb, *curve, inverted, cells);
+            if (grouped > 0) GammaCellRunAvx2(layer + first, base + first, count, lab, *curve, inverted, cells);
             for (int32_t x = grouped; x < count; ++x) {
                 const size_t i = first + size_t(x) * 4;
-                if (skipped(i)) continue;
-                cells[x] = cell(layer + i, base + i);
-                __builtin_prefetch(rgb.red + cells[x]), __builtin_prefetch(rgb.green + cells[x]),
-                    __builtin_prefetch(rgb.blue + cells[x]);
+                if (!skipped(i)) cells[x] = cell(layer + i, base + i);
             }
             for (int32_t x = 0; x < count; ++x) {
                 const size_t i = first + size_t(x) * 4;
                 if (skipped(i)) {
                     tw::re::CopyColour(d + i, base + i);
                 } else {
+                    // One write of the pixel, its alpha kept.
                     const int32_t k = cells[x];
-                    d[i] = rgb.blue[k], d[i + 1] = rgb.green[k], d[i + 2] = rgb.red[k];
+                    tw::PixelWord& out = *reinterpret_cast<tw::PixelWord*>(d + i);
+                    out = (out & 0xFF000000u) | uint32_t(red[k]) << 16 | uint32_t(green[k]) << 8 | blue[k];
                 }
             }
         }
-    });
+    }, kLabTile);
 }
 
 // Weight of a recovery mode for each channel sum 0..765 of the weighing pixel.

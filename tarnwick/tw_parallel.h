@@ -34,6 +34,12 @@ public:
         report_ = report;
         return *this;
     }
+    // Bands of at least `rows` rows (the last may be shorter), for a body
+    // that walks its band in blocks of that height.
+    Bands& minimumRows(int32_t rows) {
+        minimumRows_ = rows > 1 ? rows : 1;
+        return *this;
+    }
     // The abort byte, read between bands: once it is non-zero no further band starts.
     Bands& abort(const uint8_t* flag) {
         abort_ = flag;
@@ -55,6 +61,7 @@ private:
 
     int32_t begin_, end_;
     int64_t rowWork_;
+    int32_t minimumRows_ = 1;
     const Progress* report_ = nullptr;
     const uint8_t* abort_ = nullptr;
 };

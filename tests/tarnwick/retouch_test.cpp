@@ -525,6 +525,77 @@ TEST_F(RetouchLightness, EveryGammaModeGivesALongRowThePixelsEachHasAlone) {
         }
 }
 
+// A rectangle wider and taller than the blocks a pass walks at once and not a
+// multiple of them, away from the picture's corner, with a selection, on one
+// thread and on several, apart and written over the base: each selected
+// pixel has the colour it has alone, each unselected one the base's colour,
+// the pixels outside the rectangle and every alpha are kept, and the progress
+// ends where a row-by-row pass leaves it. Lightness spread over 0..100 and
+// past it, a* and b* past +-120, RGB tables that give every cell its colour.
+TEST_F(RetouchLightness, EveryGammaModeGivesABigRectangleThePixelsEachHasAlone) {
+    constexpr int32_t w = 611, h = 461, x0 = 5, x1 = 600, y0 = 3, y1 = 457, kinds = 64;
+    float a[256], b[256];
+    for (int32_t i = 0; i < 256; ++i) {
+        L[i] = float(i * 1601 % 1080) / 10.0f - 4.0f;
+        a[i] = float(i * 613 % 2500) / 10.0f - 125.0f;
+        b[i] = float(i * 887 % 2500) / 10.0f - 125.0f;
+    }
+    std::vector<uint8_t> red(546 * 241 * 241), green(red.size()), blue(red.size());
+    for (size_t k = 0; k < red.size(); ++k) {
+        const uint32_t hash = (uint32_t(k) ^ 0x9E3779B9u) * 2246822519u;
+        red[k] = uint8_t(hash >> 8), green[k] = uint8_t(hash >> 16), blue[k] = uint8_t(hash >> 24);
+    }
+    const Picture noise = Noise(w, h, 72u);
+    Picture layer(w, h), base(w, h), selection(w, h);
+    for (int32_t y = 0; y < h; ++y)
+        for (int32_t x = 0; x < w; ++x) {
+            const Bgra n = noise.at(x, y);
+            layer.set(x, y, Rgb(uint8_t(n.r % kinds), 0, 0, n.a));
+            base.set(x, y, Rgb(uint8_t(n.g % kinds), 0, 0, n.b));
+            selection.set(x, y, Rgb(0, 0, 0, n.b % 7 == 0 ? 0 : 255));
+        }
+    const Mode modes[] = {RE_IncrustrationLAB, RE_ObscurcirLAB, RE_EclaircirLAB};
+    struct Case {
+        int32_t threads;
+        bool overBase;
+    };
+    for (const Case c : {Case{1, false}, Case{4, false}, Case{1, true}})
+        for (size_t m = 0; m < 3; ++m)
+            for (const int32_t invert : {0, kTrue}) {
+                // The colour of each (layer, base) pair alone, asked for once.
+                std::vector<Bgra> alone(kinds * kinds, Bgra{0, 0, 0, 0});
+                auto alonePair = [&](Bgra l, Bgra s) {
+                    Bgra& known = alone[size_t(l.r) * kinds + s.r];
+                    if (known.a == 0) {
+                        Picture l1 = Row({l}), s1 = Row({s}), one(1, 1, {9, 9, 9, 9});
+                        modes[m](one.data(), l1.data(), s1.data(), gamma.data(), L, a, b, red.data(), green.data(),
+                                 blue.data(), nullptr, 1, 1, 0, 1, 0, 1, invert, 0, nullptr);
+                        known = one.at(0, 0);
+                    }
+                    return known;
+                };
+                TW_SetThreadCount(c.threads);
+                Picture destination = c.overBase ? base : Picture(w, h, {9, 9, 9, 9});
+                const uint8_t* source = c.overBase ? destination.data() : base.data();
+                int32_t progress = -1;
+                modes[m](destination.data(), layer.data(), source, gamma.data(), L, a, b, red.data(),
+                         green.data(), blue.data(), selection.data(), w, h, x0, x1, y0, y1, invert, kTrue, &progress);
+                TW_SetThreadCount(0);
+                EXPECT_EQ(progress, int32_t(float(100.0 / h) * float(y1 - 1)));
+                for (int32_t y = 0; y < h; ++y)
+                    for (int32_t x = 0; x < w; ++x) {
+                        const Bgra l = layer.at(x, y), s = base.at(x, y);
+                        const Bgra kept = c.overBase ? s : Bgra{9, 9, 9, 9};
+                        Bgra colour = kept;
+                        if (x >= x0 && x < x1 && y >= y0 && y < y1)
+                            colour = selection.at(x, y).a == 0 ? s : alonePair(l, s);
+                        ASSERT_EQ(destination.at(x, y), (Bgra{colour.b, colour.g, colour.r, kept.a}))
+                            << "mode " << m << ", invert " << invert << ", threads " << c.threads
+                            << ", over the base " << c.overBase << ", pixel " << x << ", " << y;
+                    }
+            }
+}
+
 TEST(RetouchBlendModes, RecoveryModesWeighByBrightness) {
     Picture layer = Row({Rgb(10, 20, 30), Rgb(10, 20, 30), kWhite});
     Picture base = Row({kWhite, kBlack, Rgb(40, 50, 60)});
