@@ -175,16 +175,17 @@ TEST_F(ShapeLibraryTest, WrittenInTheBackgroundTheLibraryIsWholeOnceItsPathsAreA
     ASSERT_EQ(enLigne.size(), mod_Shape::FormesDepart().size() + 1);
 
     const QString donnees = D::DossierDonnees;
-    QTemporaryDir autre;
+    QTemporaryDir autre, troisieme;
     D::DossierDonnees = autre.path();
+    mod_Shape::LancerFormesDepart();
+    EXPECT_EQ(fichiers(mod_Shape::DossierFormes()), enLigne);
     // A second start while the first still writes waits for it.
+    D::DossierDonnees = troisieme.path();
     mod_Shape::LancerFormesDepart();
     mod_Shape::LancerFormesDepart();
-    const QString dossier = mod_Shape::DossierFormes();
-    const std::map<QString, QByteArray> enFond = fichiers(dossier);
     EXPECT_TRUE(shape_file::Lire(mod_Shape::CheminFormeDefaut()));
+    EXPECT_EQ(fichiers(mod_Shape::DossierFormes()), enLigne);
     D::DossierDonnees = donnees;
-    EXPECT_EQ(enFond, enLigne);
 }
 
 TEST_F(ShapeLibraryTest, NoLibraryFolderMeansNothingIsWritten) {
