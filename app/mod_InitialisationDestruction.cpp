@@ -23,6 +23,7 @@
 #include "pdf/mod_VignettePDF.h"
 #include "platform/folders.h"
 #include "platform/gdip_region.h"
+#include "platform/image_io.h"
 #include "platform/pixel_memory.h"
 #include "platform/read_file.h"
 #include "platform/vb_numbers.h"
@@ -61,13 +62,6 @@ QString DossierQuillobant() {
 
 QString CheminStartIcones(const QString& fichier) {
     return qb::JoinPath(qb::JoinPath(qb::ProgramFolder(), QStringLiteral("StartIcones")), fichier);
-}
-
-// A picture of the program folder; a null picture when it cannot be read.
-QImage ChargerImage(const QString& chemin) {
-    QImage image(chemin);
-    if (image.isNull()) return image;
-    return image.convertToFormat(QImage::Format_ARGB32);
 }
 
 void SupprimerSiExiste(const QString& chemin) {
@@ -217,7 +211,7 @@ const std::array<CurseurOutil, 21>& TableCurseursOutils() {
 // The icon file drawn into an n x n transparent picture, turned by the angle
 // about the centre; a null picture when the file cannot be read.
 QImage DessinerIcone(const QString& fichier, int32_t n, float angle) {
-    const QImage icone = ChargerImage(CheminStartIcones(fichier));
+    const QImage icone = qb::ReadPicture(CheminStartIcones(fichier));
     if (icone.isNull()) return QImage();
     QImage image(n, n, QImage::Format_ARGB32);
     image.fill(Qt::transparent);
@@ -355,13 +349,13 @@ void CreerBrosses() {
 }
 
 void ChargerImagesCalques() {
-    D::ImageOeil = ChargerImage(CheminStartIcones(QStringLiteral("Oeil.png")));
-    D::ImageOeilTrans = ChargerImage(CheminStartIcones(QStringLiteral("OeilTrans.png")));
-    D::ImageReset = ChargerImage(CheminStartIcones(QStringLiteral("ResetIcone.png")));
-    D::ImageCadenas = ChargerImage(CheminStartIcones(QStringLiteral("Cadenas.png")));
-    D::ImageDossier = ChargerImage(CheminStartIcones(QStringLiteral("folder.png")));
-    D::ImageTriangleOuvert = ChargerImage(CheminStartIcones(QStringLiteral("TriangleOpen.png")));
-    D::ImageTriangleFerme = ChargerImage(CheminStartIcones(QStringLiteral("TriangleClosed.png")));
+    D::ImageOeil = qb::ReadPicture(CheminStartIcones(QStringLiteral("Oeil.png")));
+    D::ImageOeilTrans = qb::ReadPicture(CheminStartIcones(QStringLiteral("OeilTrans.png")));
+    D::ImageReset = qb::ReadPicture(CheminStartIcones(QStringLiteral("ResetIcone.png")));
+    D::ImageCadenas = qb::ReadPicture(CheminStartIcones(QStringLiteral("Cadenas.png")));
+    D::ImageDossier = qb::ReadPicture(CheminStartIcones(QStringLiteral("folder.png")));
+    D::ImageTriangleOuvert = qb::ReadPicture(CheminStartIcones(QStringLiteral("TriangleOpen.png")));
+    D::ImageTriangleFerme = qb::ReadPicture(CheminStartIcones(QStringLiteral("TriangleClosed.png")));
 }
 
 QPainterPath Triangle(QPointF gauche, QPointF sommet, QPointF droite) {
@@ -484,7 +478,7 @@ QPixmap ChargerIcone(const QString& name, int32_t width, int32_t height) {
     if (width <= 0 || height <= 0) return QPixmap();
     QString relatif = name;
     relatif.replace(QLatin1Char('\\'), QLatin1Char('/'));
-    const QImage image(qb::JoinPath(qb::ProgramFolder(), relatif));
+    const QImage image = qb::ReadPicture(qb::JoinPath(qb::ProgramFolder(), relatif));
     if (image.isNull()) return QPixmap();
     return QPixmap::fromImage(image.scaled(width, height, Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
 }
@@ -510,10 +504,10 @@ QCursor CurseurDepuisImage(const QImage& image, QPoint hot) {
 
 // ---- Start-up loaders, handle markers and preview tables ---------------------
 
-void ChargerImageSonde() { D::ImageSonde = ChargerImage(CheminStartIcones(QStringLiteral("Sonde.png"))); }
+void ChargerImageSonde() { D::ImageSonde = qb::ReadPicture(CheminStartIcones(QStringLiteral("Sonde.png"))); }
 
 void ChargerImageCentreRotation() {
-    D::ImageCentreRotation = ChargerImage(CheminStartIcones(QStringLiteral("CentreRotation.png")));
+    D::ImageCentreRotation = qb::ReadPicture(CheminStartIcones(QStringLiteral("CentreRotation.png")));
 }
 
 TableApercu LireTableApercu(const QString& path) {

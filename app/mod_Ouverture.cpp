@@ -179,6 +179,9 @@ void ChargerPreferences(bool forcerDefauts) {
     }
     mod_Declaration::ChargementLance = true;
     ChargerFenetrePrincipale();
+    // The window is shown: the starter shapes go to disk while it paints, and
+    // the library waits for them when it is first read.
+    mod_Shape::LancerFormesDepart();
 }
 
 void ChargerFenetrePrincipale() {
@@ -328,6 +331,7 @@ frm_SVG* FenetrePrincipale() { return mainWindow.get(); }
 void LibererFenetres() {
     splash.reset();
     mainWindow.reset();
+    mod_Shape::AttendreFormesDepart();
 }
 
 void FinirProgramme() {
@@ -440,8 +444,6 @@ void CreerDossiers() {
         const QString path = base + QLatin1String(row.folder);
         if (!QFileInfo(path).isDir()) qb::CreatePrivateFolder(path);
     }
-    mod_Shape::EcrireFormeDefaut();
-    mod_Shape::InstallerFormesDepart();
     PreparerBasesVignettes();
 }
 

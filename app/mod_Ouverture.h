@@ -22,8 +22,9 @@ namespace mod_Ouverture {
 // already made sure that no other instance runs.
 void Main();
 // Creates the app-data folders (unless forcerDefauts), reads Preference.txt or
-// applies the defaults, then loads the main window. Returns without loading it
-// only when the stored page size is too large.
+// applies the defaults, then loads the main window and starts writing the
+// library's missing starter shapes (mod_Shape::LancerFormesDepart). Returns
+// without loading it only when the stored page size is too large.
 void ChargerPreferences(bool forcerDefauts);
 // Creates the main window and runs its load step.
 void ChargerFenetrePrincipale();

@@ -108,6 +108,7 @@ void OutilSansForme() {
 } // namespace
 
 QString CheminFormeDefaut() {
+    AttendreFormesDepart();
     return D::DossierDonnees + QStringLiteral("/Quillobant/Ressources/Forme/Defaut/Defaut.vxs");
 }
 

@@ -137,6 +137,15 @@ std::vector<FormeDepart> FormesDepart();
 // Writes each shipped shape missing from the library; a file already there,
 // the user's edit included, is never replaced.
 void InstallerFormesDepart();
+// The default shape and the shipped shapes, each written when missing as
+// EcrireFormeDefaut and InstallerFormesDepart write them, on a thread of
+// their own: a first start does not wait for the disk to take them. A run
+// still going is waited for first.
+void LancerFormesDepart();
+// Returns once the shapes LancerFormesDepart writes are on disk, at once when
+// none are being written. The library's paths (DossierFormes,
+// CheminFormeDefaut) wait so, so no reader sees the library half-written.
+void AttendreFormesDepart();
 
 } // namespace mod_Shape
 

@@ -103,7 +103,10 @@ constexpr std::array<const char*, NombreCategories> NomsDossiersCategories = {{
 
 } // namespace
 
-QString DossierFormes() { return D::DossierDonnees + QStringLiteral("/Quillobant/Ressources/Forme/"); }
+QString DossierFormes() {
+    AttendreFormesDepart();
+    return D::DossierDonnees + QStringLiteral("/Quillobant/Ressources/Forme/");
+}
 
 QString NomDossierCategorie(int32_t index) {
     if (index < 0 || index >= NombreCategories) return QString();

@@ -7,7 +7,9 @@
 #include <QDir>
 #include <QFileInfo>
 #include <cmath>
+#include <mutex>
 #include <numbers>
+#include <thread>
 
 namespace mod_Shape {
 
@@ -65,6 +67,24 @@ Coins Fleche(int quarts) {
     return coins;
 }
 
+// The thread LancerFormesDepart starts; one still running at the program's
+// end is waited for, so no file is left half-made.
+struct Ecriture {
+    std::mutex verrou; // several threads may reach the library's paths
+    std::thread fil;
+    ~Ecriture() {
+        if (fil.joinable()) fil.join();
+    }
+};
+
+Ecriture& EcritureDepart() {
+    static Ecriture ecriture;
+    return ecriture;
+}
+
+// True on the writing thread, which goes through the library's paths itself.
+thread_local bool ecrivain = false;
+
 } // namespace
 
 std::vector<FormeDepart> FormesDepart() {
@@ -104,6 +124,25 @@ void InstallerFormesDepart() {
         // A failure leaves no file; the next start tries again.
         EcrireFormeBibliotheque(chemin, forme.Noeuds);
     }
+}
+
+void LancerFormesDepart() {
+    AttendreFormesDepart();
+    if (mod_Declaration::DossierDonnees.isEmpty()) return;
+    Ecriture& ecriture = EcritureDepart();
+    const std::lock_guard verrou(ecriture.verrou);
+    ecriture.fil = std::thread([] {
+        ecrivain = true;
+        EcrireFormeDefaut();
+        InstallerFormesDepart();
+    });
+}
+
+void AttendreFormesDepart() {
+    if (ecrivain) return;
+    Ecriture& ecriture = EcritureDepart();
+    const std::lock_guard verrou(ecriture.verrou);
+    if (ecriture.fil.joinable()) ecriture.fil.join();
 }
 
 } // namespace mod_Shape

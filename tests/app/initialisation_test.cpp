@@ -171,6 +171,27 @@ TEST_F(Initialisation, WithoutStartIconesEveryBuiltCursorAndIconStaysEmpty) {
     EXPECT_FALSE(D::CurseurFleche.has_value());
 }
 
+TEST_F(Initialisation, APictureIsReadUnderItsOwnNameOnly) {
+    // Each file is the missing picture's name with a format ending added: a
+    // reader that tries such endings would take it in the picture's place.
+    writeIcon("Sonde.png.png", 32, QRect(0, 0, 32, 32));
+    writeIcon("CurseurCrea.ico.ico", 32, QRect(0, 0, 32, 32));
+    writeIcon("Brush90.ico.png", 32, QRect(0, 0, 32, 32));
+    writeIcon("ColorBalance.ico.bmp", 32, QRect(0, 0, 32, 32));
+    writeIcon("Oeil.png.jpg", 32, QRect(0, 0, 32, 32));
+    I::InitialiserGlobales(false);
+    I::CreerRessourcesGraphiques(QSize(100, 80), QSize(120, 40));
+    EXPECT_TRUE(D::ImageSonde.isNull());
+    EXPECT_FALSE(D::CurseurCrea.has_value());
+    EXPECT_FALSE(D::IconeBrosse.has_value());
+    EXPECT_FALSE(D::CurseurBalanceCouleurs.has_value());
+    EXPECT_TRUE(D::ImageOeil.isNull());
+    EXPECT_TRUE(I::ChargerIcone("StartIcones/Brush90.ico", 24, 24).isNull());
+    // Under its own name the same file is read.
+    ASSERT_TRUE(QFile::rename(startIcones("Brush90.ico.png"), startIcones("Brush90.ico")));
+    EXPECT_EQ(I::ChargerIcone("StartIcones/Brush90.ico", 24, 24).size(), QSize(24, 24));
+}
+
 TEST_F(Initialisation, ToolCursorsKeepTheirHotSpotsEvenOutsideThePicture) {
     writeIcon("CurseurCrea.ico", 32, QRect(0, 0, 4, 4));
     writeIcon("CurseurGlyph.ico", 32, QRect(0, 0, 4, 4));

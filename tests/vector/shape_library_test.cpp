@@ -3,9 +3,12 @@
 
 #include <gtest/gtest.h>
 
+#include <QDirIterator>
 #include <QImage>
+#include <QTemporaryDir>
 #include <QtEndian>
 
+#include <map>
 #include <set>
 
 namespace {
@@ -153,6 +156,36 @@ TEST_F(ShapeLibraryTest, InstallingWritesOnlyMissingFilesAndReplacesNone) {
     EXPECT_TRUE(shape_file::Lire(manquant));
     EXPECT_EQ(ReadTestFile(Forme() + "Forme-Simple/Triangle.vxs"), triangle);
     EXPECT_EQ(ReadTestFile(garde), "mien");
+}
+
+TEST_F(ShapeLibraryTest, WrittenInTheBackgroundTheLibraryIsWholeOnceItsPathsAreAsked) {
+    // Every file under the library, by its path in it.
+    const auto fichiers = [](const QString& dossier) {
+        std::map<QString, QByteArray> lus;
+        QDirIterator it(dossier, QDir::Files, QDirIterator::Subdirectories);
+        while (it.hasNext()) {
+            const QString chemin = it.next();
+            lus[chemin.mid(dossier.size())] = ReadTestFile(chemin);
+        }
+        return lus;
+    };
+    mod_Shape::EcrireFormeDefaut();
+    mod_Shape::InstallerFormesDepart();
+    const std::map<QString, QByteArray> enLigne = fichiers(Forme());
+    ASSERT_EQ(enLigne.size(), mod_Shape::FormesDepart().size() + 1);
+
+    const QString donnees = D::DossierDonnees;
+    QTemporaryDir autre, troisieme;
+    D::DossierDonnees = autre.path();
+    mod_Shape::LancerFormesDepart();
+    EXPECT_EQ(fichiers(mod_Shape::DossierFormes()), enLigne);
+    // A second start while the first still writes waits for it.
+    D::DossierDonnees = troisieme.path();
+    mod_Shape::LancerFormesDepart();
+    mod_Shape::LancerFormesDepart();
+    EXPECT_TRUE(shape_file::Lire(mod_Shape::CheminFormeDefaut()));
+    EXPECT_EQ(fichiers(mod_Shape::DossierFormes()), enLigne);
+    D::DossierDonnees = donnees;
 }
 
 TEST_F(ShapeLibraryTest, NoLibraryFolderMeansNothingIsWritten) {
