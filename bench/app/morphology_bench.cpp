@@ -55,8 +55,9 @@ void BM_MorphologieSobel(benchmark::State& state) {
 }
 BENCHMARK(BM_MorphologieSobel)->Unit(benchmark::kMillisecond);
 
-// The core over a separate copy.
-void BM_MorphologieDilatation8(benchmark::State& state) {
+// The core over a separate copy (the frame gives it the working buffer
+// as its own copy: see below).
+void BM_MorphologieDilatation8CopieSeparee(benchmark::State& state) {
     PreparerEdition();
     std::vector<uint8_t> copie(size_t(W) * H * 4), data(size_t(W) * H * 4);
     std::memcpy(copie.data(), D::curImage.constBits(), copie.size());
@@ -68,12 +69,12 @@ void BM_MorphologieDilatation8(benchmark::State& state) {
         benchmark::DoNotOptimize(data.data());
     }
 }
-BENCHMARK(BM_MorphologieDilatation8)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_MorphologieDilatation8CopieSeparee)->Unit(benchmark::kMillisecond);
 
 // The call the frame makes: the working buffer serves as its own copy. The
 // picture is put back after each run, outside the timing, so that every run
 // dilates the same picture.
-void BM_MorphologieDilatation8Cadre(benchmark::State& state) {
+void BM_MorphologieDilatation8(benchmark::State& state) {
     PreparerEdition();
     std::vector<uint8_t> image(size_t(W) * H * 4);
     std::memcpy(image.data(), D::curImage.constBits(), image.size());
@@ -86,7 +87,7 @@ void BM_MorphologieDilatation8Cadre(benchmark::State& state) {
         state.ResumeTiming();
     }
 }
-BENCHMARK(BM_MorphologieDilatation8Cadre)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_MorphologieDilatation8)->Unit(benchmark::kMillisecond);
 
 #ifdef QB_BENCH_OPENCV
 // The anchors: OpenCV's two 3 x 3 convolutions on the same BGRA picture, and
