@@ -50,7 +50,10 @@
 #include <QRegion>
 #include <QTransform>
 #include <algorithm>
+#include <bit>
 #include <cmath>
+#include <cstdint>
+#include <cstring>
 #include <optional>
 #include <utility>
 #include <vector>
@@ -209,6 +212,51 @@ bool SurLaVuePrecedente(const ZoneApercu& vue) {
     return !apercuPrecedent.zone.isNull() && ancienne == vue;
 }
 
+// Whether every pixel of the picture is opaque; a picture is looked at once
+// while it stays the cached view.
+bool Opaque(const QImage& image) {
+    static qint64 cle = 0;
+    static bool opaque = false;
+    if (image.cacheKey() == cle) return opaque;
+    cle = image.cacheKey();
+    opaque = image.format() == QImage::Format_ARGB32_Premultiplied;
+    for (int y = 0; opaque && y < image.height(); ++y) {
+        const auto* ligne = reinterpret_cast<const uint32_t*>(image.constScanLine(y));
+        uint32_t alpha = 0xFF000000u;
+        for (int x = 0; x < image.width(); ++x) alpha &= ligne[x];
+        opaque = alpha == 0xFF000000u;
+    }
+    return opaque;
+}
+
+// The cached view over `zones`, as the canvas's painter draws it without a
+// clip. A painter lays an opaque pixel over another as it is, so the rows of
+// an opaque view in the buffer's format are copied into the buffer, which
+// costs less than the painter's blend of them.
+void PeindreVue(const QRegion& zones) {
+    auto& g = D::GraphicsCanvas;
+    const QImage& vue = D::VueEnCache;
+    QPainter* p = g.Painter();
+    if (!p || vue.isNull()) return;
+    const QImage& tampon = g.Tampon();
+    const bool copiable = tampon.format() == vue.format() && p->opacity() == 1.0 &&
+                          p->compositionMode() == QPainter::CompositionMode_SourceOver && Opaque(vue);
+    uchar* pixels = copiable ? g.PixelsEnPlace() : nullptr;
+    p->save();
+    p->resetTransform();
+    for (const QRect& zone : zones) {
+        const QRect r = zone & vue.rect() & tampon.rect();
+        if (!pixels) {
+            backdrop_cache::DessinerZoneParBandes(*p, vue, r);
+            continue;
+        }
+        for (int y = r.top(); y <= r.bottom(); ++y)
+            std::memcpy(pixels + y * tampon.bytesPerLine() + r.left() * 4, vue.constScanLine(y) + r.left() * 4,
+                        size_t(r.width()) * 4);
+    }
+    p->restore();
+}
+
 // Paints the cached view back and answers the canvas pixels to present:
 // over `changee` alone when it is given and the canvas still holds the last
 // preview, else over `zone` and the previous preview's zone (or the whole
@@ -223,19 +271,8 @@ QRegion RepeindreVue(const QRect& zone, const std::optional<QRegion>& changee = 
         repeinte = (changee ? *changee : QRegion(zone.united(apercuPrecedent.zone))) & toute;
     apercuPrecedent = vue;
     apercuPrecedent.zone = zone;
-    if (QPainter* p = g.Painter(); p && !D::VueEnCache.isNull()) {
-        p->save();
-        p->resetTransform();
-        for (const QRect& r : repeinte) backdrop_cache::DessinerZoneParBandes(*p, D::VueEnCache, r);
-        p->restore();
-    }
+    PeindreVue(repeinte);
     return repeinte;
-}
-
-// Presents the canvas pixels of `zones`, as AfficherZoneTampon does one.
-void AfficherZones(const QRegion& zones) {
-    if (zones.isEmpty()) mod_Tracer::AfficherZoneTampon(QRect());
-    for (const QRect& r : zones) mod_Tracer::AfficherZoneTampon(r);
 }
 
 // The canvas pixels of the rubber line from the curve's end to the pointer.
@@ -779,6 +816,15 @@ std::pair<int32_t, int32_t> AjusterBords(int32_t nombre) {
     return {compte(SegmentsContour), compte(SegmentsBord2)};
 }
 
+// The unit vector (sin, cos) of each point's normal angle, with the angle it
+// was taken from: every move lays both edges of every point again, while a
+// point keeps its angle.
+struct Normale {
+    float angle = 0;
+    double sinus = 0, cosinus = 1;
+};
+std::vector<Normale> normales;
+
 void LibererTampons() {
     D::PointsTrait.clear();
     D::AnglesTrait.clear();
@@ -790,6 +836,7 @@ void LibererTampons() {
     SegmentsCumules1.clear();
     SegmentsCumules2.clear();
     NoeudsPoses.clear();
+    normales.clear();
 }
 
 // The centre line and both edges, afresh and all zero.
@@ -825,7 +872,7 @@ void DessinerApercuCalligraphie(const ObjetDessin& objet) {
     if (objet.Brosse && objet.Chemin && !zones.isEmpty()) g.FillPath(*objet.Brosse, chemin);
     g.ResetTransform();
     if (changee) g.ResetClip();
-    AfficherZones(zones);
+    mod_Tracer::AfficherZonesTampon(zones);
     D::TraitDeplace = vb::True;
 }
 
@@ -904,6 +951,15 @@ void NouveauMorceau() {
     DebutMorceau2 = int32_t(SegmentsCumules2.size()) - 1;
 }
 
+const Normale& NormaleDuPoint(size_t k) {
+    if (normales.size() <= k) normales.resize(k + 1);
+    Normale& normale = normales[k];
+    const float angle = D::AnglesTrait[k];
+    if (std::bit_cast<uint32_t>(normale.angle) != std::bit_cast<uint32_t>(angle))
+        normale = {angle, std::sin(double(angle)), std::cos(double(angle))};
+    return normale;
+}
+
 // Nibs 2 to 8: both edges of points 0 to n from the nib's profile; the last
 // two points have no width.
 void CalculerBords(int32_t n) {
@@ -912,10 +968,10 @@ void CalculerBords(int32_t n) {
         const size_t k = size_t(i);
         const float h =
             i > n - 2 ? 0.0f : calligraphy_nibs::DemiLargeur(D::ModeCalligraphie, W, D::LongueursTrait[k], S);
-        const double a = D::AnglesTrait[k];
+        const Normale& u = NormaleDuPoint(k);
         const PointF p = D::PointsTrait[k];
-        PointsContour[k] = {float(p.X + double(h) * std::sin(a)), float(p.Y + double(h) * std::cos(a))};
-        PointsBord2[k] = {float(p.X - double(h) * std::sin(a)), float(p.Y - double(h) * std::cos(a))};
+        PointsContour[k] = {float(p.X + double(h) * u.sinus), float(p.Y + double(h) * u.cosinus)};
+        PointsBord2[k] = {float(p.X - double(h) * u.sinus), float(p.Y - double(h) * u.cosinus)};
     }
 }
 

@@ -55,6 +55,10 @@ public:
     bool EstPret() const { return painter_ != nullptr; }
     QSize Taille() const { return tampon_.size(); }
     const QImage& Tampon() const { return tampon_; }
+    // The buffer's pixels to write in place beside the painter, which draws
+    // straight into them; none while another picture shares them (writing
+    // would then part the buffer from the painter).
+    uchar* PixelsEnPlace() { return tampon_.isDetached() ? tampon_.bits() : nullptr; }
     QPainter* Painter() { return painter_.get(); }
     // Held by every composition and by the presentation while it reads the buffer.
     std::recursive_mutex& Verrou() { return verrou_; }

@@ -25,6 +25,7 @@
 #include <QString>
 #include <QPainter>
 #include <QRect>
+#include <QRegion>
 #include <QSize>
 #include <cstdint>
 #include <functional>
@@ -59,6 +60,8 @@ void AfficherTampon();
 // that redraw a part of it; the whole buffer while nothing of its size has
 // been presented yet.
 void AfficherZoneTampon(const QRect& zone);
+// The same for the zones of a region at once: one lock, one repaint request.
+void AfficherZonesTampon(const QRegion& zones);
 // How many times the whole back buffer has been presented: a preview that
 // paints a zone again knows by it whether something else drew meanwhile.
 uint64_t NombrePresentationsEntieres();

@@ -34,7 +34,7 @@ QImage imageLibre;
 std::atomic<uint64_t> presentationsEntieres{0};
 
 // An empty zone repaints the whole box.
-void DemanderMiseAJour(const QRect& zone = QRect()) {
+void DemanderMiseAJour(const QRegion& zone = QRegion()) {
     QWidget* boite = D::BoiteDessin.data();
     if (!boite) return;
     if (QThread::currentThread() == boite->thread()) {
@@ -66,9 +66,10 @@ bool AccueilleZone(const QImage& tampon) {
 void PoserDansPresentee(const QImage& source, QPoint depuis, const QRect& r) {
     if (!imagePresentee.rect().contains(r) || imagePresentee.depth() != source.depth()) return;
     const size_t pixel = size_t(source.depth() / 8), octets = size_t(r.width()) * pixel;
-    for (int y = 0; y < r.height(); ++y)
-        std::memcpy(imagePresentee.scanLine(r.y() + y) + size_t(r.x()) * pixel,
-                    source.constScanLine(depuis.y() + y) + size_t(depuis.x()) * pixel, octets);
+    const qsizetype ligneVers = imagePresentee.bytesPerLine(), ligneDepuis = source.bytesPerLine();
+    uchar* vers = imagePresentee.bits() + r.y() * ligneVers + qsizetype(size_t(r.x()) * pixel);
+    const uchar* de = source.constBits() + depuis.y() * ligneDepuis + qsizetype(size_t(depuis.x()) * pixel);
+    for (int y = 0; y < r.height(); ++y) std::memcpy(vers + y * ligneVers, de + y * ligneDepuis, octets);
 }
 
 } // namespace
@@ -139,6 +140,28 @@ void AfficherZoneTampon(const QRect& zone) {
         PoserDansPresentee(morceau, QPoint(0, 0), r);
     }
     DemanderMiseAJour(r);
+}
+
+void AfficherZonesTampon(const QRegion& zones) {
+    if (zones.rectCount() <= 1 || D::TransformationAffichage || vb::IsTrue(D::DechargementEnCours)) {
+        if (zones.isEmpty()) AfficherZoneTampon(QRect());
+        for (const QRect& r : zones) AfficherZoneTampon(r);
+        return;
+    }
+    {
+        auto verrou = VerrouCanvas();
+        const QImage& tampon = D::GraphicsCanvas.Tampon();
+        if (tampon.isNull()) return; // nothing composed: the screen keeps what it shows
+        std::unique_lock verrou2(verrouPresentation);
+        if (!AccueilleZone(tampon)) {
+            verrou2.unlock();
+            AfficherTampon();
+            return;
+        }
+        for (const QRect& zone : zones)
+            if (const QRect r = zone.intersected(tampon.rect()); !r.isEmpty()) PoserDansPresentee(tampon, r.topLeft(), r);
+    }
+    DemanderMiseAJour(zones);
 }
 
 uint64_t NombrePresentationsEntieres() { return presentationsEntieres; }
