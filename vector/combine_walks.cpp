@@ -8,6 +8,7 @@
 #include "platform/pool_team.h"
 #include "vector/bandes_contenance.h"
 #include "vector/mod_Debug.h"
+#include "vector/trait_contour.h"
 
 #include <algorithm>
 #include <cmath>
@@ -25,8 +26,9 @@ constexpr float LargeurRecherche = 1; // the start searches of the union and exc
 constexpr float Doublon = 0.18f;
 
 // The other shape's hit region and outline tests (GdipRegion::IsVisible and
-// GdipPath::IsOutlineVisible answers), read by bands: every point of the
-// walked outline is tested, against paths of thousands of elements.
+// GdipPath::IsOutlineVisible answers), the area read by bands and the stroke
+// told from the outline's pieces: every point of the walked outline is
+// tested, against paths of thousands of elements.
 class AutreForme {
 public:
     AutreForme(const qb::GdipRegion* region, const qb::GdipPath* chemin) : chemin_(chemin) {
@@ -34,17 +36,17 @@ public:
             region_ = region->IsInfinite() ? BandesContenance::Partout() : BandesContenance(region->toQPainterPath());
     }
     bool Dans(PointF p) const { return region_.Contient({p.X, p.Y}); }
-    // The stroke of each pen width is built at its first test.
+    // The test of each pen width is built at its first use.
     bool Sur(PointF p, float largeur) const {
         if (!chemin_) return false;
         auto trait = std::find_if(traits_.begin(), traits_.end(), [&](const auto& t) { return t.first == largeur; });
         if (trait == traits_.end()) {
-            traits_.emplace_back(largeur, BandesContenance(chemin_->Outline(largeur)));
+            traits_.emplace_back(largeur, TraitContour(*chemin_, largeur));
             trait = traits_.end() - 1;
         }
         return trait->second.Contient({p.X, p.Y});
     }
-    // Builds ahead the strokes that the walks of variant v test.
+    // Builds ahead the stroke tests that the walks of variant v make.
     void Preparer(const Variante& v) const {
         Sur({}, LargeurTrait);
         if (v.Depart != Recherche::Interieur) Sur({}, LargeurRecherche);
@@ -53,7 +55,7 @@ public:
 private:
     BandesContenance region_;
     const qb::GdipPath* chemin_;
-    mutable std::vector<std::pair<float, BandesContenance>> traits_;
+    mutable std::vector<std::pair<float, TraitContour>> traits_;
 };
 
 // One walk of one sub-path: its state and the keep and drop steps.

@@ -9,7 +9,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <unordered_map>
 
 namespace mod_Combine {
 
@@ -101,42 +100,55 @@ namespace {
 
 constexpr float ToleranceNoeud = 0.2f;
 
-// The nodes' start points in square cells of the tolerance's side: each
-// cell lists, by index, the nodes of its own and the eight next cells, so
-// that a point reads the one list of its cell. Outlines of tens of thousands
-// of nodes are matched point by point.
+// The nodes' start points in square cells of the tolerance's side, as one
+// list sorted by cell and index: a point reads the lists of its own and the
+// eight next cells. Outlines of tens of thousands of nodes are matched point
+// by point.
 class GrilleNoeuds {
 public:
     explicit GrilleNoeuds(const std::vector<NoeudChemin>& noeuds) : noeuds_(noeuds) {
-        cellules_.reserve(9 * noeuds.size());
+        cellules_.reserve(noeuds.size());
         for (size_t v = 0; v < noeuds.size(); ++v) {
             const PointF& p = noeuds[v].Points[0];
             if (!std::isfinite(p.X) || !std::isfinite(p.Y)) continue;
-            const int64_t cx = Cellule(p.X), cy = Cellule(p.Y);
-            for (int64_t dx = -1; dx <= 1; ++dx)
-                for (int64_t dy = -1; dy <= 1; ++dy) cellules_[Cle(cx + dx, cy + dy)].push_back(int32_t(v));
+            cellules_.push_back({Cellule(p.X), Cellule(p.Y), int32_t(v)});
         }
+        std::sort(cellules_.begin(), cellules_.end());
     }
     // The lowest node whose start lies within the tolerance of p, or -1.
     int32_t Chercher(PointF p) const {
         if (!std::isfinite(p.X) || !std::isfinite(p.Y)) return -1;
-        const auto it = cellules_.find(Cle(Cellule(p.X), Cellule(p.Y)));
-        if (it == cellules_.end()) return -1;
-        for (int32_t v : it->second) {
-            const PointF& d = noeuds_[size_t(v)].Points[0];
-            if (std::fabs(d.X - p.X) < ToleranceNoeud && std::fabs(d.Y - p.Y) < ToleranceNoeud) return v;
-        }
-        return -1;
+        const int64_t cx = Cellule(p.X), cy = Cellule(p.Y);
+        int32_t trouve = -1;
+        for (int64_t dx = -1; dx <= 1; ++dx)
+            for (int64_t dy = -1; dy <= 1; ++dy) {
+                auto it = std::lower_bound(cellules_.begin(), cellules_.end(), Entree{cx + dx, cy + dy, -1});
+                for (; it != cellules_.end() && it->x == cx + dx && it->y == cy + dy; ++it) {
+                    if (trouve >= 0 && it->noeud > trouve) break;
+                    const PointF& d = noeuds_[size_t(it->noeud)].Points[0];
+                    if (std::fabs(d.X - p.X) < ToleranceNoeud && std::fabs(d.Y - p.Y) < ToleranceNoeud) {
+                        trouve = it->noeud;
+                        break;
+                    }
+                }
+            }
+        return trouve;
     }
 
 private:
+    struct Entree {
+        int64_t x, y;
+        int32_t noeud;
+        bool operator<(const Entree& o) const {
+            return x != o.x ? x < o.x : y != o.y ? y < o.y : noeud < o.noeud;
+        }
+    };
     static int64_t Cellule(float v) {
         return int64_t(std::clamp(std::floor(double(v) / ToleranceNoeud), -4e12, 4e12));
     }
-    static uint64_t Cle(int64_t x, int64_t y) { return (uint64_t(x) * 0x9E3779B97F4A7C15ull) ^ uint64_t(y); }
 
     const std::vector<NoeudChemin>& noeuds_;
-    std::unordered_map<uint64_t, std::vector<int32_t>> cellules_;
+    std::vector<Entree> cellules_;
 };
 
 } // namespace
