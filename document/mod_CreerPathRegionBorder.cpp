@@ -125,6 +125,8 @@ RegionHandle Carre(const PointF& centre, float taille) {
 
 RegionHandle Cercle(const PointF& centre, float taille) {
     QPainterPath chemin;
+    // A move and four curves, in one allocation: every node has two.
+    chemin.reserve(13);
     chemin.setFillRule(Qt::OddEvenFill);
     chemin.addEllipse(CarrePoignee(centre, taille));
     return std::make_shared<qb::GdipRegion>(chemin);

@@ -100,20 +100,38 @@ namespace {
 
 constexpr float ToleranceNoeud = 0.2f;
 
-// The nodes' start points in square cells of the tolerance's side, as one
-// list sorted by cell and index: a point reads the lists of its own and the
+// The nodes' start points in square cells of the tolerance's side, found
+// through an open-addressed table of the cells that hold nodes; each cell's
+// nodes lie end to end in one list, by index. A point reads its own and the
 // eight next cells. Outlines of tens of thousands of nodes are matched point
 // by point.
 class GrilleNoeuds {
 public:
     explicit GrilleNoeuds(const std::vector<NoeudChemin>& noeuds) : noeuds_(noeuds) {
-        cellules_.reserve(noeuds.size());
-        for (size_t v = 0; v < noeuds.size(); ++v) {
-            const PointF& p = noeuds[v].Points[0];
-            if (!std::isfinite(p.X) || !std::isfinite(p.Y)) continue;
-            cellules_.push_back({Cellule(p.X), Cellule(p.Y), int32_t(v)});
+        size_t taille = 16;
+        while (taille < 2 * noeuds.size()) taille *= 2;
+        masque_ = taille - 1;
+        cases_.assign(taille, Case{});
+        // The cells' counts, their places in the list, then the list.
+        auto chaque = [&](auto&& faire) {
+            for (size_t v = 0; v < noeuds.size(); ++v) {
+                const PointF& p = noeuds[v].Points[0];
+                if (!std::isfinite(p.X) || !std::isfinite(p.Y)) continue;
+                const int64_t cx = Cellule(p.X), cy = Cellule(p.Y);
+                faire(cases_[Place(cx, cy)], cx, cy, int32_t(v));
+            }
+        };
+        chaque([](Case& c, int64_t cx, int64_t cy, int32_t) {
+            if (c.nombre == 0) c.x = cx, c.y = cy;
+            ++c.nombre;
+        });
+        uint32_t suite = 0;
+        for (Case& c : cases_) {
+            c.debut = c.fin = suite;
+            suite += c.nombre;
         }
-        std::sort(cellules_.begin(), cellules_.end());
+        liste_.resize(suite);
+        chaque([&](Case& c, int64_t, int64_t, int32_t v) { liste_[c.fin++] = v; });
     }
     // The lowest node whose start lies within the tolerance of p, or -1.
     int32_t Chercher(PointF p) const {
@@ -122,12 +140,13 @@ public:
         int32_t trouve = -1;
         for (int64_t dx = -1; dx <= 1; ++dx)
             for (int64_t dy = -1; dy <= 1; ++dy) {
-                auto it = std::lower_bound(cellules_.begin(), cellules_.end(), Entree{cx + dx, cy + dy, -1});
-                for (; it != cellules_.end() && it->x == cx + dx && it->y == cy + dy; ++it) {
-                    if (trouve >= 0 && it->noeud > trouve) break;
-                    const PointF& d = noeuds_[size_t(it->noeud)].Points[0];
+                const Case& c = cases_[Place(cx + dx, cy + dy)];
+                for (uint32_t i = c.debut; i < c.fin; ++i) {
+                    const int32_t v = liste_[i];
+                    if (trouve >= 0 && v > trouve) break;
+                    const PointF& d = noeuds_[size_t(v)].Points[0];
                     if (std::fabs(d.X - p.X) < ToleranceNoeud && std::fabs(d.Y - p.Y) < ToleranceNoeud) {
-                        trouve = it->noeud;
+                        trouve = v;
                         break;
                     }
                 }
@@ -136,19 +155,29 @@ public:
     }
 
 private:
-    struct Entree {
-        int64_t x, y;
-        int32_t noeud;
-        bool operator<(const Entree& o) const {
-            return x != o.x ? x < o.x : y != o.y ? y < o.y : noeud < o.noeud;
-        }
+    // A cell and its part of the list (no nodes: a free slot).
+    struct Case {
+        int64_t x = 0, y = 0;
+        uint32_t nombre = 0, debut = 0, fin = 0;
     };
     static int64_t Cellule(float v) {
         return int64_t(std::clamp(std::floor(double(v) / ToleranceNoeud), -4e12, 4e12));
     }
+    // The slot of cell (x, y), or the free slot where it would go (the
+    // table is never more than half full).
+    size_t Place(int64_t x, int64_t y) const {
+        uint64_t h = uint64_t(x) * 0x9E3779B97F4A7C15ull + uint64_t(y) * 0xC2B2AE3D27D4EB4Full;
+        h ^= h >> 29;
+        for (size_t i = size_t(h) & masque_;; i = (i + 1) & masque_) {
+            const Case& c = cases_[i];
+            if (c.nombre == 0 || (c.x == x && c.y == y)) return i;
+        }
+    }
 
     const std::vector<NoeudChemin>& noeuds_;
-    std::vector<Entree> cellules_;
+    std::vector<Case> cases_;
+    size_t masque_ = 0;
+    std::vector<int32_t> liste_;
 };
 
 } // namespace
