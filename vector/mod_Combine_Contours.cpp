@@ -100,48 +100,51 @@ namespace {
 
 constexpr float ToleranceNoeud = 0.2f;
 
-// The nodes' start points in square cells of the tolerance's side, found
-// through an open-addressed table of the cells that hold nodes; each cell's
-// nodes lie end to end in one list, by index. A point reads its own and the
-// eight next cells. Outlines of tens of thousands of nodes are matched point
-// by point.
+// The nodes' start points sorted into the cells of a grid over their
+// bounds, a few nodes to a cell on average and cells no smaller than twice
+// the tolerance; each cell's nodes lie end to end in one list, by index. A
+// point reads the cells its tolerance box meets (at most four). Outlines of
+// tens of thousands of nodes are matched point by point.
 class GrilleNoeuds {
 public:
     explicit GrilleNoeuds(const std::vector<NoeudChemin>& noeuds) : noeuds_(noeuds) {
-        size_t taille = 16;
-        while (taille < 2 * noeuds.size()) taille *= 2;
-        masque_ = taille - 1;
-        cases_.assign(taille, Case{});
-        // The cells' counts, their places in the list, then the list.
-        auto chaque = [&](auto&& faire) {
-            for (size_t v = 0; v < noeuds.size(); ++v) {
-                const PointF& p = noeuds[v].Points[0];
-                if (!std::isfinite(p.X) || !std::isfinite(p.Y)) continue;
-                const int64_t cx = Cellule(p.X), cy = Cellule(p.Y);
-                faire(cases_[Place(cx, cy)], cx, cy, int32_t(v));
-            }
-        };
-        chaque([](Case& c, int64_t cx, int64_t cy, int32_t) {
-            if (c.nombre == 0) c.x = cx, c.y = cy;
-            ++c.nombre;
-        });
-        uint32_t suite = 0;
-        for (Case& c : cases_) {
-            c.debut = c.fin = suite;
-            suite += c.nombre;
+        size_t finis = 0;
+        for (const NoeudChemin& n : noeuds) {
+            const PointF& p = n.Points[0];
+            if (!Fini(p)) continue;
+            if (finis++ == 0) x0_ = x1_ = p.X, y0_ = y1_ = p.Y;
+            x0_ = std::min(x0_, double(p.X)), x1_ = std::max(x1_, double(p.X));
+            y0_ = std::min(y0_, double(p.Y)), y1_ = std::max(y1_, double(p.Y));
         }
-        liste_.resize(suite);
-        chaque([&](Case& c, int64_t, int64_t, int32_t v) { liste_[c.fin++] = v; });
+        if (finis == 0) return;
+        const double w = x1_ - x0_, h = y1_ - y0_;
+        cote_ = std::max({2.0 * ToleranceNoeud, std::sqrt(w * h / (4.0 * double(finis))), w / 2048, h / 2048});
+        colonnes_ = size_t(w / cote_) + 1, lignes_ = size_t(h / cote_) + 1;
+        debuts_.assign(colonnes_ * lignes_ + 1, 0);
+        for (const NoeudChemin& n : noeuds)
+            if (Fini(n.Points[0])) ++debuts_[Case(n.Points[0]) + 1];
+        for (size_t c = 1; c < debuts_.size(); ++c) debuts_[c] += debuts_[c - 1];
+        liste_.resize(finis);
+        std::vector<uint32_t> suite(debuts_.begin(), debuts_.end() - 1);
+        for (size_t v = 0; v < noeuds.size(); ++v)
+            if (Fini(noeuds[v].Points[0])) liste_[suite[Case(noeuds[v].Points[0])]++] = int32_t(v);
     }
     // The lowest node whose start lies within the tolerance of p, or -1.
     int32_t Chercher(PointF p) const {
-        if (!std::isfinite(p.X) || !std::isfinite(p.Y)) return -1;
-        const int64_t cx = Cellule(p.X), cy = Cellule(p.Y);
+        if (liste_.empty() || !Fini(p)) return -1;
+        // The box is widened a little so that no node within the tolerance
+        // (tested in single precision) falls outside the cells read.
+        constexpr double Boite = ToleranceNoeud + 1e-3;
+        const double gauche = (double(p.X) - Boite - x0_) / cote_, droite = (double(p.X) + Boite - x0_) / cote_;
+        const double haut = (double(p.Y) - Boite - y0_) / cote_, bas = (double(p.Y) + Boite - y0_) / cote_;
+        if (droite < 0 || bas < 0 || gauche >= double(colonnes_) || haut >= double(lignes_)) return -1;
+        const size_t c1 = size_t(std::max(0.0, gauche)), c2 = std::min(colonnes_ - 1, size_t(droite));
+        const size_t l1 = size_t(std::max(0.0, haut)), l2 = std::min(lignes_ - 1, size_t(bas));
         int32_t trouve = -1;
-        for (int64_t dx = -1; dx <= 1; ++dx)
-            for (int64_t dy = -1; dy <= 1; ++dy) {
-                const Case& c = cases_[Place(cx + dx, cy + dy)];
-                for (uint32_t i = c.debut; i < c.fin; ++i) {
+        for (size_t l = l1; l <= l2; ++l)
+            for (size_t c = c1; c <= c2; ++c) {
+                const size_t k = l * colonnes_ + c;
+                for (uint32_t i = debuts_[k]; i < debuts_[k + 1]; ++i) {
                     const int32_t v = liste_[i];
                     if (trouve >= 0 && v > trouve) break;
                     const PointF& d = noeuds_[size_t(v)].Points[0];
@@ -155,28 +158,17 @@ public:
     }
 
 private:
-    // A cell and its part of the list (no nodes: a free slot).
-    struct Case {
-        int64_t x = 0, y = 0;
-        uint32_t nombre = 0, debut = 0, fin = 0;
-    };
-    static int64_t Cellule(float v) {
-        return int64_t(std::clamp(std::floor(double(v) / ToleranceNoeud), -4e12, 4e12));
-    }
-    // The slot of cell (x, y), or the free slot where it would go (the
-    // table is never more than half full).
-    size_t Place(int64_t x, int64_t y) const {
-        uint64_t h = uint64_t(x) * 0x9E3779B97F4A7C15ull + uint64_t(y) * 0xC2B2AE3D27D4EB4Full;
-        h ^= h >> 29;
-        for (size_t i = size_t(h) & masque_;; i = (i + 1) & masque_) {
-            const Case& c = cases_[i];
-            if (c.nombre == 0 || (c.x == x && c.y == y)) return i;
-        }
+    static bool Fini(PointF p) { return std::isfinite(p.X) && std::isfinite(p.Y); }
+    size_t Case(PointF p) const {
+        const size_t c = std::min(colonnes_ - 1, size_t((double(p.X) - x0_) / cote_));
+        const size_t l = std::min(lignes_ - 1, size_t((double(p.Y) - y0_) / cote_));
+        return l * colonnes_ + c;
     }
 
     const std::vector<NoeudChemin>& noeuds_;
-    std::vector<Case> cases_;
-    size_t masque_ = 0;
+    double x0_ = 0, y0_ = 0, x1_ = 0, y1_ = 0, cote_ = 1;
+    size_t colonnes_ = 0, lignes_ = 0;
+    std::vector<uint32_t> debuts_;
     std::vector<int32_t> liste_;
 };
 

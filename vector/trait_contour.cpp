@@ -13,8 +13,8 @@ double Norme(QPointF a) { return std::hypot(a.x(), a.y()); }
 
 // Qt's miter joins are cut at twice the pen width from the corner.
 constexpr double LimiteOnglet = 2;
-// A join is told from its pieces only for turns up to this (radians, 80 degrees).
-constexpr double VirageSur = 1.3962634015954636;
+// A join is told from its pieces only for turns up to 80 degrees (the cosine).
+constexpr double CosinusVirageSur = 0.17364817766693041;
 
 } // namespace
 
@@ -110,10 +110,12 @@ void TraitContour::LireJonctions() {
         if (avant >= 0 && apres >= 0) {
             const Piece& x = pieces_[size_t(avant)];
             const Piece& y = pieces_[size_t(apres)];
-            const double virage = std::acos(std::clamp(Scalaire(x.u, y.u), -1.0, 1.0));
-            if (!x.courbe && !y.courbe && x.longueur >= 4 * demi_ && y.longueur >= 4 * demi_ && virage <= VirageSur) {
+            // The cosine of the turn, and of its half (the miter's reach).
+            const double cosinus = std::clamp(Scalaire(x.u, y.u), -1.0, 1.0);
+            if (!x.courbe && !y.courbe && x.longueur >= 4 * demi_ && y.longueur >= 4 * demi_ &&
+                cosinus >= CosinusVirageSur) {
                 j.sure = true;
-                j.portee = demi_ / std::cos(virage / 2);
+                j.portee = demi_ / std::sqrt((1 + cosinus) / 2);
             }
         }
         const auto n = int32_t(jonctions_.size());
