@@ -124,12 +124,7 @@ RegionHandle Carre(const PointF& centre, float taille) {
 }
 
 RegionHandle Cercle(const PointF& centre, float taille) {
-    QPainterPath chemin;
-    // A move and four curves, in one allocation: every node has two.
-    chemin.reserve(13);
-    chemin.setFillRule(Qt::OddEvenFill);
-    chemin.addEllipse(CarrePoignee(centre, taille));
-    return std::make_shared<qb::GdipRegion>(chemin);
+    return std::make_shared<qb::GdipRegion>(qb::CheminEllipse(CarrePoignee(centre, taille)));
 }
 
 RegionHandle RegionPolygone(const std::vector<QPointF>& coins) {

@@ -133,6 +133,12 @@ private:
 // reads the shared path.
 QPainterPath CopieDetachee(const QPainterPath& chemin);
 
+// The ellipse inscribed in a rectangle, the same path (elements, fill rule
+// and flags) as QPainterPath::addEllipse makes on an empty path, built from
+// a copy of one such path with its points moved: every node of an outline
+// carries two handle circles, rebuilt with its regions.
+QPainterPath CheminEllipse(const QRectF& rect);
+
 } // namespace qb
 
 #endif

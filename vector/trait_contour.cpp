@@ -48,7 +48,9 @@ void TraitContour::LirePieces(const qb::GdipPath& chemin) {
         if (!(l > 0)) return;
         pieces_.push_back({a, b, (b - a) / l, l, figure, element, courbe});
     };
-    for (const qb::GdipPath::Figure& f : chemin.Figures()) {
+    const std::vector<qb::GdipPath::Figure> figures = chemin.Figures();
+    pieces_.reserve(points.size() + figures.size());
+    for (const qb::GdipPath::Figure& f : figures) {
         fermees_.push_back(f.closed);
         QPointF courant = points[size_t(f.first)];
         for (int32_t i = f.first + 1; i <= f.last; ++i, ++element) {
@@ -105,6 +107,7 @@ void TraitContour::LireJonctions() {
     const double pire = std::hypot(demi_, LimiteOnglet * 2 * demi_) + demi_;
     pireJonction_ = pire;
     jonctionsParPiece_.assign(pieces_.size(), {-1, -1});
+    jonctions_.reserve(pieces_.size() + 2 * fermees_.size());
     auto joindre = [&](int32_t avant, int32_t apres, QPointF p) {
         Jonction j{p, pire, false, avant, apres};
         if (avant >= 0 && apres >= 0) {
@@ -167,11 +170,12 @@ void TraitContour::Ranger() {
     colonnes_ = int32_t(std::min(4096.0, std::ceil((droite - gauche) / cote_) + 1));
     lignes_ = int32_t(std::min(4096.0, std::ceil((bas - haut) / cote_) + 1));
     // Cells met by a box, clamped to the grid.
+    // Every box lies inside the grid's bounds: truncation is the floor.
     auto cellules = [&](double x1, double y1, double x2, double y2, auto&& faire) {
-        const int32_t c1 = std::clamp(int32_t(std::floor((x1 - x0_) / cote_)), 0, colonnes_ - 1);
-        const int32_t c2 = std::clamp(int32_t(std::floor((x2 - x0_) / cote_)), 0, colonnes_ - 1);
-        const int32_t l1 = std::clamp(int32_t(std::floor((y1 - y0_) / cote_)), 0, lignes_ - 1);
-        const int32_t l2 = std::clamp(int32_t(std::floor((y2 - y0_) / cote_)), 0, lignes_ - 1);
+        const int32_t c1 = std::clamp(int32_t((x1 - x0_) / cote_), 0, colonnes_ - 1);
+        const int32_t c2 = std::clamp(int32_t((x2 - x0_) / cote_), 0, colonnes_ - 1);
+        const int32_t l1 = std::clamp(int32_t((y1 - y0_) / cote_), 0, lignes_ - 1);
+        const int32_t l2 = std::clamp(int32_t((y2 - y0_) / cote_), 0, lignes_ - 1);
         for (int32_t l = l1; l <= l2; ++l)
             for (int32_t c = c1; c <= c2; ++c) faire(size_t(l) * size_t(colonnes_) + size_t(c));
     };
@@ -193,8 +197,10 @@ void TraitContour::Ranger() {
     chaque([&](size_t c, int32_t) { ++debuts_[c + 1]; });
     for (size_t c = 1; c < debuts_.size(); ++c) debuts_[c] += debuts_[c - 1];
     contenus_.resize(debuts_.back());
-    std::vector<uint32_t> places(debuts_.begin(), debuts_.end() - 1);
-    chaque([&](size_t c, int32_t i) { contenus_[places[c]++] = i; });
+    // Filled from the back of each cell's part, so that the starts end right.
+    chaque([&](size_t c, int32_t i) { contenus_[--debuts_[c + 1]] = i; });
+    std::rotate(debuts_.begin(), debuts_.begin() + 1, debuts_.end());
+    debuts_.back() = uint32_t(contenus_.size());
 }
 
 double TraitContour::Portee(const Piece& p) const {
@@ -205,8 +211,8 @@ double TraitContour::Portee(const Piece& p) const {
 TraitContour::Verdict TraitContour::Juger(QPointF p) const {
     if (exact_ || !std::isfinite(p.x()) || !std::isfinite(p.y())) return Verdict::Incertain;
     if (pieces_.empty()) return Verdict::Incertain;
-    const double cx = std::floor((p.x() - x0_) / cote_), cy = std::floor((p.y() - y0_) / cote_);
-    if (cx < 0 || cy < 0 || cx >= colonnes_ || cy >= lignes_) return Verdict::Dehors;
+    const double cx = (p.x() - x0_) / cote_, cy = (p.y() - y0_) / cote_;
+    if (!(cx >= 0 && cy >= 0 && cx < colonnes_ && cy < lignes_)) return Verdict::Dehors;
     const size_t cellule = size_t(cy) * size_t(colonnes_) + size_t(cx);
     const auto nombre = int32_t(pieces_.size());
     int32_t candidate = -1;
