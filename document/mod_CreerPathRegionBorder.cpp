@@ -331,6 +331,7 @@ void BordureObjet(ObjetDessin& objet) {
     for (NoeudChemin& noeud : objet.Noeuds) {
         noeud.CheminSegment.reset();
         noeud.CheminSegment = std::make_shared<qb::GdipPath>(qb::FillMode::Winding);
+        noeud.CheminSegment->Reserve(4);
         AjouterSegment(*noeud.CheminSegment, noeud);
         noeud.CheminSegment->PrepareOutline(LargeurDetection);
     }

@@ -133,10 +133,10 @@ private:
 // reads the shared path.
 QPainterPath CopieDetachee(const QPainterPath& chemin);
 
-// The ellipse inscribed in a rectangle, the same path (elements, fill rule
-// and flags) as QPainterPath::addEllipse makes on an empty path, built from
-// a copy of one such path with its points moved: every node of an outline
-// carries two handle circles, rebuilt with its regions.
+// The ellipse inscribed in a rectangle: the same elements and fill rule as
+// QPainterPath::addEllipse gives an empty path, and the same pixels when
+// painted, built from a copy of one such path with its points moved. Every
+// node of an outline carries two handle circles, rebuilt with its regions.
 QPainterPath CheminEllipse(const QRectF& rect);
 
 } // namespace qb

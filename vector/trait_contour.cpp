@@ -9,7 +9,8 @@ namespace {
 
 double Produit(QPointF a, QPointF b) { return a.x() * b.y() - a.y() * b.x(); }
 double Scalaire(QPointF a, QPointF b) { return a.x() * b.x() + a.y() * b.y(); }
-double Norme(QPointF a) { return std::hypot(a.x(), a.y()); }
+// Coordinates are bounded (see LirePieces): no square overflows.
+double Norme(QPointF a) { return std::sqrt(a.x() * a.x() + a.y() * a.y()); }
 
 // Qt's miter joins are cut at twice the pen width from the corner.
 constexpr double LimiteOnglet = 2;
@@ -32,8 +33,9 @@ void TraitContour::LirePieces(const qb::GdipPath& chemin) {
     const std::vector<QPointF>& points = chemin.Points();
     const std::vector<uint8_t>& types = chemin.Types();
     double etendue = 0;
+    // Points that are not finite, or beyond any drawing, leave every test to the stroke.
     for (const QPointF& p : points) {
-        if (!std::isfinite(p.x()) || !std::isfinite(p.y())) {
+        if (!(std::abs(p.x()) < 1e100 && std::abs(p.y()) < 1e100)) {
             exact_ = true;
             return;
         }

@@ -512,4 +512,20 @@ TEST(GdipPath, EllipseIsTheSamePathAsAddEllipse) {
             EXPECT_EQ(obtenu.boundingRect(), attendu.boundingRect());
         }
     }
+    // Painted, as the gradient handles are: the same pixels.
+    std::uniform_real_distribution<double> position(0, 40), taille(0.5, 20);
+    for (int k = 0; k < 200; ++k) {
+        const QRectF r(position(alea), position(alea), taille(alea), taille(alea));
+        QImage attendu(64, 64, QImage::Format_ARGB32_Premultiplied), obtenu = attendu;
+        for (QImage* image : {&attendu, &obtenu}) {
+            image->fill(Qt::transparent);
+            QPainter peintre(image);
+            peintre.setRenderHint(QPainter::Antialiasing);
+            QPainterPath chemin;
+            chemin.addEllipse(r);
+            peintre.fillPath(image == &attendu ? chemin : qb::CheminEllipse(r), Qt::black);
+            peintre.strokePath(image == &attendu ? chemin : qb::CheminEllipse(r), QPen(Qt::red, 1.5));
+        }
+        EXPECT_EQ(obtenu, attendu) << r.x() << ", " << r.y() << ", " << r.width() << ", " << r.height();
+    }
 }
