@@ -3,6 +3,7 @@
 #include "platform/gdip_path.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 
 namespace {
@@ -166,39 +167,53 @@ void TraitContour::Ranger() {
         }
     const double portee = pireJonction_ + marge_;
     gauche -= portee, droite += portee, haut -= portee, bas += portee;
-    const double aire = (droite - gauche) * (bas - haut);
-    cote_ = std::max(2 * portee, std::sqrt(aire / double(pieces_.size())));
+    const double largeur = droite - gauche, hauteur = bas - haut;
+    // About one cell per piece, at most 4000 a side.
+    cote_ = std::max({2 * portee, std::sqrt(largeur * hauteur / double(pieces_.size())), largeur / 4000,
+                      hauteur / 4000});
     x0_ = gauche, y0_ = haut;
-    colonnes_ = int32_t(std::min(4096.0, std::ceil((droite - gauche) / cote_) + 1));
-    lignes_ = int32_t(std::min(4096.0, std::ceil((bas - haut) / cote_) + 1));
-    // Cells met by a box, clamped to the grid.
-    // Every box lies inside the grid's bounds: truncation is the floor.
-    auto cellules = [&](double x1, double y1, double x2, double y2, auto&& faire) {
-        const int32_t c1 = std::clamp(int32_t((x1 - x0_) / cote_), 0, colonnes_ - 1);
-        const int32_t c2 = std::clamp(int32_t((x2 - x0_) / cote_), 0, colonnes_ - 1);
-        const int32_t l1 = std::clamp(int32_t((y1 - y0_) / cote_), 0, lignes_ - 1);
-        const int32_t l2 = std::clamp(int32_t((y2 - y0_) / cote_), 0, lignes_ - 1);
-        for (int32_t l = l1; l <= l2; ++l)
-            for (int32_t c = c1; c <= c2; ++c) faire(size_t(l) * size_t(colonnes_) + size_t(c));
+    colonnes_ = int32_t(largeur / cote_) + 1;
+    lignes_ = int32_t(hauteur / cote_) + 1;
+    // The cells each piece's and join's reach meets (every box lies inside
+    // the grid's bounds: truncation is the floor).
+    struct Boite {
+        int32_t c1, c2, l1, l2;
     };
+    std::vector<Boite> boites;
+    boites.reserve(pieces_.size() + jonctions_.size());
+    auto ajouter = [&](double x1, double y1, double x2, double y2) {
+        boites.push_back({std::clamp(int32_t((x1 - x0_) / cote_), 0, colonnes_ - 1),
+                          std::clamp(int32_t((x2 - x0_) / cote_), 0, colonnes_ - 1),
+                          std::clamp(int32_t((y1 - y0_) / cote_), 0, lignes_ - 1),
+                          std::clamp(int32_t((y2 - y0_) / cote_), 0, lignes_ - 1)});
+    };
+    for (const Piece& p : pieces_) {
+        const double r = Portee(p) + marge_;
+        ajouter(std::min(p.a.x(), p.b.x()) - r, std::min(p.a.y(), p.b.y()) - r, std::max(p.a.x(), p.b.x()) + r,
+                std::max(p.a.y(), p.b.y()) + r);
+    }
+    for (const Jonction& j : jonctions_) {
+        const double r = j.portee + marge_;
+        ajouter(j.p.x() - r, j.p.y() - r, j.p.x() + r, j.p.y() + r);
+    }
+    // Long slanted pieces among many short ones would each fill a wide box
+    // of cells: past a budget of places, every point is tested on the stroke.
+    size_t places = 0;
+    for (const Boite& b : boites) places += size_t(b.c2 - b.c1 + 1) * size_t(b.l2 - b.l1 + 1);
+    if (places > 64 * boites.size() + 65536) {
+        exact_ = true;
+        return;
+    }
     auto chaque = [&](auto&& faire) {
-        for (size_t i = 0; i < pieces_.size(); ++i) {
-            const Piece& p = pieces_[i];
-            const double r = Portee(p) + marge_;
-            cellules(std::min(p.a.x(), p.b.x()) - r, std::min(p.a.y(), p.b.y()) - r, std::max(p.a.x(), p.b.x()) + r,
-                     std::max(p.a.y(), p.b.y()) + r, [&](size_t c) { faire(c, int32_t(i)); });
-        }
-        for (size_t j = 0; j < jonctions_.size(); ++j) {
-            const Jonction& k = jonctions_[j];
-            const double r = k.portee + marge_;
-            cellules(k.p.x() - r, k.p.y() - r, k.p.x() + r, k.p.y() + r,
-                     [&](size_t c) { faire(c, int32_t(pieces_.size() + j)); });
-        }
+        for (size_t i = 0; i < boites.size(); ++i)
+            for (int32_t l = boites[i].l1; l <= boites[i].l2; ++l)
+                for (int32_t c = boites[i].c1; c <= boites[i].c2; ++c)
+                    faire(size_t(l) * size_t(colonnes_) + size_t(c), int32_t(i));
     };
     debuts_.assign(size_t(colonnes_) * size_t(lignes_) + 1, 0);
     chaque([&](size_t c, int32_t) { ++debuts_[c + 1]; });
     for (size_t c = 1; c < debuts_.size(); ++c) debuts_[c] += debuts_[c - 1];
-    contenus_.resize(debuts_.back());
+    contenus_.resize(places);
     // Filled from the back of each cell's part, so that the starts end right.
     chaque([&](size_t c, int32_t i) { contenus_[--debuts_[c + 1]] = i; });
     std::rotate(debuts_.begin(), debuts_.begin() + 1, debuts_.end());

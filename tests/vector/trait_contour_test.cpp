@@ -8,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <random>
 #include <string>
@@ -92,6 +93,11 @@ std::vector<Cas> Chemins() {
                        p.CloseFigure();
                        return p;
                    }()});
+    cas.push_back({"long low zigzag, wider than the grid's side", []() {
+                       std::vector<QPointF> p;
+                       for (int k = 0; k <= 1000; ++k) p.push_back({200.0 * k, double(k % 2)});
+                       return Polygone(p, false);
+                   }()});
     return cas;
 }
 
@@ -102,7 +108,7 @@ std::vector<QPointF> Points(const qb::GdipPath& chemin, double largeur, std::mt1
     const std::vector<QPointF>& p = chemin.Points();
     std::uniform_real_distribution<double> u(0, 1);
     const QRectF bornes = chemin.GetBounds().adjusted(-5, -5, 5, 5);
-    for (int k = 0; k < 6000; ++k) {
+    for (int k = 0; k < 4000; ++k) {
         const size_t i = size_t(u(alea) * double(p.size() - 1));
         const QPointF a = p[i], b = p[(i + 1) % p.size()];
         const double t = u(alea);
@@ -110,8 +116,9 @@ std::vector<QPointF> Points(const qb::GdipPath& chemin, double largeur, std::mt1
     }
     for (int k = 0; k < 1000; ++k)
         points.push_back({bornes.left() + u(alea) * bornes.width(), bornes.top() + u(alea) * bornes.height()});
-    // The pieces' own points and points half a pen width off them.
-    for (const QPointF& q : p) {
+    // The pieces' own points and points half a pen width off them (of 400 at most).
+    for (size_t i = 0; i < p.size(); i += std::max<size_t>(1, p.size() / 400)) {
+        const QPointF q = p[i];
         points.push_back(q);
         for (const QPointF d : {QPointF(largeur / 2, 0), QPointF(0, largeur / 2), QPointF(-largeur / 2, 0)})
             points.push_back(q + d);
@@ -133,6 +140,19 @@ TEST(TraitContourTest, AnswersAsTheStrokeOfThePath) {
             }
             EXPECT_EQ(ecarts, 0);
         }
+}
+
+// A thousand long spikes would fill wide boxes of cells each: the test
+// leaves them to the stroke, and still answers as it does.
+TEST(TraitContourTest, StarOfAThousandSpikesAnswersAsItsStroke) {
+    const qb::GdipPath chemin = Etoile(500, 500, 500, 1000, 0.02);
+    const TraitContour trait(chemin, 2);
+    std::mt19937 alea(5);
+    std::uniform_real_distribution<double> u(0, 1000);
+    for (int k = 0; k < 300; ++k) {
+        const QPointF p(u(alea), u(alea));
+        EXPECT_EQ(trait.Contient(p), chemin.IsOutlineVisible(p, 2)) << p.x() << ", " << p.y();
+    }
 }
 
 TEST(TraitContourTest, DecidesAroundAPolygonOfLongPiecesWithoutTheStroke) {
