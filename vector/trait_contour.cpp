@@ -3,7 +3,6 @@
 #include "platform/gdip_path.h"
 
 #include <algorithm>
-#include <array>
 #include <cmath>
 
 namespace {
