@@ -124,10 +124,7 @@ RegionHandle Carre(const PointF& centre, float taille) {
 }
 
 RegionHandle Cercle(const PointF& centre, float taille) {
-    QPainterPath chemin;
-    chemin.setFillRule(Qt::OddEvenFill);
-    chemin.addEllipse(CarrePoignee(centre, taille));
-    return std::make_shared<qb::GdipRegion>(chemin);
+    return std::make_shared<qb::GdipRegion>(qb::CheminEllipse(CarrePoignee(centre, taille)));
 }
 
 RegionHandle RegionPolygone(const std::vector<QPointF>& coins) {
@@ -334,6 +331,7 @@ void BordureObjet(ObjetDessin& objet) {
     for (NoeudChemin& noeud : objet.Noeuds) {
         noeud.CheminSegment.reset();
         noeud.CheminSegment = std::make_shared<qb::GdipPath>(qb::FillMode::Winding);
+        noeud.CheminSegment->Reserve(4);
         AjouterSegment(*noeud.CheminSegment, noeud);
         noeud.CheminSegment->PrepareOutline(LargeurDetection);
     }

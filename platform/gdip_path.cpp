@@ -394,6 +394,34 @@ GdipPath GdipPath::fromQPainterPath(const QPainterPath& path) {
     return result;
 }
 
+QPainterPath CheminEllipse(const QRectF& rect) {
+    const double x = rect.x(), y = rect.y(), w = rect.width(), h = rect.height();
+    // Rectangles addEllipse refuses or leaves empty go through it.
+    auto valide = [](double v) { return std::isfinite(v) && std::abs(v) < 1e100; };
+    if (!valide(x) || !valide(y) || !valide(w) || !valide(h) || rect.isNull()) {
+        QPainterPath chemin;
+        chemin.addEllipse(rect);
+        return chemin;
+    }
+    static const QPainterPath modele = [] {
+        QPainterPath chemin;
+        chemin.addEllipse(QRectF(0, 0, 1, 1));
+        return chemin;
+    }();
+    // Qt's four quarter curves, from the right end clockwise on screen.
+    constexpr double Kappa = 0.5522847498;
+    const double w2 = w / 2, w2k = w2 * Kappa, h2 = h / 2, h2k = h2 * Kappa;
+    const QPointF points[13] = {
+        {x + w, y + h2},        {x + w, y + h2 + h2k}, {x + w2 + w2k, y + h}, {x + w2, y + h},
+        {x + w2 - w2k, y + h},  {x, y + h2 + h2k},     {x, y + h2},           {x, y + h2 - h2k},
+        {x + w2 - w2k, y},      {x + w2, y},           {x + w2 + w2k, y},     {x + w, y + h2 - h2k},
+        {x + w, y + h2},
+    };
+    QPainterPath chemin = modele;
+    for (int i = 0; i < 13; ++i) chemin.setElementPositionAt(i, points[i].x(), points[i].y());
+    return chemin;
+}
+
 QPainterPath CopieDetachee(const QPainterPath& chemin) {
     QPainterPath copie = chemin;
     if (copie.elementCount() > 0) {

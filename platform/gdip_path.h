@@ -133,6 +133,12 @@ private:
 // reads the shared path.
 QPainterPath CopieDetachee(const QPainterPath& chemin);
 
+// The ellipse inscribed in a rectangle: the same elements and fill rule as
+// QPainterPath::addEllipse gives an empty path, and the same pixels when
+// painted, built from a copy of one such path with its points moved. Every
+// node of an outline carries two handle circles, rebuilt with its regions.
+QPainterPath CheminEllipse(const QRectF& rect);
+
 } // namespace qb
 
 #endif

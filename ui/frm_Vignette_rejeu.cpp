@@ -23,6 +23,7 @@
 #include "document/state_retouche.h"
 #include "document/state_transformation.h"
 #include "document/tool_modes.h"
+#include "platform/coarse_clock.h"
 #include "platform/gdip_matrix.h"
 #include "platform/gdip_path.h"
 #include "platform/vb_numbers.h"
@@ -36,7 +37,6 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
-#include <ctime>
 
 namespace D = mod_Declaration;
 
@@ -96,22 +96,15 @@ public:
 
     // Lets pending events through (Escape among them); true when Escape asked to stop.
     static bool Abandon() {
-        if (QCoreApplication::instance() && (dernierPassage_ < 0 || MaintenantMs() - dernierPassage_ >= kIntervalleMs)) {
+        if (QCoreApplication::instance() && (dernierPassage_ < 0 || qb::MaintenantGrossierMs() - dernierPassage_ >= kIntervalleMs)) {
             QCoreApplication::processEvents();
-            dernierPassage_ = MaintenantMs();
+            dernierPassage_ = qb::MaintenantGrossierMs();
         }
         return D::Echap.load();
     }
     static void Redemarrer() { dernierPassage_ = -1; }
 
 private:
-    // The coarse clock: its tick of a few milliseconds does for the interval,
-    // and it reads far faster than the precise one, at every step of a walk.
-    static int64_t MaintenantMs() {
-        timespec t{};
-        clock_gettime(CLOCK_MONOTONIC_COARSE, &t);
-        return int64_t(t.tv_sec) * 1000 + t.tv_nsec / 1000000;
-    }
     static constexpr int64_t kIntervalleMs = 15;
     static inline int64_t dernierPassage_ = -1;
     FiltreRejeu filtre_;

@@ -5,13 +5,12 @@
 #include "document/state_retouche.h"
 #include "platform/gdip_path.h"
 #include "platform/gdip_region.h"
-#include "platform/pool_team.h"
 #include "vector/bandes_contenance.h"
 #include "vector/mod_Debug.h"
+#include "vector/trait_contour.h"
 
 #include <algorithm>
 #include <cmath>
-#include <optional>
 #include <utility>
 
 namespace combine_walks {
@@ -25,8 +24,9 @@ constexpr float LargeurRecherche = 1; // the start searches of the union and exc
 constexpr float Doublon = 0.18f;
 
 // The other shape's hit region and outline tests (GdipRegion::IsVisible and
-// GdipPath::IsOutlineVisible answers), read by bands: every point of the
-// walked outline is tested, against paths of thousands of elements.
+// GdipPath::IsOutlineVisible answers), the area read by bands and the stroke
+// told from the outline's pieces: every point of the walked outline is
+// tested, against paths of thousands of elements.
 class AutreForme {
 public:
     AutreForme(const qb::GdipRegion* region, const qb::GdipPath* chemin) : chemin_(chemin) {
@@ -34,26 +34,21 @@ public:
             region_ = region->IsInfinite() ? BandesContenance::Partout() : BandesContenance(region->toQPainterPath());
     }
     bool Dans(PointF p) const { return region_.Contient({p.X, p.Y}); }
-    // The stroke of each pen width is built at its first test.
+    // The test of each pen width is built at its first use.
     bool Sur(PointF p, float largeur) const {
         if (!chemin_) return false;
         auto trait = std::find_if(traits_.begin(), traits_.end(), [&](const auto& t) { return t.first == largeur; });
         if (trait == traits_.end()) {
-            traits_.emplace_back(largeur, BandesContenance(chemin_->Outline(largeur)));
+            traits_.emplace_back(largeur, TraitContour(*chemin_, largeur));
             trait = traits_.end() - 1;
         }
         return trait->second.Contient({p.X, p.Y});
-    }
-    // Builds ahead the strokes that the walks of variant v test.
-    void Preparer(const Variante& v) const {
-        Sur({}, LargeurTrait);
-        if (v.Depart != Recherche::Interieur) Sur({}, LargeurRecherche);
     }
 
 private:
     BandesContenance region_;
     const qb::GdipPath* chemin_;
-    mutable std::vector<std::pair<float, BandesContenance>> traits_;
+    mutable std::vector<std::pair<float, TraitContour>> traits_;
 };
 
 // One walk of one sub-path: its state and the keep and drop steps.
@@ -337,25 +332,9 @@ void ParcourirSousChemin(const Variante& v, int32_t forme, int32_t a, int32_t, L
 bool PreparerContours(const Variante& varianteA, const Variante& varianteB, int32_t a, int32_t b,
                       bool& sansCroisement) {
     sansCroisement = false;
-    // The tests of A's walks against B and of B's walks against A, built
-    // side by side (one object's paths are not read from two threads).
-    std::optional<AutreForme> contreA, contreB;
-    auto construire = [](std::optional<AutreForme>& tests, int32_t forme, const Variante& v) {
-        const ObjetDessin& o = D::Objets[size_t(forme)];
-        tests.emplace(o.Region.get(), o.Chemin.get());
-        tests->Preparer(v);
-    };
-    if (a == b) {
-        construire(contreB, b, varianteA);
-        construire(contreA, a, varianteB);
-    } else {
-        qb::SurLePool(2, [&](int k) {
-            if (k == 0)
-                construire(contreB, b, varianteA);
-            else
-                construire(contreA, a, varianteB);
-        });
-    }
+    // The tests of A's walks against B and of B's walks against A.
+    const AutreForme contreB(D::Objets[size_t(b)].Region.get(), D::Objets[size_t(b)].Chemin.get());
+    const AutreForme contreA(D::Objets[size_t(a)].Region.get(), D::Objets[size_t(a)].Chemin.get());
     std::vector<PlageContour> passagesA, passagesB;
     bool rienGardeB = true;
     for (const bool deA : {true, false}) {
@@ -367,7 +346,7 @@ bool PreparerContours(const Variante& varianteA, const Variante& varianteB, int3
         passages.assign(points.size(), PlageContour{});
         Listes l{points, passages};
         bool rienGarde = true;
-        const AutreForme& tests = deA ? *contreB : *contreA;
+        const AutreForme& tests = deA ? contreB : contreA;
         for (int32_t k = 1; k <= c.NombreSousChemins; ++k)
             Parcourir(deA ? varianteA : varianteB, x, a, l, tests, c, k, c.Nombre - 2, rienGarde);
         if (D::Echap.load()) return false;

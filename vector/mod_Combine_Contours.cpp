@@ -9,7 +9,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <unordered_map>
 
 namespace mod_Combine {
 
@@ -101,42 +100,76 @@ namespace {
 
 constexpr float ToleranceNoeud = 0.2f;
 
-// The nodes' start points in square cells of the tolerance's side: each
-// cell lists, by index, the nodes of its own and the eight next cells, so
-// that a point reads the one list of its cell. Outlines of tens of thousands
-// of nodes are matched point by point.
+// The nodes' start points sorted into the cells of a grid over their
+// bounds, a few nodes to a cell on average and cells no smaller than twice
+// the tolerance; each cell's nodes lie end to end in one list, by index. A
+// point reads the cells its tolerance box meets (at most four). Outlines of
+// tens of thousands of nodes are matched point by point.
 class GrilleNoeuds {
 public:
     explicit GrilleNoeuds(const std::vector<NoeudChemin>& noeuds) : noeuds_(noeuds) {
-        cellules_.reserve(9 * noeuds.size());
-        for (size_t v = 0; v < noeuds.size(); ++v) {
-            const PointF& p = noeuds[v].Points[0];
-            if (!std::isfinite(p.X) || !std::isfinite(p.Y)) continue;
-            const int64_t cx = Cellule(p.X), cy = Cellule(p.Y);
-            for (int64_t dx = -1; dx <= 1; ++dx)
-                for (int64_t dy = -1; dy <= 1; ++dy) cellules_[Cle(cx + dx, cy + dy)].push_back(int32_t(v));
+        size_t finis = 0;
+        for (const NoeudChemin& n : noeuds) {
+            const PointF& p = n.Points[0];
+            if (!Fini(p)) continue;
+            if (finis++ == 0) x0_ = x1_ = p.X, y0_ = y1_ = p.Y;
+            x0_ = std::min(x0_, double(p.X)), x1_ = std::max(x1_, double(p.X));
+            y0_ = std::min(y0_, double(p.Y)), y1_ = std::max(y1_, double(p.Y));
         }
+        if (finis == 0) return;
+        const double w = x1_ - x0_, h = y1_ - y0_;
+        cote_ = std::max({2.0 * ToleranceNoeud, std::sqrt(w * h / (4.0 * double(finis))), w / 2048, h / 2048});
+        colonnes_ = size_t(w / cote_) + 1, lignes_ = size_t(h / cote_) + 1;
+        debuts_.assign(colonnes_ * lignes_ + 1, 0);
+        for (const NoeudChemin& n : noeuds)
+            if (Fini(n.Points[0])) ++debuts_[Case(n.Points[0]) + 1];
+        for (size_t c = 1; c < debuts_.size(); ++c) debuts_[c] += debuts_[c - 1];
+        liste_.resize(finis);
+        std::vector<uint32_t> suite(debuts_.begin(), debuts_.end() - 1);
+        for (size_t v = 0; v < noeuds.size(); ++v)
+            if (Fini(noeuds[v].Points[0])) liste_[suite[Case(noeuds[v].Points[0])]++] = int32_t(v);
     }
     // The lowest node whose start lies within the tolerance of p, or -1.
     int32_t Chercher(PointF p) const {
-        if (!std::isfinite(p.X) || !std::isfinite(p.Y)) return -1;
-        const auto it = cellules_.find(Cle(Cellule(p.X), Cellule(p.Y)));
-        if (it == cellules_.end()) return -1;
-        for (int32_t v : it->second) {
-            const PointF& d = noeuds_[size_t(v)].Points[0];
-            if (std::fabs(d.X - p.X) < ToleranceNoeud && std::fabs(d.Y - p.Y) < ToleranceNoeud) return v;
-        }
-        return -1;
+        if (liste_.empty() || !Fini(p)) return -1;
+        // The box is widened a little so that no node within the tolerance
+        // (tested in single precision) falls outside the cells read.
+        constexpr double Boite = ToleranceNoeud + 1e-3;
+        const double gauche = (double(p.X) - Boite - x0_) / cote_, droite = (double(p.X) + Boite - x0_) / cote_;
+        const double haut = (double(p.Y) - Boite - y0_) / cote_, bas = (double(p.Y) + Boite - y0_) / cote_;
+        if (droite < 0 || bas < 0 || gauche >= double(colonnes_) || haut >= double(lignes_)) return -1;
+        const size_t c1 = size_t(std::max(0.0, gauche)), c2 = std::min(colonnes_ - 1, size_t(droite));
+        const size_t l1 = size_t(std::max(0.0, haut)), l2 = std::min(lignes_ - 1, size_t(bas));
+        int32_t trouve = -1;
+        for (size_t l = l1; l <= l2; ++l)
+            for (size_t c = c1; c <= c2; ++c) {
+                const size_t k = l * colonnes_ + c;
+                for (uint32_t i = debuts_[k]; i < debuts_[k + 1]; ++i) {
+                    const int32_t v = liste_[i];
+                    if (trouve >= 0 && v > trouve) break;
+                    const PointF& d = noeuds_[size_t(v)].Points[0];
+                    if (std::fabs(d.X - p.X) < ToleranceNoeud && std::fabs(d.Y - p.Y) < ToleranceNoeud) {
+                        trouve = v;
+                        break;
+                    }
+                }
+            }
+        return trouve;
     }
 
 private:
-    static int64_t Cellule(float v) {
-        return int64_t(std::clamp(std::floor(double(v) / ToleranceNoeud), -4e12, 4e12));
+    static bool Fini(PointF p) { return std::isfinite(p.X) && std::isfinite(p.Y); }
+    size_t Case(PointF p) const {
+        const size_t c = std::min(colonnes_ - 1, size_t((double(p.X) - x0_) / cote_));
+        const size_t l = std::min(lignes_ - 1, size_t((double(p.Y) - y0_) / cote_));
+        return l * colonnes_ + c;
     }
-    static uint64_t Cle(int64_t x, int64_t y) { return (uint64_t(x) * 0x9E3779B97F4A7C15ull) ^ uint64_t(y); }
 
     const std::vector<NoeudChemin>& noeuds_;
-    std::unordered_map<uint64_t, std::vector<int32_t>> cellules_;
+    double x0_ = 0, y0_ = 0, x1_ = 0, y1_ = 0, cote_ = 1;
+    size_t colonnes_ = 0, lignes_ = 0;
+    std::vector<uint32_t> debuts_;
+    std::vector<int32_t> liste_;
 };
 
 } // namespace

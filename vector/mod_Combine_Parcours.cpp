@@ -5,10 +5,10 @@
 
 #include "core/state_resources.h"
 #include "core/state_worker.h"
+#include "platform/coarse_clock.h"
 #include "vector/mod_Debug.h"
 
 #include <QCoreApplication>
-#include <QElapsedTimer>
 #include <cmath>
 
 namespace mod_Combine {
@@ -25,9 +25,10 @@ void LaisserPasserEvenements() {
         CrochetEvenements()();
         return;
     }
-    static QElapsedTimer depuis;
-    if (depuis.isValid() && depuis.elapsed() < 50) return;
-    depuis.start();
+    static int64_t dernierPassage = -1;
+    const int64_t maintenant = qb::MaintenantGrossierMs();
+    if (dernierPassage >= 0 && maintenant - dernierPassage < 50) return;
+    dernierPassage = maintenant;
     if (QCoreApplication::instance()) QCoreApplication::processEvents(QEventLoop::AllEvents);
 }
 

@@ -63,17 +63,25 @@ bool RegionDuChemin(const ObjetDessin& objet) {
     return true;
 }
 
+// Whether the object's working region must be clipped: an object without
+// outline or hit region gets an empty one, and so does an outline that
+// crosses itself nowhere, which fills the same area under both rules.
+bool ADecouper(int32_t index) {
+    if (index <= 0 || size_t(index) >= D::Objets.size()) return false;
+    const ObjetDessin& objet = D::Objets[size_t(index)];
+    if (!objet.Chemin || !objet.Region) return false;
+    return !(RegionDuChemin(objet) && ContourSimple(*objet.Chemin));
+}
+
 // The object's hit region combined with its outline under the other fill
-// rule; exclusion for A, exclusive or for B. An outline that crosses itself
-// nowhere fills the same area under both rules: both combinations are empty.
-void RegionTravail(int32_t index, bool exclure, RegionHandle& region, vb::Bool16& vide, QRect& bornes) {
+// rule; exclusion for A, exclusive or for B. Empty when it is not clipped.
+void RegionTravail(int32_t index, bool decouper, bool exclure, RegionHandle& region, vb::Bool16& vide,
+                   QRect& bornes) {
     region = std::make_shared<qb::GdipRegion>(qb::GdipRegion::Empty());
     vide = vb::True;
     bornes = QRect();
-    if (index <= 0 || size_t(index) >= D::Objets.size()) return;
+    if (!decouper) return;
     const ObjetDessin& objet = D::Objets[size_t(index)];
-    if (!objet.Chemin || !objet.Region) return;
-    if (RegionDuChemin(objet) && ContourSimple(*objet.Chemin)) return;
     qb::GdipPath autreRegle = *objet.Chemin;
     autreRegle.SetFillMode(objet.ModeRemplissage == 1 ? qb::FillMode::Alternate : qb::FillMode::Winding);
     *region = *objet.Region;
@@ -88,10 +96,16 @@ void RegionTravail(int32_t index, bool exclure, RegionHandle& region, vb::Bool16
 } // namespace
 
 void PreparerRegionsFormes(int32_t a, int32_t b) {
-    auto regionA = [a] { RegionTravail(a, true, D::RegionWindingA, D::RegionWindingAVide, D::BornesWindingA); };
-    auto regionB = [b] { RegionTravail(b, false, D::RegionWindingB, D::RegionWindingBVide, D::BornesWindingB); };
-    // One object's paths are not read from two threads.
-    if (a == b) {
+    const bool decouperA = ADecouper(a), decouperB = ADecouper(b);
+    auto regionA = [&] {
+        RegionTravail(a, decouperA, true, D::RegionWindingA, D::RegionWindingAVide, D::BornesWindingA);
+    };
+    auto regionB = [&] {
+        RegionTravail(b, decouperB, false, D::RegionWindingB, D::RegionWindingBVide, D::BornesWindingB);
+    };
+    // Two clippings run side by side (one object's paths are not read from
+    // two threads); a single one, or none, is not worth waking a thread for.
+    if (a == b || !decouperA || !decouperB) {
         regionA();
         regionB();
         return;

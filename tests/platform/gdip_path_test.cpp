@@ -10,6 +10,7 @@
 
 #include <cmath>
 #include <functional>
+#include <random>
 #include <vector>
 
 using qb::GdipPath;
@@ -484,4 +485,47 @@ TEST(GdipPath, HitTestsAgreeWithThePaintedPixels) {
             }
         }
     EXPECT_GT(compared, 10000);
+}
+
+// The handle circles' ellipse is QPainterPath::addEllipse's to the bit, on
+// rectangles of every size and place, and on those it refuses or leaves empty.
+TEST(GdipPath, EllipseIsTheSamePathAsAddEllipse) {
+    std::vector<QRectF> rectangles = {{0, 0, 1, 1},       {10, 20, 100, 50},  {-3.25, 7.5, 0.001, 14}, {5, 5, 0, 0},
+                                      {5, 5, 0, 3},       {1e8, -1e8, 7, 7},  {NAN, 0, 2, 2},          {0, 0, -4, 6},
+                                      {0, 0, 1e200, 1}};
+    std::mt19937 alea(3);
+    std::uniform_real_distribution<double> u(-2000, 2000), t(0, 60);
+    for (int k = 0; k < 2000; ++k) rectangles.push_back({u(alea), u(alea), t(alea), t(alea)});
+    for (const QRectF& r : rectangles) {
+        QPainterPath attendu;
+        attendu.addEllipse(r);
+        const QPainterPath obtenu = qb::CheminEllipse(r);
+        ASSERT_EQ(obtenu.elementCount(), attendu.elementCount()) << r.x() << ", " << r.y();
+        EXPECT_EQ(obtenu.fillRule(), attendu.fillRule());
+        for (int i = 0; i < attendu.elementCount(); ++i) {
+            const QPainterPath::Element a = attendu.elementAt(i), o = obtenu.elementAt(i);
+            EXPECT_EQ(o.type, a.type);
+            EXPECT_EQ(o.x, a.x) << "element " << i << " of " << r.x() << ", " << r.y() << ", " << r.width();
+            EXPECT_EQ(o.y, a.y) << "element " << i << " of " << r.x() << ", " << r.y() << ", " << r.width();
+        }
+        if (attendu.elementCount() > 0) {
+            EXPECT_EQ(obtenu.boundingRect(), attendu.boundingRect());
+        }
+    }
+    // Painted, as the gradient handles are: the same pixels.
+    std::uniform_real_distribution<double> position(0, 40), taille(0.5, 20);
+    for (int k = 0; k < 200; ++k) {
+        const QRectF r(position(alea), position(alea), taille(alea), taille(alea));
+        QImage attendu(64, 64, QImage::Format_ARGB32_Premultiplied), obtenu = attendu;
+        for (QImage* image : {&attendu, &obtenu}) {
+            image->fill(Qt::transparent);
+            QPainter peintre(image);
+            peintre.setRenderHint(QPainter::Antialiasing);
+            QPainterPath chemin;
+            chemin.addEllipse(r);
+            peintre.fillPath(image == &attendu ? chemin : qb::CheminEllipse(r), Qt::black);
+            peintre.strokePath(image == &attendu ? chemin : qb::CheminEllipse(r), QPen(Qt::red, 1.5));
+        }
+        EXPECT_EQ(obtenu, attendu) << r.x() << ", " << r.y() << ", " << r.width() << ", " << r.height();
+    }
 }
