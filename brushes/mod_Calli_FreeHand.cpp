@@ -239,7 +239,7 @@ void PeindreVue(const QRegion& zones) {
     QPainter* p = g.Painter();
     if (!p || vue.isNull()) return;
     const QImage& tampon = g.Tampon();
-    const bool copiable = tampon.format() == vue.format() && p->opacity() == 1.0 &&
+    const bool copiable = tampon.format() == vue.format() && p->opacity() == 1.0 && !p->hasClipping() &&
                           p->compositionMode() == QPainter::CompositionMode_SourceOver && Opaque(vue);
     uchar* pixels = copiable ? g.PixelsEnPlace() : nullptr;
     p->save();
