@@ -51,6 +51,12 @@ int32_t LigneDeCellule(int32_t cellule) {
     return table ? cellule / table->NbColonnes : 0;
 }
 
+CelluleTableau* CelluleDuTableau(ObjetDessin& table, int32_t ligne, int32_t colonne) {
+    if (ligne < 0 || colonne < 0 || ligne >= table.NbLignes || colonne >= table.NbColonnes) return nullptr;
+    const size_t k = size_t(ligne) * size_t(table.NbColonnes) + size_t(colonne);
+    return k < table.Cellules.size() ? &table.Cellules[k] : nullptr;
+}
+
 void DessinerTableauExport(QPainter& graphics, int32_t n) {
     (void)graphics;
     (void)n;

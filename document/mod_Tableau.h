@@ -5,6 +5,7 @@
 
 #include <cstdint>
 
+struct CelluleTableau;
 struct ObjetDessin;
 class QPainter;
 
@@ -20,6 +21,9 @@ void ReinitialiserCellules(ObjetDessin& objet);
 // 0 when the number is no cell of that table.
 int32_t ColonneDeCellule(int32_t cellule);
 int32_t LigneDeCellule(int32_t cellule);
+// The cell of the table at (ligne, colonne), from 0; null outside its grid
+// or past its cells.
+CelluleTableau* CelluleDuTableau(ObjetDessin& table, int32_t ligne, int32_t colonne);
 // Draws the cell fills and the grid of table n on a painter other than the
 // canvas (a page thumbnail). Not built: draws nothing.
 void DessinerTableauExport(QPainter& graphics, int32_t n);
@@ -44,9 +48,9 @@ void AppliquerCouleurFondCellules(bool sansAnnulation);
 // The table's line colour from the current border colour and opacity, then
 // one undo snapshot (every call, drags included).
 void AppliquerCouleurTableau();
-// The colour banner shown again for the cells' fill: colour picks then fill
-// the cells until it is closed.
-void AfficherPaletteCellule();
+// The colour banner shown again for the cells' fill (or the table's lines):
+// colour picks then go there until it is closed.
+void AfficherPaletteCellule(bool traitsTableau);
 // The attributes pane made the active pane, on its cell group (the other
 // group closed), or on its table group.
 void AfficherPanneauTableau(bool groupeCellule);

@@ -55,13 +55,6 @@ uint8_t AlphaRemplissage() {
     return static_cast<uint8_t>(D::Opacite);
 }
 
-// Cell k of the table at (row, column), null outside the table.
-const CelluleTableau* Cellule(const ObjetDessin& table, int32_t ligne, int32_t colonne) {
-    if (ligne < 0 || colonne < 0 || ligne >= table.NbLignes || colonne >= table.NbColonnes) return nullptr;
-    const size_t k = size_t(ligne) * size_t(table.NbColonnes) + size_t(colonne);
-    return k < table.Cellules.size() ? &table.Cellules[k] : nullptr;
-}
-
 bool Selectionnee(const CelluleTableau* cellule) { return cellule && vb::IsTrue(cellule->Selectionnee); }
 
 } // namespace
@@ -84,15 +77,15 @@ void AppliquerCouleurFondCellules(bool sansAnnulation) {
 void AppliquerCouleurTableau() {
     ObjetDessin* table = TableCourante();
     if (!table) return;
-    table->CouleurBordure = static_cast<int32_t>(mGDIPlus::ModifierAlpha(
-        mGDIPlus::ConvertirRGBEnARGB(D::CouleurBordure, 255), static_cast<uint8_t>(D::Opacite)));
+    table->CouleurBordure =
+        static_cast<int32_t>(mGDIPlus::ConvertirRGBEnARGB(D::CouleurBordure, static_cast<uint8_t>(D::Opacite)));
     mod_UndoRedo::SauverEtat(true);
 }
 
-void AfficherPaletteCellule() {
+void AfficherPaletteCellule(bool traitsTableau) {
     frm_TableauCouleurCellule::Decharger();
-    D::ModeCouleurTraitsTableau = vb::False;
-    D::ModeCouleurCellules = vb::True;
+    D::ModeCouleurTraitsTableau = vb::ToBool16(traitsTableau);
+    D::ModeCouleurCellules = vb::ToBool16(!traitsTableau);
     frm_TableauCouleurCellule::AfficherEnfant(main_window::Fenetre());
 }
 
@@ -117,11 +110,11 @@ void CliquerBordure(int32_t bouton) {
 }
 
 bool PeutFusionnerSelection() {
-    const ObjetDessin* table = TableCourante();
+    ObjetDessin* table = TableCourante();
     if (!table) return true;
     for (int32_t i = D::SelLigneDebut; i <= D::SelLigneFin; ++i) {
         for (int32_t j = D::SelColonneDebut; j <= D::SelColonneFin; ++j) {
-            const CelluleTableau* c = Cellule(*table, i, j);
+            const CelluleTableau* c = CelluleDuTableau(*table, i, j);
             if (!c) continue;
             const bool tete = c->ColonnesFusionnees > 0 || c->LignesFusionnees > 0;
             if (tete && (j + c->ColonnesFusionnees > D::SelColonneFin || i + c->LignesFusionnees > D::SelLigneFin))
@@ -135,7 +128,7 @@ bool PeutFusionnerSelection() {
 }
 
 bool ParcourirCellules() {
-    const ObjetDessin* table = TableCourante();
+    ObjetDessin* table = TableCourante();
     if (!table || table->NbColonnes <= 0) return false;
     const int32_t colonnes = table->NbColonnes;
     for (size_t k = 0; k < table->Cellules.size(); ++k) {
@@ -146,9 +139,9 @@ bool ParcourirCellules() {
         const int32_t i = int32_t(k) / colonnes, j = int32_t(k) % colonnes;
         const int32_t derniereColonne = j + c.ColonnesFusionnees, derniereLigne = i + c.LignesFusionnees;
         const bool droiteLibre =
-            derniereColonne >= table->NbColonnes - 1 || !Selectionnee(Cellule(*table, i, derniereColonne + 1));
+            derniereColonne >= table->NbColonnes - 1 || !Selectionnee(CelluleDuTableau(*table, i, derniereColonne + 1));
         const bool basLibre =
-            derniereLigne >= table->NbLignes - 1 || !Selectionnee(Cellule(*table, derniereLigne + 1, j));
+            derniereLigne >= table->NbLignes - 1 || !Selectionnee(CelluleDuTableau(*table, derniereLigne + 1, j));
         return droiteLibre && basLibre;
     }
     return false;

@@ -57,7 +57,7 @@ void Enregistrer() {
         Une(10626, Faire([] { mod_Tableau::RedimensionnerHauteurTableau(Agrandir); })),
         Une(10627, Faire([] { mod_Tableau::RedimensionnerHauteurTableau(Reduire); })),
         Une(10711, EtActualiser(mod_Tableau::TransparenceCellules)),
-        Une(10712, EtActualiser(mod_Tableau::AfficherPaletteCellule)),
+        Une(10712, EtActualiser([] { mod_Tableau::AfficherPaletteCellule(false); })),
         Une(10721, GroupeTableau(true)),
         Une(10740, GroupeTableau(true)),
         Une(10741, GroupeTableau(true)),

@@ -15,7 +15,6 @@
 #include "platform/vb_numbers.h"
 #include "tables/mod_TableauTexte.h"
 #include "ui/fenetres_AConstruire.h"
-#include "ui/frm_TipPicColor.h"
 #include "ui/state_shell.h"
 
 #include <QCheckBox>
@@ -171,11 +170,7 @@ void frm_Attributs::cmdBord_Click(int index) {
         const int32_t C = t->NbColonnes, R = t->NbLignes;
         const int32_t c0 = D::SelColonneDebut, r0 = D::SelLigneDebut, c1 = D::SelColonneFin, r1 = D::SelLigneFin;
         // A cell outside the table is skipped.
-        const auto cellule = [t, C, R](int32_t r, int32_t c) -> CelluleTableau* {
-            if (r < 0 || c < 0 || r >= R || c >= C) return nullptr;
-            const size_t k = size_t(r) * size_t(C) + size_t(c);
-            return k < t->Cellules.size() ? &t->Cellules[k] : nullptr;
-        };
+        const auto cellule = [t](int32_t r, int32_t c) { return mod_Tableau::CelluleDuTableau(*t, r, c); };
         const auto poser = [](CelluleTableau* cel, vb::Bool16 CelluleTableau::*bord, vb::Bool16 v) {
             if (cel) cel->*bord = v;
         };
@@ -272,14 +267,9 @@ void frm_Attributs::chkFusion_Click() {
 
 void frm_Attributs::cmdColor_Click() {
     if (vb::IsTrue(D::ModeCouleurBordure)) main_window::FermerBordureColor();
-    mod_Tableau::AfficherPaletteCellule();
+    mod_Tableau::AfficherPaletteCellule(false);
 }
 
-void frm_Attributs::cmdColorBorder_Click() {
-    frm_TableauCouleurCellule::Decharger();
-    D::ModeCouleurCellules = vb::False;
-    D::ModeCouleurTraitsTableau = vb::True;
-    frm_TableauCouleurCellule::AfficherEnfant(main_window::Fenetre());
-}
+void frm_Attributs::cmdColorBorder_Click() { mod_Tableau::AfficherPaletteCellule(true); }
 
 void frm_Attributs::cmdTrans_Click() { mod_Tableau::TransparenceCellules(); }
