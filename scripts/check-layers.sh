@@ -58,7 +58,7 @@ done
 
 for f in $(sources $program_folders); do
     case "$f" in app/* | */frm_*) continue;; esac
-    if includes "$f" | grep -qx 'ui/frm_SVG.h'; then
+    if grep -qx 'ui/frm_SVG.h' <<<"$(includes "$f")"; then
         main_window_below=$((main_window_below + 1))
         breach "$f includes ui/frm_SVG.h (below the windows, reach the main window through core/main_window.h)"
     fi

@@ -42,9 +42,14 @@ case "$runpath" in
   *) fail "the installed program's RUNPATH is not relative to it: '$runpath'" ;;
 esac
 [ -e "$prefix/bin/${runpath#\$ORIGIN/}/libtarnwick.so" ] || fail "no libtarnwick.so in the RUNPATH folder $runpath"
-if readelf -d "$prefix/bin/quillobant" | grep -q 'NEEDED.*libtarnwick'; then
-  ldd "$prefix/bin/quillobant" | grep -q "libtarnwick.so => $prefix/" ||
-    fail "the installed program does not take libtarnwick.so from its prefix"
+# The listings are read whole before grep -q looks at them: grep -q ends at the
+# first match, and under pipefail a writer still printing then dies of SIGPIPE,
+# which failed the check at random on a loaded machine.
+dynamic="$(readelf -d "$prefix/bin/quillobant")"
+if grep -q 'NEEDED.*libtarnwick' <<<"$dynamic"; then
+  loaded="$(ldd "$prefix/bin/quillobant")"
+  grep -q "libtarnwick.so => $prefix/" <<<"$loaded" ||
+    { echo "$loaded" >&2; fail "the installed program does not take libtarnwick.so from its prefix"; }
 fi
 
 # Start it from an unrelated folder, with fresh home folders and no override.
