@@ -2,7 +2,10 @@
 // canvas: the time of the moves 1,901 to 2,000, each recomputing the profile
 // of every point, refitting both edges, laying out and shaping the nodes and
 // drawing the preview over the cached view; beside it the two fits of the
-// same two edge lists alone, which every move has to do.
+// same two edge lists alone, which every move has to do. The stroke is drawn
+// in the start colour at two opacities: 0, whose fill leaves every pixel as
+// it is (the painter then fills nothing), and 255, the start value, whose
+// fill the preview draws.
 #include "app/bench_canvas.h"
 #include "brushes/mod_Calli_FreeHand.h"
 #include "brushes/state_brushes.h"
@@ -40,8 +43,16 @@ void Deplacer(int k) {
     mod_Calli_FreeHand::TracerCalligraphie(x, y);
 }
 
-void Preparer() {
+// The colour settings the benchmark found, given back when it ends.
+int32_t opaciteAvant = 0;
+uint32_t couleurAvant = 0;
+
+void Preparer(int32_t opacite) {
     bench::PreparerCanevasBlanc(QSize(1600, 1000));
+    opaciteAvant = D::Opacite;
+    couleurAvant = D::CouleurRemplissage;
+    D::Opacite = opacite;
+    D::CouleurRemplissage = 0x00C8C8C8;
     D::ModeOutil = tool_modes::OutilCalligraphie;
     D::ModeCalligraphie = 4;
     D::EpaisseurCalligraphie = 20;
@@ -54,6 +65,8 @@ void Finir() {
     D::PointsTrait.clear();
     A::PointsContour.clear();
     A::PointsBord2.clear();
+    D::Opacite = opaciteAvant;
+    D::CouleurRemplissage = couleurAvant;
     bench::LibererCanevas();
 }
 
@@ -82,7 +95,7 @@ void Rendre(const Etat& e) {
 }
 
 void BM_CalligraphyMovesAfter1900(benchmark::State& state) {
-    Preparer();
+    Preparer(int32_t(state.range(0)));
     for (int k = 1; k <= kMoves - kMesures; ++k) Deplacer(k);
     const Etat etat = Garder();
     for (auto _ : state) {
@@ -94,11 +107,11 @@ void BM_CalligraphyMovesAfter1900(benchmark::State& state) {
     state.SetItemsProcessed(state.iterations() * kMesures);
     Finir();
 }
-BENCHMARK(BM_CalligraphyMovesAfter1900)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_CalligraphyMovesAfter1900)->ArgName("opacity")->Arg(0)->Arg(255)->Unit(benchmark::kMillisecond);
 
 // The anchor: the two edge fits of the last 100 moves, alone.
 void BM_TwoEdgeFitsOfTheLast100Moves(benchmark::State& state) {
-    Preparer();
+    Preparer(255);
     for (int k = 1; k <= kMoves; ++k) Deplacer(k);
     const int32_t n = D::IndexDernierPoint;
     for (auto _ : state) {
