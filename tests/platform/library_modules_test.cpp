@@ -66,8 +66,8 @@ const std::vector<Famille>& Familles() {
         {"raw",
          [](const QString& d) {
              const QString dng = d + "/d.dng";
-             return qbtest::EcrireDngLineaire(dng, 24, 16) && qb::ReadPictureSize(dng) == QSize(24, 16) &&
-                    ImageDeTaille(qb::ReadPicture(dng), QSize(24, 16));
+             return qbtest::EcrireDngLineaire(dng, 48, 32) && qb::ReadPictureSize(dng) == QSize(48, 32) &&
+                    ImageDeTaille(qb::ReadPicture(dng), QSize(48, 32));
          }},
         {"qrencode",
          [](const QString&) {
