@@ -1,6 +1,7 @@
 # What `cmake --install` puts under the prefix:
 #   bin/quillobant                       the program (finds the rest relative to itself)
 #   <libdir>/libtarnwick.so              the pixel library
+#   <libdir>/libquillobant_*.so          the modules over ImageMagick, LibRaw, ... (opened on first use)
 #   share/quillobant/                    resources and language files
 #   share/applications/quillobant.desktop, share/mime/packages/quillobant.xml
 #                                        so that a file manager opens .qbt projects with it
@@ -14,6 +15,8 @@ set_target_properties(quillobant PROPERTIES INSTALL_RPATH "$ORIGIN/${qb_bin_to_l
 
 install(TARGETS quillobant RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
 install(TARGETS tarnwick LIBRARY DESTINATION ${CMAKE_INSTALL_LIBDIR})
+# The modules opened on first use sit beside libtarnwick.so, in the same run path.
+install(TARGETS ${QB_MODULES} LIBRARY DESTINATION ${CMAKE_INSTALL_LIBDIR})
 # The program looks for its resources in <bindir>/../share/quillobant.
 install(DIRECTORY ${PROJECT_SOURCE_DIR}/resources/ DESTINATION share/quillobant)
 install(FILES ${PROJECT_SOURCE_DIR}/packaging/quillobant.desktop DESTINATION share/applications)

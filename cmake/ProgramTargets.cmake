@@ -23,25 +23,49 @@ set(QB_COMMON_DEFINITIONS
   $<$<NOT:$<CONFIG:Debug>>:QB_RELEASE>)
 
 # ---- platform/ --------------------------------------------------------------
+# The program links only what it calls at once: a library none of its objects
+# uses leaves the dynamic section, whatever the toolchain's default.
+add_link_options(LINKER:--as-needed)
+
 file(GLOB_RECURSE QB_PLATFORM_SOURCES CONFIGURE_DEPENDS
   ${PROJECT_SOURCE_DIR}/platform/*.cpp ${PROJECT_SOURCE_DIR}/platform/*.h)
+# platform/modules/ holds the modules opened on first use, built apart below.
+list(FILTER QB_PLATFORM_SOURCES EXCLUDE REGEX "/platform/modules/")
 add_library(quillobant_platform STATIC ${QB_PLATFORM_SOURCES})
 target_include_directories(quillobant_platform PUBLIC ${PROJECT_SOURCE_DIR})
-target_link_libraries(quillobant_platform PUBLIC Qt6::Core Qt6::Gui Qt6::Widgets
-  PkgConfig::LIBRAW PkgConfig::MAGICKPP PkgConfig::SANE PkgConfig::LIBTIFF ZLIB::ZLIB)
-# Only the spelling checker sees Hunspell's headers.
-target_link_libraries(quillobant_platform PRIVATE PkgConfig::HUNSPELL)
-# Only the QR encoder sees libqrencode's header.
-target_link_libraries(quillobant_platform PRIVATE PkgConfig::QRENCODE)
-# Only the office document reader sees libarchive's headers.
-target_link_libraries(quillobant_platform PRIVATE PkgConfig::LIBARCHIVE)
-# Only the text recognition engine sees Tesseract's headers.
-target_link_libraries(quillobant_platform PRIVATE PkgConfig::TESSERACT)
+target_link_libraries(quillobant_platform PUBLIC Qt6::Core Qt6::Gui Qt6::Widgets ZLIB::ZLIB ${CMAKE_DL_LIBS})
 # Only the push button's click player sees Qt Multimedia.
 find_package(Qt6 REQUIRED COMPONENTS Multimedia)
 target_link_libraries(quillobant_platform PRIVATE Qt6::Multimedia)
 target_compile_definitions(quillobant_platform PUBLIC ${QB_COMMON_DEFINITIONS})
 set_target_properties(quillobant_platform PROPERTIES AUTOMOC ON)
+
+# The libraries only a few commands need are called from one module each
+# (platform/modules/<name>_module.cpp -> libquillobant_<name>.so), which
+# platform/library_modules.cpp opens on first use: the program starts
+# without them. The modules are built beside libtarnwick.so, whose folder is
+# in the run path of the program and of the tests, and installed beside it.
+get_target_property(QB_MODULE_FOLDER tarnwick BINARY_DIR)
+set(QB_MODULES)
+function(qb_add_module name)
+  add_library(quillobant_${name} MODULE ${PROJECT_SOURCE_DIR}/platform/modules/${name}_module.cpp)
+  target_include_directories(quillobant_${name} PRIVATE ${PROJECT_SOURCE_DIR})
+  target_link_libraries(quillobant_${name} PRIVATE Qt6::Core Qt6::Gui ${ARGN})
+  target_compile_definitions(quillobant_${name} PRIVATE ${QB_COMMON_DEFINITIONS})
+  set_target_properties(quillobant_${name} PROPERTIES
+    LIBRARY_OUTPUT_DIRECTORY ${QB_MODULE_FOLDER}
+    C_VISIBILITY_PRESET hidden CXX_VISIBILITY_PRESET hidden VISIBILITY_INLINES_HIDDEN ON)
+  # Whatever links the platform layer finds the modules built.
+  add_dependencies(quillobant_platform quillobant_${name})
+  set(QB_MODULES ${QB_MODULES} quillobant_${name} PARENT_SCOPE)
+endfunction()
+qb_add_module(magick PkgConfig::MAGICKPP PkgConfig::LIBTIFF)
+qb_add_module(raw PkgConfig::LIBRAW)
+qb_add_module(tesseract PkgConfig::TESSERACT)
+qb_add_module(sane PkgConfig::SANE)
+qb_add_module(hunspell PkgConfig::HUNSPELL)
+qb_add_module(qrencode PkgConfig::QRENCODE)
+qb_add_module(archive PkgConfig::LIBARCHIVE)
 
 # ---- records ----------------------------------------------------------------
 # A record header is named after its record (document/ObjetDessin.h); its file

@@ -23,6 +23,8 @@ if(QB_BUILD_APP)
                                      ${PROJECT_SOURCE_DIR}/tests/support/temp_home.cpp)
   target_include_directories(qb_test_support PUBLIC ${PROJECT_SOURCE_DIR} ${PROJECT_SOURCE_DIR}/tests)
   target_link_libraries(qb_test_support PUBLIC quillobant_core GTest::gtest)
+  # The picture fixtures write the formats Qt lacks through ImageMagick.
+  target_link_libraries(qb_test_support PUBLIC PkgConfig::MAGICKPP)
   foreach(folder platform core app document canvas ui text filters brushes vector tables pages
                  pdf svg io browser batch metadata mail i18n templates)
     qb_add_test_folder(${folder} qb_${folder}_tests qb_test_support)

@@ -1,36 +1,18 @@
 #include "platform/colour_reduction.h"
 
-#include "platform/image_io.h"
-
-#include <Magick++.h>
+#include "platform/library_modules.h"
+#include "platform/modules/magick_module.h"
 
 #include <algorithm>
-#include <exception>
 
 namespace qb {
 
 namespace {
 
+// ImageMagick's quantisation, through its module; false when the module is missing.
 bool ReduireMagick(QImage& image, int32_t couleurs, bool deuxTons) {
-    const int32_t w = image.width(), h = image.height();
-    if (image.isNull() || w <= 0 || h <= 0) return false;
-    InitialiserMagick();
-    try {
-        Magick::Image m(size_t(w), size_t(h), "BGRA", Magick::CharPixel, image.constBits());
-        m.quantizeColors(size_t(couleurs));
-        // Two colours or fewer: the picture becomes a two-tone of grey levels,
-        // without dithering, so that the result is clean black and white.
-        if (deuxTons) m.quantizeColorSpace(Magick::GRAYColorspace);
-        m.quantizeDither(!deuxTons);
-        m.quantize();
-        QImage sortie(w, h, QImage::Format_ARGB32);
-        if (sortie.isNull()) return false;
-        m.write(0, 0, size_t(w), size_t(h), "BGRA", Magick::CharPixel, sortie.bits());
-        image = sortie;
-        return true;
-    } catch (const std::exception&) {
-        return false;
-    }
+    const MagickModule* magick = Module<MagickModule>("magick");
+    return magick && magick->reduce(image, couleurs, deuxTons);
 }
 
 ReductionCouleurs::Moteur& MoteurCourant() {

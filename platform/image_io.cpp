@@ -1,6 +1,9 @@
 #include "platform/image_io.h"
 
 #include "platform/held_pictures.h"
+#include "platform/library_modules.h"
+#include "platform/modules/magick_module.h"
+#include "platform/modules/raw_module.h"
 #include "platform/read_file.h"
 
 #include <QBuffer>
@@ -8,14 +11,6 @@
 #include <QFileInfo>
 #include <QImageReader>
 #include <QImageWriter>
-
-#include <Magick++.h>
-#include <libraw/libraw.h>
-#include <tiffio.h>
-
-#include <algorithm>
-#include <climits>
-#include <mutex>
 
 namespace qb {
 
@@ -25,25 +20,12 @@ const QStringList& CameraRawExtensions() {
     return list;
 }
 
-// ImageMagick's own limits, so that a file claiming a huge picture or
-// thousands of layers is refused by the reader rather than allocated: the
-// pixel cap of a picture, memory that stays in memory (no pixel cache on
-// disk), a bounded number of layers.
-void InitialiserMagick() {
-    static std::once_flag once;
-    std::call_once(once, [] {
-        Magick::InitializeMagick(nullptr);
-        Magick::ResourceLimits::area(MagickCore::MagickSizeType(kPixelsMaxDecodage));
-        Magick::ResourceLimits::width(MagickCore::MagickSizeType(1) << 17);
-        Magick::ResourceLimits::height(MagickCore::MagickSizeType(1) << 17);
-        Magick::ResourceLimits::memory(MagickCore::MagickSizeType(2) << 30);
-        Magick::ResourceLimits::map(MagickCore::MagickSizeType(1) << 30);
-        Magick::ResourceLimits::disk(0);
-        Magick::ResourceLimits::listLength(4096);
-    });
-}
-
 namespace {
+
+// ImageMagick and LibRaw are reached through their modules, opened on first
+// use; null when a module is missing.
+const MagickModule* Magick() { return Module<MagickModule>("magick"); }
+const RawModule* Raw() { return Module<RawModule>("raw"); }
 
 // The ImageMagick reader of each extension that Qt cannot read. Only these
 // readers are ever used, named explicitly: the file's content never chooses
@@ -58,48 +40,6 @@ QByteArray MagickCoder(const QString& extension) {
 }
 
 QString LowerExtension(const QString& path) { return QFileInfo(path).suffix().toLower(); }
-
-// libtiff reports its errors and warnings through process-wide handlers.
-// ImageMagick's TIFF reader installs its own, which report into the read
-// under way; left in place after that read, they would report into a read
-// that has ended as soon as another libtiff user (Qt's TIFF reader) meets a
-// warning, and abort the program. Each ImageMagick read therefore runs with
-// ImageMagick's handlers (as it last left them) and puts back the ones that
-// were there before it; one such read at a time.
-class GestionnairesTiff {
-public:
-    GestionnairesTiff() : verrou_(Verrou()) {
-        erreur_ = TIFFSetErrorHandler(Magick().erreur);
-        avertissement_ = TIFFSetWarningHandler(Magick().avertissement);
-    }
-    ~GestionnairesTiff() {
-        Magick().erreur = TIFFSetErrorHandler(erreur_);
-        Magick().avertissement = TIFFSetWarningHandler(avertissement_);
-    }
-    GestionnairesTiff(const GestionnairesTiff&) = delete;
-    GestionnairesTiff& operator=(const GestionnairesTiff&) = delete;
-
-private:
-    struct Paire {
-        TIFFErrorHandler erreur = nullptr;
-        TIFFErrorHandler avertissement = nullptr;
-    };
-    static std::mutex& Verrou() {
-        static std::mutex m;
-        return m;
-    }
-    static Paire& Magick() {
-        static Paire p;
-        return p;
-    }
-    std::lock_guard<std::mutex> verrou_;
-    TIFFErrorHandler erreur_ = nullptr;
-    TIFFErrorHandler avertissement_ = nullptr;
-};
-
-bool DansLaLimite(const QSize& size) {
-    return size.isValid() && !size.isEmpty() && qint64(size.width()) * size.height() <= kPixelsMaxDecodage;
-}
 
 // Qt's readers, by content (a picture file may carry another format's
 // ending). For an ending that ImageMagick reads, Qt's reader must be that
@@ -117,90 +57,25 @@ bool OpenQtReader(QImageReader& reader, const QString& path) {
     return format == extension.toLatin1() || (extension == "pnm" && format.startsWith('p'));
 }
 
-// LibRaw keeps large buffers: one instance per call, on the heap.
-struct RawFile {
-    std::unique_ptr<LibRaw> raw = std::make_unique<LibRaw>();
-    bool open(const QString& path) {
-        return raw->open_file(QFile::encodeName(path).constData()) == LIBRAW_SUCCESS;
-    }
-};
-
-QSize RawSize(const QString& path) {
-    RawFile file;
-    if (!file.open(path)) return {};
-    const auto& s = file.raw->imgdata.sizes;
-    const bool swap = (s.flip & 4) != 0;
-    const QSize size(swap ? s.height : s.width, swap ? s.width : s.height);
-    return size.isEmpty() ? QSize() : size;
-}
-
-QImage ReadRaw(const QString& path) {
-    RawFile file;
-    if (!file.open(path)) return {};
-    auto& params = file.raw->imgdata.params;
-    params.use_camera_wb = 1;
-    params.output_color = 1; // sRGB
-    params.output_bps = 8;
-    if (file.raw->unpack() != LIBRAW_SUCCESS || file.raw->dcraw_process() != LIBRAW_SUCCESS) return {};
-    int error = 0;
-    libraw_processed_image_t* developed = file.raw->dcraw_make_mem_image(&error);
-    if (!developed) return {};
-    QImage picture;
-    if (developed->type == LIBRAW_IMAGE_BITMAP && developed->bits == 8 &&
-        (developed->colors == 3 || developed->colors == 1)) {
-        const int w = developed->width, h = developed->height, c = developed->colors;
-        picture = QImage(w, h, QImage::Format_ARGB32);
-        if (!picture.isNull()) {
-            for (int y = 0; y < h; ++y) {
-                const uint8_t* src = developed->data + size_t(y) * w * c;
-                auto* dst = reinterpret_cast<QRgb*>(picture.scanLine(y));
-                for (int x = 0; x < w; ++x, src += c)
-                    dst[x] = c == 3 ? qRgb(src[0], src[1], src[2]) : qRgb(src[0], src[0], src[0]);
-            }
-        }
-    }
-    LibRaw::dcraw_clear_mem(developed);
-    return picture;
-}
-
-bool ReadMagickBlob(const QString& path, const QByteArray& coder, Magick::Image& image, bool pingOnly) {
+// The file's bytes for ImageMagick; empty when it cannot be read.
+QByteArray OctetsMagick(const QString& path) {
     QByteArray bytes;
-    if (!LireFichierOrdinaire(path, kTailleMaxImage, bytes) || bytes.isEmpty()) return false;
-    const GestionnairesTiff gestionnaires;
-    InitialiserMagick();
-    try {
-        Magick::Blob blob(bytes.constData(), size_t(bytes.size()));
-        image.magick(coder.toStdString());
-        if (pingOnly) image.ping(blob);
-        else image.read(blob);
-        return image.columns() > 0 && image.rows() > 0;
-    } catch (const std::exception&) {
-        return false;
-    }
+    if (!LireFichierOrdinaire(path, kTailleMaxImage, bytes)) return {};
+    return bytes;
 }
 
 QImage ReadMagick(const QString& path, const QByteArray& coder) {
-    Magick::Image image;
-    if (coder == "PSD") image.subRange(1); // the flattened composite comes first
-    if (!ReadMagickBlob(path, coder, image, false)) return {};
-    const int w = int(image.columns()), h = int(image.rows());
-    QImage picture(w, h, QImage::Format_ARGB32);
-    if (picture.isNull()) return {};
-    try {
-        // Format_ARGB32 is B, G, R, A in memory on this (little-endian) platform.
-        image.write(0, 0, size_t(w), size_t(h), "BGRA", Magick::CharPixel, picture.bits());
-        if (!image.matte()) // without an alpha channel the A values mean nothing
-            for (int y = 0; y < h; ++y) {
-                auto* row = reinterpret_cast<QRgb*>(picture.scanLine(y));
-                for (int x = 0; x < w; ++x) row[x] |= 0xFF000000u;
-            }
-    } catch (const std::exception&) {
-        return {};
-    }
-    return picture;
+    const MagickModule* magick = Magick();
+    if (!magick) return {};
+    const QByteArray bytes = OctetsMagick(path);
+    return bytes.isEmpty() ? QImage() : magick->read(bytes, coder);
 }
 
 } // namespace
+
+void InitialiserMagick() {
+    if (const MagickModule* magick = Magick()) magick->initialise();
+}
 
 bool IsCameraRawExtension(const QString& extension) {
     return CameraRawExtensions().contains(extension.toLower());
@@ -217,8 +92,8 @@ QImage ReadPicture(const QString& path) {
     if (claimed.isValid() && !DansLaLimite(claimed)) return {};
     const QString extension = LowerExtension(path);
     if (IsCameraRawExtension(extension)) {
-        QImage raw = ReadRaw(path);
-        if (!raw.isNull()) return raw;
+        if (const RawModule* raw = Raw())
+            if (QImage developed = raw->read(path); !developed.isNull()) return developed;
     }
     QImageReader reader;
     if (OpenQtReader(reader, path)) {
@@ -233,8 +108,8 @@ QSize ReadPictureSize(const QString& path) {
     if (!EstFichierOrdinaire(path, kTailleMaxImage)) return {};
     const QString extension = LowerExtension(path);
     if (IsCameraRawExtension(extension)) {
-        const QSize size = RawSize(path);
-        if (size.isValid()) return size;
+        if (const RawModule* raw = Raw())
+            if (const QSize size = raw->size(path); size.isValid()) return size;
     }
     QImageReader reader;
     if (OpenQtReader(reader, path)) {
@@ -242,10 +117,10 @@ QSize ReadPictureSize(const QString& path) {
         if (size.isValid() && !size.isEmpty()) return size;
     }
     const QByteArray coder = MagickCoder(extension);
-    if (coder.isEmpty()) return {};
-    Magick::Image image;
-    if (!ReadMagickBlob(path, coder, image, true)) return {};
-    return QSize(int(image.columns()), int(image.rows()));
+    const MagickModule* magick = coder.isEmpty() ? nullptr : Magick();
+    if (!magick) return {};
+    const QByteArray bytes = OctetsMagick(path);
+    return bytes.isEmpty() ? QSize() : magick->size(bytes, coder);
 }
 
 bool ReadPictureLayers(const QString& path, std::vector<PictureLayer>& layers) {
@@ -255,88 +130,19 @@ bool ReadPictureLayers(const QString& path, std::vector<PictureLayer>& layers) {
                              : (extension == "tif" || extension == "tiff") ? QByteArray("TIFF")
                                                                              : QByteArray();
     if (coder.isEmpty()) return false;
-    QByteArray bytes;
-    if (!LireFichierOrdinaire(path, kTailleMaxImage, bytes) || bytes.isEmpty()) return false;
-    std::vector<Magick::Image> frames;
-    try {
-        const GestionnairesTiff gestionnaires;
-        InitialiserMagick();
-        // The sizes first: every frame's header, without its pixels. The
-        // reader is named: the content never picks one.
-        Magick::Blob blob(bytes.constData(), size_t(bytes.size()));
-        auto options = [&](bool ping) {
-            auto o = std::make_unique<Magick::ReadOptions>();
-            o->quiet(true);
-            MagickCore::CopyMagickString(o->imageInfo()->magick, coder.constData(), MaxTextExtent);
-            o->imageInfo()->ping = ping ? MagickCore::MagickTrue : MagickCore::MagickFalse;
-            return o;
-        };
-        std::vector<Magick::Image> pinged;
-        Magick::readImages(&pinged, blob, *options(true));
-        qint64 total = 0;
-        for (const Magick::Image& f : pinged) {
-            const QSize size(int(std::min<size_t>(f.columns(), INT32_MAX)), int(std::min<size_t>(f.rows(), INT32_MAX)));
-            if (!DansLaLimite(size)) return false;
-            total += qint64(size.width()) * size.height();
-            if (total > kPixelsMaxDecodage) return false;
-        }
-        pinged.clear();
-        Magick::readImages(&frames, blob, *options(false));
-    } catch (const std::exception&) {
-        return false;
-    }
-    // A Photoshop document with layers gives its flattened composite first.
-    const size_t premier = coder == "PSD" && frames.size() > 1 ? 1 : 0;
-    qint64 total = 0;
-    for (size_t i = premier; i < frames.size(); ++i) total += qint64(frames[i].columns()) * qint64(frames[i].rows());
-    if (total > kPixelsMaxDecodage) return false;
-    for (size_t i = premier; i < frames.size(); ++i) {
-        Magick::Image& f = frames[i];
-        const int w = int(f.columns()), h = int(f.rows());
-        PictureLayer layer;
-        layer.picture = QImage(w, h, QImage::Format_ARGB32);
-        if (layer.picture.isNull()) {
-            layers.clear();
-            return false;
-        }
-        try {
-            f.write(0, 0, size_t(w), size_t(h), "BGRA", Magick::CharPixel, layer.picture.bits());
-            if (!f.matte())
-                for (int y = 0; y < h; ++y) {
-                    auto* row = reinterpret_cast<QRgb*>(layer.picture.scanLine(y));
-                    for (int x = 0; x < w; ++x) row[x] |= 0xFF000000u;
-                }
-            if (premier) {
-                const Magick::Geometry page = f.page();
-                layer.left = int(std::clamp<ssize_t>(page.xNegative() ? -page.xOff() : page.xOff(), -(1 << 20), 1 << 20));
-                layer.top = int(std::clamp<ssize_t>(page.yNegative() ? -page.yOff() : page.yOff(), -(1 << 20), 1 << 20));
-                layer.name = QString::fromStdString(f.label());
-                // The reader marks a hidden layer by not compositing it.
-                layer.visible = f.compose() != MagickCore::NoCompositeOp;
-            }
-        } catch (const std::exception&) {
-            layers.clear();
-            return false;
-        }
-        layers.push_back(std::move(layer));
-    }
-    return !layers.empty();
+    const MagickModule* magick = Magick();
+    if (!magick) return false;
+    const QByteArray bytes = OctetsMagick(path);
+    return !bytes.isEmpty() && magick->layers(bytes, coder, layers);
 }
 
 bool WriteGif(const QImage& picture, const QString& path) {
-    if (picture.isNull()) return false;
-    InitialiserMagick();
+    const MagickModule* magick = picture.isNull() ? nullptr : Magick();
+    if (!magick) return false;
     QByteArray png;
     QBuffer tampon(&png);
     if (!tampon.open(QIODevice::WriteOnly) || !picture.save(&tampon, "PNG")) return false;
-    try {
-        Magick::Image image(Magick::Blob(png.constData(), size_t(png.size())));
-        image.magick("GIF");
-        image.write(QFile::encodeName(path).toStdString());
-        return true;
-    } catch (const Magick::Exception&) {
-        return false;
-    }
+    return magick->writeGif(png, QFile::encodeName(path));
 }
 
 bool WritePng(const QImage& picture, QFile& file, bool rapide) {

@@ -28,6 +28,11 @@ bool IsCameraRawExtension(const QString& extension);
 // any pixel is decoded (a few bytes may claim a picture of gigabytes).
 constexpr qint64 kPixelsMaxDecodage = 200'000'000;
 
+// True for a size of at least one pixel and at most kPixelsMaxDecodage.
+inline bool DansLaLimite(const QSize& size) {
+    return size.isValid() && !size.isEmpty() && qint64(size.width()) * size.height() <= kPixelsMaxDecodage;
+}
+
 // The picture in the file, as Format_ARGB32; a null image when no reader
 // takes it or when its header claims more than kPixelsMaxDecodage pixels. A camera raw file is developed by LibRaw (camera white balance,
 // sRGB, 8 bits).
@@ -68,7 +73,8 @@ bool WriteGif(const QImage& picture, const QString& path);
 std::unique_ptr<QFile> CreateNumberedFile(const QString& stem, const QString& suffix, QString& name);
 
 // Starts ImageMagick once, with the limits every use of it keeps (pixel
-// cap, memory only, a bounded number of layers).
+// cap, memory only, a bounded number of layers); nothing when its module is
+// missing.
 void InitialiserMagick();
 
 } // namespace qb

@@ -1,29 +1,17 @@
 #include "platform/ocr_engine.h"
 
+#include "platform/library_modules.h"
+#include "platform/modules/tesseract_module.h"
+
 #include <QDir>
 #include <QFileInfo>
 #include <QPainter>
 #include <QRegularExpression>
 #include <QStringList>
-#include <tesseract/baseapi.h>
-#include <tesseract/ocrclass.h>
 
 namespace ocr_engine {
 
 namespace {
-
-// What Tesseract's monitor calls back with, through its cancel_this pointer.
-struct Suivi {
-    const std::atomic<bool>* arret;
-    std::atomic<int32_t>* progression;
-};
-
-bool Annuler(void* contexte, int) { return static_cast<Suivi*>(contexte)->arret->load(); }
-
-bool Progresser(tesseract::ETEXT_DESC* moniteur, int, int, int, int) {
-    static_cast<Suivi*>(moniteur->cancel_this)->progression->store(moniteur->progress);
-    return true;
-}
 
 bool NomSimple(const QString& langue) {
     static const QRegularExpression simple(QStringLiteral("^[A-Za-z0-9_]+$"));
@@ -73,43 +61,35 @@ Moteur::Preparation Moteur::Preparer(const QString& langues, double echelle) {
     Liberer();
     if (image_.isNull()) return Preparation::Echec;
     if (!LanguesInstallees(langues)) return Preparation::LanguesAbsentes;
-    api_ = std::make_unique<tesseract::TessBaseAPI>();
-    const QByteArray dossier = QDir::toNativeSeparators(DossierDonnees()).toLocal8Bit();
-    if (api_->Init(dossier.constData(), langues.toLatin1().constData(), tesseract::OEM_LSTM_ONLY) != 0) {
-        api_.reset();
-        return Preparation::Echec;
-    }
-    for (const auto& [nom, valeur] : variables_) api_->SetVariable(nom.constData(), valeur.constData());
+    module_ = qb::Module<TesseractModule>("tesseract");
+    if (!module_) return Preparation::Echec;
     prepare_ = echelle > 0 && echelle != 1.0
                    ? image_.scaled(std::max(1, int(image_.width() * echelle)), std::max(1, int(image_.height() * echelle)),
                                    Qt::IgnoreAspectRatio, Qt::SmoothTransformation)
                    : image_;
-    api_->SetImage(prepare_.constBits(), prepare_.width(), prepare_.height(), 3, int(prepare_.bytesPerLine()));
+    session_ = module_->open(QDir::toNativeSeparators(DossierDonnees()).toLocal8Bit(), langues.toLatin1(), variables_,
+                             prepare_);
+    if (!session_) {
+        prepare_ = QImage();
+        return Preparation::Echec;
+    }
     pret_ = true;
     return Preparation::Faite;
 }
 
 bool Moteur::Reconnaitre(const std::atomic<bool>& arret, std::atomic<int32_t>& progression) {
-    if (!pret_ || !api_) return false;
-    Suivi suivi{&arret, &progression};
-    tesseract::ETEXT_DESC moniteur;
-    moniteur.cancel = &Annuler;
-    moniteur.cancel_this = &suivi;
-    moniteur.progress_callback2 = &Progresser;
-    const int resultat = api_->Recognize(&moniteur);
-    return resultat == 0 && !arret.load();
+    return pret_ && session_ && module_->recognise(session_, arret, progression);
 }
 
 QString Moteur::Texte() {
-    if (!pret_ || !api_) return {};
-    const std::unique_ptr<char[]> texte(api_->GetUTF8Text());
-    return texte ? QString::fromUtf8(texte.get()) : QString();
+    if (!pret_ || !session_) return {};
+    return module_->text(session_);
 }
 
 void Moteur::Liberer() {
     pret_ = false;
-    if (api_) api_->End();
-    api_.reset();
+    if (session_) module_->close(session_);
+    session_ = nullptr;
     prepare_ = QImage();
 }
 

@@ -1,7 +1,9 @@
 // Text recognition over Tesseract. One engine reads one picture: load the
 // picture, prepare the engine for its languages (Tesseract's Init and
 // SetImage), recognise (the long step, which a stop flag ends within a word),
-// then take the text. Only this module sees Tesseract's headers.
+// then take the text. Tesseract itself is called from its own module
+// (platform/modules/tesseract_module.h), opened when a picture is first
+// prepared.
 #ifndef PLATFORM_OCR_ENGINE_H
 #define PLATFORM_OCR_ENGINE_H
 
@@ -13,11 +15,10 @@
 #include <utility>
 #include <vector>
 
-namespace tesseract {
-class TessBaseAPI;
-}
-
 namespace ocr_engine {
+
+struct Session;
+struct TesseractModule;
 
 // Where Tesseract's language data is read: $TESSDATA_PREFIX when set, else
 // Debian's folder of the installed language packages.
@@ -43,7 +44,8 @@ public:
 
     enum class Preparation { Faite, LanguesAbsentes, Echec };
     // Starts Tesseract for the languages with the LSTM engine and hands it the
-    // picture scaled by `echelle` (1 keeps it).
+    // picture scaled by `echelle` (1 keeps it). Echec as well when Tesseract's
+    // module is missing.
     Preparation Preparer(const QString& langues, double echelle);
 
     // Recognises the prepared picture. Runs until done or until `arret` is
@@ -58,7 +60,8 @@ public:
     void Liberer();
 
 private:
-    std::unique_ptr<tesseract::TessBaseAPI> api_;
+    const TesseractModule* module_ = nullptr;
+    Session* session_ = nullptr;
     QImage image_;
     QImage prepare_;
     std::vector<std::pair<QByteArray, QByteArray>> variables_;

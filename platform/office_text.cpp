@@ -1,11 +1,10 @@
 #include "platform/office_text.h"
 
+#include "platform/library_modules.h"
+#include "platform/modules/archive_module.h"
 #include "platform/read_file.h"
 
 #include <QXmlStreamReader>
-
-#include <archive.h>
-#include <archive_entry.h>
 
 #include <algorithm>
 #include <memory>
@@ -49,24 +48,9 @@ void AjouterEspaceReduit(QString& texte, QStringView morceau) {
 } // namespace
 
 std::optional<QByteArray> EntreeZip(const QByteArray& octets, const char* nom, qint64 tailleMax) {
-    std::unique_ptr<archive, decltype(&archive_read_free)> a(archive_read_new(), archive_read_free);
-    if (!a || archive_read_support_format_zip(a.get()) != ARCHIVE_OK) return std::nullopt;
-    if (archive_read_open_memory(a.get(), octets.constData(), size_t(octets.size())) != ARCHIVE_OK) return std::nullopt;
-    archive_entry* entree = nullptr;
-    while (archive_read_next_header(a.get(), &entree) == ARCHIVE_OK) {
-        const char* chemin = archive_entry_pathname(entree);
-        if (!chemin || qstrcmp(chemin, nom) != 0) continue;
-        QByteArray donnees;
-        char tampon[64 * 1024];
-        la_ssize_t lu = 0;
-        while ((lu = archive_read_data(a.get(), tampon, sizeof tampon)) > 0) {
-            if (donnees.size() + lu > tailleMax) return std::nullopt;
-            donnees.append(tampon, qsizetype(lu));
-        }
-        if (lu < 0) return std::nullopt;
-        return donnees;
-    }
-    return std::nullopt;
+    const ArchiveModule* archive = qb::Module<ArchiveModule>("archive");
+    if (!archive) return std::nullopt;
+    return archive->zipEntry(octets, nom, tailleMax);
 }
 
 std::optional<QString> TexteOpenDocument(const QString& path) {

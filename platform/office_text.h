@@ -26,7 +26,8 @@ std::optional<QString> TexteOpenDocument(const QString& path);
 bool LireWord(const QString& path, rich_text::Boite& boite);
 
 // The entry `nom` of the zip package in `octets`; nothing when the package
-// cannot be read, lacks the entry or the entry is larger than `tailleMax`.
+// cannot be read, lacks the entry or the entry is larger than `tailleMax`, or
+// when libarchive's module is missing.
 std::optional<QByteArray> EntreeZip(const QByteArray& octets, const char* nom, qint64 tailleMax);
 
 } // namespace office_text

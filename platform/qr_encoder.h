@@ -21,7 +21,8 @@ struct QrModules {
 enum class QrResult { Ok, TooLong, Failed };
 
 // Encodes the bytes as they are (8-bit mode), in the smallest version that
-// holds them. TooLong when no version does at that level.
+// holds them. TooLong when no version does at that level; Failed as well
+// when libqrencode's module is missing.
 QrResult EncodeQr(const QByteArray& bytes, QrLevel level, QrModules& code);
 
 // The most bytes a code of the largest version holds at that level.

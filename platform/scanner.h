@@ -22,7 +22,8 @@ public:
 };
 
 // SANE's devices. Every wait is bounded: an acquisition that sends nothing
-// for `stallSeconds` is cancelled.
+// for `stallSeconds` is cancelled. Without SANE's module, a device that
+// lists no source.
 std::unique_ptr<ScannerDevice> MakeSaneScanner(int stallSeconds = 60);
 
 // Puts a device in place of SANE (tests); null restores SANE. The chosen

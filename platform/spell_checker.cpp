@@ -1,12 +1,13 @@
 #include "platform/spell_checker.h"
 
+#include "platform/library_modules.h"
+#include "platform/modules/hunspell_module.h"
+
 #include <QFile>
 #include <QFileInfo>
 #include <QRegularExpression>
 #include <QStringDecoder>
 #include <QStringEncoder>
-
-#include <hunspell/hunspell.hxx>
 
 namespace spell_checker {
 
@@ -51,10 +52,13 @@ bool Verificateur::Charger(const QString& cheminLex) {
     nom_.clear();
     const QString base = BaseDictionnaire(cheminLex);
     if (base.isEmpty()) return false;
-    hunspell_ = std::make_unique<Hunspell>(QFile::encodeName(Chemin(base, ".aff")).constData(),
-                                           QFile::encodeName(Chemin(base, ".dic")).constData());
+    module_ = qb::Module<HunspellModule>("hunspell");
+    if (!module_) return false;
+    hunspell_ = decltype(hunspell_)(
+        module_->open(QFile::encodeName(Chemin(base, ".aff")), QFile::encodeName(Chemin(base, ".dic"))),
+        module_->close);
     nom_ = base;
-    encodage_ = QString::fromStdString(hunspell_->get_dict_encoding());
+    encodage_ = QString::fromStdString(module_->encoding(hunspell_.get()));
     return true;
 }
 
@@ -83,10 +87,10 @@ const QStringList& Verificateur::Liste(const QString& mot) {
     QStringList liste;
     if (hunspell_ && !mot.isEmpty()) {
         const QString capitale = mot.left(1).toUpper() + mot.mid(1);
-        if (hunspell_->spell(Encoder(mot))) liste << mot;
-        else if (hunspell_->spell(Encoder(capitale))) liste << capitale;
+        if (module_->spell(hunspell_.get(), Encoder(mot))) liste << mot;
+        else if (module_->spell(hunspell_.get(), Encoder(capitale))) liste << capitale;
         else
-            for (const std::string& s : hunspell_->suggest(Encoder(mot))) liste << Decoder(s);
+            for (const std::string& s : module_->suggest(hunspell_.get(), Encoder(mot))) liste << Decoder(s);
     }
     return listes_.emplace(mot, liste).first->second;
 }

@@ -3,7 +3,9 @@
 // dictionary of the system folder (en_US, fr_FR...), which alone is opened.
 // For a word the checker gives a list of suggestions: a known word (as given
 // or with a capital first letter) is its own only suggestion; any other word
-// gets Hunspell's suggestions. Lists are kept per word.
+// gets Hunspell's suggestions. Lists are kept per word. Hunspell itself is
+// called from its own module (platform/modules/hunspell_module.h), opened
+// when a dictionary is first loaded.
 #ifndef PLATFORM_SPELL_CHECKER_H
 #define PLATFORM_SPELL_CHECKER_H
 
@@ -17,6 +19,8 @@
 class Hunspell;
 
 namespace spell_checker {
+
+struct HunspellModule;
 
 // Where the system keeps the Hunspell dictionaries.
 inline constexpr const char* DossierHunspell = "/usr/share/hunspell";
@@ -39,7 +43,8 @@ public:
     Verificateur& operator=(const Verificateur&) = delete;
 
     // Loads the dictionary a .lex file names in place of the loaded one;
-    // false (nothing loaded) when it names none that is installed.
+    // false (nothing loaded) when it names none that is installed or when
+    // Hunspell's module is missing.
     bool Charger(const QString& cheminLex);
     int32_t NombreCharges() const { return hunspell_ ? 1 : 0; }
     // The loaded dictionary's name for n = 1; empty otherwise.
@@ -55,7 +60,9 @@ private:
     std::string Encoder(const QString& s) const;
     QString Decoder(const std::string& s) const;
 
-    std::unique_ptr<Hunspell> hunspell_;
+    // The dictionary, closed by the module that opened it.
+    const HunspellModule* module_ = nullptr;
+    std::unique_ptr<Hunspell, void (*)(Hunspell*)> hunspell_{nullptr, nullptr};
     QString nom_;
     QString encodage_;
     std::map<QString, QStringList> listes_;

@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Installs a built tree into a temporary prefix and checks the installed copy:
 # the files a desktop needs to open .qbt projects with it, that the program
-# finds libtarnwick.so and its resources relative to itself, and that it
+# finds libtarnwick.so, its modules and its resources relative to itself, and that it
 # starts from another folder (offscreen, fresh home folders) and ends cleanly.
 # Usage: scripts/install-check.sh BUILD_DIR
 set -euo pipefail
@@ -50,6 +50,17 @@ if grep -q 'NEEDED.*libtarnwick' <<<"$dynamic"; then
   loaded="$(ldd "$prefix/bin/quillobant")"
   grep -q "libtarnwick.so => $prefix/" <<<"$loaded" ||
     { echo "$loaded" >&2; fail "the installed program does not take libtarnwick.so from its prefix"; }
+fi
+
+# The libraries only a few commands need are opened from the modules beside
+# libtarnwick.so on first use: each module is installed in the RUNPATH folder,
+# and the program itself needs none of their libraries at start.
+for m in magick raw tesseract sane hunspell qrencode archive; do
+  [ -e "$prefix/bin/${runpath#\$ORIGIN/}/libquillobant_$m.so" ] || fail "the module libquillobant_$m.so is not installed"
+done
+if grep -Eq 'NEEDED.*(Magick|libraw|libsane|tesseract|hunspell|qrencode|libarchive)' <<<"$dynamic"; then
+  echo "$dynamic" >&2
+  fail "the installed program links a library that only its modules should load"
 fi
 
 # Start it from an unrelated folder, with fresh home folders and no override.
