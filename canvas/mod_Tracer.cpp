@@ -371,15 +371,14 @@ void ComposerZoneEnveloppe(const backdrop_cache::Tranche& tranche) {
     DessinerSurcouchesGlissement(g);
 }
 
-// A drag frame over the cached layers; false when the frame is no drag.
-bool ComposerGlissement(bool capture) {
-    const backdrop_cache::Tranche tranche = capture ? backdrop_cache::Tranche{} : backdrop_cache::TrancheGlissee();
+// A drag frame over the cached layers, which the caller brought up to date
+// for the tranche; false when the frame is no drag (an empty tranche).
+bool ComposerGlissement(const backdrop_cache::Tranche& tranche) {
     if (tranche.Vide()) {
         backdrop_cache::Oublier();
         return false;
     }
     auto& g = D::GraphicsCanvas;
-    if (!backdrop_cache::AJour(tranche)) RendreCouchesGlissement(tranche);
     if (backdrop_cache::GlissementEnveloppe()) {
         ComposerZoneEnveloppe(tranche);
         return true;
@@ -392,13 +391,14 @@ bool ComposerGlissement(bool capture) {
     return true;
 }
 
-// Everything drawn into the back buffer by a redraw, backdrop to messages.
-void ComposerVue(bool capture) {
+// Everything drawn into the back buffer by a redraw, backdrop to messages;
+// a drag frame when the tranche is not empty.
+void ComposerVue(bool capture, const backdrop_cache::Tranche& tranche) {
     CaptureVue = capture;
     auto& g = D::GraphicsCanvas;
     g.ResetTransform();
     DefinirZoneRedessin();
-    if (ComposerGlissement(capture)) return;
+    if (ComposerGlissement(tranche)) return;
     EffacerFond();
     g.ScaleTransform(D::Zoom, D::Zoom, MatrixOrder::Append);
     g.TranslateTransform(D::DecalageX, D::DecalageY, MatrixOrder::Append);
@@ -436,8 +436,8 @@ void Redessiner(bool capture) {
     // A drag frame reads the back buffer while it composes (the backdrop
     // layers): one painter draws it (an envelope frame has its layers and
     // objects drawn in tiles of their own). Every other frame is drawn in tiles.
-    const auto composition = [capture] { ComposerVue(capture); };
     const backdrop_cache::Tranche tranche = capture ? backdrop_cache::Tranche{} : backdrop_cache::TrancheGlissee();
+    const auto composition = [capture, &tranche] { ComposerVue(capture, tranche); };
     if (!tranche.Vide()) {
         // The first frame of a drag renders the layers (in tiles) first.
         if (!backdrop_cache::AJour(tranche)) RendreCouchesGlissement(tranche);
