@@ -249,6 +249,12 @@ private:
     size_t taille_ = 0;
 };
 
+// A call of these bounds (device pixels) can paint in the tile.
+bool Touche(const QRectF& bornes, const QRect& tuile) {
+    return bornes.right() >= tuile.left() && bornes.left() <= tuile.right() + 1 && bornes.bottom() >= tuile.top() &&
+           bornes.top() <= tuile.bottom() + 1;
+}
+
 // What the recorder writes and the tiles read while it writes: the tiles
 // play the calls already published while the composition goes on, so a
 // frame costs about the longer of the two instead of their sum. A call and
@@ -263,8 +269,11 @@ struct Flux {
     std::atomic<int> fin{EnCours};
     // A tile that could not be drawn (no memory for its picture).
     std::atomic<bool> echec{false};
-    // Moves on at every publication and at the end: what a waiting tile waits on.
-    std::atomic<int> signal{0};
+    // One for each tile, moved on when a publication brings calls that reach
+    // the tile, and at the end: what a waiting tile waits on. A tile woken at
+    // every publication mostly finds nothing to draw, and waking every
+    // thread each time costs the recorder more than recording the calls.
+    std::unique_ptr<std::atomic<int>[]> signaux;
 
     uchar* pixels = nullptr;
     qsizetype octetsParLigne = 0;
@@ -273,20 +282,31 @@ struct Flux {
     int hauteur = 0;
     std::vector<QRect> tuiles;
 
+    void DefinirTuiles(std::vector<QRect> t) {
+        tuiles = std::move(t);
+        signaux = std::make_unique<std::atomic<int>[]>(tuiles.size());
+    }
+    // By the recorder only.
     void Publier() {
+        const size_t avant = size_t(publies.load(std::memory_order_relaxed));
         publies.store(int(appels.size()), std::memory_order_release);
-        Signaler();
+        for (size_t t = 0; t < tuiles.size(); ++t)
+            for (size_t i = avant; i < appels.size(); ++i)
+                if (Touche(appels[i].bornes, tuiles[t])) {
+                    Signaler(t);
+                    break;
+                }
     }
     void Terminer(int comment) {
         publies.store(int(appels.size()), std::memory_order_release);
         fin.store(comment, std::memory_order_release);
-        Signaler();
+        for (size_t t = 0; t < tuiles.size(); ++t) Signaler(t);
     }
 
 private:
-    void Signaler() {
-        signal.fetch_add(1, std::memory_order_release);
-        signal.notify_all();
+    void Signaler(size_t tuile) {
+        signaux[tuile].fetch_add(1, std::memory_order_release);
+        signaux[tuile].notify_one();
     }
 };
 
@@ -307,11 +327,6 @@ void AppliquerEtat(QPainter& p, const EtatPeintre& e, const EtatPeintre* avant) 
     if (!avant || avant->brosse != e.brosse) p.setBrush(e.brosse);
     if (!avant || avant->origineBrosse != e.origineBrosse) p.setBrushOrigin(e.origineBrosse);
     if (!avant || avant->transformation != e.transformation) p.setWorldTransform(e.transformation);
-}
-
-bool Touche(const QRectF& bornes, const QRect& tuile) {
-    return bornes.right() >= tuile.left() && bornes.left() <= tuile.right() + 1 && bornes.bottom() >= tuile.top() &&
-           bornes.top() <= tuile.bottom() + 1;
 }
 
 // Draws the call with the painter's state.
@@ -827,7 +842,7 @@ void DessinerTuile(Flux& f, int numero) {
         for (;;) {
             // The end is read before the count: once the end is seen, the
             // count read after it is the last one.
-            const int vu = f.signal.load(std::memory_order_acquire);
+            const int vu = f.signaux[size_t(numero)].load(std::memory_order_acquire);
             const int fin = f.fin.load(std::memory_order_acquire);
             const int publies = f.publies.load(std::memory_order_acquire);
             if (fin == Flux::Abandonne) return;
@@ -854,7 +869,7 @@ void DessinerTuile(Flux& f, int numero) {
                 Jouer(p, a);
             }
             if (fin == Flux::Fini) break;
-            f.signal.wait(vu, std::memory_order_acquire);
+            f.signaux[size_t(numero)].wait(vu, std::memory_order_acquire);
         }
     }
     prise.Rendre();
@@ -974,7 +989,7 @@ void Composer(CanvasGraphics& canvas, const std::function<void()>& dessin) {
     flux.format = tampon.format();
     flux.largeur = tampon.width();
     flux.hauteur = tampon.height();
-    flux.tuiles = tuiles;
+    flux.DefinirTuiles(tuiles);
 
     // Outlines of the last frame serve again; the others are made by the
     // tiles, then kept for the next frame.
