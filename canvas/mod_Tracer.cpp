@@ -34,6 +34,7 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <optional>
 
 using namespace tool_modes;
 
@@ -48,6 +49,11 @@ bool Vrai(int32_t drapeau) { return vb::IsTrue(drapeau); }
 // The composition under way captures the view (set by ComposerVue on the
 // thread that composes, under the canvas lock).
 bool CaptureVue = false;
+
+// The canvas pixels the envelope frame just composed drew again, the only
+// ones it changed in the buffer: what is presented of it (set by
+// ComposerZoneEnveloppe, none for every other frame).
+std::optional<QRegion> ZoneRedessinee;
 
 ObjetDessin* Objet(int32_t k) { return page_objects::ObjetAt(k); }
 
@@ -350,6 +356,7 @@ void DessinerSurcouchesGlissement(CanvasGraphics& g) {
 void ComposerZoneEnveloppe(const backdrop_cache::Tranche& tranche) {
     auto& g = D::GraphicsCanvas;
     const QRegion zone = backdrop_cache::ZoneEnveloppe(tranche, PoigneesEnveloppeEcran());
+    ZoneRedessinee = zone;
     g.ResetTransform();
     if (zone.isEmpty()) return;
     const backdrop_cache::PixelsGardes dehors(g.Tampon(), backdrop_cache::Debord(zone));
@@ -438,6 +445,7 @@ void Redessiner(bool capture) {
     // objects drawn in tiles of their own). Every other frame is drawn in tiles.
     const backdrop_cache::Tranche tranche = capture ? backdrop_cache::Tranche{} : backdrop_cache::TrancheGlissee();
     const auto composition = [capture, &tranche] { ComposerVue(capture, tranche); };
+    ZoneRedessinee.reset();
     if (!tranche.Vide()) {
         // The first frame of a drag renders the layers (in tiles) first.
         if (!backdrop_cache::AJour(tranche)) RendreCouchesGlissement(tranche);
@@ -446,6 +454,8 @@ void Redessiner(bool capture) {
         band_composition::Composer(g, composition);
     if (capture)
         CapturerVue();
+    else if (ZoneRedessinee)
+        AfficherZonesTampon(*ZoneRedessinee); // the rest of the buffer is presented already
     else
         AfficherTampon();
     D::ActionEnCours = false;
