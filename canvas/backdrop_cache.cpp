@@ -220,12 +220,29 @@ void Poser(CanvasGraphics& g, const QImage& image, QPainter::CompositionMode mod
     p->restore();
 }
 
+// The zone's rectangles cut along a grid of squares from its top left
+// corner, gathered square by square.
+std::vector<std::vector<QRect>> ParCarres(const QRegion& zone) {
+    constexpr int kCote = 128;
+    const QRect bornes = zone.boundingRect();
+    const int colonnes = (bornes.width() + kCote - 1) / kCote, lignes = (bornes.height() + kCote - 1) / kCote;
+    std::vector<std::vector<QRect>> carres(size_t(colonnes) * size_t(lignes));
+    for (const QRect& r : zone)
+        for (int l = (r.top() - bornes.top()) / kCote; l <= (r.bottom() - bornes.top()) / kCote; ++l)
+            for (int c = (r.left() - bornes.left()) / kCote; c <= (r.right() - bornes.left()) / kCote; ++c) {
+                const QRect carre(bornes.left() + c * kCote, bornes.top() + l * kCote, kCote, kCote);
+                carres[size_t(l) * size_t(colonnes) + size_t(c)].push_back(r.intersected(carre));
+            }
+    return carres;
+}
+
 // Draws a picture at (0, 0) in canvas pixels inside the clip, or (`zone`
 // given) over those canvas pixels as fills of its rectangles with the
 // picture as an untransformed texture: the same pixels as the picture drawn
 // there, in calls the band composition records and plays in tiles. One call
-// for each strip of columns: a tile plays the calls that reach it, on its
-// rows across the call's whole width.
+// for each square of the canvas the zone reaches: a tile plays the calls
+// that reach it, on its rows across the call's whole width, and takes from
+// the buffer only what their bounds cover.
 void PoserCouche(CanvasGraphics& g, const QImage& image, QPainter::CompositionMode mode, const QRegion* zone) {
     QPainter* p = g.Painter();
     if (!zone || !p || image.isNull()) {
@@ -238,13 +255,8 @@ void PoserCouche(CanvasGraphics& g, const QImage& image, QPainter::CompositionMo
     p->setPen(Qt::NoPen);
     p->setBrush(QBrush(image));
     p->setBrushOrigin(0, 0);
-    constexpr int kColonnesParBande = 128;
-    const QRect bornes = zone->boundingRect();
-    for (int x = bornes.left(); x <= bornes.right(); x += kColonnesParBande) {
-        const QRegion bande = zone->intersected(QRect(x, bornes.top(), kColonnesParBande, bornes.height()));
-        const std::vector<QRect> rects(bande.begin(), bande.end());
+    for (const std::vector<QRect>& rects : ParCarres(*zone))
         if (!rects.empty()) p->drawRects(rects.data(), static_cast<int>(rects.size()));
-    }
     p->restore();
 }
 

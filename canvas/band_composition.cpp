@@ -249,6 +249,12 @@ private:
     size_t taille_ = 0;
 };
 
+// A call of these bounds (device pixels) can paint in the tile.
+bool Touche(const QRectF& bornes, const QRect& tuile) {
+    return bornes.right() >= tuile.left() && bornes.left() <= tuile.right() + 1 && bornes.bottom() >= tuile.top() &&
+           bornes.top() <= tuile.bottom() + 1;
+}
+
 // What the recorder writes and the tiles read while it writes: the tiles
 // play the calls already published while the composition goes on, so a
 // frame costs about the longer of the two instead of their sum. A call and
@@ -263,8 +269,11 @@ struct Flux {
     std::atomic<int> fin{EnCours};
     // A tile that could not be drawn (no memory for its picture).
     std::atomic<bool> echec{false};
-    // Moves on at every publication and at the end: what a waiting tile waits on.
-    std::atomic<int> signal{0};
+    // One for each tile, moved on when a publication brings calls that reach
+    // the tile, and at the end: what a waiting tile waits on. A tile woken at
+    // every publication mostly finds nothing to draw, and waking every
+    // thread each time costs the recorder more than recording the calls.
+    std::unique_ptr<std::atomic<int>[]> signaux;
 
     uchar* pixels = nullptr;
     qsizetype octetsParLigne = 0;
@@ -273,20 +282,31 @@ struct Flux {
     int hauteur = 0;
     std::vector<QRect> tuiles;
 
+    void DefinirTuiles(std::vector<QRect> t) {
+        tuiles = std::move(t);
+        signaux = std::make_unique<std::atomic<int>[]>(tuiles.size());
+    }
+    // By the recorder only.
     void Publier() {
+        const size_t avant = size_t(publies.load(std::memory_order_relaxed));
         publies.store(int(appels.size()), std::memory_order_release);
-        Signaler();
+        for (size_t t = 0; t < tuiles.size(); ++t)
+            for (size_t i = avant; i < appels.size(); ++i)
+                if (Touche(appels[i].bornes, tuiles[t])) {
+                    Signaler(t);
+                    break;
+                }
     }
     void Terminer(int comment) {
         publies.store(int(appels.size()), std::memory_order_release);
         fin.store(comment, std::memory_order_release);
-        Signaler();
+        for (size_t t = 0; t < tuiles.size(); ++t) Signaler(t);
     }
 
 private:
-    void Signaler() {
-        signal.fetch_add(1, std::memory_order_release);
-        signal.notify_all();
+    void Signaler(size_t tuile) {
+        signaux[tuile].fetch_add(1, std::memory_order_release);
+        signaux[tuile].notify_one();
     }
 };
 
@@ -307,11 +327,6 @@ void AppliquerEtat(QPainter& p, const EtatPeintre& e, const EtatPeintre* avant) 
     if (!avant || avant->brosse != e.brosse) p.setBrush(e.brosse);
     if (!avant || avant->origineBrosse != e.origineBrosse) p.setBrushOrigin(e.origineBrosse);
     if (!avant || avant->transformation != e.transformation) p.setWorldTransform(e.transformation);
-}
-
-bool Touche(const QRectF& bornes, const QRect& tuile) {
-    return bornes.right() >= tuile.left() && bornes.left() <= tuile.right() + 1 && bornes.bottom() >= tuile.top() &&
-           bornes.top() <= tuile.bottom() + 1;
 }
 
 // Draws the call with the painter's state.
@@ -746,13 +761,58 @@ QPaintEngine* Appareil::paintEngine() const { return moteur_; }
 // The picture a pool thread draws its tiles on, as large as the buffer.
 thread_local QImage tamponDuFil;
 
+// The part of a tile that its calls reach: taken from the buffer into the
+// thread's picture before the first call that reaches it is played, and the
+// only part written back. A frame that draws in a few places of the canvas
+// (an envelope frame) copies those places, not the whole tile twice. A call
+// paints only inside its bounds, which is what lets a tile skip the calls
+// that miss it; the rest of the tile keeps the buffer's pixels.
+class PartiePrise {
+public:
+    PartiePrise(const Flux& f, QImage& prive, const QRect& tuile) : f_(f), prive_(prive), tuile_(tuile) {}
+
+    // Takes what the call of these bounds (device pixels) reaches of the tile.
+    void Prendre(const QRectF& bornes) {
+        // Bounds that reach the tile (see Touche) compare with it, infinite ones too.
+        const auto dans = [](double v, int bas, int haut) { return int(std::clamp(v, double(bas), double(haut))); };
+        const QRect r(QPoint(dans(std::floor(bornes.left()), tuile_.left(), tuile_.right()),
+                             dans(std::floor(bornes.top()), tuile_.top(), tuile_.bottom())),
+                      QPoint(dans(std::ceil(bornes.right()), tuile_.left(), tuile_.right()),
+                             dans(std::ceil(bornes.bottom()), tuile_.top(), tuile_.bottom())));
+        if (prise_.rectCount() == 1 && prise_.boundingRect().contains(r)) return;
+        const QRegion manque = QRegion(r).subtracted(prise_);
+        if (manque.isEmpty()) return;
+        for (const QRect& m : manque) Copier(m, f_.pixels, f_.octetsParLigne, prive_.bits(), prive_.bytesPerLine());
+        prise_ += manque;
+    }
+
+    // Writes what was taken, drawn over, back to the buffer.
+    void Rendre() const {
+        for (const QRect& m : prise_)
+            Copier(m, prive_.constBits(), prive_.bytesPerLine(), f_.pixels, f_.octetsParLigne);
+    }
+
+private:
+    static void Copier(const QRect& r, const uchar* depuis, qsizetype ligneDepuis, uchar* vers, qsizetype ligneVers) {
+        const size_t octets = size_t(r.width()) * 4;
+        const qsizetype gauche = qsizetype(r.left()) * 4;
+        for (int y = r.top(); y <= r.bottom(); ++y)
+            std::memcpy(vers + qsizetype(y) * ligneVers + gauche, depuis + qsizetype(y) * ligneDepuis + gauche, octets);
+    }
+
+    const Flux& f_;
+    QImage& prive_;
+    const QRect tuile_;
+    QRegion prise_;
+};
+
 // Plays the stream on one tile as it is published; writes the tile's pixels
 // to the buffer once the stream is complete, nothing when it is abandoned.
 void DessinerTuile(Flux& f, int numero) {
     const QRect tuile = f.tuiles[size_t(numero)];
     // The tile is drawn on a picture of the buffer's size of the thread's
-    // own, then only the tile's pixels go to the buffer. Solid fills and wide
-    // strokes are cut to the tile. A gradient or a texture is stepped along
+    // own, then only the tile's pixels its calls reach go to the buffer.
+    // Solid fills and wide strokes are cut to the tile. A gradient or a texture is stepped along
     // each row from where its span starts, so those are cut to the tile's
     // rows only. The raster engine steps thin strokes (one pixel or less) and
     // lines from where a clip cuts them, so those are drawn whole. Every
@@ -771,10 +831,7 @@ void DessinerTuile(Flux& f, int numero) {
         f.echec.store(true);
         return;
     }
-    const size_t octets = size_t(tuile.width()) * 4;
-    const qsizetype gauche = qsizetype(tuile.left()) * 4;
-    for (int y = tuile.top(); y <= tuile.bottom(); ++y)
-        std::memcpy(prive.scanLine(y) + gauche, f.pixels + qsizetype(y) * f.octetsParLigne + gauche, octets);
+    PartiePrise prise(f, prive, tuile);
     {
         QPainter p(&prive);
         const QRect lignes(0, tuile.top(), f.largeur, tuile.height());
@@ -785,13 +842,14 @@ void DessinerTuile(Flux& f, int numero) {
         for (;;) {
             // The end is read before the count: once the end is seen, the
             // count read after it is the last one.
-            const int vu = f.signal.load(std::memory_order_acquire);
+            const int vu = f.signaux[size_t(numero)].load(std::memory_order_acquire);
             const int fin = f.fin.load(std::memory_order_acquire);
             const int publies = f.publies.load(std::memory_order_acquire);
             if (fin == Flux::Abandonne) return;
             for (; joues < publies; ++joues) {
                 const Appel& a = f.appels[size_t(joues)];
                 if (!Touche(a.bornes, tuile)) continue;
+                prise.Prendre(a.bornes);
                 if (a.etat != etat) {
                     AppliquerEtat(p, f.etats[size_t(a.etat)], etat < 0 ? nullptr : &f.etats[size_t(etat)]);
                     etat = a.etat;
@@ -811,11 +869,10 @@ void DessinerTuile(Flux& f, int numero) {
                 Jouer(p, a);
             }
             if (fin == Flux::Fini) break;
-            f.signal.wait(vu, std::memory_order_acquire);
+            f.signaux[size_t(numero)].wait(vu, std::memory_order_acquire);
         }
     }
-    for (int y = tuile.top(); y <= tuile.bottom(); ++y)
-        std::memcpy(f.pixels + qsizetype(y) * f.octetsParLigne + gauche, prive.constScanLine(y) + gauche, octets);
+    prise.Rendre();
 }
 
 // The tiles of a frame: about `nombre` of them, as near square as the frame
@@ -932,7 +989,7 @@ void Composer(CanvasGraphics& canvas, const std::function<void()>& dessin) {
     flux.format = tampon.format();
     flux.largeur = tampon.width();
     flux.hauteur = tampon.height();
-    flux.tuiles = tuiles;
+    flux.DefinirTuiles(tuiles);
 
     // Outlines of the last frame serve again; the others are made by the
     // tiles, then kept for the next frame.

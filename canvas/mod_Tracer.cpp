@@ -34,6 +34,7 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <optional>
 
 using namespace tool_modes;
 
@@ -48,6 +49,11 @@ bool Vrai(int32_t drapeau) { return vb::IsTrue(drapeau); }
 // The composition under way captures the view (set by ComposerVue on the
 // thread that composes, under the canvas lock).
 bool CaptureVue = false;
+
+// The canvas pixels the envelope frame just composed drew again, the only
+// ones it changed in the buffer: what is presented of it (set by
+// ComposerZoneEnveloppe, none for every other frame).
+std::optional<QRegion> ZoneRedessinee;
 
 ObjetDessin* Objet(int32_t k) { return page_objects::ObjetAt(k); }
 
@@ -350,6 +356,7 @@ void DessinerSurcouchesGlissement(CanvasGraphics& g) {
 void ComposerZoneEnveloppe(const backdrop_cache::Tranche& tranche) {
     auto& g = D::GraphicsCanvas;
     const QRegion zone = backdrop_cache::ZoneEnveloppe(tranche, PoigneesEnveloppeEcran());
+    ZoneRedessinee = zone;
     g.ResetTransform();
     if (zone.isEmpty()) return;
     const backdrop_cache::PixelsGardes dehors(g.Tampon(), backdrop_cache::Debord(zone));
@@ -371,15 +378,14 @@ void ComposerZoneEnveloppe(const backdrop_cache::Tranche& tranche) {
     DessinerSurcouchesGlissement(g);
 }
 
-// A drag frame over the cached layers; false when the frame is no drag.
-bool ComposerGlissement(bool capture) {
-    const backdrop_cache::Tranche tranche = capture ? backdrop_cache::Tranche{} : backdrop_cache::TrancheGlissee();
+// A drag frame over the cached layers, which the caller brought up to date
+// for the tranche; false when the frame is no drag (an empty tranche).
+bool ComposerGlissement(const backdrop_cache::Tranche& tranche) {
     if (tranche.Vide()) {
         backdrop_cache::Oublier();
         return false;
     }
     auto& g = D::GraphicsCanvas;
-    if (!backdrop_cache::AJour(tranche)) RendreCouchesGlissement(tranche);
     if (backdrop_cache::GlissementEnveloppe()) {
         ComposerZoneEnveloppe(tranche);
         return true;
@@ -392,13 +398,14 @@ bool ComposerGlissement(bool capture) {
     return true;
 }
 
-// Everything drawn into the back buffer by a redraw, backdrop to messages.
-void ComposerVue(bool capture) {
+// Everything drawn into the back buffer by a redraw, backdrop to messages;
+// a drag frame when the tranche is not empty.
+void ComposerVue(bool capture, const backdrop_cache::Tranche& tranche) {
     CaptureVue = capture;
     auto& g = D::GraphicsCanvas;
     g.ResetTransform();
     DefinirZoneRedessin();
-    if (ComposerGlissement(capture)) return;
+    if (ComposerGlissement(tranche)) return;
     EffacerFond();
     g.ScaleTransform(D::Zoom, D::Zoom, MatrixOrder::Append);
     g.TranslateTransform(D::DecalageX, D::DecalageY, MatrixOrder::Append);
@@ -436,8 +443,9 @@ void Redessiner(bool capture) {
     // A drag frame reads the back buffer while it composes (the backdrop
     // layers): one painter draws it (an envelope frame has its layers and
     // objects drawn in tiles of their own). Every other frame is drawn in tiles.
-    const auto composition = [capture] { ComposerVue(capture); };
     const backdrop_cache::Tranche tranche = capture ? backdrop_cache::Tranche{} : backdrop_cache::TrancheGlissee();
+    const auto composition = [capture, &tranche] { ComposerVue(capture, tranche); };
+    ZoneRedessinee.reset();
     if (!tranche.Vide()) {
         // The first frame of a drag renders the layers (in tiles) first.
         if (!backdrop_cache::AJour(tranche)) RendreCouchesGlissement(tranche);
@@ -446,6 +454,8 @@ void Redessiner(bool capture) {
         band_composition::Composer(g, composition);
     if (capture)
         CapturerVue();
+    else if (ZoneRedessinee)
+        AfficherZonesTampon(*ZoneRedessinee); // the rest of the buffer is presented already
     else
         AfficherTampon();
     D::ActionEnCours = false;

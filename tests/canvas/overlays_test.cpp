@@ -417,6 +417,11 @@ TEST_F(EnvelopeFrameTest, ADragFrameDrawsOnlyWhatChangedWithTheFullRedrawsPixels
             EXPECT_FALSE(D::Objets[3].Noeuds == avant) << "the red square follows the guide";
         const QImage glisse = D::GraphicsCanvas.Tampon().copy();
         EXPECT_EQ(QColor(glisse.pixel(187, 137)), QColor(255, 0, 255)) << "nothing changed there: not drawn again";
+        // Only the zone is presented again: the screen shows every pixel the
+        // frames changed, and not the mark, which only the buffer holds.
+        const QImage vue = mod_Tracer::ImagePresentee();
+        EXPECT_EQ(Ecart(vue, glisse), 0);
+        EXPECT_NE(QColor(vue.pixel(187, 137)), QColor(255, 0, 255)) << "not presented again";
         EXPECT_LE(Ecart(glisse, Reference()), 2) << "rounding of the layers' blending only";
         TearDown();
         SetUp();
