@@ -872,7 +872,7 @@ void DessinerApercuCalligraphie(const ObjetDessin& objet) {
     if (objet.Brosse && objet.Chemin && !zones.isEmpty()) g.FillPath(*objet.Brosse, chemin);
     g.ResetTransform();
     if (changee) g.ResetClip();
-    mod_Tracer::AfficherZonesTampon(zones);
+    mod_Tracer::AfficherZoneTampon(zones);
     D::TraitDeplace = vb::True;
 }
 

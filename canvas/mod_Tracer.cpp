@@ -455,7 +455,7 @@ void Redessiner(bool capture) {
     if (capture)
         CapturerVue();
     else if (ZoneRedessinee)
-        AfficherZonesTampon(*ZoneRedessinee); // the rest of the buffer is presented already
+        AfficherZoneTampon(*ZoneRedessinee); // the rest of the buffer is presented already
     else
         AfficherTampon();
     D::ActionEnCours = false;

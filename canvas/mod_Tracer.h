@@ -56,12 +56,11 @@ std::vector<int32_t> OrdreDessin();
 // Builds the presented picture from the back buffer (through the display
 // colour transform when one is set) and asks the drawing box to repaint.
 void AfficherTampon();
-// Presents only that zone of the back buffer (canvas pixels), for previews
-// that redraw a part of it; the whole buffer while nothing of its size has
-// been presented yet.
-void AfficherZoneTampon(const QRect& zone);
-// The same for the zones of a region at once: one lock, one repaint request.
-void AfficherZonesTampon(const QRegion& zones);
+// Presents only that zone of the back buffer (canvas pixels, one rectangle
+// or several under one lock and one repaint request), for previews that
+// redraw a part of it; the whole buffer while nothing of its size has been
+// presented yet.
+void AfficherZoneTampon(const QRegion& zone);
 // How many times the whole back buffer has been presented: a preview that
 // paints a zone again knows by it whether something else drew meanwhile.
 uint64_t NombrePresentationsEntieres();

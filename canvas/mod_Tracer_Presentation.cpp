@@ -17,6 +17,8 @@
 
 #include <atomic>
 #include <cstring>
+#include <utility>
+#include <vector>
 
 namespace D = mod_Declaration;
 
@@ -109,59 +111,39 @@ void AfficherTampon() {
     DemanderMiseAJour();
 }
 
-void AfficherZoneTampon(const QRect& zone) {
+void AfficherZoneTampon(const QRegion& zone) {
     if (vb::IsTrue(D::DechargementEnCours)) return;
-    QImage morceau;
-    QRect r;
-    // Without a display transform the zone goes straight from the buffer
-    // into the presented picture; with one, through a translated copy.
+    // Without a display transform the rectangles go straight from the buffer
+    // into the presented picture; with one, through translated copies.
     const std::shared_ptr<TransformationEcran> transformation = D::TransformationAffichage;
+    QRegion presentee;
+    std::vector<std::pair<QRect, QImage>> morceaux;
     {
         auto verrou = VerrouCanvas();
         const QImage& tampon = D::GraphicsCanvas.Tampon();
         if (tampon.isNull()) return; // nothing composed: the screen keeps what it shows
+        presentee = zone & tampon.rect();
         bool accueille = false;
         {
             std::lock_guard verrou2(verrouPresentation);
             accueille = AccueilleZone(tampon);
-            r = zone.intersected(tampon.rect());
-            if (accueille && !r.isEmpty() && !transformation) PoserDansPresentee(tampon, r.topLeft(), r);
+            if (accueille && !transformation)
+                for (const QRect& r : presentee) PoserDansPresentee(tampon, r.topLeft(), r);
         }
         if (!accueille) {
             AfficherTampon();
             return;
         }
-        if (r.isEmpty()) return;
-        if (transformation) morceau = tampon.copy(r);
+        if (presentee.isEmpty()) return;
+        if (transformation)
+            for (const QRect& r : presentee) morceaux.emplace_back(r, tampon.copy(r));
     }
-    if (transformation) {
+    for (auto& [r, morceau] : morceaux) {
         transformation->Traduire(morceau);
         std::lock_guard verrou(verrouPresentation);
         PoserDansPresentee(morceau, QPoint(0, 0), r);
     }
-    DemanderMiseAJour(r);
-}
-
-void AfficherZonesTampon(const QRegion& zones) {
-    if (zones.rectCount() <= 1 || D::TransformationAffichage || vb::IsTrue(D::DechargementEnCours)) {
-        if (zones.isEmpty()) AfficherZoneTampon(QRect());
-        for (const QRect& r : zones) AfficherZoneTampon(r);
-        return;
-    }
-    {
-        auto verrou = VerrouCanvas();
-        const QImage& tampon = D::GraphicsCanvas.Tampon();
-        if (tampon.isNull()) return; // nothing composed: the screen keeps what it shows
-        std::unique_lock verrou2(verrouPresentation);
-        if (!AccueilleZone(tampon)) {
-            verrou2.unlock();
-            AfficherTampon();
-            return;
-        }
-        for (const QRect& zone : zones)
-            if (const QRect r = zone.intersected(tampon.rect()); !r.isEmpty()) PoserDansPresentee(tampon, r.topLeft(), r);
-    }
-    DemanderMiseAJour(zones);
+    DemanderMiseAJour(presentee);
 }
 
 uint64_t NombrePresentationsEntieres() { return presentationsEntieres; }
