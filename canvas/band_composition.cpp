@@ -85,13 +85,14 @@ struct Appel {
 };
 
 // Fills, and strokes of paths wider than a pixel (outlined, then filled):
-// path fills on the tile's own picture when what they fill with is one
-// colour, else cut to the tile's rows. Rectangles are only cut to the tile:
-// on the tile's own picture a translucent one laid over a whole tile comes
-// out a shade apart along the tile's last row. A dashed stroke is only cut to the tile: the dasher drops the
-// dashes beyond the picture's edges, which changes how the dashes next to
-// them are joined. Under a perspective, moving the origin to the tile's
-// corner is not a plain shift of the mapped points: cut to the tile instead.
+// path fills on the picture that ends with the tile when what they fill with
+// is one colour, else cut to the tile's rows. Rectangles are only cut to the
+// tile: on the smaller picture a translucent one laid over a whole tile comes
+// out a shade apart along the tile's last row. A dashed stroke is only cut to
+// the tile: the dasher drops the dashes beyond the picture's edges, which
+// changes how the dashes next to them are joined. Shapes under a perspective
+// stay on the buffer-sized picture too: the mapping of such a shape is cut
+// at the picture's edges, and no scene has shown that cut to be harmless.
 Coupe CoupeDe(const Appel& a, const EtatPeintre& e) {
     const Coupe uni = e.transformation.type() < QTransform::TxProject && a.genre != Genre::RemplissageRect
                           ? Coupe::Vue
@@ -324,9 +325,8 @@ private:
 // ---- Drawing a call -------------------------------------------------------------------
 
 // Gives the painter the state, changing only what differs from `avant` (the
-// state last given, null for none). A painter on a picture whose corner is
-// at `origine` of the buffer draws with the transform moved by as much.
-void AppliquerEtat(QPainter& p, const EtatPeintre& e, const EtatPeintre* avant, QPoint origine = {}) {
+// state last given, null for none).
+void AppliquerEtat(QPainter& p, const EtatPeintre& e, const EtatPeintre* avant) {
     if (!avant || avant->rendu != e.rendu) {
         p.setRenderHints(QPainter::RenderHints::fromInt(0xffff), false);
         p.setRenderHints(e.rendu, true);
@@ -338,10 +338,7 @@ void AppliquerEtat(QPainter& p, const EtatPeintre& e, const EtatPeintre* avant, 
     if (!avant || avant->stylo != e.stylo) p.setPen(e.stylo);
     if (!avant || avant->brosse != e.brosse) p.setBrush(e.brosse);
     if (!avant || avant->origineBrosse != e.origineBrosse) p.setBrushOrigin(e.origineBrosse);
-    if (!avant || avant->transformation != e.transformation)
-        p.setWorldTransform(origine.isNull()
-                                ? e.transformation
-                                : e.transformation * QTransform::fromTranslate(-origine.x(), -origine.y()));
+    if (!avant || avant->transformation != e.transformation) p.setWorldTransform(e.transformation);
 }
 
 // Draws the call with the painter's state.
@@ -827,15 +824,20 @@ void DessinerTuile(Flux& f, int numero) {
     const QRect tuile = f.tuiles[size_t(numero)];
     // The tile is drawn on a picture of the buffer's size of the thread's
     // own, then only the tile's pixels its calls reach go to the buffer.
-    // Solid path fills and solid wide strokes are drawn on a picture that is
-    // the tile alone, over the same memory (see CoupeDe): the raster engine
-    // works a fill out over its whole device (and leaves out only the curves
-    // that miss it), so a shape reaching several tiles would otherwise be
-    // worked out whole on each of them. Solid rectangles and dashed strokes
-    // are cut to the tile. A gradient or a texture is stepped along each row
-    // from where its span starts, so those are cut to the tile's rows only. The raster engine steps thin strokes (one pixel or less) and
-    // lines from where a clip cuts them, so those are drawn whole. Every
-    // pixel of the tile comes out as a single painter draws it.
+    // Solid path fills and solid wide strokes are drawn, clipped to the tile,
+    // on a picture over the same memory that ends with the tile's last row
+    // and column (see CoupeDe): the raster engine works a fill out over its
+    // whole device, so on the buffer-sized picture a shape reaching several
+    // tiles would be worked out whole on each of them. That picture keeps the
+    // buffer's origin: the engine rounds points half away from zero, so with
+    // the origin moved to the tile's corner, points left of or above the tile
+    // would turn negative and round the other way (curves on whole pixels are
+    // split into such points). Solid rectangles and dashed strokes are cut
+    // to the tile. A gradient or a texture is stepped along each row from
+    // where its span starts, so those are cut to the tile's rows only. The
+    // raster engine steps thin strokes (one pixel or less) and lines from
+    // where a clip cuts them, so those are drawn whole. Every pixel of the
+    // tile comes out as a single painter draws it.
     QImage& prive = tamponDuFil;
     if (prive.width() != f.largeur || prive.height() != f.hauteur || prive.format() != f.format) {
         // Written through at once: the tiles read pixels before they write
@@ -851,8 +853,7 @@ void DessinerTuile(Flux& f, int numero) {
         return;
     }
     PartiePrise prise(f, prive, tuile);
-    QImage vue(prive.bits() + qsizetype(tuile.top()) * prive.bytesPerLine() + qsizetype(tuile.left()) * 4,
-               tuile.width(), tuile.height(), prive.bytesPerLine(), prive.format());
+    QImage vue(prive.bits(), tuile.right() + 1, tuile.bottom() + 1, prive.bytesPerLine(), prive.format());
     {
         std::optional<QPainter> surVue; // begun at its first call
         int etatVue = -1;
@@ -874,10 +875,13 @@ void DessinerTuile(Flux& f, int numero) {
                 if (!Touche(a.bornes, tuile)) continue;
                 prise.Prendre(a.bornes);
                 if (a.coupe == Coupe::Vue) {
-                    if (!surVue) surVue.emplace(&vue);
+                    if (!surVue) {
+                        surVue.emplace(&vue);
+                        surVue->setClipRect(tuile);
+                    }
                     if (a.etat != etatVue) {
                         const EtatPeintre* avant = etatVue < 0 ? nullptr : &f.etats[size_t(etatVue)];
-                        AppliquerEtat(*surVue, f.etats[size_t(a.etat)], avant, tuile.topLeft());
+                        AppliquerEtat(*surVue, f.etats[size_t(a.etat)], avant);
                         etatVue = a.etat;
                     }
                     Jouer(*surVue, a);
