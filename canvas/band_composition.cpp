@@ -61,8 +61,9 @@ struct EtatPeintre {
 enum class Genre { Chemin, Remplissage, Contour, Rectangles, RemplissageRect, Lignes, Ellipse, Polygone };
 
 // How far a call can be clipped to a tile: not at all, to the tile's rows
-// only, or to the tile.
-enum class Coupe { Aucune, Lignes, Tuile };
+// only, to the tile, or drawn on a picture that is the tile alone (see
+// DessinerTuile).
+enum class Coupe { Aucune, Lignes, Tuile, Vue };
 
 struct ContourDiffere;
 
@@ -84,10 +85,20 @@ struct Appel {
 };
 
 // Fills, and strokes of paths wider than a pixel (outlined, then filled):
-// to the tile when what they fill with is one colour, else to its rows.
+// path fills on the picture that ends with the tile when what they fill with
+// is one colour, else cut to the tile's rows. Rectangles are only cut to the
+// tile: on the smaller picture a translucent one laid over a whole tile comes
+// out a shade apart along the tile's last row. A dashed stroke is only cut to
+// the tile: the dasher drops the dashes beyond the picture's edges, which
+// changes how the dashes next to them are joined. Shapes under a perspective
+// stay on the buffer-sized picture too: the mapping of such a shape is cut
+// at the picture's edges, and no scene has shown that cut to be harmless.
 Coupe CoupeDe(const Appel& a, const EtatPeintre& e) {
-    auto selon = [](const QBrush& b) {
-        return b.style() == Qt::SolidPattern || b.style() == Qt::NoBrush ? Coupe::Tuile : Coupe::Lignes;
+    const Coupe uni = e.transformation.type() < QTransform::TxProject && a.genre != Genre::RemplissageRect
+                          ? Coupe::Vue
+                          : Coupe::Tuile;
+    auto selon = [uni](const QBrush& b) {
+        return b.style() == Qt::SolidPattern || b.style() == Qt::NoBrush ? uni : Coupe::Lignes;
     };
     if (a.genre == Genre::Remplissage || a.genre == Genre::RemplissageRect || a.genre == Genre::Contour)
         return selon(e.brosse);
@@ -98,7 +109,8 @@ Coupe CoupeDe(const Appel& a, const EtatPeintre& e) {
                                   ? 1.0
                                   : std::min(std::hypot(t.m11(), t.m12()), std::hypot(t.m21(), t.m22()));
     if (e.stylo.widthF() * std::min(echelle, minEchelle) <= 1.5) return Coupe::Aucune;
-    const Coupe trait = selon(e.stylo.brush());
+    const Coupe trait =
+        std::min(selon(e.stylo.brush()), e.stylo.style() == Qt::SolidLine ? Coupe::Vue : Coupe::Tuile);
     return e.brosse.style() == Qt::NoBrush ? trait : std::min(trait, selon(e.brosse));
 }
 
@@ -812,11 +824,20 @@ void DessinerTuile(Flux& f, int numero) {
     const QRect tuile = f.tuiles[size_t(numero)];
     // The tile is drawn on a picture of the buffer's size of the thread's
     // own, then only the tile's pixels its calls reach go to the buffer.
-    // Solid fills and wide strokes are cut to the tile. A gradient or a texture is stepped along
-    // each row from where its span starts, so those are cut to the tile's
-    // rows only. The raster engine steps thin strokes (one pixel or less) and
-    // lines from where a clip cuts them, so those are drawn whole. Every
-    // pixel of the tile comes out as a single painter draws it.
+    // Solid path fills and solid wide strokes are drawn, clipped to the tile,
+    // on a picture over the same memory that ends with the tile's last row
+    // and column (see CoupeDe): the raster engine works a fill out over its
+    // whole device, so on the buffer-sized picture a shape reaching several
+    // tiles would be worked out whole on each of them. That picture keeps the
+    // buffer's origin: the engine rounds points half away from zero, so with
+    // the origin moved to the tile's corner, points left of or above the tile
+    // would turn negative and round the other way (curves on whole pixels are
+    // split into such points). Solid rectangles and dashed strokes are cut
+    // to the tile. A gradient or a texture is stepped along each row from
+    // where its span starts, so those are cut to the tile's rows only. The
+    // raster engine steps thin strokes (one pixel or less) and lines from
+    // where a clip cuts them, so those are drawn whole. Every pixel of the
+    // tile comes out as a single painter draws it.
     QImage& prive = tamponDuFil;
     if (prive.width() != f.largeur || prive.height() != f.hauteur || prive.format() != f.format) {
         // Written through at once: the tiles read pixels before they write
@@ -832,7 +853,10 @@ void DessinerTuile(Flux& f, int numero) {
         return;
     }
     PartiePrise prise(f, prive, tuile);
+    QImage vue(prive.bits(), tuile.right() + 1, tuile.bottom() + 1, prive.bytesPerLine(), prive.format());
     {
+        std::optional<QPainter> surVue; // begun at its first call
+        int etatVue = -1;
         QPainter p(&prive);
         const QRect lignes(0, tuile.top(), f.largeur, tuile.height());
         p.setClipRect(tuile);
@@ -850,6 +874,19 @@ void DessinerTuile(Flux& f, int numero) {
                 const Appel& a = f.appels[size_t(joues)];
                 if (!Touche(a.bornes, tuile)) continue;
                 prise.Prendre(a.bornes);
+                if (a.coupe == Coupe::Vue) {
+                    if (!surVue) {
+                        surVue.emplace(&vue);
+                        surVue->setClipRect(tuile);
+                    }
+                    if (a.etat != etatVue) {
+                        const EtatPeintre* avant = etatVue < 0 ? nullptr : &f.etats[size_t(etatVue)];
+                        AppliquerEtat(*surVue, f.etats[size_t(a.etat)], avant);
+                        etatVue = a.etat;
+                    }
+                    Jouer(*surVue, a);
+                    continue;
+                }
                 if (a.etat != etat) {
                     AppliquerEtat(p, f.etats[size_t(a.etat)], etat < 0 ? nullptr : &f.etats[size_t(etat)]);
                     etat = a.etat;

@@ -157,6 +157,58 @@ TEST_F(BandCompositionTest, SamePixelsAsOnePainterAtEveryZoomAndTileCount) {
     }
 }
 
+// Curves whose control points lie on whole pixels are split by the raster
+// engine into points on odd 128ths of a pixel, which it rounds to 64ths half
+// away from zero. A tile must therefore see every point of a shape at the
+// coordinates one painter gives it: drawn with its origin moved to the tile's
+// corner, points left of or above the tile would turn negative and round the
+// other way. Solid closed curves, translucent or opaque, across tiles.
+TEST_F(BandCompositionTest, CurvesOnWholePixelsHaveThePixelsOfOnePainter) {
+    std::mt19937 hasard(4242);
+    std::uniform_int_distribution<int> x(0, 960), y(0, 540);
+    D::Objets.assign(1, ObjetDessin{});
+    for (int16_t k = 1; k <= 60; ++k) {
+        ObjetDessin objet;
+        objet.TypeObjet = 1;
+        objet.Rang = k;
+        objet.Visible = vb::True;
+        objet.Ferme = vb::True;
+        objet.Utilise = vb::True;
+        auto chemin = std::make_shared<qb::GdipPath>();
+        QPointF debut(x(hasard), y(hasard)), point = debut;
+        for (int s = 0; s < 3; ++s) {
+            const QPointF suivant(x(hasard), y(hasard));
+            chemin->AddBezier(point, QPointF(x(hasard), y(hasard)), QPointF(x(hasard), y(hasard)), suivant);
+            point = suivant;
+        }
+        chemin->AddBezier(point, QPointF(x(hasard), y(hasard)), QPointF(x(hasard), y(hasard)), debut);
+        chemin->CloseFigure();
+        const QRectF bornes = chemin->GetBounds();
+        objet.Gauche = float(bornes.x());
+        objet.Haut = float(bornes.y());
+        objet.Largeur = float(bornes.width());
+        objet.Hauteur = float(bornes.height());
+        objet.Chemin = chemin;
+        objet.Region = std::make_shared<qb::GdipRegion>(bornes);
+        objet.Brosse = std::make_shared<QBrush>(QColor::fromHsv(k * 37 % 360, 180, 220, k % 3 == 0 ? 160 : 255));
+        D::Objets.push_back(objet);
+    }
+    D::PageGauche = 10;
+    D::PageHaut = 10;
+    D::PageLargeur = 900;
+    D::PageHauteur = 500;
+    D::DecalageX = 0;
+    D::DecalageY = 0;
+    for (const double zoom : {1.0, 2.0}) {
+        SCOPED_TRACE(zoom);
+        D::Zoom = zoom;
+        const QImage unPeintre = Image(1);
+        const QImage tuiles = Image(12);
+        ASSERT_GT(band_composition::DernierNombreTuiles(), 1);
+        EXPECT_EQ(Differents(tuiles, unPeintre), 0);
+    }
+}
+
 // The tiles' pictures serve again from frame to frame: what an earlier page
 // left on them never reaches the frame of the next one.
 TEST_F(BandCompositionTest, ANewPageDrawnOverTheLastFramesPicturesHasThePixelsOfOnePainter) {
