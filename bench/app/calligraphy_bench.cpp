@@ -2,10 +2,11 @@
 // canvas: the time of the moves 1,901 to 2,000, each recomputing the profile
 // of every point, refitting both edges, laying out and shaping the nodes and
 // drawing the preview over the cached view; beside it the two fits of the
-// same two edge lists alone, which every move has to do. The stroke is drawn
-// in the start colour at two opacities: 0, whose fill leaves every pixel as
-// it is (the painter then fills nothing), and 255, the start value, whose
-// fill the preview draws.
+// same two edge lists alone, which every move has to do, and the fill of the
+// last outline over the whole canvas alone. The stroke is drawn in the start
+// colour at two opacities: 0, whose fill leaves every pixel as it is (the
+// painter then fills nothing), and 255, the start value, whose fill the
+// preview draws.
 #include "app/bench_canvas.h"
 #include "brushes/mod_Calli_FreeHand.h"
 #include "brushes/state_brushes.h"
@@ -14,9 +15,11 @@
 #include "canvas/state_view.h"
 #include "core/state_resources.h"
 #include "document/mod_ApproximationBezier.h"
+#include "document/page_objects.h"
 #include "document/state_editing.h"
 #include "document/state_geometry.h"
 #include "document/tool_modes.h"
+#include "platform/gdip_path.h"
 
 #include <benchmark/benchmark.h>
 #include <cmath>
@@ -126,5 +129,21 @@ void BM_TwoEdgeFitsOfTheLast100Moves(benchmark::State& state) {
     Finir();
 }
 BENCHMARK(BM_TwoEdgeFitsOfTheLast100Moves)->Unit(benchmark::kMillisecond);
+
+// Beside both: 100 fills of the last move's outline over the whole canvas,
+// as a preview of the whole view fills it; the part of a move that the
+// raster engine's fill of the whole outline takes, in the same run.
+void BM_100WholeFillsOfTheLastOutline(benchmark::State& state) {
+    Preparer(255);
+    for (int k = 1; k <= kMoves; ++k) Deplacer(k);
+    const ObjetDessin* objet = page_objects::ObjetDeLaPage(D::DernierObjetCree);
+    const QPainterPath chemin = objet->Chemin->toQPainterPath();
+    auto& g = D::GraphicsCanvas;
+    for (auto _ : state)
+        for (int m = 0; m < kMesures; ++m) g.FillPath(*objet->Brosse, chemin);
+    state.SetItemsProcessed(state.iterations() * kMesures);
+    Finir();
+}
+BENCHMARK(BM_100WholeFillsOfTheLastOutline)->Unit(benchmark::kMillisecond);
 
 } // namespace
