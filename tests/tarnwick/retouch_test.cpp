@@ -525,6 +525,53 @@ TEST_F(RetouchLightness, EveryGammaModeGivesALongRowThePixelsEachHasAlone) {
         }
 }
 
+// CIELAB tables of the full size whose entries depend on every byte of the
+// colour, and pixels that differ from their neighbours in one byte only
+// (blue, green or red, of the base or of the layer): a row read eight pixels
+// at a time gives each pixel the colour it has alone, so each byte is taken
+// from its own place in the colour index.
+TEST_F(RetouchLightness, EveryGammaModeLooksUpEachPixelByItsWholeColour) {
+    constexpr size_t kColours = size_t(1) << 24;
+    std::vector<float> fullL(kColours), fullA(kColours), fullB(kColours);
+    for (size_t i = 0; i < kColours; ++i) {
+        const uint32_t hash = uint32_t(i) * 2654435761u;
+        fullL[i] = float(hash >> 22) / 10.24f;
+        fullA[i] = float((hash >> 12) & 1023u) / 4.0f - 128.0f;
+        fullB[i] = float(hash & 1023u) / 4.0f - 128.0f;
+    }
+    std::vector<uint8_t> red(546 * 241 * 241), green(red.size()), blue(red.size());
+    for (size_t k = 0; k < red.size(); ++k) {
+        const uint32_t hash = uint32_t(k) * 2246822519u;
+        red[k] = uint8_t(hash >> 24), green[k] = uint8_t(hash >> 16), blue[k] = uint8_t(hash >> 8);
+    }
+    // Runs of four pixels: a start colour, then each of its three bytes
+    // raised in turn, the base and the layer changing in alternate runs.
+    constexpr int32_t w = 8 * 12;
+    Picture layer(w, 1), base(w, 1);
+    for (int32_t x = 0; x < w; ++x) {
+        const int32_t run = x / 4, step = x % 4;
+        uint8_t b[3] = {uint8_t(run * 37 + 11), uint8_t(run * 59 + 3), uint8_t(run * 83 + 29)};
+        uint8_t l[3] = {uint8_t(run * 41 + 7), uint8_t(run * 67 + 19), uint8_t(run * 97 + 5)};
+        if (step > 0) ++(run % 2 == 0 ? b : l)[step - 1];
+        base.set(x, 0, Bgra{b[0], b[1], b[2], 255});
+        layer.set(x, 0, Bgra{l[0], l[1], l[2], 255});
+    }
+    const std::pair<const char*, Mode> modes[] = {
+        {"overlay", RE_IncrustrationLAB}, {"darken", RE_ObscurcirLAB}, {"lighten", RE_EclaircirLAB}};
+    for (const auto& [name, mode] : modes)
+        for (const int32_t invert : {0, kTrue}) {
+            Picture destination(w, 1, {9, 9, 9, 9});
+            mode(destination.data(), layer.data(), base.data(), gamma.data(), fullL.data(), fullA.data(),
+                 fullB.data(), red.data(), green.data(), blue.data(), nullptr, w, 1, 0, w, 0, 1, invert, 0, nullptr);
+            for (int32_t x = 0; x < w; ++x) {
+                Picture l1 = Row({layer.at(x, 0)}), b1 = Row({base.at(x, 0)}), alone(1, 1, {9, 9, 9, 9});
+                mode(alone.data(), l1.data(), b1.data(), gamma.data(), fullL.data(), fullA.data(), fullB.data(),
+                     red.data(), green.data(), blue.data(), nullptr, 1, 1, 0, 1, 0, 1, invert, 0, nullptr);
+                ASSERT_EQ(destination.at(x, 0), alone.at(0, 0)) << name << ", pixel " << x << ", invert " << invert;
+            }
+        }
+}
+
 // A rectangle wider and taller than the blocks a pass walks at once and not a
 // multiple of them, away from the picture's corner, with a selection, on one
 // thread and on several, apart and written over the base: each selected
