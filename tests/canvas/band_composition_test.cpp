@@ -168,12 +168,6 @@ TEST_F(BandCompositionTest, CurvesOnWholePixelsHaveThePixelsOfOnePainter) {
     std::uniform_int_distribution<int> x(0, 960), y(0, 540);
     D::Objets.assign(1, ObjetDessin{});
     for (int16_t k = 1; k <= 60; ++k) {
-        ObjetDessin objet;
-        objet.TypeObjet = 1;
-        objet.Rang = k;
-        objet.Visible = vb::True;
-        objet.Ferme = vb::True;
-        objet.Utilise = vb::True;
         auto chemin = std::make_shared<qb::GdipPath>();
         QPointF debut(x(hasard), y(hasard)), point = debut;
         for (int s = 0; s < 3; ++s) {
@@ -183,13 +177,8 @@ TEST_F(BandCompositionTest, CurvesOnWholePixelsHaveThePixelsOfOnePainter) {
         }
         chemin->AddBezier(point, QPointF(x(hasard), y(hasard)), QPointF(x(hasard), y(hasard)), debut);
         chemin->CloseFigure();
-        const QRectF bornes = chemin->GetBounds();
-        objet.Gauche = float(bornes.x());
-        objet.Haut = float(bornes.y());
-        objet.Largeur = float(bornes.width());
-        objet.Hauteur = float(bornes.height());
+        ObjetDessin objet = Rectangle(chemin->GetBounds(), k);
         objet.Chemin = chemin;
-        objet.Region = std::make_shared<qb::GdipRegion>(bornes);
         objet.Brosse = std::make_shared<QBrush>(QColor::fromHsv(k * 37 % 360, 180, 220, k % 3 == 0 ? 160 : 255));
         D::Objets.push_back(objet);
     }
