@@ -4,6 +4,7 @@
 #include "platform/dialogs.h"
 #include "platform/folders.h"
 #include "platform/single_instance.h"
+#include "platform/tool_bar_style.h"
 
 #include <QApplication>
 #include <cstdio>
@@ -17,6 +18,9 @@ int main(int argc, char** argv) {
 
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Quillobant"));
+    // The style chosen (by Qt or by -style), with tool bars that leave the
+    // image-format plug-ins unloaded until a picture needs them.
+    QApplication::setStyle(new qb::ToolBarStyle(QApplication::style()->name()));
 
     // QB_QUIT_AFTER_START=1 checks an installation without anyone at the
     // screen: the program prints the folder it takes its resources from, runs

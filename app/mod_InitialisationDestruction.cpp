@@ -664,8 +664,13 @@ void CreerHachureRouge() { D::BrushHachureRouge = mod_Hachures::CreerBrosseHachu
 void CreerCacheVide() {
     D::CacheFondVide = QImage();
     if (D::EcranRefLargeur <= 0 || D::EcranRefHauteur <= 0) return;
-    QImage blanc(D::EcranRefLargeur, D::EcranRefHauteur, QImage::Format_RGB32);
-    blanc.fill(0xFFFFFFFF);
+    // The redraws fill its rectangle white instead of reading it: made of
+    // shared white pages, it takes memory only if something reads it.
+    QImage blanc = qb::ImageBlanche(D::EcranRefLargeur, D::EcranRefHauteur);
+    if (blanc.isNull()) {
+        blanc = QImage(D::EcranRefLargeur, D::EcranRefHauteur, QImage::Format_RGB32);
+        blanc.fill(0xFFFFFFFF);
+    }
     D::CacheFondVide = std::move(blanc);
 }
 

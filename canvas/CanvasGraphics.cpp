@@ -252,6 +252,14 @@ void CanvasGraphics::DrawImagePixels(const QImage& image, QPointF point) {
     painter_->restore();
 }
 
+void CanvasGraphics::FillPixels(const QRect& pixels, const QColor& couleur) {
+    if (!painter_ || pixels.isEmpty()) return;
+    painter_->save();
+    painter_->resetTransform();
+    painter_->fillRect(pixels, couleur);
+    painter_->restore();
+}
+
 void CanvasGraphics::DrawImage(const QImage& image, const QRectF& cible) {
     if (painter_ && !image.isNull()) painter_->drawImage(cible, image);
 }

@@ -109,6 +109,10 @@ public:
     void Clear(const QColor& couleur);
     // Draws a picture at a point in canvas pixels, inside the clip, whatever the transform.
     void DrawImagePixels(const QImage& image, QPointF point);
+    // Fills a rectangle of canvas pixels with an opaque colour, inside the
+    // clip, whatever the transform: what drawing a picture of that one colour
+    // there gives, without reading the picture.
+    void FillPixels(const QRect& pixels, const QColor& couleur);
     void DrawImage(const QImage& image, const QRectF& cible);
     void FillPath(const QBrush& brosse, const QPainterPath& chemin);
     void DrawPath(const QPen& stylo, UniteStylo unite, const QPainterPath& chemin);

@@ -69,7 +69,7 @@ void FondPanoramique(CanvasGraphics& g) {
     if (Vrai(D::PaginationEnEdition))
         g.Clear(GrisPagination);
     else
-        g.DrawImagePixels(D::CacheFondVide, QPointF(0, 0));
+        g.FillPixels(D::CacheFondVide.rect(), Qt::white);
 }
 
 bool GlissementTexte() { return Vrai(D::SelectionTexteEnCours); }
@@ -114,7 +114,7 @@ void RedessinerTexteEditeSouris() { Composer(FondPanoramique, ContenuTexteEditeS
 void RedessinerTableauEdite() {
     Composer(
         [](CanvasGraphics& g) {
-            g.DrawImagePixels(D::CacheFondVide, QPointF(0, 0));
+            g.FillPixels(D::CacheFondVide.rect(), Qt::white);
             FondEdition(g);
         },
         ContenuTableauEdite);

@@ -32,7 +32,7 @@ void DessinerFond(CanvasGraphics& g) {
     if (vb::IsTrue(D::PaginationEnEdition))
         g.Clear(QColor(120, 120, 120));
     else if (!D::CacheFondVide.isNull())
-        g.DrawImagePixels(D::CacheFondVide, QPointF(0, 0));
+        g.FillPixels(D::CacheFondVide.rect(), Qt::white);
     else
         g.Clear(Qt::white);
 }

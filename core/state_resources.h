@@ -145,7 +145,8 @@ inline QBrush BrushHachureRouge;  // red backward diagonals on a transparent bac
 // Pictures of the layers panel.
 inline QImage ImageOeil, ImageOeilTrans, ImageReset, ImageCadenas, ImageDossier;
 inline QImage ImageTriangleOuvert, ImageTriangleFerme;
-// White picture of the reference canvas size: drawn at 0, 0 it clears the canvas.
+// White picture of the reference canvas size: its rectangle filled white at
+// 0, 0 clears the canvas (the redraws fill it rather than read its pixels).
 inline QImage CacheFondVide;
 // Screen and start view (Zoom, offsets: screen = document x zoom + offset).
 inline int32_t EcranLargeur = 0, EcranHauteur = 0;

@@ -218,7 +218,40 @@ private:
     QWidget* holder_;
 };
 
+// Runs an action the first time its holder is shown, then goes.
+class PremierAffichage : public QObject {
+public:
+    PremierAffichage(QWidget* holder, std::function<void()> action) : QObject(holder), action_(std::move(action)) {
+        holder->installEventFilter(this);
+    }
+    bool eventFilter(QObject*, QEvent* event) override {
+        if (event->type() == QEvent::Show && action_) {
+            std::exchange(action_, nullptr)();
+            deleteLater();
+        }
+        return false;
+    }
+
+private:
+    std::function<void()> action_;
+};
+
 } // namespace
+
+QWidget* CommandBarControl::HostedWindow() const {
+    // The window a maker gives is made on the first call; to the caller the
+    // control stays as it was.
+    if (!hosted_ && hostedMaker_) {
+        auto& self = const_cast<CommandBarControl&>(*this);
+        self.SetHostedWindow(std::exchange(self.hostedMaker_, nullptr)());
+    }
+    return hosted_;
+}
+
+void CommandBarControl::SetHostedWindowMaker(std::function<QWidget*()> maker) {
+    hostedMaker_ = std::move(maker);
+    if (widget_) new PremierAffichage(widget_, [this] { HostedWindow(); });
+}
 
 void CommandBarControl::SetHostedWindow(QWidget* window) {
     hosted_ = window;
@@ -273,6 +306,7 @@ QWidget* CommandBarControl::Widget(QWidget* parent) {
         auto* holder = new QWidget(parent);
         widget_ = holder;
         if (hosted_) SetHostedWindow(hosted_);
+        else if (hostedMaker_) new PremierAffichage(holder, [this] { HostedWindow(); });
         break;
     }
     default: {

@@ -108,9 +108,12 @@ public:
     QString Category() const { return category_; }
     void SetCategory(const QString& category);
 
-    // Kind 7: the window of the program that the control shows.
-    QWidget* HostedWindow() const { return hosted_; }
+    // Kind 7: the window of the program that the control shows. A window
+    // given by its maker is made when the control is first shown or its
+    // window is first asked for.
+    QWidget* HostedWindow() const;
     void SetHostedWindow(QWidget* window);
+    void SetHostedWindowMaker(std::function<QWidget*()> maker);
 
     // Rectangle of the control's widget in the main window's coordinates
     // (empty when it has none on screen).
@@ -138,6 +141,7 @@ private:
     QStringList items_;
     int listIndex_ = 0;
     QPointer<QWidget> hosted_;
+    std::function<QWidget*()> hostedMaker_;
     std::unique_ptr<CommandBar> popup_;
     QPointer<QWidget> widget_;
     QPointer<QComboBox> combo_;

@@ -23,6 +23,12 @@ void SetMemoryLimitForTests(size_t octets);
 // draw on whole. Null when the memory cannot be had.
 QImage ImageVierge(int largeur, int hauteur, QImage::Format format);
 
+// An opaque white RGB32 picture, read-only, whose rows all show one small
+// block of white pages of the system: it takes memory only where it is read,
+// and then shares that block. Writing to it makes the copy QImage makes of
+// any picture it does not own. Null when the memory cannot be had.
+QImage ImageBlanche(int largeur, int hauteur);
+
 } // namespace qb
 
 #endif

@@ -104,9 +104,11 @@ QLabel* CreerImage(QWidget* parent, QSize size) {
     return label;
 }
 
-// Drops the families the font box lists but no text can be drawn with
-// (the private faces of the platform).
+// Drops the families the font box lists but no text can be drawn with: the
+// vertical fonts, which come first in the sorted list (up to the first
+// ordinary one), and the private faces of the platform.
 void RetirerPolicesInutilisables(QFontComboBox* fontCombo) {
+    while (fontCombo->count() > 0 && fontCombo->itemText(0).startsWith(QLatin1Char('@'))) fontCombo->removeItem(0);
     for (int i = fontCombo->count() - 1; i >= 0; --i)
         if (QFontDatabase::isPrivateFamily(fontCombo->itemText(i))) fontCombo->removeItem(i);
 }
@@ -245,7 +247,7 @@ bool frm_SVG::ExecuterChargement() {
     const QImage motifs = DessinerMotifsHachures();
     picMotif->resize(motifs.size());
     picMotif->setPixmap(QPixmap::fromImage(motifs));
-    RemplirComboPolices(FontCombo);
+    RemplirComboPolices(FontCombo.Made());
     AvancerSplash();
     SetWheel();
     MTC = std::make_unique<MTConnector>(*this);
@@ -323,15 +325,7 @@ void frm_SVG::CreerControles() {
     picMarge->installEventFilter(this);
     cnrTeinte = new QWidget(this);
     cnrTeinte->hide();
-    FontCombo = new QFontComboBox(this);
-    FontCombo->hide();
-    // A choice made by the user (not one the program sets) applies the family.
-    connect(FontCombo, QOverload<int>::of(&QComboBox::activated), this, [this] {
-        FontCombo_Change();
-        FontCombo_Click();
-    });
-    FontCombo->installEventFilter(this);
-    FontCombo->view()->installEventFilter(this);
+    FontCombo.SetMaker([this] { return CreerFontCombo(); });
     ComboPlugIns = new QComboBox(this);
     ComboPlugIns->hide();
     lblFin = new QLabel(picDraw);
@@ -365,14 +359,28 @@ void frm_SVG::CreerControles() {
     CreerBandes();
 }
 
+// The font box as the window's controls and start values would have left it.
+QFontComboBox* frm_SVG::CreerFontCombo() {
+    auto* fontCombo = new QFontComboBox(this);
+    fontCombo->hide();
+    // A choice made by the user (not one the program sets) applies the family.
+    connect(fontCombo, QOverload<int>::of(&QComboBox::activated), this, [this] {
+        FontCombo_Change();
+        FontCombo_Click();
+    });
+    fontCombo->installEventFilter(this);
+    fontCombo->view()->installEventFilter(this);
+    RetirerPolicesInutilisables(fontCombo);
+    mod_InitialisationDestruction::RemplirComboPolices(fontCombo);
+    return fontCombo;
+}
+
 void frm_SVG::IniControles() {
     using namespace mod_Declaration;
     picDraw->lower();
     RulerH->setVisible(ReglesVisibles != 0);
     RulerV->setVisible(ReglesVisibles != 0);
-    // Vertical fonts come first in the sorted list: drop them up to the first ordinary one.
-    while (FontCombo->count() > 0 && FontCombo->itemText(0).startsWith(QLatin1Char('@'))) FontCombo->removeItem(0);
-    RetirerPolicesInutilisables(FontCombo);
+    if (QFontComboBox* fontCombo = FontCombo.Made()) RetirerPolicesInutilisables(fontCombo);
     PoliceCalibriTrouvee = mod_InitialisationDestruction::CalibriInstallee();
     IniConteneurs();
     PenteClairFonce = 0;

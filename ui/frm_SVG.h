@@ -18,6 +18,7 @@
 
 #include "canvas/CanvasView.h"
 #include "core/MTConnector.h"
+#include "platform/font_box.h"
 #include "ui/VueCanevas.h"
 
 #include <QImage>
@@ -39,7 +40,6 @@ class QComboBox;
 class QMouseEvent;
 class QWheelEvent;
 class QCheckBox;
-class QFontComboBox;
 class QFrame;
 class QLabel;
 class QKeyEvent;
@@ -555,7 +555,9 @@ public:
     QLabel* picMarge = nullptr;    // margin bar
     QImage barreMargeAffichee_;    // the bar picMarge shows
     QWidget* cnrTeinte = nullptr;  // shows the tint chosen on picTeinte
-    QFontComboBox* FontCombo = nullptr;
+    // The text options' font list, made when they first show it or the
+    // program first reads it.
+    qb::FontComboOnDemand FontCombo;
     QComboBox* ComboPlugIns = nullptr; // plug-in list of the filter ribbon
     QLabel* lblFin = nullptr;      // "closing" notice on the canvas
     // The hidden holder of the ribbon's parameter controls (a child).
@@ -769,6 +771,7 @@ private:
     void InitialiserTimers();
     void IniSpinsControles();
     void CreerControles();
+    QFontComboBox* CreerFontCombo();
     void CreerBarresCommandes();
     void AvancerSplash();
     bool ExecuterChargement();

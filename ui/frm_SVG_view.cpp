@@ -253,12 +253,13 @@ void frm_SVG::ConnecterServicesFenetre() {
     // A run's font may fall back while a composition lays text out on another
     // thread: the box is changed on this window's thread.
     s.SelectionnerPoliceCourante = [this] {
-        QMetaObject::invokeMethod(this, [this] { mod_InitialisationDestruction::RemplirComboPolices(FontCombo); });
+        QMetaObject::invokeMethod(this,
+                                  [this] { mod_InitialisationDestruction::RemplirComboPolices(FontCombo.Made()); });
     };
     s.PolicesListees = [this] {
         QStringList familles;
-        if (FontCombo)
-            for (int i = 0; i < FontCombo->count(); ++i) familles << FontCombo->itemText(i);
+        if (QFontComboBox* fontCombo = FontCombo)
+            for (int i = 0; i < fontCombo->count(); ++i) familles << fontCombo->itemText(i);
         return familles;
     };
     s.ActualiserEtatsCommandes = [this] { CommandBars->UpdateControlsSoon(); };
@@ -638,12 +639,13 @@ bool frm_SVG::eventFilter(QObject* watched, QEvent* event) {
         if (type == QEvent::Resize) CommandBars_Resize();
         return false;
     }
-    if (FontCombo && watched == FontCombo) {
+    QFontComboBox* fontCombo = FontCombo.Made();
+    if (fontCombo && watched == fontCombo) {
         if (type == QEvent::FocusIn) FontCombo_GotFocus();
         else if (type == QEvent::FocusOut) FontCombo_LostFocus();
         return false;
     }
-    if (FontCombo && watched == FontCombo->view()) {
+    if (fontCombo && watched == fontCombo->view()) {
         if (type == QEvent::Show) FontCombo_DropDown();
         else if (type == QEvent::Hide) FontCombo_CloseUp();
         return false;

@@ -56,7 +56,7 @@ void DessinerObjet(int32_t index) {
 // The white ground, the document transform, the shapes (objects 1 and 2 for
 // the walk views, which show the page's first two shapes) and the working regions.
 void Fond(int32_t a, int32_t b, bool regions) {
-    D::GraphicsCanvas.DrawImagePixels(D::CacheFondVide, {0, 0});
+    D::GraphicsCanvas.FillPixels(D::CacheFondVide.rect(), Qt::white);
     D::GraphicsCanvas.ResetTransform();
     D::GraphicsCanvas.ScaleTransform(D::Zoom, D::Zoom, qb::MatrixOrder::Append);
     D::GraphicsCanvas.TranslateTransform(D::DecalageX, D::DecalageY, qb::MatrixOrder::Append);

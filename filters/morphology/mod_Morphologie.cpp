@@ -120,7 +120,7 @@ void DessinerCadre(const ObjetDessin& objet) {
         CanvasGraphics& g = D::GraphicsCanvas;
         if (!g.EstPret()) return;
         g.ResetTransform();
-        if (!D::CacheFondVide.isNull()) g.DrawImagePixels(D::CacheFondVide, QPointF(0, 0));
+        g.FillPixels(D::CacheFondVide.rect(), Qt::white);
         TransformationVue(g);
         const QRectF cible(vb::CLng(objet.Gauche), vb::CLng(objet.Haut), vb::CLng(objet.Largeur),
                            vb::CLng(objet.Hauteur));

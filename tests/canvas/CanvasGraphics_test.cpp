@@ -1,6 +1,9 @@
 // The drawing state kept on the back buffer between routines.
 #include "canvas/CanvasGraphics.h"
 
+#include <QPainterPath>
+#include <QRegion>
+#include <functional>
 #include <gtest/gtest.h>
 
 namespace {
@@ -74,4 +77,51 @@ TEST_F(CanvasGraphicsTest, PixelPensKeepTheirWidthAndWorldPensScale) {
     EXPECT_EQ(Pixel(50, 18), QColor(Qt::white));
     EXPECT_EQ(Pixel(50, 58), QColor(Qt::black));
     EXPECT_EQ(Pixel(50, 61), QColor(Qt::black));
+}
+
+// A white fill of a rectangle of pixels gives, byte for byte, what drawing a
+// white picture of that size there gives: over a ground of every colour and
+// opacity, through each kind of clip (whole pixels, a fractional rectangle,
+// a region, an antialiased path), with any transform in force.
+TEST_F(CanvasGraphicsTest, AWhiteFillOfPixelsIsTheWhitePictureDrawnThere) {
+    QImage blanc(70, 60, QImage::Format_RGB32);
+    blanc.fill(0xFFFFFFFF);
+    QPainterPath ellipse;
+    ellipse.addEllipse(QRectF(12.3, 8.7, 61.4, 47.9));
+    const struct {
+        const char* cas;
+        std::function<void(CanvasGraphics&)> clip;
+    } cas[] = {
+        {"none", [](CanvasGraphics&) {}},
+        {"whole rectangle", [](CanvasGraphics& c) { c.SetClipRect(QRectF(5, 5, 50, 40), ModeClip::Remplacer); }},
+        {"fractional rectangle",
+         [](CanvasGraphics& c) { c.SetClipRect(QRectF(5.4, 6.6, 50.3, 40.5), ModeClip::Remplacer); }},
+        {"region", [](CanvasGraphics& c) { c.SetClipRegion(QRegion(0, 0, 30, 30) + QRegion(40, 20, 50, 50)); }},
+        {"path", [&](CanvasGraphics& c) { c.SetClipPath(ellipse, ModeClip::Remplacer); }},
+        {"scaled path",
+         [&](CanvasGraphics& c) {
+             c.ScaleTransform(1.3f, 0.7f, qb::MatrixOrder::Append);
+             c.SetClipPath(ellipse, ModeClip::Remplacer);
+         }},
+    };
+    QImage sol(100, 100, QImage::Format_ARGB32_Premultiplied);
+    for (int y = 0; y < 100; ++y)
+        for (int x = 0; x < 100; ++x)
+            sol.setPixel(x, y, qPremultiply(qRgba(x * 255 / 99, y * 255 / 99, (x * y) % 256, (x * 7 + y * 3) % 256)));
+    for (const auto& c : cas) {
+        QImage attendu;
+        for (bool remplir : {false, true}) {
+            g.ResetClip();
+            g.ResetTransform();
+            g.Clear(Qt::transparent);
+            g.DrawImagePixels(sol, QPointF(0, 0));
+            c.clip(g);
+            if (remplir) g.FillPixels(blanc.rect().translated(8, 9), Qt::white);
+            else g.DrawImagePixels(blanc, QPointF(8, 9));
+            g.ResetClip();
+            g.ResetTransform();
+            if (!remplir) attendu = g.Tampon().copy();
+        }
+        EXPECT_EQ(g.Tampon(), attendu) << c.cas;
+    }
 }

@@ -2,6 +2,7 @@
 // the file menu lists its entries and then the recent files.
 #include "platform/command_bars.h"
 
+#include <QCoreApplication>
 #include <QMainWindow>
 #include <QMenu>
 #include <QToolBar>
@@ -66,6 +67,60 @@ TEST(CommandBarsHostingTest, ADropDownShowsItsHostedWindowAndGivesItBack) {
     }
     ASSERT_FALSE(editeur.isNull()) << "the menu's end does not delete it";
     EXPECT_EQ(editeur->parentWidget(), &window);
+}
+
+// A window given by its maker is made once, by the first of: the control's
+// holder shown, the window asked for; until then the bar has none of it.
+TEST(CommandBarsHostingTest, AWindowGivenByItsMakerIsMadeOnceAtItsFirstShowOrAsk) {
+    enum class Premier { Affichage, Demande };
+    for (Premier premier : {Premier::Affichage, Premier::Demande}) {
+        QMainWindow window;
+        qb::CommandBars bars(window);
+        qb::CommandBar* bar = bars.Add("Options", 1);
+        qb::CommandBarControl* host = bar->Add(qb::ControlType::HostedWindow, 1610, "Police");
+        int faites = 0;
+        QPointer<QWidget> box;
+        host->SetHostedWindowMaker([&] {
+            ++faites;
+            box = new QWidget(&window);
+            box->resize(100, 30);
+            return box.data();
+        });
+        EXPECT_EQ(faites, 0) << "made with the bar";
+        if (premier == Premier::Affichage) {
+            window.show();
+            EXPECT_EQ(faites, 1) << "made as its holder shows";
+        } else {
+            EXPECT_NE(host->HostedWindow(), nullptr);
+            EXPECT_EQ(faites, 1) << "made as it is asked for";
+            window.show();
+        }
+        EXPECT_EQ(host->HostedWindow(), box.data());
+        EXPECT_EQ(faites, 1) << "made once " << int(premier);
+        ASSERT_FALSE(box.isNull());
+        EXPECT_EQ(box->parentWidget(), host->Widget(nullptr)) << int(premier);
+        EXPECT_EQ(host->Widget(nullptr)->size(), QSize(100, 30)) << "the bar shows the window at its size";
+    }
+}
+
+// A hidden control does not make its window while the bar shows.
+TEST(CommandBarsHostingTest, AHiddenControlLeavesItsWindowUnmade) {
+    QMainWindow window;
+    qb::CommandBars bars(window);
+    qb::CommandBar* bar = bars.Add("Options", 1);
+    qb::CommandBarControl* host = bar->Add(qb::ControlType::HostedWindow, 1610, "Police");
+    host->SetVisible(false);
+    int faites = 0;
+    host->SetHostedWindowMaker([&] {
+        ++faites;
+        return new QWidget(&window);
+    });
+    window.show();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(faites, 0);
+    host->SetVisible(true);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(faites, 1) << "made as the control comes up";
 }
 
 TEST(CommandBarsHostingTest, AHiddenBarHidesItsWholeToolBar) {

@@ -17,7 +17,9 @@
 #include "platform/spin_edit.h"
 #include "ui/frm_SVG.h"
 
+#include <QCoreApplication>
 #include <QFontComboBox>
+#include <QFontDatabase>
 #include <QLabel>
 #include <QMainWindow>
 #include <QPushButton>
@@ -430,6 +432,40 @@ TEST_F(StartedGroupsTest, TheBarHostsTheHoldersEditsAndTheWindowsStrips) {
             EXPECT_NE(m.acces(*window), nullptr) << m.nom;
         }
     }
+}
+
+// The start-up leaves the font list unmade: the text tool's options make it
+// as they show it, with the list and the family the window's start gave it
+// (the installed families but the private and vertical ones, the current
+// family chosen), and a family the user chooses there applies.
+TEST_F(StartedGroupsTest, TheTextOptionsMakeTheFontListTheyShow) {
+    EXPECT_EQ(window->FontCombo.Made(), nullptr) << "made at start-up";
+    Commande(2009);
+    ASSERT_EQ(mod_Declaration::ModeOutil, tool_modes::OutilTexte);
+    QCoreApplication::processEvents();
+    QFontComboBox* box = window->FontCombo.Made();
+    ASSERT_NE(box, nullptr) << "not made as the text options show";
+    qb::CommandBarControl* hote = window->CommandBars->FindControl(BarreOptions, 1610);
+    ASSERT_NE(hote, nullptr);
+    EXPECT_EQ(box->parentWidget(), hote->Widget(nullptr));
+    EXPECT_TRUE(box->isVisible());
+
+    QFontComboBox reference;
+    reference.setCurrentFont(QFont(mod_Declaration::PoliceCourante));
+    QStringList attendues, listees;
+    for (int i = 0; i < reference.count(); ++i)
+        if (!reference.itemText(i).startsWith(QLatin1Char('@')) && !QFontDatabase::isPrivateFamily(reference.itemText(i)))
+            attendues << reference.itemText(i);
+    for (int i = 0; i < box->count(); ++i) listees << box->itemText(i);
+    EXPECT_EQ(listees, attendues);
+    EXPECT_EQ(box->currentText(), reference.currentText());
+
+    ASSERT_GT(box->count(), 1);
+    const int autre = box->currentIndex() == 0 ? 1 : 0;
+    box->setCurrentIndex(autre);
+    Q_EMIT box->activated(autre);
+    EXPECT_EQ(mod_Declaration::PoliceCourante, box->itemText(autre));
+    EXPECT_EQ(mod_Declaration::FocusListePolices, vb::False);
 }
 
 } // namespace

@@ -127,7 +127,11 @@ qb::CommandBarControl* Constructeur::AjouterLignes(qb::CommandBar* barre, std::s
             if (ligne.liste) RemplirListe(*dernier, *ligne.liste);
             if (ligne.type == qb::ControlType::HostedWindow) {
                 const char* nom = contexte_.variante15 && ligne.fenetre15 ? ligne.fenetre15 : ligne.fenetre;
-                if (QWidget* fenetre = Fenetre(nom)) dernier->SetHostedWindow(fenetre);
+                if (ligne.reglages & FenetreAuPremierAffichage)
+                    dernier->SetHostedWindowMaker(
+                        [fenetre = contexte_.fenetre, nom] { return nom && fenetre ? fenetre(nom) : nullptr; });
+                else if (QWidget* fenetre = Fenetre(nom))
+                    dernier->SetHostedWindow(fenetre);
             }
         } else if (ligne.liste) {
             // The items of a missing list are not added, their captions still counted.

@@ -91,6 +91,10 @@ enum Reglage : uint16_t {
     // No control: the row's caption becomes the text of the button or label
     // the row names (left as it was when the caption is missing).
     TexteFenetre = 256,
+    // A hosted window made when its control is first shown (or its window
+    // first asked for) instead of with the bars: for a window whose making
+    // costs the start-up more than the bars' other windows together.
+    FenetreAuPremierAffichage = 512,
 };
 inline constexpr int ProprieteDrapeaux = 2000;
 

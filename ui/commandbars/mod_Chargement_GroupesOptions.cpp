@@ -201,7 +201,7 @@ constexpr Ligne kTableau1[] = {
     {10620, MenuPartage, S, Aucun, kRangees},
 };
 constexpr Ligne kTexte[] = {
-    {1610, Fenetre, S, Groupe, {}, nullptr, "frm_SVG.FontCombo"},
+    {1610, Fenetre, S, Groupe | FenetreAuPremierAffichage, {}, nullptr, "frm_SVG.FontCombo"},
     {1611, Liste_, S, Groupe, {}, &kListeTailles},
     {1613, Bouton, S, Groupe},
     {1614, Bouton},
