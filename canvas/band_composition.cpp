@@ -61,7 +61,7 @@ struct EtatPeintre {
 enum class Genre { Chemin, Remplissage, Contour, Rectangles, RemplissageRect, Lignes, Ellipse, Polygone };
 
 // How far a call can be clipped to a tile: not at all, to the tile's rows
-// only, to the tile, or drawn on a picture that is the tile alone (see
+// only, to the tile, or to the tile on a picture that ends with it (see
 // DessinerTuile).
 enum class Coupe { Aucune, Lignes, Tuile, Vue };
 
