@@ -380,7 +380,6 @@ void frm_SVG::IniControles() {
     picDraw->lower();
     RulerH->setVisible(ReglesVisibles != 0);
     RulerV->setVisible(ReglesVisibles != 0);
-    if (QFontComboBox* fontCombo = FontCombo.Made()) RetirerPolicesInutilisables(fontCombo);
     PoliceCalibriTrouvee = mod_InitialisationDestruction::CalibriInstallee();
     IniConteneurs();
     PenteClairFonce = 0;
