@@ -63,16 +63,24 @@ void Colorer(QWidget* widget, QPalette::ColorRole role, const QColor& couleur) {
     widget->setPalette(palette);
 }
 
-// A highlight picture: the panel with the band of one row lit.
-QPixmap ImageSurbrillance(const QSize& taille, const QRect& bande) {
-    QPixmap image(taille);
-    image.fill(Qt::transparent);
-    QPainter peintre(&image);
+// Makes `image` the highlight of a row of a panel: the row's band lit, with
+// round corners and its antialiased edge, on a picture only that size laid
+// over the band. The band is drawn in the panel's coordinates and moved by
+// whole pixels, so its pixels are those of a picture of the whole panel.
+void PoserSurbrillance(QLabel* image, const QRect& panneau, const QRect& rangee) {
+    const QRect bande = rangee.translated(-panneau.topLeft()).adjusted(-6, -2, 6, 2);
+    const QRect zone = bande.adjusted(-1, -1, 1, 1) & QRect(QPoint(0, 0), panneau.size());
+    QPixmap dessin(zone.size());
+    dessin.fill(Qt::transparent);
+    QPainter peintre(&dessin);
     peintre.setRenderHint(QPainter::Antialiasing);
     peintre.setPen(Qt::NoPen);
     peintre.setBrush(QColor(255, 255, 255, 40));
-    peintre.drawRoundedRect(bande.adjusted(-6, -2, 6, 2), 6, 6);
-    return image;
+    peintre.translate(-zone.topLeft());
+    peintre.drawRoundedRect(bande, 6, 6);
+    peintre.end();
+    image->setGeometry(zone.translated(panneau.topLeft()));
+    image->setPixmap(dessin);
 }
 
 // Shows member index of the highlights 1 to count and hides the others.
@@ -231,15 +239,11 @@ void frm_Accueil::PreparerImages() {
     cnrPicture[3]->hide();
     imgPuceRecents->hide();
     for (int i = 1; i <= 4; ++i) {
-        GH[size_t(i)]->setGeometry(GH[0]->geometry());
-        const QRect bande = LH[size_t(i)]->geometry().translated(-GH[0]->pos());
-        GH[size_t(i)]->setPixmap(ImageSurbrillance(GH[0]->size(), bande));
+        PoserSurbrillance(GH[size_t(i)], GH[0]->geometry(), LH[size_t(i)]->geometry());
         GH[size_t(i)]->hide();
     }
     for (int i = 1; i <= 5; ++i) {
-        GB[size_t(i)]->setGeometry(GB[0]->geometry());
-        const QRect bande = LB[size_t(i)]->geometry().translated(-GB[0]->pos());
-        GB[size_t(i)]->setPixmap(ImageSurbrillance(GB[0]->size(), bande));
+        PoserSurbrillance(GB[size_t(i)], GB[0]->geometry(), LB[size_t(i)]->geometry());
         GB[size_t(i)]->hide();
     }
     GH[0]->lower();

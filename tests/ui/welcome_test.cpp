@@ -17,6 +17,7 @@
 #include <QDesktopServices>
 #include <QFrame>
 #include <QLabel>
+#include <QPainter>
 #include <QPoint>
 #include <QPushButton>
 #include <QUrl>
@@ -166,6 +167,41 @@ TEST_F(WelcomeWindow, HoverShowsOneHighlightAndThePreviewOfTheItem) {
     ExpectSeulVisible(form_->GH, 0);
     ExpectSeulVisible(form_->GB, 0);
     EXPECT_EQ(ApercuVisible(), 6); // the preview stays
+}
+
+// A highlight lights its row on the panel, over whatever the panel shows: a
+// white band at 40 of 255 with corners of radius 6, 6 pixels wider than the
+// row on each side and 2 taller, as a picture of the panel laid on it. The
+// rows' texts, drawn over it, are hidden here.
+TEST_F(WelcomeWindow, AHighlightLightsTheBandOfItsRow) {
+    for (QLabel* texte : form_->LH)
+        if (texte) texte->hide();
+    for (QLabel* texte : form_->LB)
+        if (texte) texte->hide();
+    const auto vu = [this] { return form_->grab().toImage().convertToFormat(QImage::Format_ARGB32_Premultiplied); };
+    const auto attendu = [](QImage fond, const QRect& panneau, const QRect& rangee) {
+        QImage bande(panneau.size(), QImage::Format_ARGB32_Premultiplied);
+        bande.fill(Qt::transparent);
+        {
+            QPainter p(&bande);
+            p.setRenderHint(QPainter::Antialiasing);
+            p.setPen(Qt::NoPen);
+            p.setBrush(QColor(255, 255, 255, 40));
+            p.drawRoundedRect(rangee.translated(-panneau.topLeft()).adjusted(-6, -2, 6, 2), 6, 6);
+        }
+        QPainter(&fond).drawImage(panneau.topLeft(), bande);
+        return fond;
+    };
+    const QRect haut(20, 70, 420, 200), bas(20, 290, 420, 220);
+    for (int i = 1; i <= 9; ++i) {
+        SCOPED_TRACE(i);
+        const bool enHaut = i <= 4;
+        enHaut ? form_->LH_MouseMove(i) : form_->LB_MouseMove(i - 4);
+        const QImage avec = vu();
+        form_->Form_MouseMove(); // the highlight goes, the preview stays
+        const QRect rangee = enHaut ? form_->LH[size_t(i)]->geometry() : form_->LB[size_t(i - 4)]->geometry();
+        EXPECT_TRUE(avec == attendu(vu(), enHaut ? haut : bas, rangee));
+    }
 }
 
 TEST_F(WelcomeWindow, UpperActionsCloseExceptTheRecentFilesEntry) {
