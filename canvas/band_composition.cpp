@@ -2,6 +2,7 @@
 
 #include "canvas/CanvasGraphics.h"
 #include "platform/gdip_path.h"
+#include "platform/image_part.h"
 #include "platform/pool_team.h"
 
 #include <QColorSpace>
@@ -61,8 +62,7 @@ struct EtatPeintre {
 enum class Genre { Chemin, Remplissage, Contour, Rectangles, RemplissageRect, Lignes, Ellipse, Polygone };
 
 // How far a call can be clipped to a tile: not at all, to the tile's rows
-// only, to the tile, or to the tile on a picture that ends with it (see
-// DessinerTuile).
+// only, to the tile, or on a picture of the tile alone (see DessinerTuile).
 enum class Coupe { Aucune, Lignes, Tuile, Vue };
 
 struct ContourDiffere;
@@ -85,8 +85,8 @@ struct Appel {
 };
 
 // Fills, and strokes of paths wider than a pixel (outlined, then filled):
-// path fills on the picture that ends with the tile when what they fill with
-// is one colour, else cut to the tile's rows. Rectangles are only cut to the
+// path fills on the picture of the tile alone when what they fill with is
+// one colour, else cut to the tile's rows. Rectangles are only cut to the
 // tile: on the smaller picture a translucent one laid over a whole tile comes
 // out a shade apart along the tile's last row. A dashed stroke is only cut to
 // the tile: the dasher drops the dashes beyond the picture's edges, which
@@ -325,8 +325,9 @@ private:
 // ---- Drawing a call -------------------------------------------------------------------
 
 // Gives the painter the state, changing only what differs from `avant` (the
-// state last given, null for none).
-void AppliquerEtat(QPainter& p, const EtatPeintre& e, const EtatPeintre* avant) {
+// state last given, null for none); `suite` follows the state's transform
+// (a part's, see qb::Partie).
+void AppliquerEtat(QPainter& p, const EtatPeintre& e, const EtatPeintre* avant, const QTransform& suite = {}) {
     if (!avant || avant->rendu != e.rendu) {
         p.setRenderHints(QPainter::RenderHints::fromInt(0xffff), false);
         p.setRenderHints(e.rendu, true);
@@ -338,7 +339,7 @@ void AppliquerEtat(QPainter& p, const EtatPeintre& e, const EtatPeintre* avant) 
     if (!avant || avant->stylo != e.stylo) p.setPen(e.stylo);
     if (!avant || avant->brosse != e.brosse) p.setBrush(e.brosse);
     if (!avant || avant->origineBrosse != e.origineBrosse) p.setBrushOrigin(e.origineBrosse);
-    if (!avant || avant->transformation != e.transformation) p.setWorldTransform(e.transformation);
+    if (!avant || avant->transformation != e.transformation) p.setWorldTransform(e.transformation * suite);
 }
 
 // Draws the call with the painter's state.
@@ -824,15 +825,12 @@ void DessinerTuile(Flux& f, int numero) {
     const QRect tuile = f.tuiles[size_t(numero)];
     // The tile is drawn on a picture of the buffer's size of the thread's
     // own, then only the tile's pixels its calls reach go to the buffer.
-    // Solid path fills and solid wide strokes are drawn, clipped to the tile,
-    // on a picture over the same memory that ends with the tile's last row
-    // and column (see CoupeDe): the raster engine works a fill out over its
-    // whole device, so on the buffer-sized picture a shape reaching several
-    // tiles would be worked out whole on each of them. That picture keeps the
-    // buffer's origin: the engine rounds points half away from zero, so with
-    // the origin moved to the tile's corner, points left of or above the tile
-    // would turn negative and round the other way (curves on whole pixels are
-    // split into such points). Solid rectangles and dashed strokes are cut
+    // Solid path fills and solid wide strokes are drawn on a picture of the
+    // tile alone over the same memory (qb::Partie, see CoupeDe): the raster
+    // engine works a fill out over its whole device, so on the buffer-sized
+    // picture a shape reaching several tiles would be worked out whole on
+    // each of them. The part's transform keeps the points rounding as on the
+    // buffer-sized picture. Solid rectangles and dashed strokes are cut
     // to the tile. A gradient or a texture is stepped along each row from
     // where its span starts, so those are cut to the tile's rows only. The
     // raster engine steps thin strokes (one pixel or less) and lines from
@@ -853,7 +851,7 @@ void DessinerTuile(Flux& f, int numero) {
         return;
     }
     PartiePrise prise(f, prive, tuile);
-    QImage vue(prive.bits(), tuile.right() + 1, tuile.bottom() + 1, prive.bytesPerLine(), prive.format());
+    qb::PartieImage vue = qb::Partie(prive, tuile);
     {
         std::optional<QPainter> surVue; // begun at its first call
         int etatVue = -1;
@@ -875,13 +873,10 @@ void DessinerTuile(Flux& f, int numero) {
                 if (!Touche(a.bornes, tuile)) continue;
                 prise.Prendre(a.bornes);
                 if (a.coupe == Coupe::Vue) {
-                    if (!surVue) {
-                        surVue.emplace(&vue);
-                        surVue->setClipRect(tuile);
-                    }
+                    if (!surVue) surVue.emplace(&vue.image);
                     if (a.etat != etatVue) {
                         const EtatPeintre* avant = etatVue < 0 ? nullptr : &f.etats[size_t(etatVue)];
-                        AppliquerEtat(*surVue, f.etats[size_t(a.etat)], avant);
+                        AppliquerEtat(*surVue, f.etats[size_t(a.etat)], avant, vue.versPartie);
                         etatVue = a.etat;
                     }
                     Jouer(*surVue, a);
