@@ -316,7 +316,10 @@ void CommandBarControl::FillMenu(QMenu& menu) {
 
 QWidget* CommandBarControl::Widget(QWidget* parent) {
     if (!widget_ && parent_.layout_) parent_.PlaceWidget(*this);
-    if (!widget_) MakeWidget(parent);
+    if (!widget_) {
+        MakeWidget(parent);
+        SyncWidget();
+    }
     return widget_;
 }
 
@@ -368,7 +371,6 @@ void CommandBarControl::MakeWidget(QWidget* parent) {
         break;
     }
     }
-    SyncWidget();
 }
 
 void CommandBarControl::SetCategory(const QString& category) {
@@ -382,7 +384,6 @@ void CommandBarControl::SyncWidget() {
         if (shown && parent_.widgetsMade_) parent_.PlaceWidget(*this);
         return;
     }
-    widget_->setVisible(shown);
     widget_->setEnabled(enabled_);
     widget_->setToolTip(toolTip_);
     // A button without a picture keeps room for its text.
@@ -396,6 +397,8 @@ void CommandBarControl::SyncWidget() {
         button_->setChecked(checked_);
     }
     if (label_) label_->setText(caption_);
+    // Shown last, with its text and size, so that its row makes room for it at once.
+    widget_->setVisible(shown);
 }
 
 // ---------------------------------------------------------------------------
@@ -418,6 +421,8 @@ void CommandBar::SetTitle(const QString& title) {
 
 void CommandBar::SetVisible(bool visible) {
     visible_ = visible;
+    // The controls come before the bar shows, so that it shows at its size.
+    if (visible && layout_) MakeWidgets();
     if (widget_) widget_->setVisible(visible);
     if (toolBar_) toolBar_->setVisible(visible);
 }
@@ -447,6 +452,7 @@ CommandBarControl* CommandBar::Add(ControlType type, int32_t id, const QString& 
 }
 
 void CommandBar::MakeWidgets() {
+    if (widgetsMade_) return;
     widgetsMade_ = true;
     for (const auto& control : controls_) control->SyncWidget();
 }
@@ -459,7 +465,10 @@ void CommandBar::PlaceWidget(CommandBarControl& control) {
         if (other->widget_) ++place;
     }
     control.MakeWidget(widget_);
+    // In the row before it shows, so that showing it lays the row out at
+    // once, as it does a control whose widget was there.
     layout_->insertWidget(place, control.widget_);
+    control.SyncWidget();
 }
 
 void CommandBar::InsertTab(int position, const QString& caption) {
@@ -714,6 +723,9 @@ void CommandBars::AddRibbonBar(const QString& caption) {
     pages->setMinimumHeight(96);
     column->addWidget(pages);
     QObject::connect(tabBar, &QTabBar::currentChanged, pages, [this, pages](int index) {
+        // The groups of the tab get their controls before its page shows.
+        if (RibbonTab* tab = Tab(index))
+            for (const auto& group : tab->groups_) group->MakeWidgets();
         pages->setCurrentIndex(index);
         if (index >= 0 && index < TabCount()) RecalcLayout();
         if (SelectedTabChanged_ && !tabByProgram_) SelectedTabChanged_(index);
@@ -948,6 +960,47 @@ namespace {
 // sheet would reach them: under a style sheet their controls take the application's
 // palette rather than the dialog's, which shows in their outlines. A dialog
 // with a sheet of its own keeps it.
+// A pane takes the look the first time it is on screen rather than when the
+// look is given: a pane's sheet puts every control of its window under Qt's
+// style-sheet style, which keeps rule data for each one, and the panes behind
+// the shown tab of their group are drawn nowhere until their tab is chosen.
+// The look comes with the show, move or resize that brings the pane on
+// screen, before its first paint.
+class StyleALaVue : public QObject {
+public:
+    static void Donner(QDockWidget& volet, const QString& sheet) {
+        // Found by name: the class has no meta-object of its own to be cast to.
+        auto* attente = static_cast<StyleALaVue*>(volet.findChild<QObject*>(kNom, Qt::FindDirectChildrenOnly));
+        if (AlEcran(volet)) {
+            delete attente;
+            volet.setStyleSheet(sheet);
+            return;
+        }
+        if (!attente) attente = new StyleALaVue(volet);
+        attente->sheet_ = sheet;
+    }
+    bool eventFilter(QObject*, QEvent* event) override {
+        const QEvent::Type type = event->type();
+        if ((type == QEvent::Show || type == QEvent::Move || type == QEvent::Resize) && AlEcran(volet_)) {
+            volet_.removeEventFilter(this);
+            setParent(nullptr);
+            volet_.setStyleSheet(sheet_);
+            deleteLater();
+        }
+        return false;
+    }
+
+private:
+    static constexpr QLatin1StringView kNom{"qbStyleALaVue"};
+    explicit StyleALaVue(QDockWidget& volet) : QObject(&volet), volet_(volet) {
+        setObjectName(kNom);
+        volet.installEventFilter(this);
+    }
+    static bool AlEcran(const QWidget& volet) { return volet.isVisible() && !volet.visibleRegion().isEmpty(); }
+    QDockWidget& volet_;
+    QString sheet_;
+};
+
 class StyleDesFenetres : public QObject {
 public:
     explicit StyleDesFenetres(QWidget& host) : QObject(&host) { host.installEventFilter(this); }
@@ -967,8 +1020,10 @@ private:
     void Suivre(QWidget& window, const QString& before) {
         const QString own = window.styleSheet();
         // A pane made after the look was given takes it as the others did.
-        const bool prend = window.isWindow() || qobject_cast<QDockWidget*>(&window);
-        if (prend && (own.isEmpty() || own == before) && own != sheet_) window.setStyleSheet(sheet_);
+        auto* volet = qobject_cast<QDockWidget*>(&window);
+        if (!(window.isWindow() || volet) || !(own.isEmpty() || own == before) || own == sheet_) return;
+        if (volet) StyleALaVue::Donner(*volet, sheet_);
+        else window.setStyleSheet(sheet_);
     }
     QString sheet_;
 };
@@ -979,14 +1034,14 @@ void CommandBars::SetVisualStyle(int style) {
     if (style < 0 || style > 5) return;
     style_ = style;
     // Only the ribbon, the status bar, the panes and the dialogs take the
-    // colours. A sheet on the whole window would put every control of its
+    // colours, a pane the first time it is on screen. A sheet on the whole window would put every control of its
     // tool bars, holders and canvas (about two thousand in the main window)
     // under Qt's style-sheet style as well, which restyles and keeps rule
     // data for each one while drawing them just as the plain style does.
     const QString sheet = VisualStyleSheet(style);
     if (ribbon_) ribbon_->setStyleSheet(sheet);
     for (QStatusBar* status : host_.findChildren<QStatusBar*>()) status->setStyleSheet(sheet);
-    for (QDockWidget* dock : host_.findChildren<QDockWidget*>()) dock->setStyleSheet(sheet);
+    for (QDockWidget* dock : host_.findChildren<QDockWidget*>()) StyleALaVue::Donner(*dock, sheet);
     if (!windowStyle_) windowStyle_ = new StyleDesFenetres(host_);
     static_cast<StyleDesFenetres*>(windowStyle_.data())->Changer(host_, sheet);
 }

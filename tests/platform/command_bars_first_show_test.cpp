@@ -142,6 +142,56 @@ TEST_F(FirstShowTest, ControlsMadeLateTakeTheirPlaceInTheRow) {
         EXPECT_LT(controls[size_t(i - 1)]->Rect().left(), controls[size_t(i)]->Rect().left()) << i;
 }
 
+// A bar or control the program shows is laid out as it shows, as one whose
+// widgets were there from the start: a redraw made right after it sees the
+// final place and size of its controls and of the window's client area.
+TEST_F(FirstShowTest, WhatTheProgramShowsIsLaidOutAtOnce) {
+    enum class What { Control, Bar };
+    for (What what : {What::Control, What::Bar}) {
+        SCOPED_TRACE(what == What::Control ? "a hidden control" : "a hidden bar");
+        // The same window with the control or bar hidden at first, or shown from the start.
+        struct Window {
+            QMainWindow host;
+            qb::CommandBars bars{host};
+            std::vector<qb::CommandBarControl*> watched;
+            std::function<void()> show;
+            Window(What what, bool hidden) {
+                bars.AddRibbonBar("Quillobant");
+                qb::CommandBar* top = bars.Add("Options", 0);
+                top->Add(qb::ControlType::Button, 300, "Premier");
+                qb::CommandBarControl* late = top->Add(qb::ControlType::Button, 301, "Tardif");
+                qb::CommandBar* side = bars.Add("Retouche", 2);
+                qb::CommandBarControl* brush = side->Add(qb::ControlType::Button, 302, "Pinceau");
+                qb::CommandBarControl* eraser = side->Add(qb::ControlType::Button, 303, "Gomme");
+                if (what == What::Control) {
+                    watched = {late};
+                    if (hidden) late->SetVisible(false);
+                    show = [late] { late->SetVisible(true); };
+                } else {
+                    watched = {brush, eraser};
+                    if (hidden) side->SetVisible(false);
+                    show = [side] { side->SetVisible(true); };
+                }
+                host.setCentralWidget(new QWidget);
+                host.resize(640, 420);
+                host.show();
+                QCoreApplication::processEvents();
+            }
+            std::vector<QRect> Places() const {
+                std::vector<QRect> places{host.centralWidget()->geometry()};
+                for (qb::CommandBarControl* c : watched) places.push_back(c->Rect());
+                return places;
+            }
+        };
+        Window reference(what, false);
+        Window lazy(what, true);
+        lazy.show();
+        EXPECT_EQ(lazy.Places(), reference.Places()) << "at once";
+        QCoreApplication::processEvents();
+        EXPECT_EQ(lazy.Places(), reference.Places()) << "after the events";
+    }
+}
+
 // A list changed before its widget exists ends as one that had its widget
 // from the start, for each kind of change and their order.
 TEST_F(FirstShowTest, AListMadeLateEndsAsAListMadeAtOnce) {
