@@ -956,10 +956,6 @@ void CommandBars::RaiseUpdate(CommandBarControl& control) {
 
 namespace {
 
-// Gives the window's own dialogs and panes the look, as the window's style
-// sheet would reach them: under a style sheet their controls take the application's
-// palette rather than the dialog's, which shows in their outlines. A dialog
-// with a sheet of its own keeps it.
 // A pane takes the look the first time it is on screen rather than when the
 // look is given: a pane's sheet puts every control of its window under Qt's
 // style-sheet style, which keeps rule data for each one, and the panes behind
@@ -1001,6 +997,10 @@ private:
     QString sheet_;
 };
 
+// Gives the window's own dialogs and panes the look, as the window's style
+// sheet would reach them: under a style sheet their controls take the application's
+// palette rather than the dialog's, which shows in their outlines. A dialog
+// with a sheet of its own keeps it.
 class StyleDesFenetres : public QObject {
 public:
     explicit StyleDesFenetres(QWidget& host) : QObject(&host) { host.installEventFilter(this); }
@@ -1034,10 +1034,11 @@ void CommandBars::SetVisualStyle(int style) {
     if (style < 0 || style > 5) return;
     style_ = style;
     // Only the ribbon, the status bar, the panes and the dialogs take the
-    // colours, a pane the first time it is on screen. A sheet on the whole window would put every control of its
-    // tool bars, holders and canvas (about two thousand in the main window)
-    // under Qt's style-sheet style as well, which restyles and keeps rule
-    // data for each one while drawing them just as the plain style does.
+    // colours, a pane the first time it is on screen. A sheet on the whole
+    // window would put every control of its tool bars, holders and canvas
+    // (about two thousand in the main window) under Qt's style-sheet style
+    // as well, which restyles and keeps rule data for each one while drawing
+    // them just as the plain style does.
     const QString sheet = VisualStyleSheet(style);
     if (ribbon_) ribbon_->setStyleSheet(sheet);
     for (QStatusBar* status : host_.findChildren<QStatusBar*>()) status->setStyleSheet(sheet);
