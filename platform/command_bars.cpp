@@ -117,7 +117,7 @@ void CommandBarControl::SetSetting(int id, int32_t value) { StoreSetting(setting
 
 void CommandBarControl::SetDropDownListStyle(bool listOnly) {
     dropDownList_ = listOnly;
-    if (combo_) combo_->setEditable(!listOnly);
+    ApplyToCombo({ListStep::ListOnly, {}, listOnly});
 }
 
 void CommandBarControl::SetCaption(const QString& caption) {
@@ -148,37 +148,59 @@ void CommandBarControl::SetChecked(bool checked) {
 
 void CommandBarControl::AddItem(const QString& text) {
     items_.push_back(text);
-    if (combo_) combo_->addItem(text);
+    ApplyToCombo({ListStep::Item, text});
 }
 
 void CommandBarControl::Clear() {
     items_.clear();
     listIndex_ = 0;
-    if (combo_) combo_->clear();
+    ApplyToCombo({ListStep::Clear, {}});
 }
 
 void CommandBarControl::SetListIndex(int index1) {
     listIndex_ = (index1 >= 1 && index1 <= ListCount()) ? index1 : 0;
     text_ = List(listIndex_);
-    if (combo_) {
-        const QSignalBlocker block(combo_);
-        combo_->setCurrentIndex(listIndex_ - 1);
-    }
+    ApplyToCombo({ListStep::Index, {}, false, listIndex_});
 }
 
 void CommandBarControl::SetText(const QString& text) {
     text_ = text;
-    const int found = int(items_.indexOf(text));
-    listIndex_ = found + 1;
-    if (combo_) {
+    listIndex_ = int(items_.indexOf(text)) + 1;
+    ApplyToCombo({ListStep::Text, text, false, listIndex_});
+}
+
+void CommandBarControl::ApplyToCombo(const ListStep& step) {
+    if (type_ != ControlType::ComboBox) return;
+    if (!combo_) {
+        pendingList_.push_back(step);
+        return;
+    }
+    switch (step.kind) {
+    case ListStep::Item:
+        combo_->addItem(step.text);
+        break;
+    case ListStep::Clear:
+        combo_->clear();
+        break;
+    case ListStep::Index: {
+        const QSignalBlocker block(combo_);
+        combo_->setCurrentIndex(step.index1 - 1);
+        break;
+    }
+    case ListStep::Text: {
         const QSignalBlocker block(combo_);
         if (combo_->isEditable()) {
-            combo_->setEditText(text);
+            combo_->setEditText(step.text);
         } else {
             // A text that is not in the list shows until an entry is chosen.
-            combo_->setPlaceholderText(text);
-            combo_->setCurrentIndex(found);
+            combo_->setPlaceholderText(step.text);
+            combo_->setCurrentIndex(step.index1 - 1);
         }
+        break;
+    }
+    case ListStep::ListOnly:
+        combo_->setEditable(!step.flag);
+        break;
     }
 }
 
@@ -218,14 +240,20 @@ private:
     QWidget* holder_;
 };
 
-// Runs an action the first time its holder is shown, then goes.
+// Runs an action the first time its holder is shown, then goes. With
+// auPolissage, the action runs already at the polish that precedes the
+// holder's first show with its window, so that what it adds is laid out
+// with the window instead of after it.
 class PremierAffichage : public QObject {
 public:
-    PremierAffichage(QWidget* holder, std::function<void()> action) : QObject(holder), action_(std::move(action)) {
+    PremierAffichage(QWidget* holder, std::function<void()> action, bool auPolissage = false)
+        : QObject(holder), holder_(holder), action_(std::move(action)), auPolissage_(auPolissage) {
         holder->installEventFilter(this);
     }
     bool eventFilter(QObject*, QEvent* event) override {
-        if (event->type() == QEvent::Show && action_) {
+        const bool avantAffichage =
+            auPolissage_ && event->type() == QEvent::Polish && holder_->isVisibleTo(holder_->window());
+        if ((event->type() == QEvent::Show || avantAffichage) && action_) {
             std::exchange(action_, nullptr)();
             deleteLater();
         }
@@ -233,7 +261,9 @@ public:
     }
 
 private:
+    QWidget* holder_;
     std::function<void()> action_;
+    bool auPolissage_;
 };
 
 } // namespace
@@ -255,6 +285,12 @@ void CommandBarControl::SetHostedWindowMaker(std::function<QWidget*()> maker) {
 
 void CommandBarControl::SetHostedWindow(QWidget* window) {
     hosted_ = window;
+    // The window goes into its holder at once, shown or not, as it leaves
+    // the place its form gave it; the holder takes it as it is made.
+    if (!widget_ && window && parent_.layout_) {
+        parent_.PlaceWidget(*this);
+        return;
+    }
     if (widget_ && window) {
         window->setParent(widget_);
         window->move(0, 0);
@@ -279,13 +315,18 @@ void CommandBarControl::FillMenu(QMenu& menu) {
 }
 
 QWidget* CommandBarControl::Widget(QWidget* parent) {
-    if (widget_) return widget_;
+    if (!widget_ && parent_.layout_) parent_.PlaceWidget(*this);
+    if (!widget_) {
+        MakeWidget(parent);
+        SyncWidget();
+    }
+    return widget_;
+}
+
+void CommandBarControl::MakeWidget(QWidget* parent) {
     switch (type_) {
     case ControlType::ComboBox: {
         auto* combo = new QComboBox(parent);
-        combo->setEditable(!dropDownList_);
-        combo->addItems(items_);
-        combo->setCurrentIndex(listIndex_ - 1);
         QObject::connect(combo, QOverload<int>::of(&QComboBox::activated), combo, [this](int index) {
             listIndex_ = index + 1;
             text_ = List(listIndex_);
@@ -294,6 +335,7 @@ QWidget* CommandBarControl::Widget(QWidget* parent) {
         });
         combo_ = combo;
         widget_ = combo;
+        for (const ListStep& step : std::exchange(pendingList_, {})) ApplyToCombo(step);
         break;
     }
     case ControlType::Label: {
@@ -329,8 +371,6 @@ QWidget* CommandBarControl::Widget(QWidget* parent) {
         break;
     }
     }
-    SyncWidget();
-    return widget_;
 }
 
 void CommandBarControl::SetCategory(const QString& category) {
@@ -339,8 +379,11 @@ void CommandBarControl::SetCategory(const QString& category) {
 }
 
 void CommandBarControl::SyncWidget() {
-    if (!widget_) return;
-    widget_->setVisible(visible_ && parent_.ShowsCategory(category_));
+    const bool shown = visible_ && parent_.ShowsCategory(category_);
+    if (!widget_) {
+        if (shown && parent_.widgetsMade_) parent_.PlaceWidget(*this);
+        return;
+    }
     widget_->setEnabled(enabled_);
     widget_->setToolTip(toolTip_);
     // A button without a picture keeps room for its text.
@@ -354,6 +397,8 @@ void CommandBarControl::SyncWidget() {
         button_->setChecked(checked_);
     }
     if (label_) label_->setText(caption_);
+    // Shown last, with its text and size, so that its row makes room for it at once.
+    widget_->setVisible(shown);
 }
 
 // ---------------------------------------------------------------------------
@@ -363,7 +408,10 @@ void CommandBarControl::SyncWidget() {
 CommandBar::CommandBar(CommandBars& owner, Kind kind, const QString& title)
     : owner_(owner), kind_(kind), title_(title) {}
 
-CommandBar::~CommandBar() { controls_.clear(); }
+CommandBar::~CommandBar() {
+    delete firstShow_.data();
+    controls_.clear();
+}
 
 void CommandBar::SetTitle(const QString& title) {
     title_ = title;
@@ -373,6 +421,8 @@ void CommandBar::SetTitle(const QString& title) {
 
 void CommandBar::SetVisible(bool visible) {
     visible_ = visible;
+    // The controls come before the bar shows, so that it shows at its size.
+    if (visible && layout_) MakeWidgets();
     if (widget_) widget_->setVisible(visible);
     if (toolBar_) toolBar_->setVisible(visible);
 }
@@ -397,8 +447,28 @@ void CommandBar::SetCloseable(bool closeable) {
 CommandBarControl* CommandBar::Add(ControlType type, int32_t id, const QString& caption) {
     controls_.push_back(std::make_unique<CommandBarControl>(owner_, *this, type, id, caption));
     CommandBarControl* control = controls_.back().get();
-    if (layout_) layout_->addWidget(control->Widget(widget_));
+    control->SyncWidget();
     return control;
+}
+
+void CommandBar::MakeWidgets() {
+    if (widgetsMade_) return;
+    widgetsMade_ = true;
+    for (const auto& control : controls_) control->SyncWidget();
+}
+
+void CommandBar::PlaceWidget(CommandBarControl& control) {
+    if (!layout_ || control.widget_) return;
+    int place = 0;
+    for (const auto& other : controls_) {
+        if (other.get() == &control) break;
+        if (other->widget_) ++place;
+    }
+    control.MakeWidget(widget_);
+    // In the row before it shows, so that showing it lays the row out at
+    // once, as it does a control whose widget was there.
+    layout_->insertWidget(place, control.widget_);
+    control.SyncWidget();
 }
 
 void CommandBar::InsertTab(int position, const QString& caption) {
@@ -510,6 +580,7 @@ CommandBar* RibbonTab::AddGroup(const QString& caption) {
     column->addWidget(label);
     group->widget_ = frame;
     group->layout_ = row;
+    group->firstShow_ = new PremierAffichage(frame, [group] { group->MakeWidgets(); }, true);
     if (auto* pageLayout = qobject_cast<QBoxLayout*>(page_->layout())) pageLayout->insertWidget(pageLayout->count() - 1, frame);
     return group;
 }
@@ -652,6 +723,9 @@ void CommandBars::AddRibbonBar(const QString& caption) {
     pages->setMinimumHeight(96);
     column->addWidget(pages);
     QObject::connect(tabBar, &QTabBar::currentChanged, pages, [this, pages](int index) {
+        // The groups of the tab get their controls before its page shows.
+        if (RibbonTab* tab = Tab(index))
+            for (const auto& group : tab->groups_) group->MakeWidgets();
         pages->setCurrentIndex(index);
         if (index >= 0 && index < TabCount()) RecalcLayout();
         if (SelectedTabChanged_ && !tabByProgram_) SelectedTabChanged_(index);
@@ -747,6 +821,7 @@ CommandBar* CommandBars::Add(const QString& name, int position) {
     bar->widget_ = holder;
     bar->toolBar_ = toolBar;
     bar->layout_ = row;
+    bar->firstShow_ = new PremierAffichage(toolBar, [bar] { bar->MakeWidgets(); }, true);
     toolBars_.push_back(toolBar);
     return bar;
 }
@@ -881,6 +956,47 @@ void CommandBars::RaiseUpdate(CommandBarControl& control) {
 
 namespace {
 
+// A pane takes the look the first time it is on screen rather than when the
+// look is given: a pane's sheet puts every control of its window under Qt's
+// style-sheet style, which keeps rule data for each one, and the panes behind
+// the shown tab of their group are drawn nowhere until their tab is chosen.
+// The look comes with the show, move or resize that brings the pane on
+// screen, before its first paint.
+class StyleALaVue : public QObject {
+public:
+    static void Donner(QDockWidget& volet, const QString& sheet) {
+        // Found by name: the class has no meta-object of its own to be cast to.
+        auto* attente = static_cast<StyleALaVue*>(volet.findChild<QObject*>(kNom, Qt::FindDirectChildrenOnly));
+        if (AlEcran(volet)) {
+            delete attente;
+            volet.setStyleSheet(sheet);
+            return;
+        }
+        if (!attente) attente = new StyleALaVue(volet);
+        attente->sheet_ = sheet;
+    }
+    bool eventFilter(QObject*, QEvent* event) override {
+        const QEvent::Type type = event->type();
+        if ((type == QEvent::Show || type == QEvent::Move || type == QEvent::Resize) && AlEcran(volet_)) {
+            volet_.removeEventFilter(this);
+            setParent(nullptr);
+            volet_.setStyleSheet(sheet_);
+            deleteLater();
+        }
+        return false;
+    }
+
+private:
+    static constexpr QLatin1StringView kNom{"qbStyleALaVue"};
+    explicit StyleALaVue(QDockWidget& volet) : QObject(&volet), volet_(volet) {
+        setObjectName(kNom);
+        volet.installEventFilter(this);
+    }
+    static bool AlEcran(const QWidget& volet) { return volet.isVisible() && !volet.visibleRegion().isEmpty(); }
+    QDockWidget& volet_;
+    QString sheet_;
+};
+
 // Gives the window's own dialogs and panes the look, as the window's style
 // sheet would reach them: under a style sheet their controls take the application's
 // palette rather than the dialog's, which shows in their outlines. A dialog
@@ -904,8 +1020,10 @@ private:
     void Suivre(QWidget& window, const QString& before) {
         const QString own = window.styleSheet();
         // A pane made after the look was given takes it as the others did.
-        const bool prend = window.isWindow() || qobject_cast<QDockWidget*>(&window);
-        if (prend && (own.isEmpty() || own == before) && own != sheet_) window.setStyleSheet(sheet_);
+        auto* volet = qobject_cast<QDockWidget*>(&window);
+        if (!(window.isWindow() || volet) || !(own.isEmpty() || own == before) || own == sheet_) return;
+        if (volet) StyleALaVue::Donner(*volet, sheet_);
+        else window.setStyleSheet(sheet_);
     }
     QString sheet_;
 };
@@ -916,14 +1034,15 @@ void CommandBars::SetVisualStyle(int style) {
     if (style < 0 || style > 5) return;
     style_ = style;
     // Only the ribbon, the status bar, the panes and the dialogs take the
-    // colours. A sheet on the whole window would put every control of its
-    // tool bars, holders and canvas (about two thousand in the main window)
-    // under Qt's style-sheet style as well, which restyles and keeps rule
-    // data for each one while drawing them just as the plain style does.
+    // colours, a pane the first time it is on screen. A sheet on the whole
+    // window would put every control of its tool bars, holders and canvas
+    // (about two thousand in the main window) under Qt's style-sheet style
+    // as well, which restyles and keeps rule data for each one while drawing
+    // them just as the plain style does.
     const QString sheet = VisualStyleSheet(style);
     if (ribbon_) ribbon_->setStyleSheet(sheet);
     for (QStatusBar* status : host_.findChildren<QStatusBar*>()) status->setStyleSheet(sheet);
-    for (QDockWidget* dock : host_.findChildren<QDockWidget*>()) dock->setStyleSheet(sheet);
+    for (QDockWidget* dock : host_.findChildren<QDockWidget*>()) StyleALaVue::Donner(*dock, sheet);
     if (!windowStyle_) windowStyle_ = new StyleDesFenetres(host_);
     static_cast<StyleDesFenetres*>(windowStyle_.data())->Changer(host_, sheet);
 }

@@ -122,11 +122,25 @@ public:
     // Raises the execute event as a click does (used by tests and key bindings).
     void Execute();
 
-    // The widget that shows the control inside a group or tool bar (made on demand).
+    // The widget that shows the control: in its group or tool bar (parent is
+    // then not used), else under parent. Made on demand: a bar makes the
+    // widgets of the controls it shows the first time it shows, and a control
+    // shown later makes its own then, taking the state set before.
     QWidget* Widget(QWidget* parent);
 
 private:
+    // A change of a combo box's list, applied to its widget when there is
+    // one, else kept and applied in order when the widget is made, so that
+    // the widget ends as it would had it been there from the start.
+    struct ListStep {
+        enum Kind : uint8_t { Item, Clear, Index, Text, ListOnly } kind;
+        QString text;
+        bool flag = false;
+        int index1 = 0;
+    };
+    void MakeWidget(QWidget* parent);
     void SyncWidget();
+    void ApplyToCombo(const ListStep& step);
     void FillMenu(QMenu& menu);
 
     CommandBars& owner_;
@@ -147,6 +161,7 @@ private:
     QPointer<QComboBox> combo_;
     QPointer<QToolButton> button_;
     QPointer<QLabel> label_;
+    std::vector<ListStep> pendingList_;
     friend class CommandBars;
     friend class CommandBar;
 };
@@ -204,10 +219,16 @@ private:
     friend class CommandBars;
     friend class CommandBarControl;
     friend class RibbonTab;
+    // From the bar's first show (or the polish just before the window shows
+    // it) on, the controls it shows have their widgets.
+    void MakeWidgets();
+    // Makes the control's widget in the bar's row, at its place among the
+    // controls that have one.
+    void PlaceWidget(CommandBarControl& control);
     CommandBars& owner_;
     Kind kind_;
     QString title_;
-    bool visible_ = true, closeable_ = true;
+    bool visible_ = true, closeable_ = true, widgetsMade_ = false;
     int position_ = 0, dockingFlags_ = 0;
     std::vector<std::unique_ptr<CommandBarControl>> controls_;
     QStringList tabs_;
@@ -216,6 +237,7 @@ private:
     QPointer<QWidget> widget_;
     QPointer<QToolBar> toolBar_;
     QBoxLayout* layout_ = nullptr;
+    QPointer<QObject> firstShow_;
 };
 
 class RibbonTab {

@@ -10,6 +10,7 @@
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QDialog>
+#include <QDockWidget>
 #include <QImage>
 #include <QMainWindow>
 #include <QMenu>
@@ -208,6 +209,72 @@ TEST(VisualStyleTest, TheWindowLooksAsWithTheStyleOnTheWholeWindow) {
     ASSERT_EQ(dialogs.size(), 2);
     EXPECT_EQ(dialogs[0]->styleSheet(), qb::VisualStyleSheet(2)) << "an open dialog takes the new look";
     EXPECT_EQ(dialogs[1]->styleSheet(), QString("QPushButton { color: red; }")) << "a dialog keeps its own sheet";
+}
+
+// Two tabbed panes with a few controls each; the first is behind the second.
+struct PanesStylees {
+    QMainWindow window;
+    qb::CommandBars bars{window};
+    qb::DockingPaneManager panes{window};
+    PanesStylees() {
+        bars.AddRibbonBar("Quillobant");
+        for (int32_t id : {10101, 10102}) {
+            qb::DockingPane* pane = panes.CreatePane(id, 160, QString("Volet %1").arg(id));
+            auto* contenu = new QWidget;
+            auto* bouton = new QPushButton(QString("Bouton %1").arg(id), contenu);
+            bouton->setGeometry(8, 8, 120, 28);
+            auto* grise = new QPushButton("Grisé", contenu);
+            grise->setEnabled(false);
+            grise->setGeometry(8, 44, 120, 28);
+            pane->Attach(contenu);
+        }
+        panes.Pane(2)->Select();
+        window.setCentralWidget(new QWidget);
+        window.resize(640, 420);
+    }
+    QDockWidget* Behind() const { return panes.Pane(1)->Dock(); }
+    QImage Rendu() {
+        QCoreApplication::processEvents();
+        return window.grab().toImage();
+    }
+};
+
+// A pane behind the shown tab takes the look only when it comes on screen,
+// and then looks as a pane that had it from the start.
+TEST(VisualStyleTest, APaneBehindTheShownTabTakesTheLookWhenItsTabIsChosen) {
+    struct Case {
+        const char* name;
+        std::vector<int> styles; // given in turn before the window shows
+        bool closedFirst;        // the pane is closed, then opened again
+    };
+    const Case cases[] = {
+        {"one look", {1}, false},
+        {"the look changed while behind", {1, 4}, false},
+        {"a closed pane opened again", {3}, true},
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.name);
+        PanesStylees lazy;
+        for (int style : k.styles) lazy.bars.SetVisualStyle(style);
+        if (k.closedFirst) lazy.panes.Pane(1)->Close();
+        lazy.window.show();
+        lazy.Rendu();
+        EXPECT_TRUE(lazy.Behind()->styleSheet().isEmpty()) << "drawn nowhere yet";
+        lazy.panes.Pane(1)->Select();
+        const QImage shown = lazy.Rendu();
+        EXPECT_EQ(lazy.Behind()->styleSheet(), qb::VisualStyleSheet(k.styles.back()));
+
+        // The same panes with the look put on every pane at once.
+        PanesStylees eager;
+        eager.bars.SetVisualStyle(k.styles.back());
+        for (int i = 1; i <= eager.panes.Count(); ++i)
+            eager.panes.Pane(i)->Dock()->setStyleSheet(qb::VisualStyleSheet(k.styles.back()));
+        if (k.closedFirst) eager.panes.Pane(1)->Close();
+        eager.window.show();
+        eager.Rendu();
+        eager.panes.Pane(1)->Select();
+        EXPECT_TRUE(shown == eager.Rendu());
+    }
 }
 
 // ---------------------------------------------------------------------------
