@@ -169,10 +169,27 @@ void CommandBarControl::SetText(const QString& text) {
     ApplyToCombo({ListStep::Text, text, false, listIndex_});
 }
 
+// A list refilled or pointed at again and again while no widget shows it
+// keeps only the steps that still tell on the widget: an emptying drops the
+// entries, choices and emptyings before it, and a choice or a text replaces
+// one of its kind just before it.
+void CommandBarControl::KeepForCombo(const ListStep& step) {
+    if (step.kind == ListStep::Clear) {
+        std::erase_if(pendingList_, [](const ListStep& s) {
+            return s.kind == ListStep::Item || s.kind == ListStep::Index || s.kind == ListStep::Clear;
+        });
+    } else if ((step.kind == ListStep::Index || step.kind == ListStep::Text) && !pendingList_.empty() &&
+               pendingList_.back().kind == step.kind) {
+        pendingList_.back() = step;
+        return;
+    }
+    pendingList_.push_back(step);
+}
+
 void CommandBarControl::ApplyToCombo(const ListStep& step) {
     if (type_ != ControlType::ComboBox) return;
     if (!combo_) {
-        pendingList_.push_back(step);
+        KeepForCombo(step);
         return;
     }
     switch (step.kind) {

@@ -141,6 +141,7 @@ private:
     void MakeWidget(QWidget* parent);
     void SyncWidget();
     void ApplyToCombo(const ListStep& step);
+    void KeepForCombo(const ListStep& step);
     void FillMenu(QMenu& menu);
 
     CommandBars& owner_;

@@ -216,6 +216,33 @@ TEST_F(FirstShowTest, AListMadeLateEndsAsAListMadeAtOnce) {
              c.Clear();
              c.AddItem("trois");
          }},
+        {"refilled and pointed at again", [](qb::CommandBarControl& c) {
+             for (int n = 1; n <= 3; ++n) {
+                 c.Clear();
+                 for (int i = 0; i < n; ++i) c.AddItem(QString::number(i));
+                 c.SetListIndex(1);
+                 c.SetListIndex(n);
+             }
+             c.SetText("1");
+             c.SetText("autre");
+         }},
+        {"a text kept over an emptying", [](qb::CommandBarControl& c) {
+             c.AddItem("un");
+             c.SetText("autre");
+             c.SetListIndex(1);
+             c.Clear();
+             c.AddItem("deux");
+         }},
+        {"typed text, then emptied and chosen", [](qb::CommandBarControl& c) {
+             c.SetDropDownListStyle(false);
+             c.AddItem("un");
+             c.SetListIndex(1);
+             c.SetText("12,5");
+             c.Clear();
+             c.AddItem("deux");
+             c.SetListIndex(1);
+             c.SetText("7");
+         }},
         {"list-only again", [](qb::CommandBarControl& c) {
              c.SetDropDownListStyle(false);
              c.AddItem("un");
