@@ -854,10 +854,16 @@ void AllouerTampons(PointF depart) {
     D::PointsTrait[0] = PointsContour[0] = PointsBord2[0] = depart;
 }
 
+// Rows of the canvas each thread fills of a calligraphic preview at once.
+// From 32 to 128 rows a long stroke's preview costs about the same; fewer
+// rows spend more on the whole outline each band works out, more leave
+// threads idle.
+constexpr int BandeApercu = 64;
+
 // The shape over the cached view of the canvas: its fill alone, no outline.
 // Only the parts of the canvas where the outline changed since the last move
 // are painted again, clipped to those parts; the shape there is filled whole,
-// so it leaves the pixels a whole preview would.
+// in bands on several threads, so it leaves the pixels a whole preview would.
 void DessinerApercuCalligraphie(const ObjetDessin& objet) {
     auto& g = D::GraphicsCanvas;
     const QPainterPath chemin = objet.Chemin ? objet.Chemin->toQPainterPath() : QPainterPath();
@@ -869,7 +875,7 @@ void DessinerApercuCalligraphie(const ObjetDessin& objet) {
     if (changee) g.SetClipRegion(zones);
     g.ScaleTransform(D::Zoom, D::Zoom, qb::MatrixOrder::Append);
     g.TranslateTransform(D::DecalageX, D::DecalageY, qb::MatrixOrder::Append);
-    if (objet.Brosse && objet.Chemin && !zones.isEmpty()) g.FillPath(*objet.Brosse, chemin);
+    if (objet.Brosse && objet.Chemin && !zones.isEmpty()) g.FillPathEnBandes(*objet.Brosse, chemin, BandeApercu);
     g.ResetTransform();
     if (changee) g.ResetClip();
     mod_Tracer::AfficherZoneTampon(zones);

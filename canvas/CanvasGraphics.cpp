@@ -1,5 +1,9 @@
 #include "canvas/CanvasGraphics.h"
 
+#include "platform/gdip_path.h"
+#include "platform/image_part.h"
+#include "platform/pool_team.h"
+
 #include <QSemaphore>
 #include <QThread>
 #include <QThreadPool>
@@ -266,6 +270,59 @@ void CanvasGraphics::DrawImage(const QImage& image, const QRectF& cible) {
 
 void CanvasGraphics::FillPath(const QBrush& brosse, const QPainterPath& chemin) {
     if (painter_ && brosse.style() != Qt::NoBrush) painter_->fillPath(chemin, brosse);
+}
+
+void CanvasGraphics::FillPathEnBandes(const QBrush& brosse, const QPainterPath& chemin, int hauteurBande) {
+    auto verrou = Verrouiller();
+    if (!painter_ || brosse.style() == Qt::NoBrush) return;
+    const QRectF bornes = transformation_.mapRect(chemin.controlPointRect()).adjusted(-1, -1, 1, 1) &
+                          QRectF(tampon_.rect());
+    // A brush or painter of no opacity goes to the one painter, which under
+    // source-over skips such a fill at once; bands would still wake their
+    // threads and make their painters.
+    const bool sansEffet = brosse.color().alpha() == 0 || painter_->opacity() == 0;
+    if (brosse.style() != Qt::SolidPattern || sansEffet || (clip_ && !region_) || hauteurBande < 1 ||
+        !tampon_.isDetached() || !bornes.isValid()) {
+        FillPath(brosse, chemin);
+        return;
+    }
+    QRect zone = bornes.toAlignedRect();
+    if (region_) zone &= region_->boundingRect();
+    // Made here, not on the pool: making a part writes to the buffer's
+    // picture (its detach count).
+    struct Bande {
+        qb::PartieImage partie;
+        QRegion clip;
+    };
+    std::vector<Bande> bandes;
+    for (int haut = zone.top() - zone.top() % hauteurBande; haut <= zone.bottom(); haut += hauteurBande) {
+        const QRect rangees = QRect(zone.left(), haut, zone.width(), hauteurBande) & zone;
+        QRegion clip;
+        QRect rect = rangees;
+        if (region_) {
+            clip = *region_ & rangees;
+            rect = clip.boundingRect();
+            if (clip.isEmpty()) continue;
+            clip.translate(-rect.topLeft());
+        }
+        bandes.push_back({qb::Partie(tampon_, rect), clip});
+    }
+    const QPainter::RenderHints conseils = painter_->renderHints();
+    const QPainter::CompositionMode mode = painter_->compositionMode();
+    const double opacite = painter_->opacity();
+    const bool clippe = region_.has_value();
+    qb::SurLePool(int(bandes.size()), [&](int k) {
+        Bande& b = bandes[size_t(k)];
+        QPainter p(&b.partie.image);
+        p.setRenderHints(conseils);
+        p.setCompositionMode(mode);
+        p.setOpacity(opacite);
+        if (clippe) p.setClipRegion(b.clip);
+        p.setWorldTransform(transformation_ * b.partie.versPartie);
+        // A path builds the form the engine fills inside data its copies
+        // share, without a lock: each band fills its own.
+        p.fillPath(qb::CopieDetachee(chemin), brosse);
+    });
 }
 
 void CanvasGraphics::DrawPath(const QPen& stylo, UniteStylo unite, const QPainterPath& chemin) {

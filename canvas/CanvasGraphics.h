@@ -115,6 +115,16 @@ public:
     void FillPixels(const QRect& pixels, const QColor& couleur);
     void DrawImage(const QImage& image, const QRectF& cible);
     void FillPath(const QBrush& brosse, const QPainterPath& chemin);
+    // Leaves the pixels FillPath leaves, the path's rows cut into bands of
+    // `hauteurBande` rows that threads of Qt's pool fill at once, each with a
+    // painter of its own on a picture that is its band (the same hints,
+    // composition mode, opacity, transform and clip). Qt's raster engine
+    // works a fill out over its whole paint device, so a long outline costs
+    // a painter on the whole buffer the same under any clip. A solid brush
+    // under no clip or a clip of whole pixels (SetClipRegion) is filled so;
+    // anything else, and a buffer another picture shares, as FillPath does.
+    // Takes the lock for its length; the band painters do not take it.
+    void FillPathEnBandes(const QBrush& brosse, const QPainterPath& chemin, int hauteurBande);
     void DrawPath(const QPen& stylo, UniteStylo unite, const QPainterPath& chemin);
     void DrawLine(const QPen& stylo, UniteStylo unite, QPointF a, QPointF b);
     void DrawRectangle(const QPen& stylo, UniteStylo unite, const QRectF& rect);

@@ -110,7 +110,13 @@ void BM_CalligraphyMovesAfter1900(benchmark::State& state) {
     state.SetItemsProcessed(state.iterations() * kMesures);
     Finir();
 }
-BENCHMARK(BM_CalligraphyMovesAfter1900)->ArgName("opacity")->Arg(0)->Arg(255)->Unit(benchmark::kMillisecond);
+// Real time, as for the anchor: the preview's fill runs on the pool's threads.
+BENCHMARK(BM_CalligraphyMovesAfter1900)
+    ->ArgName("opacity")
+    ->Arg(0)
+    ->Arg(255)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
 
 // The anchor: the two edge fits of the last 100 moves, alone.
 void BM_TwoEdgeFitsOfTheLast100Moves(benchmark::State& state) {
@@ -128,7 +134,7 @@ void BM_TwoEdgeFitsOfTheLast100Moves(benchmark::State& state) {
     state.SetItemsProcessed(state.iterations() * kMesures);
     Finir();
 }
-BENCHMARK(BM_TwoEdgeFitsOfTheLast100Moves)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_TwoEdgeFitsOfTheLast100Moves)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 // Beside both: 100 fills of the last move's outline over the whole canvas,
 // as a preview of the whole view fills it; the part of a move that the

@@ -3,8 +3,10 @@
 
 #include <QPainterPath>
 #include <QRegion>
+#include <cmath>
 #include <functional>
 #include <gtest/gtest.h>
+#include <random>
 
 namespace {
 
@@ -124,4 +126,59 @@ TEST_F(CanvasGraphicsTest, AWhiteFillOfPixelsIsTheWhitePictureDrawnThere) {
         }
         EXPECT_EQ(g.Tampon(), attendu) << c.cas;
     }
+}
+
+// A fill in bands leaves the pixels of one fill on the whole buffer, under
+// no clip, a region with a hole and a clip path (which it leaves to one
+// fill), at zooms where curves on whole pixels split into points halfway
+// between two of the steps Qt rounds to, in bands of one row to more than
+// the buffer. Points above a band are negative on the band's picture and
+// would round those halves the other way.
+TEST_F(CanvasGraphicsTest, AFillInBandsLeavesThePixelsOfOneFill) {
+    QImage sol(100, 100, QImage::Format_ARGB32_Premultiplied);
+    for (int y = 0; y < 100; ++y)
+        for (int x = 0; x < 100; ++x) sol.setPixel(x, y, qRgb(x * 2, y * 2, (x * y) % 256));
+    QPainterPath ellipse;
+    ellipse.addEllipse(QRectF(12.3, 8.7, 61.4, 47.9));
+    const struct {
+        const char* cas;
+        std::function<void(CanvasGraphics&)> clip;
+    } clips[] = {
+        {"none", [](CanvasGraphics&) {}},
+        {"region", [](CanvasGraphics& c) { c.SetClipRegion(QRegion(5, 5, 90, 90) - QRegion(30, 40, 30, 20)); }},
+        {"path", [&](CanvasGraphics& c) { c.SetClipPath(ellipse, ModeClip::Remplacer); }},
+    };
+    std::mt19937 hasard(7);
+    for (const double zoom : {1.0, 2.0, 1.37})
+        for (const bool entiers : {true, false}) {
+            std::uniform_real_distribution<double> u(-10, 110 / zoom);
+            const auto point = [&] {
+                const QPointF p(u(hasard), u(hasard));
+                return entiers ? QPointF(std::round(p.x()), std::round(p.y())) : p;
+            };
+            QPainterPath chemin;
+            chemin.moveTo(point());
+            for (int i = 0; i < 6; ++i) chemin.cubicTo(point(), point(), point());
+            const auto remplir = [&](const auto& clip, const auto& fill) {
+                g.ResetClip();
+                g.ResetTransform();
+                g.DrawImagePixels(sol, QPointF(0, 0));
+                clip(g);
+                g.ScaleTransform(zoom, zoom, qb::MatrixOrder::Append);
+                g.TranslateTransform(3.25, -1.5, qb::MatrixOrder::Append);
+                fill(QBrush(QColor(10, 200, 90, 180)));
+                g.ResetTransform();
+                g.ResetClip();
+                return g.Tampon().copy();
+            };
+            for (const auto& c : clips) {
+                const QImage attendu = remplir(c.clip, [&](const QBrush& b) { g.FillPath(b, chemin); });
+                for (const int bande : {1, 7, 64, 1000}) {
+                    const QImage bandes =
+                        remplir(c.clip, [&](const QBrush& b) { g.FillPathEnBandes(b, chemin, bande); });
+                    EXPECT_TRUE(bandes == attendu) << "zoom " << zoom << (entiers ? " whole" : " any") << " clip "
+                                                   << c.cas << " band " << bande;
+                }
+            }
+        }
 }

@@ -22,6 +22,8 @@
 
 #include <QBrush>
 #include <QImage>
+#include <QPainter>
+#include <QTransform>
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -400,6 +402,39 @@ TEST_F(CalligraphyTest, EveryMoveLeavesWhatAWholePreviewWould) {
             {c.moves, c.pointeur, [this](QPointF p) { Appuyer(float(p.x()), float(p.y())); },
              [this](int, QPointF p) { Deplacer(float(p.x()), float(p.y())); }, [] { F::TerminerCalligraphie(); }},
             c.nom);
+    }
+    D::VueEnCache = QImage();
+    D::GraphicsCanvas.Liberer();
+}
+
+// The preview's fill, drawn in bands on several threads, leaves the pixels
+// one painter's fill of the same outline leaves over the cached view, after
+// each of a few moves of a nib-4 stroke crossing the bands, at two zooms.
+TEST_F(CalligraphyTest, ThePreviewIsTheFillOfTheOutlineByOnePainter) {
+    D::GraphicsCanvas.Redimensionner(QSize(200, 150));
+    const QImage vue = stroke_preview::VueVariee(200, 150);
+    D::VueEnCache = vue;
+    const struct {
+        float zoom, decalage;
+    } cas[] = {{1, 0}, {2, -40}};
+    for (const auto& c : cas) {
+        D::Zoom = c.zoom;
+        D::DecalageX = D::DecalageY = c.decalage;
+        D::GraphicsCanvas.Clear(Qt::black);
+        Appuyer(40, 20);
+        for (int k = 1; k <= 24; ++k) {
+            Deplacer(40.0f + 5 * k, 20.0f + 5 * k);
+            if (!vb::IsTrue(D::TraitDeplace)) continue; // the first moves draw nothing
+            QImage attendu = vue.copy();
+            QPainter p(&attendu);
+            p.setRenderHint(QPainter::Antialiasing);
+            p.setTransform(QTransform::fromScale(c.zoom, c.zoom) * QTransform::fromTranslate(c.decalage, c.decalage));
+            p.fillPath(Forme().Chemin->toQPainterPath(), *Forme().Brosse);
+            p.end();
+            ASSERT_TRUE(D::GraphicsCanvas.Tampon() == attendu) << "zoom " << c.zoom << ", move " << k;
+        }
+        EXPECT_FALSE(D::GraphicsCanvas.Tampon() == vue) << "zoom " << c.zoom << ": the stroke is drawn";
+        F::TerminerCalligraphie();
     }
     D::VueEnCache = QImage();
     D::GraphicsCanvas.Liberer();
