@@ -171,15 +171,23 @@ void CommandBarControl::SetText(const QString& text) {
 
 // A list refilled or pointed at again and again while no widget shows it
 // keeps only the steps that still tell on the widget: an emptying drops the
-// entries, choices and emptyings before it, and a choice or a text replaces
-// one of its kind just before it.
+// entries, choices and emptyings before it, a text drops the texts since the
+// last change between typed and list-only, and a choice replaces a choice
+// just before it.
 void CommandBarControl::KeepForCombo(const ListStep& step) {
     if (step.kind == ListStep::Clear) {
         std::erase_if(pendingList_, [](const ListStep& s) {
             return s.kind == ListStep::Item || s.kind == ListStep::Index || s.kind == ListStep::Clear;
         });
-    } else if ((step.kind == ListStep::Index || step.kind == ListStep::Text) && !pendingList_.empty() &&
-               pendingList_.back().kind == step.kind) {
+    } else if (step.kind == ListStep::Text) {
+        // A text sets all that an earlier one set (the typed text, or the
+        // placeholder and the choice) unless the kind of box changed between.
+        const auto dernierGenre = std::find_if(pendingList_.rbegin(), pendingList_.rend(),
+                                               [](const ListStep& s) { return s.kind == ListStep::ListOnly; });
+        pendingList_.erase(std::remove_if(dernierGenre.base(), pendingList_.end(),
+                                          [](const ListStep& s) { return s.kind == ListStep::Text; }),
+                           pendingList_.end());
+    } else if (step.kind == ListStep::Index && !pendingList_.empty() && pendingList_.back().kind == ListStep::Index) {
         pendingList_.back() = step;
         return;
     }

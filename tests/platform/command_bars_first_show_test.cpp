@@ -243,6 +243,19 @@ TEST_F(FirstShowTest, AListMadeLateEndsAsAListMadeAtOnce) {
              c.SetListIndex(1);
              c.SetText("7");
          }},
+        {"texts over refills and a change to typed", [](qb::CommandBarControl& c) {
+             for (int n = 1; n <= 3; ++n) {
+                 c.SetText(QString("texte %1").arg(n));
+                 c.AddItem(QString::number(n));
+                 c.Clear();
+             }
+             c.SetText("a");
+             c.AddItem("un");
+             c.SetDropDownListStyle(false);
+             c.SetText("b");
+             c.AddItem("deux");
+             c.SetText("c");
+         }},
         {"list-only again", [](qb::CommandBarControl& c) {
              c.SetDropDownListStyle(false);
              c.AddItem("un");
