@@ -37,7 +37,7 @@ inline std::atomic<int16_t> TraineCalligraphie{10};
 // eraser stamps it; no texture stamps a plain opaque disc).
 inline int32_t RapportEllipsePinceau = 100;
 inline float AnglePinceau = 0;
-inline QBrush TexturePointe;
+extern QBrush TexturePointe;
 // Dynamics of the brush pane: scatter (level in picture pixels), rotation
 // (level in percent of a half turn), size jitter (level in percent), random
 // mirrors; each "...Pression" scales its option by the pen's pressure.
@@ -65,10 +65,10 @@ inline vb::Bool16 RacineAJour = vb::False;
 // tables and the push or restore weight. The reference point the buffer is
 // centred on (picture-frame units), the strength 0 to 10 of the ribbon strip
 // and whether the stroke's first step has drawn the picture.
-inline std::vector<uint8_t> DataWarp;
-inline std::vector<float> DeplacementX, DeplacementY;
-inline std::vector<uint8_t> MasqueWarp;
-inline std::vector<double> ChampWarpX, ChampWarpY, PoidsWarp;
+extern std::vector<uint8_t> DataWarp;
+extern std::vector<float> DeplacementX, DeplacementY;
+extern std::vector<uint8_t> MasqueWarp;
+extern std::vector<double> ChampWarpX, ChampWarpY, PoidsWarp;
 inline QSize TailleTamponWarp;
 inline float PointWarpX = 0, PointWarpY = 0;
 inline int32_t ForceWarp = 3;
@@ -89,16 +89,16 @@ inline double AngleTraitPrecedent = 0, AngleRefletPrecedent = 0;
 inline int32_t DiametreMarquage = 100;
 inline int32_t ModeMarquage = 0;
 inline int32_t OpaciteMarques = 255;
-inline QImage ImagePointe;
+extern QImage ImagePointe;
 
 // What the tip build leaves for the stroke engines: the outline circle of the
 // tip square (without the tip's flattening and turn), the tip's width and
 // height (picture pixels for the correction, mix and motif tips, document
 // units otherwise), the side of the engines' square tip buffers and the mix
 // brush's zeroed work buffer of that side.
-inline QPainterPath CheminCurseur;
+extern QPainterPath CheminCurseur;
 inline int32_t LargeurCurseur = 0, HauteurCurseur = 0, TailleTamponPinceau = 0;
-inline std::vector<uint8_t> TamponCurseur;
+extern std::vector<uint8_t> TamponCurseur;
 // Profile table: the tone curve from a tip pixel's coverage to the brush
 // effect (identity at start-up); the coverage mask of the last tip (same
 // layout as the tip, 255 no effect); the two speckle layers; the edge picture
@@ -108,9 +108,9 @@ inline std::array<uint8_t, 256> TableProfil = [] {
     for (int i = 0; i < 256; ++i) t[static_cast<size_t>(i)] = static_cast<uint8_t>(i);
     return t;
 }();
-inline std::vector<uint8_t> MasqueCurseur;
-inline QImage ImageTachesOmbre, ImageTachesCouleur, ImageContourCurseur;
-inline QString FichierPinceau;
+extern std::vector<uint8_t> MasqueCurseur;
+extern QImage ImageTachesOmbre, ImageTachesCouleur, ImageContourCurseur;
+extern QString FichierPinceau;
 // A tip slider is set by code: its next position change only clears this.
 inline vb::Bool16 IgnorerChangementPosition = vb::False;
 
@@ -118,10 +118,10 @@ inline vb::Bool16 IgnorerChangementPosition = vb::False;
 // passes: the motif picture and the motif effect (the index of the ribbon's
 // motif list, the inverted toggle and the three exclusive modes), and a
 // texture matrix kept for the next save.
-inline QString CheminMotif;
+extern QString CheminMotif;
 inline int32_t ModeMotif = 0;
 inline vb::Bool16 MotifInverser = vb::False, MotifMoins = vb::True, MotifMoinsPlus = vb::False, MotifPlus = vb::False;
-inline std::shared_ptr<QTransform> MatricePreset;
+extern std::shared_ptr<QTransform> MatricePreset;
 // The motif picture's reduction when its texture was last built, and the
 // size of the reduced motif.
 inline float FacteurMotif = 1;
@@ -135,7 +135,7 @@ inline float MotifLargeur = 0, MotifHauteur = 0;
 // whether the previous step's direction (AnglePrecedent) is set yet is
 // AngleInitialise, the stroke state every brush shares.
 inline vb::Bool16 PaletteSansRecharge = vb::False, PaletteGrandPeigne = vb::False;
-inline std::vector<int32_t> TracePeigne;
+extern std::vector<int32_t> TracePeigne;
 
 } // namespace mod_Declaration
 

@@ -19,7 +19,7 @@ inline double AnglePrecedent = 0;
 inline double AttributsOpacitePinceau = 1;
 // The canvas with the working picture drawn over it, as it was when the
 // stroke began: each step redraws its rectangle from it.
-inline QImage VueImageEnCache;
+extern QImage VueImageEnCache;
 // The paint mask now held was built for the outside of the selection.
 inline vb::Bool16 MasqueSelectionInverse = vb::False;
 // The correction brush's angle when a turn of its tip began.

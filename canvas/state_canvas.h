@@ -25,10 +25,10 @@ namespace mod_Declaration {
 // Canvas redraw, presentation and selection frames
 // The canvas back buffer with its drawing state; its size follows the drawing
 // box (frm_SVG.picDraw), which BoiteDessin points to once the window has made it.
-inline CanvasGraphics GraphicsCanvas;
-inline QPointer<QWidget> BoiteDessin;
+extern CanvasGraphics GraphicsCanvas;
+extern QPointer<QWidget> BoiteDessin;
 // The display colour transform; empty while colour management is off.
-inline std::shared_ptr<TransformationEcran> TransformationAffichage;
+extern std::shared_ptr<TransformationEcran> TransformationAffichage;
 // Set when the main window starts unloading: nothing is presented any more.
 inline vb::Bool16 DechargementEnCours = vb::False;
 // Requests of the redraw that the owners of the canvas drop or defer.
@@ -49,7 +49,7 @@ inline vb::Bool16 CacheAReconstruire = vb::False;
 inline vb::Bool16 BorduresAReconstruire = vb::False;
 inline vb::Bool16 MessageFinEffet = vb::False;
 // Backdrop of every object but the edited text or table (null when absent).
-inline QImage CacheFondEdition;
+extern QImage CacheFondEdition;
 // Tool state the composition reads.
 inline int32_t OutilRetouche = 0;
 inline int32_t TypeConstructionBezier = 0;
@@ -65,8 +65,8 @@ inline vb::Bool16 ConstructionBezierFinie = vb::False;
 // and each arc started a construction step (the Delete key of the arc
 // sub-mode goes back to the last one), and the radius of each arc, which the
 // arc overlay compares the next one with.
-inline std::vector<int32_t> NoeudsArcs;
-inline std::vector<float> MesuresArcs;
+extern std::vector<int32_t> NoeudsArcs;
+extern std::vector<float> MesuresArcs;
 // The next horizontal-or-vertical segment takes its direction from the
 // pointer instead of turning (set when that sub-mode is chosen).
 inline vb::Bool16 OrthoDirectionLibre = vb::False;
@@ -109,21 +109,21 @@ inline vb::Bool16 OmettreDernierObjet = vb::False;
 inline vb::Bool16 CadresTexteEnRouge = vb::False;
 inline vb::Bool16 SaisiePanneauPosition = vb::False;
 inline int32_t TypePinceauPV = 0;
-inline PathHandle CheminFormePV;
+extern PathHandle CheminFormePV;
 // Outline of the vector-brush result shown and not yet committed.
-inline PathHandle CheminApercuPV;
+extern PathHandle CheminApercuPV;
 inline vb::Bool16 RemplirFormePV = vb::False;
 // Fill mode of the vector brush's paths (0 alternate, 1 winding), from the
 // attributes pane's fill-mode box.
 inline int32_t ModeRemplissagePV = 0;
-inline std::vector<ObjetDessin> FormesPinceauSVG;
-inline PathHandle CheminAvantCoupe;
+extern std::vector<ObjetDessin> FormesPinceauSVG;
+extern PathHandle CheminAvantCoupe;
 inline int32_t CompteurAideCoupe = 0;
 // Selection frame last drawn (document units) and the hit regions of its
 // eight handles (slots 1 to 8; 1-4 corners from the upper left clockwise,
 // 5-8 the middles of the top, right, bottom and left edges; 0 unused).
 inline RectangleF CadreSelection;
-inline std::array<RegionHandle, 9> RegionsPoignees{};
+extern std::array<RegionHandle, 9> RegionsPoignees;
 inline int32_t PoigneeSurvolee = 0;
 inline vb::Bool16 ModeRotationCadre = vb::False;
 inline vb::Bool16 SelectionAvecImage = vb::False;
@@ -136,7 +136,7 @@ inline int32_t ImageAffLargeur = 0, ImageAffHauteur = 0;
 inline vb::Bool16 LimiterAuContour = vb::False;
 // The plain raster view (no overlay) composed when the colour probe or the
 // filter's centre marker is grabbed: the picture the marker drag draws over.
-inline QImage ImageInstantanee;
+extern QImage ImageInstantanee;
 inline std::array<QPoint, 4> Coins3D{};
 // Tool state the overlays read. Shape tools: Shift held at the last mouse
 // move, the library shape's outline (its size is TailleFormeOutil; whether it
@@ -145,7 +145,7 @@ inline std::array<QPoint, 4> Coins3D{};
 // while it is below 2; a shape's release sets it to 10).
 // The star's branch count is the text of frm_Controles::spinEtoile1.
 inline vb::Bool16 ToucheMajuscule = vb::False;
-inline PathHandle CheminFormeOutil;
+extern PathHandle CheminFormeOutil;
 inline int32_t CompteurAideForme = 0;
 // Calligraphy (its nib angle is AngleCalligraphie of brushes/state_brushes.h,
 // its nib ModeCalligraphie of canvas/state_view.h): the nib turns with the
@@ -163,8 +163,8 @@ inline vb::Bool16 PlumeSuitTrait = vb::False;
 inline float DernierPointX = 0, DernierPointY = 0;
 inline constexpr int32_t CapacitePointsTrait = 10001;
 inline vb::Bool16 CalligraphieRefusee = vb::False;
-inline std::vector<PointF> PointsTrait;
-inline std::vector<float> AnglesTrait, LongueursTrait;
+extern std::vector<PointF> PointsTrait;
+extern std::vector<float> AnglesTrait, LongueursTrait;
 inline int32_t IndexDernierPoint = 0;
 // A text-flow handle of the current text object is dragged: its start
 // handle (kind 16) or its end handle (kind 17).

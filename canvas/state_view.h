@@ -29,7 +29,7 @@ inline vb::Bool16 AimantationActive = vb::False;
 inline float EcartGauche = 0, EcartHaut = 0, EcartDroite = 0, EcartBas = 0;
 inline float EcartCentreX = 0, EcartCentreY = 0;
 // Ruler cursors (vertical ruler, horizontal ruler); empty when not made.
-inline std::optional<QCursor> CurseurRegleV, CurseurRegleH;
+extern std::optional<QCursor> CurseurRegleV, CurseurRegleH;
 // View changes: a zoom or scroll step redraws; deferred work pending; a pixel
 // scroll awaits the deferred pass; the Bezier mode is redrawn by the timer;
 // a wheel step went to the PDF viewer.

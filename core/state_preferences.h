@@ -17,12 +17,12 @@ namespace mod_Declaration {
 // Roots of the app-data folders, without a trailing '/': the program adds
 // "/Quillobant/...". DossierDonnees is the common root ($XDG_DATA_HOME),
 // DossierDonneesUtilisateur the per-user root ($XDG_CONFIG_HOME).
-inline QString DossierDonnees;
-inline QString DossierDonneesUtilisateur;
-inline QString NomBureauCommun; // last component of the common desktop folder
-inline QString NomMesDocuments; // last component of the documents folder
+extern QString DossierDonnees;
+extern QString DossierDonneesUtilisateur;
+extern QString NomBureauCommun; // last component of the common desktop folder
+extern QString NomMesDocuments; // last component of the documents folder
 // The preferences record as read from Preference.txt and written back at exit.
-inline PreferencesFichier Preferences;
+extern PreferencesFichier Preferences;
 // Working copies of preference fields, used by the rest of the program;
 // EnregistrerPreferences copies them back into the record.
 inline vb::Bool16 BarreEtatVisible = 0;
@@ -53,11 +53,11 @@ inline vb::Bool16 BalanceBlancsRaw = 0;
 // An option of the canvas mouse-down handling (command 4017).
 inline vb::Bool16 Option4017 = 0;
 inline int32_t TailleMaxImage = 0;
-inline QString DossierPhotos;
-inline QString DossierProjets;
+extern QString DossierPhotos;
+extern QString DossierProjets;
 // Recent files, 0 the newest: full paths and their file names.
-inline std::array<QString, PreferencesFichier::NombreFichiersRecents> FichiersRecents;
-inline std::array<QString, PreferencesFichier::NombreFichiersRecents> NomsFichiersRecents;
+extern std::array<QString, PreferencesFichier::NombreFichiersRecents> FichiersRecents;
+extern std::array<QString, PreferencesFichier::NombreFichiersRecents> NomsFichiersRecents;
 // Interface language: 0 French, 1 English, 2 Spanish, 3 German.
 inline int32_t Langue = 0;
 

@@ -29,7 +29,7 @@ inline bool ThreadDemarre = false;
 inline bool AideGenerale = false;
 // The program's command line as one text, each argument in double quotes
 // (what the shell association passed); see mod_Ouverture::LigneCommandeDepuisArguments.
-inline QString LigneCommande;
+extern QString LigneCommande;
 // The command line names something (neither empty nor "%1" once unquoted).
 inline bool FichierLigneCommande = false;
 // The end-of-start-up timer runs the second stage only while this is set.
@@ -41,10 +41,10 @@ inline bool OuvertureTerminee = false;
 // 4 s have passed since the main window loaded: a close is no longer deferred for it.
 inline bool DelaiOuvertureEcoule = false;
 // Ghostscript's console program without extension; empty when not found.
-inline QString CheminGhostscript;
+extern QString CheminGhostscript;
 // The support address shown when start-up fails; empty (no line in the
 // message) unless addresses.ini sets it.
-inline QString AdresseSupport;
+extern QString AdresseSupport;
 
 } // namespace mod_Declaration
 

@@ -26,16 +26,16 @@ inline int32_t NombreObjetsAvantGlyphes = 0;
 // Internal clipboard of styled text: the runs of the last text copy, without
 // fonts, formats or brushes. One run with empty text means nothing copied,
 // which is what the text paste tests for. Never saved.
-inline std::vector<RunTexte> PressePapierTexte(1);
+extern std::vector<RunTexte> PressePapierTexte;
 // Empty-layer links of the layers panel: [0][L] the layer listed after the
 // empty layer L (20000 when none), [1][L] the link back; 0 for a layer with objects.
-inline std::array<std::vector<int32_t>, 2> TableCalques;
+extern std::array<std::vector<int32_t>, 2> TableCalques;
 // The system clipboard held nothing the program pastes, at the last look.
 inline vb::Bool16 PressePapierEstVide = vb::True;
 // Remembered fill colour (RGB) and picture path of the colour/picture copy.
 inline uint32_t CouleurCopiee = 0;
 inline vb::Bool16 CouleurCopieeValide = vb::False;
-inline QString ImageCopiee;
+extern QString ImageCopiee;
 inline vb::Bool16 ImageCopieeValide = vb::False;
 // Pixel size of the picture last loaded into a texture brush, and of the
 // texture bitmap (display-sized copy); texture quality level 0 to 6.

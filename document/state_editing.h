@@ -43,8 +43,8 @@ inline vb::Bool16 PaginationEnEdition = vb::False;
 // Layers: the current layer, one flag per layer (upper bound = layer count),
 // the rows of the layers panel.
 inline int32_t CalqueCourant = 1;
-inline std::vector<vb::Bool16> EtatsCalques;
-inline std::vector<LigneCalque> ListeCalques;
+extern std::vector<vb::Bool16> EtatsCalques;
+extern std::vector<LigneCalque> ListeCalques;
 // The layers panel: vertical offset of its rows (minus the scroll value), the
 // first and last row of the span last measured, the top of the row last
 // highlighted, and the row drag, shared with the page list (whose rows are
@@ -85,7 +85,7 @@ inline std::array<vb::Bool16, 4> EtatGuillemets{};
 // Handle drags of rounded rectangles and ellipses: the nodes at the drag
 // start, the reference direction, the ellipse's bounds at the drag start.
 inline vb::Bool16 RectangleArrondiMemorise = vb::False;
-inline std::vector<PointsNoeud> NoeudsOrigine;
+extern std::vector<PointsNoeud> NoeudsOrigine;
 inline float AngleRectangleArrondi = 0;
 inline RectangleF CadreEllipseOrigine;
 // Branch count of new stars; index of the page-number object (0 none); the
@@ -104,12 +104,12 @@ inline float DistanceSaisieDebut = 0, DistanceSaisieFin = 0;
 // (index in the object's Lignes) that holds it. DebutLigneFragment has one
 // entry per fragment: the first character of its line (for a mark, the
 // character after it). mod_Texte::CalculerRegionsCaracteres builds them.
-inline std::vector<vb::Bool16> FinParagrapheCaractere;
-inline std::vector<vb::Bool16> SautLigneCaractere;
-inline std::vector<int32_t> DebutLigneCaractere;
-inline std::vector<float> TailleLigneCaractere;
-inline std::vector<int32_t> FragmentCaractere;
-inline std::vector<int32_t> DebutLigneFragment;
+extern std::vector<vb::Bool16> FinParagrapheCaractere;
+extern std::vector<vb::Bool16> SautLigneCaractere;
+extern std::vector<int32_t> DebutLigneCaractere;
+extern std::vector<float> TailleLigneCaractere;
+extern std::vector<int32_t> FragmentCaractere;
+extern std::vector<int32_t> DebutLigneFragment;
 // The caret's goal column: characters from the start of its line, set by
 // Left, Right and the text press, kept by Up and Down.
 inline int32_t ColonneInsertion = 0;

@@ -15,8 +15,8 @@ namespace mod_Declaration {
 // Project files and page store
 // The document's project file (empty for a document never saved or opened)
 // and its file name, shown in the window title.
-inline QString CheminProjet;
-inline QString NomProjet;
+extern QString CheminProjet;
+extern QString NomProjet;
 // The document settings as last written to or read from a project file, and
 // the reserved numbers project files carry (written back as last read).
 inline ::ReglagesDocument ReglagesDocument;
@@ -24,7 +24,7 @@ inline ValeursReserveesProjet ValeursReservees;
 // The current page changed since its thumbnail was made; the page-number
 // text of the current page.
 inline vb::Bool16 PageModifiee = vb::False;
-inline QString TexteNumeroPage;
+extern QString TexteNumeroPage;
 // The page list pane: vertical offset of its slots (minus the scroll value,
 // 0 or negative); the left button went down on a slot and its release is
 // awaited; a release is being handled (the pane's mouse and scroll handlers

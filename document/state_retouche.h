@@ -35,11 +35,11 @@ inline std::array<vb::Bool16, 2> PlacementMasque{};
 // filter's zone, draws the canvas instead of the picture redraws.
 inline std::array<vb::Bool16, 2> ZoneForme{};
 // The mask overlay and the blend layer: texture over the picture and its matrix.
-inline QBrush MaskTexture;
-inline QTransform MaskMatrix;
-inline QImage FusionImage;
-inline QBrush FusionTexture;
-inline QTransform FusionMatrix;
+extern QBrush MaskTexture;
+extern QTransform MaskMatrix;
+extern QImage FusionImage;
+extern QBrush FusionTexture;
+extern QTransform FusionMatrix;
 inline vb::Bool16 FusionChargee = vb::False;
 // A transparent layer made with a new workspace, and whether it is still empty.
 inline vb::Bool16 CalqueTransparentCree = vb::False;
@@ -54,7 +54,7 @@ inline vb::Bool16 PinceauPret = vb::False;
 inline vb::Bool16 EnregistrementSouris = vb::False, RejeuTrace = vb::False;
 // The recorded stroke's points (canvas pixels, from index 0): while RejeuTrace
 // is set the selection outline follows the pointer from element 1.
-inline std::vector<QPointF> PointsEnregistres;
+extern std::vector<QPointF> PointsEnregistres;
 inline vb::Bool16 ClipContourObjet = vb::False;
 // A filter or blend result is shown and waits to be accepted or cancelled; a
 // picture is memorised; a pixel selection mask exists.
@@ -99,7 +99,7 @@ inline uint8_t CoinEffet3D = 0;
 // Cut-out selection: first step of the selection brush, the border buffer,
 // combination (0 a new selection replaces the old one).
 inline vb::Bool16 PremierPasSelection = vb::False;
-inline std::vector<uint8_t> DataBorder;
+extern std::vector<uint8_t> DataBorder;
 inline int32_t ModeCombinaisonSelection = 0;
 // How many vector shapes the cut-out made from selections: the last that many
 // entries of Objets, shaded while the cut-out overlay is drawn.
@@ -144,16 +144,16 @@ inline vb::Bool16 PaletteOuverte = vb::False;
 // curImageRoot, the reduced copies sImage and sImageRoot, the channel views,
 // the mask, motif and blend pictures are in core/state_resources.h and above.
 // mod_PreparationFinir::LibererTampons releases them all.
-inline QImage curImageBlanche, pincImage, dmImage, CalquePinceau, ImageSelection;
-inline std::unique_ptr<QPainter> curImageGraphics, curImageTempGraphics, curImageBlancheGraphics;
-inline std::unique_ptr<QPainter> pincGraphics, dmGraphics;
-inline QBrush AncCurImageTexture, MaskSelection;
-inline std::vector<uint8_t> DataRoot, DataSource, DataMask, DataPinceau, PixelSelected, sPixelSelected;
-inline std::vector<uint8_t> sData, sDataRoot, DataApercu, DataPlus, DataMoins, DataEqua, sDataEqua;
-inline std::vector<uint8_t> Peigne, DataNiveau, TabBrillance, sTabBrillance, TableFiltre, sTableFiltre;
-inline std::vector<uint8_t> tabDone;
-inline std::vector<int32_t> Topo, TopoPeigne, TopoReduc;
-inline std::vector<int32_t> DataHR, DataHG, DataHB, sDataHR, sDataHG, sDataHB;
+extern QImage curImageBlanche, pincImage, dmImage, CalquePinceau, ImageSelection;
+extern std::unique_ptr<QPainter> curImageGraphics, curImageTempGraphics, curImageBlancheGraphics;
+extern std::unique_ptr<QPainter> pincGraphics, dmGraphics;
+extern QBrush AncCurImageTexture, MaskSelection;
+extern std::vector<uint8_t> DataRoot, DataSource, DataMask, DataPinceau, PixelSelected, sPixelSelected;
+extern std::vector<uint8_t> sData, sDataRoot, DataApercu, DataPlus, DataMoins, DataEqua, sDataEqua;
+extern std::vector<uint8_t> Peigne, DataNiveau, TabBrillance, sTabBrillance, TableFiltre, sTableFiltre;
+extern std::vector<uint8_t> tabDone;
+extern std::vector<int32_t> Topo, TopoPeigne, TopoReduc;
+extern std::vector<int32_t> DataHR, DataHG, DataHB, sDataHR, sDataHG, sDataHB;
 // Size and scale of the reduced preview copies, and the size of the reduced
 // selection mask.
 inline int32_t LargeurApercu = 0, HauteurApercu = 0;
@@ -162,10 +162,10 @@ inline int32_t LargeurMasqueReduit = 0, HauteurMasqueReduit = 0;
 // Picture pixels per displayed unit, and the object's hit region in the
 // picture's own space (ImagePositionX... are in canvas/state_canvas.h).
 inline float EchelleImageX = 1, EchelleImageY = 1;
-inline RegionHandle RegionImage;
+extern RegionHandle RegionImage;
 // The reduced texture of the working picture for quick view changes
 // (TextureImageAJour says it was made since the last full redraw).
-inline QBrush TextureImage;
+extern QBrush TextureImage;
 // Entry and leaving: the entry runs; a pixel selection waits to be traced; the
 // selection mask limits brushes and filters; a new project is being started
 // (leaving then commits nothing); the selection was turned into objects; the

@@ -19,7 +19,7 @@ inline int32_t ObjetCourantSauve = 0; // the region pass keeps the current objec
 inline int32_t SelRunDebut = 0;       // run of the text caret (first of the selection)
 // Fill-mask handles of picture mode (tool mode 18): points and hit regions.
 inline PointF PointMasqueRemplissage1, PointMasqueRemplissage2;
-inline RegionHandle RegionMasqueRemplissage1, RegionMasqueRemplissage2;
+extern RegionHandle RegionMasqueRemplissage1, RegionMasqueRemplissage2;
 // Intermediate points of the linear mask gradient in use (0 to 2) and their
 // positions on its axis (0 at the centre, 1 at the axis end).
 inline int32_t NbPointsMasque = 0;
@@ -37,7 +37,7 @@ inline vb::Bool16 MiseAEchelleTexte = vb::False; // a text is transformed as a w
 // Envelope tool (tool mode 16): the four handles of the arc envelope (kind
 // 2 of TypeTNL: start angle, end angle, thickness, height) and whether the
 // pointer is over one of them.
-inline PoigneeTNL PoigneeTNLAngle1, PoigneeTNLAngle2, PoigneeTNLAxe, PoigneeTNLCentre;
+extern PoigneeTNL PoigneeTNLAngle1, PoigneeTNLAngle2, PoigneeTNLAxe, PoigneeTNLCentre;
 inline vb::Bool16 SurvolPoigneeTNL = vb::False;
 // The arc envelope's handle regions exist; its centre, the size difference
 // of its two arcs and the angle (radians) of a dragged angle handle.
@@ -62,7 +62,7 @@ inline int32_t GenreBrosseEffet = 0;
 inline vb::Bool16 MotifActif = vb::False;
 // Matrix selection of picture mode, counted from 1; records 1 to the limit are
 // the first group (one per object), the rest up to the count the second.
-inline std::vector<FormeSelection> SelectionsMatricielles;
+extern std::vector<FormeSelection> SelectionsMatricielles;
 inline int32_t LimiteSelectionsMatricielles = 0;
 inline int32_t NombreSelectionsMatricielles = 0;
 // Shapes of the selection became objects when the pixel edit ended (the last
@@ -78,7 +78,7 @@ inline vb::Bool16 PremierGroupeSelections = vb::False;
 // The union of the selected shapes of the group in force, in the picture's
 // space (the current object's space before its matrix), winding fill; null
 // until first built. The redraw outlines it; fills, brushes and filters clip to it.
-inline PathHandle CheminSelection;
+extern PathHandle CheminSelection;
 inline vb::Bool16 EffetSurSelection = vb::False;
 // Selection, position panel and page rectangle (document pixels).
 inline vb::Bool16 MultiSelection = vb::False;

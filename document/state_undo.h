@@ -34,7 +34,7 @@ inline vb::Bool16 AnnulerPossible = vb::False;
 inline vb::Bool16 RetablirPossible = vb::False;
 
 // Text undo store (in memory); entry 0 is never a state.
-inline std::vector<EtatTexte> EtatsTexte{EtatTexte{}};
+extern std::vector<EtatTexte> EtatsTexte;
 inline int32_t NombreMaxEtatsTexte = 400;
 inline int32_t DernierEtatTexte = 0;
 inline int32_t EtatTexteCourant = 0;
@@ -50,11 +50,11 @@ inline int32_t EtatImageCourant = 0;
 inline vb::Bool16 AnnulerImagePossible = vb::False;
 inline vb::Bool16 RetablirImagePossible = vb::False;
 inline vb::Bool16 ApercuApplique = vb::False;
-inline std::vector<uint8_t> data;
+extern std::vector<uint8_t> data;
 
 // Brush undo history: slot n holds state n, a copy of the working picture
 // (a null picture is an empty slot); slot 0 is never restored.
-inline std::vector<QImage> EtatsPinceau{QImage()};
+extern std::vector<QImage> EtatsPinceau;
 inline int32_t NombreMaxEtatsPinceau = 1;
 inline int32_t DernierEtatPinceau = 0;
 inline int32_t EtatPinceauCourant = 0;

@@ -14,14 +14,14 @@ namespace mod_Declaration {
 
 // CIELAB coordinates of every 24-bit colour, and the colour of every cell of
 // the quantised L*a*b* grid (546 L* steps of 241 x 241).
-inline std::vector<float> TableL, TableA, TableB;
-inline std::vector<uint8_t> TableRouge, TableVert, TableBleu;
+extern std::vector<float> TableL, TableA, TableB;
+extern std::vector<uint8_t> TableRouge, TableVert, TableBleu;
 // Curve powers; saturation; the gamma family (101 curves of 256, row 50 the
 // identity) and the simple gamma family; fixed gammas 0.6, 1, 2, 5; the bell.
-inline std::vector<uint8_t> TablePuissanceCourbe;
-inline std::vector<float> TableSaturation, TableCourbesGamma, TableGammaSimple;
-inline std::vector<float> TableGammaFixe06, TableGammaFixe1, TableGammaFixe2, TableGammaFixe5;
-inline std::vector<float> TableCloche;
+extern std::vector<uint8_t> TablePuissanceCourbe;
+extern std::vector<float> TableSaturation, TableCourbesGamma, TableGammaSimple;
+extern std::vector<float> TableGammaFixe06, TableGammaFixe1, TableGammaFixe2, TableGammaFixe5;
+extern std::vector<float> TableCloche;
 // The ten tables the filter sub-mode loads (CIELAB, RGB, curve, saturation,
 // both gamma families) are loaded.
 inline vb::Bool16 TablesFiltreChargees = vb::False;

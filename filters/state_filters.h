@@ -98,7 +98,7 @@ inline vb::Bool16 FiltreApplique = vb::False;
 // its copy at LargeurApercu x HauteurApercu, slot 1 the reduction's scratch.
 inline int32_t FamilleFiltrePrecedente = 0;
 inline bool CourbesOuvert = false, NiveauxOuvert = false;
-inline std::array<QImage, 3> ImagesImagerie;
+extern std::array<QImage, 3> ImagesImagerie;
 
 // The filter preview: the next preview only clears SauterApercu and draws
 // nothing (the canvas drag sets it when it moves the pointer itself; a job
@@ -125,10 +125,10 @@ inline QPointF DecalagePointeurFiltre;
 // The box blur's scratch array, kept from one pass to the next of an edit
 // (a fresh one of the working picture's size would cost its page faults at
 // every pass); released with the edit's reduced copies.
-inline std::vector<uint8_t> TravailFlou;
+extern std::vector<uint8_t> TravailFlou;
 // The light/dark filter's detail layer of the reduced copy (the working
 // picture's is DataSource), built when the filter is prepared.
-inline std::vector<uint8_t> sDataSource;
+extern std::vector<uint8_t> sDataSource;
 // The levels filter's gamma exponents by middle position (CalculerTableGamma).
 inline std::array<double, 256> TableGamma{};
 
@@ -154,7 +154,7 @@ inline std::atomic<int32_t> NiveauCorrection{10};
 // morphology operations keep the picture as it was when the operation began
 // there until the next operation; the mask panel takes the filtered pixels
 // into it when it opens, and the mask pass mixes them through the mask.
-inline std::vector<uint8_t> DataCopie;
+extern std::vector<uint8_t> DataCopie;
 // Settings of the morphology workbench, which its controls show and write and
 // which their readers take from here even before the window exists: the
 // hysteresis thresholds as typed (the run clamps them into 0 to 255) and its

@@ -13,7 +13,7 @@ namespace mod_Declaration {
 // The caption table read from the language file while the main window loads:
 // caption n is element n, the file's first line being caption 0. Empty until
 // then; shortened to captions 0 to 1150 once the main window has loaded.
-inline std::vector<QString> Captions;
+extern std::vector<QString> Captions;
 
 } // namespace mod_Declaration
 

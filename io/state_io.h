@@ -16,7 +16,7 @@ inline vb::Bool16 ChargementEnCours = vb::False;
 // which replaces it without asking.
 inline vb::Bool16 CalqueTransparentNeuf = vb::False;
 // The file last opened or inserted; a failed load names it in its message.
-inline QString FichierCourant;
+extern QString FichierCourant;
 // Pictures inserted as objects since the last new project.
 inline int32_t CompteurImages = 0;
 // The reduce-image wizard is loaded (the page setup refreshes its labels

@@ -1,8 +1,9 @@
 #!/usr/bin/env python3
 """Finds shared variables that only half work.
 
-A module-level variable (the `inline` variables of the state headers `*/state_*.h`
-and of any other header that declares one at namespace level) is a setting or a
+A module-level variable (the `inline` and `extern` variables of the state headers
+`*/state_*.h`, and the `inline` variables of any other header that declares one at
+namespace level) is a setting or a
 flag that one place writes and another reads. When no program code reads it, what
 is written goes nowhere; when no program code writes it, whatever reads it only
 ever sees its start value. Both usually mean that one setting got two names.
@@ -100,7 +101,14 @@ def strip_comments_and_strings(text):
     return "".join(out)
 
 
-DECL_LINE = re.compile(r"^inline\s+(?!constexpr\b|const\b)([^;(]*?);", re.M)
+DECL_LINE = re.compile(r"^(?:inline|extern)\s+(?!constexpr\b|const\b)([^;(]*?);", re.M)
+
+
+def is_storage(path):
+    """A state header's storage file (state_x.cpp beside state_x.h) only
+    defines the variables that the header declares extern: no use."""
+    base = os.path.basename(path)
+    return base.startswith("state_") and base.endswith(".cpp")
 
 
 def declared_names(text):
@@ -195,7 +203,7 @@ def classify(text, name):
         before = text[max(0, m.start() - 80):m.start()]
         # The declaration itself (its start value is no write).
         line_start = text.rfind("\n", 0, m.start()) + 1
-        if re.match(r"\s*inline\b", text[line_start:m.start()]):
+        if re.match(r"\s*(inline|extern)\b", text[line_start:m.start()]):
             continue
         # A field of a record or a member of another namespace or class.
         if re.search(r"(\.|->)\s*$", before):
@@ -295,7 +303,7 @@ def main():
     for name, (where, line) in sorted(declared.items()):
         reads = writes = 0
         for path, text in texts.items():
-            if name not in text:
+            if name not in text or is_storage(path):
                 continue
             r, w = classify(text, name)
             reads += r

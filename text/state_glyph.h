@@ -24,7 +24,7 @@ inline vb::Bool16 LigneGlyphVide = vb::True;
 // The current line of the block (0 before the first glyph, lines from 1), and
 // the glyphs on each line (element 0 stays 0; upper bound = LigneGlyph).
 inline int32_t LigneGlyph = 0;
-inline std::vector<int32_t> GlyphesParLigne(1, 0);
+extern std::vector<int32_t> GlyphesParLigne;
 
 } // namespace mod_Declaration
 

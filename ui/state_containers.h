@@ -19,7 +19,7 @@ namespace mod_Declaration {
 // (the thumbnail strip keeps a margin as it scrolls), a thumbnail redraw is
 // queued or running.
 inline int32_t PagePDFCourante = 0;
-inline std::vector<vb::Bool16> PagesPDFSelection(1, vb::False);
+extern std::vector<vb::Bool16> PagesPDFSelection;
 inline vb::Bool16 PagePDFParClavier = vb::False;
 inline vb::Bool16 VignettesPDFEnDessin = vb::False;
 // The batch-processing wizard is docked in the main window.
@@ -53,7 +53,7 @@ inline int32_t NombrePagesPDF = 0;
 
 // Text-import settings of each imported PDF page (20 bytes a page, element 0
 // unused).
-inline std::vector<std::array<uint8_t, 20>> ReglagesTextePDF(1);
+extern std::vector<std::array<uint8_t, 20>> ReglagesTextePDF;
 
 } // namespace mod_Declaration
 

@@ -39,25 +39,25 @@ inline bool ModeHorizon = false; // the transformation straightens the horizon
 // Addresses of the web pages the program opens; only http and https open.
 // There is no site by default: empty, and a command whose address is empty
 // is disabled. A packager sets them in addresses.ini (mod_Bib::ChargerAdresses).
-inline QString AdresseTutoriels;
-inline QString AdresseBibliotheque;
-inline QString AdresseFormes;
-inline QString AdresseBibliothequeSVG;
+extern QString AdresseTutoriels;
+extern QString AdresseBibliotheque;
+extern QString AdresseFormes;
+extern QString AdresseBibliothequeSVG;
 // The help menu's pages: the demonstration, the news, the maker's home page
 // and the product's page on a social network. The tutorial pages lie in the
 // folder that AdresseTutoriels names, as tuto<n>.html.
-inline QString AdresseDemonstration;
-inline QString AdresseNouveautes;
-inline QString AdresseAccueil;
-inline QString AdresseReseauSocial;
+extern QString AdresseDemonstration;
+extern QString AdresseNouveautes;
+extern QString AdresseAccueil;
+extern QString AdresseReseauSocial;
 // The root (scheme and host) of the public-domain photo site's search pages.
-inline QString AdressePhotos;
+extern QString AdressePhotos;
 // The root (scheme and host) of the clip-art library whose search page the
 // clip-art search opens (key "clipartsearch").
-inline QString AdresseRechercheClipart;
+extern QString AdresseRechercheClipart;
 // The mail address of the about box's contact line (key "contact"); empty
 // when addresses.ini gives none.
-inline QString AdresseContact;
+extern QString AdresseContact;
 // The rows and columns of the next table, 1 to 50, kept between new-table
 // dialogs (a calendar sets 8 and 7), and whether the last dialog was cancelled.
 inline int32_t LignesTableau = 4;

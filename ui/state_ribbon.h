@@ -142,7 +142,7 @@ inline vb::Bool16 ActuPickerEnCours = vb::False;
 inline int32_t TeinteRetouche = 0;
 // The last hatch style picked on the hatch grid.
 inline int32_t MotifHachureChoisi = 0;
-inline QString FichierFormeCourant;
+extern QString FichierFormeCourant;
 // Ribbon tab switch: the mode when the tab changed; the pane active when the
 // publication view was entered; the publication tab sent the user back to
 // drawing mode.

@@ -32,7 +32,7 @@ inline int32_t FormatEnregistrement = 0;
 // the QR-code dialog is loaded, the export target of the save and mail panels,
 // and the colour targets of table cells.
 inline int32_t ModeOutilPrecedent = 0;
-inline QString PanneauActif;
+extern QString PanneauActif;
 inline vb::Bool16 EchantillonFige = vb::False;
 inline vb::Bool16 RetoucheActive = vb::False;
 inline vb::Bool16 DossiersPinceauxExplores = vb::False;
@@ -68,7 +68,7 @@ inline vb::Bool16 PremierChargementFait = vb::False;
 // The attributes pane is being filled from the current object.
 inline vb::Bool16 AffichageAttributsEnCours = vb::False;
 // The filter part of the filter title, for command 40010.
-inline QString TitreFiltre;
+extern QString TitreFiltre;
 // Filter within families 1, 6 and 7; brush variant of the kinds 0 (standard
 // brush, 0 to 6), 1 (motif), 2 (paint) and 4 (mix); cut-out mode (0 to 2).
 inline int32_t FiltreFlou = 0, FiltreMorphologie = 0, FiltreEffet = 0;

@@ -66,18 +66,18 @@ namespace mod_Declaration {
 
 // Working regions of shapes A and B (the area their outline covers an even,
 // non-zero number of times), their empty flags and integer bounds.
-inline RegionHandle RegionWindingA, RegionWindingB;
+extern RegionHandle RegionWindingA, RegionWindingB;
 inline vb::Bool16 RegionWindingAVide = vb::True, RegionWindingBVide = vb::True;
 inline QRect BornesWindingA, BornesWindingB;
 
 // One flag per point of each densified outline: the point was inserted.
-inline std::vector<vb::Bool16> PointsInseresA, PointsInseresB;
+extern std::vector<vb::Bool16> PointsInseresA, PointsInseresB;
 // Entry k: first and last node of sub-path k (entry 0 unused).
-inline std::vector<BornesSousChemin> SousCheminsA, SousCheminsB;
+extern std::vector<BornesSousChemin> SousCheminsA, SousCheminsB;
 // The vertex tables of shapes A and B.
-inline std::vector<SommetContour> SommetsA, SommetsB;
+extern std::vector<SommetContour> SommetsA, SommetsB;
 // The figure under construction; entry 0 is never used.
-inline std::vector<SegmentResultat> SegmentsResultat;
+extern std::vector<SegmentResultat> SegmentsResultat;
 // The running combination has made its result object; every figure added is
 // closed by moving its start point.
 inline vb::Bool16 ResultatCommence = vb::False, FermerFigureResultat = vb::False;

@@ -35,7 +35,7 @@ inline vb::Bool16 AlignementOuvert = vb::False;
 // The nine line-marker template shapes in marker units (x along the path at
 // the marker's point, the origin on it), winding rule; made at start-up and
 // freed at exit. The attributes pane's preview and the PDF writers read them too.
-inline PathHandle PathFleche, PathChevron, PathFlecheEncoche, PathTriangle, PathCercle, PathCarre, PathLosange,
+extern PathHandle PathFleche, PathChevron, PathFlecheEncoche, PathTriangle, PathCercle, PathCarre, PathLosange,
     PathBarre, PathBarreOblique;
 // The position panel's settings, kept across its openings: which sections are
 // open, and its Lock and keep-proportions boxes.
@@ -57,8 +57,8 @@ inline vb::Bool16 RotationLTWHActive = vb::False;
 // tool) leaves its nodes, preview block and reserved value here; the shape
 // tool's nodes are moved so that their box starts at the origin. Every
 // shape file written carries the reserved value last read (0 before any).
-inline std::vector<NoeudChemin> NoeudsForme;
-inline QByteArray ApercuForme;
+extern std::vector<NoeudChemin> NoeudsForme;
+extern QByteArray ApercuForme;
 inline int32_t ReserveFichierForme = 0;
 // The shape tool's shape is closed: the complement of its file's open flag.
 inline vb::Bool16 FormeFermee = vb::False;
@@ -67,8 +67,8 @@ inline vb::Bool16 FormeFermee = vb::False;
 // program run, never saved: its entry, its folder name (empty until one is
 // chosen) and its folder with the trailing "/".
 inline int32_t IndexCategorie = 0;
-inline QString CategorieForme;
-inline QString CheminCategorie;
+extern QString CategorieForme;
+extern QString CheminCategorie;
 // The pane's category handler is making a new category current; the shape
 // tool's loader keeps the current shape meanwhile. The next shape fill
 // clears it too.
@@ -78,8 +78,8 @@ inline vb::Bool16 ChangementCategorieForme = vb::False;
 // folder's "Defaut" file).
 inline int32_t IndexForme = 0;
 inline int32_t IndexPinceauSVG = 0, IndexMotifPV = 0;
-inline QString FichierPinceauSVG;
-inline QString FichierMotifPV;
+extern QString FichierPinceauSVG;
+extern QString FichierMotifPV;
 // The first showing of the pane after start-up has started its fills; later
 // fills come from refreshes and category changes. Never cleared.
 inline vb::Bool16 ExplorationLancee = vb::False;

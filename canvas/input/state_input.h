@@ -57,9 +57,9 @@ inline int32_t NombreFrappes = 0;
 // the index of its last point (element 0 the start, 0); the points of the
 // stroke under way. A stroke records at most TailleMaxTrait points.
 inline constexpr int32_t TailleMaxTrait = 10000;
-inline std::vector<QPointF> PointsTraits;
-inline std::vector<float> PressionsTraits;
-inline std::vector<int32_t> FinsTraits{0};
+extern std::vector<QPointF> PointsTraits;
+extern std::vector<float> PressionsTraits;
+extern std::vector<int32_t> FinsTraits;
 inline int32_t NombrePointsTrait = 0;
 inline float PressionStylet = 1;
 // Ctrl alone was held at the last key-down on the canvas (cleared at key-up);
@@ -95,7 +95,7 @@ inline vb::Bool16 EditionRectangleArrondi = vb::False, EditionEllipse = vb::Fals
 // The pen's construction is redrawn whole after a pan.
 inline vb::Bool16 RedessinBezierComplet = vb::False;
 // Nodes standing for a rounded rectangle or an ellipse being reshaped.
-inline std::vector<NoeudChemin> NoeudsTemporaires;
+extern std::vector<NoeudChemin> NoeudsTemporaires;
 // The view is being moved (a pan redraws the pen's construction quickly).
 inline vb::Bool16 VueEnMouvement = vb::False;
 // The canvas context menu is being built or shown.

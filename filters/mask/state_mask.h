@@ -33,10 +33,10 @@ inline std::atomic<int32_t> NiveauFiltreMasque{0};
 // The filtered picture's pixels at reduced size, taken when the mask panel
 // opens (the full-size ones are DataCopie of filters/state_filters.h; the
 // untouched ones are DataRoot and sDataRoot).
-inline std::vector<uint8_t> sDataCopie;
+extern std::vector<uint8_t> sDataCopie;
 // The mask and blend-layer picture files last loaded (empty: the item
 // selected in the mask library).
-inline QString FichierMasque, FichierCalque;
+extern QString FichierMasque, FichierCalque;
 // The mask panel: its inversion (command 402) is on; the painted working copy
 // is newer than the mask; the mask changed since the panel opened. The
 // overlays are suspended around a batch of mask changes.
@@ -68,11 +68,11 @@ inline int32_t FiltreFlouSauve = 0, FiltreMorphologieSauve = 0, FiltreEffetSauve
 inline vb::Bool16 RetourEditionMasque = vb::False;
 // The working picture put aside while the mask is edited: CurImage.dat holds
 // it for the reload commands, this copy brings it back when the file is gone.
-inline QImage ImageMiseDeCote;
+extern QImage ImageMiseDeCote;
 // The filter's preview the user entered mask edit mode from: the untouched
 // picture is what is put aside (the filter prepares again from it), this is
 // shown again when the mode ends so that the panel reopens over the result.
-inline QImage ApercuFiltreMisDeCote;
+extern QImage ApercuFiltreMisDeCote;
 
 } // namespace mod_Declaration
 

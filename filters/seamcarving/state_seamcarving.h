@@ -18,9 +18,9 @@ namespace mod_Declaration {
 // The marks: Format_ARGB32 of the working size (narrower after an enlargement
 // until the run ends), transparent where nothing is marked. Green raises the
 // energy (keep), red lowers it (remove); red above 0 marks a column and a row.
-inline QImage ImageMarques;
+extern QImage ImageMarques;
 // The marks' pixel bytes while a pass works on them (W x 4 x H and one spare).
-inline std::vector<uint8_t> DataMarques;
+extern std::vector<uint8_t> DataMarques;
 // The marks are drawn over the picture.
 inline vb::Bool16 AfficherMarques = vb::False;
 // Targets: the width (during a pass, the width this pass reaches), the height,
@@ -36,11 +36,11 @@ inline vb::Bool16 ImageTournee = vb::False, MarquesSuppression = vb::False;
 inline int32_t LargeurAvantSC = 0, HauteurAvantSC = 0;
 // The starting picture kept in memory (shared with the file DataRoot.dat,
 // which the compare view reads): Stop and Cancel go back to it.
-inline QImage ImageAvantSC;
+extern QImage ImageAvantSC;
 // The marks are to be written to ScData.dat at the next Apply.
 inline vb::Bool16 SauverMarques = vb::False;
 // Energy map of a pass (W x H and one spare), kept between its two halves.
-inline std::vector<int32_t> CarteEnergie;
+extern std::vector<int32_t> CarteEnergie;
 // The removed seams are left red and the inserted ones yellow (the dialog's
 // box, read by the run).
 inline std::atomic<bool> AfficherCoutures{false};
