@@ -26,11 +26,15 @@
 #include "vector/mod_PinceauPV_Motif.h"
 #include "vector/mod_PinceauPV_SVG.h"
 
+#include <QApplication>
 #include <QEvent>
+#include <QIconEngine>
 #include <QFrame>
 #include <QPainter>
 #include <QPainterPath>
 #include <QPixmap>
+#include <QStyle>
+#include <QStyleOption>
 #include <QToolButton>
 #include <QVBoxLayout>
 #include <cmath>
@@ -123,11 +127,38 @@ QPixmap ImageEnveloppe(int e, QSize taille) {
     return image;
 }
 
-QToolButton* BoutonImage(QWidget* parent, const QString& nom, const QPixmap& image) {
+// A picker's picture, drawn each time a button paints it rather than kept:
+// the forty pictures of the two pickers take no memory while their tool's
+// controls are hidden, which they are for most of a session.
+class ImageDessinee : public QIconEngine {
+public:
+    using Dessin = QPixmap (*)(int choix, QSize taille);
+    ImageDessinee(Dessin dessin, int choix) : dessin_(dessin), choix_(choix) {}
+
+    QPixmap pixmap(const QSize& taille, QIcon::Mode mode, QIcon::State) override {
+        const QPixmap image = dessin_(choix_, taille);
+        if (mode == QIcon::Normal) return image;
+        // The hovered, selected and disabled looks the style gives a picture.
+        QStyleOption option;
+        const QPixmap vue = QApplication::style()->generatedIconPixmap(mode, image, &option);
+        return vue.isNull() ? image : vue;
+    }
+    void paint(QPainter* painter, const QRect& rect, QIcon::Mode mode, QIcon::State state) override {
+        painter->drawPixmap(rect.topLeft(), pixmap(rect.size(), mode, state));
+    }
+    QIconEngine* clone() const override { return new ImageDessinee(*this); }
+
+private:
+    Dessin dessin_;
+    int choix_;
+};
+
+QToolButton* BoutonImage(QWidget* parent, const QString& nom, ImageDessinee::Dessin dessin, int choix,
+                         QSize taille) {
     auto* bouton = new QToolButton(parent);
     bouton->setObjectName(nom);
-    bouton->setIcon(QIcon(image));
-    bouton->setIconSize(image.size());
+    bouton->setIcon(QIcon(new ImageDessinee(dessin, choix)));
+    bouton->setIconSize(taille);
     bouton->setAutoRaise(true);
     return bouton;
 }
@@ -177,7 +208,7 @@ void frm_Controles::CreerPlumes() {
         QWidget* cnr = controles_holder::Conteneur(this, ("cnrCalli" + suffixe).toLatin1().constData());
         cnr->installEventFilter(this);
         this->*v.cnr = cnr;
-        QToolButton* choisie = BoutonImage(cnr, "imgCalliSelected" + suffixe, ImagePlume(D::ModeCalligraphie, taille));
+        QToolButton* choisie = BoutonImage(cnr, "imgCalliSelected" + suffixe, ImagePlume, D::ModeCalligraphie, taille);
         cnr->layout()->addWidget(choisie);
         this->*v.choisie = choisie;
         QFrame* selection = Liste(this, "cnrCalliSelection" + suffixe);
@@ -185,7 +216,7 @@ void frm_Controles::CreerPlumes() {
         this->*v.selection = selection;
         for (int i = 0; i < kNombrePlumes; ++i) {
             QToolButton* image =
-                BoutonImage(selection, QStringLiteral("imgCalli%1(%2)").arg(suffixe).arg(i), ImagePlume(i, taille));
+                BoutonImage(selection, QStringLiteral("imgCalli%1(%2)").arg(suffixe).arg(i), ImagePlume, i, taille);
             selection->layout()->addWidget(image);
             (this->*v.images)[size_t(i)] = image;
             const auto clic = v.clic;
@@ -219,7 +250,7 @@ void frm_Controles::CreerEnveloppes() {
         cnr->installEventFilter(this);
         this->*v.cnr = cnr;
         QToolButton* choisie =
-            BoutonImage(cnr, "imgEnveloppeSelected" + suffixe, ImageEnveloppe(D::GenreEnveloppe, taille));
+            BoutonImage(cnr, "imgEnveloppeSelected" + suffixe, ImageEnveloppe, D::GenreEnveloppe, taille);
         cnr->layout()->addWidget(choisie);
         this->*v.choisie = choisie;
         QFrame* selection = Liste(this, "cnrEnveloppeSelection" + suffixe);
@@ -227,7 +258,7 @@ void frm_Controles::CreerEnveloppes() {
         this->*v.selection = selection;
         for (int i = 0; i < kNombreEnveloppes; ++i) {
             QToolButton* image = BoutonImage(selection, QStringLiteral("imgEnveloppe%1(%2)").arg(suffixe).arg(i),
-                                             ImageEnveloppe(i, taille));
+                                             ImageEnveloppe, i, taille);
             selection->layout()->addWidget(image);
             (this->*v.images)[size_t(i)] = image;
             const auto clic = v.clic;

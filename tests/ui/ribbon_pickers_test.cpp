@@ -12,9 +12,11 @@
 #include "ui/state_ribbon.h"
 
 #include <QFrame>
+#include <QImage>
 #include <QTest>
 #include <QToolButton>
 #include <gtest/gtest.h>
+#include <vector>
 
 namespace {
 
@@ -45,6 +47,38 @@ TEST_F(RibbonPickersTest, OnlyNibOneFollowsTheStroke) {
         EXPECT_EQ(D::ModeCalligraphie, nib);
         EXPECT_EQ(D::PlumeSuitTrait, vb::ToBool16(nib == 1)) << nib;
         EXPECT_FALSE(ListeCalli()->isVisible()) << nib;
+    }
+}
+
+// The control shows the picture of the choice made, and each choice draws a
+// picture of its own.
+TEST_F(RibbonPickersTest, TheControlShowsThePictureOfTheChoice) {
+    const auto image = [](const QToolButton* bouton) {
+        return bouton->icon().pixmap(bouton->iconSize()).toImage().convertToFormat(QImage::Format_ARGB32);
+    };
+    const bool v15 = vb::IsTrue(D::VarianteRuban15);
+    const auto& plumes = v15 ? Controles().imgCalli15 : Controles().imgCalli;
+    const auto& enveloppes = v15 ? Controles().imgEnveloppe15 : Controles().imgEnveloppe;
+    const struct {
+        QToolButton* choisie;
+        std::vector<QToolButton*> images;
+    } pickers[] = {
+        {v15 ? Controles().imgCalliSelected15 : Controles().imgCalliSelected, {plumes.begin(), plumes.end()}},
+        {v15 ? Controles().imgEnveloppeSelected15 : Controles().imgEnveloppeSelected,
+         {enveloppes.begin(), enveloppes.end()}},
+    };
+    for (const auto& picker : pickers) {
+        std::vector<QImage> vues;
+        for (QToolButton* bouton : picker.images) {
+            const QImage vue = image(bouton);
+            ASSERT_FALSE(vue.isNull());
+            for (const QImage& autre : vues) EXPECT_NE(autre, vue) << bouton->objectName().toStdString();
+            vues.push_back(vue);
+        }
+        for (size_t i : {size_t(4), size_t(0)}) {
+            picker.images[i]->click();
+            EXPECT_EQ(image(picker.choisie), vues[i]) << picker.images[i]->objectName().toStdString();
+        }
     }
 }
 
