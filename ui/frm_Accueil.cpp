@@ -83,10 +83,22 @@ void PoserSurbrillance(QLabel* image, const QRect& panneau, const QRect& rangee)
     image->setPixmap(dessin);
 }
 
-// Shows member index of the highlights 1 to count and hides the others.
+// Shows highlight `index` of a panel (1 to N - 1, 0 for none) over its row
+// and hides the others. A highlight is drawn as it shows and a hidden one
+// keeps no picture: the pointer lights one row at a time.
 template <size_t N>
-void MontrerSeulement(std::array<QLabel*, N>& images, int index) {
-    for (size_t i = 1; i < N; ++i) images[i]->setVisible(int(i) == index);
+void MontrerSeulement(std::array<QLabel*, N>& images, int index, const QRect& panneau,
+                      const std::array<QLabel*, N>& rangees) {
+    for (size_t i = 1; i < N; ++i) {
+        QLabel* image = images[i];
+        if (int(i) != index) {
+            image->hide();
+            if (!image->pixmap().isNull()) image->clear();
+            continue;
+        }
+        if (image->pixmap().isNull()) PoserSurbrillance(image, panneau, rangees[i]->geometry());
+        image->show();
+    }
 }
 
 QWidget* FenetrePrincipale() { return frm_SVG::Instance(); }
@@ -238,14 +250,7 @@ void frm_Accueil::PreparerImages() {
     for (QLabel* apercu : cnrImage) apercu->hide();
     cnrPicture[3]->hide();
     imgPuceRecents->hide();
-    for (int i = 1; i <= 4; ++i) {
-        PoserSurbrillance(GH[size_t(i)], GH[0]->geometry(), LH[size_t(i)]->geometry());
-        GH[size_t(i)]->hide();
-    }
-    for (int i = 1; i <= 5; ++i) {
-        PoserSurbrillance(GB[size_t(i)], GB[0]->geometry(), LB[size_t(i)]->geometry());
-        GB[size_t(i)]->hide();
-    }
+    MasquerSurbrillances();
     GH[0]->lower();
     GB[0]->lower();
     // The pictures only show: the pointer over them is over the background.
@@ -287,21 +292,21 @@ void frm_Accueil::AfficherApercu(int element) {
 
 void frm_Accueil::LH_MouseMove(int Index) {
     const bool etaitMasque = GH[1]->isHidden();
-    MontrerSeulement(GH, Index);
+    MontrerSeulement(GH, Index, kPanneauHaut, LH);
     survol_ = Index;
     AfficherApercu(survol_);
     if (etaitMasque) update();
 }
 
 void frm_Accueil::LB_MouseMove(int Index) {
-    MontrerSeulement(GB, Index);
+    MontrerSeulement(GB, Index, kPanneauBas, LB);
     survol_ = Index + 4;
     AfficherApercu(survol_);
 }
 
 void frm_Accueil::MasquerSurbrillances() {
-    MontrerSeulement(GH, 0);
-    MontrerSeulement(GB, 0);
+    MontrerSeulement(GH, 0, kPanneauHaut, LH);
+    MontrerSeulement(GB, 0, kPanneauBas, LB);
 }
 
 void frm_Accueil::Form_MouseMove() { MasquerSurbrillances(); }
