@@ -7,6 +7,7 @@
 #include <QSemaphore>
 #include <QThread>
 #include <QThreadPool>
+#include <cstring>
 #include <exception>
 
 namespace {
@@ -53,7 +54,11 @@ CanvasGraphics::~CanvasGraphics() { Liberer(); }
 
 std::unique_lock<std::recursive_mutex> CanvasGraphics::Verrouiller() {
     if (compositionPour == this) return {}; // the waiting caller holds it for us
-    return std::unique_lock<std::recursive_mutex>(verrou_);
+    std::unique_lock<std::recursive_mutex> verrou(verrou_);
+    // Taken back here rather than where a pixel is first touched: a
+    // composition's tiles on the pool would each want the lock it holds.
+    if (enRepos_) Reprendre();
+    return verrou;
 }
 
 void CanvasGraphics::Composer(const std::function<void()>& dessin) {
@@ -85,9 +90,73 @@ void CanvasGraphics::Composer(const std::function<void()>& dessin) {
 }
 
 void CanvasGraphics::Liberer() {
-    auto verrou = Verrouiller();
+    // The lock alone: a rest ends with the rest, its pixels need not come back.
+    std::unique_lock<std::recursive_mutex> verrou;
+    if (compositionPour != this) verrou = std::unique_lock<std::recursive_mutex>(verrou_);
     painter_.reset();
     tampon_ = QImage();
+    repos_ = QImage();
+    enRepos_ = false;
+}
+
+// Outside a locked stretch, the lock is taken just to end a rest.
+void CanvasGraphics::SortirDuRepos() {
+    if (enRepos_) Verrouiller();
+}
+
+const QImage& CanvasGraphics::Tampon() {
+    SortirDuRepos();
+    return tampon_;
+}
+
+uchar* CanvasGraphics::PixelsEnPlace() {
+    SortirDuRepos();
+    return tampon_.isDetached() ? tampon_.bits() : nullptr;
+}
+
+QPainter* CanvasGraphics::Painter() { return Peintre(); }
+
+QPainter* CanvasGraphics::Peintre() {
+    SortirDuRepos();
+    return painter_.get();
+}
+
+// ---- Rest ---------------------------------------------------------------------------
+
+bool CanvasGraphics::Reposer(const QImage& presentee) {
+    if (enRepos_) return true;
+    if (!painter_ || !tampon_.isDetached() || presentee.size() != tampon_.size() ||
+        presentee.format() != tampon_.format() || presentee.bytesPerLine() != tampon_.bytesPerLine() ||
+        std::memcmp(presentee.constBits(), tampon_.constBits(), size_t(tampon_.sizeInBytes())) != 0)
+        return false;
+    const QPainter& p = *painter_;
+    etatRepos_ = {p.renderHints(), p.compositionMode(), p.opacity(),     p.pen(),
+                  p.brush(),       p.font(),            p.brushOrigin(), p.background(),
+                  p.backgroundMode()};
+    painter_.reset();
+    repos_ = presentee;
+    tampon_ = QImage();
+    enRepos_ = true;
+    return true;
+}
+
+void CanvasGraphics::Reprendre() {
+    // Pixels of its own: the presented picture changes apart from here on.
+    tampon_ = repos_.copy();
+    repos_ = QImage();
+    enRepos_ = false;
+    Commencer();
+    const EtatPeintre& e = etatRepos_;
+    painter_->setRenderHints(painter_->renderHints(), false);
+    painter_->setRenderHints(e.conseils, true);
+    painter_->setCompositionMode(e.mode);
+    painter_->setOpacity(e.opacite);
+    painter_->setPen(e.stylo);
+    painter_->setBrush(e.brosse);
+    painter_->setFont(e.police);
+    painter_->setBrushOrigin(e.origineBrosse);
+    painter_->setBackground(e.fond);
+    painter_->setBackgroundMode(e.modeFond);
 }
 
 void CanvasGraphics::Commencer() {
@@ -100,11 +169,11 @@ void CanvasGraphics::Commencer() {
 }
 
 void CanvasGraphics::Redimensionner(QSize taille) {
-    auto verrou = Verrouiller();
     if (taille.isEmpty()) {
         Liberer();
         return;
     }
+    auto verrou = Verrouiller();
     if (taille == tampon_.size() && painter_) return;
     painter_.reset();
     QImage nouveau(taille, QImage::Format_ARGB32_Premultiplied);
@@ -240,47 +309,53 @@ QPen CanvasGraphics::StyloEffectif(const QPen& stylo, UniteStylo unite) {
 }
 
 void CanvasGraphics::Clear(const QColor& couleur) {
-    if (!painter_) return;
-    painter_->save();
-    painter_->resetTransform();
-    painter_->setCompositionMode(QPainter::CompositionMode_Source);
-    painter_->fillRect(tampon_.rect(), couleur);
-    painter_->restore();
+    QPainter* const peintre = Peintre();
+    if (!peintre) return;
+    peintre->save();
+    peintre->resetTransform();
+    peintre->setCompositionMode(QPainter::CompositionMode_Source);
+    peintre->fillRect(tampon_.rect(), couleur);
+    peintre->restore();
 }
 
 void CanvasGraphics::DrawImagePixels(const QImage& image, QPointF point) {
-    if (!painter_ || image.isNull()) return;
-    painter_->save();
-    painter_->resetTransform();
-    painter_->drawImage(point, image);
-    painter_->restore();
+    QPainter* const peintre = Peintre();
+    if (!peintre || image.isNull()) return;
+    peintre->save();
+    peintre->resetTransform();
+    peintre->drawImage(point, image);
+    peintre->restore();
 }
 
 void CanvasGraphics::FillPixels(const QRect& pixels, const QColor& couleur) {
-    if (!painter_ || pixels.isEmpty()) return;
-    painter_->save();
-    painter_->resetTransform();
-    painter_->fillRect(pixels, couleur);
-    painter_->restore();
+    QPainter* const peintre = Peintre();
+    if (!peintre || pixels.isEmpty()) return;
+    peintre->save();
+    peintre->resetTransform();
+    peintre->fillRect(pixels, couleur);
+    peintre->restore();
 }
 
 void CanvasGraphics::DrawImage(const QImage& image, const QRectF& cible) {
-    if (painter_ && !image.isNull()) painter_->drawImage(cible, image);
+    QPainter* const peintre = Peintre();
+    if (peintre && !image.isNull()) peintre->drawImage(cible, image);
 }
 
 void CanvasGraphics::FillPath(const QBrush& brosse, const QPainterPath& chemin) {
-    if (painter_ && brosse.style() != Qt::NoBrush) painter_->fillPath(chemin, brosse);
+    QPainter* const peintre = Peintre();
+    if (peintre && brosse.style() != Qt::NoBrush) peintre->fillPath(chemin, brosse);
 }
 
 void CanvasGraphics::FillPathEnBandes(const QBrush& brosse, const QPainterPath& chemin, int hauteurBande) {
     auto verrou = Verrouiller();
-    if (!painter_ || brosse.style() == Qt::NoBrush) return;
+    QPainter* const peintre = Peintre();
+    if (!peintre || brosse.style() == Qt::NoBrush) return;
     const QRectF bornes = transformation_.mapRect(chemin.controlPointRect()).adjusted(-1, -1, 1, 1) &
                           QRectF(tampon_.rect());
     // A brush or painter of no opacity goes to the one painter, which under
     // source-over skips such a fill at once; bands would still wake their
     // threads and make their painters.
-    const bool sansEffet = brosse.color().alpha() == 0 || painter_->opacity() == 0;
+    const bool sansEffet = brosse.color().alpha() == 0 || peintre->opacity() == 0;
     if (brosse.style() != Qt::SolidPattern || sansEffet || (clip_ && !region_) || hauteurBande < 1 ||
         !tampon_.isDetached() || !bornes.isValid()) {
         FillPath(brosse, chemin);
@@ -307,9 +382,9 @@ void CanvasGraphics::FillPathEnBandes(const QBrush& brosse, const QPainterPath& 
         }
         bandes.push_back({qb::Partie(tampon_, rect), clip});
     }
-    const QPainter::RenderHints conseils = painter_->renderHints();
-    const QPainter::CompositionMode mode = painter_->compositionMode();
-    const double opacite = painter_->opacity();
+    const QPainter::RenderHints conseils = peintre->renderHints();
+    const QPainter::CompositionMode mode = peintre->compositionMode();
+    const double opacite = peintre->opacity();
     const bool clippe = region_.has_value();
     qb::SurLePool(int(bandes.size()), [&](int k) {
         Bande& b = bandes[size_t(k)];
@@ -326,56 +401,64 @@ void CanvasGraphics::FillPathEnBandes(const QBrush& brosse, const QPainterPath& 
 }
 
 void CanvasGraphics::DrawPath(const QPen& stylo, UniteStylo unite, const QPainterPath& chemin) {
-    if (!painter_ || stylo.style() == Qt::NoPen) return;
-    painter_->setPen(StyloEffectif(stylo, unite));
-    painter_->setBrush(Qt::NoBrush);
-    painter_->drawPath(chemin);
+    QPainter* const peintre = Peintre();
+    if (!peintre || stylo.style() == Qt::NoPen) return;
+    peintre->setPen(StyloEffectif(stylo, unite));
+    peintre->setBrush(Qt::NoBrush);
+    peintre->drawPath(chemin);
 }
 
 void CanvasGraphics::DrawLine(const QPen& stylo, UniteStylo unite, QPointF a, QPointF b) {
-    if (!painter_ || stylo.style() == Qt::NoPen) return;
-    painter_->setPen(StyloEffectif(stylo, unite));
-    painter_->drawLine(a, b);
+    QPainter* const peintre = Peintre();
+    if (!peintre || stylo.style() == Qt::NoPen) return;
+    peintre->setPen(StyloEffectif(stylo, unite));
+    peintre->drawLine(a, b);
 }
 
 void CanvasGraphics::DrawRectangle(const QPen& stylo, UniteStylo unite, const QRectF& rect) {
-    if (!painter_ || stylo.style() == Qt::NoPen) return;
-    painter_->setPen(StyloEffectif(stylo, unite));
-    painter_->setBrush(Qt::NoBrush);
-    painter_->drawRect(rect);
+    QPainter* const peintre = Peintre();
+    if (!peintre || stylo.style() == Qt::NoPen) return;
+    peintre->setPen(StyloEffectif(stylo, unite));
+    peintre->setBrush(Qt::NoBrush);
+    peintre->drawRect(rect);
 }
 
 void CanvasGraphics::FillRectangle(const QBrush& brosse, const QRectF& rect) {
-    if (painter_ && brosse.style() != Qt::NoBrush) painter_->fillRect(rect, brosse);
+    QPainter* const peintre = Peintre();
+    if (peintre && brosse.style() != Qt::NoBrush) peintre->fillRect(rect, brosse);
 }
 
 void CanvasGraphics::FillEllipse(const QBrush& brosse, const QRectF& rect) {
-    if (!painter_ || brosse.style() == Qt::NoBrush) return;
-    painter_->setPen(Qt::NoPen);
-    painter_->setBrush(brosse);
-    painter_->drawEllipse(rect);
+    QPainter* const peintre = Peintre();
+    if (!peintre || brosse.style() == Qt::NoBrush) return;
+    peintre->setPen(Qt::NoPen);
+    peintre->setBrush(brosse);
+    peintre->drawEllipse(rect);
 }
 
 void CanvasGraphics::DrawPolygon(const QPen& stylo, UniteStylo unite, const QPointF* points, int32_t nombre) {
-    if (!painter_ || stylo.style() == Qt::NoPen || nombre < 2) return;
-    painter_->setPen(StyloEffectif(stylo, unite));
-    painter_->setBrush(Qt::NoBrush);
-    painter_->drawPolygon(points, nombre);
+    QPainter* const peintre = Peintre();
+    if (!peintre || stylo.style() == Qt::NoPen || nombre < 2) return;
+    peintre->setPen(StyloEffectif(stylo, unite));
+    peintre->setBrush(Qt::NoBrush);
+    peintre->drawPolygon(points, nombre);
 }
 
 void CanvasGraphics::FillPolygon(const QBrush& brosse, const QPointF* points, int32_t nombre, Qt::FillRule regle) {
-    if (!painter_ || brosse.style() == Qt::NoBrush || nombre < 3) return;
-    painter_->setPen(Qt::NoPen);
-    painter_->setBrush(brosse);
-    painter_->drawPolygon(points, nombre, regle);
+    QPainter* const peintre = Peintre();
+    if (!peintre || brosse.style() == Qt::NoBrush || nombre < 3) return;
+    peintre->setPen(Qt::NoPen);
+    peintre->setBrush(brosse);
+    peintre->drawPolygon(points, nombre, regle);
 }
 
 void CanvasGraphics::DrawString(const QString& texte, const QFont& police, const QBrush& brosse,
                                 const QRectF& rect) {
-    if (!painter_ || texte.isEmpty()) return;
-    painter_->setFont(police);
-    painter_->setPen(QPen(brosse, 1));
-    painter_->drawText(rect, Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap, texte);
+    QPainter* const peintre = Peintre();
+    if (!peintre || texte.isEmpty()) return;
+    peintre->setFont(police);
+    peintre->setPen(QPen(brosse, 1));
+    peintre->drawText(rect, Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap, texte);
 }
 
 void AppliquerStyleTrait(QPen& stylo, int32_t style) {

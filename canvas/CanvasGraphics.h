@@ -27,6 +27,7 @@
 #include <QRegion>
 #include <QSize>
 #include <QTransform>
+#include <atomic>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -52,18 +53,28 @@ public:
     // sizes share are kept). An empty size frees it. State is kept.
     void Redimensionner(QSize taille);
     void Liberer();
-    bool EstPret() const { return painter_ != nullptr; }
-    QSize Taille() const { return tampon_.size(); }
-    const QImage& Tampon() const { return tampon_; }
+    bool EstPret() const { return painter_ != nullptr || enRepos_; }
+    QSize Taille() const { return enRepos_ ? repos_.size() : tampon_.size(); }
+    const QImage& Tampon();
     // The buffer's pixels to write in place beside the painter, which draws
     // straight into them; none while another picture shares them (writing
     // would then part the buffer from the painter).
-    uchar* PixelsEnPlace() { return tampon_.isDetached() ? tampon_.bits() : nullptr; }
-    QPainter* Painter() { return painter_.get(); }
+    uchar* PixelsEnPlace();
+    QPainter* Painter();
+
+    // ---- Rest ----
+    // While the canvas rests, the presented picture holds the buffer's
+    // pixels: the buffer lets its own go, and takes them back from that
+    // picture, with the painter's state, the first time it is drawn in or
+    // read again. Reposer does so only when `presentee` has exactly the
+    // buffer's pixels; the caller holds the lock. Returns whether it rests.
+    bool Reposer(const QImage& presentee);
+    bool EnRepos() const { return enRepos_; }
     // Held by every composition and by the presentation while it reads the buffer.
     std::recursive_mutex& Verrou() { return verrou_; }
-    // Takes the lock; on the thread that draws a composition for the thread
-    // holding it (Composer), returns an empty lock instead of waiting for it.
+    // Takes the lock, and ends a rest; on the thread that draws a composition
+    // for the thread holding it (Composer), returns an empty lock instead of
+    // waiting for it.
     std::unique_lock<std::recursive_mutex> Verrouiller();
     // Runs a composition synchronously under the lock. The drawing itself runs
     // on a thread of Qt's global pool while the caller waits: Qt's raster
@@ -145,12 +156,32 @@ private:
         std::optional<QPainterPath> clip;
         std::optional<QRegion> region;
     };
+    // What a caller may have set on the painter itself, kept over a rest.
+    struct EtatPeintre {
+        QPainter::RenderHints conseils;
+        QPainter::CompositionMode mode = QPainter::CompositionMode_SourceOver;
+        double opacite = 1;
+        QPen stylo;
+        QBrush brosse;
+        QFont police;
+        QPointF origineBrosse;
+        QBrush fond;
+        Qt::BGMode modeFond = Qt::TransparentMode;
+    };
     void AppliquerTransformation();
     void AppliquerClip();
     void Commencer();
+    // Takes the buffer and the painter back after a rest, under the lock.
+    void Reprendre();
+    void SortirDuRepos();
+    QPainter* Peintre();
 
     QImage tampon_;
     std::unique_ptr<QPainter> painter_;
+    // During a rest: the presented picture (shared) and the painter's state.
+    QImage repos_;
+    EtatPeintre etatRepos_;
+    std::atomic<bool> enRepos_{false};
     QTransform transformation_;
     std::optional<QPainterPath> clip_;
     // Set while the clip is exactly the pixels of SetClipRegion.

@@ -65,10 +65,19 @@ void AfficherZoneTampon(const QRegion& zone);
 // paints a zone again knows by it whether something else drew meanwhile.
 uint64_t NombrePresentationsEntieres();
 // Copies the presented picture's zone onto the painter (the drawing box's
-// paint event). Takes the presentation lock only.
+// paint event). Takes the presentation lock only. The canvas rests
+// (ReposerCanvas) once the box has gone unpainted for kReposCanvasMs.
 void PeindreImagePresentee(QPainter& painter, const QRect& zone);
 // A copy of the presented picture.
 QImage ImagePresentee();
+// When nothing holds the canvas lock and the presented picture holds exactly
+// the back buffer's pixels (no display transform), the buffer lets its own
+// go until it is next used (CanvasGraphics::Reposer), and the spare picture
+// of the presentation is freed: a resting canvas keeps one picture, not three.
+// Called on the user-interface thread, which waits for it: what draws there
+// without the lock is never under way meanwhile. Returns whether it rests.
+bool ReposerCanvas();
+inline constexpr int kReposCanvasMs = 2000;
 // Makes the back buffer the drawing box's size (pixels); the cached views
 // drawn at (0, 0) are dropped when the size changes.
 void RedimensionnerCanvas(QSize taille);

@@ -12,11 +12,15 @@
 #include <QMetaObject>
 #include <QPainter>
 #include <QPointer>
+#include <QSemaphore>
 #include <QThread>
+#include <QThreadPool>
+#include <QTimer>
 #include <QWidget>
 
 #include <atomic>
 #include <cstring>
+#include <memory>
 #include <utility>
 #include <vector>
 
@@ -31,9 +35,24 @@ std::mutex verrouPresentation;
 QImage imagePresentee;
 // The picture shown before the last one: the next frame is copied into it,
 // so that a frame allocates (and faults in) no new storage while the canvas
-// keeps its size.
+// keeps its size and is in use (a rest frees it).
 QImage imageLibre;
 std::atomic<uint64_t> presentationsEntieres{0};
+// Started again by every paint of the drawing box; lets the canvas rest.
+QPointer<QTimer> minuterieRepos;
+
+void ArmerRepos() {
+    QWidget* boite = D::BoiteDessin.data();
+    if (!boite) return;
+    if (!minuterieRepos || minuterieRepos->parent() != boite) {
+        delete minuterieRepos.data();
+        minuterieRepos = new QTimer(boite);
+        minuterieRepos->setSingleShot(true);
+        minuterieRepos->setInterval(kReposCanvasMs);
+        QObject::connect(minuterieRepos.data(), &QTimer::timeout, [] { ReposerCanvas(); });
+    }
+    minuterieRepos->start();
+}
 
 // An empty zone repaints the whole box.
 void DemanderMiseAJour(const QRegion& zone = QRegion()) {
@@ -149,6 +168,7 @@ void AfficherZoneTampon(const QRegion& zone) {
 uint64_t NombrePresentationsEntieres() { return presentationsEntieres; }
 
 void PeindreImagePresentee(QPainter& painter, const QRect& zone) {
+    ArmerRepos();
     std::lock_guard verrou(verrouPresentation);
     if (imagePresentee.isNull()) {
         painter.fillRect(zone, Qt::white);
@@ -161,6 +181,29 @@ void PeindreImagePresentee(QPainter& painter, const QRect& zone) {
 QImage ImagePresentee() {
     std::lock_guard verrou(verrouPresentation);
     return imagePresentee;
+}
+
+bool ReposerCanvas() {
+    if (D::TransformationAffichage != nullptr) return false; // the presented picture is translated
+    // The lock is tried from a pool thread: this thread's own try would be
+    // granted to a routine further up its stack that is drawing.
+    QThreadPool* pool = QThreadPool::globalInstance();
+    bool repose = false;
+    const auto fini = std::make_shared<QSemaphore>();
+    const bool lance = pool && pool->tryStart([&repose, fini] {
+        {
+            std::unique_lock canvas(D::GraphicsCanvas.Verrou(), std::try_to_lock);
+            if (canvas.owns_lock()) {
+                std::lock_guard verrou(verrouPresentation);
+                repose = D::GraphicsCanvas.Reposer(imagePresentee);
+                if (repose) imageLibre = QImage();
+            }
+        }
+        fini->release();
+    });
+    if (!lance) return false;
+    fini->acquire();
+    return repose;
 }
 
 void RedimensionnerCanvas(QSize taille) {

@@ -16,7 +16,7 @@ protected:
         g.Redimensionner(QSize(100, 100));
         g.Clear(Qt::white);
     }
-    QColor Pixel(int x, int y) const { return QColor(g.Tampon().pixel(x, y)); }
+    QColor Pixel(int x, int y) { return QColor(g.Tampon().pixel(x, y)); }
     CanvasGraphics g;
 };
 

@@ -128,7 +128,7 @@ protected:
         g.Redimensionner(QSize(100, 100));
         g.Clear(Qt::white);
     }
-    std::string Pixel(int x, int y) const { return Nom(QColor(g.Tampon().pixel(x, y))); }
+    std::string Pixel(int x, int y) { return Nom(QColor(g.Tampon().pixel(x, y))); }
     // Whether another thread could take the lock right now.
     bool VerrouLibre() {
         bool libre = false;

@@ -10,6 +10,11 @@
 #include "document/state_editing.h"
 #include "document/state_transformation.h"
 
+#include <QPainter>
+#include <functional>
+#include <memory>
+#include <mutex>
+
 namespace D = mod_Declaration;
 
 namespace {
@@ -193,4 +198,81 @@ TEST_F(CanvasTest, BackBufferFollowsTheDrawingBoxSize) {
     mod_Tracer::Redessiner(false);
     EXPECT_EQ(D::GraphicsCanvas.Tampon().size(), QSize(320, 90));
     EXPECT_EQ(mod_Tracer::ImagePresentee().size(), QSize(320, 90));
+}
+
+// A resting canvas keeps the presented picture alone; the next use of the
+// buffer takes its pixels back, under the painter's state as it was.
+TEST_F(CanvasTest, ARestingCanvasTakesItsPixelsAndPainterStateBackAtTheNextUse) {
+    Place(1, Rectangle(QRectF(10, 10, 50, 50), 1)).Brosse = std::make_shared<QBrush>(QColor(200, 120, 30));
+    mod_Tracer::Redessiner(false);
+    QPainter* p = D::GraphicsCanvas.Painter();
+    p->setRenderHint(QPainter::SmoothPixmapTransform, false);
+    p->setOpacity(0.5);
+    D::GraphicsCanvas.SetClipRect(QRectF(0, 0, 150, 120), ModeClip::Remplacer);
+    D::GraphicsCanvas.DefinirTransformation(QTransform::fromTranslate(3, 4));
+    const QImage avant = D::GraphicsCanvas.Tampon().copy();
+
+    ASSERT_TRUE(mod_Tracer::ReposerCanvas());
+    EXPECT_TRUE(D::GraphicsCanvas.EnRepos());
+    EXPECT_TRUE(D::GraphicsCanvas.EstPret());
+    EXPECT_EQ(D::GraphicsCanvas.Taille(), avant.size());
+    EXPECT_EQ(mod_Tracer::ImagePresentee(), avant);
+
+    p = D::GraphicsCanvas.Painter();
+    EXPECT_FALSE(D::GraphicsCanvas.EnRepos());
+    EXPECT_EQ(D::GraphicsCanvas.Tampon(), avant);
+    EXPECT_FALSE(p->testRenderHint(QPainter::SmoothPixmapTransform));
+    EXPECT_TRUE(p->testRenderHint(QPainter::Antialiasing));
+    EXPECT_EQ(p->opacity(), 0.5);
+    EXPECT_TRUE(p->hasClipping());
+    EXPECT_EQ(p->worldTransform(), QTransform::fromTranslate(3, 4));
+    // The buffer has pixels of its own again: drawing reaches it, not the screen.
+    p->setOpacity(1);
+    D::GraphicsCanvas.FillPixels(QRect(0, 0, 4, 4), Qt::blue);
+    EXPECT_EQ(QColor(Pixel(1, 1)), QColor(Qt::blue));
+    EXPECT_EQ(mod_Tracer::ImagePresentee(), avant);
+    // And a zone presented shows.
+    mod_Tracer::AfficherZoneTampon(QRegion(0, 0, 4, 4));
+    EXPECT_EQ(QColor(mod_Tracer::ImagePresentee().pixel(1, 1)), QColor(Qt::blue));
+    EXPECT_EQ(mod_Tracer::ImagePresentee().pixel(30, 30), avant.pixel(30, 30));
+}
+
+// The canvas does not rest while the screen shows other pixels than the
+// buffer holds, nor while anyone (this thread too) holds the canvas lock.
+TEST_F(CanvasTest, TheCanvasRestsOnlyWhenFreeAndShowingItsBuffer) {
+    const struct {
+        const char* cas;
+        std::function<std::function<void()>()> preparer; // returns what undoes it
+    } cas[] = {
+        {"pixels drawn, not yet presented",
+         [] {
+             D::GraphicsCanvas.FillPixels(QRect(0, 0, 4, 4), Qt::blue);
+             return [] {};
+         }},
+        {"the lock held up this thread's stack",
+         [] {
+             auto verrou = std::make_shared<std::unique_lock<std::recursive_mutex>>(mod_Tracer::VerrouCanvas());
+             return [verrou] { verrou->unlock(); };
+         }},
+        {"a display transform",
+         [] {
+             D::TransformationAffichage = TransformationEcran::Creer({}, {});
+             return [] { D::TransformationAffichage.reset(); };
+         }},
+    };
+    for (const auto& c : cas) {
+        SCOPED_TRACE(c.cas);
+        mod_Tracer::Redessiner(false);
+        const auto defaire = c.preparer();
+        EXPECT_FALSE(mod_Tracer::ReposerCanvas());
+        EXPECT_FALSE(D::GraphicsCanvas.EnRepos());
+        defaire();
+    }
+    // Once presented, it rests; a new size takes the pixels both sizes share.
+    mod_Tracer::Redessiner(false);
+    const QImage avant = mod_Tracer::ImagePresentee();
+    ASSERT_TRUE(mod_Tracer::ReposerCanvas());
+    mod_Tracer::RedimensionnerCanvas(QSize(120, 90));
+    EXPECT_FALSE(D::GraphicsCanvas.EnRepos());
+    EXPECT_EQ(D::GraphicsCanvas.Tampon(), avant.copy(0, 0, 120, 90));
 }
