@@ -28,8 +28,8 @@
 
 #include <QApplication>
 #include <QEvent>
-#include <QIconEngine>
 #include <QFrame>
+#include <QIconEngine>
 #include <QPainter>
 #include <QPainterPath>
 #include <QPixmap>
@@ -128,7 +128,7 @@ QPixmap ImageEnveloppe(int e, QSize taille) {
 }
 
 // A picker's picture, drawn each time a button paints it rather than kept:
-// the forty pictures of the two pickers take no memory while their tool's
+// the forty-four pictures of the two pickers take no memory while their tool's
 // controls are hidden, which they are for most of a session.
 class ImageDessinee : public QIconEngine {
 public:
@@ -140,6 +140,7 @@ public:
         if (mode == QIcon::Normal) return image;
         // The hovered, selected and disabled looks the style gives a picture.
         QStyleOption option;
+        option.palette = QApplication::palette();
         const QPixmap vue = QApplication::style()->generatedIconPixmap(mode, image, &option);
         return vue.isNull() ? image : vue;
     }
