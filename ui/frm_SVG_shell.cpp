@@ -66,6 +66,7 @@
 #include <QPoint>
 #include <QPushButton>
 #include <QScrollBar>
+#include <QShowEvent>
 #include <QStatusBar>
 #include <QStyle>
 #include <QWidget>
@@ -467,9 +468,23 @@ QPushButton* Bouton(QWidget* parent, const char* nom) {
     return bouton;
 }
 
+// The information icon, asked of the style when it first shows: the style
+// looks it up in the icon theme, which costs milliseconds at start, and the
+// boxes that hold it stay hidden until a tool needs them.
+class IconeInformation : public QLabel {
+public:
+    using QLabel::QLabel;
+
+protected:
+    void showEvent(QShowEvent* event) override {
+        if (pixmap().isNull()) setPixmap(style()->standardIcon(QStyle::SP_MessageBoxInformation).pixmap(32, 32));
+        QLabel::showEvent(event);
+    }
+};
+
 QLabel* IconeInfo(QWidget* parent, const char* nom) {
-    QLabel* icone = Image(parent, nom);
-    icone->setPixmap(parent->style()->standardIcon(QStyle::SP_MessageBoxInformation).pixmap(32, 32));
+    auto* icone = new IconeInformation(parent);
+    icone->setObjectName(QLatin1String(nom));
     icone->resize(32, 32);
     return icone;
 }

@@ -16,6 +16,9 @@
 #include <QLabel>
 #include <QPixmap>
 #include <QPoint>
+#include <QStyle>
+#include <QWidget>
+#include <utility>
 #include <gtest/gtest.h>
 
 namespace {
@@ -180,6 +183,22 @@ TEST_F(ShellContainersTest, SmallContainersPlaceTheirContent) {
     EXPECT_EQ(window.lblCalque->x(), 0);
     EXPECT_EQ(window.lblCalque->y(), 5);
     EXPECT_EQ(window.lblCalque->width(), window.cnrCalque->contentsRect().width());
+}
+
+// Each box's information icon is the style's, there once the box shows.
+TEST_F(ShellContainersTest, TheInformationIconsComeWithTheirBoxes) {
+    window.show();
+    for (auto [boite, icone] : {std::pair{static_cast<QWidget*>(window.cnrInfo), window.imgInfo},
+                                std::pair{static_cast<QWidget*>(window.cnrInfoFiltreMask), window.imgInfoFiltreMask}}) {
+        SCOPED_TRACE(icone->objectName().toStdString());
+        boite->show();
+        ASSERT_TRUE(icone->isVisible());
+        EXPECT_FALSE(icone->pixmap().isNull());
+        EXPECT_EQ(icone->pixmap().toImage(),
+                  icone->style()->standardIcon(QStyle::SP_MessageBoxInformation).pixmap(32, 32).toImage());
+        boite->hide();
+    }
+    window.hide();
 }
 
 // ---- Border box -----------------------------------------------------------
