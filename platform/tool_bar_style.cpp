@@ -29,23 +29,35 @@ ToolBarStyle::ToolBarStyle(const QString& baseKey) : QProxyStyle(baseKey) {
                          nom.compare(QLatin1String("windows"), Qt::CaseInsensitive) == 0;
 }
 
-QIcon ToolBarStyle::standardIcon(StandardPixmap standardIcon, const QStyleOption* option,
-                                 const QWidget* widget) const {
-    if (arrowsFromQtFiles_) {
-        const bool droiteAGauche =
-            option ? option->direction == Qt::RightToLeft : QGuiApplication::isRightToLeft();
-        if (standardIcon == SP_ToolBarHorizontalExtensionButton && droiteAGauche)
-            return IconePng({":/qt-project.org/styles/commonstyle/images/toolbar-ext-h-rtl-8.png",
-                             ":/qt-project.org/styles/commonstyle/images/toolbar-ext-h-rtl-16.png",
-                             ":/qt-project.org/styles/commonstyle/images/toolbar-ext-h-rtl-32.png"});
-        if (standardIcon == SP_ToolBarHorizontalExtensionButton)
-            return IconePng({":/qt-project.org/styles/commonstyle/images/toolbar-ext-h-8.png",
+const QIcon& ToolBarStyle::Fleche(StandardPixmap standardIcon, bool droiteAGauche) const {
+    if (standardIcon == SP_ToolBarVerticalExtensionButton) {
+        if (flecheV_.isNull())
+            flecheV_ = IconePng({":/qt-project.org/styles/commonstyle/images/toolbar-ext-v-5.png",
+                                 ":/qt-project.org/styles/commonstyle/images/toolbar-ext-v-10.png",
+                                 ":/qt-project.org/styles/commonstyle/images/toolbar-ext-v-20.png"});
+        return flecheV_;
+    }
+    if (droiteAGauche) {
+        if (flecheHDroiteAGauche_.isNull())
+            flecheHDroiteAGauche_ = IconePng({":/qt-project.org/styles/commonstyle/images/toolbar-ext-h-rtl-8.png",
+                                              ":/qt-project.org/styles/commonstyle/images/toolbar-ext-h-rtl-16.png",
+                                              ":/qt-project.org/styles/commonstyle/images/toolbar-ext-h-rtl-32.png"});
+        return flecheHDroiteAGauche_;
+    }
+    if (flecheH_.isNull())
+        flecheH_ = IconePng({":/qt-project.org/styles/commonstyle/images/toolbar-ext-h-8.png",
                              ":/qt-project.org/styles/commonstyle/images/toolbar-ext-h-16.png",
                              ":/qt-project.org/styles/commonstyle/images/toolbar-ext-h-32.png"});
-        if (standardIcon == SP_ToolBarVerticalExtensionButton)
-            return IconePng({":/qt-project.org/styles/commonstyle/images/toolbar-ext-v-5.png",
-                             ":/qt-project.org/styles/commonstyle/images/toolbar-ext-v-10.png",
-                             ":/qt-project.org/styles/commonstyle/images/toolbar-ext-v-20.png"});
+    return flecheH_;
+}
+
+QIcon ToolBarStyle::standardIcon(StandardPixmap standardIcon, const QStyleOption* option,
+                                 const QWidget* widget) const {
+    if (arrowsFromQtFiles_ &&
+        (standardIcon == SP_ToolBarHorizontalExtensionButton || standardIcon == SP_ToolBarVerticalExtensionButton)) {
+        const bool droiteAGauche =
+            option ? option->direction == Qt::RightToLeft : QGuiApplication::isRightToLeft();
+        return Fleche(standardIcon, droiteAGauche);
     }
     return QProxyStyle::standardIcon(standardIcon, option, widget);
 }

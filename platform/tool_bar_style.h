@@ -6,6 +6,7 @@
 #ifndef PLATFORM_TOOL_BAR_STYLE_H
 #define PLATFORM_TOOL_BAR_STYLE_H
 
+#include <QIcon>
 #include <QProxyStyle>
 
 namespace qb {
@@ -19,9 +20,14 @@ public:
                        const QWidget* widget = nullptr) const override;
 
 private:
+    // The arrow `standardIcon` names, read once: every tool bar made asks
+    // for its arrow, and the pictures do not change.
+    const QIcon& Fleche(StandardPixmap standardIcon, bool droiteAGauche) const;
+
     // Qt's styles (Fusion, Windows) take the arrows from Qt's common files;
     // another base style keeps its own.
     bool arrowsFromQtFiles_;
+    mutable QIcon flecheH_, flecheHDroiteAGauche_, flecheV_;
 };
 
 } // namespace qb
