@@ -114,9 +114,7 @@ uchar* CanvasGraphics::PixelsEnPlace() {
     return tampon_.isDetached() ? tampon_.bits() : nullptr;
 }
 
-QPainter* CanvasGraphics::Painter() { return Peintre(); }
-
-QPainter* CanvasGraphics::Peintre() {
+QPainter* CanvasGraphics::Painter() {
     SortirDuRepos();
     return painter_.get();
 }
@@ -309,7 +307,7 @@ QPen CanvasGraphics::StyloEffectif(const QPen& stylo, UniteStylo unite) {
 }
 
 void CanvasGraphics::Clear(const QColor& couleur) {
-    QPainter* const peintre = Peintre();
+    QPainter* const peintre = Painter();
     if (!peintre) return;
     peintre->save();
     peintre->resetTransform();
@@ -319,7 +317,7 @@ void CanvasGraphics::Clear(const QColor& couleur) {
 }
 
 void CanvasGraphics::DrawImagePixels(const QImage& image, QPointF point) {
-    QPainter* const peintre = Peintre();
+    QPainter* const peintre = Painter();
     if (!peintre || image.isNull()) return;
     peintre->save();
     peintre->resetTransform();
@@ -328,7 +326,7 @@ void CanvasGraphics::DrawImagePixels(const QImage& image, QPointF point) {
 }
 
 void CanvasGraphics::FillPixels(const QRect& pixels, const QColor& couleur) {
-    QPainter* const peintre = Peintre();
+    QPainter* const peintre = Painter();
     if (!peintre || pixels.isEmpty()) return;
     peintre->save();
     peintre->resetTransform();
@@ -337,18 +335,18 @@ void CanvasGraphics::FillPixels(const QRect& pixels, const QColor& couleur) {
 }
 
 void CanvasGraphics::DrawImage(const QImage& image, const QRectF& cible) {
-    QPainter* const peintre = Peintre();
+    QPainter* const peintre = Painter();
     if (peintre && !image.isNull()) peintre->drawImage(cible, image);
 }
 
 void CanvasGraphics::FillPath(const QBrush& brosse, const QPainterPath& chemin) {
-    QPainter* const peintre = Peintre();
+    QPainter* const peintre = Painter();
     if (peintre && brosse.style() != Qt::NoBrush) peintre->fillPath(chemin, brosse);
 }
 
 void CanvasGraphics::FillPathEnBandes(const QBrush& brosse, const QPainterPath& chemin, int hauteurBande) {
     auto verrou = Verrouiller();
-    QPainter* const peintre = Peintre();
+    QPainter* const peintre = Painter();
     if (!peintre || brosse.style() == Qt::NoBrush) return;
     const QRectF bornes = transformation_.mapRect(chemin.controlPointRect()).adjusted(-1, -1, 1, 1) &
                           QRectF(tampon_.rect());
@@ -401,7 +399,7 @@ void CanvasGraphics::FillPathEnBandes(const QBrush& brosse, const QPainterPath& 
 }
 
 void CanvasGraphics::DrawPath(const QPen& stylo, UniteStylo unite, const QPainterPath& chemin) {
-    QPainter* const peintre = Peintre();
+    QPainter* const peintre = Painter();
     if (!peintre || stylo.style() == Qt::NoPen) return;
     peintre->setPen(StyloEffectif(stylo, unite));
     peintre->setBrush(Qt::NoBrush);
@@ -409,14 +407,14 @@ void CanvasGraphics::DrawPath(const QPen& stylo, UniteStylo unite, const QPainte
 }
 
 void CanvasGraphics::DrawLine(const QPen& stylo, UniteStylo unite, QPointF a, QPointF b) {
-    QPainter* const peintre = Peintre();
+    QPainter* const peintre = Painter();
     if (!peintre || stylo.style() == Qt::NoPen) return;
     peintre->setPen(StyloEffectif(stylo, unite));
     peintre->drawLine(a, b);
 }
 
 void CanvasGraphics::DrawRectangle(const QPen& stylo, UniteStylo unite, const QRectF& rect) {
-    QPainter* const peintre = Peintre();
+    QPainter* const peintre = Painter();
     if (!peintre || stylo.style() == Qt::NoPen) return;
     peintre->setPen(StyloEffectif(stylo, unite));
     peintre->setBrush(Qt::NoBrush);
@@ -424,12 +422,12 @@ void CanvasGraphics::DrawRectangle(const QPen& stylo, UniteStylo unite, const QR
 }
 
 void CanvasGraphics::FillRectangle(const QBrush& brosse, const QRectF& rect) {
-    QPainter* const peintre = Peintre();
+    QPainter* const peintre = Painter();
     if (peintre && brosse.style() != Qt::NoBrush) peintre->fillRect(rect, brosse);
 }
 
 void CanvasGraphics::FillEllipse(const QBrush& brosse, const QRectF& rect) {
-    QPainter* const peintre = Peintre();
+    QPainter* const peintre = Painter();
     if (!peintre || brosse.style() == Qt::NoBrush) return;
     peintre->setPen(Qt::NoPen);
     peintre->setBrush(brosse);
@@ -437,7 +435,7 @@ void CanvasGraphics::FillEllipse(const QBrush& brosse, const QRectF& rect) {
 }
 
 void CanvasGraphics::DrawPolygon(const QPen& stylo, UniteStylo unite, const QPointF* points, int32_t nombre) {
-    QPainter* const peintre = Peintre();
+    QPainter* const peintre = Painter();
     if (!peintre || stylo.style() == Qt::NoPen || nombre < 2) return;
     peintre->setPen(StyloEffectif(stylo, unite));
     peintre->setBrush(Qt::NoBrush);
@@ -445,7 +443,7 @@ void CanvasGraphics::DrawPolygon(const QPen& stylo, UniteStylo unite, const QPoi
 }
 
 void CanvasGraphics::FillPolygon(const QBrush& brosse, const QPointF* points, int32_t nombre, Qt::FillRule regle) {
-    QPainter* const peintre = Peintre();
+    QPainter* const peintre = Painter();
     if (!peintre || brosse.style() == Qt::NoBrush || nombre < 3) return;
     peintre->setPen(Qt::NoPen);
     peintre->setBrush(brosse);
@@ -454,7 +452,7 @@ void CanvasGraphics::FillPolygon(const QBrush& brosse, const QPointF* points, in
 
 void CanvasGraphics::DrawString(const QString& texte, const QFont& police, const QBrush& brosse,
                                 const QRectF& rect) {
-    QPainter* const peintre = Peintre();
+    QPainter* const peintre = Painter();
     if (!peintre || texte.isEmpty()) return;
     peintre->setFont(police);
     peintre->setPen(QPen(brosse, 1));

@@ -174,7 +174,6 @@ private:
     // Takes the buffer and the painter back after a rest, under the lock.
     void Reprendre();
     void SortirDuRepos();
-    QPainter* Peintre();
 
     QImage tampon_;
     std::unique_ptr<QPainter> painter_;

@@ -21,6 +21,12 @@ QIcon IconePng(std::initializer_list<const char*> fichiers) {
     return icon;
 }
 
+// `icone`, read from the files the first time it is asked for.
+const QIcon& UneFois(QIcon& icone, std::initializer_list<const char*> fichiers) {
+    if (icone.isNull()) icone = IconePng(fichiers);
+    return icone;
+}
+
 } // namespace
 
 ToolBarStyle::ToolBarStyle(const QString& baseKey) : QProxyStyle(baseKey) {
@@ -30,25 +36,17 @@ ToolBarStyle::ToolBarStyle(const QString& baseKey) : QProxyStyle(baseKey) {
 }
 
 const QIcon& ToolBarStyle::Fleche(StandardPixmap standardIcon, bool droiteAGauche) const {
-    if (standardIcon == SP_ToolBarVerticalExtensionButton) {
-        if (flecheV_.isNull())
-            flecheV_ = IconePng({":/qt-project.org/styles/commonstyle/images/toolbar-ext-v-5.png",
-                                 ":/qt-project.org/styles/commonstyle/images/toolbar-ext-v-10.png",
-                                 ":/qt-project.org/styles/commonstyle/images/toolbar-ext-v-20.png"});
-        return flecheV_;
-    }
-    if (droiteAGauche) {
-        if (flecheHDroiteAGauche_.isNull())
-            flecheHDroiteAGauche_ = IconePng({":/qt-project.org/styles/commonstyle/images/toolbar-ext-h-rtl-8.png",
-                                              ":/qt-project.org/styles/commonstyle/images/toolbar-ext-h-rtl-16.png",
-                                              ":/qt-project.org/styles/commonstyle/images/toolbar-ext-h-rtl-32.png"});
-        return flecheHDroiteAGauche_;
-    }
-    if (flecheH_.isNull())
-        flecheH_ = IconePng({":/qt-project.org/styles/commonstyle/images/toolbar-ext-h-8.png",
-                             ":/qt-project.org/styles/commonstyle/images/toolbar-ext-h-16.png",
-                             ":/qt-project.org/styles/commonstyle/images/toolbar-ext-h-32.png"});
-    return flecheH_;
+    if (standardIcon == SP_ToolBarVerticalExtensionButton)
+        return UneFois(flecheV_, {":/qt-project.org/styles/commonstyle/images/toolbar-ext-v-5.png",
+                                  ":/qt-project.org/styles/commonstyle/images/toolbar-ext-v-10.png",
+                                  ":/qt-project.org/styles/commonstyle/images/toolbar-ext-v-20.png"});
+    if (droiteAGauche)
+        return UneFois(flecheHDroiteAGauche_, {":/qt-project.org/styles/commonstyle/images/toolbar-ext-h-rtl-8.png",
+                                               ":/qt-project.org/styles/commonstyle/images/toolbar-ext-h-rtl-16.png",
+                                               ":/qt-project.org/styles/commonstyle/images/toolbar-ext-h-rtl-32.png"});
+    return UneFois(flecheH_, {":/qt-project.org/styles/commonstyle/images/toolbar-ext-h-8.png",
+                              ":/qt-project.org/styles/commonstyle/images/toolbar-ext-h-16.png",
+                              ":/qt-project.org/styles/commonstyle/images/toolbar-ext-h-32.png"});
 }
 
 QIcon ToolBarStyle::standardIcon(StandardPixmap standardIcon, const QStyleOption* option,

@@ -3,10 +3,10 @@
 
 A module-level variable (the `inline` and `extern` variables of the state headers
 `*/state_*.h`, and the `inline` variables of any other header that declares one at
-namespace level) is a setting or a
-flag that one place writes and another reads. When no program code reads it, what
-is written goes nowhere; when no program code writes it, whatever reads it only
-ever sees its start value. Both usually mean that one setting got two names.
+namespace level) is a setting or a flag that one place writes and another reads.
+When no program code reads it, what is written goes nowhere; when no program code
+writes it, whatever reads it only ever sees its start value. Both usually mean that
+one setting got two names.
 
 The check lists each such variable, with the uses it found, and fails unless the
 variable stands in scripts/state-vars-allowed.txt with the reason it may stay so
