@@ -89,11 +89,25 @@ void frm_Ouverture::PlacerControles() {
 
 void frm_Ouverture::AvancerProgression() {
     ProgressBar->setValue((ProgressBar->value() + 10) % 100);
-    repaint();
+    // Only the bar moves: the rest of the splash is its kept picture.
+    ProgressBar->repaint();
 }
 
+// The splash is painted again at every step of the load (each advance of the
+// bar, and the repaint that brings it to the screen): its picture, text
+// included, is drawn once at the size it shows at, then copied.
 void frm_Ouverture::paintEvent(QPaintEvent*) {
-    QPainter p(this);
+    const qreal ratio = devicePixelRatioF();
+    if (image_.isNull() || image_.size() != size() * ratio) {
+        image_ = QPixmap(size() * ratio);
+        image_.setDevicePixelRatio(ratio);
+        QPainter p(&image_);
+        Dessiner(p);
+    }
+    QPainter(this).drawPixmap(0, 0, image_);
+}
+
+void frm_Ouverture::Dessiner(QPainter& p) const {
     p.setRenderHint(QPainter::Antialiasing);
     p.fillRect(rect(), Qt::white);
     QLinearGradient band(0, 0, width(), 0);

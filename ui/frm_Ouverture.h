@@ -3,7 +3,10 @@
 #ifndef UI_FRM_OUVERTURE_H
 #define UI_FRM_OUVERTURE_H
 
+#include <QPixmap>
 #include <QWidget>
+
+class QPainter;
 
 class QLabel;
 class QProgressBar;
@@ -28,6 +31,10 @@ protected:
 private:
     void Form_Load();
     void PlacerControles();
+    // The splash's own picture, under its bar and label.
+    void Dessiner(QPainter& p) const;
+
+    QPixmap image_;
 };
 
 #endif
