@@ -6,9 +6,8 @@
 #include <QPixmap>
 #include <QWidget>
 
-class QPainter;
-
 class QLabel;
+class QPainter;
 class QProgressBar;
 
 class frm_Ouverture : public QWidget {
