@@ -7,8 +7,10 @@
 #include "platform/tool_bar_style.h"
 
 #include <QApplication>
+#include <QFontDatabase>
 #include <cstdio>
 #include <optional>
+#include <thread>
 
 int main(int argc, char** argv) {
     // A second start ends at once, before any window or even the application
@@ -17,6 +19,11 @@ int main(int argc, char** argv) {
     if (!instance.acquire()) return 0;
 
     QApplication app(argc, argv);
+    // The font database is read from fontconfig when the first text is
+    // measured, the splash's: it is read on a thread of its own meanwhile,
+    // while the style and the folders are set up and the splash is made.
+    // The thread is joined before the application, and its fonts, go.
+    const std::jthread polices([] { QFontDatabase::families(); });
     QApplication::setApplicationName(QStringLiteral("Quillobant"));
     // The style chosen (by Qt or by -style), with tool bars that leave the
     // image-format plug-ins unloaded until a picture needs them.
