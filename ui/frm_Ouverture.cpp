@@ -88,9 +88,9 @@ void frm_Ouverture::PlacerControles() {
 }
 
 void frm_Ouverture::AvancerProgression() {
+    // Only the bar moves. It repaints itself at once whenever its chunk
+    // moves by a pixel; the rest of the splash is its kept picture.
     ProgressBar->setValue((ProgressBar->value() + 10) % 100);
-    // Only the bar moves: the rest of the splash is its kept picture.
-    ProgressBar->repaint();
 }
 
 // The splash is painted again at every step of the load (each advance of the

@@ -17,6 +17,8 @@
 #include <QLabel>
 #include <QProcess>
 #include <QProgressBar>
+#include <QScreen>
+#include <QTest>
 #include <QThread>
 #include <atomic>
 #include <gtest/gtest.h>
@@ -204,6 +206,23 @@ TEST(SplashTest, KeepsItsPixelSizeAndWrapsItsProgress) {
     EXPECT_EQ(splash.lblVersion->text(), QString("Version : 7.05"));
     for (int i = 0; i < 11; ++i) splash.AvancerProgression();
     EXPECT_EQ(splash.ProgressBar->value(), 10);
+}
+
+// A step of the load shows at once, before the event loop runs again: the
+// screen then holds the whole splash at the bar's new value, as painting it
+// afresh gives it.
+TEST(SplashTest, EachStepIsOnTheScreenAtOnce) {
+    frm_Ouverture splash;
+    splash.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&splash));
+    for (int step = 1; step <= 10; ++step) {
+        splash.AvancerProgression();
+        const QImage aLEcran = splash.screen()->grabWindow(splash.winId()).toImage();
+        const QImage repeinte = splash.grab().toImage();
+        ASSERT_EQ(aLEcran.size(), repeinte.size());
+        EXPECT_EQ(aLEcran.convertToFormat(QImage::Format_RGB32), repeinte.convertToFormat(QImage::Format_RGB32))
+            << "after step " << step;
+    }
 }
 
 // ---------------------------------------------------------------------------
