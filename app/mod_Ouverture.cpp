@@ -94,10 +94,8 @@ void AvertirProblemeInstallation() {
 
 void AfficherSplash() {
     splash = std::make_unique<frm_Ouverture>();
-    splash->show();
-    // Let it reach the screen before the long steps of the load.
-    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
-    splash->repaint();
+    // It reaches the screen before the long steps of the load.
+    splash->Montrer();
 }
 
 void MesurerEcran() {

@@ -1,5 +1,7 @@
 #include "ui/frm_Ouverture.h"
 
+#include <QCoreApplication>
+#include <QDeadlineTimer>
 #include <QFont>
 #include <QGuiApplication>
 #include <QLabel>
@@ -8,6 +10,8 @@
 #include <QPainterPath>
 #include <QProgressBar>
 #include <QScreen>
+#include <QTimer>
+#include <QWindow>
 
 namespace {
 
@@ -56,6 +60,20 @@ frm_Ouverture::~frm_Ouverture() {
 
 frm_Ouverture* frm_Ouverture::Instance() { return instance; }
 
+// Under a window manager the window is mapped some milliseconds after show(),
+// once the manager has framed it; until Qt has handled its expose it paints
+// nothing. Qt paints the whole window when it handles the expose.
+void frm_Ouverture::Montrer() {
+    show();
+    const QDeadlineTimer limite(kAttenteEcranMs);
+    // Wakes the wait at the limit if no event comes.
+    QTimer garde;
+    garde.setSingleShot(true);
+    garde.start(kAttenteEcranMs);
+    while (!(windowHandle() && windowHandle()->isExposed()) && !limite.hasExpired())
+        QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents | QEventLoop::WaitForMoreEvents);
+}
+
 void frm_Ouverture::Form_Load() {
     PlacerControles();
     lblVersion->setText(QStringLiteral("Version : 7.05"));
@@ -93,9 +111,9 @@ void frm_Ouverture::AvancerProgression() {
     ProgressBar->setValue((ProgressBar->value() + 10) % 100);
 }
 
-// The splash is painted again at every step of the load (each advance of the
-// bar, and the repaint that brings it to the screen): its picture, text
-// included, is drawn once at the size it shows at, then copied.
+// The splash is painted again at every step of the load, under the bar that
+// moves: its picture, text included, is drawn once at the size it shows at,
+// then copied.
 void frm_Ouverture::paintEvent(QPaintEvent*) {
     const qreal ratio = devicePixelRatioF();
     if (image_.isNull() || image_.size() != size() * ratio) {

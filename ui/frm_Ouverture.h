@@ -18,6 +18,12 @@ public:
     // The splash while it is loaded, else null.
     static frm_Ouverture* Instance();
 
+    // Shows the splash and returns once it is on the screen, or after
+    // kAttenteEcranMs at the most: the load that follows runs no event loop,
+    // so a splash not painted by then would stay blank until it closes.
+    void Montrer();
+    static constexpr int kAttenteEcranMs = 200;
+
     // Moves the bar on by 10, wrapping to 0 after 90, and repaints at once.
     void AvancerProgression();
 

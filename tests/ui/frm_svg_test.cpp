@@ -18,8 +18,8 @@
 #include <QProcess>
 #include <QProgressBar>
 #include <QScreen>
-#include <QTest>
 #include <QThread>
+#include <QWindow>
 #include <atomic>
 #include <gtest/gtest.h>
 
@@ -213,8 +213,8 @@ TEST(SplashTest, KeepsItsPixelSizeAndWrapsItsProgress) {
 // afresh gives it.
 TEST(SplashTest, EachStepIsOnTheScreenAtOnce) {
     frm_Ouverture splash;
-    splash.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&splash));
+    splash.Montrer();
+    ASSERT_TRUE(splash.windowHandle()->isExposed());
     for (int step = 1; step <= 10; ++step) {
         splash.AvancerProgression();
         const QImage aLEcran = splash.screen()->grabWindow(splash.winId()).toImage();
