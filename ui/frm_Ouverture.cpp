@@ -1,7 +1,6 @@
 #include "ui/frm_Ouverture.h"
 
 #include <QCoreApplication>
-#include <QDeadlineTimer>
 #include <QFont>
 #include <QGuiApplication>
 #include <QLabel>
@@ -65,12 +64,11 @@ frm_Ouverture* frm_Ouverture::Instance() { return instance; }
 // nothing. Qt paints the whole window when it handles the expose.
 void frm_Ouverture::Montrer() {
     show();
-    const QDeadlineTimer limite(kAttenteEcranMs);
-    // Wakes the wait at the limit if no event comes.
-    QTimer garde;
-    garde.setSingleShot(true);
-    garde.start(kAttenteEcranMs);
-    while (!(windowHandle() && windowHandle()->isExposed()) && !limite.hasExpired())
+    // The timer's own event ends the wait at the limit when nothing comes.
+    QTimer limite;
+    limite.setSingleShot(true);
+    limite.start(kAttenteEcranMs);
+    while (!(windowHandle() && windowHandle()->isExposed()) && limite.isActive())
         QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents | QEventLoop::WaitForMoreEvents);
 }
 
