@@ -20,6 +20,17 @@ thread_local const CanvasGraphics* compositionPour = nullptr;
 constexpr double kInfiniGauche = -4194304.0;
 constexpr double kInfiniTaille = 8388608.0;
 
+// Runs `dessin` on the painter in the buffer's own pixels: the world
+// transform is set aside meanwhile, and the painter's state comes back after.
+template <typename Dessin>
+void EnPixels(QPainter* peintre, Dessin dessin) {
+    if (!peintre) return;
+    peintre->save();
+    peintre->resetTransform();
+    dessin(*peintre);
+    peintre->restore();
+}
+
 QPainterPath CheminRect(const QRectF& rect) {
     QPainterPath chemin;
     chemin.addRect(rect.normalized());
@@ -307,31 +318,18 @@ QPen CanvasGraphics::StyloEffectif(const QPen& stylo, UniteStylo unite) {
 }
 
 void CanvasGraphics::Clear(const QColor& couleur) {
-    QPainter* const peintre = Painter();
-    if (!peintre) return;
-    peintre->save();
-    peintre->resetTransform();
-    peintre->setCompositionMode(QPainter::CompositionMode_Source);
-    peintre->fillRect(tampon_.rect(), couleur);
-    peintre->restore();
+    EnPixels(Painter(), [&](QPainter& p) {
+        p.setCompositionMode(QPainter::CompositionMode_Source);
+        p.fillRect(tampon_.rect(), couleur);
+    });
 }
 
 void CanvasGraphics::DrawImagePixels(const QImage& image, QPointF point) {
-    QPainter* const peintre = Painter();
-    if (!peintre || image.isNull()) return;
-    peintre->save();
-    peintre->resetTransform();
-    peintre->drawImage(point, image);
-    peintre->restore();
+    if (!image.isNull()) EnPixels(Painter(), [&](QPainter& p) { p.drawImage(point, image); });
 }
 
 void CanvasGraphics::FillPixels(const QRect& pixels, const QColor& couleur) {
-    QPainter* const peintre = Painter();
-    if (!peintre || pixels.isEmpty()) return;
-    peintre->save();
-    peintre->resetTransform();
-    peintre->fillRect(pixels, couleur);
-    peintre->restore();
+    if (!pixels.isEmpty()) EnPixels(Painter(), [&](QPainter& p) { p.fillRect(pixels, couleur); });
 }
 
 void CanvasGraphics::DrawImage(const QImage& image, const QRectF& cible) {
