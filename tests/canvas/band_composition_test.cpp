@@ -12,6 +12,7 @@
 #include "document/tool_modes.h"
 
 #include <QLinearGradient>
+#include <QPainter>
 #include <QRadialGradient>
 #include <QSemaphore>
 #include <QThreadPool>
@@ -21,6 +22,7 @@
 #include <functional>
 #include <random>
 #include <stdexcept>
+#include <vector>
 
 namespace D = mod_Declaration;
 
@@ -195,6 +197,76 @@ TEST_F(BandCompositionTest, CurvesOnWholePixelsHaveThePixelsOfOnePainter) {
         const QImage tuiles = Image(12);
         ASSERT_GT(band_composition::DernierNombreTuiles(), 1);
         EXPECT_EQ(Differents(tuiles, unPeintre), 0);
+    }
+}
+
+// Stroked rectangles across the tiles, the page's frame among them, at
+// fractional places: cut to each tile when they stay upright and their pen
+// is a pixel or more, drawn whole otherwise; either way the pixels of one
+// painter. Pens of width 0, 1 and 3, cosmetic or scaled, solid, dashed and
+// dotted, translucent, with and without a fill and antialiasing, under
+// moves, scales and a turn, and translucent pens thinner than a pixel
+// (which come out otherwise when cut).
+TEST_F(BandCompositionTest, StrokedRectanglesHaveThePixelsOfOnePainter) {
+    struct Cas {
+        const char* nom;
+        QPen stylo;
+        QBrush brosse;
+        QTransform transformation;
+        bool lisse;
+    };
+    const auto cosmetique = [](QPen p) {
+        p.setCosmetic(true);
+        return p;
+    };
+    QLinearGradient degrade(QPointF(0, 0), QPointF(960, 540));
+    degrade.setColorAt(0, QColor(250, 120, 0, 140));
+    degrade.setColorAt(1, QColor(0, 60, 200, 200));
+    const QColor gris(128, 128, 128), translucide(20, 90, 200, 140);
+    const Cas cas[] = {
+        {"cosmetic pixel", cosmetique(QPen(gris, 1)), Qt::NoBrush, {}, true},
+        {"width 0 under a scale", QPen(gris, 0), Qt::NoBrush, QTransform::fromScale(1.7, 1.7), true},
+        {"translucent, filled, fractional move", cosmetique(QPen(translucide, 1)), QColor(20, 200, 40, 100),
+         QTransform::fromTranslate(10.25, 3.5), true},
+        {"scaled pen of 1", QPen(gris, 1), Qt::NoBrush, QTransform::fromScale(1.7, 1.3), true},
+        {"dashed", cosmetique(QPen(gris, 1, Qt::DashLine)), Qt::NoBrush, {}, true},
+        {"dotted, 3 wide", cosmetique(QPen(translucide, 3, Qt::DotLine)), Qt::NoBrush, {}, true},
+        {"gradient fill", cosmetique(QPen(gris, 1)), QBrush(degrade), {}, true},
+        {"aliased", cosmetique(QPen(gris, 1)), Qt::NoBrush, QTransform::fromTranslate(0.37, 0.61), false},
+        {"half a pixel, translucent", cosmetique(QPen(translucide, 0.5)), Qt::NoBrush, {}, true},
+        {"a translucent pixel scaled below one", QPen(translucide, 1), Qt::NoBrush, QTransform::fromScale(0.8, 1.3),
+         true},
+        {"turned", cosmetique(QPen(gris, 1)), Qt::NoBrush, QTransform().rotate(7), true},
+    };
+    std::mt19937 hasard(777);
+    std::uniform_real_distribution<double> x(-30, 950), y(-30, 530), cote(0, 600);
+    std::vector<QRectF> rectangles{QRectF(10.5, 10.5, 900, 500)};
+    for (int k = 0; k < 24; ++k) rectangles.emplace_back(x(hasard), y(hasard), cote(hasard), cote(hasard) * 0.6);
+    auto& g = D::GraphicsCanvas;
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(c.nom);
+        const auto dessin = [&] {
+            g.ResetTransform();
+            g.ResetClip();
+            g.Clear(Qt::white);
+            QPainter* p = g.Painter();
+            p->save();
+            p->setRenderHint(QPainter::Antialiasing, c.lisse);
+            p->setWorldTransform(c.transformation);
+            p->setPen(c.stylo);
+            p->setBrush(c.brosse);
+            // One call each: enough of them to start the tiles.
+            for (const QRectF& r : rectangles) p->drawRects(&r, 1);
+            for (const QRectF& r : rectangles) p->drawRects(&r, 1);
+            p->restore();
+        };
+        g.Composer(dessin);
+        const QImage unPeintre = g.Tampon().copy();
+        g.Clear(Qt::black);
+        band_composition::DefinirNombreTuiles(12);
+        band_composition::Composer(g, dessin);
+        ASSERT_GT(band_composition::DernierNombreTuiles(), 1);
+        EXPECT_EQ(Differents(g.Tampon(), unPeintre), 0);
     }
 }
 
