@@ -84,21 +84,27 @@ struct Appel {
     Coupe coupe = Coupe::Aucune;
 };
 
-// Stroked rectangles that stay upright (a transform that only scales and
-// moves) are drawn as lines along the rows and the columns, whose pixels do
-// not depend on where a clip cuts them: with a pen of a pixel or more (or of
-// width 0, one pixel), solid or dashed, they are cut to the tile like their
-// fill. Thinner pens come out otherwise once clipped (translucent ones show
-// it), and turned rectangles are kept whole like the thin strokes of paths.
-// The page's frame is such a rectangle: drawn whole, it would be stroked in
-// full on every tile of every redraw.
-bool RectanglesCoupables(const EtatPeintre& e) {
+// Stroked rectangles, and lines across or down, that stay upright (a
+// transform that only scales and moves) are drawn along the rows and the
+// columns, whose pixels do not depend on where a clip cuts them: with a pen
+// of a pixel or more (or of width 0, one pixel), solid or dashed, they are
+// cut to the tile like a fill. Thinner pens come out otherwise once clipped
+// (translucent ones show it), as do slanting lines, which are stepped from
+// where the clip cuts them: those, and turned rectangles, are drawn whole.
+// The page's frame and the layout grid are such strokes: drawn whole, each
+// would be stroked in full on every tile it crosses, on every redraw.
+bool TraitDroitCoupable(const EtatPeintre& e) {
     const QTransform& t = e.transformation;
     if (t.type() > QTransform::TxScale) return false;
     const QPen& stylo = e.stylo;
     if (stylo.widthF() == 0) return true; // one pixel whatever the transform
     const double echelle = stylo.isCosmetic() ? 1.0 : std::min(std::abs(t.m11()), std::abs(t.m22()));
     return stylo.widthF() * echelle >= 1.0;
+}
+
+bool LignesDroites(const std::vector<QLineF>& lignes) {
+    return std::all_of(lignes.begin(), lignes.end(),
+                       [](const QLineF& l) { return l.x1() == l.x2() || l.y1() == l.y2(); });
 }
 
 // Fills, and strokes of paths wider than a pixel (outlined, then filled):
@@ -120,8 +126,11 @@ Coupe CoupeDe(const Appel& a, const EtatPeintre& e) {
     if (a.genre == Genre::Remplissage || a.genre == Genre::RemplissageRect || a.genre == Genre::Contour)
         return selon(e.brosse);
     if (a.genre == Genre::Rectangles)
-        return RectanglesCoupables(e) ? std::min({Coupe::Tuile, selon(e.stylo.brush()), selon(e.brosse)})
-                                      : Coupe::Aucune;
+        return TraitDroitCoupable(e) ? std::min({Coupe::Tuile, selon(e.stylo.brush()), selon(e.brosse)})
+                                     : Coupe::Aucune;
+    if (a.genre == Genre::Lignes)
+        return TraitDroitCoupable(e) && LignesDroites(a.lignes) ? std::min(Coupe::Tuile, selon(e.stylo.brush()))
+                                                                : Coupe::Aucune;
     if (a.genre != Genre::Chemin || e.stylo.style() == Qt::NoPen) return Coupe::Aucune;
     const QTransform& t = e.transformation;
     const double echelle = e.stylo.isCosmetic() ? 1.0 : std::sqrt(std::abs(t.determinant()));

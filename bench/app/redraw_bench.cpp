@@ -11,6 +11,7 @@
 #include "canvas/band_composition.h"
 #include "canvas/mod_Tracer.h"
 #include "canvas/state_canvas.h"
+#include "core/state_preferences.h"
 #include "core/state_resources.h"
 #include "document/ObjetDessin.h"
 #include "document/state_transformation.h"
@@ -115,6 +116,19 @@ void BM_RedessinerPage1000ObjetsEtTexte(benchmark::State& state) {
     D::MessageFinEffet = vb::False;
 }
 BENCHMARK(BM_RedessinerPage1000ObjetsEtTexte)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// The same page under a layout grid of 12 columns and 8 rows with its frame:
+// lines across the whole page, each over every tile on its way.
+void BM_RedessinerPage1000ObjetsEtReperes(benchmark::State& state) {
+    PreparerPage(1000);
+    D::RepereLignesV = 11;
+    D::RepereLignesH = 7;
+    D::RepereCadre = true;
+    RedessinerPage(state);
+    D::RepereLignesV = D::RepereLignesH = 0;
+    D::RepereCadre = false;
+}
+BENCHMARK(BM_RedessinerPage1000ObjetsEtReperes)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 // A light frame, the empty page a session starts on and a page of a few
 // shapes: too few calls to start the tiles (argument 0), against one painter

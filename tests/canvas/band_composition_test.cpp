@@ -200,14 +200,15 @@ TEST_F(BandCompositionTest, CurvesOnWholePixelsHaveThePixelsOfOnePainter) {
     }
 }
 
-// Stroked rectangles across the tiles, the page's frame among them, at
-// fractional places: cut to each tile when they stay upright and their pen
-// is a pixel or more, drawn whole otherwise; either way the pixels of one
-// painter. Pens of width 0, 1 and 3, cosmetic or scaled, solid, dashed and
-// dotted, translucent, with and without a fill and antialiasing, under
-// moves, scales and a turn, and translucent pens thinner than a pixel
-// (which come out otherwise when cut).
-TEST_F(BandCompositionTest, StrokedRectanglesHaveThePixelsOfOnePainter) {
+// Stroked rectangles and lines across the tiles, the page's frame and lines
+// across the whole page among them, at fractional places: cut to each tile
+// when they stay upright (lines across or down) and their pen is a pixel or
+// more, drawn whole otherwise (slanting lines too); either way the pixels of
+// one painter. Pens of width 0 to 3, cosmetic or scaled, solid, dashed
+// and dotted, with square and round caps, translucent, with and without a
+// fill and antialiasing, under moves, scales and a turn, and translucent pens
+// thinner than a pixel (which come out otherwise when cut).
+TEST_F(BandCompositionTest, StrokedRectanglesAndLinesHaveThePixelsOfOnePainter) {
     struct Cas {
         const char* nom;
         QPen stylo;
@@ -230,7 +231,9 @@ TEST_F(BandCompositionTest, StrokedRectanglesHaveThePixelsOfOnePainter) {
          QTransform::fromTranslate(10.25, 3.5), true},
         {"scaled pen of 1", QPen(gris, 1), Qt::NoBrush, QTransform::fromScale(1.7, 1.3), true},
         {"dashed", cosmetique(QPen(gris, 1, Qt::DashLine)), Qt::NoBrush, {}, true},
-        {"dotted, 3 wide", cosmetique(QPen(translucide, 3, Qt::DotLine)), Qt::NoBrush, {}, true},
+        {"dotted, 3 wide, round caps", cosmetique(QPen(translucide, 3, Qt::DotLine, Qt::RoundCap)), Qt::NoBrush, {},
+         true},
+        {"square caps, 2 wide", cosmetique(QPen(gris, 2, Qt::SolidLine, Qt::SquareCap)), Qt::NoBrush, {}, true},
         {"gradient fill", cosmetique(QPen(gris, 1)), QBrush(degrade), {}, true},
         {"aliased", cosmetique(QPen(gris, 1)), Qt::NoBrush, QTransform::fromTranslate(0.37, 0.61), false},
         {"half a pixel, translucent", cosmetique(QPen(translucide, 0.5)), Qt::NoBrush, {}, true},
@@ -242,6 +245,18 @@ TEST_F(BandCompositionTest, StrokedRectanglesHaveThePixelsOfOnePainter) {
     std::uniform_real_distribution<double> x(-30, 950), y(-30, 530), cote(0, 600);
     std::vector<QRectF> rectangles{QRectF(10.5, 10.5, 900, 500)};
     for (int k = 0; k < 24; ++k) rectangles.emplace_back(x(hasard), y(hasard), cote(hasard), cote(hasard) * 0.6);
+    // Across, down (the layout grid's lines over the whole page), of no
+    // length, and slanting.
+    std::vector<QLineF> lignes{QLineF(10, 260.5, 910, 260.5), QLineF(480.25, 10, 480.25, 510)};
+    for (int k = 0; k < 24; ++k) {
+        const QPointF p(x(hasard), y(hasard));
+        switch (k % 4) {
+        case 0: lignes.emplace_back(p, p + QPointF(cote(hasard), 0)); break;
+        case 1: lignes.emplace_back(p, p + QPointF(0, cote(hasard))); break;
+        case 2: lignes.emplace_back(p, p); break;
+        default: lignes.emplace_back(p, QPointF(x(hasard), y(hasard))); break;
+        }
+    }
     auto& g = D::GraphicsCanvas;
     for (const Cas& c : cas) {
         SCOPED_TRACE(c.nom);
@@ -257,7 +272,7 @@ TEST_F(BandCompositionTest, StrokedRectanglesHaveThePixelsOfOnePainter) {
             p->setBrush(c.brosse);
             // One call each: enough of them to start the tiles.
             for (const QRectF& r : rectangles) p->drawRects(&r, 1);
-            for (const QRectF& r : rectangles) p->drawRects(&r, 1);
+            for (const QLineF& l : lignes) p->drawLines(&l, 1);
             p->restore();
         };
         g.Composer(dessin);
