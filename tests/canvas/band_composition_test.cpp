@@ -112,6 +112,18 @@ protected:
         return D::GraphicsCanvas.Tampon().copy();
     }
 
+    // The frame `dessin` draws, by one painter (returned), then drawn again
+    // over a black canvas in about `tuiles` tiles (left in the buffer).
+    static QImage ParUnPeintrePuisEnTuiles(const std::function<void()>& dessin, int tuiles) {
+        auto& g = D::GraphicsCanvas;
+        g.Composer(dessin);
+        const QImage unPeintre = g.Tampon().copy();
+        g.Clear(Qt::black);
+        band_composition::DefinirNombreTuiles(tuiles);
+        band_composition::Composer(g, dessin);
+        return unPeintre;
+    }
+
     static int Differents(const QImage& a, const QImage& b) {
         if (a.size() != b.size()) return -1;
         int differents = 0;
@@ -275,11 +287,7 @@ TEST_F(BandCompositionTest, StrokedRectanglesAndLinesHaveThePixelsOfOnePainter) 
             for (const QLineF& l : lignes) p->drawLines(&l, 1);
             p->restore();
         };
-        g.Composer(dessin);
-        const QImage unPeintre = g.Tampon().copy();
-        g.Clear(Qt::black);
-        band_composition::DefinirNombreTuiles(12);
-        band_composition::Composer(g, dessin);
+        const QImage unPeintre = ParUnPeintrePuisEnTuiles(dessin, 12);
         ASSERT_GT(band_composition::DernierNombreTuiles(), 1);
         EXPECT_EQ(Differents(g.Tampon(), unPeintre), 0);
     }
@@ -378,11 +386,7 @@ TEST_F(BandCompositionTest, FramesWithPicturesTextOrPointsAreFinishedByOnePainte
             ellipses(g, 40);
             g.FillRectangle(QBrush(QColor(200, 40, 40, 150)), QRectF(120, 60, 500, 300));
         };
-        g.Composer(dessin);
-        const QImage unPeintre = g.Tampon().copy();
-        g.Clear(Qt::black);
-        band_composition::DefinirNombreTuiles(0);
-        band_composition::Composer(g, dessin);
+        const QImage unPeintre = ParUnPeintrePuisEnTuiles(dessin, 0);
         EXPECT_EQ(band_composition::DernierNombreTuiles() > 1, c.tuiles);
         EXPECT_EQ(Differents(g.Tampon(), unPeintre), 0);
         g.ResetClip();
@@ -419,11 +423,7 @@ TEST_F(BandCompositionTest, AFrameOfFewCallsIsPlayedByOnePainterWithTheOrdinaryP
             if (c.image) g.DrawImage(photo, QRectF(300, 200, 80, 60));
             formes();
         };
-        g.Composer(dessin);
-        const QImage ordinaire = g.Tampon().copy();
-        g.Clear(Qt::black);
-        band_composition::DefinirNombreTuiles(0);
-        band_composition::Composer(g, dessin);
+        const QImage ordinaire = ParUnPeintrePuisEnTuiles(dessin, 0);
         EXPECT_EQ(band_composition::DernierNombreTuiles(), 0);
         EXPECT_EQ(Differents(g.Tampon(), ordinaire), 0);
         EXPECT_EQ(g.Painter()->device(), &g.Tampon());
