@@ -310,11 +310,17 @@ struct Flux {
     std::atomic<int> fin{EnCours};
     // A tile that could not be drawn (no memory for its picture).
     std::atomic<bool> echec{false};
-    // One for each tile, moved on when a publication brings calls that reach
-    // the tile, and at the end: what a waiting tile waits on. A tile woken at
-    // every publication mostly finds nothing to draw, and waking every
-    // thread each time costs the recorder more than recording the calls.
+    // One for each tile, moved on once publications have brought enough
+    // calls that reach the tile, and at the end: what a waiting tile waits
+    // on. A tile woken at every publication mostly finds little to draw, and
+    // waking the threads costs the recorder more than recording the calls
+    // (a frame of the whole page is recorded while the tiles wait). A tile
+    // still drawing plays what is published without being woken.
     std::unique_ptr<std::atomic<int>[]> signaux;
+    // For each tile, the calls published that reach it since it was last
+    // woken; by the recorder only.
+    std::vector<int> nonSignales;
+    static constexpr int kAppelsParReveil = 16;
 
     uchar* pixels = nullptr;
     qsizetype octetsParLigne = 0;
@@ -326,17 +332,20 @@ struct Flux {
     void DefinirTuiles(std::vector<QRect> t) {
         tuiles = std::move(t);
         signaux = std::make_unique<std::atomic<int>[]>(tuiles.size());
+        nonSignales.assign(tuiles.size(), 0);
     }
     // By the recorder only.
     void Publier() {
         const size_t avant = size_t(publies.load(std::memory_order_relaxed));
         publies.store(int(appels.size()), std::memory_order_release);
-        for (size_t t = 0; t < tuiles.size(); ++t)
+        for (size_t t = 0; t < tuiles.size(); ++t) {
             for (size_t i = avant; i < appels.size(); ++i)
-                if (Touche(appels[i].bornes, tuiles[t])) {
-                    Signaler(t);
-                    break;
-                }
+                if (Touche(appels[i].bornes, tuiles[t])) ++nonSignales[t];
+            if (nonSignales[t] >= kAppelsParReveil) {
+                nonSignales[t] = 0;
+                Signaler(t);
+            }
+        }
     }
     void Terminer(int comment) {
         publies.store(int(appels.size()), std::memory_order_release);
