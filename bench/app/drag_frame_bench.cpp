@@ -184,6 +184,7 @@ std::vector<NoeudChemin> NoeudsDuContour(const ObjetDessin& o, bool ellipse) {
         const PointF coins[] = {{x, y}, {x + w, y}, {x + w, y + h}, {x, y + h}};
         for (size_t j = 0; j < 4; ++j) noeuds[j].Points = {coins[j], coins[j], coins[(j + 1) % 4], coins[(j + 1) % 4]};
     } else {
+        // k: a quarter arc's handle length over its radius, 4/3 (sqrt 2 - 1).
         const float cx = x + w / 2, cy = y + h / 2, k = 0.5523f;
         const PointF bouts[] = {{x + w, cy}, {cx, y + h}, {x, cy}, {cx, y}};
         const PointF tangentes[] = {{0, h / 2 * k}, {-w / 2 * k, 0}, {0, -h / 2 * k}, {w / 2 * k, 0}};
