@@ -5,6 +5,7 @@
 #define TESTS_SUPPORT_WINDOW_FIXTURE_H
 
 #include "app/mod_Ouverture.h"
+#include "canvas/state_canvas.h"
 #include "core/PreferencesFichier.h"
 #include "core/state_preferences.h"
 #include "core/state_resources.h"
@@ -50,6 +51,8 @@ inline void ResetStartupState() {
     Occupe = ActionEnCours = ChargementLance = ThreadDemarre = AideGenerale = false;
     FichierLigneCommande = FinOuvertureArmee = DemarrageTermine = OuvertureTerminee = false;
     DelaiOuvertureEcoule = SansThread = false;
+    // A window closed as the user closes it leaves its redraws suspended.
+    RedessinSuspendu = vb::False;
     LigneCommande.clear();
     // The undo folders and rings of the run before.
     DossierUndo.clear();
