@@ -75,6 +75,7 @@ protected:
         D::PaletteOuverte = vb::False;
         D::ImageLargeur = W;
         D::ImageHauteur = H;
+        diagonaleAvant_ = D::DiagonaleAffichage;
         D::DiagonaleAffichage = 20;
         D::curImage = Unie(W, H, QColor(10, 200, 30));
         mod_UndoRedoImage::InitialiserUndoImage();
@@ -87,7 +88,8 @@ protected:
         main_window::Services() = ServicesFenetre{};
         D::ModeOutil = OutilSelection;
         D::SousModeOutil = D::SousModePrecedent = 0;
-        D::DiagonaleAffichage = 0;
+        // The tests after these read the display pictures at the start size.
+        D::DiagonaleAffichage = diagonaleAvant_;
         D::NiveauxOuvert = D::CourbesOuvert = false;
         D::FamilleFiltre = D::FiltreCourant = D::FiltreEffet = 0;
         D::NiveauLentille = 0;
@@ -131,6 +133,7 @@ protected:
     qb::DialogScript dialogs_;
     std::vector<std::string> journal_;
     int32_t rubanOpacite_ = -1, rubanTransparence_ = -1;
+    int32_t diagonaleAvant_ = 0;
 };
 
 // ---- Release of the buffers the entered tool does not use ----
