@@ -7,8 +7,10 @@
 #include <QSemaphore>
 #include <QThread>
 #include <QThreadPool>
+#include <algorithm>
 #include <cstring>
 #include <exception>
+#include <numeric>
 
 namespace {
 
@@ -19,6 +21,24 @@ thread_local const CanvasGraphics* compositionPour = nullptr;
 // The rectangle that stands for an unbounded clip.
 constexpr double kInfiniGauche = -4194304.0;
 constexpr double kInfiniTaille = 8388608.0;
+
+// The order in which the pool takes the bands of a fill (their rectangles,
+// top to bottom): those the outline's points crowd first, so that the
+// longest fills start at once and the short ones fill the gaps.
+std::vector<int> OrdreDesBandes(const std::vector<QRect>& bandes, const QPainterPath& chemin,
+                                const QTransform& transformation) {
+    std::vector<int> points(bandes.size(), 0), ordre(bandes.size());
+    for (int i = 0; i < chemin.elementCount(); ++i) {
+        const double y = transformation.map(QPointF(chemin.elementAt(i))).y();
+        const auto b =
+            std::partition_point(bandes.begin(), bandes.end(), [y](const QRect& r) { return r.bottom() + 1 <= y; });
+        if (b != bandes.end() && b->top() <= y) ++points[size_t(b - bandes.begin())];
+    }
+    std::iota(ordre.begin(), ordre.end(), 0);
+    std::stable_sort(ordre.begin(), ordre.end(),
+                     [&points](int a, int b) { return points[size_t(a)] > points[size_t(b)]; });
+    return ordre;
+}
 
 // Runs `dessin` on the painter in the buffer's own pixels: the world
 // transform is set aside meanwhile, and the painter's state comes back after.
@@ -366,6 +386,7 @@ void CanvasGraphics::FillPathEnBandes(const QBrush& brosse, const QPainterPath& 
         QRegion clip;
     };
     std::vector<Bande> bandes;
+    std::vector<QRect> rectangles;
     for (int haut = zone.top() - zone.top() % hauteurBande; haut <= zone.bottom(); haut += hauteurBande) {
         const QRect rangees = QRect(zone.left(), haut, zone.width(), hauteurBande) & zone;
         QRegion clip;
@@ -377,13 +398,15 @@ void CanvasGraphics::FillPathEnBandes(const QBrush& brosse, const QPainterPath& 
             clip.translate(-rect.topLeft());
         }
         bandes.push_back({qb::Partie(tampon_, rect), clip});
+        rectangles.push_back(rect);
     }
+    const std::vector<int> ordre = OrdreDesBandes(rectangles, chemin, transformation_);
     const QPainter::RenderHints conseils = peintre->renderHints();
     const QPainter::CompositionMode mode = peintre->compositionMode();
     const double opacite = peintre->opacity();
     const bool clippe = region_.has_value();
     qb::SurLePool(int(bandes.size()), [&](int k) {
-        Bande& b = bandes[size_t(k)];
+        Bande& b = bandes[size_t(ordre[size_t(k)])];
         QPainter p(&b.partie.image);
         p.setRenderHints(conseils);
         p.setCompositionMode(mode);

@@ -131,7 +131,8 @@ public:
     // painter of its own on a picture that is its band (the same hints,
     // composition mode, opacity, transform and clip). Qt's raster engine
     // works a fill out over its whole paint device, so a long outline costs
-    // a painter on the whole buffer the same under any clip. A solid brush
+    // a painter on the whole buffer the same under any clip. The bands that
+    // hold most of the outline's points are handed out first. A solid brush
     // under no clip or a clip of whole pixels (SetClipRegion) is filled so;
     // anything else, and a buffer another picture shares, as FillPath does.
     // Takes the lock for its length; the band painters do not take it.
