@@ -173,30 +173,6 @@ void BM_PasGlissementSeul(benchmark::State& state) {
 }
 BENCHMARK(BM_PasGlissementSeul)->Unit(benchmark::kMicrosecond)->UseRealTime();
 
-// The nodes of a page object's outline (a rectangle, or an ellipse in four
-// arcs, from its frame), from which the mapping builds the outline again on
-// every move: without them the other objects of the page would come out
-// empty there and draw nothing.
-std::vector<NoeudChemin> NoeudsDuContour(const ObjetDessin& o, bool ellipse) {
-    const float x = o.Gauche, y = o.Haut, w = o.Largeur, h = o.Hauteur;
-    std::vector<NoeudChemin> noeuds(4);
-    if (!ellipse) {
-        const PointF coins[] = {{x, y}, {x + w, y}, {x + w, y + h}, {x, y + h}};
-        for (size_t j = 0; j < 4; ++j) noeuds[j].Points = {coins[j], coins[j], coins[(j + 1) % 4], coins[(j + 1) % 4]};
-    } else {
-        // k: a quarter arc's handle length over its radius, 4/3 (sqrt 2 - 1).
-        const float cx = x + w / 2, cy = y + h / 2, k = 0.5523f;
-        const PointF bouts[] = {{x + w, cy}, {cx, y + h}, {x, cy}, {cx, y}};
-        const PointF tangentes[] = {{0, h / 2 * k}, {-w / 2 * k, 0}, {0, -h / 2 * k}, {w / 2 * k, 0}};
-        for (size_t j = 0; j < 4; ++j) {
-            const PointF a = bouts[j], b = bouts[(j + 1) % 4], ta = tangentes[j], tb = tangentes[(j + 1) % 4];
-            noeuds[j].Points = {a, {a.X + ta.X, a.Y + ta.Y}, {b.X - tb.X, b.Y - tb.Y}, b};
-        }
-    }
-    noeuds[0].DebutFigure = vb::True;
-    return noeuds;
-}
-
 // Objects 1 to 50 of the page given 100 nodes each around their frames, made
 // the participants of envelope editing (top and bottom guides); the others
 // keep their outlines; guide A's end point is grabbed.
@@ -204,7 +180,9 @@ void PreparerEnveloppe() {
     PreparerGlissement();
     for (int32_t k = 51; k <= 1000; ++k) {
         ObjetDessin& o = D::Objets[static_cast<size_t>(k)];
-        o.Noeuds = NoeudsDuContour(o, k % 2 == 0);
+        // Without their nodes the mapping, which builds every outline of the
+        // page again, would leave them empty and drawing nothing.
+        o.Noeuds = bench::NoeudsDuContour(o, k % 2 == 0);
     }
     for (int32_t k = 1; k <= 50; ++k) {
         ObjetDessin& o = D::Objets[static_cast<size_t>(k)];

@@ -35,33 +35,6 @@ namespace D = mod_Declaration;
 constexpr int32_t Nombre = 1000;
 constexpr int32_t Pas = Nombre / 200; // every fifth shape is selected
 
-NoeudChemin Noeud(PointF a, PointF c1, PointF c2, PointF b, bool debut) {
-    NoeudChemin n;
-    n.Points = {a, c1, c2, b};
-    n.DebutFigure = vb::ToBool16(debut);
-    return n;
-}
-
-// The shape's outline as the nodes its path is rebuilt from: four straight
-// sides, or four quarter arcs for the ellipses.
-std::vector<NoeudChemin> Contour(const ObjetDessin& o, bool ellipse) {
-    const float x = o.Gauche, y = o.Haut, w = o.Largeur, h = o.Hauteur;
-    std::vector<NoeudChemin> noeuds;
-    if (!ellipse) {
-        const PointF p[] = {{x, y}, {x + w, y}, {x + w, y + h}, {x, y + h}, {x, y}};
-        for (int k = 0; k < 4; ++k) noeuds.push_back(Noeud(p[k], p[k], p[k + 1], p[k + 1], k == 0));
-        return noeuds;
-    }
-    constexpr float kappa = 0.5523f;
-    const float cx = x + w / 2, cy = y + h / 2, rx = w / 2, ry = h / 2;
-    const PointF haut{cx, y}, droite{x + w, cy}, bas{cx, y + h}, gauche{x, cy};
-    noeuds.push_back(Noeud(haut, {cx + kappa * rx, y}, {x + w, cy - kappa * ry}, droite, true));
-    noeuds.push_back(Noeud(droite, {x + w, cy + kappa * ry}, {cx + kappa * rx, y + h}, bas, false));
-    noeuds.push_back(Noeud(bas, {cx - kappa * rx, y + h}, {x, cy + kappa * ry}, gauche, false));
-    noeuds.push_back(Noeud(gauche, {x, cy - kappa * ry}, {cx - kappa * rx, y}, haut, false));
-    return noeuds;
-}
-
 void PreparerPage() {
     bench::EnsureGuiApplication();
     mod_InitialisationDestruction::CreerRessourcesGraphiques();
@@ -75,7 +48,7 @@ void PreparerPage() {
         o.AvecBordure = vb::True;
         o.EpaisseurBordure = 1;
         o.CouleurBordure = int32_t(0xFF202020);
-        o.Noeuds = Contour(o, k % 2 == 0);
+        o.Noeuds = bench::NoeudsDuContour(o, k % 2 == 0);
         o.Selectionne = vb::ToBool16(k % Pas == 0);
         D::Objets.push_back(std::move(o));
     }
