@@ -14,6 +14,7 @@
 #include "document/ObjetDessin.h"
 #include "document/mod_Fichier.h"
 #include "document/state_project.h"
+#include "document/state_retouche.h"
 #include "document/state_undo.h"
 #include "document/tool_modes.h"
 #include "platform/command_bars.h"
@@ -23,6 +24,7 @@
 #include "ui/frm_Controles.h"
 #include "ui/frm_SVG.h"
 
+#include <QApplication>
 #include <QBrush>
 #include <QCoreApplication>
 #include <QElapsedTimer>
@@ -60,6 +62,17 @@ inline void ResetStartupState() {
     DernierEtat = EtatCourant = 0;
     // A project saved by the test before would take the next test's Ctrl+S.
     CheminProjet.clear();
+    // The reduced preview of a picture an earlier test edited: the selection
+    // fixtures size their masks by it.
+    LargeurApercu = HauteurApercu = 0;
+}
+
+// A program starts with no window open: the windows an earlier test of the
+// same process left open (help, a tool window) are closed first.
+inline void FermerFenetresRestantes() {
+    for (QWidget* fenetre : QApplication::topLevelWidgets())
+        if (fenetre->isVisible()) fenetre->close();
+    QCoreApplication::processEvents();
 }
 
 // One started program: the whole start-up with the shipped language files,
@@ -70,6 +83,7 @@ class StartedWindowTest : public ::testing::Test {
 protected:
     void SetUp() override {
         qputenv("QB_PROGRAM_FOLDER", QB_SOURCE_RESOURCES);
+        FermerFenetresRestantes();
         ResetState();
         mod_Ouverture::Main();
         window = mod_Ouverture::FenetrePrincipale();

@@ -50,6 +50,7 @@ void EtatDeDepart() {
     D::Option3001 = D::BasculeMainLevee = D::Option3145 = D::Option3585 = D::Option3912 = vb::False;
     D::AttenuationEnAttente = D::TraitAValider = vb::False;
     D::GenreEnveloppe = 0;
+    D::ModeUnion = vb::False;
     D::ChoixListe3103 = 0;
     D::TextureRepetee = D::ImageMasqueChargee = D::EditionMasque = D::EditionFusion = vb::False;
     D::ModeRemplissage = D::TypeRemplissage = 0;
