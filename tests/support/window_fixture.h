@@ -62,9 +62,13 @@ inline void ResetStartupState() {
     DernierEtat = EtatCourant = 0;
     // A project saved by the test before would take the next test's Ctrl+S.
     CheminProjet.clear();
+    // The start makes the temporary pictures' folder in its own home.
+    CheminImageTemp.clear();
     // The reduced preview of a picture an earlier test edited: the selection
     // fixtures size their masks by it.
     LargeurApercu = HauteurApercu = 0;
+    // The picture edit's last sub-mode, which the next edit's start ends.
+    SousModePrecedent = 0;
 }
 
 // A program starts with no window open: the windows an earlier test of the

@@ -117,6 +117,8 @@ protected:
         ModeOutil = SousModeOutil = 0;
         ObjetCourant = 0;
         Objets.assign(1, ObjetDessin{});
+        // The sub-mode the picture edit ends (Finir) is that of a fresh start.
+        SousModePrecedent = 0;
         bars = std::make_unique<qb::CommandBars>(host);
         bar = bars->Add("rows");
         ServicesFenetre& s = main_window::Services();

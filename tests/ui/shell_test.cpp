@@ -49,7 +49,7 @@ protected:
         NomProjet.clear();
         ModeOutil = 0;
         ObjetCourant = 0;
-        PanneauCourant = PanneauMemorise = 0;
+        PanneauCourant = PanneauMemorise = PanneauSortiePrecedent = 0;
         PanneauxVisibles = vb::True;
         PremierChargementFait = vb::False;
     }
