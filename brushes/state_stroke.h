@@ -11,7 +11,8 @@ namespace mod_Declaration {
 
 // The brush pane's "opacity follows the pressure" option.
 inline vb::Bool16 OpacitePression = vb::False;
-// The raw stroke direction (radians) kept from an earlier step.
+// The raw stroke direction (radians) kept from an earlier step; the pen's
+// arc overlay keeps in it the raw sweep of its previous direction decision.
 inline double AnglePrecedent = 0;
 // Alpha scale (0 to 1) at which the stroke layer is shown and composed while
 // the brush opacity is below 255: the opacity at the stroke start, scaled by

@@ -13,6 +13,9 @@ variable stands in scripts/state-vars-allowed.txt with the reason it may stay so
 for now (the subsystem, not built yet, that will read or write it). The tests and
 the benchmarks do not count as readers or writers.
 
+It also fails when one namespace's variable is declared in two headers: the program
+then keeps a single definition of the name, whatever type each header gave it.
+
 A use counts as a write when the name (with an index or a field after it) is
 assigned, incremented, cleared, filled, passed by address, or handed to one of the
 in-place helpers below; every other use counts as a read. A use the script cannot
@@ -137,6 +140,19 @@ def declared_names(text):
                 found.append((name[0], line))
             first = False
     return found
+
+
+def namespace_at(text, line):
+    """The innermost namespace open at the start of line (1-based) of text."""
+    open_namespaces = []
+    for m in re.finditer(r"\bnamespace\s+([A-Za-z_][A-Za-z0-9_:]*)\s*\{|\}\s*//\s*namespace\b", text):
+        if text.count("\n", 0, m.start()) + 1 >= line:
+            break
+        if m.group(1):
+            open_namespaces.append(m.group(1))
+        elif open_namespaces:
+            open_namespaces.pop()
+    return open_namespaces[-1] if open_namespaces else ""
 
 
 def headers_with_variables(texts):
@@ -295,9 +311,17 @@ def main():
 
     TAKERS.update(reference_takers(texts))
     declared = {}
+    places = {}
     for path in headers_with_variables(texts):
         for name, line in declared_names(texts[path]):
             declared.setdefault(name, (os.path.relpath(path, ROOT), line))
+            key = (namespace_at(texts[path], line), name)
+            places.setdefault(key, []).append(f"{os.path.relpath(path, ROOT)}:{line}")
+    # A variable declared in two headers is two definitions of one name: the
+    # program keeps one of them, whatever type each of its users was given.
+    twice = {key: where for key, where in places.items() if len(where) > 1}
+    for (namespace, name), where in sorted(twice.items()):
+        print(f"state-vars: {namespace}::{name} is declared more than once ({', '.join(where)}): declare it once")
 
     findings = []
     for name, (where, line) in sorted(declared.items()):
@@ -332,6 +356,7 @@ def main():
               f"written (or gone): take it off the list")
     print(f"state-vars: {len(declared)} shared variables, {len(findings)} half used, "
           f"{len(findings) - failures if failures <= len(findings) else 0} allowed")
+    failures += len(twice)
     if failures:
         print(f"state-vars: {failures} finding(s): fold the variable into the one that does the other half, "
               f"remove it, or allow it with the subsystem that will use it")

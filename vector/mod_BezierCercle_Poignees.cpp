@@ -5,6 +5,7 @@
 // Everything is in document units under the canvas transform.
 #include "vector/mod_BezierCercle.h"
 
+#include "brushes/state_stroke.h"
 #include "canvas/CanvasGraphics.h"
 #include "canvas/input/state_input.h"
 #include "canvas/state_canvas.h"
@@ -237,7 +238,7 @@ void DessinerPoigneesArc() {
 }
 
 void ChoisirSensArc(float p, float q, float w) {
-    const float Q = D::AnglePrecedentArc, W = D::AnglePrecedent;
+    const float Q = D::AnglePrecedentArc, W = float(D::AnglePrecedent);
     D::AnglePrecedent = w;
     D::AnglePrecedentArc = q;
     if (w == 0 || p == 0) return;

@@ -16,10 +16,11 @@ inline vb::Bool16 SauterDessinArc = vb::False;
 // The sweep of the arc as the overlay last drew it (radians, counter-clockwise
 // positive); the overlay picks the direction itself only while it is below 0.5.
 inline float BalayageArc = 0;
-// The pointer's direction about the centre and the raw sweep at the overlay's
-// previous direction decision (radians).
+// The pointer's direction about the centre at the overlay's previous
+// direction decision (radians). The raw sweep of that decision is kept in
+// the angle the raster stroke engines share (AnglePrecedent,
+// brushes/state_stroke.h): one variable, declared once.
 inline float AnglePrecedentArc = 0;
-inline float AnglePrecedent = 0;
 // Below 2 the overlay shows its hint for going on after an arc; finishing an
 // arc construction sets it to 10.
 inline int32_t AideArcSuite = 0;

@@ -2,6 +2,7 @@
 // mirror, then the pen's overlay.
 #include "canvas_fixture.h"
 
+#include "brushes/state_stroke.h"
 #include "canvas/state_canvas.h"
 #include "core/state_resources.h"
 #include "document/state_editing.h"

@@ -2,6 +2,7 @@
 // a centre, a second arc taken back with Delete, the path closed into a
 // circle on its first node, undone to the open path, saved and read back; a construction left
 // in the middle by a tool switch.
+#include "brushes/state_stroke.h"
 #include "canvas/CanvasView.h"
 #include "canvas/input/state_input.h"
 #include "canvas/mod_Tracer.h"

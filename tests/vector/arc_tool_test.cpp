@@ -2,6 +2,7 @@
 // press that starts a path or places a centre, the release that writes an
 // arc and proposes the next centre, and the finishing of the path.
 #include "path_fixture.h"
+#include "brushes/state_stroke.h"
 
 #include "canvas/input/state_input.h"
 #include "canvas/state_canvas.h"
@@ -333,6 +334,18 @@ TEST_F(ArcToolTest, TheDragFindsTheFirstNodeUnderThePointer) {
 // ---------------------------------------------------------------------------
 // Release
 // ---------------------------------------------------------------------------
+
+// The direction choice keeps its raw sweep in the one angle the raster
+// stroke engines keep their direction in: what the arc writes is what a
+// brush step reads, and the other way round.
+TEST_F(ArcToolTest, TheDirectionChoiceKeepsItsSweepInTheStrokeEnginesAngle) {
+    D::AnglePrecedent = 1.25; // a brush step's direction
+    C::ChoisirSensArc(0.1f, 0.2f, 0.3f);
+    EXPECT_EQ(D::AnglePrecedent, double(0.3f));
+    EXPECT_EQ(D::AnglePrecedentArc, 0.2f);
+    D::AnglePrecedent = 0;
+    D::AnglePrecedentArc = 0;
+}
 
 TEST_F(ArcToolTest, TheWidthRatioFollowsTheAspectValue) {
     EXPECT_FLOAT_EQ(C::RapportLargeur(10), 2);
