@@ -23,6 +23,7 @@
 #include "support/temp_home.h"
 #include "ui/frm_Controles.h"
 #include "ui/frm_SVG.h"
+#include "ui/state_shell.h"
 
 #include <QApplication>
 #include <QBrush>
@@ -69,6 +70,9 @@ inline void ResetStartupState() {
     LargeurApercu = HauteurApercu = 0;
     // The picture edit's last sub-mode, which the next edit's start ends.
     SousModePrecedent = 0;
+    // Each start is a program's first: it measures the screen, sets the view
+    // and the page format and makes the drawing resources again.
+    PremierChargementFait = vb::False;
 }
 
 // A program starts with no window open: the windows an earlier test of the

@@ -51,7 +51,6 @@ protected:
         ObjetCourant = 0;
         PanneauCourant = PanneauMemorise = PanneauSortiePrecedent = 0;
         PanneauxVisibles = vb::True;
-        PremierChargementFait = vb::False;
     }
     // A document with content: one object on the page.
     static void AddContent() {

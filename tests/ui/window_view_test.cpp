@@ -50,9 +50,6 @@ protected:
         ObjetCourant = 0;
         GuidesRegleV.clear();
         GuidesRegleH.clear();
-        // Each window computes its page as the first load does, whatever
-        // earlier tests left in the page's size.
-        PremierChargementFait = vb::False;
     }
 
     // One wheel turn over the canvas, as the user gives it.
