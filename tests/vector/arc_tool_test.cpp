@@ -2,8 +2,8 @@
 // press that starts a path or places a centre, the release that writes an
 // arc and proposes the next centre, and the finishing of the path.
 #include "path_fixture.h"
-#include "brushes/state_stroke.h"
 
+#include "brushes/state_stroke.h"
 #include "canvas/input/state_input.h"
 #include "canvas/state_canvas.h"
 #include "core/main_window.h"
@@ -337,7 +337,7 @@ TEST_F(ArcToolTest, TheDragFindsTheFirstNodeUnderThePointer) {
 
 // The direction choice keeps its raw sweep in the one angle the raster
 // stroke engines keep their direction in: what the arc writes is what a
-// brush step reads, and the other way round.
+// brush step reads.
 TEST_F(ArcToolTest, TheDirectionChoiceKeepsItsSweepInTheStrokeEnginesAngle) {
     D::AnglePrecedent = 1.25; // a brush step's direction
     C::ChoisirSensArc(0.1f, 0.2f, 0.3f);
