@@ -142,17 +142,23 @@ def declared_names(text):
     return found
 
 
-def namespace_at(text, line):
-    """The innermost namespace open at the start of line (1-based) of text."""
-    open_namespaces = []
-    for m in re.finditer(r"\bnamespace\s+([A-Za-z_][A-Za-z0-9_:]*)\s*\{|\}\s*//\s*namespace\b", text):
-        if text.count("\n", 0, m.start()) + 1 >= line:
-            break
-        if m.group(1):
-            open_namespaces.append(m.group(1))
-        elif open_namespaces:
-            open_namespaces.pop()
-    return open_namespaces[-1] if open_namespaces else ""
+NAMESPACE_TOKEN = re.compile(r"\bnamespace\s+([A-Za-z_][A-Za-z0-9_:]*)\s*\{|\bnamespace\s*\{|[{}]")
+
+
+def namespaces_by_line(text):
+    """The innermost namespace open at the start of each line of text (comments
+    and strings blanked), indexed from 1; "" outside any."""
+    stack, by_line = [], [""]
+    for line_text in text.split("\n"):
+        by_line.append(next((n for n in reversed(stack) if n is not None), ""))
+        for m in NAMESPACE_TOKEN.finditer(line_text):
+            if m.group(0).startswith("namespace"):
+                stack.append(m.group(1) or "(anonymous)")
+            elif m.group(0) == "{":
+                stack.append(None)
+            elif stack:
+                stack.pop()
+    return by_line
 
 
 def headers_with_variables(texts):
@@ -313,10 +319,10 @@ def main():
     declared = {}
     places = {}
     for path in headers_with_variables(texts):
+        namespaces = namespaces_by_line(texts[path])
         for name, line in declared_names(texts[path]):
             declared.setdefault(name, (os.path.relpath(path, ROOT), line))
-            key = (namespace_at(texts[path], line), name)
-            places.setdefault(key, []).append(f"{os.path.relpath(path, ROOT)}:{line}")
+            places.setdefault((namespaces[line], name), []).append(f"{os.path.relpath(path, ROOT)}:{line}")
     # A variable declared in two headers is two definitions of one name: the
     # program keeps one of them, whatever type each of its users was given.
     twice = {key: where for key, where in places.items() if len(where) > 1}
