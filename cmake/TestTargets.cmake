@@ -25,6 +25,9 @@ if(QB_BUILD_APP)
   target_link_libraries(qb_test_support PUBLIC quillobant_core GTest::gtest)
   # The picture fixtures write the formats Qt lacks through ImageMagick.
   target_link_libraries(qb_test_support PUBLIC PkgConfig::MAGICKPP)
+  # The window fixture puts Qt's keyboard state back with Qt Test's events.
+  find_package(Qt6 REQUIRED COMPONENTS Test)
+  target_link_libraries(qb_test_support PUBLIC Qt6::Test)
   foreach(folder platform core app document canvas ui text filters brushes vector tables pages
                  pdf svg io browser batch metadata mail i18n templates)
     qb_add_test_folder(${folder} qb_${folder}_tests qb_test_support)

@@ -5,7 +5,9 @@
 #define TESTS_SUPPORT_WINDOW_FIXTURE_H
 
 #include "app/mod_Ouverture.h"
+#include "brushes/state_brushes.h"
 #include "canvas/state_canvas.h"
+#include "canvas/state_view.h"
 #include "core/PreferencesFichier.h"
 #include "core/state_preferences.h"
 #include "core/state_resources.h"
@@ -13,6 +15,7 @@
 #include "core/state_worker.h"
 #include "document/ObjetDessin.h"
 #include "document/mod_Fichier.h"
+#include "document/state_editing.h"
 #include "document/state_project.h"
 #include "document/state_retouche.h"
 #include "document/state_undo.h"
@@ -23,13 +26,18 @@
 #include "support/temp_home.h"
 #include "ui/frm_Controles.h"
 #include "ui/frm_SVG.h"
+#include "ui/state_dialogs.h"
 #include "ui/state_shell.h"
 
 #include <QApplication>
 #include <QBrush>
 #include <QCoreApplication>
 #include <QElapsedTimer>
+#include <QGuiApplication>
+#include <QPainter>
 #include <QThread>
+#include <QTest>
+#include <QWidget>
 #include <gtest/gtest.h>
 
 #include <utility>
@@ -68,11 +76,37 @@ inline void ResetStartupState() {
     // The reduced preview of a picture an earlier test edited: the selection
     // fixtures size their masks by it.
     LargeurApercu = HauteurApercu = 0;
-    // The picture edit's last sub-mode, which the next edit's start ends.
-    SousModePrecedent = 0;
+    // The picture edit's last sub-mode and the last tool, which the next
+    // tool's start ends.
+    SousModePrecedent = ModeOutilPrecedent = 0;
     // Each start is a program's first: it measures the screen, sets the view
     // and the page format and makes the drawing resources again.
     PremierChargementFait = vb::False;
+    // A balance preset loaded leaves its slider adjustment open until a
+    // slider is released; the next program starts with none.
+    ReglageEnCours = vb::False;
+    // The brush a program starts with: an earlier test's preset or size
+    // would change the width of the next test's strokes.
+    ModePinceau = TypePinceau = VariantePinceau1 = VariantePinceau2 = VariantePinceau4 = 0;
+    TaillePinceau = 40;
+    RayonPinceau = 20;
+    OpacitePinceau = OpacitePinceauSauvee = 255;
+    NiveauDispersion = NiveauRotation = NiveauTaille = 0;
+    DispersionActive = DispersionPression = vb::False;
+    AttenuationEnAttente = vb::False; // a fade slider released below 100
+    // The shape tools' options live in memory only: a program starts with
+    // outlines on, square corners and no combining mode.
+    AvecBordure = vb::True;
+    RectangleArrondi = ModeUnion = ModeIntersection = ModeExclusion = vb::False;
+    // The frame handles of an earlier test's last selection stay until the
+    // next frame is drawn; a program holds none before its first.
+    for (auto& poignee : RegionsPoignees) poignee.reset();
+    // A brush keeps its painters open on the working pictures until its tool
+    // is left. The program's end closes them; a later start would replace
+    // the pictures under them.
+    curImageGraphics.reset();
+    curImageTempGraphics.reset();
+    curImageBlancheGraphics.reset();
 }
 
 // A program starts with no window open: the windows an earlier test of the
@@ -81,6 +115,13 @@ inline void FermerFenetresRestantes() {
     for (QWidget* fenetre : QApplication::topLevelWidgets())
         if (fenetre->isVisible()) fenetre->close();
     QCoreApplication::processEvents();
+    // A key sequence that a closing window cut short leaves a modifier held
+    // in Qt's keyboard state, which the offscreen platform then adds to
+    // every pointer move: the keys are all up when a program starts.
+    if (QGuiApplication::keyboardModifiers() != Qt::NoModifier) {
+        QWidget cible;
+        QTest::keyRelease(&cible, Qt::Key_Control);
+    }
 }
 
 // One started program: the whole start-up with the shipped language files,

@@ -117,8 +117,10 @@ protected:
         ModeOutil = SousModeOutil = 0;
         ObjetCourant = 0;
         Objets.assign(1, ObjetDessin{});
-        // The sub-mode the picture edit ends (Finir) is that of a fresh start.
+        // The sub-mode the picture edit ends (Finir) is that of a fresh start,
+        // with no marked shapes for its end to convert into a stroke.
         SousModePrecedent = 0;
+        NombreSelectionsMatricielles = LimiteSelectionsMatricielles = 0;
         bars = std::make_unique<qb::CommandBars>(host);
         bar = bars->Add("rows");
         ServicesFenetre& s = main_window::Services();

@@ -2,6 +2,7 @@
 // preview they drive on the worker, and the timers that finish their work.
 #include "brushes/brush_pane.h"
 #include "brushes/state_brushes.h"
+#include "canvas/input/state_input.h"
 #include "canvas/state_view.h"
 #include "core/MTConnector.h"
 #include "core/state_resources.h"
@@ -44,6 +45,13 @@ protected:
         ReglageEnCours = RetablissementEnCours = PasseFinaleFiltre = vb::False;
         ModePinceau = 0;
         SynchroEnCours = InterligneEnCours = vb::False;
+        // The worker case presses the corrector's angle slider and leaves it
+        // held: the canvas would take the next release as that slider's.
+        RotationCorrecteur = vb::False;
+        // The light-level cases leave their level and a quick preview's
+        // result waiting; the light-and-dark filter starts from neither.
+        NiveauClair = 0;
+        ApercuRapide = ResultatFiltreEnAttente = vb::False;
         frm_Controles::spinEtoile1 = "6";
         for (int32_t code : {0, 4, 50, 51, 60, 61, 70, 80}) filter_preview::DefinirPasse(code, nullptr);
     }

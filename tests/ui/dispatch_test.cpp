@@ -185,6 +185,7 @@ protected:
         frm_Rechercher::Decharger();
         QApplication::processEvents();
         ModeOutil = 0;
+        MultiSelection = vb::False; // left by select-all
         DispatchTest::TearDown();
     }
     void PressOnCanvas(int key, Qt::KeyboardModifiers modifiers) {

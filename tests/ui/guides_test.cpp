@@ -60,6 +60,12 @@ protected:
         D::ModeOutil = 0;
         main_window::Services() = ServicesFenetre{};
     }
+    // A grid or guides a case left would be drawn over a later test's page.
+    void TearDown() override {
+        D::RepereLignesV = D::RepereLignesH = 0;
+        D::GuidesRegleV.assign(1, Repere{});
+        D::GuidesRegleH.assign(1, Repere{});
+    }
     mod_Repere::MarqueursAimantation m;
 };
 

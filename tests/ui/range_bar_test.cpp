@@ -53,6 +53,8 @@ TEST(RangeBarTest, MarkerAndRangeDrags) {
         EXPECT_EQ(D::ReglageEnCours, vb::False);
         timerFiltre.stop();
     }
+    // The final pass each release armed never runs here.
+    D::PasseFinaleFiltre = vb::False;
     D::SansThread = false;
     main_window::Services() = ServicesFenetre{};
 }
