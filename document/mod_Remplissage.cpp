@@ -3,6 +3,7 @@
 #include "document/mod_Remplissage.h"
 
 #include "brushes/mod_BrosseSub.h"
+#include "brushes/mod_Pinceau.h"
 #include "canvas/CanvasGraphics.h"
 #include "canvas/mod_Tracer.h"
 #include "canvas/state_canvas.h"
@@ -138,7 +139,13 @@ Valeurs ValeursCurseurs() {
 void Installer(QImage resultat) {
     auto poser = [resultat = std::move(resultat)]() mutable {
         if (D::curImageRoot.isNull() || resultat.size() != D::curImageRoot.size()) return;
+        // The brush keeps its painter open on the working picture between
+        // strokes: it is ended before the result takes the picture's place,
+        // and the brush's painter is made again on the result.
+        const bool peintre = bool(D::curImageGraphics);
+        D::curImageGraphics.reset();
         D::curImage = std::move(resultat);
+        if (peintre) mod_Pinceau::InitialiserCalquePinceau();
         nonEnregistre = true;
         etatAuRemplissage = D::EtatImageCourant;
         Afficher(true);

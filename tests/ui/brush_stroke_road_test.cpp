@@ -158,4 +158,37 @@ TEST_F(BrushStrokeRoadTest, APenStrokeThinsWhereThePenPressesLessAndUndoesCorrec
     EXPECT_EQ(rouverte, corrigee.convertToFormat(QImage::Format_ARGB32));
 }
 
+// A fill mode chosen between two strokes runs a fill pass, whose result takes
+// the working picture's place while the brush keeps its painter open on it:
+// the next stroke paints on the new picture.
+TEST_F(BrushStrokeRoadTest, AFillModeChosenBetweenTwoStrokesLeavesTheBrushPaintingOnThePicture) {
+    QImage photo(kW, kH, QImage::Format_ARGB32);
+    photo.fill(qRgb(90, 140, 230));
+    OuvrirEnRetouche(photo, QStringLiteral("photo.png"));
+    ASSERT_FALSE(HasFatalFailure());
+    cadre_ = CadreObjet(D::ObjetCourant);
+    Commande(3901);
+    Commande(41020);
+    ASSERT_EQ(D::SousModeOutil, tool_modes::RetouchePinceau);
+    D::TaillePinceau = int32_t(std::lround(20 / D::EchelleImageX));
+    D::DuretePinceau = 100;
+    D::OpacitePinceau = 255;
+    D::RougeRemplissage = D::VertRemplissage = D::BleuRemplissage = 0;
+    mod_Curseur::CreerBitmapCurseur();
+    const int x = PixelImage(Point(0.3, 0.5)).x();
+
+    qbtest::Glisser(window->picDraw, Ecran(Point(0.2, 0.3)), Ecran(Point(0.4, 0.3)));
+    QCoreApplication::processEvents();
+    const QImage premier = D::curImage.copy();
+    ASSERT_GT(Bande(photo, premier, x), 0) << "the first stroke";
+    ASSERT_TRUE(D::curImageGraphics) << "the brush keeps its painter between strokes";
+
+    Commande(3701);
+    ASSERT_TRUE(WaitFor([] { return !D::ActionEnCours; }));
+    const QImage avant = D::curImage.copy();
+    qbtest::Glisser(window->picDraw, Ecran(Point(0.2, 0.7)), Ecran(Point(0.4, 0.7)));
+    QCoreApplication::processEvents();
+    EXPECT_GT(Bande(avant, D::curImage, x), 0) << "the second stroke";
+}
+
 } // namespace
