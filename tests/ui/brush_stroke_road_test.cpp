@@ -1,7 +1,8 @@
 // The road of painting a photo with the pen in the started window: the plain
 // brush chosen, a pen stroke whose second half is pressed lightly, the
 // stroke undone and redone, a dark dot taken away by the correction brush,
-// the picture mode left, the project saved and reopened.
+// the picture mode left, the project saved and reopened; and two strokes with
+// a fill mode chosen between them.
 #include "brushes/mod_Curseur.h"
 #include "brushes/state_brushes.h"
 #include "canvas/input/state_input.h"
