@@ -121,6 +121,9 @@ protected:
         // with no marked shapes for its end to convert into a stroke.
         SousModePrecedent = 0;
         NombreSelectionsMatricielles = LimiteSelectionsMatricielles = 0;
+        // The brush of a fresh start: the brush kind decides what an end of
+        // the picture edit puts back.
+        ModePinceau = ModePinceauPrecedent = 0;
         bars = std::make_unique<qb::CommandBars>(host);
         bar = bars->Add("rows");
         ServicesFenetre& s = main_window::Services();
