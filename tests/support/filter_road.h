@@ -63,6 +63,14 @@ protected:
         OuvrirEnRetouche(photo, nom);
         Commande(3903);
     }
+    // The same, then the plain brush of the brush sub-mode (3901, then 41020).
+    void OuvrirAuPinceau(const QImage& photo, const QString& nom) {
+        OuvrirEnRetouche(photo, nom);
+        if (::testing::Test::HasFatalFailure()) return;
+        Commande(3901);
+        Commande(41020);
+        ASSERT_EQ(mod_Declaration::SousModeOutil, tool_modes::RetouchePinceau);
+    }
     // Ends picture editing through the selection tool (2000), which commits the edit.
     void TerminerParSelection() {
         qb::CommandBarControl* selection = window->CommandBars->FindControl(5, 2000);

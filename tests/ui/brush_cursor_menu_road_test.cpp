@@ -24,11 +24,8 @@ class BrushCursorMenuRoadTest : public FilterRoadTest {};
 TEST_F(BrushCursorMenuRoadTest, TheContextMenuHostsTheBrushWindow) {
     QImage photo(160, 120, QImage::Format_ARGB32);
     photo.fill(qRgb(200, 200, 200));
-    OuvrirEnRetouche(photo, QStringLiteral("photo.png"));
+    OuvrirAuPinceau(photo, QStringLiteral("photo.png"));
     ASSERT_FALSE(HasFatalFailure());
-    Commande(3901);
-    Commande(41020);
-    ASSERT_EQ(D::SousModeOutil, tool_modes::RetouchePinceau);
     D::TaillePinceau = 40;
     int fenetres = 0;
     window->ChoixMenu = [&](QMenu& menu) {
@@ -53,11 +50,8 @@ TEST_F(BrushCursorMenuRoadTest, TheContextMenuHostsTheBrushWindow) {
 TEST_F(BrushCursorMenuRoadTest, TheNextMoveOverTheCanvasTakesThePreviewAway) {
     QImage photo(160, 120, QImage::Format_ARGB32);
     photo.fill(qRgb(60, 140, 60));
-    OuvrirEnRetouche(photo, QStringLiteral("photo.png"));
+    OuvrirAuPinceau(photo, QStringLiteral("photo.png"));
     ASSERT_FALSE(HasFatalFailure());
-    Commande(3901);
-    Commande(41020);
-    ASSERT_EQ(D::SousModeOutil, tool_modes::RetouchePinceau);
     const qbtest::Cadre cadre = qbtest::CadreObjet(D::ObjetCourant);
     const QPoint centre = qbtest::Ecran(QPointF(cadre.L + cadre.W / 2, cadre.T + cadre.H / 2));
     QTest::mouseMove(window->picDraw, centre);

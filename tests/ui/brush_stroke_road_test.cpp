@@ -82,13 +82,10 @@ TEST_F(BrushStrokeRoadTest, APenStrokeThinsWhereThePenPressesLessAndUndoesCorrec
     QImage photo(kW, kH, QImage::Format_ARGB32);
     photo.fill(qRgb(90, 140, 230));
     QPainter(&photo).fillRect(QRect(500, 100, 3, 3), qRgb(20, 20, 20));
-    OuvrirEnRetouche(photo, QStringLiteral("photo.png"));
+    OuvrirAuPinceau(photo, QStringLiteral("photo.png"));
     ASSERT_FALSE(HasFatalFailure());
     const int k = D::ObjetCourant;
     cadre_ = CadreObjet(k);
-    Commande(3901);
-    Commande(41020);
-    ASSERT_EQ(D::SousModeOutil, tool_modes::RetouchePinceau);
     ASSERT_EQ(D::ModePinceau, 0);
     ASSERT_EQ(D::TypePinceau, 0);
     // A hard tip of 40 picture pixels whose size follows the pressure, the size slider at 0.
@@ -165,12 +162,9 @@ TEST_F(BrushStrokeRoadTest, APenStrokeThinsWhereThePenPressesLessAndUndoesCorrec
 TEST_F(BrushStrokeRoadTest, AFillModeChosenBetweenTwoStrokesLeavesTheBrushPaintingOnThePicture) {
     QImage photo(kW, kH, QImage::Format_ARGB32);
     photo.fill(qRgb(90, 140, 230));
-    OuvrirEnRetouche(photo, QStringLiteral("photo.png"));
+    OuvrirAuPinceau(photo, QStringLiteral("photo.png"));
     ASSERT_FALSE(HasFatalFailure());
     cadre_ = CadreObjet(D::ObjetCourant);
-    Commande(3901);
-    Commande(41020);
-    ASSERT_EQ(D::SousModeOutil, tool_modes::RetouchePinceau);
     D::TaillePinceau = int32_t(std::lround(20 / D::EchelleImageX));
     D::DuretePinceau = 100;
     D::OpacitePinceau = 255;

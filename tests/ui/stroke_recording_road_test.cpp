@@ -39,12 +39,9 @@ protected:
 TEST_F(StrokeRecordingRoadTest, TwoRecordedStrokesBecomeTheActiveOpenShape) {
     QImage photo(160, 120, QImage::Format_ARGB32);
     photo.fill(qRgb(200, 200, 200));
-    OuvrirEnRetouche(photo, QStringLiteral("photo.png"));
+    OuvrirAuPinceau(photo, QStringLiteral("photo.png"));
     ASSERT_FALSE(HasFatalFailure());
     cadre_ = CadreObjet(D::ObjetCourant);
-    Commande(3901);
-    Commande(41020);
-    ASSERT_EQ(D::SousModeOutil, tool_modes::RetouchePinceau);
     const size_t formesAvant = D::SelectionsMatricielles.size();
 
     Commande(3156);
