@@ -46,7 +46,6 @@ protected:
         D::TypePoignee = 0;
         D::DeplacementRepereV = D::DeplacementRepereH = vb::False;
         D::RetoucheActive = vb::False;
-        D::ModePinceau = 0;
         D::SourceCloneChoisie = D::DecalageCloneFixe = vb::False;
         D::DecalageClone = {};
         D::ArretFiltre.store(0);

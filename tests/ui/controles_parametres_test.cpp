@@ -42,8 +42,7 @@ class ControlesParametresTest : public StartedWindowTest {
 protected:
     void ResetState() override {
         StartedWindowTest::ResetState();
-        ReglageEnCours = RetablissementEnCours = PasseFinaleFiltre = vb::False;
-        ModePinceau = 0;
+        RetablissementEnCours = PasseFinaleFiltre = vb::False;
         SynchroEnCours = InterligneEnCours = vb::False;
         // The worker case presses the corrector's angle slider and leaves it
         // held: the canvas would take the next release as that slider's.

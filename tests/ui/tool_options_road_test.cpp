@@ -86,7 +86,6 @@ protected:
     void ResetState() override {
         StartedWindowTest::ResetState();
         D::RetoucheActive = vb::False;
-        D::ModePinceau = D::TypePinceau = D::VariantePinceau2 = 0;
         D::ChoixListe3103 = 0;
         D::PinceauPret = D::TraitAValider = vb::False;
     }
