@@ -65,7 +65,6 @@ inline vb::Bool16 SondeMemorisee = vb::False;
 inline int32_t SondeRouge = 0, SondeVert = 0, SondeBleu = 0;
 inline int32_t TypeMasque = 0;
 inline vb::Bool16 RecreationMasque = vb::False;
-inline vb::Bool16 CalqueTransparent = vb::False;
 // The page is measured in a physical unit (its family is GenrePage of
 // core/state_preferences.h).
 inline vb::Bool16 FormatPhysique = vb::False;

@@ -22,6 +22,7 @@
 #include "ui/fenetres_AConstruire.h"
 #include "ui/frm_Preference.h"
 #include "ui/state_ribbon.h"
+#include "ui/state_shell.h"
 #include "templates/frm_QRCode.h"
 
 namespace file_commands {
@@ -67,7 +68,7 @@ Issue Enregistrer(bool sous) {
 
 void ExporterImage() {
     QuitterSiTransformation();
-    if (ModeImage() && D::CalqueTransparent) {
+    if (ModeImage() && vb::IsTrue(D::RetoucheActive)) {
         if (D::SousModeOutil == tool_modes::RetoucheEffet3D) {
             D::SousModeOutil = tool_modes::RetouchePinceau;
             mod_PreparationFinir::Finir(false);

@@ -7,6 +7,7 @@
 #include "document/command_ids.h"
 #include "ui/command_predicates.h"
 #include "ui/command_rules.h"
+#include "ui/state_shell.h"
 
 namespace command_rules {
 
@@ -170,15 +171,15 @@ std::vector<Ligne> Construire() {
         {Ids({2011}), nullptr, horsEnveloppeAvecCourant, SI(Mode(OutilTransparence)), Ordre::VCE},
         {Ids({2012}), nullptr, horsEnveloppeAvecCourant, SI(Mode(OutilRemplissage)), Ordre::VCE},
         {Ids({2014}), nullptr, horsEnveloppeAvecCourant},
-        {Ids({2016}), nullptr, SI(D::CalqueTransparent), SI(Sous(RetoucheMasque)), Ordre::VCE},
-        {Ids({2017}), nullptr, SI(D::CalqueTransparent), SI(Sous(RetoucheEffet3D)), Ordre::VCE},
+        {Ids({2016}), nullptr, SI(D::RetoucheActive), SI(Sous(RetoucheMasque)), Ordre::VCE},
+        {Ids({2017}), nullptr, SI(D::RetoucheActive), SI(Sous(RetoucheEffet3D)), Ordre::VCE},
         {Ids({2018}), nullptr, courant, SI(Mode(OutilTransformation)), Ordre::VCE},
         {Ids({2019}), nullptr, SI(Vrai(D::MultiSelection) ? 0 : D::ObjetCourant), SI(Mode(OutilOmbre)), Ordre::VCE},
-        {Ids({2051}), nullptr, SI((Sous(RetoucheEffet3D) || Sous(RetoucheSeamCarving)) ? 0 : D::CalqueTransparent)},
+        {Ids({2051}), nullptr, SI((Sous(RetoucheEffet3D) || Sous(RetoucheSeamCarving)) ? 0 : D::RetoucheActive)},
         {Ids({2052}), nullptr, SI(!Sous(RetoucheEffet3D) && !Sous(RetoucheSeamCarving))},
         {Ids({2054}), nullptr, SI((Sous(RetoucheDetourage) && Vrai(D::SelectionPixelsActive)) || Vrai(D::Option3001))},
-        {Ids({2055, 2056}), nullptr, SI(!Sous(RetoucheEffet3D) && Vrai(D::CalqueTransparent))},
-        {Ids({2057}), nullptr, SI(!Sous(RetoucheEffet3D) && Vrai(D::ImageMemorisee) && Vrai(D::CalqueTransparent))},
+        {Ids({2055, 2056}), nullptr, SI(!Sous(RetoucheEffet3D) && Vrai(D::RetoucheActive))},
+        {Ids({2057}), nullptr, SI(!Sous(RetoucheEffet3D) && Vrai(D::ImageMemorisee) && Vrai(D::RetoucheActive))},
         {Ids({2058}), nullptr, SI(D::ImageMemorisee)},
         {Ids({2102, 2103, 2105}), SI(Retouche())},
     };

@@ -6,6 +6,7 @@
 #include "ui/command_predicates.h"
 #include "ui/command_rules.h"
 #include "document/state_retouche.h"
+#include "ui/state_shell.h"
 
 namespace command_rules {
 
@@ -86,7 +87,7 @@ std::vector<Ligne> Construire() {
     const Valeur canal = SI(RemplissageCanal());
     const Valeur motif = SI(GroupeMotif());
     const Valeur pinceau1 = SI(OutilPinceau(1));
-    const Valeur calque = SI(D::CalqueTransparent);
+    const Valeur prete = SI(D::RetoucheActive);
     std::vector<int32_t> filtre6 = Plage(3530, 3535);
     filtre6.insert(filtre6.end(), {3542, 3543, 3544});
     return {
@@ -195,11 +196,11 @@ std::vector<Ligne> Construire() {
         {Ids({3721}), SI((Brosse(RetoucheMotif) && D::ModeRemplissage < 3) ? !Vrai(D::ApercuMotif) : false)},
         {Ids({3722}), SI(Brosse(RetoucheMotif) && D::ModeRemplissage > 2)},
         {Ids({3900}), motif, nullptr, SI(D::ApercuMotif)},
-        {Ids({3901, 3902, 3903, 3904, 3905, 3906, 3917}), nullptr, calque, SI(D::SousModeOutil == SousDuBouton(id)), Ordre::VCE},
+        {Ids({3901, 3902, 3903, 3904, 3905, 3906, 3917}), nullptr, prete, SI(D::SousModeOutil == SousDuBouton(id)), Ordre::VCE},
         {Ids({3907}), SI(CalqueEdite()), SI(Vrai(D::Effet3DParAngles) || !Sous(RetoucheEffet3D)), SI(Sous(RetoucheFusion)),
          Ordre::VCE},
-        {Ids({3908}), SI(!CalqueEdite()), calque, SI(Sous(RetoucheMasqueFusion)), Ordre::VCE},
-        {Ids({3909}), SI(!CalqueEdite()), calque, SI(Sous(RetoucheSeamCarving)), Ordre::VCE},
+        {Ids({3908}), SI(!CalqueEdite()), prete, SI(Sous(RetoucheMasqueFusion)), Ordre::VCE},
+        {Ids({3909}), SI(!CalqueEdite()), prete, SI(Sous(RetoucheSeamCarving)), Ordre::VCE},
         {Ids({3910, 3911, 3913, 3914, 3915, 3916, 3918}), SI(GroupeMotif() ? D::ApercuMotif : 0)},
         {Ids({3912}), SI(GroupeMotif() && EgalVrai(D::ApercuMotif)), nullptr, SI(D::Option3912)},
         {Ids({3919}), SI(Brosse(RetoucheMotif) && D::ModeRemplissage > 2), nullptr, SI(D::MasqueVisible)},

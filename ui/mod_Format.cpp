@@ -15,6 +15,7 @@
 #include "platform/gdip_matrix.h"
 #include "platform/image_io.h"
 #include "platform/vb_numbers.h"
+#include "ui/state_shell.h"
 #include "vector/mod_Texture.h"
 
 #include <QPainter>
@@ -62,7 +63,7 @@ void ActualiserIndicateurFormat() {
 void ChangerFormatPage() {
     D::ObjetCourantSauve = D::ObjetCourant;
     CalculerRectanglePage();
-    if (D::ModeOutil == OutilRetouche && D::CalqueTransparent) {
+    if (D::ModeOutil == OutilRetouche && vb::IsTrue(D::RetoucheActive)) {
         main_window::Redessiner(true);
         Appeler(main_window::Services().RedessinerImage, "mod_Tracer::RedessinerImage");
     } else {

@@ -1,14 +1,16 @@
 // The road of painting a photo with the pen in the started window: the plain
 // brush chosen, a pen stroke whose second half is pressed lightly, the
 // stroke undone and redone, a dark dot taken away by the correction brush,
-// the picture mode left, the project saved and reopened; and two strokes with
-// a fill mode chosen between them.
+// the picture mode left, the project saved and reopened; two strokes with
+// a fill mode chosen between them; and a stroke exported from picture mode.
 #include "brushes/mod_Curseur.h"
 #include "brushes/state_brushes.h"
 #include "canvas/input/state_input.h"
 #include "canvas/input/tablet_input.h"
 #include "canvas/state_canvas.h"
+#include "core/commands.h"
 #include "core/state_resources.h"
+#include "document/command_ids.h"
 #include "document/mod_Fichier.h"
 #include "document/state_clipboard.h"
 #include "document/state_retouche.h"
@@ -54,6 +56,14 @@ protected:
     QPointF Point(double fx, double fy) const { return {cadre_.L + cadre_.W * fx, cadre_.T + cadre_.H * fy}; }
     QPoint PixelImage(QPointF p) const {
         return QPoint(int((p.x() - cadre_.L) / cadre_.W * kW), int((p.y() - cadre_.T) / cadre_.H * kH));
+    }
+    // A hard black tip of `cote` picture pixels at full opacity.
+    static void PointeNoire(double cote) {
+        D::TaillePinceau = int32_t(std::lround(cote / D::EchelleImageX));
+        D::DuretePinceau = 100;
+        D::OpacitePinceau = 255;
+        D::RougeRemplissage = D::VertRemplissage = D::BleuRemplissage = 0;
+        mod_Curseur::CreerBitmapCurseur();
     }
     // A pen packet, then the mouse event Qt makes of a packet the canvas leaves.
     void Stylet(QEvent::Type type, QPointF p, qreal pression) {
@@ -165,11 +175,7 @@ TEST_F(BrushStrokeRoadTest, AFillModeChosenBetweenTwoStrokesLeavesTheBrushPainti
     OuvrirAuPinceau(photo, QStringLiteral("photo.png"));
     ASSERT_FALSE(HasFatalFailure());
     cadre_ = CadreObjet(D::ObjetCourant);
-    D::TaillePinceau = int32_t(std::lround(20 / D::EchelleImageX));
-    D::DuretePinceau = 100;
-    D::OpacitePinceau = 255;
-    D::RougeRemplissage = D::VertRemplissage = D::BleuRemplissage = 0;
-    mod_Curseur::CreerBitmapCurseur();
+    PointeNoire(20);
     const int x = PixelImage(Point(0.3, 0.5)).x();
 
     qbtest::Glisser(window->picDraw, Ecran(Point(0.2, 0.3)), Ecran(Point(0.4, 0.3)));
@@ -184,6 +190,34 @@ TEST_F(BrushStrokeRoadTest, AFillModeChosenBetweenTwoStrokesLeavesTheBrushPainti
     qbtest::Glisser(window->picDraw, Ecran(Point(0.2, 0.7)), Ecran(Point(0.4, 0.7)));
     QCoreApplication::processEvents();
     EXPECT_GT(Bande(avant, D::curImage, x), 0) << "the second stroke";
+}
+
+// The image export reads the picture's file: started from picture mode, it
+// first writes the stroke into that file.
+TEST_F(BrushStrokeRoadTest, AnImageExportFromPictureModeReadsThePictureWithTheStroke) {
+    QImage photo(kW, kH, QImage::Format_ARGB32);
+    photo.fill(qRgb(90, 140, 230));
+    OuvrirAuPinceau(photo, QStringLiteral("photo.png"));
+    ASSERT_FALSE(HasFatalFailure());
+    const int k = D::ObjetCourant;
+    cadre_ = CadreObjet(k);
+    PointeNoire(20);
+    qbtest::Glisser(window->picDraw, Ecran(Point(0.2, 0.5)), Ecran(Point(0.6, 0.5)));
+    QCoreApplication::processEvents();
+    const QPoint trait = PixelImage(Point(0.4, 0.5));
+    ASSERT_NE(D::curImage.pixel(trait), photo.pixel(trait)) << "the stroke";
+
+    // No bar holds the export: its row is run as the dispatch runs it (the
+    // row does not read the control it is given).
+    const commands::Gestionnaire* exporter = commands::TrouverCommande(command_ids::ExportImage);
+    ASSERT_NE(exporter, nullptr);
+    qb::CommandBarControl* controle = window->CommandBars->FindControl(3901);
+    ASSERT_NE(controle, nullptr);
+    (*exporter)(*controle);
+    QCoreApplication::processEvents();
+    const QImage lue = QImage(D::Objets[size_t(k)].FichierImage).convertToFormat(QImage::Format_ARGB32);
+    ASSERT_EQ(lue.size(), D::curImage.size());
+    EXPECT_EQ(lue.pixel(trait), D::curImage.pixel(trait));
 }
 
 } // namespace

@@ -31,6 +31,7 @@ constexpr vb::Bool16 T = vb::True;
 // Every variable a case below sets, back to the state of a fresh drawing.
 void EtatDeDepart() {
     D::ModeOutil = D::SousModeOutil = D::FamilleFiltre = D::FiltreCourant = D::ModePinceau = 0;
+    D::RetoucheActive = vb::False;
     D::FiltreEffet = D::FiltreFlou = D::TypePinceau = 0;
     D::Objets.assign(1, ObjetDessin{});
     D::ObjetCourant = 0;
@@ -242,6 +243,15 @@ TEST(CommandRulesTest, PictureModeBrushFillFilterAndMaskCommands) {
         {"mask edited", [] { D::EditionMasque = T; }, 3908, 0, 0, 0},
         {"nothing edited", [] {}, 3907, 0, 1, 0},
         {"nothing edited", [] {}, 3909, 1, 0, 0},
+        // The pixel tools are offered once the picture is ready for retouching.
+        {"picture ready", [] { Retouche(1); D::RetoucheActive = T; }, 3903, _, 1, 0},
+        {"picture ready", [] { Retouche(1); D::RetoucheActive = T; }, 3901, _, 1, 1},
+        {"picture ready", [] { Retouche(1); D::RetoucheActive = T; }, 3909, 1, 1, 0},
+        {"picture ready", [] { Retouche(1); D::RetoucheActive = T; }, 2016, _, 1, 0},
+        {"picture ready", [] { Retouche(1); D::RetoucheActive = T; }, 2051, _, 1, _},
+        {"picture ready, 3D effect", [] { Retouche(7); D::RetoucheActive = T; }, 2051, _, 0, _},
+        {"picture not ready", [] { Retouche(1); }, 3903, _, 0, 0},
+        {"picture not ready", [] { Retouche(1); }, 2016, _, 0, 0},
         {"clip flag", [] { Retouche(1); D::ClipContourObjet = T; }, 3010, 0, _, 1},
         {"hidden option", [] { Retouche(1); D::Option3145 = T; }, 3145, 0, _, 1},
         {"brush 5", [] { Retouche(1, 5); D::Option3001 = T; }, 3001, 1, 0, 1},

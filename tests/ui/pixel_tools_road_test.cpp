@@ -1,6 +1,7 @@
 // The road of switching pixel tools in the started window: a picture in
 // picture mode, the brush, its tint variant, the fill, the pixel selection,
-// the eraser and the filter chosen in turn, then the levels filter; each
+// the eraser and the filter chosen in turn (each button offered to the
+// user's click), then the levels filter; each
 // tool holds the buffers it works with and no other; the brush's end puts one
 // state in the picture undo ring; the picture mode left, the project saved
 // and reopened with the picture.
@@ -111,6 +112,11 @@ TEST_F(PixelToolsRoadTest, EachToolHoldsItsBuffersAndThePictureIsSaved) {
     for (const Etape& e : etapes) {
         const int32_t etats = D::DernierEtatImage;
         const bool finPinceau = D::SousModeOutil == RetouchePinceau && e.sousMode != RetouchePinceau;
+        // The user can click it: the tool buttons are offered once the picture is ready.
+        window->CommandBars->UpdateControls();
+        qb::CommandBarControl* bouton = window->CommandBars->FindControl(e.commande);
+        ASSERT_NE(bouton, nullptr) << e.commande;
+        EXPECT_TRUE(bouton->Enabled()) << e.commande;
         Commande(e.commande);
         ASSERT_EQ(D::SousModeOutil, e.sousMode) << e.commande;
         EXPECT_EQ(D::SousModePrecedent, e.sousMode) << e.commande;
