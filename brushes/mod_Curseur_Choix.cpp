@@ -118,7 +118,7 @@ void ChoisirCurseur() {
     case OutilOmbre: Appliquer(D::CurseurOmbre); return;
     case OutilPublication: return;
     case OutilRetouche:
-        if (!vb::IsTrue(D::PinceauPret)) break;
+        if (!vb::IsTrue(D::RetoucheActive)) break;
         switch (ChoixRetouche()) {
         case Choix::Pointe: CreerBitmapCurseur(); return;
         case Choix::Laisser: return;

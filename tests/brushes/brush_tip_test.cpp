@@ -76,7 +76,7 @@ protected:
         D::BoiteDessin.clear();
         D::ModeOutil = OutilSelection;
         D::DemarrageTermine = false;
-        D::PinceauPret = vb::False;
+        D::RetoucheActive = vb::False;
         D::ModeUnion = D::ModeIntersection = D::ModeExclusion = vb::False;
     }
     std::unique_ptr<QWidget> fenetre_;
@@ -342,7 +342,7 @@ TEST_F(Pointe, WhiteMaskGivesAnEmptyCursorAndAHugeTipAnOverlay) {
 
 TEST_F(Pointe, CursorChoiceLeavesSomeModesAndPrefersTheUnion) {
     D::DemarrageTermine = true;
-    D::PinceauPret = vb::True;
+    D::RetoucheActive = vb::True;
     struct Cas {
         int32_t mode, sousMode;
     };

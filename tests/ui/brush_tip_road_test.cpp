@@ -49,6 +49,9 @@ TEST_F(BrushTipRoadTest, TheEditorAndTheCanvasDragsShapeTheTipAndThePaneResetsIt
     ASSERT_FALSE(HasFatalFailure());
     Commande(3901);
     ASSERT_EQ(D::SousModeOutil, tool_modes::RetouchePinceau);
+    // Over the ready picture the canvas cursor is the tip's outline.
+    mod_Curseur::ChoisirCurseur();
+    EXPECT_EQ(window->picDraw->cursor().shape(), Qt::BitmapCursor);
     // The brush tool starting shows the brushes pane with its tip editor open.
     main_window::SelectPane(5);
     main_window::DeplierGroupePinceaux(1);
