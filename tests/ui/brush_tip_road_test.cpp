@@ -1,7 +1,8 @@
 // The road of shaping the brush's tip in the started window: a picture in
-// picture editing with the brush, the tip editor of the brush pane set to a
-// diameter of 100, the Alt drag of the diameter and the Shift+Alt drag of the
-// hardness on the canvas, then the pane's reset; none of it paints.
+// picture editing with the brush (its tip's outline the canvas cursor), the
+// tip editor of the brush pane set to a diameter of 100, the Alt drag of the
+// diameter and the Shift+Alt drag of the hardness on the canvas, then the
+// pane's reset; none of it paints.
 #include "brushes/mod_Curseur.h"
 #include "brushes/state_brushes.h"
 #include "canvas/state_view.h"
