@@ -158,6 +158,11 @@ void CreerFusion(const std::vector<uint8_t>& pixels) {
     }
 }
 
+// The brush keeps a painter open on the working picture between strokes: it
+// is ended before a reload replaces the picture, and the rebuild after the
+// reload makes it again.
+void TerminerDessinImage() { D::curImageGraphics.reset(); }
+
 } // namespace
 
 void RechargerImageTravail(bool depuisBox) {
@@ -165,6 +170,7 @@ void RechargerImageTravail(bool depuisBox) {
     std::vector<uint8_t> pixels;
     if (!LireImageStockee(depuisBox ? CheminBox() : CheminBase(), pixels)) return;
     D::data = std::move(pixels);
+    TerminerDessinImage();
     mod_UndoRedoImage::RestaurerImageDepuisDump();
     D::FusionEnAttente = vb::False;
     SauverImageCourante();
@@ -174,6 +180,7 @@ void RechargerImageTravail(bool depuisBox) {
 }
 
 void ChargerImageCourante() {
+    TerminerDessinImage();
     D::curImage = QImage();
     D::curImageRoot = QImage();
     std::vector<uint8_t> pixels;

@@ -2,7 +2,8 @@
 // brush chosen, a pen stroke whose second half is pressed lightly, the
 // stroke undone and redone, a dark dot taken away by the correction brush,
 // the picture mode left, the project saved and reopened; two strokes with
-// a fill mode chosen between them; and a stroke exported from picture mode.
+// a fill mode chosen between them, and with the original picture taken back
+// between them; and a stroke exported from picture mode.
 #include "brushes/mod_Curseur.h"
 #include "brushes/state_brushes.h"
 #include "canvas/input/state_input.h"
@@ -190,6 +191,34 @@ TEST_F(BrushStrokeRoadTest, AFillModeChosenBetweenTwoStrokesLeavesTheBrushPainti
     qbtest::Glisser(window->picDraw, Ecran(Point(0.2, 0.7)), Ecran(Point(0.4, 0.7)));
     QCoreApplication::processEvents();
     EXPECT_GT(Bande(avant, D::curImage, x), 0) << "the second stroke";
+}
+
+// "Image d'origine" between two strokes reloads the picture the edit started
+// from while the brush keeps its painter open on the working picture: the
+// next stroke paints on the reloaded picture.
+TEST_F(BrushStrokeRoadTest, TheOriginalPictureTakenBackBetweenTwoStrokesIsPaintedOn) {
+    QImage photo(kW, kH, QImage::Format_ARGB32);
+    photo.fill(qRgb(90, 140, 230));
+    OuvrirAuPinceau(photo, QStringLiteral("photo.png"));
+    ASSERT_FALSE(HasFatalFailure());
+    cadre_ = CadreObjet(D::ObjetCourant);
+    PointeNoire(20);
+    const int x = PixelImage(Point(0.3, 0.5)).x();
+    qbtest::Glisser(window->picDraw, Ecran(Point(0.2, 0.3)), Ecran(Point(0.4, 0.3)));
+    QCoreApplication::processEvents();
+    ASSERT_GT(Bande(photo, D::curImage, x), 0) << "the first stroke";
+    ASSERT_TRUE(D::curImageGraphics) << "the brush keeps its painter between strokes";
+
+    window->CommandBars->UpdateControls();
+    qb::CommandBarControl* origine = window->CommandBars->FindControl(command_ids::RevertPixelEdit);
+    ASSERT_NE(origine, nullptr);
+    ASSERT_TRUE(origine->Enabled());
+    window->CommandBars_Execute(*origine);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(Bande(photo, D::curImage, x), 0) << "the original picture";
+    qbtest::Glisser(window->picDraw, Ecran(Point(0.2, 0.7)), Ecran(Point(0.4, 0.7)));
+    QCoreApplication::processEvents();
+    EXPECT_GT(Bande(photo, D::curImage, x), 0) << "the second stroke";
 }
 
 // The image export reads the picture's file: started from picture mode, it
