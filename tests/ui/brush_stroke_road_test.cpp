@@ -66,6 +66,27 @@ protected:
         D::RougeRemplissage = D::VertRemplissage = D::BleuRemplissage = 0;
         mod_Curseur::CreerBitmapCurseur();
     }
+    // A flat photo opened at the plain brush with a hard black tip of 20
+    // pixels, then a first stroke across column colonne_; between strokes the
+    // brush keeps its painter open on the working picture.
+    void PremierTrait() {
+        photo_ = QImage(kW, kH, QImage::Format_ARGB32);
+        photo_.fill(qRgb(90, 140, 230));
+        OuvrirAuPinceau(photo_, QStringLiteral("photo.png"));
+        if (HasFatalFailure()) return;
+        cadre_ = CadreObjet(D::ObjetCourant);
+        PointeNoire(20);
+        colonne_ = PixelImage(Point(0.3, 0.5)).x();
+        qbtest::Glisser(window->picDraw, Ecran(Point(0.2, 0.3)), Ecran(Point(0.4, 0.3)));
+        QCoreApplication::processEvents();
+        ASSERT_GT(Bande(photo_, D::curImage, colonne_), 0) << "the first stroke";
+        ASSERT_TRUE(D::curImageGraphics) << "the brush keeps its painter between strokes";
+    }
+    // The second stroke, below the first across the same column.
+    void SecondTrait() {
+        qbtest::Glisser(window->picDraw, Ecran(Point(0.2, 0.7)), Ecran(Point(0.4, 0.7)));
+        QCoreApplication::processEvents();
+    }
     // A pen packet, then the mouse event Qt makes of a packet the canvas leaves.
     void Stylet(QEvent::Type type, QPointF p, qreal pression) {
         const QPointF ecran = Ecran(p);
@@ -84,6 +105,8 @@ protected:
     }
 
     qbtest::Cadre cadre_{};
+    QImage photo_;
+    int colonne_ = 0;
     QPointingDevice stylet_{QStringLiteral("stylet"), 7, QInputDevice::DeviceType::Stylus,
                             QPointingDevice::PointerType::Pen,
                             QInputDevice::Capability::Position | QInputDevice::Capability::Pressure, 1, 3};
@@ -171,54 +194,30 @@ TEST_F(BrushStrokeRoadTest, APenStrokeThinsWhereThePenPressesLessAndUndoesCorrec
 // the working picture's place while the brush keeps its painter open on it:
 // the next stroke paints on the new picture.
 TEST_F(BrushStrokeRoadTest, AFillModeChosenBetweenTwoStrokesLeavesTheBrushPaintingOnThePicture) {
-    QImage photo(kW, kH, QImage::Format_ARGB32);
-    photo.fill(qRgb(90, 140, 230));
-    OuvrirAuPinceau(photo, QStringLiteral("photo.png"));
+    PremierTrait();
     ASSERT_FALSE(HasFatalFailure());
-    cadre_ = CadreObjet(D::ObjetCourant);
-    PointeNoire(20);
-    const int x = PixelImage(Point(0.3, 0.5)).x();
-
-    qbtest::Glisser(window->picDraw, Ecran(Point(0.2, 0.3)), Ecran(Point(0.4, 0.3)));
-    QCoreApplication::processEvents();
-    const QImage premier = D::curImage.copy();
-    ASSERT_GT(Bande(photo, premier, x), 0) << "the first stroke";
-    ASSERT_TRUE(D::curImageGraphics) << "the brush keeps its painter between strokes";
-
     Commande(3701);
     ASSERT_TRUE(WaitFor([] { return !D::ActionEnCours; }));
     const QImage avant = D::curImage.copy();
-    qbtest::Glisser(window->picDraw, Ecran(Point(0.2, 0.7)), Ecran(Point(0.4, 0.7)));
-    QCoreApplication::processEvents();
-    EXPECT_GT(Bande(avant, D::curImage, x), 0) << "the second stroke";
+    SecondTrait();
+    EXPECT_GT(Bande(avant, D::curImage, colonne_), 0) << "the second stroke";
 }
 
 // "Image d'origine" between two strokes reloads the picture the edit started
 // from while the brush keeps its painter open on the working picture: the
 // next stroke paints on the reloaded picture.
 TEST_F(BrushStrokeRoadTest, TheOriginalPictureTakenBackBetweenTwoStrokesIsPaintedOn) {
-    QImage photo(kW, kH, QImage::Format_ARGB32);
-    photo.fill(qRgb(90, 140, 230));
-    OuvrirAuPinceau(photo, QStringLiteral("photo.png"));
+    PremierTrait();
     ASSERT_FALSE(HasFatalFailure());
-    cadre_ = CadreObjet(D::ObjetCourant);
-    PointeNoire(20);
-    const int x = PixelImage(Point(0.3, 0.5)).x();
-    qbtest::Glisser(window->picDraw, Ecran(Point(0.2, 0.3)), Ecran(Point(0.4, 0.3)));
-    QCoreApplication::processEvents();
-    ASSERT_GT(Bande(photo, D::curImage, x), 0) << "the first stroke";
-    ASSERT_TRUE(D::curImageGraphics) << "the brush keeps its painter between strokes";
-
     window->CommandBars->UpdateControls();
     qb::CommandBarControl* origine = window->CommandBars->FindControl(command_ids::RevertPixelEdit);
     ASSERT_NE(origine, nullptr);
     ASSERT_TRUE(origine->Enabled());
     window->CommandBars_Execute(*origine);
     QCoreApplication::processEvents();
-    EXPECT_EQ(Bande(photo, D::curImage, x), 0) << "the original picture";
-    qbtest::Glisser(window->picDraw, Ecran(Point(0.2, 0.7)), Ecran(Point(0.4, 0.7)));
-    QCoreApplication::processEvents();
-    EXPECT_GT(Bande(photo, D::curImage, x), 0) << "the second stroke";
+    EXPECT_EQ(Bande(photo_, D::curImage, colonne_), 0) << "the original picture";
+    SecondTrait();
+    EXPECT_GT(Bande(photo_, D::curImage, colonne_), 0) << "the second stroke";
 }
 
 // The image export reads the picture's file: started from picture mode, it
