@@ -2,8 +2,9 @@
 // brush chosen, a pen stroke whose second half is pressed lightly, the
 // stroke undone and redone, a dark dot taken away by the correction brush,
 // the picture mode left, the project saved and reopened; two strokes with
-// a fill mode chosen between them, and with the original picture taken back
-// between them; and a stroke exported from picture mode.
+// a fill mode chosen between them, and with "Image d'origine" taking back
+// the picture the edit started from between them; and a stroke exported from
+// picture mode.
 #include "brushes/mod_Curseur.h"
 #include "brushes/state_brushes.h"
 #include "canvas/input/state_input.h"
@@ -206,7 +207,7 @@ TEST_F(BrushStrokeRoadTest, AFillModeChosenBetweenTwoStrokesLeavesTheBrushPainti
 // "Image d'origine" between two strokes reloads the picture the edit started
 // from while the brush keeps its painter open on the working picture: the
 // next stroke paints on the reloaded picture.
-TEST_F(BrushStrokeRoadTest, TheOriginalPictureTakenBackBetweenTwoStrokesIsPaintedOn) {
+TEST_F(BrushStrokeRoadTest, TheStartingPictureTakenBackBetweenTwoStrokesIsPaintedOn) {
     PremierTrait();
     ASSERT_FALSE(HasFatalFailure());
     window->CommandBars->UpdateControls();
@@ -215,7 +216,7 @@ TEST_F(BrushStrokeRoadTest, TheOriginalPictureTakenBackBetweenTwoStrokesIsPainte
     ASSERT_TRUE(origine->Enabled());
     window->CommandBars_Execute(*origine);
     QCoreApplication::processEvents();
-    EXPECT_EQ(Bande(photo_, D::curImage, colonne_), 0) << "the original picture";
+    EXPECT_EQ(Bande(photo_, D::curImage, colonne_), 0) << "the picture the edit started from";
     SecondTrait();
     EXPECT_GT(Bande(photo_, D::curImage, colonne_), 0) << "the second stroke";
 }
@@ -223,17 +224,11 @@ TEST_F(BrushStrokeRoadTest, TheOriginalPictureTakenBackBetweenTwoStrokesIsPainte
 // The image export reads the picture's file: started from picture mode, it
 // first writes the stroke into that file.
 TEST_F(BrushStrokeRoadTest, AnImageExportFromPictureModeReadsThePictureWithTheStroke) {
-    QImage photo(kW, kH, QImage::Format_ARGB32);
-    photo.fill(qRgb(90, 140, 230));
-    OuvrirAuPinceau(photo, QStringLiteral("photo.png"));
+    PremierTrait();
     ASSERT_FALSE(HasFatalFailure());
     const int k = D::ObjetCourant;
-    cadre_ = CadreObjet(k);
-    PointeNoire(20);
-    qbtest::Glisser(window->picDraw, Ecran(Point(0.2, 0.5)), Ecran(Point(0.6, 0.5)));
-    QCoreApplication::processEvents();
-    const QPoint trait = PixelImage(Point(0.4, 0.5));
-    ASSERT_NE(D::curImage.pixel(trait), photo.pixel(trait)) << "the stroke";
+    const QPoint trait = PixelImage(Point(0.3, 0.3));
+    ASSERT_NE(D::curImage.pixel(trait), photo_.pixel(trait)) << "the stroke";
 
     // No bar holds the export: its row is run as the dispatch runs it (the
     // row does not read the control it is given).
