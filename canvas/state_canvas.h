@@ -138,13 +138,13 @@ inline vb::Bool16 LimiterAuContour = vb::False;
 // filter's centre marker is grabbed: the picture the marker drag draws over.
 extern QImage ImageInstantanee;
 inline std::array<QPoint, 4> Coins3D{};
-// Tool state the overlays read. Shape tools: Shift held at the last mouse
-// move, the library shape's outline (its size is TailleFormeOutil; whether it
-// turns with the drag direction is FormeOption9902 and FormeOption9905 of
+// Tool state the overlays read. Shape tools (Shift alone at the last mouse
+// move or release is ShiftSouris of canvas/input/state_input.h): the library
+// shape's outline (its size is TailleFormeOutil; whether it turns with the
+// drag direction is FormeOption9902 and FormeOption9905 of
 // ui/state_ribbon.h), the shape hint's counter (the redraw shows caption 1088
 // while it is below 2; a shape's release sets it to 10).
 // The star's branch count is the text of frm_Controles::spinEtoile1.
-inline vb::Bool16 ToucheMajuscule = vb::False;
 extern PathHandle CheminFormeOutil;
 inline int32_t CompteurAideForme = 0;
 // Calligraphy (its nib angle is AngleCalligraphie of brushes/state_brushes.h,

@@ -17,8 +17,8 @@ It also fails when one namespace's variable is declared in two headers: the prog
 then keeps a single definition of the name, whatever type each header gave it.
 
 A use counts as a write when the name (with an index or a field after it) is
-assigned, incremented, cleared, filled, passed by address, or handed to one of the
-in-place helpers below; every other use counts as a read. A use the script cannot
+assigned, incremented, cleared, filled, passed by address, handed to one of the
+in-place helpers below, or given as a template argument; every other use counts as a read. A use the script cannot
 tell apart counts as both, so the check errs towards silence, never towards a
 false alarm.
 
@@ -279,6 +279,13 @@ def classify(text, name):
         # A whole argument of a function that takes a reference.
         if re.match(r"\s*[,)]", s) and re.search(r"[(,]\s*(D::|mod_Declaration::)?$", prefix) and \
                 enclosing_call(text, m.start()) in TAKERS:
+            reads += 1
+            writes += 1
+            continue
+        # A template argument (Stocker<D::NiveauDetail>): the template may
+        # take it by reference and write it.
+        if re.match(r"\s*[>,]", s) and (re.search(r"<\s*(D::|mod_Declaration::)?$", prefix) or
+                                         re.search(r"<[^<>();]*,\s*(D::|mod_Declaration::)?$", prefix)):
             reads += 1
             writes += 1
             continue

@@ -103,7 +103,7 @@ void CreerFormeOutil() {
     if (W == 0 || H == 0) return;
     const QRectF cible((std::min(X, X0) - D::DecalageX) / zoom, (std::min(Y, Y0) - D::DecalageY) / zoom, W, H);
     const double angle = canvas_overlays::AngleFormeOutil(
-        D::SourisDepartX, D::SourisDepartY, D::SourisX, D::SourisY, vb::IsTrue(D::ToucheMajuscule),
+        D::SourisDepartX, D::SourisDepartY, D::SourisX, D::SourisY, vb::IsTrue(D::ShiftSouris),
         vb::IsTrue(D::FormeOption9902), vb::IsTrue(D::FormeOption9905));
     const auto ajustement =
         AjusterFormeOutil(D::CheminFormeOutil->toQPainterPath(), D::TailleFormeOutil, angle, cible);

@@ -156,7 +156,7 @@ QRectF DessinerFigure(int32_t mode, const QRectF& r) {
     if (mode == OutilForme && D::CheminFormeOutil) {
         const double angle =
             canvas_overlays::AngleFormeOutil(D::SourisDepartX, D::SourisDepartY, D::SourisX, D::SourisY,
-                                             Vrai(D::ToucheMajuscule), Vrai(D::FormeOption9902), Vrai(D::FormeOption9905));
+                                             Vrai(D::ShiftSouris), Vrai(D::FormeOption9902), Vrai(D::FormeOption9905));
         if (const auto forme =
                 canvas_overlays::FormeOutilPlacee(D::CheminFormeOutil->toQPainterPath(), D::TailleFormeOutil, angle, r)) {
             g.DrawPath(stylo, UniteStylo::Pixel, *forme);
@@ -252,7 +252,7 @@ void DessinerFormeEnCours() {
     bool dessiner = modeForme || (mode == OutilSelection && D::ObjetCourant == 0);
     dessiner = dessiner && Vrai(D::SourisEnfoncee) && !Vrai(D::SourisSurCouleurs) && D::NombreFrappes == 0 &&
                !Vrai(D::ClicTexteTableau);
-    const bool aide = !Vrai(D::ToucheMajuscule) && (mode == OutilRectangle || mode == OutilCercle || mode == OutilForme) &&
+    const bool aide = !Vrai(D::ShiftSouris) && (mode == OutilRectangle || mode == OutilCercle || mode == OutilForme) &&
                       D::CompteurAideForme < 2 && D::PoliceArial8;
     const QImage& fond = mode == OutilTexte ? D::CacheFondEdition : D::VueEnCache;
     // The hint follows the pointer in its own font: its frames are whole.

@@ -1,6 +1,7 @@
 // The shape tool on the real canvas: the default shape drawn by a drag,
 // saved as a library shape with Ctrl+S, that file dropped back on the canvas,
-// undone and redone, and the page saved and read back.
+// undone and redone, and the page saved and read back; a drag with Shift held
+// turns the shape by an eighth.
 #include "canvas/CanvasView.h"
 #include "canvas/input/state_input.h"
 #include "canvas/state_canvas.h"
@@ -20,6 +21,7 @@
 
 #include <QFileInfo>
 #include <QMimeData>
+#include <QMouseEvent>
 #include <QTest>
 #include <QUrl>
 #include <gtest/gtest.h>
@@ -37,6 +39,7 @@ protected:
         D::SourisEnfoncee = vb::False;
         D::MultiSelection = vb::False;
         D::FormeOption9902 = D::FormeOutilOption9904 = D::FormeOption9905 = vb::False;
+        D::ShiftSouris = vb::False;
         D::RatioTrace = 0;
         D::FichierFormeCourant.clear();
     }
@@ -54,6 +57,20 @@ protected:
         QCoreApplication::sendEvent(window->picDraw, &entree);
         QDropEvent event(QPointF(10, 10), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
         QCoreApplication::sendEvent(window->picDraw, &event);
+        QCoreApplication::processEvents();
+    }
+    // A drag with Shift held from the press to the release, as the pointer
+    // delivers it: every event carries the modifier.
+    void GlisserAvecMaj(QPoint de, QPoint a) {
+        auto envoyer = [this](QEvent::Type type, QPoint p, Qt::MouseButton bouton, Qt::MouseButtons boutons) {
+            QMouseEvent event(type, QPointF(p), window->picDraw->mapToGlobal(QPointF(p)), bouton, boutons,
+                              Qt::ShiftModifier);
+            QCoreApplication::sendEvent(window->picDraw, &event);
+        };
+        envoyer(QEvent::MouseMove, de, Qt::NoButton, Qt::NoButton);
+        envoyer(QEvent::MouseButtonPress, de, Qt::LeftButton, Qt::LeftButton);
+        for (int i = 1; i <= 4; ++i) envoyer(QEvent::MouseMove, de + (a - de) * i / 4, Qt::NoButton, Qt::LeftButton);
+        envoyer(QEvent::MouseButtonRelease, a, Qt::LeftButton, Qt::NoButton);
         QCoreApplication::processEvents();
     }
     static QRectF Bornes(int k) { return D::Objets[size_t(k)].Chemin->toQPainterPath().boundingRect(); }
@@ -153,6 +170,27 @@ TEST_F(ShapeRoadTest, DrawSaveDropUndoAndReopenALibraryShape) {
         EXPECT_EQ(o.Ferme, gardes[i].ferme) << i;
         EXPECT_EQ(o.Nom, gardes[i].nom) << i;
     }
+}
+
+TEST_F(ShapeRoadTest, ShiftHeldThroughADragTurnsTheShapeByAnEighth) {
+    window->resize(1200, 900);
+    QCoreApplication::processEvents();
+    Commande(2030);
+    Commande(9902);
+    ASSERT_TRUE(D::CheminFormeOutil);
+    // Dragged right and down, mostly down: a quarter turn without Shift (the
+    // star's top point to the right, level with the middle), an eighth with
+    // it (the top point up and to the right).
+    const int objets = qbtest::NombreObjets();
+    GlisserAvecMaj(QPoint(200, 200), QPoint(260, 330));
+    ASSERT_EQ(qbtest::NombreObjets(), objets + 1);
+    const int k = D::DernierObjetCree;
+    const QRectF b = Bornes(k);
+    const PointF pointe = D::Objets[size_t(k)].Noeuds[0].Debut();
+    EXPECT_GT((pointe.X - b.center().x()) / (b.width() / 2), 0.5);
+    EXPECT_LT((pointe.Y - b.center().y()) / (b.height() / 2), -0.5);
+    // Shift also squares the turned shape's box.
+    EXPECT_NEAR(b.width(), b.height(), 1e-3);
 }
 
 } // namespace

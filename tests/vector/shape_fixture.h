@@ -35,7 +35,7 @@ protected:
         D::CheminFormeOutil.reset();
         D::TailleFormeOutil = QSizeF();
         D::FormeOption9902 = D::FormeOutilOption9904 = D::FormeOption9905 = vb::False;
-        D::ToucheMajuscule = vb::False;
+        D::ShiftSouris = vb::False;
         D::MultiSelection = vb::False;
         D::Occupe = false;
         D::CouleurRemplissage = 0x0000FF; // red

@@ -177,7 +177,7 @@ TEST_F(ShapeToolDragTest, TheOutlineFillsTheDraggedBoxTurnedByTheDragDirection) 
     };
     auto signe = [](double v) { return std::abs(v) < 1e-3 ? 0 : (v > 0 ? 1 : -1); };
     for (const Cas& c : cas) {
-        D::ToucheMajuscule = vb::ToBool16(c.maj);
+        D::ShiftSouris = vb::ToBool16(c.maj);
         D::FormeOption9902 = vb::ToBool16(c.orienter);
         D::FormeOption9905 = vb::ToBool16(c.fixe);
         const size_t avant = D::Objets.size();
