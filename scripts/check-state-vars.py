@@ -223,9 +223,10 @@ def classify(text, name):
     pattern = re.compile(r"(?<![A-Za-z0-9_])" + re.escape(name) + r"(?![A-Za-z0-9_])")
     for m in pattern.finditer(text):
         before = text[max(0, m.start() - 80):m.start()]
-        # The declaration itself (its start value is no write).
+        # The declaration itself (its start value is no write); a one-line
+        # inline function's body is a use.
         line_start = text.rfind("\n", 0, m.start()) + 1
-        if re.match(r"\s*(inline|extern)\b", text[line_start:m.start()]):
+        if re.match(r"\s*(inline|extern)\b[^({]*$", text[line_start:m.start()]):
             continue
         # A field of a record or a member of another namespace or class.
         if re.search(r"(\.|->)\s*$", before):
@@ -292,8 +293,10 @@ def classify(text, name):
         if re.search(r"std::tie\s*\([^()]*$", prefix):
             writes += 1
             continue
-        # Bound to a non-const reference or a lambda capture: both.
-        if re.search(r"\[[^\]]*&\s*$", prefix) or re.match(r"\s*\)\s*=(?!=)", s):
+        # Bound to a non-const reference (auto& liste = D::X), a lambda
+        # capture, or assigned through a cast: both.
+        if re.search(r"\[[^\]]*&\s*$", prefix) or re.match(r"\s*\)\s*=(?!=)", s) or re.search(
+                r"(?<!const )\b[\w:<>]+\s*&\s*\w+\s*=\s*(D::|mod_Declaration::)?$", prefix):
             reads += 1
             writes += 1
             continue
