@@ -38,6 +38,7 @@
 #include "platform/dialogs.h"
 #include "platform/not_built.h"
 #include "platform/vb_numbers.h"
+#include "ui/frm_Selection2Objet.h"
 #include "ui/mod_Couleur.h"
 #include "ui/mod_Vignette.h"
 #include "ui/state_ribbon.h"
@@ -104,7 +105,7 @@ void ReconstruireTexture() {
 void EntrerModeImage() {
     busy_cursor::CurseurAttente();
     D::EntreeModeImageEnCours = vb::True;
-    D::SelectionConvertieEnObjets = D::FusionEnAttente = D::ImageMemorisee = vb::False;
+    D::ObjetsDepuisSelection = D::FusionEnAttente = D::ImageMemorisee = vb::False;
     // A layer edited in an earlier session of picture mode is not kept.
     D::CalqueFusionRetouche = vb::False;
     D::PlacementMasque = {};
@@ -209,6 +210,9 @@ void FinirEffet(bool SansEffet3D, bool Remplacer) {
     D::ApercuMotif = vb::False;
     D::EnregistrementSouris = D::RejeuTrace = vb::False;
     if (sous == RetoucheDetourage && vb::IsTrue(D::SelectionPixelsEnCours)) mod_DetourageSelection::SelectionVersChemin();
+    // The selection shapes drawn in this edit (those past the objects' own)
+    // are offered as objects before the selection goes.
+    if (!nouveauProjet && D::SelectionsMatricielles.size() > D::Objets.size()) frm_Selection2Objet::AfficherModal();
     busy_cursor::CurseurAttente();
     mod_SelectionMatricielle::LibererSelection();
     // A torsion job finishes the edit itself once it has been installed.
@@ -249,7 +253,7 @@ void FinirEffet(bool SansEffet3D, bool Remplacer) {
     D::RetoucheActive = vb::False;
     busy_cursor::CurseurFleche();
     mod_UndoRedo::SauverEtat(true);
-    if (vb::IsTrue(D::SelectionConvertieEnObjets)) D::ObjetCourant = std::max<int32_t>(0, int32_t(D::Objets.size()) - 1);
+    if (vb::IsTrue(D::ObjetsDepuisSelection)) D::ObjetCourant = std::max<int32_t>(0, int32_t(D::Objets.size()) - 1);
     D::Occupe = false;
 }
 

@@ -168,12 +168,12 @@ extern RegionHandle RegionImage;
 extern QBrush TextureImage;
 // Entry and leaving: the entry runs; a pixel selection waits to be traced; the
 // selection mask limits brushes and filters; a new project is being started
-// (leaving then commits nothing); the selection was turned into objects; the
+// (leaving then commits nothing; whether the selection was turned into
+// objects is ObjetsDepuisSelection of document/state_transformation.h); the
 // 3D effect was applied; the empty transparent layer was removed on leaving.
 inline vb::Bool16 EntreeModeImageEnCours = vb::False;
 inline vb::Bool16 SelectionPixelsEnCours = vb::False, RestreindreSelection = vb::False;
 inline vb::Bool16 NouveauProjetEnCours = vb::False;
-inline vb::Bool16 SelectionConvertieEnObjets = vb::False;
 inline vb::Bool16 Effet3DApplique = vb::False;
 inline vb::Bool16 CalqueTransparentRetire = vb::False;
 // The transparent layer made on entry, found again by its identity.

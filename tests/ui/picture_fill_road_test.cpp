@@ -2,7 +2,8 @@
 // filled with a click, grown, validated, undone and redone; a selection
 // traced from a mask of two discs, listed in the layers pane, its frame
 // widened by its right handle and a fill kept inside it; the picture left,
-// saved and reopened with the fill in it.
+// saved and reopened with the fill in it. A selection traced in the picture
+// and kept as an object when the picture is left.
 #include "canvas/mod_Tracer.h"
 #include "canvas/state_canvas.h"
 #include "core/state_resources.h"
@@ -42,8 +43,30 @@ using qbtest::Ecran;
 
 constexpr QRgb kRouge = 0xFFC80000, kBlanc = 0xFFFFFFFF, kBleu = 0xFF0000FF;
 
+// Red square 30..89 x 20..59 on white, 120 x 80.
+QImage CarreRouge() {
+    QImage image(120, 80, QImage::Format_ARGB32);
+    image.fill(Qt::white);
+    QPainter(&image).fillRect(QRect(30, 20, 60, 40), QColor(kRouge));
+    return image;
+}
+
 class PictureFillRoadTest : public StartedWindowTest {
 protected:
+    // The red square dropped on the page and opened in picture mode by its
+    // ribbon tab; its object, 0 when the drop made none.
+    int OuvrirCarreEnRetouche() {
+        const QString fichier = home.root() + "/carre.png";
+        if (!CarreRouge().save(fichier)) return 0;
+        window->picDraw_OLEDragDrop(QStringList{fichier});
+        const int k = D::ObjetCourant;
+        auto* onglets = window->findChild<QTabBar*>(QStringLiteral("ribbonTabs"));
+        if (k <= 0 || !onglets) return 0;
+        QTest::mouseClick(onglets, Qt::LeftButton, {}, onglets->tabRect(tool_switch::OngletRetouche).center());
+        QCoreApplication::processEvents();
+        EXPECT_EQ(D::curImage.size(), QSize(120, 80));
+        return k;
+    }
     void SetUp() override {
         StartedWindowTest::SetUp();
         window->resize(1600, 1000);
@@ -62,27 +85,12 @@ protected:
     }
 };
 
-// Red square 30..89 x 20..59 on white, 120 x 80.
-QImage CarreRouge() {
-    QImage image(120, 80, QImage::Format_ARGB32);
-    image.fill(Qt::white);
-    QPainter(&image).fillRect(QRect(30, 20, 60, 40), QColor(kRouge));
-    return image;
-}
 
 TEST_F(PictureFillRoadTest, FillGrowValidateUndoSelectAndSave) {
-    const QString fichier = home.root() + "/carre.png";
-    ASSERT_TRUE(CarreRouge().save(fichier));
-    window->picDraw_OLEDragDrop(QStringList{fichier});
-    const int k = D::ObjetCourant;
+    const int k = OuvrirCarreEnRetouche();
     ASSERT_GT(k, 0);
-    const qbtest::Cadre cadre = CadreObjet(k);
-    auto* onglets = window->findChild<QTabBar*>(QStringLiteral("ribbonTabs"));
-    ASSERT_NE(onglets, nullptr);
-    QTest::mouseClick(onglets, Qt::LeftButton, {}, onglets->tabRect(tool_switch::OngletRetouche).center());
-    QCoreApplication::processEvents();
     ASSERT_EQ(D::ModeOutil, OutilRetouche);
-    ASSERT_EQ(D::curImage.size(), QSize(120, 80));
+    const qbtest::Cadre cadre = CadreObjet(k);
 
     // 1-2. The fill tool, colour content, tolerance mode at 10, a click in the red.
     Commande(3917);
@@ -192,9 +200,12 @@ TEST_F(PictureFillRoadTest, FillGrowValidateUndoSelectAndSave) {
     D::RestreindreSelection = vb::False;
     Commande(3721);
 
-    // 7. Leave the picture, save, reopen: the fill is in the picture.
+    // 7. Leave the picture (its selection shape not kept as an object), save,
+    // reopen: the fill is in the picture.
     const int32_t objet = D::ObjetCourant;
+    script.answerMessage(vb::vbNo);
     Commande(2000);
+    EXPECT_EQ(script.pendingAnswers(), 0);
     ASSERT_EQ(D::ModeOutil, OutilSelection);
     const QString projet = home.root() + "/remplissage.qbt";
     script.answerFile(projet);
@@ -206,6 +217,44 @@ TEST_F(PictureFillRoadTest, FillGrowValidateUndoSelectAndSave) {
     ASSERT_FALSE(relu.isNull());
     EXPECT_EQ(relu.pixel(75, 40), kBleu);
     EXPECT_EQ(relu.pixel(29, 70), kBlanc);
+}
+
+TEST_F(PictureFillRoadTest, LeavingThePictureOffersItsSelectionAsAnObject) {
+    const int photo = OuvrirCarreEnRetouche();
+    ASSERT_GT(photo, 0);
+    ASSERT_EQ(D::ModeOutil, OutilRetouche);
+    const qbtest::Cadre cadre = CadreObjet(photo);
+
+    // A disc in the middle of the picture, half its height across.
+    if (D::LargeurApercu <= 0) D::LargeurApercu = D::ImageLargeur, D::HauteurApercu = D::ImageHauteur;
+    const int32_t w = D::LargeurApercu, h = D::HauteurApercu;
+    D::DataMask.assign(size_t(w) * size_t(h) * 4, 0);
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x)
+            if (std::hypot(x + 0.5 - w / 2.0, y + 0.5 - h / 2.0) <= h / 4.0)
+                D::DataMask[(size_t(y) * size_t(w) + size_t(x)) * 4] = 255;
+    mod_Selection2Path::MasqueVersChemin();
+    mod_SelectionMatricielle::TransformerSelection();
+
+    // Asked once on leaving, answered yes: the disc is a new object, and the
+    // current one.
+    const int objets = qbtest::NombreObjets();
+    script.answerMessage(vb::vbYes);
+    Commande(2000);
+    ASSERT_EQ(D::ModeOutil, OutilSelection);
+    EXPECT_EQ(script.pendingAnswers(), 0);
+    ASSERT_EQ(qbtest::NombreObjets(), objets + 1);
+    const int k = D::ObjetCourant;
+    ASSERT_NE(k, photo);
+    const ObjetDessin& disque = D::Objets[size_t(k)];
+    EXPECT_EQ(disque.Nom, QStringLiteral("Selection"));
+    ASSERT_TRUE(disque.Chemin);
+    const QRectF b = disque.Chemin->toQPainterPath().boundingRect();
+    // Within a pixel of the picture: the outline runs through its border pixels.
+    const double pixel = cadre.W / 120;
+    EXPECT_NEAR(b.center().x(), cadre.L + cadre.W / 2, pixel);
+    EXPECT_NEAR(b.center().y(), cadre.T + cadre.H / 2, pixel);
+    EXPECT_NEAR(b.height(), cadre.H / 2, 2 * pixel);
 }
 
 } // namespace
