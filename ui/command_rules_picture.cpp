@@ -1,6 +1,7 @@
 // State rows of picture mode: the brush group, the fill tool, the cut-out
 // tools, the filter previews, the mask options and the sub-mode buttons.
 #include "canvas/state_view.h"
+#include "core/state_system.h"
 #include "document/state_clipboard.h"
 #include "document/state_project.h"
 #include "ui/command_predicates.h"
@@ -166,7 +167,9 @@ std::vector<Ligne> Construire() {
          SI(D::ApercuDesactive)},
         {Plage(3573, 3578), SI(ApercuFiltre(1))},
         {Plage(3580, 3583), SI(ApercuFamille(3))},
-        {Ids({3585, 3586}), SI(ApercuFiltre(6) ? D::Option3585 : 0)},
+        // The detail slider drives the detail layers, which the filter builds
+        // on the systems that have them.
+        {Ids({3585, 3586}), SI(ApercuFiltre(6) && D::WindowsVistaOuPlus)},
         {Ids({3588, 3592, 3596}), SI(Effet5SansDecalage())},
         {Ids({3589}), SI(ApercuEffet(5))},
         {Ids({3590, 3591}), SI(ApercuFiltre(9))},

@@ -83,7 +83,7 @@ inline vb::Bool16 Option3105 = vb::False, Option3106 = vb::False, Option3107 = v
 inline vb::Bool16 Option3141 = vb::False, Option3145 = vb::False, Option3146 = vb::False, Option3147 = vb::False;
 inline vb::Bool16 Option3148 = vb::False, Option3149 = vb::False, Option3158 = vb::False;
 inline vb::Bool16 Option3170 = vb::False, Option3171 = vb::False, Option3210 = vb::False;
-inline vb::Bool16 Option3585 = vb::False, Option3593 = vb::True, Option3594 = vb::False;
+inline vb::Bool16 Option3593 = vb::True, Option3594 = vb::False;
 inline vb::Bool16 Option3601 = vb::False, Option3602 = vb::False, Option3603 = vb::False, Option3605 = vb::False;
 inline vb::Bool16 Option3612 = vb::False, Option3613 = vb::False, Option3661 = vb::False;
 inline vb::Bool16 Option3926 = vb::False;

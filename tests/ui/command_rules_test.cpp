@@ -5,6 +5,7 @@
 #include "core/commands.h"
 #include "core/state_preferences.h"
 #include "core/state_resources.h"
+#include "core/state_system.h"
 #include "document/state_clipboard.h"
 #include "document/state_editing.h"
 #include "document/state_project.h"
@@ -48,7 +49,8 @@ void EtatDeDepart() {
     D::PressePapierEstVide = T;
     D::CouleurCopieeValide = vb::False;
     D::Preferences.TipRepereMasque = vb::False;
-    D::Option3001 = D::BasculeMainLevee = D::Option3145 = D::Option3585 = D::Option3912 = vb::False;
+    D::Option3001 = D::BasculeMainLevee = D::Option3145 = D::Option3912 = vb::False;
+    D::WindowsVistaOuPlus = true; // as the start-up finds it on the systems the program runs on
     D::AttenuationEnAttente = D::TraitAValider = vb::False;
     D::GenreEnveloppe = 0;
     D::ModeUnion = vb::False;
@@ -210,7 +212,6 @@ TEST(CommandRulesTest, PictureModeBrushFillFilterAndMaskCommands) {
     auto panneauMasque = [filtre6] {
         filtre6();
         D::FiltreMasqueOuvert = T;
-        D::Option3585 = T;
     };
     auto remplissageMasque = [] {
         Retouche(2);
@@ -220,8 +221,9 @@ TEST(CommandRulesTest, PictureModeBrushFillFilterAndMaskCommands) {
         {"filter 6", filtre6, 3530, 1, _, _},
         {"filter 6", filtre6, 3544, 1, _, _},
         {"filter 6", filtre6, 3502, 1, _, _},
-        {"filter 6, option off", filtre6, 3585, 0, _, _},
-        {"filter 6, option on", [filtre6] { filtre6(); D::Option3585 = T; }, 3586, 1, _, _},
+        {"filter 6, no detail layers", [filtre6] { filtre6(); D::WindowsVistaOuPlus = false; }, 3585, 0, _, _},
+        {"filter 6, detail layers", filtre6, 3586, 1, _, _},
+        {"filter 6, detail layers", filtre6, 3585, 1, _, _},
         {"filter 6, mask panel", panneauMasque, 3530, 0, _, _},
         {"filter 6, mask panel", panneauMasque, 3502, 0, _, _},
         {"filter 6, mask panel", panneauMasque, 3585, 0, _, _},

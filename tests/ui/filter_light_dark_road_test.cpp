@@ -2,7 +2,8 @@
 // the filter sub-mode and light/dark chosen (its detail layers built then),
 // the lighten slider pressed and moved: the reduced copy previewed by the
 // worker; released: one full pass on the working picture, one undo state,
-// the six sliders of the filter given back; Ctrl+Z restores the picture.
+// the six sliders of the filter given back; Ctrl+Z restores the picture. The
+// detail slider is shown with the filter.
 #include "canvas/state_view.h"
 #include "core/state_startup.h"
 #include "core/state_system.h"
@@ -51,6 +52,12 @@ protected:
         frm_Controles* c = frm_Controles::Instance();
         return {c->SliderFonce,      c->SliderClair,           c->SliderMargeClairFonce,
                 c->SliderVibranceCF, c->SliderPenteClairFonce, c->SliderDetailCF};
+    }
+    // Command `id` with its state brought up to date, as its bar shows it.
+    qb::CommandBarControl* AJour(int32_t id) {
+        qb::CommandBarControl* c = window->CommandBars->FindControl(id);
+        if (c) window->CommandBars->RaiseUpdate(*c);
+        return c;
     }
     // The first bytes of `tableau`, as many as `image` has.
     static std::vector<uint8_t> Debut(const std::vector<uint8_t>& tableau, const QImage& image) {
@@ -123,6 +130,21 @@ TEST_F(FilterLightDarkRoadTest, ChoosingAFilterGivesBackTheSlidersAFullPassTookA
     Commande(40026);
     ASSERT_TRUE(WaitFor([&] { return !D::ActionEnCours && !window->TimerFiltre.isActive(); }));
     for (qb::Slider* s : curseurs) EXPECT_TRUE(s->isEnabled()) << s->objectName().toStdString();
+}
+
+// The light/dark filter shows its detail slider and its label: the filter
+// builds its detail layers.
+TEST_F(FilterLightDarkRoadTest, TheDetailSliderIsShownWithTheFilter) {
+    ASSERT_NO_FATAL_FAILURE(RemplirTablesSansEcrire());
+    ASSERT_NO_FATAL_FAILURE(OuvrirEnFiltre(qbtest::MotifCouleurs(60, 40), "photo.png"));
+    ASSERT_TRUE(D::WindowsVistaOuPlus);
+    Commande(40026);
+    ASSERT_TRUE(WaitFor([&] { return !D::ActionEnCours && !window->TimerFiltre.isActive(); }));
+    for (int32_t id : {3585, 3586}) {
+        qb::CommandBarControl* c = AJour(id);
+        ASSERT_NE(c, nullptr) << id;
+        EXPECT_TRUE(c->Visible()) << id;
+    }
 }
 
 } // namespace
