@@ -1,6 +1,7 @@
 // State rows of the transformation and object options, the vector-mode
 // groups, the tables, the output panels and print preview, the masks and
 // blend layers, and the filter, brush, cut-out and blend choices.
+#include "canvas/input/state_input.h"
 #include "core/state_preferences.h"
 #include "core/state_system.h"
 #include "document/command_ids.h"
@@ -192,10 +193,12 @@ std::vector<Ligne> Construire() {
         {Ids({command_ids::MaskMenu}), SI(Retouche() && !Sous(RetoucheDetourage) && !Sous(RetoucheEffet3D))},
         {Ids({30311}), cache, SI(EditionEgalVrai())},
         {Ids({30312}), nullptr, SI(EgalVrai(D::EditionMasque))},
-        {Ids({30315, 30316, 30318, 30319}), nullptr, SI(Vrai(D::Option30315) || EditionEgalVrai())},
+        // The blend layer's entries act from the canvas menu and the layer
+        // box's pop-up, which both open through the context menu.
+        {Ids({30315, 30316, 30318, 30319}), nullptr, SI(Vrai(D::MenuContextuelOuvert) || EditionEgalVrai())},
         {Ids({30317}), SI(!Sous(RetoucheSeamCarving) && !Vrai(D::EditionFusion) && !Vrai(D::EditionMasque))},
         {Ids({30320}), nullptr,
-         SI(EditionEgalVrai() ? Vrai(D::ImageMemorisee) : (Vrai(D::ImageMemorisee) && Vrai(D::Option30315)))},
+         SI(EditionEgalVrai() ? Vrai(D::ImageMemorisee) : (Vrai(D::ImageMemorisee) && Vrai(D::MenuContextuelOuvert)))},
         // Brush shortcuts, filter choice and brush families
         {Ids({31011, command_ids::BrushMenu}), SI(Brosse(RetouchePinceau))},
         {Ids({31021, 31031, 31091}), SI(OutilPinceau(id == 31021 ? 0 : id == 31031 ? 1 : 2))},

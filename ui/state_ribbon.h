@@ -88,7 +88,7 @@ inline vb::Bool16 Option3601 = vb::False, Option3602 = vb::False, Option3603 = v
 inline vb::Bool16 Option3612 = vb::False, Option3613 = vb::False, Option3661 = vb::False;
 inline vb::Bool16 Option3926 = vb::False;
 inline vb::Bool16 Option5007 = vb::False, Option6510 = vb::False;
-inline vb::Bool16 Option10760 = vb::False, Option10761 = vb::False, Option30315 = vb::False;
+inline vb::Bool16 Option10760 = vb::False, Option10761 = vb::False;
 inline vb::Bool16 OptionRemplissage9101 = vb::False;
 inline vb::Bool16 FormeOption9902 = vb::False, FormeOutilOption9904 = vb::False, FormeOption9905 = vb::False;
 // The shape library window is open.

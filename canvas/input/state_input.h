@@ -98,7 +98,8 @@ inline vb::Bool16 RedessinBezierComplet = vb::False;
 extern std::vector<NoeudChemin> NoeudsTemporaires;
 // The view is being moved (a pan redraws the pen's construction quickly).
 inline vb::Bool16 VueEnMouvement = vb::False;
-// The canvas context menu is being built or shown.
+// The canvas context menu is being built or shown: the blend layer's
+// entries (30315 to 30320) are enabled meanwhile.
 inline vb::Bool16 MenuContextuelOuvert = vb::False;
 // The tool of the painter's mixing palette: knife, brush or eyedropper.
 inline vb::Bool16 OutilPaletteCouteau = vb::False, OutilPalettePinceau = vb::True, OutilPalettePipette = vb::False;

@@ -1,7 +1,8 @@
 // The road of the blend tool in the started window: a photo opened in the
 // blend sub-mode, a neutral layer overlaid, a dropped picture as the layer,
 // darkened, accepted and undone; the layer edited and blended again; the tool
-// left and entered again with the edited layer kept.
+// left and entered again with the edited layer kept; the canvas menu's
+// layer entries can be chosen.
 #include "canvas/state_canvas.h"
 #include "canvas/state_view.h"
 #include "canvas/input/state_input.h"
@@ -15,6 +16,7 @@
 #include "document/state_undo.h"
 #include "filters/mask/state_mask.h"
 #include "filters/state_filters.h"
+#include "support/canvas_gestures.h"
 #include "support/filter_road.h"
 #include "platform/dialogs.h"
 #include "platform/slider.h"
@@ -24,6 +26,7 @@
 #include "ui/state_dialogs.h"
 
 #include <QCursor>
+#include <QMenu>
 #include <QFrame>
 #include <QMimeData>
 #include <QPushButton>
@@ -31,6 +34,9 @@
 #include <QTest>
 #include <QUrl>
 #include <gtest/gtest.h>
+
+#include <algorithm>
+#include <vector>
 
 namespace {
 
@@ -167,6 +173,36 @@ TEST_F(BlendRoadTest, TheCentreMarkerIsPlacedGrabbedAndDraggedInLayerEditMode) {
     QTest::mouseClick(window->cmdFermerEditFusion, Qt::LeftButton);
     EXPECT_FALSE(vb::IsTrue(D::EditionFusion));
     EXPECT_EQ(D::SousModeOutil, 10);
+}
+
+// A right click on the canvas in the blend tool opens the layer menu: its
+// entries can be chosen, except taking back a memorised picture when none is.
+TEST_F(BlendRoadTest, TheCanvasMenuOffersTheLayerEntries) {
+    ASSERT_NO_FATAL_FAILURE(OuvrirEnFusion(qbtest::MotifCouleurs(60, 40)));
+    ASSERT_FALSE(vb::IsTrue(D::ImageMemorisee));
+    // Each entry that can be chosen is triggered; the commands are only noted.
+    std::vector<int32_t> choisies;
+    auto precedent = window->CommandBars->Execute_;
+    window->CommandBars->Execute_ = [&](qb::CommandBarControl& c) { choisies.push_back(c.Id()); };
+    int entrees = 0;
+    window->ChoixMenu = [&](QMenu& menu) {
+        for (QAction* a : menu.actions()) {
+            if (a->isSeparator() || a->menu()) continue;
+            ++entrees;
+            if (a->isEnabled()) a->trigger();
+        }
+    };
+    const qbtest::Cadre photo = qbtest::CadreObjet(D::ObjetCourant);
+    const QPoint sur = qbtest::Ecran(QPointF(photo.L + photo.W / 2, photo.T + photo.H / 2));
+    QTest::mouseMove(window->picDraw, sur);
+    QTest::mousePress(window->picDraw, Qt::RightButton, Qt::NoModifier, sur);
+    QTest::mouseRelease(window->picDraw, Qt::RightButton, Qt::NoModifier, sur);
+    QCoreApplication::processEvents();
+    window->CommandBars->Execute_ = precedent;
+    window->ChoixMenu = nullptr;
+    EXPECT_EQ(entrees, 5);
+    std::sort(choisies.begin(), choisies.end());
+    EXPECT_EQ(choisies, (std::vector<int32_t>{30315, 30316, 30318, 30319}));
 }
 
 } // namespace
