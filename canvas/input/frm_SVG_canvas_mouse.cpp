@@ -1021,8 +1021,8 @@ void frm_SVG::picDraw_MouseUp(int16_t Button, int16_t Shift, float X, float Y) {
         return;
     if (Shift == 0 && Vrai(D::RejeuTrace)) return;
     if (Button == pointer_input::BoutonGauche) {
-        D::PositionCollerX = X;
-        D::PositionCollerY = Y;
+        D::DernierClicX = X;
+        D::DernierClicY = Y;
         D::CollerALaPosition = vb::True;
     }
     D::Occupe = true;

@@ -87,8 +87,9 @@ inline vb::Bool16 PipetteNiveauxBlanc = vb::False, PipetteNiveauxGris = vb::Fals
 inline vb::Bool16 PipetteNiveauxNoir = vb::False, PipetteNiveauxCouleur = vb::False;
 // The colour a colour-balance pipette took.
 inline uint8_t RougeBalance = 0, VertBalance = 0, BleuBalance = 0;
-// Where the last left release was (canvas pixels), for a paste placed there.
-inline float PositionCollerX = 0, PositionCollerY = 0;
+// A left release asks that the next paste go where it was (the point is
+// DernierClicX/Y of document/state_clipboard.h). The object paste places the
+// objects there on every paste, so nothing tests the request.
 inline vb::Bool16 CollerALaPosition = vb::False;
 // A rounded rectangle or an ellipse is being reshaped through temporary nodes.
 inline vb::Bool16 EditionRectangleArrondi = vb::False, EditionEllipse = vb::False;

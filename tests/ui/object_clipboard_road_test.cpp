@@ -1,0 +1,91 @@
+// Copy and paste of objects on the started window: a rectangle copied with
+// Ctrl+C lands, at each Ctrl+V, where the left button was last released on
+// the canvas.
+#include "document/state_clipboard.h"
+#include "support/canvas_gestures.h"
+#include "support/window_fixture.h"
+
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QTest>
+#include <gtest/gtest.h>
+
+namespace {
+
+namespace D = mod_Declaration;
+using qbtest::CadreObjet;
+using qbtest::Ecran;
+using qbtest::NombreObjets;
+
+class ObjectClipboardRoadTest : public StartedWindowTest {
+protected:
+    void SetUp() override {
+        StartedWindowTest::SetUp();
+        window->resize(1600, 1000);
+        QCoreApplication::processEvents();
+        ASSERT_GT(D::Zoom, 0);
+        QGuiApplication::clipboard()->clear();
+    }
+    void TearDown() override {
+        QGuiApplication::clipboard()->clear();
+        StartedWindowTest::TearDown();
+    }
+    void ResetState() override {
+        StartedWindowTest::ResetState();
+        D::ObjetsCopies.assign(1, ObjetDessin{});
+        D::IndexObjetCopie = 0;
+        D::DernierClicX = D::DernierClicY = 0;
+    }
+    void Touche(Qt::Key touche, Qt::KeyboardModifiers modificateurs = Qt::NoModifier) {
+        QTest::keyClick(window->picDraw, touche, modificateurs);
+    }
+    void Cliquer(QPointF document) {
+        QTest::mouseMove(window->picDraw, Ecran(document));
+        QTest::mouseClick(window->picDraw, Qt::LeftButton, Qt::NoModifier, Ecran(document));
+    }
+    // The document point under the canvas pixel a click at `document` hits.
+    static QPointF SousLePixel(QPointF document) {
+        const QPoint p = Ecran(document);
+        return {(p.x() - D::DecalageX) / D::Zoom, (p.y() - D::DecalageY) / D::Zoom};
+    }
+};
+
+TEST_F(ObjectClipboardRoadTest, PastedObjectsLandAtTheLastClick) {
+    const int k = qbtest::DessinerRectangle(*window, {100, 100}, {220, 180});
+    ASSERT_GT(k, 0);
+    const qbtest::Cadre copie = CadreObjet(k);
+    qb::CommandBarControl* selection = window->CommandBars->FindControl(5, 2000);
+    ASSERT_NE(selection, nullptr);
+    selection->Execute();
+    Cliquer({160, 140});
+    ASSERT_EQ(D::ObjetCourant, k);
+    Touche(Qt::Key_C, Qt::ControlModifier);
+
+    // Each click on the empty page, then Ctrl+V; the last one pastes again
+    // without a new click and lands on the copy before it.
+    const struct {
+        const char* cas;
+        bool clic;
+        QPointF point;
+    } cas[] = {
+        {"below and right of the copy", true, {400, 300}},
+        {"above and left of the first paste", true, {250, 40}},
+        {"no click since the last paste", false, {250, 40}},
+    };
+    int objets = NombreObjets();
+    for (const auto& c : cas) {
+        SCOPED_TRACE(c.cas);
+        if (c.clic) Cliquer(c.point);
+        Touche(Qt::Key_V, Qt::ControlModifier);
+        ASSERT_EQ(NombreObjets(), ++objets);
+        const qbtest::Cadre colle = CadreObjet(D::ObjetCourant);
+        const QPointF attendu = SousLePixel(c.point);
+        EXPECT_NEAR(colle.L, attendu.x(), 0.01);
+        EXPECT_NEAR(colle.T, attendu.y(), 0.01);
+        EXPECT_NEAR(colle.W, copie.W, 0.01);
+        EXPECT_NEAR(colle.H, copie.H, 0.01);
+    }
+    EXPECT_NEAR(CadreObjet(k).L, copie.L, 0.01) << "the copied rectangle stays";
+}
+
+} // namespace
