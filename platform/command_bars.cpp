@@ -336,6 +336,10 @@ void CommandBarControl::Execute() { owner_.RaiseExecute(*this); }
 void CommandBarControl::FillMenu(QMenu& menu) {
     menu.clear();
     if (!popup_) return;
+    // A pop-up opens from its control, which the pointer or keyboard has just
+    // highlighted: the handlers learn which pop-up is opening before it fills
+    // (the main window refreshes the paste entries for the Edit menu).
+    if (owner_.ControlSelected_) owner_.ControlSelected_(this);
     owner_.FillMenu(*popup_, menu);
 }
 

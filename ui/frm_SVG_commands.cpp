@@ -8,6 +8,7 @@
 #include "core/commands.h"
 #include "core/state_resources.h"
 #include "core/state_startup.h"
+#include "document/state_clipboard.h"
 #include "document/state_editing.h"
 #include "document/command_ids.h"
 #include "document/mod_CouperCopierColler_PressePapier.h"
@@ -98,7 +99,7 @@ void frm_SVG::CommandBars_InitCommandsPopup(qb::CommandBar& CommandBar) {
     Q_UNUSED(CommandBar);
     // The paste commands of the edit pop-up follow the system clipboard.
     if (mod_Declaration::DernierControleBarre == command_ids::EditMenu)
-        mod_Declaration::PressePapierSystemeVide = mod_CouperCopierColler::PressePapierVide() ? vb::True : vb::False;
+        mod_Declaration::PressePapierEstVide = mod_CouperCopierColler::PressePapierVide() ? vb::True : vb::False;
 }
 
 void frm_SVG::FontCombo_Click() {

@@ -42,11 +42,11 @@ inline int32_t TypeTNL = 0;
 // The special-character window is open.
 inline vb::Bool16 CaracteresSpeciauxOuverts = vb::False;
 // The program itself selects an entry of the font box; the last control the
-// command bars reported as selected; the system clipboard holds nothing the
-// program pastes; the live histogram's style (0 to 4).
+// command bars reported as selected (opening the edit pop-up refreshes
+// PressePapierEstVide of document/state_clipboard.h); the live histogram's
+// style (0 to 4).
 inline vb::Bool16 MajComboPoliceEnCours = vb::False;
 inline int32_t DernierControleBarre = 0;
-inline vb::Bool16 PressePapierSystemeVide = vb::True;
 inline int32_t StyleHistogramme = 0;
 // Picture mode: the view shows the picture as the edit began / the parked
 // picture; a pixel selection exists (its outline is drawn by the redraw; its

@@ -101,7 +101,12 @@ TEST_F(CommandBarsTest, APopupAsksForItsStateBeforeItOpens) {
         bars.InsertTab(0, 1, "Dessin")->AddGroup("G")->Add(qb::ControlType::SplitButtonPopup, 3700, "Mode");
     popup->PopupBar()->Add(qb::ControlType::Button, 102, "Coller");
     int opened = 0;
-    bars.PopupOpening_ = [&](qb::CommandBar&) { ++opened; };
+    int32_t selected = 0;
+    bars.ControlSelected_ = [&](qb::CommandBarControl* control) { selected = control ? control->Id() : -1; };
+    bars.PopupOpening_ = [&](qb::CommandBar&) {
+        ++opened;
+        EXPECT_EQ(selected, 3700) << "the pop-up's own control is reported selected before it opens";
+    };
     QMenu* menu = static_cast<QToolButton*>(popup->Widget(nullptr))->menu();
     menu->aboutToShow();
     EXPECT_EQ(opened, 1);

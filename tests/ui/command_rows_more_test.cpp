@@ -624,13 +624,13 @@ TEST(FontBoxEvents, ChangeCopiesTheFamilyAndAppliesItUnlessTheProgramChoseIt) {
     qb::CommandBar* popup = window.CommandBars->Add("p");
     qb::CommandBarControl* edit = popup->Add(qb::ControlType::Popup, ids::EditMenu, "Edition");
     qb::CommandBarControl* other = popup->Add(qb::ControlType::Popup, 107, "Autre");
-    PressePapierSystemeVide = vb::Bool16(12);
+    PressePapierEstVide = vb::Bool16(12);
     window.CommandBars_ControlSelected(other);
     window.CommandBars_InitCommandsPopup(*popup);
-    EXPECT_EQ(PressePapierSystemeVide, 12);
+    EXPECT_EQ(PressePapierEstVide, 12);
     window.CommandBars_ControlSelected(edit);
     window.CommandBars_InitCommandsPopup(*popup);
-    EXPECT_TRUE(PressePapierSystemeVide == vb::True || PressePapierSystemeVide == vb::False);
+    EXPECT_TRUE(PressePapierEstVide == vb::True || PressePapierEstVide == vb::False);
     Objets.clear();
 }
 

@@ -1,13 +1,20 @@
 // Copy and paste of objects on the started window: a rectangle copied with
 // Ctrl+C lands, at each Ctrl+V, where the left button was last released on
-// the canvas.
+// the canvas. The Edit menu's Paste follows what another program put on the
+// system clipboard.
+#include "document/command_ids.h"
 #include "document/state_clipboard.h"
 #include "support/canvas_gestures.h"
 #include "support/window_fixture.h"
 
+#include <QAction>
 #include <QClipboard>
 #include <QGuiApplication>
+#include <QImage>
+#include <QMenu>
+#include <QMimeData>
 #include <QTest>
+#include <QToolButton>
 #include <gtest/gtest.h>
 
 namespace {
@@ -42,6 +49,26 @@ protected:
     void Cliquer(QPointF document) {
         QTest::mouseMove(window->picDraw, Ecran(document));
         QTest::mouseClick(window->picDraw, Qt::LeftButton, Qt::NoModifier, Ecran(document));
+    }
+    // The Edit menu of the main menu bar opened as a click opens it; whether
+    // its Paste entry can be chosen.
+    bool CollerPossible() {
+        qb::CommandBarControl* edition = window->CommandBars->FindControl(2, command_ids::EditMenu);
+        if (!edition || !edition->PopupBar()) {
+            ADD_FAILURE() << "no Edit menu";
+            return false;
+        }
+        const qb::CommandBarControl* coller = edition->PopupBar()->FindControl(command_ids::Paste);
+        auto* bouton = qobject_cast<QToolButton*>(edition->Widget(nullptr));
+        if (!coller || !bouton || !bouton->menu()) {
+            ADD_FAILURE() << "no Paste entry";
+            return false;
+        }
+        Q_EMIT bouton->menu()->aboutToShow();
+        for (const QAction* entree : bouton->menu()->actions())
+            if (entree->text() == coller->Caption()) return entree->isEnabled();
+        ADD_FAILURE() << "Paste is not listed";
+        return false;
     }
     // The document point under the canvas pixel a click at `document` hits.
     static QPointF SousLePixel(QPointF document) {
@@ -86,6 +113,35 @@ TEST_F(ObjectClipboardRoadTest, PastedObjectsLandAtTheLastClick) {
         EXPECT_NEAR(colle.H, copie.H, 0.01);
     }
     EXPECT_NEAR(CadreObjet(k).L, copie.L, 0.01) << "the copied rectangle stays";
+}
+
+// Nothing copied in the program: Paste is offered exactly when another
+// program left something the program pastes.
+TEST_F(ObjectClipboardRoadTest, EditPasteFollowsWhatAnotherProgramCopied) {
+    const struct {
+        const char* cas;
+        QMimeData* (*contenu)();
+        bool offert;
+    } cas[] = {
+        {"plain text", [] {
+             auto* m = new QMimeData;
+             m->setText("copied elsewhere");
+             return m;
+         }, true},
+        {"a picture", [] {
+             auto* m = new QMimeData;
+             QImage image(8, 8, QImage::Format_ARGB32);
+             image.fill(Qt::red);
+             m->setImageData(image);
+             return m;
+         }, true},
+        {"emptied", [] { return new QMimeData; }, false},
+    };
+    for (const auto& c : cas) {
+        SCOPED_TRACE(c.cas);
+        QGuiApplication::clipboard()->setMimeData(c.contenu());
+        EXPECT_EQ(CollerPossible(), c.offert);
+    }
 }
 
 } // namespace
