@@ -2,6 +2,7 @@
 
 #include "canvas/mod_Tracer.h"
 #include "canvas/state_canvas.h"
+#include "canvas/state_view.h"
 #include "core/main_window.h"
 #include "core/mod_Api.h"
 #include "core/state_preferences.h"
@@ -741,7 +742,7 @@ void NouveauProjet(bool GarderReglages) {
         D::RepereLignesH = 0;
         D::RepereLignesV = 0;
         D::RepereCadre = false;
-        D::ImprimerRepere = vb::False;
+        D::GrilleImprimer = vb::False;
         D::RepereGouttiere = 0;
     }
     D::ConstructionEnCours = vb::False;

@@ -37,9 +37,7 @@ inline vb::Bool16 PageListeOccupee = vb::False;
 inline int32_t DiagonaleTravail = 1280;
 inline int32_t NiveauResolutionTravail = 0;
 inline int32_t LargeurImageComplete = 0, HauteurImageComplete = 0;
-// Layout guides are printed; a picture was reduced in this project; the
-// output tab shown (5 print).
-inline vb::Bool16 ImprimerRepere = vb::False;
+// A picture was reduced in this project; the output tab shown (5 print).
 inline vb::Bool16 ReductionFaite = vb::False;
 inline int32_t OngletSortie = 0;
 

@@ -13,10 +13,13 @@
 #include "ui/frm_Repere.h"
 #include "ui/mod_Repere.h"
 #include "ui/rulers.h"
+#include "document/command_ids.h"
+#include "support/window_fixture.h"
 
 #include "platform/gdip_path.h"
 
 #include <QCheckBox>
+#include <QPushButton>
 #include <QSlider>
 #include <QSpinBox>
 #include <gtest/gtest.h>
@@ -335,6 +338,48 @@ TEST_F(GrilleDialogueTest, NegativeTypedCountIsRefusedAndButtonsStayWithinTheirR
     EXPECT_EQ(D::RepereLignesV, 3);
     EXPECT_EQ(D::GrilleImprimer, vb::True);
     delete f;
+}
+
+// The layout-grid dialog of the started window: settings chosen and kept
+// with OK, then File > New without keeping them.
+class LayoutGridRoadTest : public StartedWindowTest {
+protected:
+    void TearDown() override {
+        if (frm_Repere* f = frm_Repere::Instance()) f->close();
+        StartedWindowTest::TearDown();
+    }
+    // A program starts with no grid and the print box clear (the box is
+    // kept for the session only; the dialog tests above leave it ticked).
+    void ResetState() override {
+        StartedWindowTest::ResetState();
+        D::RepereLignesV = D::RepereLignesH = D::RepereGouttiere = 0;
+        D::RepereCadre = false;
+        D::GrilleImprimer = vb::False;
+    }
+    frm_Repere* Ouvrir() {
+        Commande(command_ids::LayoutGrid);
+        return frm_Repere::Instance();
+    }
+};
+
+TEST_F(LayoutGridRoadTest, FileNewClearsTheGridAndUnticksItsPrintBox) {
+    frm_Repere* f = Ouvrir();
+    ASSERT_NE(f, nullptr);
+    f->SpinV->setValue(3);
+    f->SpinH->setValue(2);
+    f->chkCadre->click();
+    f->chkImprimer->click();
+    ASSERT_TRUE(f->chkImprimer->isChecked());
+    f->cmdOK->click();
+    QCoreApplication::processEvents();
+
+    Commande(command_ids::NewProject);
+    f = Ouvrir();
+    ASSERT_NE(f, nullptr);
+    EXPECT_FALSE(f->chkImprimer->isChecked());
+    EXPECT_FALSE(f->chkCadre->isChecked());
+    EXPECT_EQ(f->SpinV->value(), 0);
+    EXPECT_EQ(f->SpinH->value(), 0);
 }
 
 } // namespace
