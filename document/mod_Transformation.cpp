@@ -15,6 +15,7 @@
 #include "document/mod_UndoRedo.h"
 #include "document/object_kinds.h"
 #include "document/page_objects.h"
+#include "document/state_retouche.h"
 #include "document/state_transformation.h"
 #include "document/tool_modes.h"
 #include "filters/mask/mod_Fusion.h"
@@ -393,10 +394,10 @@ void TransformerCellules(int16_t index, const QTransform& matrice) {
 void TransformerSelectionImage(const QTransform& matrice) {
     using namespace mod_Declaration;
     if (SousModeOutil == RetoucheSelection) TransformerSelectionsMatricielles(matrice);
-    if (SousModeOutil == RetouchePinceau && GenreBrossePinceau == 1 && MotifActif != 0)
+    if (SousModeOutil == RetouchePinceau && ModePinceau == 1 && ApercuMotif != 0)
         mod_BrosseSub::TransformerMotif(matrice);
     if (SousModeOutil == RetoucheMotif) {
-        if (GenreBrosseEffet == 1 && MotifActif != 0) mod_BrosseSub::TransformerMotif(matrice);
+        if (TypeRemplissage == 1 && ApercuMotif != 0) mod_BrosseSub::TransformerMotif(matrice);
         if (EtatOutilMasque >= 3 && TransformerMasque != 0 && MasqueVisible != 0) mod_Mask::TransformerMasque(matrice);
     }
     if ((SousModeOutil == RetoucheFiltre || SousModeOutil == RetoucheMasque || SousModeOutil == RetoucheMasqueFusion) &&

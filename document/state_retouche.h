@@ -79,9 +79,7 @@ inline int32_t ModePinceauFusion = 0;
 // TypePinceau), 1 motif, 2 paint, 3 comb, 4 mix, 5 clone stamp, 6 warp, 7 red
 // eyes, 8 correction brush, 9 to 11 density, saturation and sharpness. The
 // canvas input, the brush engines, the layers pane and the redraws read it.
-// Then: the texture frame is shown.
 inline int32_t ModePinceau = 0;
-inline vb::Bool16 CadreTextureVisible = vb::False;
 // Clone tool: the source point (canvas pixels), the offset from it (0, 0 no
 // source), the offset fixed by the first stroke, a new source, a source
 // chosen in this edit.

@@ -51,15 +51,14 @@ inline float LargeurEllipse = 0, HauteurEllipse = 0;
 inline float AngleDebut = 260, AngleFin = 280;
 // The drag engine's last move must not be followed by a mapping.
 inline vb::Bool16 IgnorerActualisationTNL = vb::False;
-// Mask filter and blend layer state read by the picture-mode routing.
+// Mask filter and blend layer state read by the picture-mode routing. Whether
+// it moves the motif is ModePinceau (document/state_retouche.h), TypeRemplissage
+// and ApercuMotif (canvas/state_view.h).
 inline vb::Bool16 FiltreMasqueOuvert = vb::False;
 inline vb::Bool16 MasqueVisible = vb::False;
 inline vb::Bool16 TransformerMasque = vb::False;
 inline vb::Bool16 EditionMasque = vb::False;
 inline int32_t EtatOutilMasque = 0;
-inline int32_t GenreBrossePinceau = 0;
-inline int32_t GenreBrosseEffet = 0;
-inline vb::Bool16 MotifActif = vb::False;
 // Matrix selection of picture mode, counted from 1; records 1 to the limit are
 // the first group (one per object), the rest up to the count the second.
 extern std::vector<FormeSelection> SelectionsMatricielles;

@@ -233,7 +233,7 @@ void frm_SVG::BasculerRotationCadre() {
     case RetoucheEffet3D: mod_Tracer::DessinerCalqueImage(); break;
     case RetoucheFusion: mod_Fusion::DessinerFusion(); break;
     case RetouchePinceau:
-        if (D::ModePinceau == 1 && Vrai(D::CadreTextureVisible)) {
+        if (D::ModePinceau == 1 && Vrai(D::ApercuMotif)) {
             mod_BrosseSub::DessinerBrosse();
             break;
         }

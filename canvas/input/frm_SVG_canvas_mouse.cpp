@@ -748,8 +748,8 @@ void frm_SVG::SurvolCanevas(int16_t Shift, float& X, float& Y) {
     } else if (mode == OutilTransparence) {
         gradient_handles::WhatRegionOverTransparence(X, Y);
         AppliquerCurseur(hit_tests::Curseur::Fleche);
-    } else if (retouche && ((sous == RetouchePinceau && D::ModePinceau == 1 && Vrai(D::CadreTextureVisible)) ||
-                            (sous == RetoucheMotif && D::TypeRemplissage == 1 && Vrai(D::CadreTextureVisible)) ||
+    } else if (retouche && ((sous == RetouchePinceau && D::ModePinceau == 1 && Vrai(D::ApercuMotif)) ||
+                            (sous == RetoucheMotif && D::TypeRemplissage == 1 && Vrai(D::ApercuMotif)) ||
                             (sous == RetoucheMotif && D::ModeRemplissage > 2 && Vrai(D::EditionMasque) &&
                              Vrai(D::MasqueVisible)) ||
                             ((sous == RetoucheFiltre || sous == RetoucheMasque || sous == RetoucheMasqueFusion) &&
@@ -877,7 +877,7 @@ void frm_SVG::RetourVisuelRetouche(int16_t Shift) {
             mod_Copie::DessinerApercuCopie();
             break;
         }
-        if (D::ModePinceau == 5 || (D::ModePinceau == 1 && Vrai(D::CadreTextureVisible)) || enfoncee) {
+        if (D::ModePinceau == 5 || (D::ModePinceau == 1 && Vrai(D::ApercuMotif)) || enfoncee) {
             mod_Pinceau::AppliquerPinceau();
             break;
         }
@@ -890,7 +890,7 @@ void frm_SVG::RetourVisuelRetouche(int16_t Shift) {
         vuesComparees();
         break;
     case RetoucheMotif:
-        if (D::TypeRemplissage == 1 && Vrai(D::CadreTextureVisible)) {
+        if (D::TypeRemplissage == 1 && Vrai(D::ApercuMotif)) {
             if (!enfoncee) mod_BrosseSub::DessinerBrosse();
         } else if (D::ModeRemplissage > 2 && masqueEdite) {
             if (!enfoncee) mod_Mask::DessinerMasque();
@@ -1358,7 +1358,7 @@ frm_SVG::FinMode frm_SVG::FinRetouche(int16_t Button, int16_t Shift, float X, fl
             mod_Correcteur::TerminerRotation();
         break;
     case RetoucheMotif:
-        if (D::ModeRemplissage < 3 && !(D::TypeRemplissage == 1 && Vrai(D::CadreTextureVisible)) &&
+        if (D::ModeRemplissage < 3 && !(D::TypeRemplissage == 1 && Vrai(D::ApercuMotif)) &&
             !Vrai(D::VueEnMouvement) && !TimerZoom.isActive()) {
             D::PointRemplissage = QPoint(Arrondi(X), Arrondi(Y));
             if (!D::ActionEnCours) {

@@ -3,9 +3,14 @@
 // traced from a mask of two discs, listed in the layers pane, its frame
 // widened by its right handle and a fill kept inside it; the picture left,
 // saved and reopened with the fill in it. A selection traced in the picture
-// and kept as an object when the picture is left.
+// and kept as an object when the picture is left. The motif placed over the
+// picture (3900), with the motif brush or the texture fill: the pointer over
+// the picture takes it, and a click leaves the picture as it was.
+#include "brushes/mod_BrosseSub.h"
+#include "brushes/state_brushes.h"
 #include "canvas/mod_Tracer.h"
 #include "canvas/state_canvas.h"
+#include "canvas/state_view.h"
 #include "core/state_resources.h"
 #include "document/mod_Fichier.h"
 #include "document/state_clipboard.h"
@@ -29,10 +34,13 @@
 #include "ui/tool_switch.h"
 
 #include <QFileInfo>
+#include <QMouseEvent>
 #include <QPainter>
 #include <QTabBar>
 #include <QTest>
 #include <gtest/gtest.h>
+
+#include <cmath>
 
 namespace {
 
@@ -81,6 +89,14 @@ protected:
         QTest::mouseMove(window->picDraw, p);
         QTest::mousePress(window->picDraw, Qt::LeftButton, Qt::NoModifier, p);
         QTest::mouseRelease(window->picDraw, Qt::LeftButton, Qt::NoModifier, p);
+        QCoreApplication::processEvents();
+    }
+    // A pointer move with no button held, as the pointer delivers it.
+    void Survoler(QPointF document) {
+        const QPointF p = Ecran(document);
+        QMouseEvent event(QEvent::MouseMove, p, window->picDraw->mapToGlobal(p), Qt::NoButton, Qt::NoButton,
+                          Qt::NoModifier);
+        QCoreApplication::sendEvent(window->picDraw, &event);
         QCoreApplication::processEvents();
     }
 };
@@ -255,6 +271,51 @@ TEST_F(PictureFillRoadTest, LeavingThePictureOffersItsSelectionAsAnObject) {
     EXPECT_NEAR(b.center().x(), cadre.L + cadre.W / 2, pixel);
     EXPECT_NEAR(b.center().y(), cadre.T + cadre.H / 2, pixel);
     EXPECT_NEAR(b.height(), cadre.H / 2, 2 * pixel);
+}
+
+TEST_F(PictureFillRoadTest, ThePlacedMotifIsTakenByThePointerAndAClickLeavesThePicture) {
+    const int k = OuvrirCarreEnRetouche();
+    ASSERT_GT(k, 0);
+    ASSERT_EQ(D::ModeOutil, OutilRetouche);
+    const qbtest::Cadre cadre = CadreObjet(k);
+    const QPointF dedans(cadre.L + cadre.W / 2, cadre.T + cadre.H / 2);
+    const QPointF dehors(cadre.L - 30, cadre.T - 30);
+    // A motif of blue and green halves, as the brush panel's motif library gives it.
+    QImage image(10, 10, QImage::Format_ARGB32);
+    image.fill(Qt::blue);
+    QPainter(&image).fillRect(QRect(0, 0, 5, 10), Qt::green);
+    const QString motif = home.root() + "/motif.png";
+    ASSERT_TRUE(image.save(motif));
+    const struct {
+        const char* nom;
+        int32_t sousMode, genre; // the sub-mode's command, then its brush kind or fill type
+    } cas[] = {
+        {"the motif brush", 3901, 41040},
+        {"the texture fill", 3917, 3712},
+    };
+    for (const auto& c : cas) {
+        SCOPED_TRACE(c.nom);
+        Commande(c.sousMode);
+        Commande(c.genre);
+        D::CheminMotif = motif;
+        mod_BrosseSub::CreerBrosseMotif(false);
+        ASSERT_EQ(D::MotifTexture.style(), Qt::TexturePattern);
+        Commande(3900);
+        ASSERT_TRUE(vb::IsTrue(D::ApercuMotif));
+        const QImage avant = D::curImage;
+
+        // The pointer over the picture can take the motif, off it not.
+        Survoler(dehors);
+        EXPECT_NE(D::TypePoignee, PoigneeObjet);
+        Survoler(dedans);
+        EXPECT_EQ(D::TypePoignee, PoigneeObjet);
+
+        // A click while the motif is placed leaves the picture as it was.
+        Clic(dedans);
+        EXPECT_EQ(D::curImage, avant);
+        Commande(3900);
+        ASSERT_FALSE(vb::IsTrue(D::ApercuMotif));
+    }
 }
 
 } // namespace
