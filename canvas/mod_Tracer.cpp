@@ -20,6 +20,7 @@
 #include "i18n/state_captions.h"
 #include "document/object_kinds.h"
 #include "document/page_objects.h"
+#include "document/state_retouche.h"
 #include "document/tool_modes.h"
 #include "vector/mod_DMF.h"
 #include "i18n/mod_Caption.h"
@@ -244,10 +245,12 @@ void CapturerVue() {
     D::mImagePartielle = tampon.copy();
     D::VueEnCache = D::mImagePartielle;
     if (D::ModeOutil == OutilBezier && Vrai(D::ChangementVue)) AfficherTampon();
-    const int32_t outil = D::OutilRetouche;
+    // Brush kinds 2 and 9 to 11 keep the captured view: the opacity brush
+    // shows it through the pixels it makes transparent.
+    const int32_t genre = D::ModePinceau;
     const bool garder =
         D::SousModeOutil == RetouchePinceauSimple ||
-        (D::SousModeOutil == RetouchePinceau && (outil == 2 || outil == 9 || outil == 10 || outil == 11));
+        (D::SousModeOutil == RetouchePinceau && (genre == 2 || genre == 9 || genre == 10 || genre == 11));
     if (!garder) D::mImagePartielle = QImage();
 }
 

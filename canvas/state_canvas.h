@@ -51,7 +51,6 @@ inline vb::Bool16 MessageFinEffet = vb::False;
 // Backdrop of every object but the edited text or table (null when absent).
 extern QImage CacheFondEdition;
 // Tool state the composition reads.
-inline int32_t OutilRetouche = 0;
 inline int32_t TypeConstructionBezier = 0;
 inline vb::Bool16 ConstructionEnCours = vb::False;
 // The path that the pen or a stroke tool builds is DernierObjetCree; this is

@@ -8,7 +8,9 @@
 #include "core/state_resources.h"
 #include "core/state_startup.h"
 #include "document/state_editing.h"
+#include "document/state_retouche.h"
 #include "document/state_transformation.h"
+#include "document/tool_modes.h"
 
 #include <QPainter>
 #include <functional>
@@ -116,6 +118,30 @@ TEST_F(CanvasTest, CaptureKeepsTheViewWithoutTheCurrentObjectAndDoesNotPresent) 
     D::ModeOutil = 8; // the vector-brush modes keep the current object in the capture
     mod_Tracer::Redessiner(true);
     EXPECT_EQ(QColor(D::VueEnCache.pixel(20, 20)), QColor(Qt::blue));
+}
+
+// In the brush sub-mode of picture mode the brush kinds that paint over the
+// captured view (2, whose opacity brush shows it through the pixels it makes
+// transparent, and 9 to 11) keep it after the capture; the others let it go.
+TEST_F(CanvasTest, TheBrushKindsThatPaintOverTheViewKeepItsCapture) {
+    Place(1, Rectangle(QRectF(10, 10, 50, 50), 1)).Brosse = std::make_shared<QBrush>(Qt::red);
+    D::ModeOutil = tool_modes::OutilRetouche;
+    D::SousModeOutil = tool_modes::RetouchePinceau;
+    const struct {
+        int32_t genre;
+        bool garde;
+    } cas[] = {{0, false}, {1, false}, {2, true}, {5, false}, {8, false}, {9, true}, {10, true}, {11, true}};
+    for (const auto& c : cas) {
+        D::ModePinceau = c.genre;
+        D::mImagePartielle = QImage();
+        mod_Tracer::Redessiner(true);
+        ASSERT_FALSE(D::VueEnCache.isNull()) << c.genre;
+        EXPECT_EQ(!D::mImagePartielle.isNull(), c.garde) << c.genre;
+        if (c.garde) EXPECT_EQ(D::mImagePartielle, D::VueEnCache) << c.genre;
+    }
+    D::ModePinceau = 0;
+    D::SousModeOutil = 0;
+    D::ModeOutil = 0;
 }
 
 TEST_F(CanvasTest, DragClipMarginGrowsWithTravelAndZoom) {

@@ -3,12 +3,13 @@
 // stroke undone and redone, a dark dot taken away by the correction brush,
 // the picture mode left, the project saved and reopened; two strokes with
 // a fill mode chosen between them, and with "Image d'origine" taking back
-// the picture the edit started from between them; and a stroke exported from
-// picture mode.
+// the picture the edit started from between them; a stroke exported from
+// picture mode; the transparency brush showing what lies behind the picture.
 #include "brushes/mod_Curseur.h"
 #include "brushes/state_brushes.h"
 #include "canvas/input/state_input.h"
 #include "canvas/input/tablet_input.h"
+#include "canvas/mod_Tracer.h"
 #include "canvas/state_canvas.h"
 #include "core/commands.h"
 #include "core/state_resources.h"
@@ -23,6 +24,7 @@
 #include "ui/frm_Accueil.h"
 #include "ui/frm_Brush.h"
 #include "ui/state_dialogs.h"
+#include "ui/state_ribbon.h"
 #include "ui/state_shell.h"
 #include "ui/tool_switch.h"
 
@@ -241,6 +243,36 @@ TEST_F(BrushStrokeRoadTest, AnImageExportFromPictureModeReadsThePictureWithTheSt
     const QImage lue = QImage(D::Objets[size_t(k)].FichierImage).convertToFormat(QImage::Format_ARGB32);
     ASSERT_EQ(lue.size(), D::curImage.size());
     EXPECT_EQ(lue.pixel(trait), D::curImage.pixel(trait));
+}
+
+// The transparency brush (kind 2, variant 3, "opaque" off): while the stroke
+// is under way the canvas shows, through the pixels it clears, what lies
+// behind the picture, not the pixels the stroke cleared. A zoom step takes
+// the view afresh once the first stroke has laid the panes out.
+TEST_F(BrushStrokeRoadTest, TheTransparencyBrushShowsWhatLiesBehindThePictureDuringTheStroke) {
+    PremierTrait();
+    ASSERT_FALSE(HasFatalFailure());
+    Commande(41053);
+    ASSERT_EQ(D::ModePinceau, 2);
+    ASSERT_EQ(D::VariantePinceau2, 3);
+    D::Option3141 = vb::False;
+    Commande(command_ids::ZoomOut);
+    ASSERT_TRUE(WaitFor([this] { return !window->TimerZoom.isActive() && !D::ActionEnCours; }));
+    cadre_ = CadreObjet(D::ObjetCourant);
+    D::TaillePinceau = int32_t(std::lround(cadre_.W * 0.05));
+    const QPoint de = Ecran(Point(0.2, 0.6)), a = Ecran(Point(0.6, 0.6)), milieu = Ecran(Point(0.4, 0.6));
+    QTest::mouseMove(window->picDraw, de);
+    QTest::mousePress(window->picDraw, Qt::LeftButton, Qt::NoModifier, de);
+    for (int i = 1; i <= 8; ++i) QTest::mouseMove(window->picDraw, de + (a - de) * i / 8);
+    QCoreApplication::processEvents();
+    ASSERT_EQ(qAlpha(D::curImage.pixel(PixelImage(Point(0.4, 0.6)))), 0) << "the stroke cleared the pixel";
+    const QImage vue = mod_Tracer::ImagePresentee();
+    ASSERT_TRUE(vue.rect().contains(milieu));
+    ASSERT_FALSE(D::VueEnCache.isNull());
+    EXPECT_EQ(QColor(vue.pixel(milieu)), QColor(D::VueEnCache.pixel(milieu))) << "what lies behind";
+    EXPECT_NE(QColor(vue.pixel(milieu)), QColor(photo_.pixel(0, 0)));
+    QTest::mouseRelease(window->picDraw, Qt::LeftButton, Qt::NoModifier, a);
+    QCoreApplication::processEvents();
 }
 
 } // namespace
