@@ -48,9 +48,8 @@ inline vb::Bool16 CalqueTransparentVide = vb::False;
 // layer's deferred timer fires.
 inline vb::Bool16 RedessinCalqueDiffere = vb::False;
 
-// Raster brush engine: the brush is ready; mouse strokes are recorded, the
-// recorded strokes replayed; pixel edits are clipped to the current object.
-inline vb::Bool16 PinceauPret = vb::False;
+// Raster brush engine: mouse strokes are recorded, the recorded strokes
+// replayed; pixel edits are clipped to the current object.
 inline vb::Bool16 EnregistrementSouris = vb::False, RejeuTrace = vb::False;
 // The recorded stroke's points (canvas pixels, from index 0): while RejeuTrace
 // is set the selection outline follows the pointer from element 1.

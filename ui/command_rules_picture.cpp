@@ -116,7 +116,7 @@ std::vector<Ligne> Construire() {
         {Plage(3145, 3149), cache, nullptr, OptionCachee},
         {Ids({3151, 3155}),
          SI((Brosse(RetouchePinceau) && (Parmi(D::ModePinceau, {0, 3, 8}) || (Pinceau(1) && D::VariantePinceau1 != 2)))
-                ? D::PinceauPret
+                ? D::TraitAValider
                 : 0)},
         {Ids({3152}), SI((Brosse(RetouchePinceau) && Parmi(D::ModePinceau, {0, 1, 3, 8})) ? D::AttenuationEnAttente : 0)},
         {Ids({3153}), SI(Retouche() && (Sous(RetouchePinceau) || Sous(RetouchePinceauSimple) ||

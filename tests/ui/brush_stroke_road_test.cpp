@@ -4,7 +4,8 @@
 // the picture mode left, the project saved and reopened; two strokes with
 // a fill mode chosen between them, and with "Image d'origine" taking back
 // the picture the edit started from between them; a stroke exported from
-// picture mode; the transparency brush showing what lies behind the picture.
+// picture mode; the transparency brush showing what lies behind the picture;
+// the fade slider shown from a stroke's end to its validation.
 #include "brushes/mod_Curseur.h"
 #include "brushes/state_brushes.h"
 #include "canvas/input/state_input.h"
@@ -26,6 +27,7 @@
 #include "ui/state_dialogs.h"
 #include "ui/state_ribbon.h"
 #include "ui/state_shell.h"
+#include "ui/commandbars/mod_Chargement_Barres.h"
 #include "ui/tool_switch.h"
 
 #include <QApplication>
@@ -51,6 +53,12 @@ constexpr int kW = 640, kH = 480;
 
 class BrushStrokeRoadTest : public FilterRoadTest {
 protected:
+    // A stroke an earlier case left waiting for its validation is not the
+    // program's start: the fade slider would show before any stroke.
+    void ResetState() override {
+        FilterRoadTest::ResetState();
+        D::TraitAValider = D::AttenuationEnAttente = vb::False;
+    }
     void TearDown() override {
         tablet_input::Deconnecter();
         tablet_input::DefinirSonde(nullptr);
@@ -243,6 +251,41 @@ TEST_F(BrushStrokeRoadTest, AnImageExportFromPictureModeReadsThePictureWithTheSt
     const QImage lue = QImage(D::Objets[size_t(k)].FichierImage).convertToFormat(QImage::Format_ARGB32);
     ASSERT_EQ(lue.size(), D::curImage.size());
     EXPECT_EQ(lue.pixel(trait), D::curImage.pixel(trait));
+}
+
+// The fade slider (3151) and its label (3155) show on the ribbon once a
+// stroke has ended; the stroke faded and validated (3152) hides them again.
+TEST_F(BrushStrokeRoadTest, TheFadeSliderShowsFromAStrokesEndToItsValidation) {
+    const auto montres = [this] {
+        window->CommandBars->UpdateBar(*window->CommandBars->Bar(mod_Chargement::BarreOptions));
+        std::vector<bool> v;
+        for (const int32_t id : {3151, 3155}) {
+            const qb::CommandBarControl* c = window->CommandBars->FindControl(mod_Chargement::BarreOptions, id);
+            v.push_back(c && c->Visible());
+        }
+        return v;
+    };
+    photo_ = QImage(kW, kH, QImage::Format_ARGB32);
+    photo_.fill(qRgb(90, 140, 230));
+    OuvrirAuPinceau(photo_, QStringLiteral("photo.png"));
+    ASSERT_FALSE(HasFatalFailure());
+    cadre_ = CadreObjet(D::ObjetCourant);
+    PointeNoire(20);
+    EXPECT_EQ(montres(), (std::vector<bool>{false, false})) << "before any stroke";
+    qbtest::Glisser(window->picDraw, Ecran(Point(0.2, 0.3)), Ecran(Point(0.4, 0.3)));
+    QCoreApplication::processEvents();
+    EXPECT_EQ(montres(), (std::vector<bool>{true, true})) << "the stroke ended";
+    EXPECT_TRUE(window->cnrAttenuation->isVisible());
+
+    window->SliderAttenuation->MouseDown_();
+    window->SliderAttenuation->SetPosition(50);
+    window->SliderAttenuation->MouseUp_();
+    QCoreApplication::processEvents();
+    ASSERT_TRUE(vb::IsTrue(D::AttenuationEnAttente));
+    // The commands wait for the fade preview of the release.
+    ASSERT_TRUE(WaitFor([] { return !D::ActionEnCours; }));
+    Commande(3152);
+    EXPECT_EQ(montres(), (std::vector<bool>{false, false})) << "the stroke validated";
 }
 
 // The transparency brush (kind 2, variant 3, "opaque" off): while the stroke

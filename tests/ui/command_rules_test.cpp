@@ -57,7 +57,7 @@ void EtatDeDepart() {
     D::ChoixListe3103 = 0;
     D::TextureRepetee = D::ImageMasqueChargee = D::EditionMasque = D::EditionFusion = vb::False;
     D::ModeRemplissage = D::TypeRemplissage = 0;
-    D::ClipContourObjet = D::PinceauPret = vb::False;
+    D::ClipContourObjet = vb::False;
     D::OptionsTransformation = {false, false};
     D::DeformerTexte = vb::False;
     D::TypeFusion = D::ModePinceauFusion = 0;
@@ -258,8 +258,8 @@ TEST(CommandRulesTest, PictureModeBrushFillFilterAndMaskCommands) {
         {"hidden option", [] { Retouche(1); D::Option3145 = T; }, 3145, 0, _, 1},
         {"brush 5", [] { Retouche(1, 5); D::Option3001 = T; }, 3001, 1, 0, 1},
         {"cut-out", [] { Retouche(6); }, 3001, 0, 1, 0},
-        {"brush ready", [] { Retouche(1); D::PinceauPret = T; }, 3151, 1, _, _},
-        {"brush not ready", [] { Retouche(1); }, 3151, 0, _, _},
+        {"stroke to validate", [] { Retouche(1); D::TraitAValider = T; }, 3151, 1, _, _},
+        {"no stroke to validate", [] { Retouche(1); }, 3151, 0, _, _},
         // Validation waits for the fade released below 100, not for the stroke's end.
         {"fade pending", [] { Retouche(1, 3); D::AttenuationEnAttente = T; D::TraitAValider = vb::False; }, 3152, 1, _, _},
         {"stroke ended, fade untouched", [] { Retouche(1, 3); D::AttenuationEnAttente = vb::False; D::TraitAValider = T; }, 3152, 0, _, _},

@@ -249,7 +249,6 @@ TEST_F(NumericStripsTest, TheFillThresholdAndContrastStripsOnTheRibbon) {
     D::ModeOutil = tool_modes::OutilRetouche;
     D::SousModeOutil = tool_modes::RetoucheMotif;
     D::ModeRemplissage = 1;
-    D::PinceauPret = vb::True;
     qb::CommandBar* barre = window->CommandBars->Bar(4);
     ASSERT_NE(barre, nullptr);
     window->CommandBars->UpdateBar(*barre);

@@ -87,7 +87,7 @@ protected:
         StartedWindowTest::ResetState();
         D::RetoucheActive = vb::False;
         D::ChoixListe3103 = 0;
-        D::PinceauPret = D::TraitAValider = vb::False;
+        D::TraitAValider = vb::False;
     }
     static QString FileCaption(int n) {
         return mod_Chargement::CaptionsFromText(mod_Chargement::LireFichierLangue("Spanish")).at(size_t(n));
@@ -118,7 +118,7 @@ TEST_F(SpanishRoadTest, TheRectangleToolAndTheBrushShowTheirTextsAndTooltips) {
     D::RetoucheActive = vb::True;
     D::ModeOutil = tool_modes::OutilRetouche;
     D::SousModeOutil = tool_modes::RetouchePinceau;
-    D::PinceauPret = D::TraitAValider = D::AttenuationEnAttente = vb::True;
+    D::TraitAValider = D::AttenuationEnAttente = vb::True;
     const struct {
         int32_t famille, variante, choix3103;
         std::vector<int32_t> groupe; // controls the brush shows
