@@ -7,6 +7,7 @@
 #include "canvas/mod_Tracer.h"
 
 #include "canvas/CanvasGraphics.h"
+#include "canvas/input/state_input.h"
 #include "canvas/state_canvas.h"
 #include "canvas/state_view.h"
 #include "core/state_resources.h"
@@ -97,14 +98,14 @@ void FinirVueTexture() {
 // Where the mouse recording follows the pointer, the recorded first point
 // sits under it (canvas pixels, appended to the view transform).
 void DessinerContourSelection(CanvasGraphics& g) {
-    const bool suivre = vb::IsTrue(D::RejeuTrace) && D::PointsEnregistres.size() > 1;
+    const bool suivre = vb::IsTrue(D::RejeuTrace) && D::PointsTraits.size() > 1;
     if (!vb::IsTrue(D::SelectionPresente) || vb::IsTrue(D::EnregistrementSouris)) return;
     if (!vb::IsTrue(D::Option3001) && D::SousModeOutil != RetoucheSelection && !vb::IsTrue(D::RejeuTrace)) return;
     const QPainterPath contour = ContourSelectionMatricielle();
     if (contour.isEmpty()) return;
     const int32_t jeton = g.Save();
     if (suivre) {
-        const QPointF p1 = D::PointsEnregistres[1];
+        const QPointF p1 = D::PointsTraits[1];
         g.TranslateTransform(D::SourisX - D::DecalageX - D::Zoom * p1.x(), D::SourisY - D::DecalageY - D::Zoom * p1.y(),
                              qb::MatrixOrder::Append);
     }

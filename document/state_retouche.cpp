@@ -10,7 +10,6 @@ QTransform MaskMatrix;
 QImage FusionImage;
 QBrush FusionTexture;
 QTransform FusionMatrix;
-std::vector<QPointF> PointsEnregistres;
 std::vector<uint8_t> DataBorder;
 QImage curImageBlanche, pincImage, dmImage, CalquePinceau, ImageSelection;
 std::unique_ptr<QPainter> curImageGraphics, curImageTempGraphics, curImageBlancheGraphics;

@@ -49,11 +49,9 @@ inline vb::Bool16 CalqueTransparentVide = vb::False;
 inline vb::Bool16 RedessinCalqueDiffere = vb::False;
 
 // Raster brush engine: mouse strokes are recorded, the recorded strokes
-// replayed; pixel edits are clipped to the current object.
+// (PointsTraits of canvas/input/state_input.h) replayed; pixel edits are
+// clipped to the current object.
 inline vb::Bool16 EnregistrementSouris = vb::False, RejeuTrace = vb::False;
-// The recorded stroke's points (canvas pixels, from index 0): while RejeuTrace
-// is set the selection outline follows the pointer from element 1.
-extern std::vector<QPointF> PointsEnregistres;
 inline vb::Bool16 ClipContourObjet = vb::False;
 // A filter or blend result is shown and waits to be accepted or cancelled; a
 // picture is memorised; a pixel selection mask exists.

@@ -55,7 +55,9 @@ inline int32_t NombreFrappes = 0;
 // EnregistrementSouris of document/state_retouche.h is set): every recorded
 // point with its pen pressure, strokes one after another; per finished stroke
 // the index of its last point (element 0 the start, 0); the points of the
-// stroke under way. A stroke records at most TailleMaxTrait points.
+// stroke under way. A stroke records at most TailleMaxTrait points. While
+// RejeuTrace is set the selection outline follows the pointer, the first
+// recorded point under it.
 inline constexpr int32_t TailleMaxTrait = 10000;
 extern std::vector<QPointF> PointsTraits;
 extern std::vector<float> PressionsTraits;
