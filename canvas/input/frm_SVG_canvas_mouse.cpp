@@ -27,6 +27,7 @@
 #include "document/page_objects.h"
 #include "document/state_clipboard.h"
 #include "document/state_editing.h"
+#include "document/state_geometry.h"
 #include "document/state_transformation.h"
 #include "document/tool_modes.h"
 #include "platform/gdip_path.h"
@@ -1435,14 +1436,17 @@ void frm_SVG::QueueRelachement(bool instantane) {
     D::SourisEnfoncee = vb::False;
     D::TraitCommence = vb::False;
     if (!D::ActionEnCours) mod_Tracer::Redessiner(false);
-    if (Vrai(D::EditionRectangleArrondi)) D::NoeudsTemporaires.clear();
-    if (Vrai(D::EditionEllipse)) {
-        D::EditionEllipse = vb::False;
+    // The handle reshapers of rounded rectangles and ellipses take their
+    // drag-start copy while these flags are down; the next drag needs a fresh one.
+    if (Vrai(D::RectangleArrondiMemorise)) D::NoeudsOrigine.clear();
+    if (Vrai(D::DeformationEllipseEnCours)) {
+        D::DeformationEllipseEnCours = vb::False;
+        // With the flag down the ellipse's second path follows its reshaped nodes.
         mod_CreerPathRegionBorder::CreerPath(int16_t(D::ObjetCourant));
-        D::NoeudsTemporaires.clear();
+        D::NoeudsOrigine.clear();
     }
     D::ChangementDurete = D::ChangementDiametre = D::RotationCorrecteur = vb::False;
-    D::EditionRectangleArrondi = D::CtrlSouris = vb::False;
+    D::RectangleArrondiMemorise = D::CtrlSouris = vb::False;
     D::ObjetCourantSauve = D::ObjetCourant;
     if (instantane && mode != OutilTexte && mode != OutilTableau) mod_UndoRedo::SauverEtat(true);
     if (const ObjetDessin* o = page_objects::ObjetDeLaPage(D::ObjetCourant))

@@ -8,6 +8,5 @@ namespace mod_Declaration {
 std::vector<QPointF> PointsTraits;
 std::vector<float> PressionsTraits;
 std::vector<int32_t> FinsTraits{0};
-std::vector<NoeudChemin> NoeudsTemporaires;
 
 } // namespace mod_Declaration

@@ -93,12 +93,8 @@ inline uint8_t RougeBalance = 0, VertBalance = 0, BleuBalance = 0;
 // DernierClicX/Y of document/state_clipboard.h). The object paste places the
 // objects there on every paste, so nothing tests the request.
 inline vb::Bool16 CollerALaPosition = vb::False;
-// A rounded rectangle or an ellipse is being reshaped through temporary nodes.
-inline vb::Bool16 EditionRectangleArrondi = vb::False, EditionEllipse = vb::False;
 // The pen's construction is redrawn whole after a pan.
 inline vb::Bool16 RedessinBezierComplet = vb::False;
-// Nodes standing for a rounded rectangle or an ellipse being reshaped.
-extern std::vector<NoeudChemin> NoeudsTemporaires;
 // The view is being moved (a pan redraws the pen's construction quickly).
 inline vb::Bool16 VueEnMouvement = vb::False;
 // The canvas context menu is being built or shown: the blend layer's

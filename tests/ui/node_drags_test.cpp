@@ -1,14 +1,19 @@
 // The path tool on the real canvas: a corner of a rectangle dragged by its
-// anchor handle, then its bottom side bent by its middle, and both undone.
+// anchor handle, then its bottom side bent by its middle, and both undone;
+// the handles of a rounded rectangle and of an ellipse dragged twice in turn.
 #include "canvas/CanvasView.h"
 #include "canvas/mod_Tracer.h"
 #include "canvas/state_canvas.h"
 #include "core/state_resources.h"
+#include "document/mod_CreerPathRegionBorder.h"
 #include "document/mod_UndoRedo.h"
+#include "document/object_kinds.h"
 #include "document/state_editing.h"
+#include "document/state_geometry.h"
 #include "document/state_transformation.h"
 #include "document/state_undo.h"
 #include "document/tool_modes.h"
+#include "platform/gdip_path.h"
 #include "support/window_fixture.h"
 #include "ui/state_dialogs.h"
 #include "ui/state_ribbon.h"
@@ -35,6 +40,8 @@ protected:
         D::OptionsTransformation = {};
         D::AfficherTangentes = vb::True;
         D::DistanceSaisieDebut = D::DistanceSaisieFin = 0;
+        D::RectangleArrondiMemorise = D::DeformationEllipseEnCours = vb::False;
+        D::NoeudsOrigine.clear();
     }
 
     static QPoint Ecran(QPointF p) {
@@ -128,6 +135,72 @@ TEST_F(NodeDragsTest, ACornerDraggedAndASideBentAreUndoneInTurn) {
     mod_UndoRedo::Annuler();
     ExpectMemesPoints(dessine, Noeuds(k));
     EXPECT_EQ(D::EtatCourant, etat0);
+}
+
+// Each handle drag of a rounded rectangle or an ellipse starts from the shape
+// the drag before it left, whichever of the two shapes that drag reshaped.
+TEST_F(NodeDragsTest, RoundedRectangleAndEllipseHandleDragsStartFromTheLastDragsShape) {
+    window->resize(1200, 900);
+    QCoreApplication::processEvents();
+    ASSERT_GT(D::Zoom, 0);
+    D::Preferences.TipRectangleMasque = vb::True;
+
+    // A rounded rectangle 300 x 150 (corner radius 25) and an ellipse 200 x 100.
+    auto Dessiner = [this](int32_t outil, QPointF de, QPointF a) {
+        D::ModeOutil = outil;
+        Survoler(Ecran(de));
+        Appuyer(Ecran(de));
+        Finir(Ecran(de), Ecran(a));
+        return D::ObjetCourant;
+    };
+    D::RectangleArrondi = vb::True;
+    const int arrondi = Dessiner(OutilRectangle, {100, 100}, {400, 250});
+    D::RectangleArrondi = vb::False;
+    const int ellipse = Dessiner(OutilCercle, {100, 300}, {300, 400});
+    ASSERT_GT(arrondi, 0);
+    ASSERT_GT(ellipse, arrondi);
+    ASSERT_EQ(D::Objets[size_t(arrondi)].TypeObjet, object_kinds::GenreRectangleArrondi);
+    ASSERT_EQ(D::Objets[size_t(ellipse)].TypeObjet, object_kinds::GenreEllipse);
+    D::ModeOutil = OutilChemin;
+    window->ChangeCommandBars(false, false);
+    D::AfficherTangentes = vb::False;
+
+    // The rounded rectangle's first corner handle (node 0, the right end of
+    // its top side) pulled left shortens the top and bottom sides; the
+    // ellipse's left end (node 2) pulled left widens it about its centre.
+    // Each handle follows the pointer from where the drag before left it.
+    struct Cas {
+        const char* nom;
+        int objet;
+        size_t noeud;
+        QPoint pas; // canvas pixels
+    };
+    const Cas cas[] = {
+        {"corner, first drag", arrondi, 0, {-10, 0}},
+        {"ellipse, first drag", ellipse, 2, {-20, 0}},
+        {"corner after an ellipse drag", arrondi, 0, {-10, 0}},
+        {"ellipse, second drag", ellipse, 2, {-20, 0}},
+        {"corner, third drag", arrondi, 0, {-10, 0}},
+    };
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(c.nom);
+        D::ObjetCourant = c.objet;
+        mod_CreerPathRegionBorder::CreerRegion();
+        mod_Tracer::Redessiner(false);
+        const PointF debut = Noeuds(c.objet)[c.noeud].Points[0];
+        const double largeur = D::Objets[size_t(c.objet)].Chemin->toQPainterPath().boundingRect().width();
+        const QPoint poignee = Ecran({debut.X, debut.Y});
+        Survoler(poignee);
+        ASSERT_EQ(D::TypePoignee, PoigneePointDebut);
+        ASSERT_EQ(D::NoeudSurvol, int(c.noeud));
+        Appuyer(poignee);
+        Finir(poignee, poignee + c.pas);
+        const QPointF pas = QPointF(c.pas) / double(D::Zoom);
+        ExpectPoint(QPointF(debut.X, debut.Y) + pas, Noeuds(c.objet)[c.noeud].Points[0], 0.05);
+        if (c.objet == ellipse)
+            EXPECT_NEAR(D::Objets[size_t(c.objet)].Chemin->toQPainterPath().boundingRect().width(), largeur - 2 * pas.x(),
+                        0.1);
+    }
 }
 
 } // namespace
