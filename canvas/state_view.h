@@ -28,8 +28,6 @@ inline vb::Bool16 AimantationActive = vb::False;
 // Pointer minus the moved frame's edges and centres at the start of a move (canvas pixels).
 inline float EcartGauche = 0, EcartHaut = 0, EcartDroite = 0, EcartBas = 0;
 inline float EcartCentreX = 0, EcartCentreY = 0;
-// Ruler cursors (vertical ruler, horizontal ruler); empty when not made.
-extern std::optional<QCursor> CurseurRegleV, CurseurRegleH;
 // View changes: a zoom or scroll step redraws; deferred work pending; a pixel
 // scroll awaits the deferred pass; the Bezier mode is redrawn by the timer;
 // a wheel step went to the PDF viewer.

@@ -163,7 +163,8 @@ void DebutGlissement(bool vertical, double pointeur, double bordRegle, int longu
 
 void Glissement(Regle& ruler, bool vertical, double pointeur, int longueurCanevas, QLineF& ligne) {
     if (ReglesInertes()) return;
-    const auto& curseur = vertical ? D::CurseurRegleV : D::CurseurRegleH;
+    // The vertical ruler moves a guide left and right, the horizontal one up and down.
+    const auto& curseur = vertical ? D::CurseurRedimH : D::CurseurRedimV;
     if (curseur) ruler.setCursor(*curseur);
     if (!(vertical ? D::DeplacementRepereV : D::DeplacementRepereH)) return;
     int32_t& precedent = vertical ? D::SourisPixelX : D::SourisPixelY;

@@ -1,6 +1,16 @@
-// Both rulers carry their ticks as soon as the window is up, before any zoom.
+// Both rulers carry their ticks as soon as the window is up, before any zoom,
+// and show the resize cursor of their guides under the pointer.
+#include "app/mod_InitialisationDestruction.h"
+#include "core/state_resources.h"
 #include "support/window_fixture.h"
 #include "ui/rulers.h"
+
+#include <QCursor>
+#include <QDir>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QTemporaryDir>
+#include <utility>
 
 namespace {
 
@@ -33,4 +43,48 @@ TEST_F(ReglesAuDemarrage, BothRulersShowTheirTicksBeforeAnyZoom) {
         EXPECT_EQ(regle->Image().size(), regle->size());
         EXPECT_GE(PixelsNoirs(vue), 4); // one long tick at least
     }
+}
+
+// The vertical ruler makes guides that move left and right, the horizontal
+// one guides that move up and down: each shows that resize cursor, built at
+// start-up from the program folder's ResizeH.ico and ResizeV.ico, as soon as
+// the pointer moves over it, before any button is pressed.
+TEST_F(ReglesAuDemarrage, EachRulerShowsItsGuidesResizeCursorUnderThePointer) {
+    namespace D = mod_Declaration;
+    // The shipped resources hold no icons: a program folder that has them,
+    // a bar across for ResizeH.ico and a bar down for ResizeV.ico.
+    QTemporaryDir dossier;
+    ASSERT_TRUE(dossier.isValid());
+    ASSERT_TRUE(QDir().mkpath(dossier.filePath(QStringLiteral("StartIcones"))));
+    for (const auto& [nom, barre] : {std::pair{"ResizeH.ico", QRect(2, 14, 28, 4)}, std::pair{"ResizeV.ico", QRect(14, 2, 4, 28)}}) {
+        QImage icone(32, 32, QImage::Format_ARGB32);
+        icone.fill(Qt::transparent);
+        QPainter(&icone).fillRect(barre, Qt::black);
+        ASSERT_TRUE(icone.save(dossier.filePath(QStringLiteral("StartIcones/") + QLatin1String(nom)), "ICO"));
+    }
+    qputenv("QB_PROGRAM_FOLDER", dossier.path().toUtf8());
+    mod_InitialisationDestruction::CreerCurseurRedimH(0);
+    mod_InitialisationDestruction::CreerCurseurRedimV(0);
+    qputenv("QB_PROGRAM_FOLDER", QB_SOURCE_RESOURCES);
+    ASSERT_TRUE(D::CurseurRedimH && D::CurseurRedimV);
+
+    window->resize(1280, 800);
+    window->show();
+    QCoreApplication::processEvents();
+    const struct {
+        Regle* regle;
+        const QCursor& attendu;
+    } cas[] = {{window->RulerV, *D::CurseurRedimH}, {window->RulerH, *D::CurseurRedimV}};
+    for (const auto& c : cas) {
+        SCOPED_TRACE(c.regle->objectName().toStdString());
+        const QPointF p(c.regle->width() / 2.0, c.regle->height() / 2.0);
+        QMouseEvent survol(QEvent::MouseMove, p, c.regle->mapToGlobal(p), Qt::NoButton, Qt::NoButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(c.regle, &survol);
+        const QCursor curseur = c.regle->cursor();
+        ASSERT_EQ(curseur.shape(), Qt::BitmapCursor);
+        EXPECT_EQ(curseur.hotSpot(), QPoint(10, 10));
+        EXPECT_EQ(curseur.pixmap().toImage(), c.attendu.pixmap().toImage());
+    }
+    // The two cursors differ, so each ruler got its own.
+    EXPECT_NE(window->RulerV->cursor().pixmap().toImage(), window->RulerH->cursor().pixmap().toImage());
 }
