@@ -591,7 +591,7 @@ void DessinerTexteEtCadre(int32_t k, const ObjetDessin& objet, const QPainterPat
     const bool edite =
         (Vrai(D::SourisEnfoncee) || D::ModeOutil == OutilTexte) && (k == D::ObjetCourant || Vrai(objet.Selectionne));
     if (edite || Vrai(objet.AvecBordure) || Vrai(D::SaisiePanneauPosition)) {
-        const QPen& stylo = Vrai(D::CadresTexteEnRouge) ? D::PenRougeFonce1 : D::PenBleuTranslucide1;
+        const QPen& stylo = Vrai(D::DeformerTexte) ? D::PenRougeFonce1 : D::PenBleuTranslucide1;
         D::GraphicsCanvas.DrawPath(stylo, UniteStylo::Pixel, chemin);
     }
     DessinerObjetTexte(k);

@@ -25,7 +25,8 @@ extern RegionHandle RegionMasqueRemplissage1, RegionMasqueRemplissage2;
 inline int32_t NbPointsMasque = 0;
 inline float PositionPointMasque1 = 0.5f, PositionPointMasque2 = 0.3f;
 // Transformation options besides OptionsTransformation (0 image, 1 contour):
-// text deformation and the envelope variant that lets tool modes 8 and 10 transform.
+// text deformation (command 4024; the object pass then draws text frames in
+// red) and the envelope variant that lets tool modes 8 and 10 transform.
 inline vb::Bool16 DeformerTexte = vb::False;
 inline int32_t GenreEnveloppe = 0;
 // The freehand tool's marks that the vector brush's guide stroke was started
