@@ -153,7 +153,7 @@ void DessinerEtatObjet(const ObjetDessin& objet, const QRectF& r) {
             DessinerEtiquette(r, D::BrushRougeFonce, 95, Caption(59));
         }
     } else if (objet.TypeObjet == object_kinds::GenreTexte &&
-               (Vrai(D::SourisEnfoncee) || Vrai(D::EchelleTexteVisible))) {
+               (Vrai(D::SourisEnfoncee) || Vrai(D::MiseAEchelleTexte))) {
         if (Vrai(D::DeformerTexte)) {
             g.DrawRectangle(StyloCadre(0xFFF00000, e, false), UniteStylo::Monde, r);
             DessinerEtiquette(r, D::BrushRougeFonce, 85, Caption(56));

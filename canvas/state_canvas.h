@@ -126,7 +126,6 @@ extern std::array<RegionHandle, 9> RegionsPoignees;
 inline int32_t PoigneeSurvolee = 0;
 inline vb::Bool16 ModeRotationCadre = vb::False;
 inline vb::Bool16 SelectionAvecImage = vb::False;
-inline vb::Bool16 EchelleTexteVisible = vb::False;
 inline vb::Bool16 MultiCellules = vb::False;
 // Picture-layer view of the 3D effect: picture rectangle (object space), clip
 // to the outline, the four corners.

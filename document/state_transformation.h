@@ -34,7 +34,9 @@ inline int32_t GenreEnveloppe = 0;
 inline vb::Bool16 TraitPVNouveau = vb::False;
 inline vb::Bool16 TraitPVProlonge = vb::False;
 inline vb::Bool16 TransformationEnveloppe = vb::False;
-inline vb::Bool16 MiseAEchelleTexte = vb::False; // a text is transformed as a whole
+// A text is transformed as a whole: its frame shows its state label and
+// scale until TimerTextScale of frm_Controles ends it, a second after the last change.
+inline vb::Bool16 MiseAEchelleTexte = vb::False;
 // Envelope tool (tool mode 16): the four handles of the arc envelope (kind
 // 2 of TypeTNL: start angle, end angle, thickness, height) and whether the
 // pointer is over one of them.

@@ -224,11 +224,9 @@ void frm_Controles::RelancerTimerTextScale() {
 }
 
 // The scale shown while a text is transformed goes a second after the last
-// change. The transformation raises MiseAEchelleTexte for that same second:
-// both flags end here, or the scale would stay up for good.
+// change: the transformation raises MiseAEchelleTexte and restarts this timer.
 void frm_Controles::TimerTextScale_Timer() {
     TimerTextScale.stop();
-    mod_Declaration::EchelleTexteVisible = vb::False;
     mod_Declaration::MiseAEchelleTexte = vb::False;
     mod_Tracer::Redessiner(false);
 }

@@ -37,7 +37,7 @@ class ControlesTest : public StartedWindowTest {
 protected:
     void ResetState() override {
         StartedWindowTest::ResetState();
-        EchelleTexteVisible = MiseAEchelleTexte = vb::False;
+        MiseAEchelleTexte = vb::False;
         ChargementVignettes.fill(vb::False);
         FermetureDemandee = vb::False;
     }
@@ -109,13 +109,11 @@ TEST_F(ControlesTest, StarEditsShareTheirTextWithTheSpinEdits) {
 }
 
 TEST_F(ControlesTest, TimerTextScaleHidesTheScaleAndStops) {
-    EchelleTexteVisible = vb::True;
     MiseAEchelleTexte = vb::True;
     frm_Controles::RelancerTimerTextScale();
     EXPECT_TRUE(Controles().TimerTextScale.isActive());
     EXPECT_EQ(Controles().TimerTextScale.interval(), 1000);
-    EXPECT_TRUE(WaitFor([] { return !EchelleTexteVisible; }, 3000));
-    EXPECT_FALSE(MiseAEchelleTexte);
+    EXPECT_TRUE(WaitFor([] { return !MiseAEchelleTexte; }, 3000));
     EXPECT_FALSE(Controles().TimerTextScale.isActive());
 }
 

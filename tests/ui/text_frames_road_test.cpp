@@ -1,13 +1,17 @@
 // Text frames as the started window draws them: red while "transform text"
-// (command 4024) is on.
+// (command 4024) is on, and the state label and scale kept a moment after a
+// resize.
 #include "canvas/mod_Tracer.h"
 #include "canvas/state_canvas.h"
 #include "document/mod_CreerPathRegionBorder.h"
 #include "document/state_editing.h"
 #include "document/state_transformation.h"
+#include "document/tool_modes.h"
+#include "platform/gdip_region.h"
 #include "support/canvas_gestures.h"
 #include "support/text_road.h"
 #include "support/window_fixture.h"
+#include "ui/frm_Controles.h"
 
 #include <QImage>
 #include <QTest>
@@ -15,6 +19,7 @@
 namespace {
 
 namespace D = mod_Declaration;
+using namespace tool_modes;
 using qbtest::Ecran;
 
 class TextFramesRoadTest : public qbtest::TextRoadTest {
@@ -29,7 +34,13 @@ protected:
         qbtest::TextRoadTest::ResetState();
         D::TypePoignee = 0;
         D::ModeOutil = 0;
+        D::OptionsTransformation = {true, true};
         D::DeformerTexte = vb::False;
+        D::MiseAEchelleTexte = vb::False;
+    }
+    void OutilSelection() {
+        D::ModeOutil = tool_modes::OutilSelection;
+        window->ChangeCommandBars(false, false);
     }
     static QImage Composer() {
         mod_CreerPathRegionBorder::CreerRegionsCadre();
@@ -51,6 +62,11 @@ protected:
         const ObjetDessin& o = D::Objets[size_t(n)];
         return QRectF(o.PointsCadre[0].X - 2, o.PointsCadre[1].Y - 40, 4, 30);
     }
+    // The box above frame n where its state label goes.
+    static QRectF Etiquette(int32_t n) {
+        const ObjetDessin& o = D::Objets[size_t(n)];
+        return QRectF(o.PointsCadre[0].X + 12, o.PointsCadre[0].Y - 33, 70, 14);
+    }
 };
 
 } // namespace
@@ -69,4 +85,26 @@ TEST_F(TextFramesRoadTest, TransformTextDrawsTheTextFramesInRed) {
         EXPECT_EQ(Compter(vue, BordGauche(n), Rouge) > 0, rouge);
         EXPECT_EQ(Compter(vue, BordGauche(n), Bleu) > 0, !rouge);
     }
+}
+
+TEST_F(TextFramesRoadTest, AResizedTextKeepsItsScaleLabelAMomentAfterTheRelease) {
+    const int32_t n = qbtest::CadreTexteArial(QStringLiteral("Hello"));
+    Commande(4024);
+    QCoreApplication::processEvents();
+    ASSERT_TRUE(vb::IsTrue(D::DeformerTexte));
+    OutilSelection();
+    D::ObjetCourant = n;
+    Composer();
+    ASSERT_TRUE(D::RegionsPoignees[3]);
+    const QPoint coin = Ecran(D::RegionsPoignees[3]->GetBounds().center());
+    qbtest::Glisser(window->picDraw, coin, coin + QPoint(60, 20));
+    ASSERT_FALSE(vb::IsTrue(D::SourisEnfoncee));
+    ASSERT_NE(D::Objets[size_t(n)].ElementsMatrice[0], 1.0f) << "the text was scaled";
+    // Released: the red label and the scale box are still there...
+    EXPECT_GT(Compter(D::GraphicsCanvas.Tampon(), Etiquette(n), Rouge), 20);
+    // ...until the scale timer ends them and redraws.
+    frm_Controles* controles = frm_Controles::Instance();
+    ASSERT_NE(controles, nullptr);
+    ASSERT_TRUE(WaitFor([controles] { return !controles->TimerTextScale.isActive(); }, 3000));
+    EXPECT_EQ(Compter(D::GraphicsCanvas.Tampon(), Etiquette(n), Rouge), 0);
 }
