@@ -8,6 +8,7 @@
 #include "document/state_editing.h"
 #include "document/tool_modes.h"
 #include "ui/state_ribbon.h"
+#include "vector/state_shapes.h"
 
 namespace D = mod_Declaration;
 using namespace overlay_shapes;
@@ -43,7 +44,7 @@ void DessinerPoigneesObjet(const ObjetDessin& objet, float d, bool debutSurligne
 } // namespace
 
 void DessinerPoigneesFlot() {
-    if (vb::IsTrue(D::SaisiePanneauPosition)) return;
+    if (vb::IsTrue(D::ModificationLTWH)) return;
     const float d = flow_handles::DiametreDisque(D::Zoom);
     const int32_t oc = D::ObjetCourant;
     const int32_t n = static_cast<int32_t>(D::Objets.size()) - 1;

@@ -590,7 +590,7 @@ void DessinerAideCoupe() {
 void DessinerTexteEtCadre(int32_t k, const ObjetDessin& objet, const QPainterPath& chemin) {
     const bool edite =
         (Vrai(D::SourisEnfoncee) || D::ModeOutil == OutilTexte) && (k == D::ObjetCourant || Vrai(objet.Selectionne));
-    if (edite || Vrai(objet.AvecBordure) || Vrai(D::SaisiePanneauPosition)) {
+    if (edite || Vrai(objet.AvecBordure) || Vrai(D::ModificationLTWH)) {
         const QPen& stylo = Vrai(D::DeformerTexte) ? D::PenRougeFonce1 : D::PenBleuTranslucide1;
         D::GraphicsCanvas.DrawPath(stylo, UniteStylo::Pixel, chemin);
     }

@@ -88,11 +88,11 @@ inline float PointFixeX = 0, PointFixeY = 0;
 // A stroke or drag step was made since the canvas mouse-down.
 inline vb::Bool16 TraitCommence = vb::False;
 // Object pass: the object under the pointer (hit-test, hover outline), the
-// zoom timer's capture without the newest object, the position panel applying
-// a value, the vector-brush stroke in progress
+// zoom timer's capture without the newest object, the vector-brush stroke in progress
 // (kind 0 shape, 1 SVG; outline along the stroke; fill it; the stamped
 // shapes, counted from 1), and the Bezier tool's cut hint. Text frames are
-// red with DeformerTexte of document/state_transformation.h.
+// red with DeformerTexte of document/state_transformation.h, outlined while
+// the position panel applies a value (ModificationLTWH of vector/state_shapes.h).
 inline int32_t IndexSurvol = 0;
 inline int32_t ObjetSurvole = 0;
 // The rest of the hover answer, each meaningful only with its handle kind
@@ -106,7 +106,6 @@ inline int32_t CelluleSurvol = 0;
 inline int32_t BordColonneSurvol = 0;
 inline int32_t BordLigneSurvol = 0;
 inline vb::Bool16 OmettreDernierObjet = vb::False;
-inline vb::Bool16 SaisiePanneauPosition = vb::False;
 inline int32_t TypePinceauPV = 0;
 extern PathHandle CheminFormePV;
 // Outline of the vector-brush result shown and not yet committed.

@@ -48,7 +48,8 @@ inline vb::Bool16 ProportionLTWH = vb::True;
 // The fixed point of the selection frame in document pixels (the point named
 // by AncrageHorizontal and AncrageVertical); the panel's rotation turns about it.
 inline float PointAncrageX = 0, PointAncrageY = 0;
-// The panel is applying a change to the selection: the redraw leaves out the handles.
+// The panel is applying a change to the selection: the redraw leaves out the
+// handles and the text-flow handles, and outlines text frames without a border.
 inline vb::Bool16 ModificationLTWH = vb::False;
 // The mouse is down on the panel's rotation field: the redraw marks the anchor.
 inline vb::Bool16 RotationLTWHActive = vb::False;

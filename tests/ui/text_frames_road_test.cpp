@@ -1,6 +1,6 @@
 // Text frames as the started window draws them: red while "transform text"
-// (command 4024) is on, and the state label and scale kept a moment after a
-// resize.
+// (command 4024) is on, the state label and scale kept a moment after a
+// resize, and the outline while the position panel applies a value.
 #include "canvas/mod_Tracer.h"
 #include "canvas/state_canvas.h"
 #include "document/mod_CreerPathRegionBorder.h"
@@ -8,10 +8,13 @@
 #include "document/state_transformation.h"
 #include "document/tool_modes.h"
 #include "platform/gdip_region.h"
+#include "platform/spin_edit.h"
 #include "support/canvas_gestures.h"
 #include "support/text_road.h"
 #include "support/window_fixture.h"
 #include "ui/frm_Controles.h"
+#include "ui/frm_LTWH.h"
+#include "ui/state_ribbon.h"
 
 #include <QImage>
 #include <QTest>
@@ -37,6 +40,12 @@ protected:
         D::OptionsTransformation = {true, true};
         D::DeformerTexte = vb::False;
         D::MiseAEchelleTexte = vb::False;
+        D::AfficherPoigneesFlot = vb::False;
+    }
+    void TearDown() override {
+        frm_LTWH::Decharger();
+        D::LTWHOuvert = vb::False;
+        qbtest::TextRoadTest::TearDown();
     }
     void OutilSelection() {
         D::ModeOutil = tool_modes::OutilSelection;
@@ -57,6 +66,7 @@ protected:
     }
     static bool Rouge(QColor c) { return c.red() - c.blue() > 60 && c.red() - c.green() > 60; }
     static bool Bleu(QColor c) { return c.blue() - c.red() > 60 && c.blue() - c.green() > 60; }
+    static bool Encre(QColor c) { return c != QColor(Qt::white); }
     // A strip over the left edge of frame n, clear of its text.
     static QRectF BordGauche(int32_t n) {
         const ObjetDessin& o = D::Objets[size_t(n)];
@@ -107,4 +117,30 @@ TEST_F(TextFramesRoadTest, AResizedTextKeepsItsScaleLabelAMomentAfterTheRelease)
     ASSERT_NE(controles, nullptr);
     ASSERT_TRUE(WaitFor([controles] { return !controles->TimerTextScale.isActive(); }, 3000));
     EXPECT_EQ(Compter(D::GraphicsCanvas.Tampon(), Etiquette(n), Rouge), 0);
+}
+
+TEST_F(TextFramesRoadTest, ThePositionPanelOutlinesTheTextAndHidesItsTabsWhileItApplies) {
+    const int32_t n = qbtest::CadreTexteArial(QStringLiteral("Hello"));
+    D::Objets[size_t(n)].AvecBordure = vb::False;
+    D::Objets[size_t(n)].Selectionne = vb::True;
+    D::AfficherPoigneesFlot = vb::True;
+    OutilSelection();
+    D::ObjetCourant = n;
+    QImage vue = Composer();
+    const auto onglet = [n] {
+        const PointF p = D::Objets[size_t(n)].PointPoignee1;
+        return QRectF(p.X - 2, p.Y - 2, 4, 4);
+    };
+    ASSERT_GT(Compter(vue, onglet(), Encre), 0) << "the current text's tabs";
+    ASSERT_EQ(Compter(vue, BordGauche(n), Bleu), 0) << "no outline at rest";
+    frm_LTWH::AfficherEnfant(window);
+    frm_LTWH* panneau = frm_LTWH::Instance();
+    ASSERT_NE(panneau, nullptr);
+    // The value typed moves the frame 30 units right; the redraw made while
+    // it applies is the one on the canvas until the regions are rebuilt.
+    panneau->SpinX->SetValue(panneau->SpinX->Value() + 30);
+    ASSERT_TRUE(panneau->TimerRegions.isActive());
+    vue = D::GraphicsCanvas.Tampon().copy();
+    EXPECT_GT(Compter(vue, BordGauche(n), Bleu), 0) << "the outline of a frame without border";
+    EXPECT_EQ(Compter(vue, onglet(), Encre), 0) << "no tabs";
 }
