@@ -1,5 +1,6 @@
 #include "canvas/flow_handles.h"
 
+#include "canvas/input/state_input.h"
 #include "canvas/mod_Tracer.h"
 #include "canvas/overlay_shapes.h"
 #include "canvas/state_canvas.h"
@@ -57,8 +58,8 @@ void DessinerPoigneesFlot() {
     const int32_t t = D::TypePoignee;
     if (!vb::IsTrue(D::SourisEnfoncee))
         DessinerPoigneesObjet(courant, d, t == PoigneeTexteDeplacer, t == PoigneeTexteCouper);
-    const bool depuisDebut = vb::IsTrue(D::GlisserFlotDebut);
-    if (!depuisDebut && !vb::IsTrue(D::GlisserFlotFin)) return;
+    const bool depuisDebut = vb::IsTrue(D::TexteDeplacerEnCours);
+    if (!depuisDebut && !vb::IsTrue(D::TexteCouperEnCours)) return;
     // The drop targets: every text object, the dragged one too when its end
     // handle is dragged; neither visibility nor lock is asked here.
     for (int32_t k = 1; k <= n; ++k) {

@@ -163,10 +163,6 @@ inline vb::Bool16 CalligraphieRefusee = vb::False;
 extern std::vector<PointF> PointsTrait;
 extern std::vector<float> AnglesTrait, LongueursTrait;
 inline int32_t IndexDernierPoint = 0;
-// A text-flow handle of the current text object is dragged: its start
-// handle (kind 16) or its end handle (kind 17).
-inline vb::Bool16 GlisserFlotDebut = vb::False;
-inline vb::Bool16 GlisserFlotFin = vb::False;
 
 } // namespace mod_Declaration
 

@@ -69,7 +69,8 @@ inline float PressionStylet = 1;
 // Shift alone).
 inline vb::Bool16 CtrlEnfonce = vb::False;
 inline vb::Bool16 CtrlSouris = vb::False, AltSouris = vb::False, ShiftSouris = vb::False;
-// Drags from the move and cut tabs of a text frame; a text selection is dragged.
+// Drags from the move and cut tabs of a text frame (the redraw then shows the
+// other frames' tabs as drop targets); a text selection is dragged.
 inline vb::Bool16 TexteDeplacerEnCours = vb::False, TexteCouperEnCours = vb::False;
 inline vb::Bool16 SelectionTexteEnCours = vb::False;
 // Brush-cursor gestures armed by a press with a modifier in picture mode:

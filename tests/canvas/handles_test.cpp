@@ -42,7 +42,7 @@ protected:
         D::MarquerExtremites = vb::False;
         D::AfficherTangentes = vb::True;
         D::AfficherPoigneesFlot = vb::False;
-        D::GlisserFlotDebut = D::GlisserFlotFin = vb::False;
+        D::TexteDeplacerEnCours = D::TexteCouperEnCours = vb::False;
         D::IndexSurvol = D::NoeudSurvol = 0;
         D::DeplacerFoyerGradient = vb::False;
         D::TypeTNL = 0;
@@ -146,7 +146,7 @@ TEST_F(HandlesTest, FlowHandlesOfTheCurrentTextAndOfEveryTextDuringADrag) {
     // A drag from the start handle: every other text is a target, the one under the pointer lit.
     Effacer();
     D::SourisEnfoncee = vb::True;
-    D::GlisserFlotDebut = vb::True;
+    D::TexteDeplacerEnCours = vb::True;
     D::IndexSurvol = 2;
     D::TypePoignee = PoigneeTexteDeplacer;
     mod_Tracer::DessinerPoigneesFlot();

@@ -1,8 +1,11 @@
 // Text frames as the started window draws them: red while "transform text"
 // (command 4024) is on, the state label and scale kept a moment after a
-// resize, and the outline while the position panel applies a value.
+// resize, the outline while the position panel applies a value, and the other
+// frames' tabs offered as drop targets while a tab is dragged.
+#include "canvas/input/state_input.h"
 #include "canvas/mod_Tracer.h"
 #include "canvas/state_canvas.h"
+#include "document/mod_Creation.h"
 #include "document/mod_CreerPathRegionBorder.h"
 #include "document/state_editing.h"
 #include "document/state_transformation.h"
@@ -18,6 +21,7 @@
 
 #include <QImage>
 #include <QTest>
+#include <array>
 
 namespace {
 
@@ -41,6 +45,9 @@ protected:
         D::DeformerTexte = vb::False;
         D::MiseAEchelleTexte = vb::False;
         D::AfficherPoigneesFlot = vb::False;
+        D::TexteDeplacerEnCours = D::TexteCouperEnCours = vb::False;
+        // The last hover answer: a later test would outline that object in red.
+        D::IndexSurvol = D::ObjetSurvole = 0;
     }
     void TearDown() override {
         frm_LTWH::Decharger();
@@ -143,4 +150,41 @@ TEST_F(TextFramesRoadTest, ThePositionPanelOutlinesTheTextAndHidesItsTabsWhileIt
     vue = D::GraphicsCanvas.Tampon().copy();
     EXPECT_GT(Compter(vue, BordGauche(n), Bleu), 0) << "the outline of a frame without border";
     EXPECT_EQ(Compter(vue, onglet(), Encre), 0) << "no tabs";
+}
+
+TEST_F(TextFramesRoadTest, DraggingATabShowsTheOtherFramesTabsAsDropTargets) {
+    const int32_t a = qbtest::CadreTexteArial(QStringLiteral("Hello"));
+    mod_Creation::CreerTexte(D::PageGauche + 100, D::PageHaut + 400, 300, 100);
+    const int32_t b = int32_t(D::Objets.size()) - 1;
+    ASSERT_GT(b, a);
+    // No borders: only the tabs draw near the frames' corners.
+    D::Objets[size_t(a)].AvecBordure = D::Objets[size_t(b)].AvecBordure = vb::False;
+    D::AfficherPoigneesFlot = vb::True;
+    OutilSelection();
+    D::ObjetCourant = b;
+    Composer(); // lays out the tabs of b
+    ASSERT_NEAR(D::Objets[size_t(b)].PointPoignee1.Y, D::PageHaut + 400, 10);
+    D::ObjetCourant = a;
+    const auto onglets = [b] {
+        const ObjetDessin& o = D::Objets[size_t(b)];
+        return std::array<QRectF, 2>{QRectF(o.PointPoignee1.X - 2, o.PointPoignee1.Y - 2, 4, 4),
+                                     QRectF(o.PointPoignee2.X - 2, o.PointPoignee2.Y - 2, 4, 4)};
+    };
+    QImage vue = Composer();
+    for (const QRectF& r : onglets()) ASSERT_EQ(Compter(vue, r, Encre), 0) << "another frame's tabs at rest";
+
+    // The top tab of the current frame pressed and dragged over empty page,
+    // then brought back and released on itself, which passes nothing on.
+    const ObjetDessin& source = D::Objets[size_t(a)];
+    const QPoint tab = Ecran(source.RegionPoignee1->GetBounds().center());
+    QTest::mouseMove(window->picDraw, tab);
+    ASSERT_EQ(D::TypePoignee, PoigneeTexteDeplacer);
+    QTest::mousePress(window->picDraw, Qt::LeftButton, Qt::NoModifier, tab);
+    QTest::mouseMove(window->picDraw, tab + QPoint(300, 200));
+    vue = Composer();
+    for (const QRectF& r : onglets()) EXPECT_GT(Compter(vue, r, Encre), 0) << "a drop target";
+    QTest::mouseMove(window->picDraw, tab);
+    QTest::mouseRelease(window->picDraw, Qt::LeftButton, Qt::NoModifier, tab);
+    vue = Composer();
+    for (const QRectF& r : onglets()) EXPECT_EQ(Compter(vue, r, Encre), 0) << "the drag is over";
 }
