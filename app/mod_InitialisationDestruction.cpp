@@ -1,6 +1,7 @@
 #include "app/mod_InitialisationDestruction.h"
 
 #include "brushes/state_brushes.h"
+#include "canvas/state_canvas.h"
 #include "core/mod_Hachures.h"
 #include "core/mGDIPlus.h"
 #include "core/mod_Api.h"
@@ -437,6 +438,8 @@ void InitialiserGlobales(bool calibriInstallee) {
     D::TailleCourante = 10;
     // The brush pane shows random rotation and random size on from start-up.
     D::RotationAleatoire = D::TailleAleatoire = vb::True;
+    // Picture mode starts with the working picture clipped to its object's outline.
+    D::LimiterAuContour = vb::True;
     if (!racine.isEmpty()) {
         D::CheminImageTemp = racine + QStringLiteral("ProjetTemporaire/Temp_");
         D::DossierUndo = racine + QStringLiteral("UndoRedo/");

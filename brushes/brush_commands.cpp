@@ -288,7 +288,7 @@ void Enregistrer() {
         Une(3002, InverserSelection),
         Une(3010, Faire([] {
                 D::GraphicsCanvas.ResetTransform();
-                Inverser(D::ClipContourObjet);
+                Inverser(D::LimiterAuContour);
                 mod_Tracer::RedessinerImage();
                 if (D::SousModeOutil == tool_modes::RetoucheEffet3D) mod_Tracer::DessinerCalqueImage();
             })),

@@ -126,11 +126,14 @@ inline int32_t PoigneeSurvolee = 0;
 inline vb::Bool16 ModeRotationCadre = vb::False;
 inline vb::Bool16 SelectionAvecImage = vb::False;
 inline vb::Bool16 MultiCellules = vb::False;
-// Picture-layer view of the 3D effect: picture rectangle (object space), clip
-// to the outline, the four corners.
+// Picture-layer view of the 3D effect: picture rectangle (object space), the
+// four corners.
 inline int32_t ImagePositionX = 0, ImagePositionY = 0;
 inline int32_t ImageAffLargeur = 0, ImageAffHauteur = 0;
-inline vb::Bool16 LimiterAuContour = vb::False;
+// The working picture is shown and painted only inside its object's outline
+// (the raster views, the brushes and their previews, the fill): on from
+// start-up, command 3010 turns it off and on.
+inline vb::Bool16 LimiterAuContour = vb::True;
 // The plain raster view (no overlay) composed when the colour probe or the
 // filter's centre marker is grabbed: the picture the marker drag draws over.
 extern QImage ImageInstantanee;

@@ -49,10 +49,9 @@ inline vb::Bool16 CalqueTransparentVide = vb::False;
 inline vb::Bool16 RedessinCalqueDiffere = vb::False;
 
 // Raster brush engine: mouse strokes are recorded, the recorded strokes
-// (PointsTraits of canvas/input/state_input.h) replayed; pixel edits are
-// clipped to the current object.
+// (PointsTraits of canvas/input/state_input.h) replayed; the clip of pixel
+// edits to the current object is LimiterAuContour of canvas/state_canvas.h.
 inline vb::Bool16 EnregistrementSouris = vb::False, RejeuTrace = vb::False;
-inline vb::Bool16 ClipContourObjet = vb::False;
 // A filter or blend result is shown and waits to be accepted or cancelled; a
 // picture is memorised; a pixel selection mask exists.
 inline vb::Bool16 ResultatFiltreEnAttente = vb::False;

@@ -97,7 +97,7 @@ std::vector<Ligne> Construire() {
          SI(D::Option3001), Ordre::VCE},
         {Ids({3002}), SI(OptionsBrosse()), SI((PinceauSansOptions() || Vrai(D::FiltreMasqueOuvert)) ? 0 : D::Option3001),
          SI(D::Option3002), Ordre::VCE},
-        {Ids({3010}), cache, nullptr, SI(D::ClipContourObjet)},
+        {Ids({3010}), cache, nullptr, SI(D::LimiterAuContour)},
         {Ids({3020}), cache},
         {Ids({3033, 3034}), SI(Brosse(RetoucheMotif))},
         {Ids({3040, 3142, 3143, 3150, 3190}), cache},

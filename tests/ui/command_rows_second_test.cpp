@@ -171,7 +171,7 @@ protected:
         Garder(SourcePublication, OptionRegionPublication, Effet3DParAngles, RetourPublicationImage);
         Garder(PanneauAvantPublication, FiltreMasqueOuvert, ResultatFiltreEnAttente, AppliquerMasqueFiltre);
         Garder(ModeOutilAvantOnglet, PagePDFCourante, PagesPDFSelection, ReglagesTextePDF, FermetureApresVignettesPDF);
-        Garder(ModePinceau, ClipContourObjet, ChoixListe3103);
+        Garder(ModePinceau, LimiterAuContour, ChoixListe3103);
     }
 
     template <class... T>

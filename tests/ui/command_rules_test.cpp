@@ -57,7 +57,7 @@ void EtatDeDepart() {
     D::ChoixListe3103 = 0;
     D::TextureRepetee = D::ImageMasqueChargee = D::EditionMasque = D::EditionFusion = vb::False;
     D::ModeRemplissage = D::TypeRemplissage = 0;
-    D::ClipContourObjet = vb::False;
+    D::LimiterAuContour = vb::False;
     D::OptionsTransformation = {false, false};
     D::DeformerTexte = vb::False;
     D::TypeFusion = D::ModePinceauFusion = 0;
@@ -254,7 +254,7 @@ TEST(CommandRulesTest, PictureModeBrushFillFilterAndMaskCommands) {
         {"picture ready, 3D effect", [] { Retouche(7); D::RetoucheActive = T; }, 2051, _, 0, _},
         {"picture not ready", [] { Retouche(1); }, 3903, _, 0, 0},
         {"picture not ready", [] { Retouche(1); }, 2016, _, 0, 0},
-        {"clip flag", [] { Retouche(1); D::ClipContourObjet = T; }, 3010, 0, _, 1},
+        {"clip flag", [] { Retouche(1); D::LimiterAuContour = T; }, 3010, 0, _, 1},
         {"hidden option", [] { Retouche(1); D::Option3145 = T; }, 3145, 0, _, 1},
         {"brush 5", [] { Retouche(1, 5); D::Option3001 = T; }, 3001, 1, 0, 1},
         {"cut-out", [] { Retouche(6); }, 3001, 0, 1, 0},

@@ -1,0 +1,95 @@
+// Picture mode in the started window: a photo cut to an ellipse (an
+// ellipse drawn over it in intersection mode) shows only inside its outline
+// until command 3010 lets the whole working picture show.
+#include "canvas/mod_Tracer.h"
+#include "canvas/state_canvas.h"
+#include "core/state_resources.h"
+#include "document/object_kinds.h"
+#include "document/state_clipboard.h"
+#include "document/tool_modes.h"
+#include "platform/command_bars.h"
+#include "support/canvas_gestures.h"
+#include "support/filter_road.h"
+#include "support/picture_fixtures.h"
+#include "ui/frm_Controles.h"
+#include "ui/state_shell.h"
+#include "ui/tool_switch.h"
+
+#include <QTabBar>
+#include <QTest>
+#include <cmath>
+#include <gtest/gtest.h>
+
+namespace {
+
+namespace D = mod_Declaration;
+using qbtest::Ecran;
+
+class PictureViewRoadTest : public FilterRoadTest {
+protected:
+    void TearDown() override {
+        D::LimiterAuContour = vb::True;
+        D::ResolutionAffichage = 0;
+        D::ModeIntersection = vb::False;
+        FilterRoadTest::TearDown();
+    }
+    // A document point at fractions of the frame the photo was dropped in.
+    QPointF Point(double fx, double fy) const { return {cadre_.L + cadre_.W * fx, cadre_.T + cadre_.H * fy}; }
+    // The canvas pixel over a document point, as the last redraw left it.
+    static QRgb Canevas(QPointF p) { return D::GraphicsCanvas.Tampon().pixel(Ecran(p)); }
+    // The picture-editing tab clicked: picture mode on the current object,
+    // or on a new transparent layer when there is none.
+    void EntrerEnRetouche() {
+        auto* onglets = window->findChild<QTabBar*>(QStringLiteral("ribbonTabs"));
+        ASSERT_NE(onglets, nullptr);
+        QTest::mouseClick(onglets, Qt::LeftButton, {}, onglets->tabRect(tool_switch::OngletRetouche).center());
+        QCoreApplication::processEvents();
+        ASSERT_EQ(D::ModeOutil, tool_modes::OutilRetouche);
+    }
+    // A photo of four coloured quarters dropped on the page, cut to the
+    // ellipse drawn just inside its frame, then opened in picture mode.
+    void OuvrirPhotoEnEllipse() {
+        const QString fichier = home.root() + "/photo.png";
+        ASSERT_TRUE(qbtest::MotifCouleurs(240, 160).save(fichier));
+        window->picDraw_OLEDragDrop(QStringList{fichier});
+        ASSERT_GT(D::ObjetCourant, 0);
+        cadre_ = qbtest::CadreObjet(D::ObjetCourant);
+        qb::CommandBarControl* ellipse = window->CommandBars->FindControl(5, 2004);
+        ASSERT_NE(ellipse, nullptr);
+        ellipse->Execute();
+        D::ModeIntersection = vb::True;
+        qbtest::Glisser(window->picDraw, Ecran(Point(0.05, 0.05)), Ecran(Point(0.95, 0.95)));
+        D::ModeIntersection = vb::False;
+        ASSERT_EQ(qbtest::NombreObjets(), 1);
+        ASSERT_EQ(D::Objets[size_t(D::ObjetCourant)].TypeObjet, object_kinds::GenreImage);
+        EntrerEnRetouche();
+    }
+
+    qbtest::Cadre cadre_{};
+};
+
+TEST_F(PictureViewRoadTest, ThePictureShowsInsideItsOutlineUntil3010LetsItAllShow) {
+    OuvrirPhotoEnEllipse();
+    ASSERT_FALSE(HasFatalFailure());
+    const QRgb rouge = qRgb(200, 30, 30), jaune = qRgb(240, 240, 20);
+    // Near the frame's corners, outside the ellipse, and well inside it.
+    const QPointF coin = Point(0.03, 0.04), coinOppose = Point(0.97, 0.96), interieur = Point(0.3, 0.3);
+    struct Etat {
+        bool limite;
+        const char* quand;
+    };
+    const Etat etats[] = {{true, "as picture mode opens"}, {false, "after 3010"}};
+    for (const Etat& e : etats) {
+        if (&e != etats) Commande(3010);
+        EXPECT_EQ(vb::IsTrue(D::LimiterAuContour), e.limite) << e.quand;
+        EXPECT_EQ(Canevas(coin) == rouge, !e.limite) << e.quand;
+        EXPECT_EQ(Canevas(coinOppose) == jaune, !e.limite) << e.quand;
+        EXPECT_EQ(Canevas(interieur), rouge) << e.quand;
+        qb::CommandBarControl* bouton = window->CommandBars->FindControl(3010);
+        ASSERT_NE(bouton, nullptr);
+        window->CommandBars_Update(*bouton);
+        EXPECT_EQ(bouton->Checked(), e.limite) << e.quand;
+    }
+}
+
+} // namespace
