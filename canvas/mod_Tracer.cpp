@@ -29,6 +29,7 @@
 #include "platform/gdip_path.h"
 #include "platform/gdip_region.h"
 #include "platform/vb_numbers.h"
+#include "ui/state_shell.h"
 #include "vector/state_shapes.h"
 
 #include <QPen>
@@ -83,7 +84,9 @@ bool RequeteAbandonnee(bool capture) {
         Vrai(D::Effet3DEnCours) || Vrai(D::PanneauEnMouvement))
         return true;
     if (!capture && D::ModeOutil == OutilRetouche) {
-        if (!Vrai(D::ChangementVue) && Vrai(D::ImagePreparee)) return true;
+        // Once the working picture is ready the picture mode's own redraws
+        // own the canvas: a plain redraw would cover the edited view.
+        if (!Vrai(D::ChangementVue) && Vrai(D::RetoucheActive)) return true;
         if (D::SousModeOutil == RetoucheEffet3D) return true;
     }
     if (!capture && D::ModeOutil == OutilBezier && !Vrai(D::CaptureBezier) &&

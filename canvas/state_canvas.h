@@ -39,7 +39,6 @@ inline vb::Bool16 SelectionRectangleEnCours = vb::False;
 inline vb::Bool16 IgnorerRedessin = vb::False;
 inline vb::Bool16 TraceGuidePV = vb::False;
 inline vb::Bool16 PanneauEnMouvement = vb::False;
-inline vb::Bool16 ImagePreparee = vb::False;
 inline vb::Bool16 CaptureBezier = vb::False;
 inline vb::Bool16 ArcEnCours = vb::False;
 // The sweep direction of the pen's arc under construction.

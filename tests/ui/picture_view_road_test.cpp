@@ -1,6 +1,7 @@
 // Picture mode in the started window: a photo cut to an ellipse (an
 // ellipse drawn over it in intersection mode) shows only inside its outline
-// until command 3010 lets the whole working picture show.
+// until command 3010 lets the whole working picture show; a plain page
+// redraw asked for in picture mode leaves the canvas to picture mode.
 #include "canvas/mod_Tracer.h"
 #include "canvas/state_canvas.h"
 #include "core/state_resources.h"
@@ -90,6 +91,30 @@ TEST_F(PictureViewRoadTest, ThePictureShowsInsideItsOutlineUntil3010LetsItAllSho
         window->CommandBars_Update(*bouton);
         EXPECT_EQ(bouton->Checked(), e.limite) << e.quand;
     }
+}
+
+TEST_F(PictureViewRoadTest, APlainRedrawLeavesTheEditedViewToPictureMode) {
+    OuvrirEnRetouche(qbtest::MotifCouleurs(240, 160), QStringLiteral("photo.png"));
+    ASSERT_FALSE(HasFatalFailure());
+    cadre_ = qbtest::CadreObjet(D::ObjetCourant);
+    // A mark the picture mode's own redraws put over the picture (a brush or
+    // filter preview stands for it), where the page has the red quarter.
+    const QPointF marque = Point(0.25, 0.25);
+    const QRgb bleu = qRgb(0, 0, 255);
+    const auto marquer = [&] {
+        D::GraphicsCanvas.ResetTransform();
+        D::GraphicsCanvas.FillRectangle(QBrush(QColor(bleu)), QRectF(Ecran(marque) - QPoint(3, 3), QSize(7, 7)));
+    };
+    marquer();
+    ASSERT_EQ(Canevas(marque), bleu);
+    // The page's plain redraw, as brushes, filters and panels ask for it,
+    // leaves the view as picture mode drew it.
+    mod_Tracer::Redessiner(false);
+    EXPECT_EQ(Canevas(marque), bleu);
+    // A redraw that rebuilds the cached view still draws the page.
+    mod_Tracer::Redessiner(true);
+    mod_Tracer::RedessinerImage();
+    EXPECT_EQ(Canevas(marque), qRgb(200, 30, 30));
 }
 
 } // namespace
