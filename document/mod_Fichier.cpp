@@ -645,7 +645,7 @@ void ReconstruireObjet(int32_t i, const std::array<float, 4>& taille) {
         const double h = taille[3];
         const double diagonale = std::sqrt(w * w + h * h);
         if (diagonale > 0) {
-            const float s = float(D::DiagonaleTravail / diagonale * (0.7 + 0.3 * D::NiveauResolutionTravail));
+            const float s = float(D::DiagonaleTravail / diagonale * (0.7 + 0.3 * D::ResolutionAffichage));
             objet().FacteurAffichage = s;
             const double t = s > 1 ? 1.0 : double(s);
             const double plus = s > 10 ? 1.0 : 0.0;

@@ -4,6 +4,7 @@
 #include "document/mod_Fichier.h"
 
 #include "canvas/mod_Tracer.h"
+#include "canvas/state_view.h"
 #include "core/mGDIPlus.h"
 #include "core/main_window.h"
 #include "core/mod_Api.h"
@@ -320,7 +321,7 @@ QSize TailleTravailCalque(QSize complete) {
     const double w = complete.width(), h = complete.height();
     const double diagonale = std::sqrt(w * w + h * h);
     float k = 0;
-    if (diagonale > 0) k = float(D::DiagonaleTravail / diagonale * (0.7 + 0.3 * D::NiveauResolutionTravail));
+    if (diagonale > 0) k = float(D::DiagonaleTravail / diagonale * (0.7 + 0.3 * D::ResolutionAffichage));
     if (k > 1) k = 1; // a picture is never enlarged
     return QSize(vb::CLng(w * double(k)), vb::CLng(h * double(k)));
 }

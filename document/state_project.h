@@ -32,10 +32,10 @@ extern QString TexteNumeroPage;
 inline int32_t DecalagePages = 0;
 inline vb::Bool16 PageListeAppui = vb::False;
 inline vb::Bool16 PageListeOccupee = vb::False;
-// Working picture of pixel editing: reference diagonal, resolution level
-// (0 to 6) and the full size of the working image.
+// Working picture of pixel editing: reference diagonal and the full size of
+// the working image (its quality level is ResolutionAffichage of
+// canvas/state_view.h).
 inline int32_t DiagonaleTravail = 1280;
-inline int32_t NiveauResolutionTravail = 0;
 inline int32_t LargeurImageComplete = 0, HauteurImageComplete = 0;
 // A picture was reduced in this project; the output tab shown (5 print).
 inline vb::Bool16 ReductionFaite = vb::False;

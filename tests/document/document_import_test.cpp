@@ -2,6 +2,7 @@
 // in its encodings, RTF and office documents, the empty frame that clipboard
 // pastes fill, and the files that make no object; the clipboard's picture as
 // a new picture object.
+#include "canvas/state_view.h"
 #include "core/state_preferences.h"
 #include "core/state_resources.h"
 #include "document/mod_CouperCopierColler_PressePapier.h"
@@ -48,7 +49,7 @@ protected:
         D::DossierUndo = home_.root() + "/undo";
         QDir().mkpath(D::DossierUndo);
         D::DiagonaleTravail = 1280;
-        D::NiveauResolutionTravail = 0;
+        D::ResolutionAffichage = 0;
         D::ModeOutil = tool_modes::OutilSelection;
         mod_Fichier::NouveauProjet(false);
         D::EcranRefLargeur = 1920;

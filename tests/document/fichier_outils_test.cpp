@@ -1,6 +1,7 @@
 // The small procedures of the project-file module: size estimates, the page
 // rectangle after an open, palette bitmaps, the mail link, the parked
 // picture, a text file as a text object and the transparent layer.
+#include "canvas/state_view.h"
 #include "core/state_preferences.h"
 #include "core/state_resources.h"
 #include "document/mod_Fichier.h"
@@ -132,7 +133,7 @@ protected:
         D::Opacite = 128;
         D::CouleurRemplissage = 0x0000FF;
         D::DiagonaleTravail = 1280;
-        D::NiveauResolutionTravail = 0;
+        D::ResolutionAffichage = 0;
     }
     void TearDown() override {
         mod_Fichier::NouveauProjet(false);

@@ -1,5 +1,6 @@
 // Project files: golden bytes of the format, a multi-page round trip, files
 // that must be refused, and saves that must never cost the user a document.
+#include "canvas/state_view.h"
 #include "core/state_preferences.h"
 #include "core/state_resources.h"
 #include "core/state_startup.h"
@@ -740,7 +741,7 @@ TEST(ProjetReconstruction, WorkingSizeOfPictures) {
     for (const Cas& c : {Cas{1600, 1200, 5, 1.408f, 1600, 1200}, Cas{4000, 3000, 0, 0.1792f, 717, 538},
                          Cas{30, 40, 0, 17.92f, 31, 41}}) {
         D::Objets = {ObjetDessin{}, Image("/absent.png", 1)};
-        D::NiveauResolutionTravail = c.niveau;
+        D::ResolutionAffichage = c.niveau;
         D::ModeOutil = 18; // keeps the texture builder from changing the sizes
         mod_Fichier::ReconstruireObjet(1, {0, 0, c.w, c.h});
         EXPECT_NEAR(D::Objets[1].FacteurAffichage, c.s, 1e-5);
@@ -750,7 +751,7 @@ TEST(ProjetReconstruction, WorkingSizeOfPictures) {
         EXPECT_TRUE(D::Objets[1].Matrice != nullptr);
     }
     D::ModeOutil = 0;
-    D::NiveauResolutionTravail = 0;
+    D::ResolutionAffichage = 0;
     D::Objets.clear();
 }
 

@@ -1,7 +1,9 @@
 // Picture mode in the started window: a photo cut to an ellipse (an
 // ellipse drawn over it in intersection mode) shows only inside its outline
 // until command 3010 lets the whole working picture show; a plain page
-// redraw asked for in picture mode leaves the canvas to picture mode.
+// redraw asked for in picture mode leaves the canvas to picture mode; the
+// display quality chosen (commands 1211 to 1217) sizes the transparent layer
+// that picture mode makes on an empty page.
 #include "canvas/mod_Tracer.h"
 #include "canvas/state_canvas.h"
 #include "core/state_resources.h"
@@ -115,6 +117,29 @@ TEST_F(PictureViewRoadTest, APlainRedrawLeavesTheEditedViewToPictureMode) {
     mod_Tracer::Redessiner(true);
     mod_Tracer::RedessinerImage();
     EXPECT_EQ(Canevas(marque), qRgb(200, 30, 30));
+}
+
+TEST_F(PictureViewRoadTest, TheDisplayQualityChosenSizesTheNewTransparentLayer) {
+    // The layer's working copy has the diagonal 1280 x (0.7 + 0.3 x level),
+    // and never more than the page's own size.
+    for (const int32_t niveau : {0, 3, 6}) {
+        SCOPED_TRACE(testing::Message() << "level " << niveau);
+        Commande(1211 + niveau);
+        ASSERT_EQ(D::ResolutionAffichage, niveau);
+        ASSERT_EQ(D::ObjetCourant, 0);
+        EntrerEnRetouche();
+        ASSERT_EQ(vb::IsTrue(D::RetoucheActive), true);
+        ASSERT_EQ(D::curImage.size(), QSize(D::ImageLargeur, D::ImageHauteur));
+        const double complete = std::hypot(D::ImageLargeurOrigine, D::ImageHauteurOrigine);
+        const double attendue = std::min(complete, 1280 * (0.7 + 0.3 * niveau));
+        EXPECT_NEAR(std::hypot(D::ImageLargeur, D::ImageHauteur), attendue, 2);
+        EXPECT_NEAR(double(D::ImageLargeur) / D::ImageHauteur, double(D::ImageLargeurOrigine) / D::ImageHauteurOrigine,
+                    0.01);
+        // Left unpainted, the layer goes with the mode.
+        TerminerParSelection();
+        ASSERT_EQ(qbtest::NombreObjets(), 0);
+        D::ObjetCourant = 0;
+    }
 }
 
 } // namespace
