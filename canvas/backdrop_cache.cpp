@@ -130,7 +130,7 @@ QRegion Reunion(const std::vector<QRect>& rects) {
 // of it has the whole canvas drawn again.
 auto AutresSurcouches() {
     return std::make_tuple(D::ObjetSurvole, D::MarquerPointFixe, D::PointFixeX, D::PointFixeY,
-                           D::RotationLTWHActive, D::PointAncrageX, D::PointAncrageY, D::MessageFinEffet,
+                           D::RotationLTWHActive, D::PointAncrageX, D::PointAncrageY, D::AvisEffetTermine,
                            D::ReglesVisibles, D::TypeTNL, D::GuidesRegleV.size(), D::GuidesRegleH.size());
 }
 

@@ -235,7 +235,7 @@ void DessinerSurcouchesOutil() {
 }
 
 void DessinerMessageFinEffet() {
-    if (!Vrai(D::MessageFinEffet) || !D::PoliceArial12) return;
+    if (!Vrai(D::AvisEffetTermine) || !D::PoliceArial12) return;
     auto& g = D::GraphicsCanvas;
     const double x = (g.Taille().width() - 200) / 2.0;
     const double y = (g.Taille().height() - 30) / 2.0;

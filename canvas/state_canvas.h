@@ -46,7 +46,6 @@ inline vb::Bool16 SensArc = vb::False;
 inline vb::Bool16 RotationPVOuverte = vb::False;
 inline vb::Bool16 CacheAReconstruire = vb::False;
 inline vb::Bool16 BorduresAReconstruire = vb::False;
-inline vb::Bool16 MessageFinEffet = vb::False;
 // Backdrop of every object but the edited text or table (null when absent).
 extern QImage CacheFondEdition;
 // Tool state the composition reads.

@@ -38,6 +38,7 @@
 #include "platform/dialogs.h"
 #include "platform/not_built.h"
 #include "platform/vb_numbers.h"
+#include "ui/frm_Controles.h"
 #include "ui/frm_Selection2Objet.h"
 #include "ui/mod_Couleur.h"
 #include "ui/mod_Vignette.h"
@@ -255,6 +256,11 @@ void FinirEffet(bool SansEffet3D, bool Remplacer) {
     mod_UndoRedo::SauverEtat(true);
     if (vb::IsTrue(D::ObjetsDepuisSelection)) D::ObjetCourant = std::max<int32_t>(0, int32_t(D::Objets.size()) - 1);
     D::Occupe = false;
+    // The "effect finished" notice stays on the canvas until the holder's
+    // timer takes it away.
+    D::AvisEffetTermine = vb::True;
+    frm_Controles::RelancerTimerCalqueTrans();
+    mod_Tracer::Redessiner(false);
 }
 
 void QuitterModeTexte() {

@@ -223,6 +223,13 @@ void frm_Controles::RelancerTimerTextScale() {
     instance->TimerTextScale.start();
 }
 
+void frm_Controles::RelancerTimerCalqueTrans() {
+    if (!instance) return;
+    instance->TimerCalqueTrans.stop();
+    instance->TimerCalqueTrans.setInterval(1500);
+    instance->TimerCalqueTrans.start();
+}
+
 // The scale shown while a text is transformed goes a second after the last
 // change: the transformation raises MiseAEchelleTexte and restarts this timer.
 void frm_Controles::TimerTextScale_Timer() {

@@ -71,6 +71,8 @@ public:
 
     // Starts the one-second count of TimerTextScale again.
     static void RelancerTimerTextScale();
+    // Starts the 1.5 s of a canvas notice (TimerCalqueTrans) again.
+    static void RelancerTimerCalqueTrans();
 
     // The three star edits: branch count (2 to 40), twist in hundredths of a
     // half turn (0 to 100), curvature in percent (-20 to 20).

@@ -11,6 +11,7 @@
 #include "canvas/band_composition.h"
 #include "canvas/mod_Tracer.h"
 #include "canvas/state_canvas.h"
+#include "canvas/state_view.h"
 #include "core/state_preferences.h"
 #include "core/state_resources.h"
 #include "document/ObjetDessin.h"
@@ -111,9 +112,9 @@ BENCHMARK(BM_RedessinerPage1000Objets)->Arg(0)->Arg(1)->Arg(8)->Arg(16)->Arg(32)
 // effect ends): the tiles draw the objects, one painter the text.
 void BM_RedessinerPage1000ObjetsEtTexte(benchmark::State& state) {
     PreparerPage(1000);
-    D::MessageFinEffet = vb::True;
+    D::AvisEffetTermine = vb::True;
     RedessinerPage(state);
-    D::MessageFinEffet = vb::False;
+    D::AvisEffetTermine = vb::False;
 }
 BENCHMARK(BM_RedessinerPage1000ObjetsEtTexte)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->UseRealTime();
 

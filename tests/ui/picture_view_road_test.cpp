@@ -3,7 +3,8 @@
 // until command 3010 lets the whole working picture show; a plain page
 // redraw asked for in picture mode leaves the canvas to picture mode; the
 // display quality chosen (commands 1211 to 1217) sizes the transparent layer
-// that picture mode makes on an empty page.
+// that picture mode makes on an empty page; leaving picture mode shows the
+// "effect finished" notice until the holder's timer takes it away.
 #include "canvas/mod_Tracer.h"
 #include "canvas/state_canvas.h"
 #include "core/state_resources.h"
@@ -140,6 +141,35 @@ TEST_F(PictureViewRoadTest, TheDisplayQualityChosenSizesTheNewTransparentLayer) 
         ASSERT_EQ(qbtest::NombreObjets(), 0);
         D::ObjetCourant = 0;
     }
+}
+
+TEST_F(PictureViewRoadTest, LeavingPictureModeShowsTheFinishedNoticeUntilItsTimerEnds) {
+    OuvrirEnRetouche(qbtest::MotifCouleurs(240, 160), QStringLiteral("photo.png"));
+    ASSERT_FALSE(HasFatalFailure());
+    frm_Controles* support = frm_Controles::Instance();
+    ASSERT_NE(support, nullptr);
+    ASSERT_FALSE(support->TimerCalqueTrans.isActive());
+    // The notice's white box, centred on the canvas, and the caption in it.
+    const QSize taille = D::GraphicsCanvas.Tampon().size();
+    const QRect boite((taille.width() - 200) / 2 - 4, (taille.height() - 30) / 2 - 4, 200, 30);
+    const auto blancs = [&boite] {
+        const QImage& tampon = D::GraphicsCanvas.Tampon();
+        int n = 0;
+        for (int y = boite.top(); y <= boite.bottom(); ++y)
+            for (int x = boite.left(); x <= boite.right(); ++x) n += tampon.pixel(x, y) == qRgb(255, 255, 255);
+        return n;
+    };
+    TerminerParSelection();
+    EXPECT_TRUE(vb::IsTrue(D::AvisEffetTermine));
+    EXPECT_TRUE(support->TimerCalqueTrans.isActive());
+    EXPECT_EQ(support->TimerCalqueTrans.interval(), 1500);
+    // White but for the caption's letters.
+    const int avecAvis = blancs();
+    EXPECT_GT(avecAvis, boite.width() * boite.height() / 2);
+    EXPECT_LT(avecAvis, boite.width() * boite.height());
+    ASSERT_TRUE(WaitFor([support] { return !support->TimerCalqueTrans.isActive(); }, 5000));
+    EXPECT_FALSE(vb::IsTrue(D::AvisEffetTermine));
+    EXPECT_LT(blancs(), avecAvis * 3 / 4) << "the photo shows again where the notice was";
 }
 
 } // namespace
