@@ -68,6 +68,7 @@
 #include "ui/frm_Vignette.h"
 #include "ui/mod_Repere.h"
 #include "ui/mod_Vignette.h"
+#include "ui/mod_Couleur.h"
 #include "ui/mod_Fill.h"
 #include "ui/state_containers.h"
 #include "ui/state_dialogs.h"
@@ -149,6 +150,21 @@ void AppuiDetourage() {
     if (pinceau) return;
     mod_DetourageSelection::SelectionnerParCouleur();
     mod_DetourageSelection::DessinerSelection(false);
+}
+
+// Back on the canvas, the light/dark bar and the gradient editor strip drop
+// their hover highlights, once until the pointer moves over them again.
+void EffacerSurvolsBandes() {
+    if (!Vrai(D::SurvolBarreEfface)) {
+        D::MarqueursSurvoles[1] = D::MarqueursSurvoles[2] = vb::False;
+        if (const auto& dessiner = main_window::Services().DessinerBarreClairFonce) dessiner();
+        D::SurvolBarreEfface = vb::True;
+    }
+    if (!Vrai(D::SurvolGradientEfface)) {
+        D::ArretSurvole.fill(vb::False);
+        mod_Couleur::TracerGradientEditeur();
+        D::SurvolGradientEfface = vb::True;
+    }
 }
 
 } // namespace
@@ -646,9 +662,7 @@ void frm_SVG::picDraw_MouseMove(int16_t Button, int16_t Shift, float X, float Y)
         QB_NOT_BUILT();
         D::ApercuSuspendu = vb::False;
     }
-    // The light/dark bar and the gradient editor strip drop their marker
-    // highlights once the pointer is back on the canvas: they come with
-    // their editors (mod_ClairFonce::DessinerBarreClairFonce, mod_Couleur::TracerGradientEditeur).
+    EffacerSurvolsBandes();
     if (Button == pointer_input::BoutonDroit && Shift == 0) return;
     if (mode == OutilSelection && (Shift == 5 || Shift == 6)) return;
     if (Vrai(D::TexteDeplacerEnCours) || Vrai(D::TexteCouperEnCours))

@@ -1,7 +1,9 @@
 // Colour selection in the main window: the strips' positions and colours,
 // the refresh and swap of the current colours, the recent colours, the
 // colour dialog's custom colours, the border toggle and width, the
-// eyedropper, the hatch grid, the gradient stops and the picture textures.
+// eyedropper, the hatch grid, the gradient stops and the picture textures;
+// the hover marks of the gradient strip and of the light/dark bar, dropped
+// once the pointer is back on the canvas.
 #include "canvas/CanvasView.h"
 #include "canvas/input/state_input.h"
 #include "canvas/mod_Tracer.h"
@@ -21,6 +23,7 @@
 #include "document/tool_modes.h"
 #include "filters/frm_Curves.h"
 #include "platform/dialogs.h"
+#include "platform/gdip_region.h"
 #include "platform/not_built.h"
 #include "platform/spin_edit.h"
 #include "support/window_fixture.h"
@@ -48,6 +51,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 
 namespace {
 
@@ -614,6 +618,43 @@ TEST_F(ColourSelectionTest, HatchGridAndGradientStops) {
     window->picGradient_MouseUp();
     EXPECT_FLOAT_EQ(o.PositionsRemplissage[2], 0.5f);
     EXPECT_FLOAT_EQ(o.PositionsRemplissage[1], 0.3f);
+}
+
+// A stop of the gradient strip or a marker of the light/dark bar lights up
+// under the pointer; moving onto the canvas puts the strip back as it was.
+TEST_F(ColourSelectionTest, HoverMarksGoOnceThePointerIsBackOnTheCanvas) {
+    ObjetDessin& o = D::Objets[1];
+    o.TypeRemplissage = 1;
+    o.NbArrets = 2;
+    o.PositionsRemplissage[1] = 0.3f;
+    o.PositionsRemplissage[2] = 0.6f;
+    D::PositionsMarqueurs = {0, 0.25f, 0.75f};
+    mod_Couleur::TracerGradientEditeur();
+    ASSERT_NE(D::RegionsMarqueursMarge[1], nullptr);
+    const QRectF fonce = D::RegionsMarqueursMarge[1]->GetBounds();
+    const float largeurBarre = float(D::SurfaceMarge.Bitmap.width());
+    struct Cas {
+        const char* nom;
+        QLabel* bande;
+        QPointF survol;
+        std::function<bool()> marque;
+    };
+    const Cas cas[] = {
+        {"gradient end stop", window->picGradient, {10, 10}, [] { return vb::IsTrue(D::ArretSurvole[0]); }},
+        {"dark marker", window->picMarge, {largeurBarre * 0.25f + fonce.center().x(), fonce.center().y()},
+         [] { return vb::IsTrue(D::MarqueursSurvoles[1]); }},
+    };
+    for (const Cas& c : cas) {
+        // The pointer on the canvas first, then over the strip, then back.
+        Souris(window->picDraw, QEvent::MouseMove, {300, 300}, Qt::NoButton);
+        const QImage repos = c.bande->pixmap().toImage();
+        Souris(c.bande, QEvent::MouseMove, c.survol, Qt::NoButton);
+        ASSERT_TRUE(c.marque()) << c.nom;
+        ASSERT_NE(c.bande->pixmap().toImage(), repos) << c.nom << ": lit under the pointer";
+        Souris(window->picDraw, QEvent::MouseMove, {300, 300}, Qt::NoButton);
+        EXPECT_FALSE(c.marque()) << c.nom;
+        EXPECT_EQ(c.bande->pixmap().toImage(), repos) << c.nom << ": as before the hover";
+    }
 }
 
 TEST_F(ColourSelectionTest, PictureTextures) {
