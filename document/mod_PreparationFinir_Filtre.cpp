@@ -170,7 +170,7 @@ void FermerFenetresReglage(int32_t famille, int32_t filtre) {
 }
 
 void PreparerFiltre() {
-    D::ApercuApplique = vb::False;
+    D::ResultatFiltreEnAttente = vb::False;
     mod_Balance::ReinitialiserListeBalance();
     if (vb::IsTrue(D::FiltreMasqueOuvert)) {
         frm_MaskFiltre::Decharger();

@@ -60,7 +60,7 @@ void Effacer(std::vector<int32_t>& v) { std::vector<int32_t>().swap(v); }
 // Closing the mask-filter window: Yes to caption 918 (or a question that
 // could not be asked) keeps its result; the window closes either way.
 void FermerMasqueFiltre() {
-    D::ApercuApplique = vb::False;
+    D::ResultatFiltreEnAttente = vb::False;
     if (!vb::IsTrue(D::FiltreMasqueOuvert)) return;
     if (vb::MsgBox(mod_Caption::CaptionOuVide(918), vb::vbYesNo) != vb::vbNo) D::AppliquerMasqueFiltre = vb::True;
     frm_MaskFiltre::Decharger();

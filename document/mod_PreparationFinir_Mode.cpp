@@ -196,7 +196,7 @@ void FinirEffet(bool SansEffet3D, bool Remplacer) {
     main_window::FigerCanevas(false);
     mod_Fusion::AfficherCalque();
     main_window::ShowBordureColor();
-    D::ApercuApplique = vb::False;
+    D::ResultatFiltreEnAttente = vb::False;
     if (D::ModeRemplissage > 2) {
         D::ModeRemplissage = 1;
         main_window::Appeler(main_window::Services().ModifierTitreRemplissageMode,

@@ -129,7 +129,7 @@ void ReconstruireApresRechargement(bool depuisImageCourante) {
         CopierPixels(true);
     }
     D::PlacementMasque[1] = vb::False;
-    D::ApercuApplique = vb::False;
+    D::ResultatFiltreEnAttente = vb::False;
     if (s == RetoucheFusion && D::EditionMasque != vb::False) {
         D::MaskTexture = QBrush(D::curImage);
         D::MaskMatrix = QTransform();

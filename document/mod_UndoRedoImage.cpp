@@ -154,7 +154,7 @@ void EnregistrerEtat() {
 }
 
 void AnnulerRetablir(bool retablir) {
-    D::ApercuApplique = vb::False;
+    D::ResultatFiltreEnAttente = vb::False;
     int32_t& c = D::EtatImageCourant;
     const int32_t d = D::DernierEtatImage;
     const int32_t avant = c;

@@ -49,7 +49,6 @@ inline int32_t DernierEtatImage = 0;
 inline int32_t EtatImageCourant = 0;
 inline vb::Bool16 AnnulerImagePossible = vb::False;
 inline vb::Bool16 RetablirImagePossible = vb::False;
-inline vb::Bool16 ApercuApplique = vb::False;
 extern std::vector<uint8_t> data;
 
 // Brush undo history: slot n holds state n, a copy of the working picture

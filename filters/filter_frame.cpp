@@ -185,12 +185,14 @@ void FinirPasse(const JeuImages& jeu, bool sautReglage) {
     mod_Filtre::DessinerApercuFiltre(false, false);
     if (jeu.apercu) return;
     SurInterfaceFaire([sautReglage] {
-        D::FiltreApplique = vb::True;
-        // The result now waits on the working picture: the mask-filter panel
-        // (30300) can restrict it until it is cancelled or prepared again.
-        D::ResultatFiltreEnAttente = vb::True;
+        NoterResultat(true);
         if (!(sautReglage && vb::IsTrue(D::ReglageEnCours))) main_window::DemarrerTimerSaveDataImage();
     });
+}
+
+void NoterResultat(bool applique) {
+    D::FiltreApplique = vb::ToBool16(applique);
+    if (applique) D::ResultatFiltreEnAttente = vb::True;
 }
 
 void Terminer(uint32_t retour, int32_t saisies) {

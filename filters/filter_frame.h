@@ -107,6 +107,11 @@ enum Retour : uint32_t {
 // and asks for the undo snapshot (with sautReglage, not while a slider is
 // still held: its release gives the pass that counts).
 void FinirPasse(const JeuImages& jeu, bool sautReglage = false);
+// The end of a full pass, on the user-interface thread: FiltreApplique as
+// told and, when the pass changed the picture, its result marked as waiting
+// (ResultatFiltreEnAttente), which offers the mask-filter restriction
+// (30300) until the result is accepted, cancelled, undone or prepared again.
+void NoterResultat(bool applique);
 // Asks for the picture undo snapshot, taken on the user-interface thread.
 void DemanderAnnulation();
 // The end of the job, on the user-interface thread (at once when called

@@ -247,7 +247,7 @@ bool PasseRelancee(Routine routine) {
 }
 
 void Appliquee(bool appliquee) {
-    F::SurInterfaceFaire([appliquee] { D::FiltreApplique = appliquee ? vb::True : vb::False; });
+    F::SurInterfaceFaire([appliquee] { F::NoterResultat(appliquee); });
 }
 
 // The end of a filter run again: FiltreApplique (when asked), then the busy

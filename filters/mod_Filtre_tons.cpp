@@ -209,7 +209,7 @@ void BouclerTon(Lire lire, Passe passe, bool finAnticipee) {
 
 // One pass: lock, the routine when pret() and the selection allow it,
 // unlock, preview; a full pass then asks the undo snapshot (not while a
-// slider is held), clears PasseFinaleFiltre and sets FiltreApplique as told.
+// slider is held), clears PasseFinaleFiltre and notes its result as told.
 // True for a full pass.
 bool FinirPasseTonale(const JeuImages& j, bool appliquee);
 
@@ -230,7 +230,7 @@ bool FinirPasseTonale(const JeuImages& j, bool appliquee) {
     F::SurInterfaceFaire([appliquee] {
         if (!vb::IsTrue(D::ReglageEnCours)) F::DemanderAnnulation();
         D::PasseFinaleFiltre = vb::False;
-        D::FiltreApplique = appliquee ? vb::True : vb::False;
+        F::NoterResultat(appliquee);
     });
     return true;
 }

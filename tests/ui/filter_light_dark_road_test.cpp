@@ -3,17 +3,21 @@
 // the lighten slider pressed and moved: the reduced copy previewed by the
 // worker; released: one full pass on the working picture, one undo state,
 // the six sliders of the filter given back; Ctrl+Z restores the picture. The
-// detail slider is shown with the filter.
+// detail slider is shown with the filter. The mask-filter restriction
+// (30300) is shown while a result waits, and no longer once undo, a new
+// filter or the original picture has taken it away.
 #include "canvas/state_view.h"
 #include "core/state_startup.h"
 #include "core/state_system.h"
 #include "core/state_worker.h"
+#include "document/command_ids.h"
 #include "document/state_retouche.h"
 #include "document/state_undo.h"
 #include "filters/filter_tables.h"
 #include "filters/mod_Filtre.h"
 #include "filters/state_filter_tables.h"
 #include "filters/state_filters.h"
+#include "platform/command_bars.h"
 #include "platform/slider.h"
 #include "support/filter_road.h"
 #include "support/picture_fixtures.h"
@@ -27,6 +31,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
+#include <vector>
 
 namespace {
 
@@ -58,6 +64,21 @@ protected:
         qb::CommandBarControl* c = window->CommandBars->FindControl(id);
         if (c) window->CommandBars->RaiseUpdate(*c);
         return c;
+    }
+    // A full pass at a lighten value: the slider pressed, moved, released.
+    void Eclaircir(int valeur) {
+        qb::Slider* s = frm_Controles::Instance()->SliderClair;
+        s->MouseDown_();
+        s->SetPosition(valeur);
+        ASSERT_TRUE(WaitFor([] { return !D::ActionEnCours; }));
+        s->MouseUp_();
+        ASSERT_TRUE(WaitFor([&] { return !window->TimerFiltre.isActive() && !D::ActionEnCours; }));
+        ASSERT_TRUE(WaitFor([&] { return !window->TimerSaveDataImage.isActive(); }));
+    }
+    // Whether command `id` is shown, as its menu shows it when it opens.
+    bool Montree(int32_t id) {
+        const qb::CommandBarControl* c = AJour(id);
+        return c && c->Visible();
     }
     // The first bytes of `tableau`, as many as `image` has.
     static std::vector<uint8_t> Debut(const std::vector<uint8_t>& tableau, const QImage& image) {
@@ -144,6 +165,36 @@ TEST_F(FilterLightDarkRoadTest, TheDetailSliderIsShownWithTheFilter) {
         qb::CommandBarControl* c = AJour(id);
         ASSERT_NE(c, nullptr) << id;
         EXPECT_TRUE(c->Visible()) << id;
+    }
+}
+
+// A filter result waiting on the picture can be restricted through a mask
+// (30300); once the result is gone the command is no longer shown.
+TEST_F(FilterLightDarkRoadTest, TheMaskRestrictionIsOfferedOnlyWhileAResultWaits) {
+    ASSERT_NO_FATAL_FAILURE(RemplirTablesSansEcrire());
+    ASSERT_NO_FATAL_FAILURE(OuvrirEnFiltre(qbtest::MotifCouleurs(60, 40), "photo.png"));
+    mod_Filtre::DefinirDonneesLab();
+    mod_Filtre::DefinirDonneesRGB();
+    Commande(40026);
+    ASSERT_TRUE(WaitFor([&] { return !D::ActionEnCours && !window->TimerFiltre.isActive(); }));
+    struct Cas {
+        const char* nom;
+        std::function<void()> retirer;
+    };
+    const std::vector<Cas> cas = {
+        {"undo", [&] { QTest::keyClick(window->picDraw, Qt::Key_Z, Qt::ControlModifier); }},
+        {"the original picture", [&] { Commande(command_ids::RevertPixelEdit); }},
+        // Last: the lighten slider belongs to light/dark.
+        {"the saturation filter chosen", [&] { Commande(40024); }},
+    };
+    int valeur = 30;
+    for (const Cas& c : cas) {
+        ASSERT_NO_FATAL_FAILURE(Eclaircir(valeur += 10)) << c.nom;
+        ASSERT_TRUE(Montree(30300)) << c.nom << ": the result waits";
+        c.retirer();
+        QCoreApplication::processEvents();
+        ASSERT_TRUE(WaitFor([&] { return !D::ActionEnCours && !window->TimerFiltre.isActive(); })) << c.nom;
+        EXPECT_FALSE(Montree(30300)) << c.nom;
     }
 }
 
