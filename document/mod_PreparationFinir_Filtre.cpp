@@ -3,6 +3,7 @@
 // needs up front, and the picture slots of the colour reduction.
 #include "document/mod_PreparationFinir.h"
 
+#include "canvas/state_view.h"
 #include "core/PreferencesFichier.h"
 #include "core/main_window.h"
 #include "core/state_preferences.h"
@@ -191,7 +192,7 @@ void PreparerFiltre() {
     CreerImagesReduites();
     CopierPixels(true);
     RefaireTableauTravail();
-    D::ApercuSuspendu = vb::False;
+    D::ApercuDesactive = vb::False;
     if (D::FamilleFiltre == 0) PreparerFamille0(D::FiltreCourant);
     else if (D::FamilleFiltre == 6 && (D::FiltreMorphologie == 2 || D::FiltreMorphologie == 3))
         ReinitialiserNoirBlanc();

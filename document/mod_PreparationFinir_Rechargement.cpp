@@ -105,7 +105,7 @@ void ReconstruireApresRechargement(bool depuisImageCourante) {
     if (s == RetoucheFiltre) {
         CreerImagesReduites();
         CopierPixels(true);
-        D::ApercuSuspendu = vb::False;
+        D::ApercuDesactive = vb::False;
         if (D::FamilleFiltre == 0) {
             switch (D::FiltreCourant) {
             case 2: mod_Filtre::CalculerHistogramme(); break;

@@ -22,12 +22,12 @@
 namespace mod_Declaration {
 
 // A blend waits for the blend view; an attenuation preview and a stroke wait
-// for their validation; command 3520 runs; the filter preview is suspended.
+// for their validation; command 3520 runs (the suspended filter preview is
+// ApercuDesactive of canvas/state_view.h).
 inline vb::Bool16 FusionEnAttente = vb::False;
 inline vb::Bool16 AttenuationEnAttente = vb::False;
 inline vb::Bool16 TraitAValider = vb::False;
 inline vb::Bool16 Commande3520Active = vb::False;
-inline vb::Bool16 ApercuSuspendu = vb::False;
 // Placement of the mask: element 1 marks it placed by hand.
 inline std::array<vb::Bool16, 2> PlacementMasque{};
 // The two flags of the image tools' shape zone: while element 1 is set the

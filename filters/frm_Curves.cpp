@@ -273,6 +273,13 @@ void frm_Curves::cmdReset_Click() {
     D::FiltreApplique = vb::False;
 }
 
+void frm_Curves::RetablirApercu() {
+    frm_Curves* d = Instance();
+    if (!d || !d->chkPreview) return;
+    d->chkPreview->setChecked(true);
+    d->chkPreview_Click();
+}
+
 void frm_Curves::chkPreview_Click() {
     D::ApercuDesactive = chkPreview->isChecked() ? vb::False : vb::True;
     mod_Filtre::DessinerApercuFiltre(false, false);

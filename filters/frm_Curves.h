@@ -36,6 +36,9 @@ public:
     static void Decharger();
     static void Redessiner();
     static void PipetteAppliquee();
+    // The Preview box ticked again, as a click on it would: the preview is
+    // switched back on.
+    static void RetablirApercu();
     // The curve box taken from or given back to the user around a final
     // CIELAB pass.
     static void ActiverBoite(bool actif);

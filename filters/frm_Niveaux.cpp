@@ -309,6 +309,13 @@ void frm_Niveaux::cmdReset_Click() {
     D::FiltreApplique = vb::False;
 }
 
+void frm_Niveaux::RetablirApercu() {
+    frm_Niveaux* d = Instance();
+    if (!d || !d->chkPreview) return;
+    d->chkPreview->setChecked(true);
+    d->chkPreview_Click();
+}
+
 void frm_Niveaux::chkPreview_Click() {
     D::ApercuDesactive = chkPreview->isChecked() ? vb::False : vb::True;
     mod_Filtre::DessinerApercuFiltre(false, false);

@@ -35,6 +35,9 @@ public:
     static void Decharger();
     static bool Visible();
     static void PipetteAppliquee();
+    // The Preview box ticked again, as a click on it would: the preview is
+    // switched back on.
+    static void RetablirApercu();
 
     // The five handles: 0 input black, 1 input middle, 2 input white,
     // 3 output black, 4 output white. x is the pointer inside the handle.

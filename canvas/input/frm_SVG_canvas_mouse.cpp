@@ -52,9 +52,12 @@
 #include "filters/seamcarving/mod_SeamCarving.h"
 #include "filters/seamcarving/mod_SeamCarvingSub.h"
 #include "filters/mask/mod_Mask.h"
+#include "filters/frm_Curves.h"
+#include "filters/frm_Niveaux.h"
 #include "filters/mod_Effet3D.h"
 #include "filters/mod_Filtre.h"
 #include "filters/mod_Ombre.h"
+#include "filters/state_filters.h"
 #include "i18n/mod_Caption.h"
 #include "platform/dialogs.h"
 #include "text/mod_Texte.h"
@@ -644,8 +647,8 @@ void frm_SVG::picDraw_MouseMove(int16_t Button, int16_t Shift, float X, float Y)
     }
     const bool filtreClairFonce = mode == OutilRetouche && D::SousModeOutil == RetoucheFiltre &&
                                   D::FamilleFiltre == 0 && D::FiltreCourant == 6;
-    if (Vrai(D::ApercuSuspendu) && filtreClairFonce) {
-        D::ApercuSuspendu = vb::False;
+    if (Vrai(D::ApercuDesactive) && filtreClairFonce) {
+        D::ApercuDesactive = vb::False;
         mod_Tracer::RedessinerImage();
     }
     if (D::ActionEnCours || Vrai(D::Effet3DEnCours) || Vrai(D::InterligneEnCours)) return;
@@ -656,11 +659,14 @@ void frm_SVG::picDraw_MouseMove(int16_t Button, int16_t Shift, float X, float Y)
         return;
     }
     if ((Shift == 0 && Vrai(D::RejeuTrace) && enfoncee) || D::Occupe) return;
-    if (Vrai(D::ApercuSuspendu)) {
-        // Moving onto the canvas switches the suspended preview of the curves
-        // or levels dialog back on: their Preview box comes with those dialogs.
-        QB_NOT_BUILT();
-        D::ApercuSuspendu = vb::False;
+    if (Vrai(D::ApercuDesactive)) {
+        // Moving onto the canvas switches a suspended preview back on: the
+        // open curves or levels dialog ticks its Preview box again.
+        if (D::CourbesOuvert)
+            frm_Curves::RetablirApercu();
+        else if (D::NiveauxOuvert)
+            frm_Niveaux::RetablirApercu();
+        D::ApercuDesactive = vb::False;
     }
     EffacerSurvolsBandes();
     if (Button == pointer_input::BoutonDroit && Shift == 0) return;

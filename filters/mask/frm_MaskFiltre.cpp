@@ -526,7 +526,7 @@ void frm_MaskFiltre::GardeOuRendFiltre(bool confirme) {
         D::sImage = QImage();
     }
     D::sDataCopie.clear();
-    if (confirme) D::ApercuSuspendu = vb::False;
+    if (confirme) D::ApercuDesactive = vb::False;
     mod_Tracer::RedessinerImage();
 }
 

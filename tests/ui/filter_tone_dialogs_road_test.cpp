@@ -1,8 +1,8 @@
 // The roads of the curves and levels dialogs in the started window: a photo
 // dropped and opened in the filter sub-mode, the dialog chosen from the
 // filter menu, a point or a handle dragged (the reduced copy previewed),
-// its release (the full pass through the filter timer), the Preview box,
-// and the undo state the dialog's closing takes after an edit but not after
+// its release (the full pass through the filter timer), the Preview box
+// (ticked again once the pointer moves onto the canvas), and the undo state the dialog's closing takes after an edit but not after
 // a reset; the plug-in command's tooltip.
 #include "canvas/state_view.h"
 #include "core/state_startup.h"
@@ -14,13 +14,17 @@
 #include "filters/state_filters.h"
 #include "i18n/captions_propres.h"
 #include "platform/command_bars.h"
+#include "support/canvas_gestures.h"
 #include "support/filter_road.h"
 #include "support/picture_fixtures.h"
 #include "ui/state_dialogs.h"
 
 #include <QCheckBox>
 #include <QPushButton>
+#include <QTest>
 #include <gtest/gtest.h>
+
+#include <functional>
 
 namespace {
 
@@ -114,6 +118,35 @@ TEST_F(ToneDialogsRoadTest, LevelsInputWhiteDragPreviewsReleaseAppliesCloseRecor
     frm_Niveaux::Decharger();
     EXPECT_EQ(D::DernierEtatImage, etats + 1);
     EXPECT_FALSE(D::NiveauxOuvert);
+}
+
+// With the Preview box of the curves or the levels dialog unticked, the
+// pointer moved onto the canvas ticks it again and the preview comes back.
+TEST_F(ToneDialogsRoadTest, ThePointerBackOnTheCanvasSwitchesTheDialogsPreviewBackOn) {
+    ASSERT_NO_FATAL_FAILURE(OuvrirEnFiltre(qbtest::MotifCouleurs(120, 80), "photo.png"));
+    const struct {
+        const char* nom;
+        int32_t commande;
+        std::function<QCheckBox*()> apercu;
+    } cas[] = {
+        {"curves", 40032, [] { return frm_Curves::Instance() ? frm_Curves::Instance()->chkPreview : nullptr; }},
+        {"levels", 40033, [] { return frm_Niveaux::Instance() ? frm_Niveaux::Instance()->chkPreview : nullptr; }},
+    };
+    const QPoint centre = window->picDraw->rect().center();
+    for (const auto& c : cas) {
+        SCOPED_TRACE(c.nom);
+        Commande(c.commande);
+        ASSERT_TRUE(WaitFor([&] { return Repos(); }));
+        QCheckBox* apercu = c.apercu();
+        ASSERT_NE(apercu, nullptr);
+        apercu->click();
+        ASSERT_EQ(D::ApercuDesactive, vb::True);
+        ASSERT_FALSE(apercu->isChecked());
+        QTest::mouseMove(window->picDraw, centre + QPoint(5, 5));
+        QTest::mouseMove(window->picDraw, centre);
+        EXPECT_TRUE(apercu->isChecked());
+        EXPECT_EQ(D::ApercuDesactive, vb::False);
+    }
 }
 
 // No filter plug-in can run here: the list is empty and the command says so.
