@@ -1052,9 +1052,7 @@ void frm_SVG::picDraw_MouseUp(int16_t Button, int16_t Shift, float X, float Y) {
     if (Vrai(D::PipetteActive)) {
         D::PipetteActive = vb::False;
         frm_TipPicColor::Decharger();
-        // The brush tip is rebuilt with the colour taken
-        // (mod_Curseur::CreerBitmapCurseur).
-        QB_NOT_BUILT();
+        mod_Curseur::CreerBitmapCurseur();
         if (mode == OutilRetouche && D::SousModeOutil == RetoucheMotif && D::TypeRemplissage == 2) {
             mod_Remplissage::Remplir(true, false);
             D::Occupe = false;
@@ -1075,8 +1073,7 @@ void frm_SVG::picDraw_MouseUp(int16_t Button, int16_t Shift, float X, float Y) {
         else if (Vrai(D::ChangementEllipse))
             mod_PinceauAngle::TerminerEllipseCurseur();
         else
-            // The correction brush's turn ends with mod_Correcteur::TerminerRotation.
-            QB_NOT_BUILT();
+            mod_Correcteur::TerminerRotation();
         D::ChangementRotation = D::ChangementEllipse = vb::False;
         QueueRelachement();
         return;
@@ -1636,7 +1633,7 @@ bool frm_SVG::AppuiPinceau(int16_t Shift, float X, float Y) {
         return true;
     case 6:
         D::RotationCorrecteur = vb::True;
-        QB_NOT_BUILT(); // mod_Correcteur::DebuterRotation
+        mod_Correcteur::DebuterRotation();
         return true;
     default: AppuiGesteCurseur(Shift); return true;
     }

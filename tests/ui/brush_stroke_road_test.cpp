@@ -28,6 +28,7 @@
 #include "ui/state_ribbon.h"
 #include "ui/state_shell.h"
 #include "ui/commandbars/mod_Chargement_Barres.h"
+#include "ui/frm_Controles.h"
 #include "ui/tool_switch.h"
 
 #include <QApplication>
@@ -316,6 +317,46 @@ TEST_F(BrushStrokeRoadTest, TheTransparencyBrushShowsWhatLiesBehindThePictureDur
     EXPECT_NE(QColor(vue.pixel(milieu)), QColor(photo_.pixel(0, 0)));
     QTest::mouseRelease(window->picDraw, Qt::LeftButton, Qt::NoModifier, a);
     QCoreApplication::processEvents();
+}
+
+// The correction brush's angle turns with a Ctrl or a Ctrl+Alt drag on the
+// canvas, from the angle it had, by the horizontal travel; the release
+// leaves the gesture and shows the new angle, in whole degrees, on the
+// ribbon's angle slider.
+TEST_F(BrushStrokeRoadTest, ACtrlDragTurnsTheCorrectionBrushAndTheSliderShowsItsAngle) {
+    photo_ = QImage(kW, kH, QImage::Format_ARGB32);
+    photo_.fill(qRgb(90, 140, 230));
+    OuvrirAuPinceau(photo_, QStringLiteral("photo.png"));
+    ASSERT_FALSE(HasFatalFailure());
+    cadre_ = CadreObjet(D::ObjetCourant);
+    Commande(41009);
+    ASSERT_EQ(D::ModePinceau, 8);
+    qb::Slider* curseur = frm_Controles::Instance()->SliderCorrecteurAngle;
+    ASSERT_NE(curseur, nullptr);
+    const struct {
+        const char* nom;
+        Qt::KeyboardModifiers touches;
+        float depart;
+    } cas[] = {{"Ctrl", Qt::ControlModifier, 0.5f}, {"Ctrl+Alt", Qt::ControlModifier | Qt::AltModifier, 1.0f}};
+    for (const auto& c : cas) {
+        SCOPED_TRACE(c.nom);
+        D::AngleCorrecteur = c.depart;
+        const QPoint de = Ecran(Point(0.6, 0.5)), a = de - QPoint(20, 0);
+        QTest::mouseMove(window->picDraw, de);
+        QTest::mousePress(window->picDraw, Qt::LeftButton, c.touches, de);
+        for (int i = 1; i <= 4; ++i) QTest::mouseMove(window->picDraw, de + (a - de) * i / 4);
+        QTest::mouseRelease(window->picDraw, Qt::LeftButton, c.touches, a);
+        // The offscreen platform keeps the keys down for the events that follow.
+        QTest::keyRelease(window->picDraw, Qt::Key_Control);
+        if (c.touches & Qt::AltModifier) QTest::keyRelease(window->picDraw, Qt::Key_Alt);
+        QCoreApplication::processEvents();
+        // A pixel of travel turns it by 0.04 / zoom; the slider keeps whole
+        // degrees, and the angle follows the slider.
+        const double angle = double(D::AngleCorrecteur.load());
+        EXPECT_NEAR(angle, c.depart + 0.04 * 20 / D::Zoom, 0.04 / D::Zoom + 0.02) << "turned from where it was";
+        EXPECT_FALSE(vb::IsTrue(D::RotationCorrecteur)) << "the gesture ended";
+        EXPECT_NEAR(curseur->Position(), angle * 180 / M_PI, 1e-3) << "the slider shows the angle";
+    }
 }
 
 } // namespace
