@@ -149,6 +149,25 @@ TEST_F(ToneDialogsRoadTest, ThePointerBackOnTheCanvasSwitchesTheDialogsPreviewBa
     }
 }
 
+// The preview switched off from the ribbon (3571) with a filter that has no
+// dialog: the pointer moved onto the canvas switches it back on and the
+// button comes back up.
+TEST_F(ToneDialogsRoadTest, ThePointerBackOnTheCanvasEndsTheRibbonsPreviewOff) {
+    ASSERT_NO_FATAL_FAILURE(OuvrirEnFiltre(qbtest::MotifCouleurs(120, 80), "photo.png"));
+    Commande(40024);
+    ASSERT_TRUE(WaitFor([&] { return Repos(); }));
+    Commande(3571);
+    ASSERT_EQ(D::ApercuDesactive, vb::True);
+    const QPoint centre = window->picDraw->rect().center();
+    QTest::mouseMove(window->picDraw, centre + QPoint(5, 5));
+    QTest::mouseMove(window->picDraw, centre);
+    EXPECT_EQ(D::ApercuDesactive, vb::False);
+    qb::CommandBarControl* bouton = window->CommandBars->FindControl(3571);
+    ASSERT_NE(bouton, nullptr);
+    window->CommandBars->RaiseUpdate(*bouton);
+    EXPECT_FALSE(bouton->Checked());
+}
+
 // No filter plug-in can run here: the list is empty and the command says so.
 TEST_F(ToneDialogsRoadTest, ThePlugInCommandSaysThatNoPlugInsExist) {
     qb::CommandBarControl* c = window->CommandBars->FindControl(8101);
