@@ -56,6 +56,7 @@
 #include <QCursor>
 #include "ui/frm_Attributs.h"
 #include "ui/frmColorPicker.h"
+#include "vector/mod_Attributs.h"
 #include "vector/mod_DetourageSelection.h"
 
 #include <QMenu>
@@ -201,7 +202,8 @@ void frm_SVG::SelectPane(int32_t NoPanel) {
         if (qb::DockingPane* pane = DockingPaneManager->Pane(NoPanel)) pane->Select();
         PanneauCourant = NoPanel;
         PanneauMemorise = NoPanel;
-        // Refilling the attributes pane (pane 3) comes with that pane.
+        // The attributes pane shows the current object as it is now.
+        if (PanneauCourant == 3) mod_Attributs::AfficherAttributs(true);
         if (PanneauCourant == 1) TimerPage.start();
     }
     if (PanneauCourant < 7) picDraw->setFocus();

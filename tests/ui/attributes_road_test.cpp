@@ -153,6 +153,25 @@ TEST_F(AttributesRoadTest, OutlineAndMarkerSettingsOfAPathSurviveSaveAndReopen) 
     EXPECT_TRUE(pane->TaskPanel->isHidden());
 }
 
+// The attributes pane chosen again after its object changed while another
+// pane was shown (here the border width, set without the pane) shows the
+// object as it is now.
+TEST_F(AttributesRoadTest, ThePaneChosenAgainShowsTheCurrentObjectAsItIsNow) {
+    const int k = qbtest::DessinerRectangle(*window, {100, 100}, {300, 200});
+    ASSERT_GT(k, 0);
+    frm_Attributs* pane = VoletAttributs();
+    ASSERT_NE(pane, nullptr);
+    D::ActionEnCours = false;
+    pane->spinBordureSize->SetValue(3);
+    ASSERT_FLOAT_EQ(D::Objets[size_t(k)].EpaisseurBordure, 3);
+    window->SelectPane(1);
+    QCoreApplication::processEvents();
+    D::Objets[size_t(k)].EpaisseurBordure = 7;
+    window->SelectPane(3);
+    QCoreApplication::processEvents();
+    EXPECT_DOUBLE_EQ(pane->spinBordureSize->Value(), 7);
+}
+
 // Table-cell editing: the two left cells of the middle row of a 3 x 3 table
 // without lines selected, the pane's outline button pressed and a left
 // margin of 10 typed. The lines and margins are in the cells, the preview
