@@ -78,15 +78,20 @@ protected:
         D::RougeRemplissage = D::VertRemplissage = D::BleuRemplissage = 0;
         mod_Curseur::CreerBitmapCurseur();
     }
-    // A flat photo opened at the plain brush with a hard black tip of 20
-    // pixels, then a first stroke across column colonne_; between strokes the
-    // brush keeps its painter open on the working picture.
-    void PremierTrait() {
+    // A flat photo opened at the plain brush; cadre_ is its frame.
+    void OuvrirPhotoUnie() {
         photo_ = QImage(kW, kH, QImage::Format_ARGB32);
         photo_.fill(qRgb(90, 140, 230));
         OuvrirAuPinceau(photo_, QStringLiteral("photo.png"));
         if (HasFatalFailure()) return;
         cadre_ = CadreObjet(D::ObjetCourant);
+    }
+    // The flat photo with a hard black tip of 20 pixels, then a first stroke
+    // across column colonne_; between strokes the brush keeps its painter
+    // open on the working picture.
+    void PremierTrait() {
+        OuvrirPhotoUnie();
+        if (HasFatalFailure()) return;
         PointeNoire(20);
         colonne_ = PixelImage(Point(0.3, 0.5)).x();
         qbtest::Glisser(window->picDraw, Ecran(Point(0.2, 0.3)), Ecran(Point(0.4, 0.3)));
@@ -266,11 +271,8 @@ TEST_F(BrushStrokeRoadTest, TheFadeSliderShowsFromAStrokesEndToItsValidation) {
         }
         return v;
     };
-    photo_ = QImage(kW, kH, QImage::Format_ARGB32);
-    photo_.fill(qRgb(90, 140, 230));
-    OuvrirAuPinceau(photo_, QStringLiteral("photo.png"));
+    OuvrirPhotoUnie();
     ASSERT_FALSE(HasFatalFailure());
-    cadre_ = CadreObjet(D::ObjetCourant);
     PointeNoire(20);
     EXPECT_EQ(montres(), (std::vector<bool>{false, false})) << "before any stroke";
     qbtest::Glisser(window->picDraw, Ecran(Point(0.2, 0.3)), Ecran(Point(0.4, 0.3)));
@@ -324,11 +326,8 @@ TEST_F(BrushStrokeRoadTest, TheTransparencyBrushShowsWhatLiesBehindThePictureDur
 // leaves the gesture and shows the new angle, in whole degrees, on the
 // ribbon's angle slider.
 TEST_F(BrushStrokeRoadTest, ACtrlDragTurnsTheCorrectionBrushAndTheSliderShowsItsAngle) {
-    photo_ = QImage(kW, kH, QImage::Format_ARGB32);
-    photo_.fill(qRgb(90, 140, 230));
-    OuvrirAuPinceau(photo_, QStringLiteral("photo.png"));
+    OuvrirPhotoUnie();
     ASSERT_FALSE(HasFatalFailure());
-    cadre_ = CadreObjet(D::ObjetCourant);
     Commande(41009);
     ASSERT_EQ(D::ModePinceau, 8);
     qb::Slider* curseur = frm_Controles::Instance()->SliderCorrecteurAngle;

@@ -5,7 +5,7 @@
 // the six sliders of the filter given back; Ctrl+Z restores the picture. The
 // detail slider is shown with the filter. The mask-filter restriction
 // (30300) is shown while a result waits, and no longer once undo, a new
-// filter or the original picture has taken it away.
+// filter or the starting picture taken back has taken it away.
 #include "canvas/state_view.h"
 #include "core/state_startup.h"
 #include "core/state_system.h"
@@ -183,7 +183,7 @@ TEST_F(FilterLightDarkRoadTest, TheMaskRestrictionIsOfferedOnlyWhileAResultWaits
     };
     const std::vector<Cas> cas = {
         {"undo", [&] { QTest::keyClick(window->picDraw, Qt::Key_Z, Qt::ControlModifier); }},
-        {"the original picture", [&] { Commande(command_ids::RevertPixelEdit); }},
+        {"the starting picture taken back", [&] { Commande(command_ids::RevertPixelEdit); }},
         // Last: the lighten slider belongs to light/dark.
         {"the saturation filter chosen", [&] { Commande(40024); }},
     };
