@@ -129,9 +129,9 @@ inline vb::Bool16 MultiCellules = vb::False;
 inline int32_t ImagePositionX = 0, ImagePositionY = 0;
 inline int32_t ImageAffLargeur = 0, ImageAffHauteur = 0;
 // The working picture is shown and painted only inside its object's outline
-// (the raster views, the brushes and their previews, the fill): on from
-// start-up, command 3010 turns it off and on.
-inline vb::Bool16 LimiterAuContour = vb::True;
+// (the raster views, the brushes and their previews, the fill): the global
+// start-up (InitialiserGlobales) turns it on, command 3010 off and on.
+inline vb::Bool16 LimiterAuContour = vb::False;
 // The plain raster view (no overlay) composed when the colour probe or the
 // filter's centre marker is grabbed: the picture the marker drag draws over.
 extern QImage ImageInstantanee;
