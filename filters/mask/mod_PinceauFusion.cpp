@@ -100,6 +100,25 @@ void PoserTampons(QPointF p0, QPointF p1, double d) {
     p.resetTransform();
 }
 
+// The step's pixels written back into the working picture's own storage:
+// the raster brush may keep a painter open on that picture between strokes,
+// and a picture put in its place would free the pixels under the painter.
+// A picture that shares its pixels, or is stored in another format, is
+// replaced, its painter ended first.
+void EcrireImageTravail(const std::vector<uint8_t>& pixels, int32_t w, int32_t h) {
+    auto verrou = mod_Tracer::VerrouCanvas();
+    QImage& travail = D::curImage;
+    if (travail.format() == QImage::Format_ARGB32 && travail.size() == QSize(w, h) && travail.isDetached() &&
+        pixels.size() == size_t(travail.sizeInBytes())) {
+        std::memcpy(travail.bits(), pixels.data(), pixels.size());
+        return;
+    }
+    const QImage resultat = mod_UndoRedoImage::ImagePixels(pixels, w, h);
+    if (resultat.isNull()) return;
+    D::curImageGraphics.reset();
+    travail = resultat;
+}
+
 void Recalculer(const QRect& r) {
     const int32_t w = D::ImageLargeur, h = D::ImageHauteur;
     if (D::curImageBlanche.size() != QSize(w, h) || D::curImage.size() != QSize(w, h)) return;
@@ -115,10 +134,7 @@ void Recalculer(const QRect& r) {
         r.left(), r.left() + r.width(), r.top(), r.top() + r.height(), D::RougeRemplissage, D::VertRemplissage,
         D::BleuRemplissage, niveau, inverse, seule);
     std::vector<uint8_t>().swap(D::DataCopie);
-    const QImage resultat = mod_UndoRedoImage::ImagePixels(image, w, h);
-    if (resultat.isNull()) return;
-    auto verrou = mod_Tracer::VerrouCanvas();
-    D::curImage = resultat;
+    EcrireImageTravail(image, w, h);
 }
 
 } // namespace

@@ -5,7 +5,8 @@
 // a fill mode chosen between them, and with "Image d'origine" taking back
 // the picture the edit started from between them; a stroke exported from
 // picture mode; the transparency brush showing what lies behind the picture;
-// the fade slider shown from a stroke's end to its validation.
+// the fade slider shown from a stroke's end to its validation; two strokes
+// of the blend brush.
 #include "brushes/mod_Curseur.h"
 #include "brushes/state_brushes.h"
 #include "canvas/input/state_input.h"
@@ -235,6 +236,29 @@ TEST_F(BrushStrokeRoadTest, TheStartingPictureTakenBackBetweenTwoStrokesIsPainte
     EXPECT_EQ(Bande(photo_, D::curImage, colonne_), 0) << "the picture the edit started from";
     SecondTrait();
     EXPECT_GT(Bande(photo_, D::curImage, colonne_), 0) << "the second stroke";
+}
+
+// The blend brush of the plain brush, grey threshold (42201): each stroke
+// tints the photo toward the black fill where its stamps fall. The brush
+// keeps its painter open on the working picture after the first stroke, and
+// the second stroke's steps write into that same picture.
+TEST_F(BrushStrokeRoadTest, TheBlendBrushTintsTwoStrokesInARow) {
+    OuvrirPhotoUnie();
+    ASSERT_FALSE(HasFatalFailure());
+    PointeNoire(20);
+    Commande(42201);
+    ASSERT_EQ(D::PinceauFusion, vb::True);
+    ASSERT_EQ(D::ModePinceauFusion, 0);
+    const QPoint premier = PixelImage(Point(0.3, 0.3)), second = PixelImage(Point(0.3, 0.7));
+    qbtest::Glisser(window->picDraw, Ecran(Point(0.2, 0.3)), Ecran(Point(0.4, 0.3)));
+    QCoreApplication::processEvents();
+    ASSERT_LT(qGray(D::curImage.pixel(premier)), qGray(photo_.pixel(premier))) << "the first stroke";
+    ASSERT_TRUE(D::curImageGraphics) << "the brush keeps its painter between strokes";
+    const QRgb teinte = D::curImage.pixel(premier);
+
+    SecondTrait();
+    EXPECT_LT(qGray(D::curImage.pixel(second)), qGray(photo_.pixel(second))) << "the second stroke";
+    EXPECT_EQ(D::curImage.pixel(premier), teinte) << "the first stroke kept";
 }
 
 // The image export reads the picture's file: started from picture mode, it
