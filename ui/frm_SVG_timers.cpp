@@ -255,8 +255,12 @@ void frm_SVG::TimerAttributs_Timer() {
     mod_UndoRedo::SauverEtat(true);
 }
 
-// A finished filter's picture undo snapshot, taken here rather than on the worker.
+// A finished filter's picture undo snapshot, taken here rather than on the
+// worker. A job started since (the final pass an accepted filter runs) writes
+// the working picture and the pixel array the snapshot fills: the snapshot
+// waits for it, retried at the next tick.
 void frm_SVG::TimerSaveDataImage_Timer() {
+    if (mod_Declaration::ActionEnCours) return;
     TimerSaveDataImage.stop();
     mod_UndoRedoImage::SauverEtat();
 }

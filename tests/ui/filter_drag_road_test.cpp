@@ -2,9 +2,10 @@
 // picture dropped, the filter sub-mode and black and white chosen, the
 // button pressed on the picture and dragged up: the reduced copy previewed
 // with the gizmo; released: the sliders take the values, one full pass and
-// one undo state.
+// one undo state; the undo snapshot waits for a job under way.
 #include "canvas/input/pointer_input.h"
 #include "canvas/state_view.h"
+#include "core/main_window.h"
 #include "core/state_startup.h"
 #include "document/state_editing.h"
 #include "document/state_retouche.h"
@@ -71,6 +72,30 @@ TEST_F(FilterDragRoadTest, BlackAndWhiteTunedByADragOnThePicture) {
     EXPECT_EQ(D::DernierEtatImage, etats + 1) << "one picture undo state";
     EXPECT_EQ(D::MasquerGizmo, vb::False);
     D::EchelleEcran = echelle;
+}
+
+// A finished pass's picture undo snapshot waits while a later job runs (the
+// final pass of an accepted filter): that job writes the working picture and
+// the pixel array the snapshot fills.
+TEST_F(FilterDragRoadTest, ThePictureSnapshotWaitsForTheJobUnderWay) {
+    ASSERT_NO_FATAL_FAILURE(OuvrirEnFiltre(qbtest::MotifCouleurs(120, 80), "photo.png"));
+    ASSERT_TRUE(WaitFor([&] {
+        return !D::ActionEnCours && !window->TimerFiltre.isActive() && !window->TimerSaveDataImage.isActive();
+    }));
+    const int32_t etats = D::DernierEtatImage;
+    D::data.assign(size_t(120) * 80 * 4, 7);
+    const uint8_t* tampon = D::data.data();
+
+    D::ActionEnCours = true; // a job's pass under way on the worker
+    main_window::DemarrerTimerSaveDataImage();
+    QTest::qWait(40);
+    EXPECT_EQ(D::DernierEtatImage, etats) << "no snapshot while the job runs";
+    EXPECT_EQ(D::data.data(), tampon) << "the job's pixel array left in place";
+    EXPECT_TRUE(window->TimerSaveDataImage.isActive());
+
+    D::ActionEnCours = false;
+    ASSERT_TRUE(WaitFor([&] { return !window->TimerSaveDataImage.isActive(); }));
+    EXPECT_EQ(D::DernierEtatImage, etats + 1) << "the snapshot once the job has ended";
 }
 
 } // namespace
