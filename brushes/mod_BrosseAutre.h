@@ -31,6 +31,8 @@ void AppliquerMelange();
 // track in the mix of the paint it carries and the colours it passes over.
 // Moves of at most 4 units both ways wait for a longer one.
 void AppliquerPeigne();
+// The whole canvas in the motif brush's preview, after a view change.
+void RedessinerApercuBrosseMotif();
 
 } // namespace mod_BrosseAutre
 

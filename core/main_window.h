@@ -212,27 +212,18 @@ struct ServicesFenetre {
     Action CreerRegionsCadre;
     // Text and table measuring of the current object.
     Action CalculerRegionsCaracteres;
-    Action MesurerCaracteresCellule;
     // Picture mode.
     Action SetCurImageTexture;
     // The texture brush of the current picture object (or picture-filled
     // text) rebuilt from its file, and the canvas redrawn.
     Action CreerGradient;
-    Action CreerBitmapTravail;
-    Action SauverImageCourante;
-    Action RafraichirVue;
     Action DessinerMasque;
     Action RedessinerMasqueRapide;
     Action RedessinerMasqueEditionRapide;
     Action RecreerTextureTravail;
     Action DessinerFusion;
     Action RedessinerFusionRapide;
-    Action DessinerBrosse;
-    Action RedessinerCacheCanevas;
-    Action RedessinerApercuBrosseMotif;
-    // PDF viewer: pages and the thumbnail bar (moved by a signed amount).
-    Action AfficherPageSuivante;
-    Action AfficherPagePrecedente;
+    // PDF viewer: the thumbnail bar, moved by a signed amount.
     std::function<void(int)> DefilerVignettesPDF;
     // Light/dark range bar: drawing, hover test, filter pass.
     Action DessinerBarreClairFonce;

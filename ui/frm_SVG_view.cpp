@@ -405,6 +405,8 @@ void frm_SVG::DeconnecterServicesFenetre() {
     s.AfficherModeCouleurBordure = nullptr;
     s.FermerBordureColor = s.HideBordureColor = s.ShowBordureColor = nullptr;
     s.SetPicDrag = s.UnSetPicDrag = s.SetDragSelection = s.ReCalculAllCadres = nullptr;
+    s.ReCalculCadres = nullptr;
+    s.ResetKeyDown = nullptr;
     s.DessinerBarreClairFonce = nullptr;
     s.TesterMarqueurs = nullptr;
 }
@@ -443,6 +445,11 @@ void frm_SVG::ConnecterServices() {
     s.CacherLineDrag = [] {
         if (frm_SVG* window = frm_SVG::Instance()) window->LineDrag->hide();
     };
+    s.ReCalculCadres = [this](int32_t index) {
+        int16_t n = int16_t(index);
+        ReCalculCadres(n);
+    };
+    s.ResetKeyDown = [this] { ResetKeyDown(); };
     s.SetPicDrag = [this] { SetPicDrag(); };
     s.UnSetPicDrag = [this] { UnSetPicDrag(); };
     s.SetDragSelection = [this] { SetDragSelection(); };

@@ -1,16 +1,22 @@
 #include "ui/zoom.h"
 
 #include "app/mod_InitialisationDestruction.h"
+#include "brushes/mod_BrosseAutre.h"
+#include "brushes/mod_BrosseSub.h"
+#include "brushes/mod_Copie.h"
 #include "canvas/state_view.h"
 #include "core/main_window.h"
 #include "core/state_resources.h"
 #include "core/state_startup.h"
 #include "document/state_editing.h"
 #include "document/state_transformation.h"
+#include "document/mod_PreparationFinir.h"
 #include "document/object_kinds.h"
 #include "document/page_objects.h"
 #include "document/tool_modes.h"
+#include "pdf/mod_PDF.h"
 #include "platform/vb_numbers.h"
+#include "tables/mod_TableauTexte.h"
 #include "ui/cScrollBars.h"
 #include "ui/rulers.h"
 #include "ui/scrolling.h"
@@ -86,7 +92,7 @@ void MesurerObjetCourant() {
     if (genre == object_kinds::GenreTexte && D::ModeOutil == OutilTexte)
         Appeler(S().CalculerRegionsCaracteres, "mod_Texte::CalculerRegionsCaracteres");
     if (genre == object_kinds::GenreTableau && D::ModeOutil == OutilTableau)
-        Appeler(S().MesurerCaracteresCellule, "mod_TableauTexte::MesurerCaracteresCellule");
+        mod_TableauTexte::MesurerCaracteresCellule(D::ObjetCourant);
 }
 
 void MontrerVue(VueCanevas& vue) {
@@ -166,13 +172,13 @@ void RedessinerRapidePixel(bool defilement) {
     switch (D::SousModeOutil) {
     case RetouchePinceau:
         if (D::ModePinceau == 1 && D::ApercuMotif)
-            Appeler(S().RedessinerApercuBrosseMotif, "mod_BrosseAutre::RedessinerApercuBrosseMotif");
+            mod_BrosseAutre::RedessinerApercuBrosseMotif();
         else
             Appeler(S().RedessinerContourObjetVue, "mod_Tracer::RedessinerContourObjetVue");
         break;
     case RetoucheMotif:
         if (D::TypeRemplissage == 1 && D::ApercuMotif)
-            Appeler(S().RedessinerApercuBrosseMotif, "mod_BrosseAutre::RedessinerApercuBrosseMotif");
+            mod_BrosseAutre::RedessinerApercuBrosseMotif();
         else if (D::ModeRemplissage > 2 && D::MasqueVisible && D::MasquePresent)
             Appeler(S().RedessinerMasqueEditionRapide, "mod_Mask::RedessinerMasqueEditionRapide");
         else
@@ -216,23 +222,23 @@ namespace {
 void TravailDifferePixel() {
     switch (D::SousModeOutil) {
     case RetouchePinceau:
-        Appeler(S().CreerBitmapTravail, "mod_PreparationFinir::CreerBitmapTravail");
-        Appeler(S().SauverImageCourante, "mod_PreparationFinir::SauverImageCourante");
-        if (D::ModePinceau == 5) Appeler(S().RafraichirVue, "mod_Copie::RafraichirVue");
+        mod_PreparationFinir::CreerBitmapTravail();
+        mod_PreparationFinir::SauverImageCourante();
+        if (D::ModePinceau == 5) mod_Copie::RafraichirVue();
         main_window::Redessiner(true);
         if (D::ApercuMotif)
-            Appeler(S().DessinerBrosse, "mod_BrosseSub::DessinerBrosse");
+            mod_BrosseSub::DessinerBrosse();
         else
             Appeler(S().RedessinerImage, "mod_Tracer::RedessinerImage");
         if (D::ModePinceau == 0 || D::ModePinceau == 1)
-            Appeler(S().RedessinerCacheCanevas, "mod_BrosseSub::RedessinerCacheCanevas");
+            mod_BrosseSub::RedessinerCacheCanevas();
         break;
     case RetoucheMotif:
         main_window::Redessiner(true);
         if (D::MasqueVisible && D::MasquePresent)
             Appeler(S().DessinerMasque, "mod_Mask::DessinerMasque");
         else if (D::ApercuMotif)
-            Appeler(S().DessinerBrosse, "mod_BrosseSub::DessinerBrosse");
+            mod_BrosseSub::DessinerBrosse();
         else
             Appeler(S().RedessinerImage, "mod_Tracer::RedessinerImage");
         break;
@@ -251,7 +257,7 @@ void TravailDifferePixel() {
         }
         break;
     case RetouchePinceauSimple:
-        Appeler(S().SauverImageCourante, "mod_PreparationFinir::SauverImageCourante");
+        mod_PreparationFinir::SauverImageCourante();
         Appeler(S().RedessinerImage, "mod_Tracer::RedessinerImage");
         break;
     case RetoucheFusion:
@@ -302,12 +308,12 @@ void WheelCtl1_MouseWheel(VueCanevas& vue, int32_t delta, Qt::KeyboardModifiers 
         const bool shift = modifiers & Qt::ShiftModifier;
         if (delta <= 0) {
             if (shift)
-                Appeler(S().AfficherPageSuivante, "mod_PDF::AfficherPageSuivante");
+                mod_PDF::AfficherPageSuivante();
             else if (S().DefilerVignettesPDF)
                 S().DefilerVignettesPDF(180);
         } else {
             if (shift)
-                Appeler(S().AfficherPagePrecedente, "mod_PDF::AfficherPagePrecedente");
+                mod_PDF::AfficherPagePrecedente();
             else if (S().DefilerVignettesPDF)
                 S().DefilerVignettesPDF(-180);
         }

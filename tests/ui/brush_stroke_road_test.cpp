@@ -6,9 +6,11 @@
 // the picture the edit started from between them; a stroke exported from
 // picture mode; the transparency brush showing what lies behind the picture;
 // the fade slider shown from a stroke's end to its validation; two strokes
-// of the blend brush.
+// of the blend brush; a zoom step making the brush's cached view again.
+#include "brushes/mod_BrosseSub.h"
 #include "brushes/mod_Curseur.h"
 #include "brushes/state_brushes.h"
+#include "brushes/state_stroke.h"
 #include "canvas/input/state_input.h"
 #include "canvas/input/tablet_input.h"
 #include "canvas/mod_Tracer.h"
@@ -261,14 +263,33 @@ TEST_F(BrushStrokeRoadTest, TheBlendBrushTintsTwoStrokesInARow) {
     EXPECT_EQ(D::curImage.pixel(premier), teinte) << "the first stroke kept";
 }
 
+// A zoom step in the plain brush: once the view has settled, the brush's
+// cached view of the canvas, which a stroke paints over, shows the picture at
+// the new zoom.
+TEST_F(BrushStrokeRoadTest, AZoomStepRebuildsTheBrushsCachedView) {
+    OuvrirPhotoUnie();
+    ASSERT_FALSE(HasFatalFailure());
+    ASSERT_EQ(D::ModePinceau, 0);
+    const QImage avant = D::VueImageEnCache.copy();
+    Commande(command_ids::ZoomIn);
+    ASSERT_TRUE(WaitFor([this] { return !window->TimerZoom.isActive() && !D::ActionEnCours; }));
+    const QImage apres = D::VueImageEnCache.copy();
+    EXPECT_NE(apres, avant);
+    mod_BrosseSub::RedessinerCacheCanevas();
+    EXPECT_EQ(apres, D::VueImageEnCache) << "the cached view made at the new zoom";
+}
+
 // The image export reads the picture's file: started from picture mode, it
-// first writes the stroke into that file.
+// first writes the stroke into that file, and the picture object's frame is
+// measured again from its outline.
 TEST_F(BrushStrokeRoadTest, AnImageExportFromPictureModeReadsThePictureWithTheStroke) {
     PremierTrait();
     ASSERT_FALSE(HasFatalFailure());
     const int k = D::ObjetCourant;
     const QPoint trait = PixelImage(Point(0.3, 0.3));
     ASSERT_NE(D::curImage.pixel(trait), photo_.pixel(trait)) << "the stroke";
+    const float largeur = D::Objets[size_t(k)].Largeur;
+    D::Objets[size_t(k)].Largeur = 1; // a frame its outline no longer matches
 
     // No bar holds the export: its row is run as the dispatch runs it (the
     // row does not read the control it is given).
@@ -281,6 +302,7 @@ TEST_F(BrushStrokeRoadTest, AnImageExportFromPictureModeReadsThePictureWithTheSt
     const QImage lue = QImage(D::Objets[size_t(k)].FichierImage).convertToFormat(QImage::Format_ARGB32);
     ASSERT_EQ(lue.size(), D::curImage.size());
     EXPECT_EQ(lue.pixel(trait), D::curImage.pixel(trait));
+    EXPECT_FLOAT_EQ(D::Objets[size_t(k)].Largeur, largeur) << "the frame measured again";
 }
 
 // The fade slider (3151) and its label (3155) show on the ribbon once a

@@ -3,11 +3,13 @@
 #include "app/mod_Ouverture.h"
 #include "canvas/state_view.h"
 #include "core/PreferencesFichier.h"
+#include "core/commands.h"
 #include "core/state_preferences.h"
 #include "core/state_resources.h"
 #include "core/state_startup.h"
 #include "core/state_system.h"
 #include "document/ObjetDessin.h"
+#include "document/command_ids.h"
 #include "document/recent_files.h"
 #include "document/state_project.h"
 #include "i18n/mod_Caption.h"
@@ -207,6 +209,31 @@ TEST_F(MainWindowTest, SelectingPanes) {
     window->ModifierPaneVisible();
     EXPECT_EQ(window->DockingPaneManager->SelectedIndex(), 7);
     EXPECT_FALSE(window->DockingPaneManager->Pane(7)->Hidden());
+}
+
+// Back on the drawing tab with the photo browser's pane showing: the pane is
+// closed and selected again, as its events say.
+TEST_F(MainWindowTest, TheDrawingTabChosenAgainSelectsThePhotoBrowserPaneAgain) {
+    window->SelectPane(7);
+    qb::DockingPane* photos = window->DockingPaneManager->Pane(7);
+    ASSERT_TRUE(photos->Selected());
+    std::vector<int> evenements;
+    const auto suivant = window->DockingPaneManager->Action_;
+    window->DockingPaneManager->Action_ = [&](int code, qb::DockingPane& pane, bool& annuler) {
+        if (&pane == photos) evenements.push_back(code);
+        if (suivant) suivant(code, pane, annuler);
+    };
+    // The tab strip raises the tab's row as the dispatch runs it (the row
+    // does not read the control it is given).
+    const commands::Gestionnaire* onglet = commands::TrouverCommande(command_ids::PictureTab);
+    ASSERT_NE(onglet, nullptr);
+    qb::CommandBarControl* controle = window->CommandBars->FindControl(2000);
+    ASSERT_NE(controle, nullptr);
+    (*onglet)(*controle);
+    QCoreApplication::processEvents();
+    window->DockingPaneManager->Action_ = suivant;
+    EXPECT_EQ(evenements, (std::vector<int>{qb::PaneActionExpanded, qb::PaneActionActivated}));
+    EXPECT_TRUE(photos->Selected());
 }
 
 TEST_F(MainWindowTest, TheRibbonRecentListShowsEntryOneOnTop) {
