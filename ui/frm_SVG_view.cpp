@@ -26,6 +26,7 @@
 #include "filters/mod_ClairFonce.h"
 #include "i18n/mod_Aide.h"
 #include "platform/command_bars.h"
+#include "platform/docking_panes.h"
 #include "platform/not_built.h"
 #include "platform/slider.h"
 #include "platform/vb_numbers.h"
@@ -174,6 +175,26 @@ void frm_SVG::ConnecterServicesFenetre() {
     s.ArreterTimerZoom = [this] { TimerZoom.stop(); };
     s.PositionnerAttenuation = [this](double position) {
         if (SliderAttenuation) SliderAttenuation->SetPosition(position);
+    };
+    s.ReglerOpaciteRemplissage = [this](double position) {
+        if (SliderRemplissageOpacite) SliderRemplissageOpacite->SetPosition(position);
+    };
+    // The cut-out modes bound the threshold slider (upper bound first) and
+    // take its position as their tolerance.
+    s.BornerSeuilDetourage = [this](double haut, double bas) {
+        if (!SliderSeuil) return bas;
+        SliderSeuil->SetRange(SliderSeuil->PositionMin(), haut);
+        SliderSeuil->SetRange(bas, haut);
+        return SliderSeuil->Position();
+    };
+    s.ReglerRubanPinceau = [](int32_t opacite, int32_t transparence) {
+        frm_Controles* c = frm_Controles::Instance();
+        if (!c) return;
+        if (c->SliderTransparence) c->SliderTransparence->SetPosition(transparence);
+        if (c->SliderOpacite) c->SliderOpacite->SetPosition(opacite);
+    };
+    s.ActiverPane = [this](int32_t n) {
+        if (qb::DockingPane* pane = DockingPaneManager ? DockingPaneManager->Pane(n) : nullptr) pane->Select();
     };
     s.ArreterTimerCaret = [this] { TimerCaret.stop(); };
     s.ActuRecent = [this](const QString& path) { ActuRecent(path); };
@@ -364,6 +385,10 @@ void frm_SVG::DeconnecterServicesFenetre() {
     s.ModifierCaptionCommande = nullptr;
     s.ArreterTimerZoom = nullptr;
     s.PositionnerAttenuation = nullptr;
+    s.ReglerOpaciteRemplissage = nullptr;
+    s.BornerSeuilDetourage = nullptr;
+    s.ReglerRubanPinceau = nullptr;
+    s.ActiverPane = nullptr;
     s.ArreterTimerCaret = nullptr;
     s.ActuRecent = nullptr;
     s.BarreProgression = nullptr;

@@ -1,7 +1,9 @@
 // The main window's tool-option sliders: the value each writes, the jobs
 // their moves run, their start positions, and the opacity slider's refusal
-// on a picture.
+// on a picture; the sliders the commands set.
+#include "brushes/state_brushes.h"
 #include "canvas/state_view.h"
+#include "core/main_window.h"
 #include "core/state_resources.h"
 #include "core/state_startup.h"
 #include "core/state_worker.h"
@@ -16,6 +18,8 @@
 #include "platform/not_built.h"
 #include "platform/slider.h"
 #include "support/window_fixture.h"
+#include "ui/frm_Controles.h"
+#include "ui/state_ribbon.h"
 #include "ui/state_shell.h"
 #include "ui/state_tool_options.h"
 #include "ui/worker_jobs.h"
@@ -167,6 +171,43 @@ TEST_F(ToolOptionSlidersTest, KeysAndTheWheelStepByOneAndPagesByTen) {
     QCoreApplication::sendEvent(s->Inner(), &molette);
     EXPECT_DOUBLE_EQ(s->Position(), 42);
     EXPECT_EQ(D::Grain, 42);
+}
+
+// What the commands set on the ribbon reaches its sliders: the transparent
+// fill's opacity of 0, the threshold's bounds for the cut-out modes (whose
+// tolerance is the threshold's position), the ribbon's brush opacity and
+// transparency that the brush kinds choose.
+TEST_F(ToolOptionSlidersTest, TheCommandsSetTheRibbonSlidersTheyAskFor) {
+    worker_jobs::DefinirProcedure(2, [] {});
+    window->SliderRemplissageOpacite->SetPosition(200);
+    main_window::ReglerOpaciteRemplissage(0.0);
+    EXPECT_DOUBLE_EQ(window->SliderRemplissageOpacite->Position(), 0);
+    EXPECT_EQ(D::RemplissageOpacite, 0);
+
+    window->SliderSeuil->SetPosition(36.5);
+    Commande(42002);
+    EXPECT_EQ(D::ModeDetourage, 1);
+    EXPECT_EQ(D::ToleranceDetourage, 36) << "the threshold's position, half to even";
+    EXPECT_DOUBLE_EQ(window->SliderSeuil->PositionMin(), 1);
+    EXPECT_DOUBLE_EQ(window->SliderSeuil->PositionMax(), 100);
+
+    frm_Controles* c = frm_Controles::Instance();
+    ASSERT_NE(c, nullptr);
+    c->SliderTransparence->SetPosition(40);
+    main_window::ReglerRubanPinceau(10, 255);
+    EXPECT_DOUBLE_EQ(c->SliderOpacite->Position(), 10);
+    EXPECT_DOUBLE_EQ(c->SliderTransparence->Position(), 255);
+    EXPECT_EQ(D::TransparencePinceau.load(), 255);
+}
+
+// The brush pane's button (3153) with the panes shown brings the brush pane
+// to the front.
+TEST_F(ToolOptionSlidersTest, TheBrushPaneButtonShowsTheBrushPane) {
+    window->SelectPane(1);
+    ASSERT_EQ(D::PanneauxVisibles, vb::True);
+    Commande(3153);
+    EXPECT_EQ(window->DockingPaneManager->SelectedIndex(), 5);
+    EXPECT_EQ(D::PanneauCourant, 5);
 }
 
 } // namespace
