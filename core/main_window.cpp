@@ -191,9 +191,9 @@ void PlacerCurseurCouleur(const QString& curseur, int32_t valeur) {
     SiFenetre(Services().PlacerCurseurCouleur, curseur, valeur);
 }
 void AfficherInfoFiltreMask() { SiFenetre(Services().AfficherInfoFiltreMask); }
-std::optional<MesureCurseur> MesurerCurseurCouleur(const QString&) {
-    QB_NOT_BUILT(); // the tone value strips' sliders: range and width
-    return std::nullopt;
+std::optional<MesureCurseur> MesurerCurseurCouleur(const QString& curseur) {
+    if (!Services().MesurerCurseurCouleur) return std::nullopt;
+    return Services().MesurerCurseurCouleur(curseur);
 }
 void ActiverSliderConvertTo(bool actif) { SiFenetre(Services().ActiverSliderConvertTo, actif); }
 void cmdPicker_Click() { SiConstruit(Services().cmdPicker_Click, "frm_SVG::cmdPicker_Click"); }

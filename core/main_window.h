@@ -23,6 +23,13 @@
 class QProgressBar;
 class QWidget;
 
+namespace main_window {
+// A slider's range and its width in pixels.
+struct MesureCurseur {
+    double maximum, minimum, largeur;
+};
+} // namespace main_window
+
 struct ServicesFenetre {
     using Action = std::function<void()>;
 
@@ -177,6 +184,7 @@ struct ServicesFenetre {
     // The same sliders' boxes show a value; the sliders take one.
     std::function<void(const QString& curseur, int32_t valeur)> EcrireBoiteCouleur;
     std::function<void(const QString& curseur, int32_t valeur)> PlacerCurseurCouleur;
+    std::function<std::optional<main_window::MesureCurseur>(const QString& curseur)> MesurerCurseurCouleur;
     // The one-time hint on filter masks.
     Action AfficherInfoFiltreMask;
     Action ActuColorSelectionVisible;
@@ -359,12 +367,9 @@ void ActiverSliderConvertTo(bool actif);
 void EcrireBoiteCouleur(const QString& curseur, int32_t valeur);
 void PlacerCurseurCouleur(const QString& curseur, int32_t valeur);
 void AfficherInfoFiltreMask();
-// The range and width (pixels) of a colour slider of the tool options, which
-// the canvas drags of the filters scale their displacement by; none while
-// the tone value strips are not built.
-struct MesureCurseur {
-    double maximum, minimum, largeur;
-};
+// The range and width of a colour slider of the tool options, which the
+// canvas drags of the filters scale their displacement by; none without the
+// window or for a name it has no slider of.
 std::optional<MesureCurseur> MesurerCurseurCouleur(const QString& curseur);
 
 } // namespace main_window

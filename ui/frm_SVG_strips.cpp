@@ -321,6 +321,15 @@ void PlacerCurseur(frm_SVG& fenetre, const QString& suffixe, int32_t valeur) {
             if (qb::Slider* curseur = fenetre.*d.curseur) curseur->SetPosition(valeur);
 }
 
+std::optional<main_window::MesureCurseur> MesurerCurseur(const frm_SVG& fenetre, const QString& suffixe) {
+    for (const BandeNumerique::Definition& d : kBandes)
+        if (suffixe == QLatin1String(d.suffixe))
+            if (const qb::Slider* curseur = fenetre.*d.curseur)
+                return main_window::MesureCurseur{curseur->PositionMax(), curseur->PositionMin(),
+                                                  double(curseur->width())};
+    return std::nullopt;
+}
+
 } // namespace numeric_strip
 
 void frm_SVG::CreerBandes() {

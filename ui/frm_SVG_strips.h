@@ -12,10 +12,13 @@
 #ifndef UI_FRM_SVG_STRIPS_H
 #define UI_FRM_SVG_STRIPS_H
 
+#include "core/main_window.h"
+
 #include <QString>
 #include <QWidget>
 #include <atomic>
 #include <cstdint>
+#include <optional>
 #include <span>
 
 class QLabel;
@@ -97,6 +100,8 @@ void MettreAZero(frm_SVG& fenetre, qb::Slider* curseur);
 // shows a value; an unknown suffix touches nothing.
 void EcrireBoite(frm_SVG& fenetre, const QString& suffixe, int32_t valeur);
 void PlacerCurseur(frm_SVG& fenetre, const QString& suffixe, int32_t valeur);
+// The range and width (pixels) of the slider of the strip with this suffix.
+std::optional<main_window::MesureCurseur> MesurerCurseur(const frm_SVG& fenetre, const QString& suffixe);
 
 } // namespace numeric_strip
 

@@ -332,6 +332,7 @@ void frm_SVG::ConnecterServicesFenetre() {
     s.PlacerCurseurCouleur = [this](const QString& curseur, int32_t valeur) {
         numeric_strip::PlacerCurseur(*this, curseur, valeur);
     };
+    s.MesurerCurseurCouleur = [this](const QString& curseur) { return numeric_strip::MesurerCurseur(*this, curseur); };
     s.AfficherInfoFiltreMask = [this] { AfficherInfoFiltreMask(); };
     s.ActiverCommande = [this](int32_t id, bool actif) {
         if (qb::CommandBarControl* control = CommandBars->FindControl(id)) control->SetEnabled(actif);
@@ -425,6 +426,7 @@ void frm_SVG::DeconnecterServicesFenetre() {
     s.ActuCouleurs = nullptr;
     s.MettreCurseurAZero = nullptr;
     s.EcrireBoiteCouleur = s.PlacerCurseurCouleur = nullptr;
+    s.MesurerCurseurCouleur = nullptr;
     s.AfficherInfoFiltreMask = nullptr;
     s.ActuColorSelectionVisible = nullptr;
     s.AfficherModeCouleurBordure = nullptr;

@@ -2,7 +2,9 @@
 // picture dropped, the filter sub-mode and black and white chosen, the
 // button pressed on the picture and dragged up: the reduced copy previewed
 // with the gizmo; released: the sliders take the values, one full pass and
-// one undo state; the undo snapshot waits for a job under way.
+// one undo state; brightness and contrast by a drag; the undo snapshot
+// waits for a job under way.
+#include "app/mod_InitialisationDestruction.h"
 #include "canvas/input/pointer_input.h"
 #include "canvas/state_view.h"
 #include "core/main_window.h"
@@ -22,6 +24,9 @@
 #include "ui/tool_switch.h"
 
 #include <QLineEdit>
+
+#include <algorithm>
+#include <cmath>
 #include <QPushButton>
 #include <QTabBar>
 #include <QTest>
@@ -72,6 +77,41 @@ TEST_F(FilterDragRoadTest, BlackAndWhiteTunedByADragOnThePicture) {
     EXPECT_EQ(D::DernierEtatImage, etats + 1) << "one picture undo state";
     EXPECT_EQ(D::MasquerGizmo, vb::False);
     D::EchelleEcran = echelle;
+}
+
+// Brightness and contrast tuned by a drag on the picture: the displacement
+// across sets the contrast and the displacement up the brightness, in
+// pixels over the screen's twips per pixel, each scaled by its slider (half
+// the slider's width reaches its maximum); the release moves the sliders to
+// the values.
+TEST_F(FilterDragRoadTest, BrightnessAndContrastFollowTheDragScaledByTheirSliders) {
+    ASSERT_NO_FATAL_FAILURE(OuvrirEnFiltre(qbtest::MotifCouleurs(120, 80), "photo.png"));
+    Commande(40020);
+    ASSERT_EQ(D::FamilleFiltre, 0);
+    ASSERT_EQ(D::FiltreCourant, 0);
+    ASSERT_TRUE(WaitFor([&] { return !D::ActionEnCours && !window->TimerFiltre.isActive(); }));
+    mod_Filtre::DefinirDonneesGamma();
+    D::Contraste = D::Brillance = 0;
+    const double twips = mod_InitialisationDestruction::TwipsParPixelEcran();
+    const auto attendu = [twips](const qb::Slider* s, double pixels) {
+        const double n = std::nearbyint(pixels / twips * s->PositionMax() / (s->width() / 2.0));
+        return int32_t(std::clamp(n, s->PositionMin(), s->PositionMax()));
+    };
+    const int32_t contraste = attendu(window->SliderContraste, 300), brillance = attendu(window->SliderBrillance, 150);
+    ASSERT_GT(contraste, 0);
+    ASSERT_GT(brillance, 0);
+
+    const float x = D::DecalageX + 60 * D::Zoom, y = D::DecalageY + 40 * D::Zoom;
+    window->picDraw_MouseDown(pointer_input::BoutonGauche, 0, x, y);
+    window->picDraw_MouseMove(pointer_input::BoutonGauche, 0, x + 300, y - 150);
+    ASSERT_TRUE(WaitFor([] { return !D::ActionEnCours; }));
+    EXPECT_EQ(D::Contraste.load(), contraste);
+    EXPECT_EQ(D::Brillance.load(), brillance);
+
+    window->picDraw_MouseUp(pointer_input::BoutonGauche, 0, x + 300, y - 150);
+    ASSERT_TRUE(WaitFor([&] { return !D::ActionEnCours && !window->TimerFiltre.isActive(); }));
+    EXPECT_EQ(window->SliderContraste->Position(), contraste);
+    EXPECT_EQ(window->SliderBrillance->Position(), brillance);
 }
 
 // A finished pass's picture undo snapshot waits while a later job runs (the
