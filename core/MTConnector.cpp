@@ -41,6 +41,7 @@ struct MTConnector::Worker {
     std::condition_variable wake;
     std::deque<std::pair<int32_t, int32_t>> calls;
     bool ending = false;
+    bool running = false; // a call taken from the queue has not returned yet
     std::atomic<bool> finished{false};
 
     // Takes no more calls and drops those still waiting; the running job goes on.
@@ -63,14 +64,24 @@ struct MTConnector::Worker {
         return true;
     }
 
-    // Blocks until a call is waiting; false once the worker is ending.
+    // Blocks until a call is waiting; false once the worker is ending. The
+    // call taken counts as running until Done.
     bool Next(std::pair<int32_t, int32_t>& call) {
         std::unique_lock lock(mutex);
         wake.wait(lock, [this] { return ending || !calls.empty(); });
         if (ending) return false;
         call = calls.front();
         calls.pop_front();
+        running = true;
         return true;
+    }
+    void Done() {
+        std::lock_guard lock(mutex);
+        running = false;
+    }
+    bool Busy() {
+        std::lock_guard lock(mutex);
+        return running || !calls.empty();
     }
 
     // The thread's body: reports its id, then runs the calls until it is stopped.
@@ -78,8 +89,10 @@ struct MTConnector::Worker {
         workerOf = connector;
         reportId.set_value(static_cast<int32_t>(::gettid()));
         std::pair<int32_t, int32_t> call;
-        while (Next(call))
+        while (Next(call)) {
             RunJob(owner, call);
+            Done();
+        }
         finished = true;
     }
 };
@@ -150,6 +163,14 @@ void MTConnector::CallBackThread(int32_t Reason, int32_t Message) {
     QMetaObject::invokeMethod(
         callBackTarget_.get(), [owner, Reason, Message] { owner->MTC_ThreadCallBackUs(Reason, Message); },
         Qt::QueuedConnection);
+}
+
+bool MTConnector::JobPending() const {
+    std::lock_guard lock(mutex_);
+    if (current_ && current_->Busy()) return true;
+    for (const std::shared_ptr<Worker>& w : retired_)
+        if (w->Busy()) return true;
+    return false;
 }
 
 void MTConnector::RequestAbort() { abort_ = true; }

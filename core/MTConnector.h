@@ -68,6 +68,9 @@ public:
     // the user-interface thread through a queued call. Calls still queued when
     // the connector is destroyed are dropped.
     void CallBackThread(int32_t Reason, int32_t Message);
+    // A job runs or waits on a worker, the current one or one retired whose
+    // running job goes on.
+    bool JobPending() const;
 
     // The cooperative abort flag: set on request (Escape) and by EndThread, tested
     // by job loops, cleared by StartThread.

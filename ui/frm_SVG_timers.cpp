@@ -29,6 +29,7 @@
 #include "platform/vb_numbers.h"
 #include "text/mod_Texte.h"
 #include "ui/state_shell.h"
+#include "ui/worker_jobs.h"
 
 #include <QFrame>
 #include <QLabel>
@@ -258,9 +259,10 @@ void frm_SVG::TimerAttributs_Timer() {
 // A finished filter's picture undo snapshot, taken here rather than on the
 // worker. A job started since (the final pass an accepted filter runs) writes
 // the working picture and the pixel array the snapshot fills: the snapshot
-// waits for it, retried at the next tick.
+// waits for it, retried at the next tick. The worker itself is asked too: the
+// ending of the job before can lower the busy flag while that job runs.
 void frm_SVG::TimerSaveDataImage_Timer() {
-    if (mod_Declaration::ActionEnCours) return;
+    if (mod_Declaration::ActionEnCours || worker_jobs::TravailEnCours()) return;
     TimerSaveDataImage.stop();
     mod_UndoRedoImage::SauverEtat();
 }

@@ -195,6 +195,11 @@ const Travail* Trouver(int32_t code) {
 void DefinirConnecteur(MTConnector* mtc) { connecteur = mtc; }
 MTConnector* Connecteur() { return connecteur.load(); }
 
+bool TravailEnCours() {
+    const MTConnector* mtc = connecteur.load();
+    return mtc && mtc->JobPending();
+}
+
 void Executer(int32_t code) {
     const Travail* t = Trouver(code);
     if (!t) return;

@@ -60,6 +60,9 @@ const Travail* Trouver(int32_t code);
 // The main window's connector, set when it loads and withdrawn when it goes.
 void DefinirConnecteur(MTConnector* connecteur);
 MTConnector* Connecteur();
+// A job runs or waits on the connector's worker, whatever the busy flag says
+// (a job's ending can lower the flag of the job started after it).
+bool TravailEnCours();
 
 // Runs the job of code on the calling thread (the worker's MTC_ThreadCallUs):
 // a Travailleur row runs here and queues its ending, an Interface row is

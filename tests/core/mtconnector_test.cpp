@@ -279,6 +279,30 @@ TEST_F(MTConnectorTest, CallThreadWhileAJobRunsQueuesTheCallBehindIt) {
     EXPECT_EQ(threads[0], threads[1]);
 }
 
+// A job is pending from its call to its return, queued or running, and on a
+// worker retired by a new start while its job goes on.
+TEST_F(MTConnectorTest, AJobIsPendingFromItsCallToItsReturnOnAnyWorker) {
+    Signal started, release;
+    MTConnector mtc(owner);
+    owner.job = [&](int32_t, int32_t) {
+        started.Set();
+        release.Wait();
+    };
+    EXPECT_FALSE(mtc.JobPending());
+    ASSERT_TRUE(mtc.StartThread());
+    EXPECT_FALSE(mtc.JobPending()) << "a worker waiting for calls";
+    ASSERT_TRUE(mtc.CallThread(1, 0));
+    EXPECT_TRUE(mtc.JobPending()) << "queued or taken";
+    ASSERT_TRUE(started.Wait());
+    EXPECT_TRUE(mtc.JobPending()) << "running";
+    ASSERT_TRUE(mtc.StartThread());
+    EXPECT_TRUE(mtc.JobPending()) << "running on the retired worker";
+    release.Set();
+    const auto deadline = std::chrono::steady_clock::now() + kPatience;
+    while (mtc.JobPending() && std::chrono::steady_clock::now() < deadline) std::this_thread::yield();
+    EXPECT_FALSE(mtc.JobPending());
+}
+
 TEST_F(MTConnectorTest, AConnectorNeverStartedTakesNoCallsAndEndsQuietly) {
     bool ran = false;
     owner.job = [&](int32_t, int32_t) { ran = true; };

@@ -22,14 +22,17 @@
 #include "ui/state_dialogs.h"
 #include "ui/state_shell.h"
 #include "ui/tool_switch.h"
+#include "ui/worker_jobs.h"
 
 #include <QLineEdit>
 
 #include <algorithm>
+#include <atomic>
 #include <cmath>
 #include <QPushButton>
 #include <QTabBar>
 #include <QTest>
+#include <QThread>
 #include <gtest/gtest.h>
 
 namespace {
@@ -135,6 +138,43 @@ TEST_F(FilterDragRoadTest, ThePictureSnapshotWaitsForTheJobUnderWay) {
 
     D::ActionEnCours = false;
     ASSERT_TRUE(WaitFor([&] { return !window->TimerSaveDataImage.isActive(); }));
+    EXPECT_EQ(D::DernierEtatImage, etats + 1) << "the snapshot once the job has ended";
+}
+
+// The same while a job holds the worker with the busy flag already lowered,
+// as the ending of the job before it lowers it when a user event started the
+// new job between that ending's two steps.
+TEST_F(FilterDragRoadTest, ThePictureSnapshotWaitsForTheWorkersJobWhateverTheBusyFlag) {
+    ASSERT_NO_FATAL_FAILURE(OuvrirEnFiltre(qbtest::MotifCouleurs(120, 80), "photo.png"));
+    ASSERT_TRUE(WaitFor([&] {
+        return !D::ActionEnCours && !window->TimerFiltre.isActive() && !window->TimerSaveDataImage.isActive();
+    }));
+    const int32_t etats = D::DernierEtatImage;
+    std::atomic<bool> commence{false}, libere{false};
+    // However the case ends, the job is let go and the pass is given back.
+    struct Garde {
+        std::atomic<bool>& libere;
+        ~Garde() {
+            libere = true;
+            WaitFor([] { return !worker_jobs::TravailEnCours(); });
+            worker_jobs::DefinirProcedure(52, {});
+        }
+    } garde{libere};
+    worker_jobs::DefinirProcedure(52, [&] {
+        commence = true;
+        while (!libere) QThread::msleep(1);
+    });
+    ASSERT_TRUE(worker_jobs::Lancer(52));
+    ASSERT_TRUE(WaitFor([&] { return commence.load(); }));
+    D::ActionEnCours = false;
+
+    main_window::DemarrerTimerSaveDataImage();
+    QTest::qWait(40);
+    EXPECT_EQ(D::DernierEtatImage, etats) << "no snapshot while the worker's job runs";
+    EXPECT_TRUE(window->TimerSaveDataImage.isActive());
+
+    libere = true;
+    ASSERT_TRUE(WaitFor([&] { return !D::ActionEnCours && !window->TimerSaveDataImage.isActive(); }));
     EXPECT_EQ(D::DernierEtatImage, etats + 1) << "the snapshot once the job has ended";
 }
 
