@@ -11,6 +11,7 @@
 #include "ui/state_dialogs.h"
 #include "ui/state_ribbon.h"
 #include "ui/state_shell.h"
+#include "ui/worker_jobs.h"
 #include "document/state_retouche.h"
 
 namespace choice_commands {
@@ -26,8 +27,11 @@ namespace {
 
 // A filter choice: its family and, when the family has one, its sub-choice
 // (id - premier + decalage); the other families' sub-choices keep their values.
+// The preparation frees and remakes the pictures a pass works on: a pass
+// still running on the worker is stopped first.
 Ligne Filtre(int32_t premier, int32_t dernier, int32_t famille, int32_t* choix, int32_t decalage = 0) {
     return Ligne{premier, dernier, [premier, famille, choix, decalage](CommandBarControl& control) {
+                     worker_jobs::AttendreFinTravail();
                      D::FamilleFiltre = famille;
                      if (choix) *choix = control.Id() - premier + decalage;
                      main_window::ModifierTitreFiltre();

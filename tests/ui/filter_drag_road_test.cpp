@@ -2,11 +2,12 @@
 // picture dropped, the filter sub-mode and black and white chosen, the
 // button pressed on the picture and dragged up: the reduced copy previewed
 // with the gizmo; released: the sliders take the values, one full pass and
-// one undo state; brightness and contrast by a drag; the undo snapshot
-// waits for a job under way.
+// one undo state; brightness and contrast by a drag; the undo snapshot and
+// a new filter's choice wait for a job under way.
 #include "app/mod_InitialisationDestruction.h"
 #include "canvas/input/pointer_input.h"
 #include "canvas/state_view.h"
+#include "core/MTConnector.h"
 #include "core/main_window.h"
 #include "core/state_startup.h"
 #include "document/state_editing.h"
@@ -176,6 +177,39 @@ TEST_F(FilterDragRoadTest, ThePictureSnapshotWaitsForTheWorkersJobWhateverTheBus
     libere = true;
     ASSERT_TRUE(WaitFor([&] { return !D::ActionEnCours && !window->TimerSaveDataImage.isActive(); }));
     EXPECT_EQ(D::DernierEtatImage, etats + 1) << "the snapshot once the job has ended";
+}
+
+// Choosing another filter while a pass still runs on the worker, its busy
+// flag already lowered by the ending of the job before it: the choice frees
+// and remakes the pictures that pass works on, so it stops the pass and waits
+// for its end first.
+TEST_F(FilterDragRoadTest, ChoosingAFilterStopsThePassStillRunningFirst) {
+    ASSERT_NO_FATAL_FAILURE(OuvrirEnFiltre(qbtest::MotifCouleurs(120, 80), "photo.png"));
+    ASSERT_TRUE(WaitFor([&] { return !D::ActionEnCours && !window->TimerFiltre.isActive(); }));
+    std::atomic<bool> commence{false}, fini{false}, libere{false};
+    struct Garde {
+        std::atomic<bool>& libere;
+        ~Garde() {
+            libere = true;
+            WaitFor([] { return !worker_jobs::TravailEnCours(); });
+            worker_jobs::DefinirProcedure(52, {});
+        }
+    } garde{libere};
+    worker_jobs::DefinirProcedure(52, [&] {
+        commence = true;
+        const MTConnector* mtc = worker_jobs::Connecteur();
+        while (!libere && !(mtc && mtc->AbortRequested())) QThread::msleep(1);
+        fini = true;
+    });
+    ASSERT_TRUE(worker_jobs::Lancer(52));
+    ASSERT_TRUE(WaitFor([&] { return commence.load(); }));
+    D::ActionEnCours = false;
+
+    Commande(40021);
+    EXPECT_TRUE(fini) << "the pass ended before the choice prepared the new filter";
+    EXPECT_FALSE(worker_jobs::TravailEnCours());
+    EXPECT_EQ(D::FiltreCourant, 1);
+    ASSERT_TRUE(WaitFor([] { return !D::ActionEnCours; }));
 }
 
 } // namespace
