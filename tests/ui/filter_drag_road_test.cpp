@@ -142,71 +142,63 @@ TEST_F(FilterDragRoadTest, ThePictureSnapshotWaitsForTheJobUnderWay) {
     EXPECT_EQ(D::DernierEtatImage, etats + 1) << "the snapshot once the job has ended";
 }
 
-// The same while a job holds the worker with the busy flag already lowered,
-// as the ending of the job before it lowers it when a user event started the
-// new job between that ending's two steps.
+// A filter's pass (job 52) held on the worker until it is let go or asked to
+// abort, started with its busy flag then lowered, as the ending of the job
+// before it lowers it when a user event started it between that ending's two
+// steps. However the case ends, the pass is let go and the job given back.
+struct PasseRetenue {
+    std::atomic<bool> commence{false}, fini{false}, libere{false};
+    PasseRetenue() {
+        worker_jobs::DefinirProcedure(52, [this] {
+            commence = true;
+            const MTConnector* mtc = worker_jobs::Connecteur();
+            while (!libere && !(mtc && mtc->AbortRequested())) QThread::msleep(1);
+            fini = true;
+        });
+    }
+    ~PasseRetenue() {
+        libere = true;
+        WaitFor([] { return !worker_jobs::TravailEnCours(); });
+        worker_jobs::DefinirProcedure(52, {});
+    }
+    void Lancer() {
+        ASSERT_TRUE(worker_jobs::Lancer(52));
+        ASSERT_TRUE(WaitFor([this] { return commence.load(); }));
+        D::ActionEnCours = false;
+    }
+};
+
+// The same while a job holds the worker with the busy flag already lowered.
 TEST_F(FilterDragRoadTest, ThePictureSnapshotWaitsForTheWorkersJobWhateverTheBusyFlag) {
     ASSERT_NO_FATAL_FAILURE(OuvrirEnFiltre(qbtest::MotifCouleurs(120, 80), "photo.png"));
     ASSERT_TRUE(WaitFor([&] {
         return !D::ActionEnCours && !window->TimerFiltre.isActive() && !window->TimerSaveDataImage.isActive();
     }));
     const int32_t etats = D::DernierEtatImage;
-    std::atomic<bool> commence{false}, libere{false};
-    // However the case ends, the job is let go and the pass is given back.
-    struct Garde {
-        std::atomic<bool>& libere;
-        ~Garde() {
-            libere = true;
-            WaitFor([] { return !worker_jobs::TravailEnCours(); });
-            worker_jobs::DefinirProcedure(52, {});
-        }
-    } garde{libere};
-    worker_jobs::DefinirProcedure(52, [&] {
-        commence = true;
-        while (!libere) QThread::msleep(1);
-    });
-    ASSERT_TRUE(worker_jobs::Lancer(52));
-    ASSERT_TRUE(WaitFor([&] { return commence.load(); }));
-    D::ActionEnCours = false;
+    PasseRetenue passe;
+    ASSERT_NO_FATAL_FAILURE(passe.Lancer());
 
     main_window::DemarrerTimerSaveDataImage();
     QTest::qWait(40);
     EXPECT_EQ(D::DernierEtatImage, etats) << "no snapshot while the worker's job runs";
     EXPECT_TRUE(window->TimerSaveDataImage.isActive());
 
-    libere = true;
+    passe.libere = true;
     ASSERT_TRUE(WaitFor([&] { return !D::ActionEnCours && !window->TimerSaveDataImage.isActive(); }));
     EXPECT_EQ(D::DernierEtatImage, etats + 1) << "the snapshot once the job has ended";
 }
 
-// Choosing another filter while a pass still runs on the worker, its busy
-// flag already lowered by the ending of the job before it: the choice frees
-// and remakes the pictures that pass works on, so it stops the pass and waits
-// for its end first.
+// Choosing another filter while a pass still runs on the worker with its
+// busy flag lowered: the choice frees and remakes the pictures that pass
+// works on, so it stops the pass and waits for its end first.
 TEST_F(FilterDragRoadTest, ChoosingAFilterStopsThePassStillRunningFirst) {
     ASSERT_NO_FATAL_FAILURE(OuvrirEnFiltre(qbtest::MotifCouleurs(120, 80), "photo.png"));
     ASSERT_TRUE(WaitFor([&] { return !D::ActionEnCours && !window->TimerFiltre.isActive(); }));
-    std::atomic<bool> commence{false}, fini{false}, libere{false};
-    struct Garde {
-        std::atomic<bool>& libere;
-        ~Garde() {
-            libere = true;
-            WaitFor([] { return !worker_jobs::TravailEnCours(); });
-            worker_jobs::DefinirProcedure(52, {});
-        }
-    } garde{libere};
-    worker_jobs::DefinirProcedure(52, [&] {
-        commence = true;
-        const MTConnector* mtc = worker_jobs::Connecteur();
-        while (!libere && !(mtc && mtc->AbortRequested())) QThread::msleep(1);
-        fini = true;
-    });
-    ASSERT_TRUE(worker_jobs::Lancer(52));
-    ASSERT_TRUE(WaitFor([&] { return commence.load(); }));
-    D::ActionEnCours = false;
+    PasseRetenue passe;
+    ASSERT_NO_FATAL_FAILURE(passe.Lancer());
 
     Commande(40021);
-    EXPECT_TRUE(fini) << "the pass ended before the choice prepared the new filter";
+    EXPECT_TRUE(passe.fini) << "the pass ended before the choice prepared the new filter";
     EXPECT_FALSE(worker_jobs::TravailEnCours());
     EXPECT_EQ(D::FiltreCourant, 1);
     ASSERT_TRUE(WaitFor([] { return !D::ActionEnCours; }));
