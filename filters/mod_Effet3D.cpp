@@ -232,13 +232,16 @@ bool LancerTorsion3D() {
     const bool aFaire = vb::IsTrue(D::Effet3DApplique) && !vb::IsTrue(D::NouveauProjetEnCours) &&
                         !D::curImageRoot.isNull() && CadreValide();
     if (!aFaire || vb::IsTrue(D::Effet3DEnCours)) return false;
+    // The worker first: with the busy flag down, a torsion launched before
+    // may still run and read the work this set-up replaces; the restart ends
+    // that job and waits for it.
+    worker_jobs::RedemarrerTravailleur();
     travail.largeur = D::curImageRoot.width();
     travail.hauteur = D::curImageRoot.height();
     travail.source = mod_UndoRedoImage::PixelsImage(D::curImageRoot);
     travail.resultat.clear();
     travail.coins = CoinsEnPixels(travail.largeur, travail.hauteur);
     D::ValeurProgression = 0;
-    worker_jobs::RedemarrerTravailleur();
     D::Effet3DEnCours = vb::True;
     MontrerProgression(true);
     if (worker_jobs::Lancer(kTravailTorsion)) return true;

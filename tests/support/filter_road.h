@@ -1,15 +1,19 @@
 // The started window with its welcome window dismissed, for the road tests of
 // picture editing: a photo dropped on the page and opened in picture editing
-// (or in its filter sub-mode), and the pixels of a picture to compare.
+// (or in its filter sub-mode), the pixels of a picture to compare, and a
+// filter pass held on the worker.
 #ifndef TESTS_SUPPORT_FILTER_ROAD_H
 #define TESTS_SUPPORT_FILTER_ROAD_H
 
+#include "core/MTConnector.h"
 #include "core/state_resources.h"
+#include "core/state_startup.h"
 #include "document/tool_modes.h"
 #include "filters/filter_tables.h"
 #include "support/window_fixture.h"
 #include "ui/frm_Accueil.h"
 #include "ui/tool_switch.h"
+#include "ui/worker_jobs.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -17,10 +21,42 @@
 #include <QPushButton>
 #include <QTabBar>
 #include <QTest>
+#include <QThread>
 
+#include <atomic>
 #include <cstdint>
+#include <functional>
 #include <cstring>
 #include <vector>
+
+// A filter's pass (job 52) held on the worker until it is let go or asked to
+// abort, started with its busy flag then lowered, as the ending of the job
+// before it lowers it when a user event started it between that ending's two
+// steps. `aLaFin` runs on the worker as the pass ends. However the case ends,
+// the pass is let go and the job given back.
+struct PasseRetenue {
+    std::atomic<bool> commence{false}, fini{false}, libere{false};
+    std::function<void()> aLaFin;
+    PasseRetenue() {
+        worker_jobs::DefinirProcedure(52, [this] {
+            commence = true;
+            const MTConnector* mtc = worker_jobs::Connecteur();
+            while (!libere && !(mtc && mtc->AbortRequested())) QThread::msleep(1);
+            if (aLaFin) aLaFin();
+            fini = true;
+        });
+    }
+    ~PasseRetenue() {
+        libere = true;
+        WaitFor([] { return !worker_jobs::TravailEnCours(); });
+        worker_jobs::DefinirProcedure(52, {});
+    }
+    void Lancer() {
+        ASSERT_TRUE(worker_jobs::Lancer(52));
+        ASSERT_TRUE(WaitFor([this] { return commence.load(); }));
+        mod_Declaration::ActionEnCours = false;
+    }
+};
 
 class FilterRoadTest : public StartedWindowTest {
 protected:

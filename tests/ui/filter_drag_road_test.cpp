@@ -142,32 +142,6 @@ TEST_F(FilterDragRoadTest, ThePictureSnapshotWaitsForTheJobUnderWay) {
     EXPECT_EQ(D::DernierEtatImage, etats + 1) << "the snapshot once the job has ended";
 }
 
-// A filter's pass (job 52) held on the worker until it is let go or asked to
-// abort, started with its busy flag then lowered, as the ending of the job
-// before it lowers it when a user event started it between that ending's two
-// steps. However the case ends, the pass is let go and the job given back.
-struct PasseRetenue {
-    std::atomic<bool> commence{false}, fini{false}, libere{false};
-    PasseRetenue() {
-        worker_jobs::DefinirProcedure(52, [this] {
-            commence = true;
-            const MTConnector* mtc = worker_jobs::Connecteur();
-            while (!libere && !(mtc && mtc->AbortRequested())) QThread::msleep(1);
-            fini = true;
-        });
-    }
-    ~PasseRetenue() {
-        libere = true;
-        WaitFor([] { return !worker_jobs::TravailEnCours(); });
-        worker_jobs::DefinirProcedure(52, {});
-    }
-    void Lancer() {
-        ASSERT_TRUE(worker_jobs::Lancer(52));
-        ASSERT_TRUE(WaitFor([this] { return commence.load(); }));
-        D::ActionEnCours = false;
-    }
-};
-
 // The same while a job holds the worker with the busy flag already lowered.
 TEST_F(FilterDragRoadTest, ThePictureSnapshotWaitsForTheWorkersJobWhateverTheBusyFlag) {
     ASSERT_NO_FATAL_FAILURE(OuvrirEnFiltre(qbtest::MotifCouleurs(120, 80), "photo.png"));
