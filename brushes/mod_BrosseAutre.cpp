@@ -20,7 +20,6 @@
 #include "document/state_editing.h"
 #include "document/state_retouche.h"
 #include "document/state_undo.h"
-#include "platform/not_built.h"
 #include "platform/vb_numbers.h"
 #include "tarnwick/tarnwick.h"
 #include "ui/state_dialogs.h"
@@ -474,7 +473,5 @@ void AppliquerAquarelle() {
     mod_BrosseSub::PreparerMasqueBrosse(true);
     mod_Curseur::ChoisirCurseur();
 }
-
-void RedessinerApercuBrosseMotif() { QB_NOT_BUILT(); }
 
 } // namespace mod_BrosseAutre
