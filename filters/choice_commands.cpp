@@ -27,11 +27,12 @@ namespace {
 
 // A filter choice: its family and, when the family has one, its sub-choice
 // (id - premier + decalage); the other families' sub-choices keep their values.
-// The preparation frees and remakes the pictures a pass works on: a pass
-// still running on the worker is stopped first.
+// The preparation frees and remakes the pictures a pass works on: the worker
+// is restarted first, which ends a pass still running there and waits for it
+// (the row runs only while the busy flag is down).
 Ligne Filtre(int32_t premier, int32_t dernier, int32_t famille, int32_t* choix, int32_t decalage = 0) {
     return Ligne{premier, dernier, [premier, famille, choix, decalage](CommandBarControl& control) {
-                     worker_jobs::AttendreFinTravail();
+                     worker_jobs::RedemarrerTravailleur();
                      D::FamilleFiltre = famille;
                      if (choix) *choix = control.Id() - premier + decalage;
                      main_window::ModifierTitreFiltre();

@@ -179,11 +179,10 @@ void frm_SVG::ConnecterServicesFenetre() {
     s.ReglerOpaciteRemplissage = [this](double position) {
         if (SliderRemplissageOpacite) SliderRemplissageOpacite->SetPosition(position);
     };
-    // The cut-out modes bound the threshold slider (upper bound first) and
-    // take its position as their tolerance.
+    // The cut-out modes bound the threshold slider and take its position as
+    // their tolerance.
     s.BornerSeuilDetourage = [this](double haut, double bas) {
         if (!SliderSeuil) return bas;
-        SliderSeuil->SetRange(SliderSeuil->PositionMin(), haut);
         SliderSeuil->SetRange(bas, haut);
         return SliderSeuil->Position();
     };

@@ -200,13 +200,6 @@ bool TravailEnCours() {
     return mtc && mtc->JobPending();
 }
 
-void AttendreFinTravail() {
-    MTConnector* mtc = connecteur.load();
-    if (!mtc || !mtc->JobPending()) return;
-    mtc->EndThread();
-    mtc->StartThread();
-}
-
 void Executer(int32_t code) {
     const Travail* t = Trouver(code);
     if (!t) return;

@@ -63,10 +63,6 @@ MTConnector* Connecteur();
 // A job runs or waits on the connector's worker, whatever the busy flag says
 // (a job's ending can lower the flag of the job started after it).
 bool TravailEnCours();
-// Stops the job under way, if any, and waits for its end (it is asked to
-// abort): the caller is about to free or replace what that job works on. A
-// fresh worker takes the next calls.
-void AttendreFinTravail();
 
 // Runs the job of code on the calling thread (the worker's MTC_ThreadCallUs):
 // a Travailleur row runs here and queues its ending, an Interface row is
