@@ -9,6 +9,7 @@
 #include "canvas/state_canvas.h"
 #include "canvas/state_view.h"
 #include "core/PreferencesFichier.h"
+#include "core/commands.h"
 #include "core/state_preferences.h"
 #include "core/state_resources.h"
 #include "core/state_startup.h"
@@ -150,6 +151,17 @@ protected:
         qb::CommandBarControl* c = window->CommandBars->FindControl(id);
         ASSERT_NE(c, nullptr) << id;
         window->CommandBars_Execute(*c);
+        QCoreApplication::processEvents();
+    }
+    // Runs the row of command `id`, which no bar holds, as the dispatch runs
+    // it (the row does not read the control it is given), then its pending
+    // events.
+    void LigneCommande(int32_t id) {
+        const commands::Gestionnaire* ligne = commands::TrouverCommande(id);
+        ASSERT_NE(ligne, nullptr) << id;
+        qb::CommandBarControl* controle = window->CommandBars->FindControl(2000);
+        ASSERT_NE(controle, nullptr);
+        (*ligne)(*controle);
         QCoreApplication::processEvents();
     }
 

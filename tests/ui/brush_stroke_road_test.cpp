@@ -15,7 +15,6 @@
 #include "canvas/input/tablet_input.h"
 #include "canvas/mod_Tracer.h"
 #include "canvas/state_canvas.h"
-#include "core/commands.h"
 #include "core/state_resources.h"
 #include "document/command_ids.h"
 #include "document/mod_Fichier.h"
@@ -291,14 +290,7 @@ TEST_F(BrushStrokeRoadTest, AnImageExportFromPictureModeReadsThePictureWithTheSt
     const float largeur = D::Objets[size_t(k)].Largeur;
     D::Objets[size_t(k)].Largeur = 1; // a frame its outline no longer matches
 
-    // No bar holds the export: its row is run as the dispatch runs it (the
-    // row does not read the control it is given).
-    const commands::Gestionnaire* exporter = commands::TrouverCommande(command_ids::ExportImage);
-    ASSERT_NE(exporter, nullptr);
-    qb::CommandBarControl* controle = window->CommandBars->FindControl(3901);
-    ASSERT_NE(controle, nullptr);
-    (*exporter)(*controle);
-    QCoreApplication::processEvents();
+    ASSERT_NO_FATAL_FAILURE(LigneCommande(command_ids::ExportImage));
     const QImage lue = QImage(D::Objets[size_t(k)].FichierImage).convertToFormat(QImage::Format_ARGB32);
     ASSERT_EQ(lue.size(), D::curImage.size());
     EXPECT_EQ(lue.pixel(trait), D::curImage.pixel(trait));

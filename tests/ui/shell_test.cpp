@@ -3,7 +3,6 @@
 #include "app/mod_Ouverture.h"
 #include "canvas/state_view.h"
 #include "core/PreferencesFichier.h"
-#include "core/commands.h"
 #include "core/state_preferences.h"
 #include "core/state_resources.h"
 #include "core/state_startup.h"
@@ -223,14 +222,8 @@ TEST_F(MainWindowTest, TheDrawingTabChosenAgainSelectsThePhotoBrowserPaneAgain) 
         if (&pane == photos) evenements.push_back(code);
         if (suivant) suivant(code, pane, annuler);
     };
-    // The tab strip raises the tab's row as the dispatch runs it (the row
-    // does not read the control it is given).
-    const commands::Gestionnaire* onglet = commands::TrouverCommande(command_ids::PictureTab);
-    ASSERT_NE(onglet, nullptr);
-    qb::CommandBarControl* controle = window->CommandBars->FindControl(2000);
-    ASSERT_NE(controle, nullptr);
-    (*onglet)(*controle);
-    QCoreApplication::processEvents();
+    // The tab strip raises the tab's row as the dispatch runs it.
+    ASSERT_NO_FATAL_FAILURE(LigneCommande(command_ids::PictureTab));
     window->DockingPaneManager->Action_ = suivant;
     EXPECT_EQ(evenements, (std::vector<int>{qb::PaneActionExpanded, qb::PaneActionActivated}));
     EXPECT_TRUE(photos->Selected());
