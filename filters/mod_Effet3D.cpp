@@ -23,6 +23,9 @@
 #include <QProgressBar>
 #include <QTransform>
 #include <cmath>
+#include <memory>
+#include <mutex>
+#include <utility>
 
 namespace mod_Effet3D {
 
@@ -41,8 +44,19 @@ struct TravailTorsion {
     std::vector<uint8_t> source, resultat;
     int32_t largeur = 0, hauteur = 0;
     std::array<QPointF, 4> coins;
+    bool fini = false;
 };
-TravailTorsion travail;
+// Each launch sets up a work of its own, which its job holds while it runs:
+// a job launched while an earlier one winds down, or while the earlier one's
+// ending still waits on the interface thread, never has its copy freed under
+// it. The lock guards the pointer and each work's result.
+std::mutex verrouTravail;
+std::shared_ptr<TravailTorsion> travail;
+
+std::shared_ptr<TravailTorsion> Publier(std::shared_ptr<TravailTorsion> nouveau) {
+    const std::lock_guard lock(verrouTravail);
+    return std::exchange(travail, std::move(nouveau));
+}
 
 float Normaliser(float a) {
     if (a < 0) a += 2 * kPi;
@@ -236,36 +250,53 @@ bool LancerTorsion3D() {
     // may still run and read the work this set-up replaces; the restart ends
     // that job and waits for it.
     worker_jobs::RedemarrerTravailleur();
-    travail.largeur = D::curImageRoot.width();
-    travail.hauteur = D::curImageRoot.height();
-    travail.source = mod_UndoRedoImage::PixelsImage(D::curImageRoot);
-    travail.resultat.clear();
-    travail.coins = CoinsEnPixels(travail.largeur, travail.hauteur);
+    auto nouveau = std::make_shared<TravailTorsion>();
+    nouveau->largeur = D::curImageRoot.width();
+    nouveau->hauteur = D::curImageRoot.height();
+    nouveau->source = mod_UndoRedoImage::PixelsImage(D::curImageRoot);
+    nouveau->coins = CoinsEnPixels(nouveau->largeur, nouveau->hauteur);
     D::ValeurProgression = 0;
     D::Effet3DEnCours = vb::True;
     MontrerProgression(true);
+    std::shared_ptr<TravailTorsion> precedent = Publier(std::move(nouveau));
     if (worker_jobs::Lancer(kTravailTorsion)) return true;
-    // Another job holds the worker: the edit ends without the torsion.
+    // Another job holds the worker: the edit ends without the torsion, and
+    // an earlier torsion's ending still finds its own result.
+    Publier(std::move(precedent));
     D::Effet3DEnCours = vb::False;
     MontrerProgression(false);
     return false;
 }
 
 void CalculerTorsion3D() {
-    std::vector<uint8_t> resultat(travail.source.size(), 0);
+    std::shared_ptr<TravailTorsion> t;
+    {
+        const std::lock_guard lock(verrouTravail);
+        t = travail;
+    }
+    if (!t) return;
+    std::vector<uint8_t> resultat(t->source.size(), 0);
     if (!resultat.empty())
-        Etirer(resultat.data(), travail.source.data(), travail.largeur, travail.hauteur, travail.coins,
-               filter_frame::Progression());
-    travail.resultat = std::move(resultat);
+        Etirer(resultat.data(), t->source.data(), t->largeur, t->hauteur, t->coins, filter_frame::Progression());
+    const std::lock_guard lock(verrouTravail);
+    t->resultat = std::move(resultat);
+    t->fini = true;
 }
 
 void TerminerTorsion3D() {
+    std::shared_ptr<TravailTorsion> fait;
+    {
+        const std::lock_guard lock(verrouTravail);
+        // The work of a later launch, its job still on its way: that job's
+        // own ending installs its result and finishes the edit.
+        if (travail && !travail->fini) return;
+        fait = std::exchange(travail, nullptr);
+    }
     MontrerProgression(false);
     busy_cursor::CurseurFleche();
     D::ActionEnCours = false;
-    if (!travail.resultat.empty())
-        InstallerResultat(mod_UndoRedoImage::ImagePixels(travail.resultat, travail.largeur, travail.hauteur));
-    travail = TravailTorsion{};
+    if (fait && !fait->resultat.empty())
+        InstallerResultat(mod_UndoRedoImage::ImagePixels(fait->resultat, fait->largeur, fait->hauteur));
     mod_PreparationFinir::CreerImagesReduites();
     D::Effet3DEnCours = vb::False;
     if (D::ModeOutil == OutilRetouche)

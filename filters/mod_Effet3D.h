@@ -47,7 +47,9 @@ bool LancerTorsion3D();
 // result, advancing ValeurProgression.
 void CalculerTorsion3D();
 // The job's ending, on the user-interface thread once the job has returned:
-// installs the result, writes it and finishes the edit.
+// installs the result, writes it and finishes the edit. While the work of a
+// later launch is still being computed, it does nothing: that job's own
+// ending finishes the edit with the newer result.
 void TerminerTorsion3D();
 
 } // namespace mod_Effet3D

@@ -29,16 +29,17 @@
 #include <cstring>
 #include <vector>
 
-// A filter's pass (job 52) held on the worker until it is let go or asked to
-// abort, started with its busy flag then lowered, as the ending of the job
-// before it lowers it when a user event started it between that ending's two
-// steps. `aLaFin` runs on the worker as the pass ends. However the case ends,
-// the pass is let go and the job given back.
+// A worker job's pass (a filter's, 52, unless told) held on the worker until
+// it is let go or asked to abort, started with its busy flag then lowered, as
+// the ending of the job before it lowers it when a user event started it
+// between that ending's two steps. `aLaFin` runs on the worker as the pass
+// ends. However the case ends, the pass is let go and the job given back.
 struct PasseRetenue {
     std::atomic<bool> commence{false}, fini{false}, libere{false};
     std::function<void()> aLaFin;
-    PasseRetenue() {
-        worker_jobs::DefinirProcedure(52, [this] {
+    const int32_t code;
+    explicit PasseRetenue(int32_t travail = 52) : code(travail) {
+        worker_jobs::DefinirProcedure(code, [this] {
             commence = true;
             const MTConnector* mtc = worker_jobs::Connecteur();
             while (!libere && !(mtc && mtc->AbortRequested())) QThread::msleep(1);
@@ -49,10 +50,10 @@ struct PasseRetenue {
     ~PasseRetenue() {
         libere = true;
         WaitFor([] { return !worker_jobs::TravailEnCours(); });
-        worker_jobs::DefinirProcedure(52, {});
+        worker_jobs::DefinirProcedure(code, {});
     }
     void Lancer() {
-        ASSERT_TRUE(worker_jobs::Lancer(52));
+        ASSERT_TRUE(worker_jobs::Lancer(code));
         ASSERT_TRUE(WaitFor([this] { return commence.load(); }));
         mod_Declaration::ActionEnCours = false;
     }

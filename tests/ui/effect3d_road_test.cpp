@@ -1,8 +1,10 @@
 // The 3D effect's drag in the started window: the canvas scales the preview
 // fast while the button is held and smoothly again once it is released; the
-// torsion set up only once a pass still on the worker has ended.
+// torsion set up only once a pass still on the worker has ended; a torsion
+// launched before the last one's ending keeps its own work.
 #include "canvas/state_canvas.h"
 #include "canvas/state_view.h"
+#include "document/state_clipboard.h"
 #include "ui/state_shell.h"
 #include "document/state_retouche.h"
 #include "document/tool_modes.h"
@@ -12,6 +14,7 @@
 #include "support/picture_fixtures.h"
 
 #include <QPainter>
+#include <QThread>
 
 #include <atomic>
 #include <QTest>
@@ -23,6 +26,21 @@ namespace D = mod_Declaration;
 
 class Effect3DRoadTest : public FilterRoadTest {
 protected:
+    void TearDown() override {
+        D::Effet3DParAngles = vb::True; // the angle mode a new window starts in
+        FilterRoadTest::TearDown();
+    }
+    // A photo in the 3D sub-mode with its edit applied and no torsion under
+    // way: what a torsion's launch finds as the sub-mode ends.
+    void EntrerPourTorsion() {
+        ASSERT_NO_FATAL_FAILURE(OuvrirEnRetouche(qbtest::MotifCouleurs(320, 240), "photo.png"));
+        Commande(2026);
+        ASSERT_EQ(D::SousModeOutil, tool_modes::RetoucheEffet3D);
+        ASSERT_TRUE(WaitFor([] { return !D::ActionEnCours; }));
+        if (D::curImageRoot.isNull()) D::curImageRoot = D::curImage.copy();
+        D::Effet3DApplique = vb::True;
+        D::Effet3DEnCours = vb::False;
+    }
     static bool Lisse() {
         QPainter* p = D::GraphicsCanvas.Painter();
         return p && p->testRenderHint(QPainter::SmoothPixmapTransform);
@@ -54,13 +72,7 @@ TEST_F(Effect3DRoadTest, TheDragScalesFastAndTheReleaseSmoothly) {
 // still runs on the worker with the busy flag down: that pass ends before the
 // torsion's work is set up (its progress is still the one it ran with).
 TEST_F(Effect3DRoadTest, TheTorsionWaitsForThePassStillOnTheWorkerBeforeItsSetUp) {
-    ASSERT_NO_FATAL_FAILURE(OuvrirEnRetouche(qbtest::MotifCouleurs(320, 240), "photo.png"));
-    Commande(2026);
-    ASSERT_EQ(D::SousModeOutil, tool_modes::RetoucheEffet3D);
-    ASSERT_TRUE(WaitFor([] { return !D::ActionEnCours; }));
-    if (D::curImageRoot.isNull()) D::curImageRoot = D::curImage.copy();
-    D::Effet3DApplique = vb::True;
-    D::Effet3DEnCours = vb::False;
+    ASSERT_NO_FATAL_FAILURE(EntrerPourTorsion());
     PasseRetenue passe;
     std::atomic<int32_t> progressionVue{-1};
     passe.aLaFin = [&] { progressionVue = D::ValeurProgression.load(); };
@@ -71,6 +83,41 @@ TEST_F(Effect3DRoadTest, TheTorsionWaitsForThePassStillOnTheWorkerBeforeItsSetUp
     EXPECT_TRUE(passe.fini);
     EXPECT_EQ(progressionVue.load(), 77) << "the pass ended before the torsion was set up";
     ASSERT_TRUE(WaitFor([] { return !D::ActionEnCours && !vb::IsTrue(D::Effet3DEnCours); }));
+}
+
+// A torsion launched while the ending of the one before still waits on the
+// interface thread (the busy flags lowered early, as a user event between an
+// ending's steps finds them): that ending leaves the new job's work alone,
+// and the new job's result, with the corners pulled to the middle, is the
+// picture the edit ends with.
+TEST_F(Effect3DRoadTest, ATorsionLaunchedBeforeTheLastOnesEndingKeepsItsWorkAndResult) {
+    ASSERT_NO_FATAL_FAILURE(EntrerPourTorsion());
+    D::Effet3DParAngles = vb::False;
+
+    ASSERT_TRUE(mod_Effet3D::LancerTorsion3D());
+    for (int k = 0; k < 5000 && worker_jobs::TravailEnCours(); ++k) QThread::msleep(1);
+    ASSERT_FALSE(worker_jobs::TravailEnCours()) << "the first torsion ran; its ending waits";
+    D::ActionEnCours = false;
+    D::Effet3DEnCours = vb::False;
+
+    QPoint centre;
+    for (const QPoint& c : D::Coins3D) centre += c / 4;
+    for (QPoint& c : D::Coins3D) c = centre + (c - centre) / 2;
+    PasseRetenue passe(30);
+    passe.aLaFin = mod_Effet3D::CalculerTorsion3D;
+    ASSERT_TRUE(mod_Effet3D::LancerTorsion3D());
+    ASSERT_TRUE(WaitFor([&] { return passe.commence.load(); }));
+    QCoreApplication::processEvents();
+    passe.libere = true;
+    ASSERT_TRUE(WaitFor([] {
+        return !worker_jobs::TravailEnCours() && !D::ActionEnCours && !vb::IsTrue(D::Effet3DEnCours);
+    }));
+
+    const QImage& fin = D::curImage;
+    ASSERT_EQ(fin.size(), QSize(320, 240));
+    for (const QPoint p : {QPoint(0, 0), QPoint(319, 0), QPoint(0, 239), QPoint(319, 239)})
+        EXPECT_EQ(qAlpha(fin.pixel(p)), 0) << p.x() << "," << p.y() << ": outside the pulled-in corners";
+    EXPECT_GT(qAlpha(fin.pixel(160, 120)), 250) << "the middle shows the picture";
 }
 
 } // namespace
