@@ -20,6 +20,7 @@
 #include "ui/help_commands.h"
 #include "vector/shape_commands.h"
 #include "ui/display_commands.h"
+#include "ui/frm_TipPicColor.h"
 #include "ui/tool_commands.h"
 #include "ui/view_commands.h"
 #include "document/undo_commands.h"
@@ -146,6 +147,11 @@ frm_SVG::frm_SVG() {
 }
 
 frm_SVG::~frm_SVG() {
+    // The colour banners are children whose closing work calls back into
+    // this window: they unload while it is still whole, not as its children
+    // go with it.
+    frm_TipPicColor::Decharger();
+    frm_TableauCouleurCellule::Decharger();
     // A window destroyed without its close (a failed test, a crash path)
     // still ends its worker before its members go.
     if (MTC) MTC->EndThread();

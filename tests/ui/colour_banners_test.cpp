@@ -1,7 +1,9 @@
 // The banners over the main window: the eyedropper's gives back the fill
 // colour when it closes without a colour taken and keeps a taken one; both
 // are dragged by their picture or text; the table banner says which colour
-// it waits for, and a new choice replaces the open banner.
+// it waits for, and a new choice replaces the open banner; the main window
+// going unloads an open banner first.
+#include "app/mod_Ouverture.h"
 #include "canvas/CanvasView.h"
 #include "canvas/mod_Tracer.h"
 #include "core/state_resources.h"
@@ -77,6 +79,26 @@ TEST_F(ColourBannersTest, ClosingWithoutAClickGivesBackTheColourOfTheArming) {
         EXPECT_EQ(D::BleuRemplissage, 0x33);
         EXPECT_EQ(D::PipetteActive, vb::False);
     }
+}
+
+// Closing the program with a banner open: the banner's closing work, which
+// calls back into the main window, runs while that window is still whole.
+TEST_F(ColourBannersTest, TheMainWindowGoingUnloadsItsOpenBannerFirst) {
+    ASSERT_NO_FATAL_FAILURE(ArmerEtSurvoler());
+    mod_Ouverture::LibererFenetres();
+    window = nullptr;
+    EXPECT_EQ(frm_TipPicColor::Instance(), nullptr);
+    EXPECT_EQ(D::CouleurRemplissage, kAvant) << "the colour of the arming is given back";
+    EXPECT_EQ(D::PipetteActive, vb::False);
+
+    StartedWindowTest::SetUp();
+    D::ModeCouleurCellules = vb::True;
+    frm_TableauCouleurCellule::AfficherEnfant(window);
+    ASSERT_NE(frm_TableauCouleurCellule::Instance(), nullptr);
+    mod_Ouverture::LibererFenetres();
+    window = nullptr;
+    EXPECT_EQ(frm_TableauCouleurCellule::Instance(), nullptr);
+    EXPECT_EQ(D::ModeCouleurCellules, vb::False);
 }
 
 TEST_F(ColourBannersTest, AClickOnTheCanvasOrTheCommandOffKeepsTheColourTaken) {
