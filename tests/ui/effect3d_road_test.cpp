@@ -1,7 +1,8 @@
 // The 3D effect's drag in the started window: the canvas scales the preview
 // fast while the button is held and smoothly again once it is released; the
 // torsion set up only once a pass still on the worker has ended; a torsion
-// launched before the last one's ending keeps its own work.
+// launched before the last one's ending keeps its own work; the applied turn
+// leaves no painter on the picture it replaces.
 #include "canvas/state_canvas.h"
 #include "canvas/state_view.h"
 #include "document/state_clipboard.h"
@@ -83,6 +84,22 @@ TEST_F(Effect3DRoadTest, TheTorsionWaitsForThePassStillOnTheWorkerBeforeItsSetUp
     EXPECT_TRUE(passe.fini);
     EXPECT_EQ(progressionVue.load(), 77) << "the pass ended before the torsion was set up";
     ASSERT_TRUE(WaitFor([] { return !D::ActionEnCours && !vb::IsTrue(D::Effet3DEnCours); }));
+}
+
+// The turn applied as the sub-mode ends replaces the working picture: a
+// painter still open on it is closed first, never left on the freed one.
+TEST_F(Effect3DRoadTest, TheAppliedTurnLeavesNoPainterOnTheReplacedPicture) {
+    ASSERT_NO_FATAL_FAILURE(EntrerPourTorsion());
+    D::AnglesEffet3D[mod_Effet3D::Lacet] = 30;
+    D::curImageGraphics = std::make_unique<QPainter>(&D::curImage);
+    ASSERT_TRUE(D::curImageGraphics->isActive());
+    const qint64 avant = D::curImage.cacheKey();
+
+    EXPECT_FALSE(mod_Effet3D::AppliquerEffet3D()) << "the turn by angles is applied at once";
+    EXPECT_NE(D::curImage.cacheKey(), avant) << "the turned picture was installed";
+    EXPECT_EQ(D::curImageGraphics, nullptr) << "the painter was closed before its picture went";
+    // A painter left on the freed picture cannot even be ended safely.
+    if (D::curImageGraphics) (void)D::curImageGraphics.release();
 }
 
 // A torsion launched while the ending of the one before still waits on the
