@@ -22,6 +22,11 @@ float EchelleReduite(int32_t w, int32_t h, double facteur);
 // The one resampling of the program's reductions: the whole picture smoothly
 // scaled to w x h (area averaging when it shrinks), in Format_ARGB32.
 QImage Reechantillonner(const QImage& source, int32_t w, int32_t h);
+// Puts image in the working picture's place. The painter the brush keeps
+// open on the working picture between strokes is ended first: left open, it
+// would paint into, and end on, the freed picture. The brush makes it again
+// when it next prepares its surfaces.
+void RemplacerImageCourante(QImage image);
 // Backup copy: taken from the working picture, and given back to it.
 void SauverImageCourante();
 void RestaurerImageCourante();

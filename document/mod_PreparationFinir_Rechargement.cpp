@@ -181,7 +181,7 @@ void RechargerImageTravail(bool depuisBox) {
 
 void ChargerImageCourante() {
     TerminerDessinImage();
-    D::curImage = QImage();
+    mod_PreparationFinir::RemplacerImageCourante(QImage());
     D::curImageRoot = QImage();
     std::vector<uint8_t> pixels;
     int32_t w = 0, h = 0;
@@ -197,7 +197,7 @@ void ChargerImageCourante() {
         peintre.setRenderHint(QPainter::SmoothPixmapTransform, D::QualiteComposition == 1);
         peintre.drawImage(QRect(0, 0, D::ImageLargeur, D::ImageHauteur), lue);
     }
-    D::curImage = travail;
+    mod_PreparationFinir::RemplacerImageCourante(travail);
     SauverImageCourante();
     ReconstruireApresRechargement(true);
 }

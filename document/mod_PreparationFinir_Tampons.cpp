@@ -16,6 +16,7 @@
 
 #include <QPainter>
 #include <cmath>
+#include <utility>
 #include <cstring>
 #include <initializer_list>
 #include <utility>
@@ -120,12 +121,17 @@ QImage Reechantillonner(const QImage& source, int32_t w, int32_t h) {
         .convertToFormat(QImage::Format_ARGB32);
 }
 
+void RemplacerImageCourante(QImage image) {
+    D::curImageGraphics.reset();
+    D::curImage = std::move(image);
+}
+
 void SauverImageCourante() {
     if (!D::curImage.isNull()) D::curImageRoot = D::curImage.copy();
 }
 
 void RestaurerImageCourante() {
-    if (!D::curImageRoot.isNull()) D::curImage = D::curImageRoot.copy();
+    if (!D::curImageRoot.isNull()) RemplacerImageCourante(D::curImageRoot.copy());
 }
 
 void CopierPixels(bool Liberer) {
@@ -142,8 +148,8 @@ void CreerImageDepuisPixels() {
 }
 
 void CopierImageTravail() {
-    const QImage image = mod_UndoRedoImage::ImagePixels(D::DataRoot, D::ImageLargeur, D::ImageHauteur);
-    if (!image.isNull()) D::curImage = image;
+    QImage image = mod_UndoRedoImage::ImagePixels(D::DataRoot, D::ImageLargeur, D::ImageHauteur);
+    if (!image.isNull()) RemplacerImageCourante(std::move(image));
 }
 
 void CreerImagesReduites() {
@@ -175,8 +181,8 @@ void CopierImageReduite() {
 
 void AgrandirImageReduite() {
     if (D::sImage.isNull()) return;
-    const QImage image = Reechantillonner(D::sImage, D::ImageLargeur, D::ImageHauteur);
-    if (!image.isNull()) D::curImage = image;
+    QImage image = Reechantillonner(D::sImage, D::ImageLargeur, D::ImageHauteur);
+    if (!image.isNull()) RemplacerImageCourante(std::move(image));
 }
 
 void CreerImageBlanche() {

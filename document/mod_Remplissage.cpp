@@ -12,6 +12,7 @@
 #include "core/state_resources.h"
 #include "core/state_startup.h"
 #include "document/busy_cursor.h"
+#include "document/mod_PreparationFinir.h"
 #include "document/mod_UndoRedo.h"
 #include "document/page_objects.h"
 #include "document/state_clipboard.h"
@@ -143,8 +144,7 @@ void Installer(QImage resultat) {
         // strokes: it is ended before the result takes the picture's place,
         // and the brush's painter is made again on the result.
         const bool peintre = bool(D::curImageGraphics);
-        D::curImageGraphics.reset();
-        D::curImage = std::move(resultat);
+        mod_PreparationFinir::RemplacerImageCourante(std::move(resultat));
         if (peintre) mod_Pinceau::InitialiserCalquePinceau();
         nonEnregistre = true;
         etatAuRemplissage = D::EtatImageCourant;

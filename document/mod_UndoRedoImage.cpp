@@ -209,7 +209,7 @@ void EffacerEtats() { undo_files::Vider(D::DossierUndoImage); }
 
 void RestaurerImageDepuisDump() {
     const QImage image = ImagePixels(D::data, D::ImageLargeur, D::ImageHauteur);
-    if (!image.isNull()) D::curImage = image;
+    if (!image.isNull()) mod_PreparationFinir::RemplacerImageCourante(image);
 }
 
 } // namespace mod_UndoRedoImage

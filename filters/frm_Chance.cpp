@@ -288,7 +288,8 @@ bool frm_Chance::eventFilter(QObject* objet, QEvent* event) {
 
 void frm_Chance::Decharger() {
     if (QProgressBar* barre = main_window::BarreProgression()) barre->hide();
-    D::curImage = D::curImageRoot = QImage();
+    D::curImageRoot = QImage();
+    mod_PreparationFinir::RemplacerImageCourante(QImage());
     for (auto* h : {&D::DataHR, &D::DataHG, &D::DataHB}) std::vector<int32_t>().swap(*h);
     for (auto* v : {&D::PixelSelected, &D::data, &D::DataRoot}) std::vector<uint8_t>().swap(*v);
     D::ActionEnCours = false;

@@ -211,8 +211,8 @@ void Annuler() {
     D::ResultatFiltreEnAttente = vb::False;
     D::RetablissementEnCours = vb::True;
     CurseursNeutres();
-    D::curImage = QImage();
-    if (!D::curImageRoot.isNull()) D::curImage = D::curImageRoot.copy();
+    mod_PreparationFinir::RemplacerImageCourante(QImage());
+    if (!D::curImageRoot.isNull()) mod_PreparationFinir::RemplacerImageCourante(D::curImageRoot.copy());
     else mod_PreparationFinir::CopierImageTravail();
     mod_Tracer::RedessinerImage();
     D::RetablissementEnCours = vb::False;

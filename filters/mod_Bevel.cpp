@@ -344,7 +344,8 @@ void CreerBevel() {
 
 void RendreBevel() {
     mod_PreparationFinir::RestaurerImageCourante();
-    if (D::curImage.format() != QImage::Format_ARGB32) D::curImage = D::curImage.convertToFormat(QImage::Format_ARGB32);
+    if (D::curImage.format() != QImage::Format_ARGB32)
+        mod_PreparationFinir::RemplacerImageCourante(D::curImage.convertToFormat(QImage::Format_ARGB32));
     const int32_t largeur = D::curImage.width(), hauteur = D::curImage.height();
     TracerCartes(largeur, hauteur);
     int32_t progression = 0;

@@ -39,7 +39,8 @@ template <class Routine>
 bool AppliquerPleineTaille(Routine routine) {
     D::ActionEnCours = true;
     const busy_cursor::CurseurAttenteTemporaire attente;
-    D::curImage = D::curImageRoot = QImage();
+    D::curImageRoot = QImage();
+    mod_PreparationFinir::RemplacerImageCourante(QImage());
     bool ecrit = false;
     if (mod_PreparationFinir::ChargerImageTampon()) {
         const int32_t w = D::ImageLargeur, h = D::ImageHauteur;
@@ -49,9 +50,9 @@ bool AppliquerPleineTaille(Routine routine) {
         routine(w, h);
         const QImage corrigee = mod_UndoRedoImage::ImagePixels(D::data, w, h);
         const QImage precedente = D::curImage;
-        D::curImage = corrigee;
+        mod_PreparationFinir::RemplacerImageCourante(corrigee);
         ecrit = !corrigee.isNull() && mod_PreparationFinir::EnregistrerImageObjet();
-        if (!ecrit) D::curImage = precedente;
+        if (!ecrit) mod_PreparationFinir::RemplacerImageCourante(precedente);
     }
     if (ecrit) {
         mod_PreparationFinir::ReconstruireTexture();

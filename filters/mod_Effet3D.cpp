@@ -96,13 +96,10 @@ std::vector<uint8_t> Tourner(const QImage& image) {
 // it). When the write fails the old picture and file stay, with one message.
 bool InstallerResultat(const QImage& resultat) {
     if (resultat.isNull()) return false;
-    // The working picture is replaced: a painter a brush left open on it
-    // would paint into, and later end on, the freed picture.
-    D::curImageGraphics.reset();
     QImage precedente = D::curImage;
-    D::curImage = resultat;
+    mod_PreparationFinir::RemplacerImageCourante(resultat);
     if (!mod_PreparationFinir::EnregistrerImageObjet()) {
-        D::curImage = precedente;
+        mod_PreparationFinir::RemplacerImageCourante(precedente);
         return false;
     }
     D::curImageRoot = D::curImage.copy();

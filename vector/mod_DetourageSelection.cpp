@@ -413,7 +413,7 @@ void SelectionVersTransparence() {
         const float sx = float(LargeurGrille()) / float(w), sy = float(HauteurGrille()) / float(h);
         QImage image = D::curImage.convertToFormat(QImage::Format_ARGB32);
         DS_Mask2TransparentAppliquer(D::DataMask.data(), image.bits(), w, h, LargeurGrille(), HauteurGrille(), sx, sy);
-        D::curImage = image;
+        mod_PreparationFinir::RemplacerImageCourante(image);
         // The cut can be taken back like any other pixel change of the edit.
         mod_UndoRedoImage::EnregistrerEtat();
         D::data.clear();

@@ -516,7 +516,7 @@ void frm_MaskFiltre::GardeOuRendFiltre(bool confirme) {
         }
     } else {
         const QImage filtree = mod_UndoRedoImage::ImagePixels(D::DataCopie, D::curImage.width(), D::curImage.height());
-        if (!filtree.isNull()) D::curImage = filtree;
+        if (!filtree.isNull()) mod_PreparationFinir::RemplacerImageCourante(filtree);
         D::DataCopie.clear();
         if (filtre) D::sData.assign(size_t(D::LargeurImageComplete) * 4 * size_t(D::HauteurImageComplete), 0);
     }

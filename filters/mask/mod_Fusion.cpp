@@ -58,7 +58,7 @@ void CopierCalqueDansImage() {
         const bool repetee = vb::IsTrue(D::TextureRepetee);
         P::Remplir(image, D::FusionTexture, D::FusionTextureRepetee, !repetee, vb::IsTrue(D::MasqueFondNoir));
     }
-    D::curImage = image;
+    mod_PreparationFinir::RemplacerImageCourante(image);
     LibererCalque();
 }
 

@@ -116,10 +116,10 @@ void PlacerCalqueEdite() {
 void ReprendreImageMiseDeCote() {
     QImage lue;
     if (P::LireBrut(P::CheminCurImage(), lue) == P::Lecture::Lu) {
-        D::curImage = Etiree(lue);
+        mod_PreparationFinir::RemplacerImageCourante(Etiree(lue));
     } else {
         vb::MsgBox(captions_propres::Texte(captions_propres::ImageMiseDeCoteAbsente).arg(P::CheminCurImage()), vb::vbOKOnly);
-        D::curImage = D::ImageMiseDeCote;
+        mod_PreparationFinir::RemplacerImageCourante(D::ImageMiseDeCote);
     }
     D::ImageMiseDeCote = QImage();
     D::curImageRoot = D::curImage.copy();
@@ -208,7 +208,7 @@ void OuvrirImageFusion(const QString& path) {
     D::ImageEtiree = etiree;
     D::DessinMasqueSuspendu = vb::False;
     if (!D::FusionImage.isNull()) {
-        D::curImage = D::FusionImage.copy();
+        mod_PreparationFinir::RemplacerImageCourante(D::FusionImage.copy());
         PF::SauverImageCourante();
     }
     // The mask stays in its raw file.
@@ -223,7 +223,7 @@ void OuvrirImageFusion(const QString& path) {
 void FermerCalque() {
     CreerCalqueBlanc();
     if (D::FusionImage.isNull()) return;
-    D::curImage = D::FusionImage.copy();
+    mod_PreparationFinir::RemplacerImageCourante(D::FusionImage.copy());
     PF::SauverImageCourante();
     PF::CreerImagesReduites();
     PF::CopierPixels(true);
@@ -328,7 +328,7 @@ void EditerFusion() {
     CreerTextureApercu();
     QImage lue;
     if (vb::IsTrue(D::CalqueFusionRetouche) && P::LireBrut(P::CheminDataFusion(), lue) == P::Lecture::Lu) {
-        D::curImage = Etiree(lue);
+        mod_PreparationFinir::RemplacerImageCourante(Etiree(lue));
         D::FusionTexture = QBrush();
         D::FusionImage = QImage();
     } else {

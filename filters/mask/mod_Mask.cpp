@@ -78,7 +78,7 @@ void FinirEdition() {
 }
 
 void RendreMasqueEditable() {
-    D::curImage = D::MaskImage.copy();
+    mod_PreparationFinir::RemplacerImageCourante(D::MaskImage.copy());
     mod_PreparationFinir::SauverImageCourante();
     FinirEdition();
 }
@@ -177,7 +177,7 @@ void CopierMasqueDansImage() {
         image.fill(Qt::transparent);
         P::Remplir(image, D::MaskTexture, D::MaskTextureRepetee, !Repetee(), FondNoir());
     }
-    D::curImage = image;
+    mod_PreparationFinir::RemplacerImageCourante(image);
     LibererMasqueSeul();
 }
 
@@ -242,7 +242,7 @@ void FermerMasque() {
     CreerMasqueBlanc();
     const bool edition = vb::IsTrue(D::EditionMasque);
     if (edition) {
-        D::curImage = D::MaskImage.copy();
+        mod_PreparationFinir::RemplacerImageCourante(D::MaskImage.copy());
         mod_PreparationFinir::SauverImageCourante();
         mod_PreparationFinir::CreerImagesReduites();
         mod_PreparationFinir::CopierPixels(true);
@@ -366,7 +366,7 @@ QImage Etiree(const QImage& lue) {
 
 // The working picture and its copies once it is in place.
 void InstallerImageTravail(const QImage& image) {
-    D::curImage = image;
+    mod_PreparationFinir::RemplacerImageCourante(image);
     D::curImageRoot = D::curImage.copy();
     mod_PreparationFinir::CreerImagesReduites();
 }
@@ -382,7 +382,7 @@ void Signaler(int32_t caption, const QString& chemin) {
 void MontrerApercuFiltre() {
     const QImage apercu = std::exchange(D::ApercuFiltreMisDeCote, QImage());
     if (apercu.isNull() || apercu.size() != D::curImage.size()) return;
-    D::curImage = apercu.convertToFormat(QImage::Format_ARGB32);
+    mod_PreparationFinir::RemplacerImageCourante(apercu.convertToFormat(QImage::Format_ARGB32));
     mod_Tracer::RedessinerImage();
 }
 
@@ -450,14 +450,14 @@ void EditerMasque() {
     D::ImageMiseDeCote = D::curImage;
     P::SauverBrut(D::curImage, P::CheminCurImage());
     mod_Fusion::CreerTextureApercu();
-    D::curImage = QImage();
+    mod_PreparationFinir::RemplacerImageCourante(QImage());
     if (!existant || depuisRemplissage) {
         CopierMasqueDansImage();
     } else {
         QImage lue;
         if (P::LireBrut(P::CheminDataMask(), lue) != P::Lecture::Lu) {
             // Unreadable after all: back to the picture, out of the mode.
-            D::curImage = D::ImageMiseDeCote;
+            mod_PreparationFinir::RemplacerImageCourante(D::ImageMiseDeCote);
             D::ImageMiseDeCote = D::ApercuFiltreMisDeCote = QImage();
             D::AncCurImageTexture = QBrush();
             D::EditionMasque = vb::False;
@@ -467,7 +467,7 @@ void EditerMasque() {
             return;
         }
         LibererMasqueSeul();
-        D::curImage = Etiree(lue);
+        mod_PreparationFinir::RemplacerImageCourante(Etiree(lue));
     }
     InstallerImageTravail(D::curImage);
     MontrerEdition();
@@ -505,7 +505,8 @@ void FermerEditionMasque() {
         D::MaskImage = D::curImage.copy();
         DefinirTexture(D::MaskImage, false);
     }
-    D::curImage = D::curImageRoot = QImage();
+    D::curImageRoot = QImage();
+    mod_PreparationFinir::RemplacerImageCourante(QImage());
     QImage lue;
     if (P::LireBrut(P::CheminCurImage(), lue) == P::Lecture::Lu) {
         InstallerImageTravail(Etiree(lue));
@@ -523,7 +524,7 @@ void FermerEditionMasque() {
 void ChargerImageCourante() {
     QImage lue;
     if (P::LireBrut(P::CheminCurImage(), lue) != P::Lecture::Lu) return;
-    D::curImage = Etiree(lue);
+    mod_PreparationFinir::RemplacerImageCourante(Etiree(lue));
     mod_PreparationFinir::SauverImageCourante();
     mod_PreparationFinir::Finir(false);
     mod_Tracer::RedessinerImage();

@@ -3,6 +3,7 @@
 #include "app/mod_InitialisationDestruction.h"
 #include "canvas/mod_Tracer.h"
 #include "core/state_resources.h"
+#include "document/mod_PreparationFinir.h"
 #include "document/state_undo.h"
 #include "filters/mod_Filtre.h"
 #include "filters/morphology/mod_Morphologie.h"
@@ -188,7 +189,7 @@ void frm_Morphologie::cmdReset_Click() {
     // stays.
     if (!D::curImageRoot.isNull()) {
         auto verrou = mod_Tracer::VerrouCanvas();
-        D::curImage = D::curImageRoot.copy();
+        mod_PreparationFinir::RemplacerImageCourante(D::curImageRoot.copy());
     }
     mod_Morphologie::ApercuDansCadre();
     D::data = {};

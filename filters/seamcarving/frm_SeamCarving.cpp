@@ -9,6 +9,7 @@
 #include "core/state_resources.h"
 #include "core/state_startup.h"
 #include "core/state_worker.h"
+#include "document/mod_PreparationFinir.h"
 #include "document/state_clipboard.h"
 #include "document/state_retouche.h"
 #include "filters/seamcarving/mod_SeamCarving.h"
@@ -435,7 +436,7 @@ void frm_SeamCarving::cmdAnnuler_Click() {
         return;
     }
     if (D::ImageAvantSC.isNull() && !QFile::exists(mod_SeamCarving::CheminDataRoot())) return;
-    D::curImage = QImage();
+    mod_PreparationFinir::RemplacerImageCourante(QImage());
     D::curImageRoot = QImage();
     D::ImageLargeur = D::LargeurAvantSC;
     D::ImageHauteur = D::HauteurAvantSC;

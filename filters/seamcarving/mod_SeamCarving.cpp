@@ -115,7 +115,7 @@ void PreparerPasse() {
 // The narrowed rows back into the pictures (their last columns hold old pixels).
 void ReprendrePixels() {
     const int32_t w = D::ImageLargeur, h = D::ImageHauteur;
-    D::curImage = Image(D::data, w, h);
+    mod_PreparationFinir::RemplacerImageCourante(Image(D::data, w, h));
     D::ImageMarques = Image(D::DataMarques, w, h);
 }
 
@@ -293,15 +293,14 @@ void InsererCoutures(const std::vector<int32_t>& coutures, int32_t n) {
                     size_t(w) * 4);
     const auto peupler = D::AfficherCoutures.load() ? SC_PopulateSeam : SC_PopulateData;
     peupler(coutures.data(), n, insertions.data(), large.data(), w, h, w2);
-    D::curImage = Image(large, w2, h);
+    mod_PreparationFinir::RemplacerImageCourante(Image(large, w2, h));
     D::ImageLargeur = w2;
     TailleAffichee();
 }
 
 void RognerImages(int32_t w, int32_t h) {
-    D::curImage = D::curImage.copy(0, 0, w, h);
+    mod_PreparationFinir::RemplacerImageCourante(D::curImage.copy(0, 0, w, h));
     D::ImageMarques = D::ImageMarques.copy(0, 0, w, h);
-    D::curImageGraphics.reset();
     D::ImageLargeur = w;
     D::ImageHauteur = h;
     TailleAffichee();
@@ -310,8 +309,7 @@ void RognerImages(int32_t w, int32_t h) {
 void TournerGauche() {
     const int32_t w0 = D::ImageLargeur, h0 = D::ImageHauteur;
     D::ImageMarques = QuartDeTour(MarquesALaTaille(w0, h0), true);
-    D::curImage = QuartDeTour(D::curImage, true);
-    D::curImageGraphics.reset();
+    mod_PreparationFinir::RemplacerImageCourante(QuartDeTour(D::curImage, true));
     std::swap(D::ImageLargeur, D::ImageHauteur);
     std::swap(D::LargeurCible, D::HauteurCible);
     std::swap(D::ImageAffLargeur, D::ImageAffHauteur);
@@ -321,8 +319,7 @@ void TournerDroite() {
     const int32_t w0 = D::ImageLargeur, h0 = D::ImageHauteur;
     const int32_t hauteur = D::LargeurCible;
     D::ImageMarques = QuartDeTour(MarquesALaTaille(w0, h0), false).copy(0, 0, h0, hauteur);
-    D::curImage = QuartDeTour(D::curImage, false).copy(0, 0, h0, hauteur);
-    D::curImageGraphics.reset();
+    mod_PreparationFinir::RemplacerImageCourante(QuartDeTour(D::curImage, false).copy(0, 0, h0, hauteur));
     D::ImageLargeur = h0;
     D::ImageHauteur = hauteur;
     D::LargeurCible = D::HauteurCible;
@@ -332,7 +329,7 @@ void TournerDroite() {
 
 void RestaurerOrigine() {
     if (!D::ImageAvantSC.isNull()) {
-        D::curImage = D::ImageAvantSC;
+        mod_PreparationFinir::RemplacerImageCourante(D::ImageAvantSC);
         D::ImageLargeur = D::ImageAvantSC.width();
         D::ImageHauteur = D::ImageAvantSC.height();
     } else if (mod_Api::ChargerPixels(D::DataRoot, CheminDataRoot(), D::ImageLargeur, D::ImageHauteur)) {

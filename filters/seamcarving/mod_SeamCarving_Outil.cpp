@@ -90,7 +90,7 @@ void TerminerRedimension(Issue issue) {
     }
     AfficherBarre(false);
     if (D::ArretFiltre.load() == 1) {
-        D::curImage = QImage();
+        mod_PreparationFinir::RemplacerImageCourante(QImage());
         D::curImageRoot = QImage();
         D::ImageLargeur = D::LargeurAvantSC;
         D::ImageHauteur = D::HauteurAvantSC;

@@ -1,6 +1,7 @@
 // Mask edit mode: the first entry copies the picture as the mask after the
 // tip, the end stores the painted mask and brings the picture back, the
-// state the user came from comes back, and missing files keep a picture.
+// state the user came from comes back, and missing files keep a picture;
+// closing the edited mask ends the brush's painter before its picture goes.
 #include "mask_fixture.h"
 
 #include "core/mod_Api.h"
@@ -11,6 +12,9 @@
 #include "ui/state_shell.h"
 
 #include <QFile>
+#include <QPainter>
+
+#include <memory>
 
 namespace {
 
@@ -77,6 +81,22 @@ TEST_F(EditionMasqueTest, TheFirstEntryCopiesThePictureAsTheMaskAndTheEndBringsI
     mod_Mask::EditerMasque();
     EXPECT_EQ(script.asked().size(), 1u);
     EXPECT_EQ(script.unexpected(), 0);
+}
+
+// Closing the mask while it is edited replaces the working picture under
+// the painter the brush keeps open between strokes: the painter is ended
+// before its picture goes, so the edit's end can close the brush cleanly.
+TEST_F(EditionMasqueTest, ClosingTheEditedMaskEndsTheBrushsPainterBeforeItsPictureGoes) {
+    script.answerMessage(vb::vbYes); // the tip
+    mod_Mask::EditerMasque();
+    ASSERT_TRUE(vb::IsTrue(D::EditionMasque));
+    D::curImageGraphics = std::make_unique<QPainter>(&D::curImage);
+    ASSERT_TRUE(D::curImageGraphics->isActive());
+
+    mod_Mask::FermerMasque();
+    EXPECT_TRUE(!D::curImageGraphics || D::curImageGraphics->paintEngine() == D::curImage.paintEngine());
+    D::curImageGraphics.reset();
+    EXPECT_FALSE(D::curImage.isNull());
 }
 
 TEST_F(EditionMasqueTest, WithAMaskMadeTheStoredMaskIsEditedAndNoTipShows) {
