@@ -134,6 +134,12 @@ bool AppliquerImage() {
     return true;
 }
 
+// The transparency mode and its option chosen on the ribbon.
+void DonnerModeTransparence(ObjetDessin& o) {
+    o.ModeTransparence = uint8_t(D::ModeTransparence);
+    o.ParametreTransparence = D::Option4105;
+}
+
 } // namespace
 
 void AppliquerRemplissage() {
@@ -165,11 +171,23 @@ void AppliquerModeTransparence() {
     }
     ObjetDessin* o = page_objects::ObjetDeLaPage(D::ObjetCourant);
     if (!o) return;
-    o->ModeTransparence = uint8_t(D::ModeTransparence);
-    o->ParametreTransparence = D::Option4105;
+    DonnerModeTransparence(*o);
     D::ModeOutil = tool_modes::OutilTransparence;
     main_window::ChangeCommandBars(false, false);
     EteindreCurseurTexte();
+    // Leaving the tool before may rebuild the page's records (glyph typing
+    // combines its shapes into a new one on the way out), which moves every
+    // object: the current one is looked up again, and a shape that took its
+    // place takes the mode too, and shows it in the tool's list.
+    o = page_objects::ObjetDeLaPage(D::ObjetCourant);
+    if (!o) {
+        Terminer();
+        return;
+    }
+    if (o->ModeTransparence != uint8_t(D::ModeTransparence) || o->ParametreTransparence != D::Option4105) {
+        DonnerModeTransparence(*o);
+        mod_PreparationFinir::RemplirListeMode();
+    }
     if (o->TypeObjet == GenreImage) {
         mod_PreparationFinir::InitialiserTableCourbe();
         if (o->ModeTransparence == 0) {

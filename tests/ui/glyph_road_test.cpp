@@ -1,6 +1,7 @@
 // Glyph typing and the special-character window on the started window: a
 // character picked into a text frame in another font, and glyphs typed,
 // deleted and kept, each saved and reopened.
+#include "canvas/input/state_input.h"
 #include "canvas/state_canvas.h"
 #include "core/state_resources.h"
 #include "core/state_startup.h"
@@ -192,6 +193,29 @@ TEST_F(GlyphRoadTest, TypedGlyphsAreClosedShapesThatSurviveSaveAndReopen) {
         EXPECT_EQ(d::Objets[avant + i].FichierSource, garder[i].FichierSource) << i;
         EXPECT_EQ(d::Objets[avant + i].PoliceGlyphe, "Arial") << i;
     }
+}
+
+// A transparency mode chosen while glyphs are typed leaves glyph typing
+// first, whose "Oui" combines the glyphs into a new shape and so rebuilds
+// the page's records under the command: the mode goes to that shape, the
+// current one, and its list shows it.
+TEST_F(GlyphRoadTest, ATransparencyModeChosenWhileTypingGoesToTheCombinedShape) {
+    d::PoliceCourante = QStringLiteral("Arial");
+    d::Preferences.TipGlyphMasque = vb::True;
+    window->CommandBars->FindControl(5, 2015)->Execute();
+    ASSERT_EQ(d::ModeOutil, OutilGlyphe);
+    for (Qt::Key k : {Qt::Key_A, Qt::Key_B, Qt::Key_C}) Touche(k);
+    ASSERT_EQ(qbtest::NombreObjets(), 3);
+
+    script.answerMessage(vb::vbYes);
+    Commande(command_ids::TransparencyKindFirst + 2);
+    EXPECT_EQ(script.pendingAnswers(), 0) << "leaving the glyphs asked";
+    ASSERT_EQ(d::ModeOutil, OutilTransparence);
+    ASSERT_EQ(qbtest::NombreObjets(), 1) << "the glyphs were combined";
+    const ObjetDessin& forme = d::Objets[size_t(d::ObjetCourant)];
+    EXPECT_GT(forme.Rang, 0);
+    EXPECT_EQ(forme.ModeTransparence, 2);
+    EXPECT_EQ(d::ModeTransparenceCourant, 2);
 }
 
 } // namespace
