@@ -4,6 +4,7 @@
 #include <QObject>
 #include <QtGlobal>
 
+#include <atomic>
 #include <condition_variable>
 #include <deque>
 #include <exception>
@@ -20,6 +21,9 @@ namespace {
 // The connector whose worker runs on this thread, if any: lets EndThread know
 // that it was called from inside a job.
 thread_local const MTConnector* workerOf = nullptr;
+
+// The calls waiting or running on the workers of every connector.
+std::atomic<int32_t> appelsEnCours{0};
 
 // A job that throws must not take the whole program down with it.
 void RunJob(MTConnectorEvents& owner, std::pair<int32_t, int32_t> call) {
@@ -49,6 +53,7 @@ struct MTConnector::Worker {
         {
             std::lock_guard lock(mutex);
             ending = true;
+            appelsEnCours -= static_cast<int32_t>(calls.size());
             calls.clear();
         }
         wake.notify_all();
@@ -59,6 +64,7 @@ struct MTConnector::Worker {
             std::lock_guard lock(mutex);
             if (ending) return false;
             calls.emplace_back(reason, message);
+            ++appelsEnCours;
         }
         wake.notify_one();
         return true;
@@ -78,6 +84,7 @@ struct MTConnector::Worker {
     void Done() {
         std::lock_guard lock(mutex);
         running = false;
+        --appelsEnCours;
     }
     bool Busy() {
         std::lock_guard lock(mutex);
@@ -172,6 +179,8 @@ bool MTConnector::JobPending() const {
         if (w->Busy()) return true;
     return false;
 }
+
+bool MTConnector::AnyJobPending() { return appelsEnCours.load() > 0; }
 
 void MTConnector::RequestAbort() { abort_ = true; }
 

@@ -71,6 +71,8 @@ public:
     // A job runs or waits on a worker, the current one or one retired whose
     // running job goes on.
     bool JobPending() const;
+    // The same for the workers of every connector of the program.
+    static bool AnyJobPending();
 
     // The cooperative abort flag: set on request (Escape) and by EndThread, tested
     // by job loops, cleared by StartThread.

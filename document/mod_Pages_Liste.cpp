@@ -13,6 +13,7 @@
 #include "platform/vb_numbers.h"
 #include "ui/frm_PageListe.h"
 #include "ui/pane_look.h"
+#include "ui/worker_jobs.h"
 
 #include <QBrush>
 #include <QColor>
@@ -195,7 +196,7 @@ void TracerListePages(int32_t pageCible, float positionY, bool forcerDefilement)
     }
     g->resetTransform();
 
-    D::ActionEnCours = false;
+    worker_jobs::BaisserActionHorsTravail();
     total += 40;
     if (frm_PageListe* panneau = frm_PageListe::Instance()) {
         panneau->Presenter(D::SurfacePages.Bitmap);

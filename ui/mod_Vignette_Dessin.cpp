@@ -17,6 +17,7 @@
 #include "ui/frm_Vignette.h"
 #include "ui/layers_internal.h"
 #include "ui/pane_look.h"
+#include "ui/worker_jobs.h"
 
 #include <QLocale>
 #include <QPainter>
@@ -160,7 +161,7 @@ bool Visible(const LigneCalque& l) { return l.EstCalque != 0 || l.Calque == 0 ||
 
 // Copies the surface into the panel and brings its scroll range up to date.
 void Presenter(int32_t hauteur, bool forcer) {
-    D::ActionEnCours = false;
+    worker_jobs::BaisserActionHorsTravail();
     frm_Vignette* panneau = frm_Vignette::Instance();
     if (!panneau) return;
     panneau->Presenter(D::SurfaceCalques.Bitmap);

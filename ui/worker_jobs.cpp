@@ -200,6 +200,10 @@ bool TravailEnCours() {
     return mtc && mtc->JobPending();
 }
 
+void BaisserActionHorsTravail() {
+    if (!MTConnector::AnyJobPending()) D::ActionEnCours = false;
+}
+
 void Executer(int32_t code) {
     const Travail* t = Trouver(code);
     if (!t) return;

@@ -303,6 +303,38 @@ TEST_F(MTConnectorTest, AJobIsPendingFromItsCallToItsReturnOnAnyWorker) {
     EXPECT_FALSE(mtc.JobPending());
 }
 
+// Across connectors: the calls of every worker count, from their call to
+// their return, and a call dropped by a new start no longer counts.
+TEST_F(MTConnectorTest, AnyJobPendingCountsEveryConnectorsCallsUntilTheyReturnOrAreDropped) {
+    Signal started, release;
+    JobOwner other;
+    MTConnector mtc(owner), idle(other);
+    owner.job = [&](int32_t reason, int32_t) {
+        if (reason != 1) return;
+        started.Set();
+        release.Wait();
+    };
+    ASSERT_TRUE(idle.StartThread());
+    EXPECT_FALSE(MTConnector::AnyJobPending());
+    ASSERT_TRUE(mtc.StartThread());
+    ASSERT_TRUE(mtc.CallThread(1, 0));
+    ASSERT_TRUE(started.Wait());
+    ASSERT_TRUE(mtc.CallThread(2, 0));
+    EXPECT_FALSE(idle.JobPending());
+    EXPECT_TRUE(MTConnector::AnyJobPending()) << "another connector's job";
+    ASSERT_TRUE(mtc.StartThread()); // drops call 2; call 1 runs on
+    EXPECT_TRUE(MTConnector::AnyJobPending());
+    release.Set();
+    ASSERT_TRUE(SpinUntil([&] { return !mtc.JobPending(); }));
+    EXPECT_FALSE(MTConnector::AnyJobPending()) << "the dropped call is not left counted";
+
+    std::atomic<bool> ran{false};
+    other.job = [&](int32_t, int32_t) { ran = true; };
+    ASSERT_TRUE(idle.CallThread(5, 0));
+    ASSERT_TRUE(SpinUntil([&] { return ran.load() && !idle.JobPending(); }));
+    EXPECT_FALSE(MTConnector::AnyJobPending());
+}
+
 TEST_F(MTConnectorTest, AConnectorNeverStartedTakesNoCallsAndEndsQuietly) {
     bool ran = false;
     owner.job = [&](int32_t, int32_t) { ran = true; };

@@ -10,6 +10,7 @@
 #include "core/MTConnector.h"
 #include "core/main_window.h"
 #include "core/state_startup.h"
+#include "document/mod_Pages.h"
 #include "document/state_editing.h"
 #include "document/state_retouche.h"
 #include "document/state_undo.h"
@@ -20,6 +21,7 @@
 #include "support/filter_road.h"
 #include "ui/frm_Accueil.h"
 #include "ui/frm_SVG_strips.h"
+#include "ui/mod_Vignette.h"
 #include "ui/state_dialogs.h"
 #include "ui/state_shell.h"
 #include "ui/tool_switch.h"
@@ -30,6 +32,8 @@
 #include <algorithm>
 #include <atomic>
 #include <cmath>
+#include <functional>
+#include <vector>
 #include <QPushButton>
 #include <QTabBar>
 #include <QTest>
@@ -176,6 +180,35 @@ TEST_F(FilterDragRoadTest, ChoosingAFilterStopsThePassStillRunningFirst) {
     EXPECT_FALSE(worker_jobs::TravailEnCours());
     EXPECT_EQ(D::FiltreCourant, 1);
     ASSERT_TRUE(WaitFor([] { return !D::ActionEnCours; }));
+}
+
+// The layer and page panels' repaints lower the busy flag once a command is
+// done; one made while a pass runs on the worker (a click or a command that
+// redraws the panels) leaves it up until the pass's own ending, so that no
+// key or command replaces the picture the pass reads. With no job under way
+// they lower it as before.
+TEST_F(FilterDragRoadTest, APanelRepaintDuringAPassLeavesTheBusyFlagToThePassesEnding) {
+    ASSERT_NO_FATAL_FAILURE(OuvrirEnFiltre(qbtest::MotifCouleurs(120, 80), "photo.png"));
+    ASSERT_TRUE(WaitFor([&] { return !D::ActionEnCours && !window->TimerFiltre.isActive(); }));
+    PasseRetenue passe;
+    ASSERT_TRUE(worker_jobs::Lancer(passe.code));
+    ASSERT_TRUE(WaitFor([&] { return passe.commence.load(); }));
+
+    mod_Vignette::DessinerCalques(0, 0, false, false);
+    mod_Pages::TracerListePages(D::PageCourante, 0, false);
+    EXPECT_TRUE(D::ActionEnCours);
+    QTest::keyClick(window->picDraw, Qt::Key_Return, Qt::ControlModifier);
+    EXPECT_EQ(D::ModeOutil, tool_modes::OutilRetouche) << "the key waits for the pass";
+
+    passe.libere = true;
+    ASSERT_TRUE(WaitFor([] { return !D::ActionEnCours && !worker_jobs::TravailEnCours(); }));
+    for (const auto& repeindre : std::vector<std::function<void()>>{
+             [] { mod_Vignette::DessinerCalques(0, 0, false, false); },
+             [] { mod_Pages::TracerListePages(D::PageCourante, 0, false); }}) {
+        D::ActionEnCours = true;
+        repeindre();
+        EXPECT_FALSE(D::ActionEnCours) << "no job under way";
+    }
 }
 
 } // namespace
