@@ -30,6 +30,7 @@
 #include "platform/gdip_region.h"
 #include "platform/vb_numbers.h"
 #include "ui/state_shell.h"
+#include "ui/worker_jobs.h"
 #include "vector/state_shapes.h"
 
 #include <QPen>
@@ -464,7 +465,9 @@ void Redessiner(bool capture) {
         AfficherZoneTampon(*ZoneRedessinee); // the rest of the buffer is presented already
     else
         AfficherTampon();
-    D::ActionEnCours = false;
+    // Ends the command that raised the flag, not a worker's job under way,
+    // whose own ending lowers it.
+    worker_jobs::BaisserActionHorsTravail();
 }
 
 // ---- Clip of a drag redraw -------------------------------------------------------------

@@ -23,7 +23,7 @@ namespace {
 thread_local const MTConnector* workerOf = nullptr;
 
 // The calls waiting or running on the workers of every connector.
-std::atomic<int32_t> appelsEnCours{0};
+std::atomic<int32_t> callsEverywhere{0};
 
 // A job that throws must not take the whole program down with it.
 void RunJob(MTConnectorEvents& owner, std::pair<int32_t, int32_t> call) {
@@ -46,6 +46,7 @@ struct MTConnector::Worker {
     std::deque<std::pair<int32_t, int32_t>> calls;
     bool ending = false;
     bool running = false; // a call taken from the queue has not returned yet
+    int32_t weight = 1; // what each call adds to callsEverywhere (0: not counted)
     std::atomic<bool> finished{false};
 
     // Takes no more calls and drops those still waiting; the running job goes on.
@@ -53,7 +54,7 @@ struct MTConnector::Worker {
         {
             std::lock_guard lock(mutex);
             ending = true;
-            appelsEnCours -= static_cast<int32_t>(calls.size());
+            callsEverywhere -= weight * static_cast<int32_t>(calls.size());
             calls.clear();
         }
         wake.notify_all();
@@ -64,7 +65,7 @@ struct MTConnector::Worker {
             std::lock_guard lock(mutex);
             if (ending) return false;
             calls.emplace_back(reason, message);
-            ++appelsEnCours;
+            callsEverywhere += weight;
         }
         wake.notify_one();
         return true;
@@ -84,7 +85,7 @@ struct MTConnector::Worker {
     void Done() {
         std::lock_guard lock(mutex);
         running = false;
-        --appelsEnCours;
+        callsEverywhere -= weight;
     }
     bool Busy() {
         std::lock_guard lock(mutex);
@@ -106,8 +107,8 @@ struct MTConnector::Worker {
 
 void MTConnectorEvents::MTC_ThreadCallBackUs(int32_t, int32_t) {}
 
-MTConnector::MTConnector(MTConnectorEvents& owner)
-    : owner_(owner), callBackTarget_(std::make_unique<QObject>()) {}
+MTConnector::MTConnector(MTConnectorEvents& owner, bool countedEverywhere)
+    : owner_(owner), callBackTarget_(std::make_unique<QObject>()), countedEverywhere_(countedEverywhere) {}
 
 MTConnector::~MTConnector() {
     if (!OnWorkerThread()) {
@@ -139,6 +140,7 @@ bool MTConnector::StartThread() {
     RetireCurrent();
 
     auto worker = std::make_shared<Worker>();
+    worker->weight = countedEverywhere_ ? 1 : 0;
     std::promise<int32_t> started;
     std::future<int32_t> startedId = started.get_future();
     abort_ = false;
@@ -180,7 +182,7 @@ bool MTConnector::JobPending() const {
     return false;
 }
 
-bool MTConnector::AnyJobPending() { return appelsEnCours.load() > 0; }
+bool MTConnector::AnyJobPending() { return callsEverywhere.load() > 0; }
 
 void MTConnector::RequestAbort() { abort_ = true; }
 

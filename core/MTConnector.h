@@ -44,7 +44,9 @@ class MTConnector {
 public:
     // Create it on the user-interface thread: call-backs arrive on the thread that
     // created the connector.
-    explicit MTConnector(MTConnectorEvents& owner);
+    // countedEverywhere: its calls count in AnyJobPending (false for a
+    // connector whose jobs run apart from the program's busy flag).
+    explicit MTConnector(MTConnectorEvents& owner, bool countedEverywhere = true);
     ~MTConnector();
     MTConnector(const MTConnector&) = delete;
     MTConnector& operator=(const MTConnector&) = delete;
@@ -71,7 +73,8 @@ public:
     // A job runs or waits on a worker, the current one or one retired whose
     // running job goes on.
     bool JobPending() const;
-    // The same for the workers of every connector of the program.
+    // The same for the workers of every connector of the program that counts
+    // there.
     static bool AnyJobPending();
 
     // The cooperative abort flag: set on request (Escape) and by EndThread, tested
@@ -100,6 +103,7 @@ private:
     std::atomic<bool> abort_{false};
     std::atomic<int32_t> progress_{0};
     std::atomic<int32_t> threadId_{0};
+    const bool countedEverywhere_;
 
     mutable std::mutex mutex_;  // guards the members below
     std::shared_ptr<Worker> current_;

@@ -81,7 +81,9 @@ frm_OCR::~frm_OCR() {
 void frm_OCR::InitialiserOCR() {
     MontrerBarre(true);
     CfgObj = OcrObj = ImgObj = 0;
-    MTC = std::make_unique<MTConnector>(*this);
+    // The recognition runs apart from the busy flag, for seconds: the panel
+    // repaints made meanwhile still lower the flag the user's commands raise.
+    MTC = std::make_unique<MTConnector>(*this, false);
     MTC->StartThread();
     NsOCR = std::make_unique<MoteurOCR>(*MTC, RaisonReconnaissance);
     NsOCR->Engine_Initialize();

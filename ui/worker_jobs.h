@@ -63,10 +63,10 @@ MTConnector* Connecteur();
 // A job runs or waits on the connector's worker, whatever the busy flag says
 // (a job's ending can lower the flag of the job started after it).
 bool TravailEnCours();
-// Lowers ActionEnCours, as the layer and page panels' repaints do once the
-// command that raised it is done, unless a job runs or waits on a worker of
-// the program: that job's own ending lowers the flag, and until then no
-// command may change the pictures and records it works on.
+// Lowers ActionEnCours, as the canvas's and the layer and page panels'
+// repaints do once the command that raised it is done, unless a job runs or
+// waits on a worker of the program: that job's own ending lowers the flag,
+// and until then no command may change the pictures and records it works on.
 void BaisserActionHorsTravail();
 
 // Runs the job of code on the calling thread (the worker's MTC_ThreadCallUs):

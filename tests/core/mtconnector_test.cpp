@@ -303,8 +303,9 @@ TEST_F(MTConnectorTest, AJobIsPendingFromItsCallToItsReturnOnAnyWorker) {
     EXPECT_FALSE(mtc.JobPending());
 }
 
-// Across connectors: the calls of every worker count, from their call to
-// their return, and a call dropped by a new start no longer counts.
+// Across connectors: the calls of every counted connector's workers count,
+// from their call to their return, and a call dropped by a new start no
+// longer counts.
 TEST_F(MTConnectorTest, AnyJobPendingCountsEveryConnectorsCallsUntilTheyReturnOrAreDropped) {
     Signal started, release;
     JobOwner other;
@@ -333,6 +334,21 @@ TEST_F(MTConnectorTest, AnyJobPendingCountsEveryConnectorsCallsUntilTheyReturnOr
     ASSERT_TRUE(idle.CallThread(5, 0));
     ASSERT_TRUE(SpinUntil([&] { return ran.load() && !idle.JobPending(); }));
     EXPECT_FALSE(MTConnector::AnyJobPending());
+
+    // A connector made not to count there: its running job is its own business.
+    Signal apartStarted, apartRelease;
+    JobOwner third;
+    third.job = [&](int32_t, int32_t) {
+        apartStarted.Set();
+        apartRelease.Wait();
+    };
+    MTConnector apart(third, false);
+    ASSERT_TRUE(apart.StartThread());
+    ASSERT_TRUE(apart.CallThread(1, 0));
+    ASSERT_TRUE(apartStarted.Wait());
+    EXPECT_TRUE(apart.JobPending());
+    EXPECT_FALSE(MTConnector::AnyJobPending());
+    apartRelease.Set();
 }
 
 TEST_F(MTConnectorTest, AConnectorNeverStartedTakesNoCallsAndEndsQuietly) {

@@ -6,6 +6,7 @@
 // a new filter's choice wait for a job under way.
 #include "app/mod_InitialisationDestruction.h"
 #include "canvas/input/pointer_input.h"
+#include "canvas/mod_Tracer.h"
 #include "canvas/state_view.h"
 #include "core/MTConnector.h"
 #include "core/main_window.h"
@@ -33,6 +34,7 @@
 #include <atomic>
 #include <cmath>
 #include <functional>
+#include <utility>
 #include <vector>
 #include <QPushButton>
 #include <QTabBar>
@@ -182,32 +184,36 @@ TEST_F(FilterDragRoadTest, ChoosingAFilterStopsThePassStillRunningFirst) {
     ASSERT_TRUE(WaitFor([] { return !D::ActionEnCours; }));
 }
 
-// The layer and page panels' repaints lower the busy flag once a command is
-// done; one made while a pass runs on the worker (a click or a command that
-// redraws the panels) leaves it up until the pass's own ending, so that no
-// key or command replaces the picture the pass reads. With no job under way
-// they lower it as before.
-TEST_F(FilterDragRoadTest, APanelRepaintDuringAPassLeavesTheBusyFlagToThePassesEnding) {
+// The canvas's and the layer and page panels' repaints lower the busy flag
+// once a command is done; one made while a pass runs on the worker (a click
+// or a command that redraws) leaves it up until the pass's own ending, so
+// that no key or command replaces the picture the pass reads. With no job
+// under way they lower it as before.
+TEST_F(FilterDragRoadTest, ARepaintDuringAPassLeavesTheBusyFlagToThePassesEnding) {
     ASSERT_NO_FATAL_FAILURE(OuvrirEnFiltre(qbtest::MotifCouleurs(120, 80), "photo.png"));
     ASSERT_TRUE(WaitFor([&] { return !D::ActionEnCours && !window->TimerFiltre.isActive(); }));
+    const std::vector<std::pair<const char*, std::function<void()>>> repeints = {
+        {"layers", [] { mod_Vignette::DessinerCalques(0, 0, false, false); }},
+        {"pages", [] { mod_Pages::TracerListePages(D::PageCourante, 0, false); }},
+        {"canvas", [] { mod_Tracer::Redessiner(true); }},
+    };
     PasseRetenue passe;
     ASSERT_TRUE(worker_jobs::Lancer(passe.code));
     ASSERT_TRUE(WaitFor([&] { return passe.commence.load(); }));
 
-    mod_Vignette::DessinerCalques(0, 0, false, false);
-    mod_Pages::TracerListePages(D::PageCourante, 0, false);
-    EXPECT_TRUE(D::ActionEnCours);
+    for (const auto& [nom, repeindre] : repeints) {
+        repeindre();
+        EXPECT_TRUE(D::ActionEnCours) << nom;
+    }
     QTest::keyClick(window->picDraw, Qt::Key_Return, Qt::ControlModifier);
     EXPECT_EQ(D::ModeOutil, tool_modes::OutilRetouche) << "the key waits for the pass";
 
     passe.libere = true;
     ASSERT_TRUE(WaitFor([] { return !D::ActionEnCours && !worker_jobs::TravailEnCours(); }));
-    for (const auto& repeindre : std::vector<std::function<void()>>{
-             [] { mod_Vignette::DessinerCalques(0, 0, false, false); },
-             [] { mod_Pages::TracerListePages(D::PageCourante, 0, false); }}) {
+    for (const auto& [nom, repeindre] : repeints) {
         D::ActionEnCours = true;
         repeindre();
-        EXPECT_FALSE(D::ActionEnCours) << "no job under way";
+        EXPECT_FALSE(D::ActionEnCours) << nom << ": no job under way";
     }
 }
 
