@@ -16,7 +16,6 @@
 
 #include <QPainter>
 #include <cmath>
-#include <utility>
 #include <cstring>
 #include <initializer_list>
 #include <utility>

@@ -137,9 +137,7 @@ void AnnulerRetablir(bool retablir) {
         vb::MsgBox(captions_propres::Texte(captions_propres::UndoIllisible), vb::vbExclamation);
         return;
     }
-    // The picture is replaced: no painter may stay open on the old one.
-    D::curImageGraphics.reset();
-    D::curImage = Emplacement(c).copy();
+    mod_PreparationFinir::RemplacerImageCourante(Emplacement(c).copy());
     mod_PreparationFinir::SauverImageCourante();
     busy_cursor::CurseurAttente();
     mod_PreparationFinir::CreerImagesReduites();

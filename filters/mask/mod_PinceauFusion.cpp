@@ -7,6 +7,7 @@
 #include "canvas/state_canvas.h"
 #include "core/state_resources.h"
 #include "document/mod_Matrice.h"
+#include "document/mod_PreparationFinir.h"
 #include "document/mod_UndoRedoImage.h"
 #include "document/state_clipboard.h"
 #include "document/state_editing.h"
@@ -115,8 +116,7 @@ void EcrireImageTravail(const std::vector<uint8_t>& pixels, int32_t w, int32_t h
     }
     const QImage resultat = mod_UndoRedoImage::ImagePixels(pixels, w, h);
     if (resultat.isNull()) return;
-    D::curImageGraphics.reset();
-    travail = resultat;
+    mod_PreparationFinir::RemplacerImageCourante(resultat);
 }
 
 void Recalculer(const QRect& r) {

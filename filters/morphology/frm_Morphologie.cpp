@@ -189,7 +189,7 @@ void frm_Morphologie::cmdReset_Click() {
     // stays.
     if (!D::curImageRoot.isNull()) {
         auto verrou = mod_Tracer::VerrouCanvas();
-        mod_PreparationFinir::RemplacerImageCourante(D::curImageRoot.copy());
+        mod_PreparationFinir::RestaurerImageCourante();
     }
     mod_Morphologie::ApercuDansCadre();
     D::data = {};
