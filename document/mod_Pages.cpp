@@ -2,6 +2,7 @@
 
 #include "canvas/mod_Tracer.h"
 #include "canvas/state_canvas.h"
+#include "core/MTConnector.h"
 #include "core/main_window.h"
 #include "core/state_preferences.h"
 #include "core/state_resources.h"
@@ -54,6 +55,12 @@ using project_codecs::OrdreTableCalques;
 namespace {
 
 bool Bloque() { return D::PaginationEnEdition != vb::False; }
+
+// The page operations the user starts write, read and replace the page's
+// objects and end the picture mode, freeing the pictures a job on a worker
+// may be reading; the page panel and the status bar reach them with no busy
+// check of their own, so they wait for the job's end as commands do.
+bool OperationRefusee() { return Bloque() || MTConnector::AnyJobPending(); }
 
 bool EcrireOctets(const QString& chemin, const QByteArray& octets) {
     if (chemin.isEmpty()) return false;
@@ -553,7 +560,7 @@ int32_t ReconstituerDepuisPages() {
 // Adds a page after the last one, with the current page written first: a
 // full disk then stops the operation while every page is still as it was.
 void AjouterPage() {
-    if (Bloque() || !TerminerModeEdition(true)) return;
+    if (OperationRefusee() || !TerminerModeEdition(true)) return;
     const EtatPages avant;
     const int32_t nouvelle = D::NombrePages + 1;
     page_journal::Journal journal;
@@ -581,7 +588,7 @@ void AjouterPage() {
 }
 
 void DupliquerPage() {
-    if (Bloque() || !TerminerModeEdition(true)) return;
+    if (OperationRefusee() || !TerminerModeEdition(true)) return;
     const EtatPages avant;
     const int32_t courante = D::PageCourante;
     const int32_t nouvelle = D::NombrePages + 1;
@@ -616,7 +623,7 @@ void DupliquerPage() {
 }
 
 void SupprimerPage() {
-    if (Bloque() || D::NombrePages < 2) return;
+    if (OperationRefusee() || D::NombrePages < 2) return;
     const int32_t courante = D::PageCourante;
     if (vb::MsgBox(captions_propres::Texte(captions_propres::SupprimerPageQuestion).arg(courante),
                    vb::vbYesNo | vb::vbQuestion) != vb::vbYes)
@@ -659,7 +666,7 @@ void SupprimerPage() {
 }
 
 void AllerPage(int32_t numero, bool ecrireCourante, bool sansQuestion) {
-    if (Bloque() || !TerminerModeEdition(!sansQuestion)) return;
+    if (OperationRefusee() || !TerminerModeEdition(!sansQuestion)) return;
     busy_cursor::CurseurAttente();
     if (!ChangerPage(numero, ecrireCourante, false)) {
         busy_cursor::CurseurFleche();
@@ -695,12 +702,12 @@ bool ChangerPage(int32_t numero, bool ecrireCourante, bool inutilise) {
 }
 
 void DeplacerPageAvant(int32_t source, int32_t cible) {
-    if (Bloque() || cible >= source) return;
+    if (OperationRefusee() || cible >= source) return;
     Deplacer(source, cible);
 }
 
 void DeplacerPageApres(int32_t source, int32_t cible) {
-    if (Bloque() || cible <= source) return;
+    if (OperationRefusee() || cible <= source) return;
     Deplacer(source, cible);
 }
 

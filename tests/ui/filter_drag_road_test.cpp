@@ -2,8 +2,8 @@
 // picture dropped, the filter sub-mode and black and white chosen, the
 // button pressed on the picture and dragged up: the reduced copy previewed
 // with the gizmo; released: the sliders take the values, one full pass and
-// one undo state; brightness and contrast by a drag; the undo snapshot and
-// a new filter's choice wait for a job under way.
+// one undo state; brightness and contrast by a drag; the undo snapshot,
+// a new filter's choice and the page operations wait for a job under way.
 #include "app/mod_InitialisationDestruction.h"
 #include "canvas/input/pointer_input.h"
 #include "canvas/mod_Tracer.h"
@@ -215,6 +215,39 @@ TEST_F(FilterDragRoadTest, ARepaintDuringAPassLeavesTheBusyFlagToThePassesEnding
         repeindre();
         EXPECT_FALSE(D::ActionEnCours) << nom << ": no job under way";
     }
+}
+
+// The page panel's commands and the status bar's page switch have no busy
+// check of their own; made while a pass runs on the worker they would end the
+// picture mode and free the pictures the pass reads. They wait for its end.
+TEST_F(FilterDragRoadTest, PageOperationsMadeDuringAPassLeaveThePageAndItsPictureToIt) {
+    ASSERT_NO_FATAL_FAILURE(OuvrirEnFiltre(qbtest::MotifCouleurs(120, 80), "photo.png"));
+    ASSERT_TRUE(WaitFor([&] { return !D::ActionEnCours && !window->TimerFiltre.isActive(); }));
+    const int32_t pages = D::NombrePages, page = D::PageCourante;
+    const qint64 image = D::curImage.cacheKey();
+    const std::vector<std::pair<const char*, std::function<void()>>> operations = {
+        {"add", [] { mod_Pages::AjouterPage(); }},
+        {"duplicate", [] { mod_Pages::DupliquerPage(); }},
+        {"go to", [page] { mod_Pages::AllerPage(page, true, true); }},
+    };
+    PasseRetenue passe;
+    ASSERT_NO_FATAL_FAILURE(passe.Lancer());
+
+    const size_t questions = script.asked().size();
+    for (const auto& [nom, operation] : operations) {
+        script.answerMessage(vb::vbYes); // leave the picture mode, were it asked
+        operation();
+        EXPECT_EQ(script.asked().size(), questions) << nom;
+        EXPECT_EQ(D::ModeOutil, tool_modes::OutilRetouche) << nom;
+        EXPECT_EQ(D::curImage.cacheKey(), image) << nom;
+        EXPECT_EQ(D::NombrePages, pages) << nom;
+        EXPECT_EQ(D::PageCourante, page) << nom;
+    }
+
+    passe.libere = true;
+    ASSERT_TRUE(WaitFor([] { return !worker_jobs::TravailEnCours(); }));
+    mod_Pages::AllerPage(page, true, true);
+    EXPECT_EQ(D::ModeOutil, tool_modes::OutilSelection) << "once the pass has ended";
 }
 
 } // namespace
