@@ -21,7 +21,9 @@
 #include <QToolButton>
 #include <QWidgetAction>
 #include <algorithm>
+#include <memory>
 #include <utility>
+#include <vector>
 
 namespace qb {
 
@@ -94,8 +96,13 @@ CommandBarControl::CommandBarControl(CommandBars& owner, CommandBar& parent, Con
 
 CommandBarControl::~CommandBarControl() {
     // A hosted window belongs to the program, not to the bar: it goes back to
-    // the main window, which deletes it with its other children.
+    // the main window, which deletes it with its other children. Its controls
+    // stay silent while it hides: a spin box hidden with a typed value would
+    // report it, to a window the bars may be going down with.
     if (hosted_ && widget_ && hosted_->parentWidget() == widget_) {
+        std::vector<std::unique_ptr<QSignalBlocker>> silence;
+        for (QWidget* controle : hosted_->findChildren<QWidget*>())
+            silence.push_back(std::make_unique<QSignalBlocker>(controle));
         hosted_->hide();
         hosted_->setParent(&owner_.Host());
     }

@@ -3,12 +3,16 @@
 #include "platform/command_bars.h"
 
 #include <QCoreApplication>
+#include <QDoubleSpinBox>
 #include <QMainWindow>
 #include <QMenu>
 #include <QToolBar>
 #include <QToolButton>
+#include <QTest>
 #include <QWidgetAction>
 #include <gtest/gtest.h>
+
+#include <memory>
 
 namespace {
 
@@ -30,6 +34,30 @@ TEST(CommandBarsHostingTest, AHostedWindowGoesBackToTheMainWindowWithTheBars) {
     // Not left without a parent (lost at exit), and not deleted twice.
     ASSERT_FALSE(box.isNull());
     EXPECT_EQ(box->parentWidget(), &window);
+}
+
+// A window going down destroys its bars after its own members: a spin box of
+// a hosted window, hidden with a typed value as its bar goes, would report
+// that value to handlers that use them.
+TEST(CommandBarsHostingTest, AHostedSpinBoxHiddenWithItsBarsReportsNothing) {
+    QMainWindow window;
+    auto* box = new QWidget(&window);
+    auto* spin = new QDoubleSpinBox(box);
+    spin->setKeyboardTracking(false);
+    int signalees = 0;
+    QObject::connect(spin, &QDoubleSpinBox::valueChanged, [&signalees] { ++signalees; });
+    auto bars = std::make_unique<qb::CommandBars>(window);
+    bars->Add("Position", 1)->Add(qb::ControlType::HostedWindow, 20000, "Position")->SetHostedWindow(box);
+    window.show();
+    ASSERT_TRUE(spin->isVisible());
+    spin->selectAll();
+    QTest::keyClicks(spin, "7");
+    ASSERT_EQ(signalees, 0) << "a typed value is reported when the box is left";
+
+    bars.reset();
+    EXPECT_EQ(signalees, 0);
+    EXPECT_EQ(box->parentWidget(), &window);
+    EXPECT_FALSE(spin->signalsBlocked()) << "the box works on once shown elsewhere";
 }
 
 // A drop-down's hosted window is the menu's entry while the menu is filled,
