@@ -292,10 +292,14 @@ void frm_SeamCarving::Form_Load() {
 }
 
 void frm_SeamCarving::FinirRunEnCours() {
-    if (!D::ActionEnCours) return;
+    // The worker's job, not the busy flag, says whether a run still reads the
+    // pictures the closing frees: the flag may have been lowered meanwhile.
+    if (!D::ActionEnCours && !(MTC && MTC->JobPending())) return;
     D::ArretFiltre.store(1);
     if (MTC) MTC->EndThread();
-    // The end the worker queued is dropped with the connector: made here.
+    // The end the worker queued is dropped with the connector: made here,
+    // under the flag it ends (it puts the starting picture back after a stop).
+    D::ActionEnCours = true;
     mod_SeamCarving::TerminerRedimension(mod_SeamCarving::Issue::Terminee);
 }
 

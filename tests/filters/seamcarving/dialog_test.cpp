@@ -7,9 +7,13 @@
 #include "ui/state_shell.h"
 
 #include <QCheckBox>
+#include <QElapsedTimer>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSlider>
+#include <QThread>
+
+#include <atomic>
 
 namespace {
 
@@ -193,18 +197,35 @@ TEST_F(Dialogue, WhileBusyTheHandlersLeaveThePicturesAndTheViewAlone) {
     EXPECT_EQ(D::curImage.size(), QSize(8, 24));
 }
 
+// Also when the busy flag was lowered during the run: closing frees the
+// marks and pictures the worker reads. The run is held at its start until
+// it is told to stop, and notes whether its marks were still there then.
 TEST_F(Dialogue, ClosingDuringAWorkerRunStopsAndWaitsForItFirst) {
-    D::SansThread = false;
-    frm_SeamCarving* f = Ouvrir(Motif(600, 400));
-    const QImage depart = D::curImage;
-    f->SpinW->setText("300");
-    f->cmdAppliquer_Click();
-    ASSERT_TRUE(D::ActionEnCours);
-    f->close();
-    EXPECT_FALSE(D::ActionEnCours);
-    EXPECT_EQ(D::curImage, depart);
-    EXPECT_EQ(D::ImageLargeur, 600);
-    EXPECT_TRUE(D::ImageMarques.isNull());
+    for (const bool drapeauBaisse : {false, true}) {
+        D::SansThread = false;
+        frm_SeamCarving* f = Ouvrir(Motif(600, 400));
+        std::atomic<bool> commence{false}, marquesALaReprise{false};
+        SC::DefinirRelais([&](SC::Etape etape, SC::Issue) {
+            if (etape != SC::Etape::Debut) return;
+            commence = true;
+            QElapsedTimer attente;
+            attente.start();
+            while (D::ArretFiltre.load() == 0 && attente.elapsed() < 3000) QThread::msleep(1);
+            marquesALaReprise = !D::ImageMarques.isNull();
+        });
+        const QImage depart = D::curImage;
+        f->SpinW->setText("300");
+        f->cmdAppliquer_Click();
+        ASSERT_TRUE(D::ActionEnCours);
+        ASSERT_TRUE(WaitFor([&] { return commence.load(); }));
+        if (drapeauBaisse) D::ActionEnCours = false;
+        f->close();
+        EXPECT_TRUE(marquesALaReprise) << drapeauBaisse << ": the run was stopped before the marks went";
+        EXPECT_FALSE(D::ActionEnCours) << drapeauBaisse;
+        EXPECT_EQ(D::curImage, depart) << drapeauBaisse;
+        EXPECT_EQ(D::ImageLargeur, 600) << drapeauBaisse;
+        EXPECT_TRUE(D::ImageMarques.isNull()) << drapeauBaisse;
+    }
 }
 
 } // namespace
