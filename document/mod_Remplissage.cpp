@@ -68,11 +68,11 @@ QImage ATaille(const QImage& source, int32_t w, int32_t h) {
     return image;
 }
 
-// Draws the cached view, then the working picture under the view and object
-// transforms; with `complet` the picture is clipped to the object's outline
-// when the clip is on, and the selection outline drawn when the fill is
-// restricted to it. Then presents. User-interface thread only.
-void Afficher(bool complet) {
+// Draws the cached view, then `image` (the working picture unless told) under
+// the view and object transforms; with `complet` the picture is clipped to the
+// object's outline when the clip is on, and the selection outline drawn when
+// the fill is restricted to it. Then presents. User-interface thread only.
+void Afficher(bool complet, const QImage& image = D::curImage) {
     const ObjetDessin* objet = page_objects::ObjetDeLaPage(D::ObjetCourant);
     {
         auto verrou = mod_Tracer::VerrouCanvas();
@@ -86,7 +86,7 @@ void Afficher(bool complet) {
             g.SetClipPath(objet->Chemin->toQPainterPath(), ModeClip::Remplacer);
         if (objet && objet->Matrice) g.MultiplyTransform(*objet->Matrice, qb::MatrixOrder::Prepend);
         const QRectF rect(D::ImagePositionX, D::ImagePositionY, D::ImageAffLargeur, D::ImageAffHauteur);
-        if (!D::curImage.isNull()) g.DrawImage(D::curImage, rect);
+        if (!image.isNull()) g.DrawImage(image, rect);
         if (complet && vb::IsTrue(D::SelectionPresente) && vb::IsTrue(D::RestreindreSelection) && D::CheminSelection) {
             QPen stylo(QColor(0, 0, 0), 1, Qt::DashLine);
             stylo.setCosmetic(true);
@@ -99,15 +99,15 @@ void Afficher(bool complet) {
     D::GraphicsCanvas.ResetClip();
 }
 
-// The view of the chosen channel (the grey view for all three).
+// The view of the chosen channel (the grey view for all three), drawn in the
+// working picture's place. The working picture itself stays: the brush keeps
+// a painter open on it between strokes, which a picture put in its place,
+// even for a moment, would leave painting on freed pixels.
 void AfficherVueCanal() {
     const QImage* vues[] = {&D::curImageGrey, &D::curImageRed, &D::curImageGreen, &D::curImageBlue};
     const int32_t c = D::CanalCourant;
     const QImage& vue = *vues[(c >= 0 && c <= 3) ? c : 0];
-    const QImage garde = D::curImage;
-    if (!vue.isNull()) D::curImage = vue;
-    Afficher(false);
-    D::curImage = garde;
+    Afficher(false, vue.isNull() ? D::curImage : vue);
 }
 
 bool Reutilisable(const QImage& image, int32_t w, int32_t h) {

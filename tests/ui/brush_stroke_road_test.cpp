@@ -2,8 +2,9 @@
 // brush chosen, a pen stroke whose second half is pressed lightly, the
 // stroke undone and redone, a dark dot taken away by the correction brush,
 // the picture mode left, the project saved and reopened; two strokes with
-// a fill mode chosen between them, and with "Image d'origine" taking back
-// the picture the edit started from between them; a stroke exported from
+// a fill mode chosen between them, with the channel view shown between them,
+// and with "Image d'origine" taking back the picture the edit started from
+// between them; a stroke exported from
 // picture mode; the transparency brush showing what lies behind the picture;
 // the fade slider shown from a stroke's end to its validation; two strokes
 // of the blend brush; a zoom step making the brush's cached view again.
@@ -218,6 +219,26 @@ TEST_F(BrushStrokeRoadTest, AFillModeChosenBetweenTwoStrokesLeavesTheBrushPainti
     Commande(3701);
     ASSERT_TRUE(WaitFor([] { return !D::ActionEnCours; }));
     const QImage avant = D::curImage.copy();
+    SecondTrait();
+    EXPECT_GT(Bande(avant, D::curImage, colonne_), 0) << "the second stroke";
+}
+
+// The channel view (3429) shown between two strokes draws the chosen
+// channel in the picture's place while the brush keeps its painter open on
+// the working picture: the picture stays itself, and the next stroke paints
+// on it (putting the view in its place freed the painter's pixels).
+TEST_F(BrushStrokeRoadTest, TheChannelViewShownBetweenTwoStrokesLeavesTheBrushPaintingOnThePicture) {
+    PremierTrait();
+    ASSERT_FALSE(HasFatalFailure());
+    const QImage avant = D::curImage.copy();
+    window->CommandBars->UpdateControls();
+    qb::CommandBarControl* vue = window->CommandBars->FindControl(3429);
+    ASSERT_NE(vue, nullptr);
+    ASSERT_TRUE(vue->Enabled());
+    window->CommandBars_Execute(*vue);
+    QCoreApplication::processEvents();
+    ASSERT_EQ(D::AfficherCanal, vb::True);
+    EXPECT_EQ(D::curImage, avant) << "the view is only drawn";
     SecondTrait();
     EXPECT_GT(Bande(avant, D::curImage, colonne_), 0) << "the second stroke";
 }
