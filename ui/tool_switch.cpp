@@ -19,6 +19,7 @@
 #include "ui/frm_LTWH.h"
 #include "ui/state_containers.h"
 #include "ui/state_shell.h"
+#include "ui/worker_jobs.h"
 #include "vector/mod_Bezier.h"
 #include "vector/mod_BezierCercle.h"
 #include "vector/mod_Shape.h"
@@ -132,6 +133,9 @@ void QuitterMode(int32_t precedent, bool SansQuestion) {
         mod_TransformationNonLineaire::QuitterTNL();
         break;
     case OutilRetouche:
+        // The mode's end frees the working picture and its copies that a
+        // preview or filter pass on the worker reads: the pass stops first.
+        worker_jobs::ArreterTravail();
         mod_PreparationFinir::FinirEffet(false, SansQuestion);
         D::FocusRetabli = vb::False;
         break;

@@ -238,6 +238,13 @@ void RedemarrerTravailleur() {
     mtc->StartThread();
 }
 
+void ArreterTravail() {
+    MTConnector* mtc = connecteur.load();
+    if (!mtc || !mtc->JobPending()) return;
+    mtc->EndThread();
+    mtc->StartThread();
+}
+
 void Poster(int32_t code) {
     MTConnector* mtc = connecteur.load();
     if (mtc && mtc->AbortRequested()) {

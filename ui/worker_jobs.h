@@ -78,6 +78,12 @@ void Executer(int32_t code);
 // Step 1: a fresh worker for the next job (nothing with SansThread). With a
 // job running, it is only asked to stop; the next post starts the fresh one.
 void RedemarrerTravailleur();
+// The job under way on the main window's worker, if any, is asked to stop and
+// waited for, whatever the busy flag says (it may have been lowered by the
+// ending of an earlier job); a fresh worker takes the next post. The job's
+// ending still comes, queued, and lowers the flag. For what frees the
+// pictures and records the jobs read.
+void ArreterTravail();
 // Step 2 with ActionEnCours as the busy flag: false when the flag was up and
 // nothing ran. With SansThread the job runs inline, its ending included.
 bool Lancer(int32_t code);

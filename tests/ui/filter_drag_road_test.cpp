@@ -3,7 +3,8 @@
 // button pressed on the picture and dragged up: the reduced copy previewed
 // with the gizmo; released: the sliders take the values, one full pass and
 // one undo state; brightness and contrast by a drag; the undo snapshot,
-// a new filter's choice and the page operations wait for a job under way.
+// a new filter's choice and the page operations wait for a job under way,
+// and leaving the picture mode stops it first.
 #include "app/mod_InitialisationDestruction.h"
 #include "canvas/input/pointer_input.h"
 #include "canvas/mod_Tracer.h"
@@ -248,6 +249,26 @@ TEST_F(FilterDragRoadTest, PageOperationsMadeDuringAPassLeaveThePageAndItsPictur
     ASSERT_TRUE(WaitFor([] { return !worker_jobs::TravailEnCours(); }));
     mod_Pages::AllerPage(page, true, true);
     EXPECT_EQ(D::ModeOutil, tool_modes::OutilSelection) << "once the pass has ended";
+}
+
+// Another tool chosen while a pass runs on the worker, with the busy flag
+// lowered meanwhile (the ending of an earlier job can do that): leaving the
+// picture mode frees the working picture the pass reads, so the pass is
+// stopped and waited for first.
+TEST_F(FilterDragRoadTest, LeavingThePictureModeDuringAPassStopsThePassFirst) {
+    ASSERT_NO_FATAL_FAILURE(OuvrirEnFiltre(qbtest::MotifCouleurs(120, 80), "photo.png"));
+    ASSERT_TRUE(WaitFor([&] { return !D::ActionEnCours && !window->TimerFiltre.isActive(); }));
+    std::atomic<bool> imageALaFin{false};
+    PasseRetenue passe;
+    passe.aLaFin = [&imageALaFin] { imageALaFin = !D::curImage.isNull(); };
+    ASSERT_NO_FATAL_FAILURE(passe.Lancer());
+
+    Commande(2003); // the rectangle tool
+    EXPECT_TRUE(passe.fini) << "the pass ended before the mode freed its picture";
+    EXPECT_TRUE(imageALaFin);
+    EXPECT_EQ(D::ModeOutil, tool_modes::OutilRectangle);
+    EXPECT_TRUE(D::curImage.isNull());
+    ASSERT_TRUE(WaitFor([] { return !D::ActionEnCours && !worker_jobs::TravailEnCours(); }));
 }
 
 } // namespace
