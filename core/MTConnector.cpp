@@ -1,5 +1,7 @@
 #include "core/MTConnector.h"
 
+#include <QCoreApplication>
+#include <QEvent>
 #include <QMetaObject>
 #include <QObject>
 #include <QtGlobal>
@@ -173,6 +175,8 @@ void MTConnector::CallBackThread(int32_t Reason, int32_t Message) {
         callBackTarget_.get(), [owner, Reason, Message] { owner->MTC_ThreadCallBackUs(Reason, Message); },
         Qt::QueuedConnection);
 }
+
+void MTConnector::DeliverCallBacks() { QCoreApplication::sendPostedEvents(callBackTarget_.get(), QEvent::MetaCall); }
 
 bool MTConnector::JobPending() const {
     std::lock_guard lock(mutex_);

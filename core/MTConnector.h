@@ -70,6 +70,11 @@ public:
     // the user-interface thread through a queued call. Calls still queued when
     // the connector is destroyed are dropped.
     void CallBackThread(int32_t Reason, int32_t Message);
+    // On the user-interface thread: raises now the call-backs queued and not
+    // raised yet. An owner about to start the next job has the ending of the
+    // job before handled first, which would otherwise arrive during the new
+    // job and be taken for its ending.
+    void DeliverCallBacks();
     // A job runs or waits on a worker, the current one or one retired whose
     // running job goes on.
     bool JobPending() const;

@@ -383,6 +383,11 @@ void frm_SeamCarving::cmdAppliquer_Click() {
     D::AfficherCoutures.store(chkSeam->isChecked());
     if (!D::SansThread) {
         MTC->EndThread();
+        // A run that ended since the busy flag went down may still have its
+        // ending queued: handled now, with the flag down, it finds no run to
+        // end; arriving during the new run it would end that one, lowering
+        // the flag and putting fresh marks in the place of those it reads.
+        MTC->DeliverCallBacks();
         MTC->StartThread();
         if (D::ActionEnCours) return;
         D::ValeurProgression.store(0);

@@ -188,6 +188,30 @@ TEST_F(MTConnectorTest, CallBackFromAJobReachesTheUserInterfaceThread) {
     EXPECT_EQ(owner.callBacks[0].thread, std::this_thread::get_id());
 }
 
+// The call-backs queued by a job that has ended are raised at once, in their
+// order, without the event loop; none is raised twice afterwards.
+TEST_F(MTConnectorTest, DeliverCallBacksRaisesTheQueuedOnesNowAndOnce) {
+    Signal posted;
+    MTConnector mtc(owner);
+    owner.job = [&](int32_t, int32_t) {
+        mtc.CallBackThread(1, 10);
+        mtc.CallBackThread(2, 20);
+        posted.Set();
+    };
+    ASSERT_TRUE(mtc.StartThread());
+    ASSERT_TRUE(mtc.CallThread(1, 0));
+    ASSERT_TRUE(posted.Wait());
+    ASSERT_TRUE(owner.callBacks.empty());
+
+    mtc.DeliverCallBacks();
+    ASSERT_EQ(owner.callBacks.size(), 2u);
+    EXPECT_EQ(owner.callBacks[0].reason, 1);
+    EXPECT_EQ(owner.callBacks[1].message, 20);
+    EXPECT_EQ(owner.callBacks[1].thread, std::this_thread::get_id());
+    QCoreApplication::processEvents();
+    EXPECT_EQ(owner.callBacks.size(), 2u);
+}
+
 TEST_F(MTConnectorTest, CallBacksStillQueuedAreDroppedWithTheConnector) {
     Signal posted;
     auto mtc = std::make_unique<MTConnector>(owner);

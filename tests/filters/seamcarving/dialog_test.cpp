@@ -1,8 +1,10 @@
 // The seam-carving window: the size spinners and their corrections, the
-// sliders, Apply on the worker and inline, Stop, Cancel, and what the
-// handlers refuse while a run works.
+// sliders, Apply on the worker and inline, Stop, Cancel, what the handlers
+// refuse while a run works, and a run's ending still queued as the next run
+// starts.
 #include "seamcarving_fixture.h"
 
+#include "core/MTConnector.h"
 #include "core/mod_Api.h"
 #include "ui/state_shell.h"
 
@@ -226,6 +228,41 @@ TEST_F(Dialogue, ClosingDuringAWorkerRunStopsAndWaitsForItFirst) {
         EXPECT_EQ(D::ImageLargeur, 600) << drapeauBaisse;
         EXPECT_TRUE(D::ImageMarques.isNull()) << drapeauBaisse;
     }
+}
+
+// A run that has ended on the worker with its ending still queued, and the
+// busy flag lowered meanwhile (a repaint once no job runs): Apply starts the
+// next run. The first run's ending, handled during the second, would lower
+// the flag under it and replace the marks it reads; it is handled first.
+TEST_F(Dialogue, TheEndingOfTheRunBeforeDoesNotArriveDuringTheNextRun) {
+    D::SansThread = false;
+    frm_SeamCarving* f = Ouvrir(Motif(120, 40));
+    f->SpinW->setText("100");
+    f->cmdAppliquer_Click();
+    ASSERT_TRUE(D::ActionEnCours);
+    // The first run's end, waited for without the event loop: its ending stays queued.
+    QElapsedTimer attente;
+    attente.start();
+    while (MTConnector::AnyJobPending() && attente.elapsed() < 5000) QThread::msleep(1);
+    ASSERT_FALSE(MTConnector::AnyJobPending());
+    D::ActionEnCours = false;
+
+    // The second run is held at its start until it is told to stop.
+    std::atomic<bool> commence{false};
+    SC::DefinirRelais([&](SC::Etape etape, SC::Issue) {
+        if (etape != SC::Etape::Debut) return;
+        commence = true;
+        while (D::ArretFiltre.load() == 0 && attente.elapsed() < 10000) QThread::msleep(1);
+    });
+    const qint64 marques = D::ImageMarques.cacheKey();
+    f->SpinW->setText("80");
+    f->cmdAppliquer_Click();
+    ASSERT_TRUE(WaitFor([&] { return commence.load(); }));
+    WaitFor([] { return false; }, 100);
+    EXPECT_TRUE(D::ActionEnCours) << "the second run keeps its flag";
+    EXPECT_EQ(D::ImageMarques.cacheKey(), marques) << "and the marks it reads";
+    f->close();
+    EXPECT_FALSE(D::ActionEnCours);
 }
 
 } // namespace
