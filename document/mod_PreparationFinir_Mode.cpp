@@ -33,6 +33,7 @@
 #include "filters/mod_Effet3D.h"
 #include "filters/mask/mod_Fusion.h"
 #include "filters/mask/mod_Mask.h"
+#include "filters/seamcarving/frm_SeamCarving.h"
 #include "i18n/captions_propres.h"
 #include "i18n/mod_Caption.h"
 #include "platform/dialogs.h"
@@ -189,6 +190,10 @@ void FinirEffet(bool SansEffet3D, bool Remplacer) {
     const bool nouveauProjet = vb::IsTrue(D::NouveauProjetEnCours);
     const bool valider = !Remplacer && !nouveauProjet;
     const int32_t sous = D::SousModeOutil;
+    // The seam-carving window goes first: its closing stops a run still
+    // reading the pictures and pixel arrays freed below, and keeps the
+    // carved size the edit then commits.
+    frm_SeamCarving::Decharger();
     D::Occupe = true;
     // The edit's progress, frozen canvas and blend-layer box go with it, and
     // the border colour comes back.

@@ -2,9 +2,11 @@
 // seam-carving tool chosen, a remove stroke across one object and a keep
 // stroke over another, the width carved on the worker, the compare view, the
 // window closed (the frame follows, picture undo restarts), the picture mode
-// left and the project saved and reopened.
+// left and the project saved and reopened; the picture mode left during a
+// run, which closes the window and stops the run first.
 #include "canvas/mod_Tracer.h"
 #include "canvas/state_canvas.h"
+#include "core/MTConnector.h"
 #include "core/main_window.h"
 #include "core/state_resources.h"
 #include "document/state_clipboard.h"
@@ -23,6 +25,7 @@
 #include "ui/state_shell.h"
 #include "ui/tool_switch.h"
 
+#include <QElapsedTimer>
 #include <QFileInfo>
 #include <QLineEdit>
 #include <QPainter>
@@ -30,8 +33,10 @@
 #include <QPushButton>
 #include <QTabBar>
 #include <QTest>
+#include <QThread>
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <cmath>
 
 namespace {
@@ -183,6 +188,48 @@ TEST_F(SeamCarvingRoadTest, RemoveAMarkedObjectKeepAnotherCompareCloseSaveAndReo
     ASSERT_EQ(rouverte.size(), QSize(300, 300));
     EXPECT_EQ(Compter(rouverte, qRgb(0, 0, 255)), 0);
     EXPECT_EQ(rouverte.pixel(10, 10), carvee.pixel(10, 10));
+}
+
+// Another tool chosen while a run carves on the worker, with the busy flag
+// lowered meanwhile (the ending of a job of another worker can do that):
+// leaving the picture mode frees the pictures and pixel arrays the run reads.
+// The seam-carving window goes first, and its closing stops the run and
+// waits for it.
+TEST_F(SeamCarvingRoadTest, LeavingThePictureModeDuringARunClosesTheWindowAndStopsTheRunFirst) {
+    const QString fichier = home.root() + "/scene.png";
+    ASSERT_TRUE(Photo().save(fichier));
+    window->picDraw_OLEDragDrop(QStringList{fichier});
+    auto* onglets = window->findChild<QTabBar*>(QStringLiteral("ribbonTabs"));
+    ASSERT_NE(onglets, nullptr);
+    QTest::mouseClick(onglets, Qt::LeftButton, {}, onglets->tabRect(tool_switch::OngletRetouche).center());
+    QCoreApplication::processEvents();
+    Commande(3909);
+    frm_SeamCarving* f = frm_SeamCarving::Instance();
+    ASSERT_NE(f, nullptr);
+
+    // The run is held at its start until it is told to stop, and notes
+    // whether the working picture was still there then.
+    std::atomic<bool> commence{false}, imageALaReprise{false};
+    QElapsedTimer attente;
+    attente.start();
+    mod_SeamCarving::DefinirRelais([&](mod_SeamCarving::Etape etape, mod_SeamCarving::Issue) {
+        if (etape != mod_SeamCarving::Etape::Debut) return;
+        commence = true;
+        while (D::ArretFiltre.load() == 0 && attente.elapsed() < 5000) QThread::msleep(1);
+        imageALaReprise = !D::curImage.isNull();
+    });
+    D::SansThread = false;
+    f->SpinW->setText(QStringLiteral("300"));
+    f->cmdAppliquer_Click();
+    ASSERT_TRUE(WaitFor([&] { return commence.load(); }));
+    D::ActionEnCours = false;
+
+    Commande(2003); // the rectangle tool
+    EXPECT_FALSE(MTConnector::AnyJobPending()) << "the run ended before the mode went";
+    EXPECT_TRUE(imageALaReprise);
+    EXPECT_EQ(frm_SeamCarving::Instance(), nullptr);
+    EXPECT_EQ(D::ModeOutil, tool_modes::OutilRectangle);
+    WaitFor([] { return !MTConnector::AnyJobPending(); });
 }
 
 } // namespace
