@@ -6,7 +6,6 @@
 // run, which closes the window and stops the run first.
 #include "canvas/mod_Tracer.h"
 #include "canvas/state_canvas.h"
-#include "core/MTConnector.h"
 #include "core/main_window.h"
 #include "core/state_resources.h"
 #include "document/state_clipboard.h"
@@ -20,12 +19,12 @@
 #include "filters/seamcarving/state_seamcarving.h"
 #include "platform/command_bars.h"
 #include "support/canvas_gestures.h"
+#include "support/seam_run_hold.h"
 #include "support/window_fixture.h"
 #include "ui/frm_Accueil.h"
 #include "ui/state_shell.h"
 #include "ui/tool_switch.h"
 
-#include <QElapsedTimer>
 #include <QFileInfo>
 #include <QLineEdit>
 #include <QPainter>
@@ -33,10 +32,8 @@
 #include <QPushButton>
 #include <QTabBar>
 #include <QTest>
-#include <QThread>
 #include <gtest/gtest.h>
 
-#include <atomic>
 #include <cmath>
 
 namespace {
@@ -209,27 +206,18 @@ TEST_F(SeamCarvingRoadTest, LeavingThePictureModeDuringARunClosesTheWindowAndSto
 
     // The run is held at its start until it is told to stop, and notes
     // whether the working picture was still there then.
-    std::atomic<bool> commence{false}, imageALaReprise{false};
-    QElapsedTimer attente;
-    attente.start();
-    mod_SeamCarving::DefinirRelais([&](mod_SeamCarving::Etape etape, mod_SeamCarving::Issue) {
-        if (etape != mod_SeamCarving::Etape::Debut) return;
-        commence = true;
-        while (D::ArretFiltre.load() == 0 && attente.elapsed() < 5000) QThread::msleep(1);
-        imageALaReprise = !D::curImage.isNull();
-    });
+    RunRetenu run([] { return !D::curImage.isNull(); });
     D::SansThread = false;
     f->SpinW->setText(QStringLiteral("300"));
     f->cmdAppliquer_Click();
-    ASSERT_TRUE(WaitFor([&] { return commence.load(); }));
+    ASSERT_TRUE(WaitFor([&] { return run.commence.load(); }));
     D::ActionEnCours = false;
 
     Commande(2003); // the rectangle tool
     EXPECT_FALSE(MTConnector::AnyJobPending()) << "the run ended before the mode went";
-    EXPECT_TRUE(imageALaReprise);
+    EXPECT_TRUE(run.reprise);
     EXPECT_EQ(frm_SeamCarving::Instance(), nullptr);
     EXPECT_EQ(D::ModeOutil, tool_modes::OutilRectangle);
-    WaitFor([] { return !MTConnector::AnyJobPending(); });
 }
 
 } // namespace

@@ -3,6 +3,7 @@
 // refuse while a run works, and a run's ending still queued as the next run
 // starts.
 #include "seamcarving_fixture.h"
+#include "support/seam_run_hold.h"
 
 #include "core/MTConnector.h"
 #include "core/mod_Api.h"
@@ -15,7 +16,6 @@
 #include <QSlider>
 #include <QThread>
 
-#include <atomic>
 
 namespace {
 
@@ -206,23 +206,15 @@ TEST_F(Dialogue, ClosingDuringAWorkerRunStopsAndWaitsForItFirst) {
     for (const bool drapeauBaisse : {false, true}) {
         D::SansThread = false;
         frm_SeamCarving* f = Ouvrir(Motif(600, 400));
-        std::atomic<bool> commence{false}, marquesALaReprise{false};
-        SC::DefinirRelais([&](SC::Etape etape, SC::Issue) {
-            if (etape != SC::Etape::Debut) return;
-            commence = true;
-            QElapsedTimer attente;
-            attente.start();
-            while (D::ArretFiltre.load() == 0 && attente.elapsed() < 3000) QThread::msleep(1);
-            marquesALaReprise = !D::ImageMarques.isNull();
-        });
+        RunRetenu run([] { return !D::ImageMarques.isNull(); }, 3000);
         const QImage depart = D::curImage;
         f->SpinW->setText("300");
         f->cmdAppliquer_Click();
         ASSERT_TRUE(D::ActionEnCours);
-        ASSERT_TRUE(WaitFor([&] { return commence.load(); }));
+        ASSERT_TRUE(WaitFor([&] { return run.commence.load(); }));
         if (drapeauBaisse) D::ActionEnCours = false;
         f->close();
-        EXPECT_TRUE(marquesALaReprise) << drapeauBaisse << ": the run was stopped before the marks went";
+        EXPECT_TRUE(run.reprise) << drapeauBaisse << ": the run was stopped before the marks went";
         EXPECT_FALSE(D::ActionEnCours) << drapeauBaisse;
         EXPECT_EQ(D::curImage, depart) << drapeauBaisse;
         EXPECT_EQ(D::ImageLargeur, 600) << drapeauBaisse;
@@ -248,16 +240,11 @@ TEST_F(Dialogue, TheEndingOfTheRunBeforeDoesNotArriveDuringTheNextRun) {
     D::ActionEnCours = false;
 
     // The second run is held at its start until it is told to stop.
-    std::atomic<bool> commence{false};
-    SC::DefinirRelais([&](SC::Etape etape, SC::Issue) {
-        if (etape != SC::Etape::Debut) return;
-        commence = true;
-        while (D::ArretFiltre.load() == 0 && attente.elapsed() < 10000) QThread::msleep(1);
-    });
+    RunRetenu run;
     const qint64 marques = D::ImageMarques.cacheKey();
     f->SpinW->setText("80");
     f->cmdAppliquer_Click();
-    ASSERT_TRUE(WaitFor([&] { return commence.load(); }));
+    ASSERT_TRUE(WaitFor([&] { return run.commence.load(); }));
     WaitFor([] { return false; }, 100);
     EXPECT_TRUE(D::ActionEnCours) << "the second run keeps its flag";
     EXPECT_EQ(D::ImageMarques.cacheKey(), marques) << "and the marks it reads";
