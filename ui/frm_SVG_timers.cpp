@@ -262,7 +262,7 @@ void frm_SVG::TimerAttributs_Timer() {
 // waits for it, retried at the next tick. The worker itself is asked too: the
 // ending of the job before can lower the busy flag while that job runs.
 void frm_SVG::TimerSaveDataImage_Timer() {
-    if (mod_Declaration::ActionEnCours || worker_jobs::TravailEnCours()) return;
+    if (worker_jobs::ImagesEnTravail()) return;
     TimerSaveDataImage.stop();
     mod_UndoRedoImage::SauverEtat();
 }

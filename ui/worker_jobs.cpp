@@ -200,6 +200,8 @@ bool TravailEnCours() {
     return mtc && mtc->JobPending();
 }
 
+bool ImagesEnTravail() { return D::ActionEnCours || TravailEnCours(); }
+
 void BaisserActionHorsTravail() {
     if (!MTConnector::AnyJobPending()) D::ActionEnCours = false;
 }

@@ -63,6 +63,9 @@ MTConnector* Connecteur();
 // A job runs or waits on the connector's worker, whatever the busy flag says
 // (a job's ending can lower the flag of the job started after it).
 bool TravailEnCours();
+// The busy flag is up or a job runs or waits on the worker: the commands and
+// keys that replace the working pictures and pixel arrays wait.
+bool ImagesEnTravail();
 // Lowers ActionEnCours, as the canvas's and the layer and page panels'
 // repaints do once the command that raised it is done, unless a job runs or
 // waits on a worker of the program: that job's own ending lowers the flag,

@@ -11,6 +11,7 @@
 #include "core/state_startup.h"
 #include "document/tool_modes.h"
 #include "ui/state_shell.h"
+#include "ui/worker_jobs.h"
 
 namespace D = mod_Declaration;
 
@@ -26,6 +27,11 @@ void frm_SVG::picDraw_KeyUp(int16_t& KeyCode, int16_t& Shift) {
             SelectPane(KeyCode - VK_F4);
         }
     }
+    // The rest switches the tool or the picture sub-mode, or rebuilds the
+    // stroke layer: a job under way on the worker reads the pictures and pixel
+    // arrays those replace, so while one is under way the release stops here,
+    // as the key-down does.
+    if (worker_jobs::ImagesEnTravail()) return;
     if (D::ModeOutil == tool_modes::OutilRetouche &&
         (KeyCode == VK_LEFT || KeyCode == VK_RIGHT || KeyCode == VK_UP || KeyCode == VK_DOWN)) {
         // The picture-mode arrows rebuild the stroke layer once, at the release.

@@ -17,6 +17,7 @@
 #include "i18n/mod_Caption.h"
 #include "platform/command_bars.h"
 #include "ui/state_shell.h"
+#include "ui/worker_jobs.h"
 
 #include <QCheckBox>
 #include <QCloseEvent>
@@ -369,7 +370,10 @@ void frm_SeamCarving::CorrigerTaille(QLineEdit* spin, int32_t taille) {
 }
 
 void frm_SeamCarving::cmdAppliquer_Click() {
-    if (D::ActionEnCours) return;
+    // A job on the main window's worker counts whatever the busy flag says:
+    // the 3D torsion started as its sub-mode ended for this one ends the
+    // switch again when it is done, freeing the pixel arrays a run reads.
+    if (worker_jobs::ImagesEnTravail()) return;
     D::ArretFiltre.store(0);
     const bool lien = Proportionnel;
     Proportionnel = false;

@@ -2,7 +2,8 @@
 // fast while the button is held and smoothly again once it is released; the
 // torsion set up only once a pass still on the worker has ended; a torsion
 // launched before the last one's ending keeps its own work; the applied turn
-// leaves no painter on the picture it replaces.
+// leaves no painter on the picture it replaces; seam carving chosen from the
+// 3D sub-mode starts no run before the torsion is done.
 #include "canvas/state_canvas.h"
 #include "canvas/state_view.h"
 #include "document/state_clipboard.h"
@@ -10,10 +11,12 @@
 #include "document/state_retouche.h"
 #include "document/tool_modes.h"
 #include "filters/mod_Effet3D.h"
+#include "filters/seamcarving/frm_SeamCarving.h"
 #include "support/canvas_gestures.h"
 #include "support/filter_road.h"
 #include "support/picture_fixtures.h"
 
+#include <QLineEdit>
 #include <QPainter>
 #include <QThread>
 
@@ -135,6 +138,36 @@ TEST_F(Effect3DRoadTest, ATorsionLaunchedBeforeTheLastOnesEndingKeepsItsWorkAndR
     for (const QPoint p : {QPoint(0, 0), QPoint(319, 0), QPoint(0, 239), QPoint(319, 239)})
         EXPECT_EQ(qAlpha(fin.pixel(p)), 0) << p.x() << "," << p.y() << ": outside the pulled-in corners";
     EXPECT_GT(qAlpha(fin.pixel(160, 120)), 250) << "the middle shows the picture";
+}
+
+// Seam carving chosen from the 3D sub-mode: the torsion starts on the worker,
+// and its ending ends the switch once more, freeing the pixel arrays a
+// seam-carving run reads. Apply in the seam-carving window meanwhile, with the
+// busy flag lowered early, starts no run; once the torsion is done, it does.
+TEST_F(Effect3DRoadTest, SeamCarvingAppliedWhileTheTorsionRunsWaitsForIt) {
+    ASSERT_NO_FATAL_FAILURE(EntrerPourTorsion());
+    D::Effet3DParAngles = vb::False;
+    PasseRetenue torsion(30);
+    torsion.aLaFin = mod_Effet3D::CalculerTorsion3D;
+    Commande(3909);
+    ASSERT_EQ(D::SousModeOutil, tool_modes::RetoucheSeamCarving);
+    ASSERT_TRUE(WaitFor([&] { return torsion.commence.load(); }));
+    frm_SeamCarving* f = frm_SeamCarving::Instance();
+    ASSERT_NE(f, nullptr);
+    D::ActionEnCours = false;
+
+    f->SpinW->setText(QStringLiteral("300"));
+    f->cmdAppliquer_Click();
+    EXPECT_FALSE(D::ActionEnCours) << "no run was started";
+
+    torsion.libere = true;
+    ASSERT_TRUE(WaitFor([] {
+        return !MTConnector::AnyJobPending() && !D::ActionEnCours && !vb::IsTrue(D::Effet3DEnCours);
+    }));
+    ASSERT_EQ(frm_SeamCarving::Instance(), f);
+    f->cmdAppliquer_Click();
+    EXPECT_TRUE(D::ActionEnCours) << "the run starts once the torsion is done";
+    ASSERT_TRUE(WaitFor([] { return !MTConnector::AnyJobPending() && !D::ActionEnCours; }, 20000));
 }
 
 } // namespace

@@ -3,8 +3,9 @@
 // button pressed on the picture and dragged up: the reduced copy previewed
 // with the gizmo; released: the sliders take the values, one full pass and
 // one undo state; brightness and contrast by a drag; the undo snapshot,
-// a new filter's choice and the page operations wait for a job under way,
-// and leaving the picture mode stops it first.
+// a new filter's choice, the page operations and the picture sub-mode
+// letters wait for a job under way, and leaving the picture mode stops it
+// first.
 #include "app/mod_InitialisationDestruction.h"
 #include "canvas/input/pointer_input.h"
 #include "canvas/mod_Tracer.h"
@@ -269,6 +270,33 @@ TEST_F(FilterDragRoadTest, LeavingThePictureModeDuringAPassStopsThePassFirst) {
     EXPECT_EQ(D::ModeOutil, tool_modes::OutilRectangle);
     EXPECT_TRUE(D::curImage.isNull());
     ASSERT_TRUE(WaitFor([] { return !D::ActionEnCours && !worker_jobs::TravailEnCours(); }));
+}
+
+// The picture sub-mode letters act on the key's release, after the key-down's
+// busy check: released while a pass runs on the worker (the busy flag up, or
+// lowered by an earlier job's ending), the new sub-mode's preparation would
+// replace the pixel array the pass works in. Until the pass has ended they do
+// nothing, as the ribbon's sub-mode commands do nothing.
+TEST_F(FilterDragRoadTest, ThePictureSubModeLettersWaitForThePassUnderWay) {
+    ASSERT_NO_FATAL_FAILURE(OuvrirEnFiltre(qbtest::MotifCouleurs(120, 80), "photo.png"));
+    ASSERT_TRUE(WaitFor([&] { return !D::ActionEnCours && !window->TimerFiltre.isActive(); }));
+    PasseRetenue passe;
+    ASSERT_NO_FATAL_FAILURE(passe.Lancer());
+    const uint8_t* pixels = D::data.data();
+
+    for (const bool drapeau : {false, true}) {
+        D::ActionEnCours = drapeau;
+        for (const Qt::Key lettre : {Qt::Key_R, Qt::Key_P, Qt::Key_D, Qt::Key_G, Qt::Key_S}) {
+            QTest::keyClick(window->picDraw, lettre);
+            EXPECT_EQ(D::SousModeOutil, tool_modes::RetoucheFiltre) << char(lettre) << " busy flag " << drapeau;
+            EXPECT_EQ(D::data.data(), pixels) << char(lettre) << " busy flag " << drapeau;
+        }
+    }
+
+    passe.libere = true;
+    ASSERT_TRUE(WaitFor([] { return !D::ActionEnCours && !worker_jobs::TravailEnCours(); }));
+    QTest::keyClick(window->picDraw, Qt::Key_R);
+    EXPECT_EQ(D::SousModeOutil, tool_modes::RetoucheBiseau) << "once the pass has ended";
 }
 
 } // namespace

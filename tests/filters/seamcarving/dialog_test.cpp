@@ -16,7 +16,6 @@
 #include <QSlider>
 #include <QThread>
 
-
 namespace {
 
 using namespace seamcarving_test;
