@@ -27,6 +27,14 @@ constexpr float MargeEnEm = 0.2F;
 constexpr qreal LigneSansFin = 1.0e6;
 // Shaped strings kept before the cache starts afresh.
 constexpr qsizetype FormesMax = 4096;
+// A line is fitted on the first DebutEssaye characters of a longer string,
+// then on twice as many, until it ends MargeDebutEssaye characters or more
+// before their end. The characters past a line's end do not change where it
+// ends, but for those right after it, which the shaping and the break rules
+// look at, and spaces, which hang past the end: a line ending in the margin,
+// or taking all the characters tried, is fitted again on more of them.
+constexpr qsizetype DebutEssaye = 1024;
+constexpr qsizetype MargeDebutEssaye = 64;
 
 // The reference device: 72 dots per inch, so that a point is a pixel.
 const QImage& Reference() {
@@ -79,6 +87,10 @@ std::shared_ptr<Forme> Faconner(const QFont& police, const QString& texte) {
     if (ligne.isValid()) {
         for (int32_t k = 0; k <= n; ++k) forme->x[size_t(k)] = float(ligne.cursorToX(k));
         forme->glyphes = d.glyphRuns();
+        // A character the font has no glyph for and that shows nothing (a
+        // soft hyphen in Carlito) comes as a run of no glyphs. Qt reads the
+        // glyph before the first to underline or strike out such a run.
+        forme->glyphes.removeIf([](const QGlyphRun& run) { return run.glyphIndexes().isEmpty(); });
     }
     const int32_t fin = n - EspacesFinaux(texte);
     forme->largeur = std::max(0.0F, forme->x[size_t(fin)] - forme->x[0]);
@@ -198,13 +210,25 @@ int32_t CompterTenant(const QFont& police, const QString& texte, float largeur) 
     if (texte.isEmpty()) return 0;
     float place = largeur - 2 * Marge(police);
     if (!(place > 0)) place = 0;
-    return LeCache().Avec(police, texte, [place](Forme& f) {
-        if (f.derniereLargeur != place) {
-            f.dernierTenant = Tenant(f, place);
-            f.derniereLargeur = place;
-        }
-        return f.dernierTenant;
-    });
+    const auto tenant = [&police, place](const QString& debut) {
+        return LeCache().Avec(police, debut, [place](Forme& f) {
+            if (f.derniereLargeur != place) {
+                f.dernierTenant = Tenant(f, place);
+                f.derniereLargeur = place;
+            }
+            return f.dernierTenant;
+        });
+    };
+    // The layout fits a paragraph line after line, each time from the start
+    // of what is left of it: shaping and measuring all of that for every line
+    // made a long paragraph cost more than the square of its length (one of
+    // 80,000 characters took minutes). The first characters are fitted
+    // instead, twice as many each time, until the line ends well inside them.
+    for (qsizetype longueur = DebutEssaye; longueur < texte.size(); longueur *= 2) {
+        const int32_t n = tenant(texte.left(longueur));
+        if (n + MargeDebutEssaye <= longueur) return n;
+    }
+    return tenant(texte);
 }
 
 float PositionCaractere(const QFont& police, const QString& texte, int32_t k) {

@@ -3,7 +3,8 @@
 // as the anchor, QTextDocument laying out and drawing the same text at the
 // same width. "Cold" forgets every shaped string first, as a frame opened or
 // restyled is shaped from nothing; the others run as typing does, with the
-// strings of the unchanged runs already shaped.
+// strings of the unchanged runs already shaped. One long paragraph laid out
+// at three lengths, whose cost per character should stay the same.
 #include "app/bench_app.h"
 #include "app/bench_text_frame.h"
 #include "core/state_resources.h"
@@ -111,6 +112,28 @@ void BM_TexteFrappe(benchmark::State& state) {
     D::Objets.clear();
 }
 BENCHMARK(BM_TexteFrappe)->ArgName("alignement")->Arg(0)->Arg(3)->Unit(benchmark::kMillisecond);
+
+// One paragraph of `longueur` characters without a paragraph mark (a long
+// line of a text file dropped or pasted), laid out cold in a frame tall
+// enough for all its lines: the layout fits each line on what is left of the
+// paragraph. The cost per character should not grow with the length.
+void BM_LongParagrapheMisEnPage(benchmark::State& state) {
+    bench::EnsureGuiApplication();
+    RunTexte run = bench::RunDeMots(0, int(state.range(0)));
+    run.Alignement = 0;
+    std::vector<RunTexte> runs;
+    runs.push_back(std::move(run));
+    bench::PlacerCadreTexte(Largeur, 100000, std::move(runs));
+    for (auto _ : state) {
+        text_engine::ViderCache();
+        MettreEnPage();
+    }
+    state.counters["fragments"] = double(D::Objets[1].Lignes.size());
+    state.SetItemsProcessed(state.iterations() * state.range(0));
+    D::Objets.clear();
+}
+BENCHMARK(BM_LongParagrapheMisEnPage)->ArgName("caracteres")->Arg(5000)->Arg(20000)->Arg(80000)->Unit(
+    benchmark::kMillisecond);
 
 // The anchor: the same runs in a QTextDocument at the same width, its layout
 // made again (as a change to its text does) and drawn.

@@ -233,6 +233,24 @@ TEST_F(DessinTest, UnderlinedRunsShowTheirLineAndSpacesStayBare) {
     EXPECT_FALSE(ligneContinue(Rendre(n, 1)));
 }
 
+// A soft hyphen inside a word (text pasted from a word processor) shapes to
+// a run of no glyphs; an underlined or struck-out run drawn with it made Qt
+// measure a glyph before the first and crash.
+TEST_F(DessinTest, AnUnderlinedOrStruckOutWordWithASoftHyphenIsDrawn) {
+    const QString texte = QStringLiteral("con") + QChar(0x00AD) + QStringLiteral("ditionnel");
+    for (const bool barre : {false, true}) {
+        // Carlito, which stands in for Calibri, has no glyph for it.
+        Morceau m{QString(), 24, QStringLiteral("Carlito")};
+        m.souligne = !barre;
+        const int32_t n = Fragment(texte, {10, 10}, m);
+        QFont& police = *Objet(n).Runs[0].Police;
+        police.setStrikeOut(barre);
+        for (const QGlyphRun& run : text_engine::Glyphes(police, texte))
+            EXPECT_FALSE(run.glyphIndexes().isEmpty()) << barre;
+        EXPECT_TRUE(AUneEncre(Rendre(n, 1))) << barre;
+    }
+}
+
 TEST_F(DessinTest, FragmentsOfMissingRunsFontlessRunsAndUnusableSizesAreHandled) {
     const float nan = std::numeric_limits<float>::quiet_NaN();
     for (const float taille : {0.0F, nan, 1e9F}) {

@@ -2,7 +2,10 @@
 // flattened outline) and the move of trailing spaces between runs.
 #include "text_fixture.h"
 
+#include <QImage>
 #include <QStringList>
+#include <QTextLayout>
+#include <QTextOption>
 
 using namespace text_tests;
 
@@ -59,6 +62,60 @@ TEST_F(MesureTest, FitCountIsTheFirstLineOfTheStringWrappedAtTheWidth) {
     const int32_t coupe = mod_Texte::CompterCaracteresTenant(n, 0, s, hello / 2, 18);
     EXPECT_GE(coupe, 1);
     EXPECT_LT(coupe, 5);
+}
+
+// The first line of a long paragraph, fitted on its first characters only,
+// is the first line of the whole string wrapped at the width: with words,
+// without any space (cut anywhere), with a run of spaces hanging past the end
+// of the first characters tried, with a word across that end, and in scripts
+// shaped by their neighbours.
+TEST(CompterTenant, ALongParagraphsFirstLineIsThatOfTheWholeString) {
+    const QFont police = text_engine::PoliceRun(QStringLiteral("Arial"), 12, false, false, false);
+    // The whole string wrapped at the width less both paddings, on the same
+    // 72 dots per inch device, shaped as the layout shapes it.
+    const auto premiereLigne = [&police](const QString& texte, float largeur) {
+        QImage reference(1, 1, QImage::Format_ARGB32_Premultiplied);
+        reference.setDotsPerMeterX(qRound(72.0 / 0.0254));
+        reference.setDotsPerMeterY(qRound(72.0 / 0.0254));
+        QTextLayout d(texte, police, &reference);
+        QTextOption option;
+        option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+        option.setUseDesignMetrics(true);
+        d.setTextOption(option);
+        d.beginLayout();
+        QTextLine ligne = d.createLine();
+        ligne.setLineWidth(qreal(largeur - 2 * text_engine::Marge(police)));
+        const int32_t n = ligne.textLength();
+        d.endLayout();
+        return n;
+    };
+    const auto repete = [](const QString& motif, qsizetype taille) {
+        QString t;
+        while (t.size() < taille) t += motif;
+        return t.left(taille);
+    };
+    const QString mots = repete(QStringLiteral("Le vif renard brun saute par-dessus le chien. "), 30000);
+    struct Cas {
+        const char* nom;
+        QString texte;
+        float largeur;
+    } cas[] = {
+        {"words, narrow", mots, 300},
+        {"words, wide", mots, 1282},
+        {"words, wider than the first characters tried", mots, 9000},
+        {"no space", repete(QStringLiteral("abcdefghij"), 20000), 700},
+        {"spaces past the first characters tried", repete(QStringLiteral("mot "), 200) + QString(3000, ' ') + mots, 9000},
+        {"a word across their end", repete(QStringLiteral("mot "), 255) + repete(QStringLiteral("x"), 400) + mots, 7900},
+        {"joined letters", repete(QString::fromUtf8("\u0645\u0631\u062d\u0628\u0627 \u0628\u0627\u0644\u0639\u0627\u0644\u0645 "), 8000), 900},
+        {"no word spaces", repete(QString::fromUtf8("\u4eca\u65e5\u306f\u3044\u3044\u5929\u6c17\u3067\u3059\u3002"), 8000), 800},
+    };
+    for (const Cas& c : cas) {
+        text_engine::ViderCache();
+        const int32_t attendu = premiereLigne(c.texte, c.largeur);
+        ASSERT_GT(attendu, 0) << c.nom;
+        ASSERT_LT(attendu, c.texte.size()) << c.nom;
+        EXPECT_EQ(text_engine::CompterTenant(police, c.texte, c.largeur), attendu) << c.nom;
+    }
 }
 
 TEST_F(MesureTest, FlattenedOutlineComesBackInTheObjectsOwnSpace) {
