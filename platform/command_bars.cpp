@@ -721,7 +721,6 @@ CommandBars::CommandBars(QMainWindow& host) : host_(host), status_(std::make_uni
 }
 
 CommandBars::~CommandBars() {
-    recentControl_.reset();
     systemMenu_.reset();
     for (auto& tab : tabs_) tab->groups_.clear();
     bars_.clear();
@@ -894,7 +893,6 @@ void CommandBars::RefreshRecentFiles() {
 
 void CommandBars::FillSystemMenu(QMenu& menu) {
     menu.clear();
-    recentControl_.reset();
     FillMenu(*systemMenu_, menu);
     bool listed = false;
     systemMenu_->ForEachControl([&listed](CommandBarControl& c) { listed = listed || c.Type() == ControlType::RecentFileList; });
@@ -909,10 +907,11 @@ void CommandBars::AddRecentEntries(QMenu& menu) {
         const QString caption = QStringLiteral("&%1 %2").arg(i).arg(recent_.Item(i).trimmed());
         QAction* action = menu.addAction(caption);
         QObject::connect(action, &QAction::triggered, action, [this, caption] {
-            // The handler reads the entry's number from the caption.
-            recentControl_ = std::make_unique<CommandBarControl>(*this, *recentBar_, ControlType::Button,
-                                                                 kRecentFileCommand, caption);
-            RaiseExecute(*recentControl_);
+            // The handler reads the entry's number from the caption. The
+            // control lives for the call alone: opening the file rebuilds
+            // this menu, and the dispatch still reads the control after it.
+            CommandBarControl entry(*this, *recentBar_, ControlType::Button, kRecentFileCommand, caption);
+            RaiseExecute(entry);
         });
     }
 }

@@ -437,7 +437,6 @@ private:
     std::vector<QPointer<QToolBar>> toolBars_;
     std::unique_ptr<StatusBarPanes> status_;
     RecentFileList recent_;
-    std::unique_ptr<CommandBarControl> recentControl_;
     std::unique_ptr<CommandBar> recentBar_;
     std::unique_ptr<CommandBar> systemMenu_;
     std::vector<std::pair<int, int32_t>> options_, ribbonSettings_;

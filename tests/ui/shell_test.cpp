@@ -32,6 +32,9 @@
 #include <QLabel>
 #include <QStatusBar>
 #include <QTabBar>
+#include <QToolButton>
+#include <QImage>
+#include <QMenu>
 #include <gtest/gtest.h>
 
 namespace {
@@ -237,6 +240,33 @@ TEST_F(MainWindowTest, TheRibbonRecentListShowsEntryOneOnTop) {
     EXPECT_EQ(list.Count(), 9);
     EXPECT_EQ(list.Item(1), QString("/home/u/b.png"));
     EXPECT_EQ(list.Item(2), QString("/home/u/a.qbt"));
+}
+
+// Choosing a recent picture in the file menu opens it, and the opening puts
+// it on top of the list again, which rebuilds the menu the choice came from.
+TEST_F(MainWindowTest, ARecentPictureChosenInTheFileMenuOpensAndComesOnTop) {
+    FichiersRecents.fill(QString());
+    const QString photo = home.root() + "/recente.png";
+    QImage image(40, 30, QImage::Format_ARGB32);
+    image.fill(qRgb(20, 120, 200));
+    ASSERT_TRUE(image.save(photo));
+    window->ActuRecent(photo);
+    window->ActuRecent(home.root() + "/autre.qbt");
+    auto* fichier = window->findChild<QToolButton*>(QStringLiteral("ribbonFileButton"));
+    ASSERT_NE(fichier, nullptr);
+    ASSERT_NE(fichier->menu(), nullptr);
+    Q_EMIT fichier->menu()->aboutToShow();
+    QAction* entree = nullptr;
+    for (QAction* a : fichier->menu()->actions())
+        if (a->text().startsWith(QStringLiteral("&2 "))) entree = a;
+    ASSERT_NE(entree, nullptr);
+    ASSERT_TRUE(entree->text().endsWith(photo));
+    entree->trigger();
+    QCoreApplication::processEvents();
+    ASSERT_GT(ObjetCourant, 0);
+    EXPECT_EQ(Objets[size_t(ObjetCourant)].TypeObjet, 10) << "a picture object";
+    EXPECT_EQ(Objets[size_t(ObjetCourant)].FichierSource, photo);
+    EXPECT_EQ(window->CommandBars->RecentFiles().Item(1), photo);
 }
 
 // A tab the user chooses switches the mode; a tab the program selects (as
