@@ -137,7 +137,9 @@ TEST_F(CanvasTest, TheBrushKindsThatPaintOverTheViewKeepItsCapture) {
         mod_Tracer::Redessiner(true);
         ASSERT_FALSE(D::VueEnCache.isNull()) << c.genre;
         EXPECT_EQ(!D::mImagePartielle.isNull(), c.garde) << c.genre;
-        if (c.garde) EXPECT_EQ(D::mImagePartielle, D::VueEnCache) << c.genre;
+        if (c.garde) {
+            EXPECT_EQ(D::mImagePartielle, D::VueEnCache) << c.genre;
+        }
     }
     D::ModePinceau = 0;
     D::SousModeOutil = 0;

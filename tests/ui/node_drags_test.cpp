@@ -197,9 +197,10 @@ TEST_F(NodeDragsTest, RoundedRectangleAndEllipseHandleDragsStartFromTheLastDrags
         Finir(poignee, poignee + c.pas);
         const QPointF pas = QPointF(c.pas) / double(D::Zoom);
         ExpectPoint(QPointF(debut.X, debut.Y) + pas, Noeuds(c.objet)[c.noeud].Points[0], 0.05);
-        if (c.objet == ellipse)
+        if (c.objet == ellipse) {
             EXPECT_NEAR(D::Objets[size_t(c.objet)].Chemin->toQPainterPath().boundingRect().width(), largeur - 2 * pas.x(),
                         0.1);
+        }
     }
 }
 
