@@ -17,6 +17,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <gtest/gtest.h>
 
 #include <random>
@@ -104,6 +105,21 @@ protected:
 };
 
 } // namespace
+
+// The seeds must be files the reader takes whole: otherwise every mutant is
+// refused before its mutation is reached and the replay only tries refusals.
+// A change of the format calls for the seeds to be saved again.
+TEST(CorpusProjets, TheSeedsAreReadWhole) {
+    int graines = 0;
+    for (const QString& fichier : Corpus()) {
+        if (!QFileInfo(fichier).fileName().startsWith(QStringLiteral("seed-"))) continue;
+        ++graines;
+        project_codecs::ContenuProjet contenu;
+        EXPECT_EQ(project_codecs::LireProjet(ReadTestFile(fichier), contenu), project_codecs::LectureProjet::Reussie)
+            << fichier.toStdString();
+    }
+    EXPECT_EQ(graines, 3);
+}
 
 TEST_F(RelectureProjets, EveryFileOfTheCorpusIsRefusedOrOpensAndSaves) {
     const QStringList fichiers = Corpus();
