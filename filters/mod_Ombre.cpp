@@ -30,6 +30,12 @@ namespace {
 // takes the grey of the narrowest pen reaching it, about d x 255 / s; the
 // rest stays all zero. Qt has no inset pen: a pen twice as wide, clipped to
 // the outline, lays the same band inside it.
+//
+// Past a softness of 255 neighbouring pens share a grey, and a narrower pen
+// of the grey just laid adds nothing: each grey is laid once, by its widest
+// pen, so that a stored softness of any size (a damaged file can hold any
+// Long) costs at most 256 strokes. The grey is worked out in 64 bits, where
+// i x 255 cannot overflow.
 QImage Silhouette(const QPainterPath& contour, const QRectF& boite, int32_t s, int32_t w, int32_t h) {
     QImage silhouette(w, h, QImage::Format_ARGB32);
     silhouette.fill(0);
@@ -37,9 +43,12 @@ QImage Silhouette(const QPainterPath& contour, const QRectF& boite, int32_t s, i
     p.setRenderHint(QPainter::Antialiasing);
     p.translate(-boite.left(), -boite.top());
     p.setClipPath(contour);
-    for (int32_t i = s - 1; i >= 1; --i) {
-        const int g = vb::IntDiv(i * 255, s);
-        p.strokePath(contour, QPen(QColor(g, g, g, 255), 2.0 * i, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    for (int32_t i = s - 1; i >= 1;) {
+        const int64_t g = int64_t(i) * 255 / s;
+        p.strokePath(contour, QPen(QColor(int(g), int(g), int(g), 255), 2.0 * i, Qt::SolidLine, Qt::RoundCap,
+                                   Qt::RoundJoin));
+        // The widest pen of the next grey down: the last i' with i' x 255 < g x s.
+        i = g == 0 ? 0 : int32_t((g * s - 1) / 255);
     }
     return silhouette;
 }

@@ -56,6 +56,13 @@ TEST_F(Ombre, TheBandFadesOverSoftnessMinusOneStrokesAndTheInsideIsAtTheOpacity)
         {8, 0, 0, 0},
         {8, 0, 50, 0},
         {8, 120, 50, 120},
+        // Softnesses no slider gives, read from a damaged file: past 255 the
+        // greys repeat, (d + 1) x 255 / s at depth d all the same.
+        {600, 255, 0, 0},
+        {600, 255, 2, 1},
+        {600, 255, 49, 21},
+        {0x7FFFFFFF, 255, 0, 0},
+        {0x7FFFFFFF, 255, 49, 0},
     };
     for (const Cas& c : cas) {
         SCOPED_TRACE(testing::Message() << "s " << c.s << " o " << c.o << " depth " << c.profondeur);
