@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds, and runs every test through ctest, twice:
-#  - build-tests: Debug under AddressSanitizer and UndefinedBehaviorSanitizer;
+#  - build-tests: Debug under AddressSanitizer and UndefinedBehaviorSanitizer,
+#                 the program's layers as shared libraries (disk space);
 #  - build-opt:   the compile options ./run.sh builds the program with
 #                 (RelWithDebInfo), so that what users run is what is tested.
 # The benchmarks are built optimised, without sanitizers, so that they stay
@@ -20,7 +21,7 @@ scripts/check-layers.sh
 # the tests (the allowed ones are in scripts/state-vars-allowed.txt).
 scripts/check-state-vars.py
 
-scripts/build.sh build-tests -DCMAKE_BUILD_TYPE=Debug -DQB_SANITIZE=ON -DQB_BUILD_BENCH=OFF
+scripts/build.sh build-tests -DCMAKE_BUILD_TYPE=Debug -DQB_SANITIZE=ON -DQB_BUILD_BENCH=OFF -DQB_SHARED_LAYERS=ON
 scripts/build.sh build-opt -DCMAKE_BUILD_TYPE=RelWithDebInfo -DQB_SANITIZE=OFF -DQB_BUILD_BENCH=OFF
 scripts/build.sh build-bench -DCMAKE_BUILD_TYPE=Release -DQB_BUILD_TESTS=OFF -DQB_BUILD_BENCH=ON
 

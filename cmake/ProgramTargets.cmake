@@ -1,4 +1,4 @@
-# The program is built as three static libraries, one per layer, so that a
+# The program is built as three libraries, one per layer, so that a
 # lower layer cannot reach up: quillobant_platform (platform/: our stand-ins
 # for the system components, nothing of the program), quillobant_records (the
 # plain records and their file codecs) and quillobant_core (every other source
@@ -16,6 +16,17 @@ pkg_check_modules(LIBARCHIVE REQUIRED IMPORTED_TARGET libarchive)
 pkg_check_modules(TESSERACT REQUIRED IMPORTED_TARGET tesseract)
 find_package(ZLIB REQUIRED)
 
+# The three layers are static for the program users run. A test tree may make
+# them shared: every test program then links the layers instead of holding
+# the whole program, and under the sanitizers each of them weighs some 300 MB
+# static, which made the test tree take most of a build machine's disk.
+option(QB_SHARED_LAYERS "Build the three layer libraries shared (test trees)" OFF)
+if(QB_SHARED_LAYERS)
+  set(QB_LAYER_TYPE SHARED)
+else()
+  set(QB_LAYER_TYPE STATIC)
+endif()
+
 set(QB_COMMON_DEFINITIONS
   QT_NO_KEYWORDS
   QB_SOURCE_RESOURCES="${PROJECT_SOURCE_DIR}/resources"
@@ -31,7 +42,7 @@ file(GLOB_RECURSE QB_PLATFORM_SOURCES CONFIGURE_DEPENDS
   ${PROJECT_SOURCE_DIR}/platform/*.cpp ${PROJECT_SOURCE_DIR}/platform/*.h)
 # platform/modules/ holds the modules opened on first use, built apart below.
 list(FILTER QB_PLATFORM_SOURCES EXCLUDE REGEX "/platform/modules/")
-add_library(quillobant_platform STATIC ${QB_PLATFORM_SOURCES})
+add_library(quillobant_platform ${QB_LAYER_TYPE} ${QB_PLATFORM_SOURCES})
 target_include_directories(quillobant_platform PUBLIC ${PROJECT_SOURCE_DIR})
 target_link_libraries(quillobant_platform PUBLIC Qt6::Core Qt6::Gui Qt6::Widgets ZLIB::ZLIB ${CMAKE_DL_LIBS})
 # Only the push button's click player sees Qt Multimedia.
@@ -72,7 +83,7 @@ qb_add_module(archive PkgConfig::LIBARCHIVE)
 # form is document/<name>_codecs.cpp. Core's plain records sit in core/ the same way.
 file(GLOB QB_RECORD_SOURCES CONFIGURE_DEPENDS
   ${PROJECT_SOURCE_DIR}/document/*_codecs.cpp ${PROJECT_SOURCE_DIR}/document/*_codecs.h)
-add_library(quillobant_records STATIC ${QB_RECORD_SOURCES})
+add_library(quillobant_records ${QB_LAYER_TYPE} ${QB_RECORD_SOURCES})
 target_link_libraries(quillobant_records PUBLIC quillobant_platform)
 
 # ---- the program ------------------------------------------------------------
@@ -88,7 +99,7 @@ foreach(folder IN LISTS QB_PROGRAM_FOLDERS)
 endforeach()
 list(REMOVE_ITEM QB_CORE_SOURCES ${PROJECT_SOURCE_DIR}/app/main.cpp ${QB_RECORD_SOURCES})
 
-add_library(quillobant_core STATIC ${QB_CORE_SOURCES})
+add_library(quillobant_core ${QB_LAYER_TYPE} ${QB_CORE_SOURCES})
 target_link_libraries(quillobant_core PUBLIC quillobant_records quillobant_platform tarnwick
   PkgConfig::LCMS2)
 target_precompile_headers(quillobant_core PRIVATE
