@@ -16,6 +16,8 @@ set_target_properties(quillobant PROPERTIES INSTALL_RPATH "$ORIGIN/${qb_bin_to_l
 install(TARGETS quillobant RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
 install(TARGETS tarnwick LIBRARY DESTINATION ${CMAKE_INSTALL_LIBDIR})
 if(QB_SHARED_LAYERS)
+  # The layers find libtarnwick.so and one another beside themselves.
+  set_target_properties(quillobant_platform quillobant_records quillobant_core PROPERTIES INSTALL_RPATH "$ORIGIN")
   install(TARGETS quillobant_platform quillobant_records quillobant_core LIBRARY DESTINATION ${CMAKE_INSTALL_LIBDIR})
 endif()
 # The modules opened on first use sit beside libtarnwick.so, in the same run path.
