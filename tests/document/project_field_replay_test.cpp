@@ -153,6 +153,13 @@ protected:
         DocumentVideTest::SetUp();
     }
 
+    // Ends the child of a death test, which runs the test again in its own
+    // home: _Exit runs no destructor, so the child removes that home itself.
+    [[noreturn]] void Sortir(int code) {
+        QDir(home_.root()).removeRecursively();
+        std::_Exit(code);
+    }
+
     // Two pages: a shape, a text and a picture, then a table; guides, a
     // layout grid with a gutter, an A4 page.
     QByteArray Projet() {
@@ -311,7 +318,7 @@ TEST_F(RejeuChamps, EveryNumberOfAProjectAtItsEdgeValuesIsRefusedOrDrawable) {
         {
             PlafonnerMemoire(rlim_t(3) << 30);
             const QStringList echecs = RelireProjets(fichiers) + RejouerProjets(ouverts);
-            std::_Exit(Verdict(echecs, fichiers.size() + ouverts.size()));
+            Sortir(Verdict(echecs, fichiers.size() + ouverts.size()));
         },
         ::testing::ExitedWithCode(0), "");
 }
@@ -345,12 +352,12 @@ TEST_F(RejeuChamps, EveryNumberOfAPageFileAtItsEdgeValuesIsRefusedOrDrawable) {
         {
             PlafonnerMemoire(rlim_t(3) << 30);
             QStringList echecs = RelirePages(fichiers);
-            if (!WriteTestFile(Chemin("doc.qbt"), Projet())) std::_Exit(2);
+            if (!WriteTestFile(Chemin("doc.qbt"), Projet())) Sortir(2);
             mod_Fichier::NouveauProjet(false);
             mod_Fichier::OuvrirProjet(Chemin("doc.qbt"), false);
-            if (D::NombrePages != 2) std::_Exit(3);
+            if (D::NombrePages != 2) Sortir(3);
             echecs += RejouerPages(charges);
-            std::_Exit(Verdict(echecs, fichiers.size() + charges.size()));
+            Sortir(Verdict(echecs, fichiers.size() + charges.size()));
         },
         ::testing::ExitedWithCode(0), "");
 }

@@ -366,7 +366,7 @@ TEST_F(CutOut, ToVectorOnAnEmptyMaskMakesNoShapeAndStillLimitsTheBrushes) {
 TEST_F(CutOut, ToTransparencyClearsFourByFourBlocksAndCanBeUndone) {
     TempHome home;
     QTemporaryDir undo;
-    D::DossierUndoImage = undo.path();
+    D::DossierUndoImage = undo.path() + "/";
     D::ImageLargeur = 4 * W, D::ImageHauteur = 4 * H;
     D::curImage = QImage(D::ImageLargeur, D::ImageHauteur, QImage::Format_ARGB32);
     D::curImage.fill(qRgb(10, 20, 30));

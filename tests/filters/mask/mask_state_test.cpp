@@ -140,7 +140,7 @@ TEST_F(MasqueEtat, AStoredMaskThatCannotBeAPictureIsRefusedOnceAndTheMaskKept) {
 
 TEST_F(MasqueEtat, TheBaseStateOfThePictureUndoStoreBecomesTheMask) {
     QTemporaryDir undo;
-    D::DossierUndoImage = undo.path();
+    D::DossierUndoImage = undo.path() + "/";
     const QImage base = Degrade(4, 3);
     ASSERT_TRUE(mod_UndoRedoImage::EcrireDump(undo_files::Chemin(D::DossierUndoImage, 0),
                                               mod_UndoRedoImage::PixelsImage(base), 4, 3));
