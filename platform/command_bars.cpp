@@ -429,6 +429,9 @@ void CommandBarControl::SyncWidget() {
     if (height_ > 0) widget_->setFixedHeight(qRound(height_));
     if (button_) {
         button_->setText(caption_);
+        // Unchecked while still checkable: a button made uncheckable keeps
+        // the look of its last check until something draws it again.
+        if (!checked_) button_->setChecked(false);
         button_->setCheckable(checked_ || type_ == ControlType::CheckBox);
         button_->setChecked(checked_);
     }

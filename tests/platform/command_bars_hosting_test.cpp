@@ -1,9 +1,11 @@
-// Command bars: a hosted window stays the program's, bars hide whole, and
-// the file menu lists its entries and then the recent files.
+// Command bars: a hosted window stays the program's, bars hide whole, the
+// file menu lists its entries and then the recent files, and a button shows
+// the check its rule gives it at once.
 #include "platform/command_bars.h"
 
 #include <QCoreApplication>
 #include <QDoubleSpinBox>
+#include <QEvent>
 #include <QMainWindow>
 #include <QMenu>
 #include <QToolBar>
@@ -163,6 +165,67 @@ TEST(CommandBarsHostingTest, AHiddenBarHidesItsWholeToolBar) {
     EXPECT_FALSE(toolBar->isVisible());
     bar->SetCloseable(false);
     EXPECT_FALSE(toolBar->toggleViewAction()->isVisible()) << "not offered in the window's bar menu";
+}
+
+// Counts the paint events a widget gets.
+struct CompteurPeintures : QObject {
+    int peintures = 0;
+    bool eventFilter(QObject*, QEvent* e) override {
+        if (e->type() == QEvent::Paint) ++peintures;
+        return false;
+    }
+};
+
+// A tool button's check comes and goes with its rule, a click in between
+// or not: the button drawn checked is the one the rule checks, and one whose
+// check goes is drawn again then, not at the next time the pointer passes.
+TEST(CommandBarsHostingTest, AButtonIsDrawnAgainAsItsCheckComesAndGoes) {
+    QMainWindow window;
+    qb::CommandBars bars(window);
+    qb::CommandBar* bar = bars.Add("Outils", 1);
+    qb::CommandBarControl* pinceau = bar->Add(qb::ControlType::Button, 3901, "Pinceau");
+    qb::CommandBarControl* filtres = bar->Add(qb::ControlType::Button, 3903, "Filtres");
+    int32_t sousMode = 3901;
+    const auto regle = [&] {
+        pinceau->SetChecked(sousMode == 3901);
+        filtres->SetChecked(sousMode == 3903);
+    };
+    bars.Execute_ = [&](qb::CommandBarControl& c) {
+        sousMode = c.Id();
+        regle();
+    };
+    regle();
+    window.show();
+    QCoreApplication::processEvents();
+    auto* boutonPinceau = qobject_cast<QToolButton*>(pinceau->Widget(nullptr));
+    auto* boutonFiltres = qobject_cast<QToolButton*>(filtres->Widget(nullptr));
+    ASSERT_NE(boutonPinceau, nullptr);
+    ASSERT_NE(boutonFiltres, nullptr);
+    CompteurPeintures peintures;
+    boutonPinceau->installEventFilter(&peintures);
+    for (const bool clic : {true, false}) {
+        SCOPED_TRACE(clic ? "clicked" : "by the rule alone");
+        sousMode = 3901;
+        regle();
+        QCoreApplication::processEvents();
+        ASSERT_TRUE(boutonPinceau->isChecked());
+        peintures.peintures = 0;
+        if (clic) {
+            QTest::mouseClick(boutonFiltres, Qt::LeftButton);
+        } else {
+            sousMode = 3903;
+            regle();
+        }
+        QCoreApplication::processEvents();
+        EXPECT_EQ(sousMode, 3903);
+        EXPECT_FALSE(boutonPinceau->isChecked());
+        EXPECT_TRUE(boutonFiltres->isChecked());
+        EXPECT_GT(peintures.peintures, 0) << "the button that lost its check is drawn again";
+        // Clicking the checked button keeps it checked.
+        QTest::mouseClick(boutonFiltres, Qt::LeftButton);
+        QCoreApplication::processEvents();
+        EXPECT_TRUE(boutonFiltres->isChecked());
+    }
 }
 
 TEST(CommandBarsHostingTest, TheFileMenuListsItsEntriesThenTheRecentFiles) {
