@@ -15,9 +15,12 @@ QString XdgFolder(const char* variable, const char* fallbackUnderHome) {
     return QDir::cleanPath(QDir::homePath() + "/" + fallbackUnderHome);
 }
 
+// The home folder stands in for a standard folder the account lacks: the
+// file dialogs opened on a folder that does not exist take its last name
+// for the name of the file.
 QString StandardFolder(QStandardPaths::StandardLocation location) {
     const QString path = QStandardPaths::writableLocation(location);
-    return path.isEmpty() ? QDir::homePath() : path;
+    return path.isEmpty() || !QFileInfo(path).isDir() ? QDir::homePath() : path;
 }
 
 } // namespace

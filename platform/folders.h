@@ -12,6 +12,8 @@ namespace qb {
 
 QString CommonAppDataFolder();
 QString UserAppDataFolder();
+// The user's documents and desktop folders, or the home folder where the
+// account has none.
 QString DocumentsFolder();
 QString DesktopFolder();
 // Read-only resources shipped with the program: the install prefix's

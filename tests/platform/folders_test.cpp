@@ -3,6 +3,7 @@
 #include "support/temp_home.h"
 
 #include <QCoreApplication>
+#include <QDir>
 #include <QFileInfo>
 #include <gtest/gtest.h>
 
@@ -13,6 +14,16 @@ TEST(Folders, FollowTheXdgVariables) {
     EXPECT_EQ(qb::ProgramFolder(), home.programFolder());
     qunsetenv("XDG_DATA_HOME");
     EXPECT_EQ(qb::CommonAppDataFolder(), home.root() + "/.local/share");
+}
+
+TEST(Folders, TheHomeStandsInForAMissingDocumentsOrDesktopFolder) {
+    TempHome home;
+    EXPECT_EQ(qb::DocumentsFolder(), QDir::homePath());
+    EXPECT_EQ(qb::DesktopFolder(), QDir::homePath());
+    ASSERT_TRUE(QDir().mkpath(home.root() + "/Documents"));
+    ASSERT_TRUE(QDir().mkpath(home.root() + "/Desktop"));
+    EXPECT_EQ(qb::DocumentsFolder(), home.root() + "/Documents");
+    EXPECT_EQ(qb::DesktopFolder(), home.root() + "/Desktop");
 }
 
 TEST(Folders, PrivateFoldersAreOwnerOnly) {
