@@ -428,7 +428,10 @@ void FinirOuverture() {
     mod_Vignette::ActualiserListeCalques();
     mod_Vignette::DessinerCalques(0, 0, false, true);
     mod_Pages::TracerListePages(0, 0, true);
-    mod_UndoRedo::SauverEtat(true);
+    // The page store holds the opened document alone: the undo ring restarts
+    // from its first page, so that no undo brings back a page of the
+    // document closed, whose pages are gone from the store.
+    mod_UndoRedo::InitialiserEtats();
 }
 
 // The choices offered when the open document is not empty. False when the
@@ -784,6 +787,9 @@ void NouveauProjet(bool GarderReglages) {
     D::PageModifiee = vb::False;
 
     mod_Pages::TracerListePages(0, 0, false);
+    // The page store was emptied: the undo ring restarts from the new page,
+    // so that no undo brings back a page of the document closed.
+    mod_UndoRedo::InitialiserEtats();
     D::Occupe = false;
 }
 

@@ -22,6 +22,8 @@
 #include "platform/vb_numbers.h"
 #include "platform/image_io.h"
 #include "support/document_fixture.h"
+#include "document/mod_UndoRedo.h"
+#include "undo_fixture.h"
 
 #include <gtest/gtest.h>
 
@@ -442,6 +444,56 @@ void EcrireInt32(QByteArray& b, qsizetype position, int32_t v) {
 }
 
 } // namespace
+
+// A new or an opened project replaces the whole page store: the undo ring
+// starts again from the page shown, and no undo brings back the document
+// closed, whose pages the store no longer holds.
+TEST_F(ProjetTest, NoUndoReachesTheDocumentANewOrOpenedProjectCloses) {
+    PreparerAnneauUndo(home_);
+    mod_Pages::EnregistrerPage(1, true);
+    qb::DialogScript script;
+    mod_Creation::CreerRectangle(10, 10, 40, 30);
+    D::Objets.back().Nom = "ouvert";
+    D::CheminProjet = Chemin("p.qbt");
+    ASSERT_TRUE(mod_Fichier::EnregistrerProjet());
+    const struct {
+        const char* cas;
+        std::function<void()> fermer;
+        std::vector<QString> noms; // the objects shown after, and after an undo
+    } cas[] = {
+        {"new project", [] { mod_Fichier::NouveauProjet(false); }, {}},
+        {"opened project",
+         [&] {
+             script.answerMessage(vb::vbYes); // replace the open document
+             script.answerMessage(vb::vbNo);  // without saving it first
+             mod_Fichier::OuvrirProjet(Chemin("p.qbt"), false);
+         },
+         {"ouvert"}},
+    };
+    for (const auto& c : cas) {
+        SCOPED_TRACE(c.cas);
+        for (int k = 1; k <= 2; ++k) {
+            mod_Creation::CreerRectangle(10 * k, 60, 40, 30);
+            D::Objets.back().Nom = "ferme " + QString::number(k);
+            mod_UndoRedo::SauverEtat(true);
+        }
+        ASSERT_EQ(D::AnnulerPossible, vb::True);
+        c.fermer();
+        EXPECT_EQ(D::EtatCourant, 1);
+        EXPECT_EQ(D::DernierEtat, 1);
+        EXPECT_EQ(D::AnnulerPossible, vb::False);
+        const auto noms = [] {
+            std::vector<QString> n;
+            for (size_t i = 1; i < D::Objets.size(); ++i) n.push_back(D::Objets[i].Nom);
+            return n;
+        };
+        EXPECT_EQ(noms(), c.noms);
+        mod_UndoRedo::AnnulerRetablir(false);
+        EXPECT_EQ(noms(), c.noms);
+    }
+    EXPECT_EQ(script.pendingAnswers(), 0);
+    LibererAnneauUndo();
+}
 
 TEST_F(ProjetTest, BadFilesAreRefusedAndTheOpenDocumentStays) {
     const QString image = ImageTest("a.png", 2, 2, 5);
