@@ -10,6 +10,7 @@
 #include "platform/vb_numbers.h"
 #include "ui/state_dialogs.h"
 
+#include <QImage>
 #include <QPainter>
 #include <algorithm>
 #include <cmath>
@@ -93,6 +94,17 @@ QRectF RectangleCadre(const QRect& pixels) {
     const double ex = D::EchelleImageX, ey = D::EchelleImageY;
     return QRectF(pixels.left() / ex + D::ImagePositionX, pixels.top() / ey + D::ImagePositionY,
                   pixels.width() / ex, pixels.height() / ey);
+}
+
+void DessinerPixels(QPainter& p, const QImage& image, const QRect& pixels) {
+    if (pixels.isEmpty() || image.isNull()) return;
+    // Canvas pixels a picture pixel spans; the margin covers one canvas
+    // pixel and the smoothing's reach beyond it.
+    const QTransform& t = p.worldTransform();
+    const double parPixel = std::min(std::hypot(t.m11(), t.m12()), std::hypot(t.m21(), t.m22())) / D::EchelleImageX;
+    const int marge = 2 + (parPixel > 0 ? int(std::min(std::ceil(1 / parPixel), 1e6)) : 0);
+    const QRect large = pixels.adjusted(-marge, -marge, marge, marge).intersected(image.rect());
+    p.drawImage(RectangleCadre(large), image, QRectF(large));
 }
 
 const std::array<float, 256>& TableNormalisation() {

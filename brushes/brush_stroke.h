@@ -11,6 +11,7 @@
 #include <array>
 #include <cstdint>
 
+class QImage;
 class QPainter;
 
 namespace brush_stroke {
@@ -52,6 +53,14 @@ double CoteVariable(double d0, double pt, double variation, bool aleatoire, doub
 QRect RectangleTouche(QPointF p0, QPointF p1, double marge);
 // A rectangle of picture pixels in frame units.
 QRectF RectangleCadre(const QRect& pixels);
+// Draws the pixels of a picture in their place, on a painter set up in frame
+// units and clipped to those pixels in whole canvas pixels (SetClipRect),
+// from a rectangle of the picture a little larger than them: the clip cuts
+// the drawing, and the pixels at its edges take the picture whole. Drawn to
+// its own rectangle alone, a picture scaled smoothly covers those pixels in
+// part, over a view drawn whole, and a stroke showed a seam at the edge of
+// every step.
+void DessinerPixels(QPainter& p, const QImage& image, const QRect& pixels);
 
 // The tip-level table the Tarnwick dabs read: level i gives i / 255.
 const std::array<float, 256>& TableNormalisation();

@@ -156,11 +156,11 @@ void AfficherCalque(CanvasGraphics& g, const QRect& r) {
     QPainter* p = g.Painter();
     if (!p || r.isEmpty()) return;
     if (D::VueImageEnCache.isNull() && !D::curImage.isNull())
-        p->drawImage(brush_stroke::RectangleCadre(r), D::curImage, QRectF(r));
+        brush_stroke::DessinerPixels(*p, D::curImage, r);
     if (D::curImageTemp.isNull()) return;
     p->save();
     if (D::OpacitePinceau < 255) p->setOpacity(std::clamp(D::AttributsOpacitePinceau, 0.0, 1.0));
-    p->drawImage(brush_stroke::RectangleCadre(r), D::curImageTemp, QRectF(r));
+    brush_stroke::DessinerPixels(*p, D::curImageTemp, r);
     p->restore();
 }
 
@@ -170,7 +170,7 @@ void AfficherImage(CanvasGraphics& g, const QRect& r) {
     if (!D::VueEnCache.isNull()) g.DrawImagePixels(D::VueEnCache, QPointF(0, 0));
     g.Restore(jeton);
     if (QPainter* p = g.Painter(); p && !r.isEmpty() && !D::curImage.isNull())
-        p->drawImage(brush_stroke::RectangleCadre(r), D::curImage, QRectF(r));
+        brush_stroke::DessinerPixels(*p, D::curImage, r);
 }
 
 // Redraws the rectangle of the picture on the canvas and presents it.

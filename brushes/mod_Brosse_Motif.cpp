@@ -93,7 +93,7 @@ void Afficher(const QRect& r) {
         if (QPainter* p = g.Painter(); p && !D::curImageTemp.isNull()) {
             p->save();
             p->setOpacity(std::clamp(D::AttributsOpacitePinceau, 0.0, 1.0));
-            p->drawImage(brush_stroke::RectangleCadre(r), D::curImageTemp, QRectF(r));
+            brush_stroke::DessinerPixels(*p, D::curImageTemp, r);
             p->restore();
         }
         g.ResetTransform();

@@ -8,6 +8,7 @@
 #include <QThread>
 #include <QThreadPool>
 #include <algorithm>
+#include <cmath>
 #include <cstring>
 #include <exception>
 #include <numeric>
@@ -290,8 +291,11 @@ void CanvasGraphics::AppliquerClip() {
 }
 
 void CanvasGraphics::SetClipPath(const QPainterPath& chemin, ModeClip mode) {
+    CombinerClip(transformation_.map(chemin), mode);
+}
+
+void CanvasGraphics::CombinerClip(const QPainterPath& pixels, ModeClip mode) {
     region_.reset();
-    const QPainterPath pixels = transformation_.map(chemin);
     if (mode == ModeClip::Remplacer) {
         clip_ = pixels;
     } else if (mode == ModeClip::Union) {
@@ -305,7 +309,21 @@ void CanvasGraphics::SetClipPath(const QPainterPath& chemin, ModeClip mode) {
     AppliquerClip();
 }
 
-void CanvasGraphics::SetClipRect(const QRectF& rect, ModeClip mode) { SetClipPath(CheminRect(rect), mode); }
+void CanvasGraphics::SetClipRect(const QRectF& rect, ModeClip mode) {
+    // Kept upright by the transform, the rectangle covers whole pixels, as
+    // the raster engine makes a rectangle clip alone. Combined with a path it
+    // would cover its edge pixels in part, and each draw through it blends
+    // them in part again: a brush step draws the cached view, then its
+    // stroke layer, and left a seam at every edge of the step.
+    if (transformation_.type() <= QTransform::TxScale) {
+        const QRectF pixels = transformation_.mapRect(rect.normalized());
+        CombinerClip(CheminRect(QRectF(QPointF(std::round(pixels.left()), std::round(pixels.top())),
+                                       QPointF(std::round(pixels.right()), std::round(pixels.bottom())))),
+                     mode);
+        return;
+    }
+    SetClipPath(CheminRect(rect), mode);
+}
 
 void CanvasGraphics::SetClipRegion(const QRegion& pixels) {
     QPainterPath chemin;

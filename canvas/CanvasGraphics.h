@@ -171,6 +171,8 @@ private:
     };
     void AppliquerTransformation();
     void AppliquerClip();
+    // Combines a clip given in canvas pixels with the clip in force.
+    void CombinerClip(const QPainterPath& pixels, ModeClip mode);
     void Commencer();
     // Takes the buffer and the painter back after a rest, under the lock.
     void Reprendre();

@@ -34,6 +34,7 @@
 #include "ui/state_shell.h"
 
 #include <gtest/gtest.h>
+#include <vector>
 
 #include <QDir>
 #include <QPainter>
@@ -323,6 +324,24 @@ TEST_F(Redessin, OnlyTheTouchedRectangleIsRedrawnAndScatterWidensItByItsPressure
     D::NiveauDispersion = 10;
     Presser(30, 20);
     EXPECT_EQ(Blanc(), QRect(QPoint(20, 10), QPoint(39, 29))) << "margin 10.5: 19.5, 40.5, 9.5 and 30.5 round to even";
+}
+
+// At a zoom that puts the picture's pixels across canvas pixels, each step
+// redraws its rectangle with the layer whole at its edges: along the middle
+// of a stroke of a black tip every canvas pixel is black, with no lighter
+// column where two steps meet.
+TEST_F(Redessin, AStrokeAtAFractionalZoomShowsNoSeamWhereItsStepsMeet) {
+    D::Zoom = 0.6667f;
+    D::DecalageX = 0.3f;
+    D::DecalageY = 0.2f;
+    D::DuretePinceau = 100;
+    Presser(10, 20);
+    for (float x = 17; x <= 59; x += 7) Deplacer(x, 20);
+    const QImage& c = D::GraphicsCanvas.Tampon();
+    std::vector<int> clairs;
+    for (int x = 14; x <= 56; ++x)
+        if (qGray(c.pixel(x, 20)) > 8) clairs.push_back(x);
+    EXPECT_TRUE(clairs.empty()) << "first lighter column " << (clairs.empty() ? 0 : clairs.front());
 }
 
 TEST_F(Redessin, BelowFullOpacityTheLayerIsShownAtTheStartOpacityScaledByPressureForGrainTypes) {

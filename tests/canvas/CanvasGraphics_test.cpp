@@ -81,6 +81,34 @@ TEST_F(CanvasGraphicsTest, PixelPensKeepTheirWidthAndWorldPensScale) {
     EXPECT_EQ(Pixel(50, 61), QColor(Qt::black));
 }
 
+// A rectangle clip combined with a path covers whole pixels: drawing the same
+// two pictures twice through it, an opaque one and then a translucent one,
+// leaves what drawing them once leaves, along the rectangle's edges too. A
+// brush step draws the cached view and then its stroke layer so, in the
+// rectangle it touched within the picture's outline.
+TEST_F(CanvasGraphicsTest, ARectangleClipCombinedWithAPathCoversWholePixels) {
+    QImage vue(100, 100, QImage::Format_ARGB32_Premultiplied), calque(vue.size(), vue.format());
+    vue.fill(QColor(20, 40, 200));
+    calque.fill(QColor(255, 0, 0, 128));
+    QPainterPath contour;
+    contour.addEllipse(QRectF(-40, -40, 180, 180));
+    const auto dessiner = [&] {
+        g.ScaleTransform(1.5f, 1.5f, qb::MatrixOrder::Append);
+        g.TranslateTransform(0.3f, 0.2f, qb::MatrixOrder::Append);
+        g.SetClipPath(contour, ModeClip::Remplacer);
+        g.SetClipRect(QRectF(10.3, 10.7, 20.45, 15.2), ModeClip::Intersection);
+        g.DrawImage(vue, QRectF(0, 0, 60, 60));
+        g.DrawImage(calque, QRectF(0, 0, 60, 60));
+        g.ResetClip();
+        g.ResetTransform();
+    };
+    g.Clear(Qt::white);
+    dessiner();
+    const QImage une = g.Tampon().copy();
+    dessiner();
+    EXPECT_TRUE(g.Tampon() == une);
+}
+
 // A white fill of a rectangle of pixels gives, byte for byte, what drawing a
 // white picture of that size there gives: over a ground of every colour and
 // opacity, through each kind of clip (whole pixels, a fractional rectangle,
