@@ -101,7 +101,8 @@ void DessinerPixels(QPainter& p, const QImage& image, const QRect& pixels) {
     // Canvas pixels a picture pixel spans; the margin covers one canvas
     // pixel and the smoothing's reach beyond it.
     const QTransform& t = p.worldTransform();
-    const double parPixel = std::min(std::hypot(t.m11(), t.m12()), std::hypot(t.m21(), t.m22())) / D::EchelleImageX;
+    const double parPixel =
+        std::min(std::hypot(t.m11(), t.m12()) / D::EchelleImageX, std::hypot(t.m21(), t.m22()) / D::EchelleImageY);
     const int marge = 2 + (parPixel > 0 ? int(std::min(std::ceil(1 / parPixel), 1e6)) : 0);
     const QRect large = pixels.adjusted(-marge, -marge, marge, marge).intersected(image.rect());
     p.drawImage(RectangleCadre(large), image, QRectF(large));
