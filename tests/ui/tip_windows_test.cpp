@@ -12,6 +12,7 @@
 #include "document/state_project.h"
 #include "document/command_ids.h"
 #include "document/state_editing.h"
+#include "i18n/mod_Chargement.h"
 #include "support/numbered_captions.h"
 #include "support/window_fixture.h"
 #include "ui/frm_Tip.h"
@@ -69,7 +70,9 @@ TEST_F(TipWindowTest, EachWindowTakesItsTitleTextAndButtonsFromItsRow) {
     frm_Tip combinaison(frm_Tip::LigneDe(F::Combinaison));
     EXPECT_EQ(combinaison.chkAffichage->text(), "#660");
     EXPECT_EQ(combinaison.cmdFermer->text(), "#661");
-    EXPECT_EQ(combinaison.size(), QSize(9228 / 15, 1728 / 15));
+    // The designed size, or taller where this desktop's font needs more room.
+    EXPECT_EQ(combinaison.width(), 9228 / 15);
+    EXPECT_GE(combinaison.height(), 1728 / 15);
     // The horizon help keeps the texts it was designed with.
     frm_Tip horizon(frm_Tip::LigneDe(F::Horizon));
     EXPECT_EQ(horizon.chkAffichage->objectName(), "chfAffiche");
@@ -243,6 +246,52 @@ TEST_F(PageFormatTipTest, TheTextAndTableNoteShowsOnlyOnThePrintTabWithOneOnTheP
     }
     D::Objets.clear();
     EXPECT_FALSE(frm_TipFormat::GetProjetTexteTableau()) << "an empty page";
+}
+
+// The designed heights hold the texts in narrower fonts than this desktop's:
+// a label whose text needs more lines grows, and what lies below it moves
+// down with the window's bottom.
+TEST_F(TipWindowTest, ALabelTooShortForItsTextGrowsAndPushesTheBoxAndButtonDown) {
+    frm_Tip court(frm_Tip::LigneDe(F::Etoile));
+    D::Captions[768] = QString(QStringLiteral("Elle reste une forme tant qu'elle n'est pas convertie. ")).repeated(8);
+    frm_Tip tip(frm_Tip::LigneDe(F::Etoile));
+    const int ajout = tip.lblComment->height() - court.lblComment->height();
+    EXPECT_GT(ajout, 0);
+    EXPECT_LE(tip.lblComment->heightForWidth(tip.lblComment->width()), tip.lblComment->height());
+    EXPECT_EQ(tip.lblComment->geometry().topLeft(), court.lblComment->geometry().topLeft());
+    EXPECT_EQ(tip.lblComment->width(), court.lblComment->width());
+    EXPECT_EQ(tip.chkAffichage->geometry(), court.chkAffichage->geometry().translated(0, ajout));
+    EXPECT_EQ(tip.cmdFermer->geometry(), court.cmdFermer->geometry().translated(0, ajout));
+    EXPECT_EQ(tip.size(), court.size() + QSize(0, ajout));
+    EXPECT_EQ(court.size(), QSize(5700 / 15, 2208 / 15)) << "a text that fits keeps the designed size";
+}
+
+// Each tip in each shipped language shows its whole text inside the window.
+TEST_F(TipWindowTest, EveryTipShowsItsWholeTextInEveryLanguage) {
+    const bool dossierDonne = qEnvironmentVariableIsSet("QB_PROGRAM_FOLDER");
+    const QByteArray dossier = qgetenv("QB_PROGRAM_FOLDER");
+    const int32_t langueAvant = D::Langue;
+    qputenv("QB_PROGRAM_FOLDER", QB_SOURCE_RESOURCES);
+    for (const char* langue : {"Français", "English", "Spanish", "Deutsch"}) {
+        D::Captions = mod_Chargement::CaptionsFromText(mod_Chargement::LireFichierLangue(QString::fromUtf8(langue)));
+        ASSERT_TRUE(mod_Chargement::RenumberCaptionsAfterLoad()) << langue;
+        for (int f = 0; f <= int(F::TraceDefColor); ++f) {
+            frm_Tip tip(frm_Tip::LigneDe(F(f)));
+            const std::string nom = std::string(langue) + " " + tip.objectName().toStdString();
+            for (QWidget* w : tip.findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+                EXPECT_TRUE(!w->isVisibleTo(&tip) || tip.rect().contains(w->geometry()))
+                    << nom << "." << w->objectName().toStdString();
+            for (QLabel* label : tip.findChildren<QLabel*>(Qt::FindDirectChildrenOnly)) {
+                if (!label->isVisibleTo(&tip)) continue;
+                const std::string ici = nom + "." + label->objectName().toStdString();
+                EXPECT_LE(label->heightForWidth(label->width()), label->height()) << ici;
+            }
+        }
+    }
+    D::PipetteTrace = vb::False;
+    D::Langue = langueAvant;
+    if (dossierDonne) qputenv("QB_PROGRAM_FOLDER", dossier);
+    else qunsetenv("QB_PROGRAM_FOLDER");
 }
 
 class TipRoadTest : public StartedWindowTest {
