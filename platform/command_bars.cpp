@@ -472,6 +472,13 @@ void CommandBar::EnableDocking(int flags) {
     if (toolBar_ && (flags & 64) && position_ != 2) owner_.Host().insertToolBarBreak(toolBar_);
 }
 
+void CommandBar::StackControls() {
+    if (!toolBar_ || !layout_) return;
+    layout_->setDirection(QBoxLayout::TopToBottom);
+    // No frame nor margin, so that a control as wide as the panel fits it.
+    toolBar_->layout()->setContentsMargins(0, 0, 0, 0);
+}
+
 QSize CommandBar::IconSize() const { return toolBar_ ? toolBar_->iconSize() : QSize(); }
 
 void CommandBar::SetIconSize(int width, int height) {
@@ -781,6 +788,10 @@ QString CommandBars::RibbonCaption() const { return fileButton_ ? fileButton_->t
 void CommandBars::SetRibbonGroupsShown(bool shown) {
     ribbonGroupsShown_ = shown;
     if (tabPages_) tabPages_->setVisible(shown);
+}
+
+void CommandBars::HideRibbon() {
+    if (ribbon_) ribbon_->hide();
 }
 
 int32_t CommandBars::RibbonSetting(int id) const { return FindSetting(ribbonSettings_, id); }

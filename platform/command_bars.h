@@ -187,6 +187,10 @@ public:
     // Docking flags; 64 stretches the bar across the window on a row of its own.
     int DockingFlags() const { return dockingFlags_; }
     void EnableDocking(int flags);
+    // Tool bars: the controls go one under the other, with no frame nor
+    // margin around them, as in a narrow panel whose every control is as
+    // wide as the panel.
+    void StackControls();
     // Size of the pictures of the bar's buttons.
     QSize IconSize() const;
     void SetIconSize(int width, int height);
@@ -345,6 +349,9 @@ public:
     // row; without them it is a row of tabs, and the tool bars hold the controls.
     bool RibbonGroupsShown() const { return ribbonGroupsShown_; }
     void SetRibbonGroupsShown(bool shown);
+    // A panel that makes the ribbon only so that its bars are numbered from 2,
+    // as the main window's are, keeps it out of sight: it holds no controls.
+    void HideRibbon();
     // Numbered ribbon settings kept for the callers (0 when never set).
     int32_t RibbonSetting(int id) const;
     void SetRibbonSetting(int id, int32_t value);

@@ -94,6 +94,7 @@ frm_Alignement::~frm_Alignement() = default;
 void frm_Alignement::CreerControles() {
     auto* centre = new QWidget(this);
     setCentralWidget(centre);
+    centre->installEventFilter(this);
     cnrAlignement = Cadre(centre, EnPixels(0, 600, 2295, 2052));
     chkLeft = Case(cnrAlignement, EnPixels(600, 120, 255, 255));
     chkVMiddle = Case(cnrAlignement, EnPixels(1080, 120, 255, 255));
@@ -154,7 +155,11 @@ void frm_Alignement::CreerBarres() {
     CommandBars = std::make_unique<qb::CommandBars>(*this);
     CommandBars->AddRibbonBar(QStringLiteral("The Ribbon"));
     CommandBars->InsertTab(1, 0, QStringLiteral("Format"));
+    CommandBars->HideRibbon();
+    // Its buttons and boxes, each as wide as the panel, one under the other.
     qb::CommandBar* mode = CommandBars->Add(QStringLiteral("Mode"), 0);
+    mode->EnableDocking(64);
+    mode->StackControls();
     const float largeur = float(LargeurTwips) / TwipsParPixelEcran();
     const auto bouton = [&](int32_t id, int caption) {
         qb::CommandBarControl* c = mode->Add(qb::ControlType::Button, id, mod_Caption::CaptionOuVide(caption));
@@ -233,9 +238,18 @@ void frm_Alignement::resizeEvent(QResizeEvent* event) {
     cnrAlignement->resize(width(), cnrAlignement->height());
     cnrRepartition->resize(cnrAlignement->width(), cnrRepartition->height());
     cnrDim->resize(cnrAlignement->width(), cnrDim->height());
-    const int haut = centralWidget()->height() - int(420 / TwipsParPixelEcran());
-    cmdAppliquer->move(cmdAppliquer->x(), haut);
-    cmdFermer->move(cmdFermer->x(), haut);
+}
+
+// The buttons keep their place above the panel's bottom edge as the bars over
+// them grow and shrink, which changes the central area without resizing the
+// panel.
+bool frm_Alignement::eventFilter(QObject* watched, QEvent* event) {
+    if (cmdFermer && watched == centralWidget() && event->type() == QEvent::Resize) {
+        const int haut = centralWidget()->height() - int(420 / TwipsParPixelEcran());
+        cmdAppliquer->move(cmdAppliquer->x(), haut);
+        cmdFermer->move(cmdFermer->x(), haut);
+    }
+    return QMainWindow::eventFilter(watched, event);
 }
 
 void frm_Alignement::CaseAlignement(QCheckBox* caseCochee, QCheckBox* autre1, QCheckBox* autre2) {

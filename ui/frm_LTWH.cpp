@@ -79,7 +79,11 @@ qb::SpinEditReel* Champ(QWidget* parent, const QRect& place) {
     return s;
 }
 
-QString Caption(int32_t n) { return mod_Caption::CaptionOuVide(n); }
+// The panel's own labels are numbered after the caption table, which the
+// main window's load cuts after caption 1150.
+QString Caption(int32_t n) {
+    return n >= captions_propres::Premiere ? captions_propres::Texte(n) : mod_Caption::CaptionOuVide(n);
+}
 
 } // namespace
 
@@ -125,6 +129,7 @@ frm_LTWH::~frm_LTWH() = default;
 void frm_LTWH::CreerControles() {
     auto* centre = new QWidget(this);
     setCentralWidget(centre);
+    centre->installEventFilter(this);
     CreerSections();
     CreerPointFixe();
     cmdFermer = new QPushButton(centre);
@@ -227,9 +232,13 @@ void frm_LTWH::CreerBarres() {
     CommandBars = std::make_unique<qb::CommandBars>(*this);
     CommandBars->AddRibbonBar(QStringLiteral("The Ribbon"));
     CommandBars->InsertTab(1, 0, QStringLiteral("Format"));
+    CommandBars->HideRibbon();
     const float largeur = float(LargeurTwips) / TwipsParPixelEcran();
     const auto barre = [&](const QString& nom, int32_t id, const QString& texte, int32_t idHote, QWidget* boite) {
+        // Stacked, each across the panel: its header button over its section.
         qb::CommandBar* b = CommandBars->Add(nom, 0);
+        b->EnableDocking(64);
+        b->StackControls();
         b->Add(qb::ControlType::Button, id, texte)->SetWidth(largeur);
         if (boite) b->Add(qb::ControlType::HostedWindow, idHote, QString())->SetHostedWindow(boite);
     };
@@ -311,7 +320,14 @@ void frm_LTWH::resizeEvent(QResizeEvent* event) {
     QMainWindow::resizeEvent(event);
     if (!picXY) return;
     for (QFrame* boite : {picXY, picWH, picRotation, picAlignement}) boite->resize(width(), boite->height());
-    cmdFermer->move(cmdFermer->x(), centralWidget()->height() - int(400 / TwipsParPixelEcran()));
+}
+
+// The close button keeps its place above the panel's bottom edge as the
+// sections over it open and close.
+bool frm_LTWH::eventFilter(QObject* watched, QEvent* event) {
+    if (cmdFermer && watched == centralWidget() && event->type() == QEvent::Resize)
+        cmdFermer->move(cmdFermer->x(), centralWidget()->height() - int(400 / TwipsParPixelEcran()));
+    return QMainWindow::eventFilter(watched, event);
 }
 
 void frm_LTWH::keyPressEvent(QKeyEvent* event) {

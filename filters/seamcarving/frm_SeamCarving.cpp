@@ -217,8 +217,14 @@ void frm_SeamCarving::ConstruireBarres() {
     CommandBars->Update_ = [this](qb::CommandBarControl& c) { CommandBars_Update(c); };
     CommandBars->AddRibbonBar(QStringLiteral("The Ribbon"));
     CommandBars->InsertTab(0, 0, QStringLiteral("Format"));
+    CommandBars->HideRibbon();
     using qb::ControlType;
-    const auto barre = [&](const QString& nom) { return CommandBars->Add(nom, 0); };
+    // Each bar on a row of its own, one under the other.
+    const auto barre = [&](const QString& nom) {
+        qb::CommandBar* b = CommandBars->Add(nom, 0);
+        b->EnableDocking(64);
+        return b;
+    };
     qb::CommandBar* taille = barre(Caption(515));
     taille->Add(ControlType::Label, 101, Caption(515));
     taille->Add(ControlType::Button, 102, QStringLiteral("W-H"));

@@ -9,6 +9,8 @@
 #include "core/state_startup.h"
 #include "document/mod_Transformation.h"
 #include "document/tool_modes.h"
+#include "i18n/captions_propres.h"
+#include "i18n/state_captions.h"
 #include "platform/command_bars.h"
 #include "platform/spin_edit.h"
 #include "ui/frm_Alignement.h"
@@ -20,6 +22,7 @@
 #include <QCoreApplication>
 #include <QFrame>
 #include <QLabel>
+#include <QPushButton>
 #include <QRadioButton>
 #include <QTest>
 #include <QWidget>
@@ -151,6 +154,63 @@ TEST_F(PositionPanelTest, HeightFollowsTheOpenSectionsAcrossOpenings) {
     }
     Ouvrir();
     EXPECT_FALSE(vb::IsTrue(D::SectionDimensionsLTWH));
+}
+
+// The rectangles of the controls, in the order given, lie one under the
+// other within the panel's width.
+void ExpectEmpilees(const QWidget& panneau, const qb::CommandBars& barres, std::initializer_list<int32_t> ids) {
+    QRect precedent;
+    for (int32_t id : ids) {
+        const QRect r = barres.FindControl(id)->Rect();
+        ASSERT_FALSE(r.isEmpty()) << id;
+        EXPECT_GE(r.left(), 0) << id;
+        EXPECT_LE(r.right(), panneau.width() - 1) << id;
+        if (!precedent.isNull()) EXPECT_GE(r.top(), precedent.bottom()) << id;
+        precedent = r;
+    }
+}
+
+// Each section's header lies over its section, the sections one under the
+// other across the panel, and the headers and labels of the panel's own
+// read their texts once the caption table is cut as the main window's load
+// cuts it.
+TEST_F(PositionPanelTest, TheSectionsLieOneUnderTheOtherWithTheirHeaders) {
+    captions_propres::Retenir({});
+    D::Captions.assign(1151, QStringLiteral("x"));
+    principal.show();
+    frm_LTWH& f = Ouvrir();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&f));
+    QCoreApplication::processEvents();
+    ExpectEmpilees(f, *f.CommandBars, {201, 202, 300, 301, 401, 402, 101, 102, 500});
+    const std::pair<int32_t, const char*> entetes[] = {
+        {201, "Position"}, {300, "x :"}, {401, "Rotation"}, {101, "Point fixe"}, {500, "Alignement"}};
+    for (const auto& [id, texte] : entetes)
+        EXPECT_EQ(f.CommandBars->FindControl(id)->Caption(), QString::fromUtf8(texte)) << id;
+    EXPECT_EQ(f.lblLargeur->text(), "Largeur");
+    EXPECT_EQ(f.lblHauteur->text(), "Hauteur");
+    EXPECT_EQ(f.lblAngle->text(), "Angle :");
+    EXPECT_FALSE(f.chkLock->text().isEmpty());
+    const QRect fermer(f.cmdFermer->mapTo(&f, QPoint(0, 0)), f.cmdFermer->size());
+    EXPECT_GE(fermer.top(), f.CommandBars->FindControl(500)->Rect().bottom());
+    EXPECT_LE(fermer.bottom(), f.height() - 1);
+    frm_LTWH::Decharger();
+
+    frm_Alignement::AfficherEnfant(&principal);
+    frm_Alignement& a = *frm_Alignement::Instance();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&a));
+    QCoreApplication::processEvents();
+    // With the distribution and the dimension options shown.
+    a.CommandBars_Execute(*a.CommandBars->FindControl(300));
+    a.CommandBars_Execute(*a.CommandBars->FindControl(201));
+    QCoreApplication::processEvents();
+    ExpectEmpilees(a, *a.CommandBars, {101, 201, 202, 102, 203, 300, 301});
+    // The buttons follow the bars down, within the panel.
+    for (QWidget* bouton : {static_cast<QWidget*>(a.cmdAppliquer), static_cast<QWidget*>(a.cmdFermer)}) {
+        const QRect r(bouton->mapTo(&a, QPoint(0, 0)), bouton->size());
+        EXPECT_GE(r.top(), a.CommandBars->FindControl(301)->Rect().bottom());
+        EXPECT_LE(r.bottom(), a.height() - 1);
+    }
+    D::Captions.clear();
 }
 
 TEST_F(PositionPanelTest, AlignmentHeaderAndClosingTakeTurns) {

@@ -10,11 +10,14 @@
 #include "ui/state_shell.h"
 
 #include <QCheckBox>
+#include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSlider>
+#include <QTest>
 #include <QThread>
+#include <QToolBar>
 
 namespace {
 
@@ -249,6 +252,21 @@ TEST_F(Dialogue, TheEndingOfTheRunBeforeDoesNotArriveDuringTheNextRun) {
     EXPECT_EQ(D::ImageMarques.cacheKey(), marques) << "and the marks it reads";
     f->close();
     EXPECT_FALSE(D::ActionEnCours);
+}
+
+// The six bars, a header and its box in turn, lie one under the other.
+TEST_F(Dialogue, EachBarLiesOnARowOfItsOwn) {
+    frm_SeamCarving* f = Ouvrir(Motif(200, 100));
+    ASSERT_NE(f, nullptr);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(f));
+    QCoreApplication::processEvents();
+    const QList<QToolBar*> barres = f->findChildren<QToolBar*>(Qt::FindDirectChildrenOnly);
+    ASSERT_EQ(barres.size(), 6);
+    for (qsizetype k = 0; k < barres.size(); ++k) {
+        EXPECT_EQ(barres[k]->x(), 0) << k;
+        if (k > 0) EXPECT_GE(barres[k]->y(), barres[k - 1]->geometry().bottom()) << k;
+    }
+    f->close();
 }
 
 } // namespace
