@@ -80,6 +80,14 @@ void ThumbnailList::AddPicture(const QString& path) {
     addItem(element);
 }
 
+void ThumbnailList::AddName(const QString& name) {
+    auto* element = new QListWidgetItem(name);
+    // A thumbnail over a line of its name, with the view's margins.
+    element->setSizeHint(QSize(taille_ * 3 / 2, taille_ + fontMetrics().height() + 8));
+    const QSignalBlocker bloque(this);
+    addItem(element);
+}
+
 bool ThumbnailList::LoadFolder(const QString& folder, const std::function<bool()>& stop) {
     QStringList filtres;
     for (const QByteArray& f : QImageReader::supportedImageFormats()) filtres << QStringLiteral("*.") + QString::fromLatin1(f);

@@ -43,6 +43,9 @@ public:
 
     // Adds the picture file, named by its file name; its thumbnail is read now.
     void AddPicture(const QString& path);
+    // Adds an item whose thumbnail is set later. It takes a thumbnail's room
+    // from the start: the view sizes every item as its first.
+    void AddName(const QString& name);
     // Lists the folder's picture files by name, letting pending events run
     // between items; stops early when stop() answers true. False when stopped.
     bool LoadFolder(const QString& folder, const std::function<bool()>& stop = {});

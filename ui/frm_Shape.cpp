@@ -33,6 +33,7 @@
 #include "vector/state_shapes.h"
 
 #include <QComboBox>
+#include <QDockWidget>
 #include <QCursor>
 #include <QDrag>
 #include <QEvent>
@@ -239,7 +240,20 @@ void Fenetre::Form_Unload() {
 
 void Fenetre::showEvent(QShowEvent* event) {
     QMainWindow::showEvent(event);
+    SuivreOnglet();
     Form_Activate();
+}
+
+// A click on the pane's tab brings it to the front without showing this
+// window again: its dock reports that it became visible, which activates the
+// pane as showing it does.
+void Fenetre::SuivreOnglet() {
+    auto* dock = qobject_cast<QDockWidget*>(parentWidget());
+    if (!dock || dock == ongletSuivi_) return;
+    ongletSuivi_ = dock;
+    QObject::connect(dock, &QDockWidget::visibilityChanged, this, [this](bool visible) {
+        if (visible) Form_Activate();
+    });
 }
 
 bool Fenetre::eventFilter(QObject* watched, QEvent* event) {

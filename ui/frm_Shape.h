@@ -9,6 +9,7 @@
 #include "ui/frm_Shape_remplissage.h"
 
 #include <QMainWindow>
+#include <QPointer>
 #include <QString>
 #include <QStringList>
 #include <QTimer>
@@ -19,6 +20,7 @@
 #include <vector>
 
 class QComboBox;
+class QDockWidget;
 class QDrag;
 class QMenu;
 namespace qb {
@@ -110,7 +112,10 @@ private:
     // first one when none is selected; then the canvas takes the focus back.
     void ChoisirApresRemplissage(qb::ThumbnailList& vue, int32_t& index);
     void Glisser(qb::ThumbnailList& vue, const QString& dossier);
+    void SuivreOnglet();
     bool premierChargement_ = true;
+    // The dock whose tab activates the pane.
+    QPointer<QDockWidget> ongletSuivi_;
 };
 
 // The loaded window, or null.

@@ -98,7 +98,12 @@ void Fenetre::SetCommandBar() {
     if (!adresse) telecharger->SetToolTip(captions_propres::Texte(captions_propres::AdresseAbsente));
     // Looked for once: installing the collection later shows at the next load.
     telechargement->SetVisible(!QFileInfo::exists(FichierCollectionTelechargee()));
-    for (qb::CommandBar* barre : {modes, outils, telechargement}) barre->SetCloseable(false);
+    // Each bar on a row of its own across the pane: in one row the category
+    // and its commands ran past the pane's edge.
+    for (qb::CommandBar* barre : {modes, outils, telechargement}) {
+        barre->SetCloseable(false);
+        barre->EnableDocking(64);
+    }
     CommandBars->Execute_ = [this](qb::CommandBarControl& c) { CommandBars_Execute(c); };
     CommandBars->Update_ = [this](qb::CommandBarControl& c) { CommandBars_Update(c); };
     ModifierStyle();

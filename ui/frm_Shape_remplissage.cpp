@@ -40,7 +40,7 @@ void Remplissage::Demarrer(const QString& dossier) {
     // Listing is not a choice of the user: no item click.
     const QSignalBlocker silence(&vue_);
     vue_.setUpdatesEnabled(false);
-    for (const QString& nom : fichiers) new QListWidgetItem(nom, &vue_);
+    for (const QString& nom : fichiers) vue_.AddName(nom);
     vue_.setUpdatesEnabled(true);
     if (vue_.Count() == 0) return;
     D::ChargementVignettes[chargeur_] = vb::True;

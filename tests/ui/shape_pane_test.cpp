@@ -37,6 +37,7 @@
 #include <QMenu>
 #include <QMimeData>
 #include <QDir>
+#include <QDockWidget>
 #include <QFile>
 #include <QGuiApplication>
 #include <QUrl>
@@ -184,6 +185,42 @@ TEST_F(ShapePaneTest, TheFirstShowingFillsTheShownCategory) {
     EXPECT_EQ(D::CheminCategorie, mod_Shape::DossierMesFormes());
     EXPECT_EQ(p->ucShapeView->Count(), 0);
     EXPECT_EQ(p->ucShapeView->ItemFindState(-1, false), -1);
+}
+
+// Shown while the start-up still ran, the pane fills when its tab is
+// clicked afterwards: the tab brings its dock to the front without showing
+// its window again.
+TEST_F(ShapePaneTest, ItsTabClickedAfterStartUpFillsThePane) {
+    D::OuvertureTerminee = false;
+    frm_Shape::Fenetre* p = Panneau();
+    ASSERT_NE(p, nullptr);
+    window->SelectPane(5);
+    QCoreApplication::processEvents();
+    D::OuvertureTerminee = true;
+    ASSERT_FALSE(D::ExplorationLancee);
+    auto* dock = qobject_cast<QDockWidget*>(p->parentWidget());
+    ASSERT_NE(dock, nullptr);
+    dock->raise();
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(D::ExplorationLancee);
+    EXPECT_TRUE(p->cnrShape->isVisible());
+    Choisir(*p, FormeSimple);
+    EXPECT_EQ(p->ucShapeView->Count(), 6);
+}
+
+// The items are listed before their thumbnails are made, and the view gives
+// every item the size of its first: each takes a thumbnail's room from the
+// start, so that the thumbnails show whole.
+TEST_F(ShapePaneTest, EveryItemTakesAThumbnailsRoom) {
+    frm_Shape::Fenetre* p = Panneau();
+    ASSERT_NE(p, nullptr);
+    Choisir(*p, FormeSimple);
+    ASSERT_EQ(p->ucShapeView->Count(), 6);
+    for (int i = 0; i < p->ucShapeView->Count(); ++i) {
+        const QRect cellule = p->ucShapeView->visualItemRect(p->ucShapeView->item(i));
+        EXPECT_GE(cellule.height(), p->ucShapeView->ThumbnailSize()) << i;
+        EXPECT_GE(cellule.width(), p->ucShapeView->ThumbnailSize()) << i;
+    }
 }
 
 // A click in each tool mode: which loader takes the file and which mode follows.
