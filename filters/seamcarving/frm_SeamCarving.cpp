@@ -100,6 +100,10 @@ void frm_SeamCarving::Afficher() {
     Courant() = fenetre;
     fenetre->Form_Load();
     fenetre->show();
+    // Shown, it is as large as its bars and buttons need in this desktop's
+    // font, which may be more than its designed size: placed again, it stays
+    // whole on the main window.
+    fenetre->Placer();
 }
 
 void frm_SeamCarving::Decharger() {
@@ -158,6 +162,8 @@ void frm_SeamCarving::Construire() {
     imgSeam->setIcon(QIcon(QPixmap::fromImage(ImageCoutures())));
     connect(imgSeam, &QToolButton::clicked, this, [this] { imgSeam_Click(); });
     lblNiveau = new QLabel(QStringLiteral("Niveau de conservation des bordures :"), picOptions);
+    // On two lines where need be: the window keeps its width.
+    lblNiveau->setWordWrap(true);
     options->addWidget(chkSeam, 0, 0);
     options->addWidget(imgSeam, 0, 1);
     options->addWidget(lblNiveau, 1, 0);
@@ -264,9 +270,7 @@ void frm_SeamCarving::Textes() {
 
 void frm_SeamCarving::Form_Load() {
     resize(360, (D::VarianteRuban15 ? 6240 : 6080) / 15);
-    if (QWidget* principale = main_window::Fenetre())
-        move(principale->x() + principale->width() - width() - 400 / 15,
-             principale->height() - height() - 1200 / 15);
+    Placer();
     // The caption of command 3909 (Seam carving) on the picture-editing ribbon.
     setWindowTitle(Caption(2041));
     MTC = std::make_unique<MTConnector>(*this);
@@ -289,13 +293,22 @@ void frm_SeamCarving::Form_Load() {
     SliderOpacite_OnPositionChange(255);
     D::LargeurAvantSC = D::ImageLargeur;
     D::HauteurAvantSC = D::ImageHauteur;
+    // The texts first: the bars' boxes take the size their texts give them
+    // when the bars take them in, and keep it.
+    Textes();
     ConstruireBarres();
     ModifierStyle();
-    Textes();
     cmdComparer15->setVisible(D::VarianteRuban15);
     cmdAnnuler15->setVisible(D::VarianteRuban15);
     cmdComparer->setVisible(!D::VarianteRuban15);
     cmdAnnuler->setVisible(!D::VarianteRuban15);
+}
+
+// Near the main window's lower right corner.
+void frm_SeamCarving::Placer() {
+    if (QWidget* principale = main_window::Fenetre())
+        move(principale->x() + principale->width() - width() - 400 / 15,
+             principale->height() - height() - 1200 / 15);
 }
 
 void frm_SeamCarving::FinirRunEnCours() {

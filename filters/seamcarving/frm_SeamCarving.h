@@ -98,6 +98,7 @@ private:
     void Construire();
     void ConstruireBarres();
     void Textes();
+    void Placer();
     // The run's end waited for and made, before anything is freed.
     void FinirRunEnCours();
     void SpinClick(QLineEdit* spin, int direction, int32_t taille);

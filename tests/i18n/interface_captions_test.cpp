@@ -21,7 +21,12 @@
 #include "platform/docking_panes.h"
 #include "support/window_fixture.h"
 #include "ui/context_menus.h"
+#include "filters/seamcarving/frm_SeamCarving.h"
+#include "ui/frm_Alignement.h"
+#include "ui/frm_LTWH.h"
 #include "ui/frm_SVG.h"
+#include "ui/frm_Tip.h"
+#include "canvas/input/state_input.h"
 #include "canvas/state_canvas.h"
 #include "canvas/state_view.h"
 #include "core/state_system.h"
@@ -313,6 +318,44 @@ void CollecterFenetres(const frm_SVG& fenetre, Collecte& c) {
         }
 }
 
+// The texts and tooltips of a window the program builds itself, with its
+// own command bars.
+void CollecterFenetre(const QWidget& fenetre, const QString& lieu, const qb::CommandBars* barres, Collecte& c) {
+    c.Texte(fenetre.windowTitle(), lieu, 0);
+    for (const QWidget* w : fenetre.findChildren<QWidget*>()) {
+        if (const auto* b = qobject_cast<const QAbstractButton*>(w)) c.Texte(b->text(), lieu, 0);
+        if (const auto* l = qobject_cast<const QLabel*>(w)) c.Texte(l->text(), lieu, 0);
+        if (const auto* g = qobject_cast<const QGroupBox*>(w)) c.Texte(g->title(), lieu, 0);
+        c.Texte(w->toolTip(), lieu, 0);
+    }
+    if (!barres) return;
+    for (int n = 1; n <= barres->Count(); ++n)
+        if (const qb::CommandBar* barre = barres->Bar(n)) c.Barre(*barre, lieu);
+}
+
+// The panels and dialogs opened over the main window: the position and
+// alignment panels, the seam-carving dialog and every tip.
+void CollecterPanneaux(frm_SVG& principale, Collecte& c) {
+    frm_LTWH::AfficherEnfant(&principale);
+    if (frm_LTWH* f = frm_LTWH::Instance()) CollecterFenetre(*f, "window frm_LTWH", f->CommandBars.get(), c);
+    frm_LTWH::Decharger();
+    frm_Alignement::AfficherEnfant(&principale);
+    if (frm_Alignement* f = frm_Alignement::Instance())
+        CollecterFenetre(*f, "window frm_Alignement", f->CommandBars.get(), c);
+    frm_Alignement::Decharger();
+    D::ImageLargeur = D::ImageHauteur = 40;
+    frm_SeamCarving::Afficher();
+    if (frm_SeamCarving* f = frm_SeamCarving::Instance())
+        CollecterFenetre(*f, "window frm_SeamCarving", nullptr, c);
+    frm_SeamCarving::Decharger();
+    D::ImageLargeur = D::ImageHauteur = 0;
+    for (int f = 0; f <= int(frm_Tip::Fenetre::TraceDefColor); ++f) {
+        frm_Tip tip(frm_Tip::LigneDe(frm_Tip::Fenetre(f)));
+        CollecterFenetre(tip, "window " + tip.objectName(), nullptr, c);
+    }
+    D::PipetteTrace = vb::False;
+}
+
 // The blank captions of a language, one line each: the number, then every
 // place and control that reads it.
 QStringList CaptionsVides(const std::vector<QString>& captions, const std::vector<Lecture>& lectures) {
@@ -359,6 +402,7 @@ protected:
         CollecterMenus(*fenetre, c);
         CollecterAstuces(c);
         CollecterFenetres(*fenetre, c);
+        CollecterPanneaux(*fenetre, c);
         return c.Lectures();
     }
     // A language file read as the program reads it, from a program folder
@@ -391,7 +435,9 @@ TEST_F(InterfaceCaptionsTest, EveryCaptionTheInterfaceReadsHasATextInEveryLangua
     for (const char* attendu : {"ribbon", "file menu", "bar 2", "bar 3", "bar 4", "bar 8", "bar 10", "bar 12",
                                 "bar 13", "status bar", "status-bar hints", "main-window tooltips",
                                 "docking panes", "main window",
-                                "context menu of mode 0.0", "context menu of mode 11.0", "window frm_Langue"})
+                                "context menu of mode 0.0", "context menu of mode 11.0", "window frm_Langue",
+                                "window frm_LTWH", "window frm_Alignement", "window frm_SeamCarving",
+                                "window frm_TipEtoile"})
         EXPECT_TRUE(lieux.count(attendu)) << attendu;
 
     for (const Langue& l : kLangues) {

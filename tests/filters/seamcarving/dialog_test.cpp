@@ -6,7 +6,9 @@
 #include "support/seam_run_hold.h"
 
 #include "core/MTConnector.h"
+#include "core/main_window.h"
 #include "core/mod_Api.h"
+#include "i18n/state_captions.h"
 #include "ui/state_shell.h"
 
 #include <QCheckBox>
@@ -252,6 +254,23 @@ TEST_F(Dialogue, TheEndingOfTheRunBeforeDoesNotArriveDuringTheNextRun) {
     EXPECT_EQ(D::ImageMarques.cacheKey(), marques) << "and the marks it reads";
     f->close();
     EXPECT_FALSE(D::ActionEnCours);
+}
+
+// Wider than designed, as long button texts make it, the dialog still lies
+// whole on the main window.
+TEST_F(Dialogue, ADialogWiderThanDesignedStaysWholeOnTheMainWindow) {
+    QWidget principale;
+    principale.setGeometry(0, 0, 1200, 900);
+    main_window::Services().Fenetre = [&principale] { return &principale; };
+    D::Captions.assign(1151, QString());
+    for (int n : {79, 80, 299, 324}) D::Captions[size_t(n)] = QStringLiteral("Un texte de bouton assez long");
+    frm_SeamCarving* f = Ouvrir(Motif(200, 100));
+    ASSERT_NE(f, nullptr);
+    EXPECT_GT(f->width(), 360);
+    EXPECT_TRUE(principale.geometry().contains(f->frameGeometry())) << f->frameGeometry().right();
+    f->close();
+    D::Captions.clear();
+    main_window::Services().Fenetre = nullptr;
 }
 
 // The six bars, a header and its box in turn, lie one under the other.
