@@ -13,10 +13,12 @@ DockingPane::DockingPane(DockingPaneManager& owner, int32_t id, const QString& t
     dock->setMinimumWidth(width);
     dock_ = dock;
     QObject::connect(dock, &QDockWidget::visibilityChanged, dock, [this](bool visible) {
-        // The user clicked another tab of the group.
+        // The user clicked another tab of the group, which activates its pane
+        // as selecting it from the program does.
         if (visible && !owner_.selecting_ && owner_.active_ != this) {
             owner_.SetActive(this);
             owner_.RaiseAction(PaneActionTabChanged, *this);
+            owner_.RaiseAction(PaneActionActivated, *this);
         }
     });
 }

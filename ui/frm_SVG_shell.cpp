@@ -91,6 +91,7 @@ constexpr int kPanePinceaux = 10105; // the brushes pane
 constexpr int kPaneAttributs = 10102;
 constexpr int kPaneCouleurs = 10103;
 constexpr int kPaneFormes = 10107; // the shape library
+constexpr int kPanePages = 10106; // the page list
 constexpr int kHintPane = 2;
 
 QString Caption(int n) { return mod_Caption::CaptionOuVide(n); }
@@ -130,7 +131,6 @@ void frm_SVG::CreerVoletsAncrage() {
 }
 
 void frm_SVG::DockingPaneManager_AttachPane(qb::DockingPane& Pane) {
-    constexpr int32_t kPanePages = 10106;
     if (Pane.Id() == kPanePages && !Pane.Window()) {
         Pane.Attach(new frm_PageListe);
         return;
@@ -178,6 +178,9 @@ void frm_SVG::DockingPaneManager_Action(int Action, qb::DockingPane& Pane, bool&
         break;
     case qb::PaneActionActivated:
         TimerPaneSelected.start();
+        // Both show the document as it is now, which changed while they were out of sight.
+        if (Pane.Id() == kPaneAttributs) mod_Attributs::AfficherAttributs(true);
+        if (Pane.Id() == kPanePages) mod_Pages::TracerListePages(0, 0, false);
         break;
     case qb::PaneActionTabChanged:
         // The photo browser's button timer comes with the browser.
@@ -185,7 +188,6 @@ void frm_SVG::DockingPaneManager_Action(int Action, qb::DockingPane& Pane, bool&
     default:
         break;
     }
-    Q_UNUSED(Pane);
 }
 
 void frm_SVG::SelectPane(int32_t NoPanel) {

@@ -320,6 +320,28 @@ TEST(DockingPanesTest, PanesKeepTheirOrderAttachOnceAndReportActivation) {
                                                               {qb::PaneActionCollapsed, 10106}}));
 }
 
+// A click on another tab of the group brings its dock to the front: the pane
+// becomes the active one and says so, as a selection from the program does.
+TEST(DockingPanesTest, AClickedTabActivatesItsPane) {
+    QMainWindow window;
+    window.setCentralWidget(new QWidget);
+    window.resize(800, 600);
+    qb::DockingPaneManager panes(window);
+    panes.AttachPane_ = [](qb::DockingPane& pane) { pane.Attach(new QWidget); };
+    std::vector<std::pair<int, int32_t>> actions;
+    panes.Action_ = [&](int code, qb::DockingPane& pane, bool&) { actions.emplace_back(code, pane.Id()); };
+    for (int32_t id : {10106, 10101}) panes.CreatePane(id, 330, "t");
+    window.show();
+    panes.Pane(1)->Select();
+    QCoreApplication::processEvents();
+    actions.clear();
+    panes.Pane(2)->Dock()->raise();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(panes.SelectedIndex(), 2);
+    EXPECT_EQ(actions, (std::vector<std::pair<int, int32_t>>{{qb::PaneActionTabChanged, 10101},
+                                                              {qb::PaneActionActivated, 10101}}));
+}
+
 TEST(TaskPanelTest, GroupsOpenAndCloseIndependently) {
     qb::TaskPanel panel;
     panel.AddGroup(1, "Un", new QWidget);

@@ -26,6 +26,7 @@
 
 #include <QCheckBox>
 #include <QCoreApplication>
+#include <QDockWidget>
 #include <QFileInfo>
 #include <QFrame>
 #include <QGroupBox>
@@ -230,6 +231,16 @@ TEST_F(MainWindowTest, TheDrawingTabChosenAgainSelectsThePhotoBrowserPaneAgain) 
     window->DockingPaneManager->Action_ = suivant;
     EXPECT_EQ(evenements, (std::vector<int>{qb::PaneActionExpanded, qb::PaneActionActivated}));
     EXPECT_TRUE(photos->Selected());
+}
+
+// A click on a pane's tab makes it the current pane, which showing and
+// hiding the panes later brings back.
+TEST_F(MainWindowTest, AClickedPaneTabBecomesTheCurrentPane) {
+    window->SelectPane(1);
+    QCoreApplication::processEvents();
+    ASSERT_EQ(PanneauCourant, 1);
+    window->DockingPaneManager->Pane(3)->Dock()->raise();
+    EXPECT_TRUE(WaitFor([] { return PanneauCourant == 3; }));
 }
 
 TEST_F(MainWindowTest, TheRibbonRecentListShowsEntryOneOnTop) {
