@@ -19,13 +19,32 @@
 #include "platform/ansi_codec.h"
 #include "platform/command_bars.h"
 #include "platform/docking_panes.h"
+#include "platform/task_panel.h"
 #include "support/window_fixture.h"
 #include "ui/context_menus.h"
+#include "brushes/frm_Palette.h"
+#include "brushes/frm_Pression.h"
+#include "filters/frm_Chance.h"
+#include "filters/frm_Curves.h"
+#include "filters/frm_Lab.h"
+#include "filters/frm_Niveaux.h"
 #include "filters/seamcarving/frm_SeamCarving.h"
+#include "filters/state_filter_tables.h"
+#include "filters/state_filters.h"
+#include "templates/frm_Modele.h"
+#include "templates/frm_QRCode.h"
+#include "text/frm_RechercherTexte.h"
+#include "text/frm_Spell.h"
+#include "ui/frm_Aide.h"
 #include "ui/frm_Alignement.h"
+#include "ui/frm_Curseur.h"
 #include "ui/frm_LTWH.h"
+#include "ui/frm_Profile.h"
 #include "ui/frm_SVG.h"
 #include "ui/frm_Tip.h"
+#include "ui/frm_TipMasque.h"
+#include "vector/frm_Trace.h"
+#include "vector/state_tracing.h"
 #include "canvas/input/state_input.h"
 #include "canvas/state_canvas.h"
 #include "canvas/state_view.h"
@@ -36,6 +55,7 @@
 
 #include <QAbstractButton>
 #include <QAction>
+#include <QComboBox>
 #include <QGroupBox>
 #include <QLabel>
 #include <QStatusBar>
@@ -45,6 +65,7 @@
 
 #include <functional>
 #include <map>
+#include <memory>
 #include <set>
 
 namespace {
@@ -58,8 +79,9 @@ struct Lecture {
     int32_t id;   // the control's command id (0 for none)
 };
 
-// Line n of the file reads "#n"; CR LF line ends.
-QByteArray FichierNumerote(int dernier = 2100) {
+// Line n of the file reads "#n", up to past the program's own messages
+// (numbered from 2051); CR LF line ends.
+QByteArray FichierNumerote(int dernier = 2900) {
     QByteArray octets;
     for (int n = 0; n <= dernier; ++n) octets += "#" + QByteArray::number(n) + "\r\n";
     return octets;
@@ -326,16 +348,43 @@ void CollecterFenetre(const QWidget& fenetre, const QString& lieu, const qb::Com
         if (const auto* b = qobject_cast<const QAbstractButton*>(w)) c.Texte(b->text(), lieu, 0);
         if (const auto* l = qobject_cast<const QLabel*>(w)) c.Texte(l->text(), lieu, 0);
         if (const auto* g = qobject_cast<const QGroupBox*>(w)) c.Texte(g->title(), lieu, 0);
+        if (const auto* l = qobject_cast<const QComboBox*>(w))
+            for (int i = 0; i < l->count(); ++i) c.Texte(l->itemText(i), lieu, 0);
         c.Texte(w->toolTip(), lieu, 0);
+    }
+    // The window's own menus (a menu's title is its action's text).
+    for (const QAction* a : fenetre.findChildren<QAction*>()) {
+        c.Texte(a->text(), lieu, 0);
+        c.Texte(a->toolTip(), lieu, 0);
     }
     if (!barres) return;
     for (int n = 1; n <= barres->Count(); ++n)
         if (const qb::CommandBar* barre = barres->Bar(n)) c.Barre(*barre, lieu);
 }
 
+// Variables of the program's state, put back when the scope ends.
+class Gardes {
+public:
+    template <class... T>
+    explicit Gardes(T&... variables) {
+        (retours_.push_back([&variables, valeur = variables] { variables = valeur; }), ...);
+    }
+    ~Gardes() {
+        for (const auto& retour : retours_) retour();
+    }
+    Gardes(const Gardes&) = delete;
+    Gardes& operator=(const Gardes&) = delete;
+
+private:
+    std::vector<std::function<void()>> retours_;
+};
+
 // The panels and dialogs opened over the main window: the position and
-// alignment panels, the seam-carving dialog and every tip.
-void CollecterPanneaux(frm_SVG& principale, Collecte& c) {
+// alignment panels, the seam-carving dialog, every tip, and the windows that
+// take their texts from the caption table as they are built or loaded. Those
+// are built and loaded as the program does, never shown, and ended; what they
+// change of the program's state is put back.
+void CollecterPanneaux(frm_SVG& principale, qb::DialogScript& script, Collecte& c) {
     frm_LTWH::AfficherEnfant(&principale);
     if (frm_LTWH* f = frm_LTWH::Instance()) CollecterFenetre(*f, "window frm_LTWH", f->CommandBars.get(), c);
     frm_LTWH::Decharger();
@@ -354,6 +403,71 @@ void CollecterPanneaux(frm_SVG& principale, Collecte& c) {
         CollecterFenetre(tip, "window " + tip.objectName(), nullptr, c);
     }
     D::PipetteTrace = vb::False;
+
+    // Windows whose construction or load sets every text.
+    const auto collecter = [&c](auto&& fenetre, const QString& nom) {
+        CollecterFenetre(*fenetre, "window " + nom, nullptr, c);
+    };
+    collecter(std::make_unique<frm_Aide>(&principale), "frm_Aide");
+    collecter(std::make_unique<frm_Curseur>(), "frm_Curseur");
+    collecter(std::make_unique<frm_TipMasque>(&principale), "frm_TipMasque");
+    collecter(std::make_unique<frm_Lab>(&principale), "frm_Lab");
+    collecter(std::make_unique<frm_Chance>(&principale), "frm_Chance");
+    collecter(std::make_unique<frm_Pression::Fenetre>(&principale), "frm_Pression");
+    collecter(std::make_unique<frm_Spell>(&principale), "frm_Spell");
+    {
+        const Gardes garde(D::GaucheFenetreGlissante);
+        collecter(std::make_unique<frm_Profile>(&principale), "frm_Profile");
+    }
+    {
+        // The tone dialogs set the channel shown and the levels, and the
+        // curves load their power table.
+        const Gardes garde(D::CoucheCourante, D::ModeCIELAB, D::ApercuDesactive, D::TablePuissanceCourbe,
+                           D::DataRoot, D::NiveauRGB, D::NiveauRouge, D::NiveauVert, D::NiveauBleu);
+        collecter(std::make_unique<frm_Curves>(&principale), "frm_Curves");
+        collecter(std::make_unique<frm_Niveaux>(&principale), "frm_Niveaux");
+    }
+    {
+        // The palette takes the brush as its tool and is saved as it ends.
+        const Gardes garde(D::OutilPalettePinceau, D::OutilPaletteCouteau, D::OutilPalettePipette,
+                           D::PaletteOuverte, D::Peigne, D::TracePeigne);
+        collecter(std::make_unique<frm_Palette>(&principale), "frm_Palette");
+    }
+    {
+        auto rechercher = std::make_unique<frm_RechercherTexte>(&principale);
+        rechercher->Form_Load();
+        collecter(rechercher, "frm_RechercherTexte");
+        auto remplacer = std::make_unique<frm_RemplacerTexte>(&principale);
+        remplacer->Form_Load();
+        collecter(remplacer, "frm_RemplacerTexte");
+    }
+    {
+        auto modeles = std::make_unique<frm_Modele>(&principale);
+        modeles->Form_Load();
+        collecter(modeles, "frm_Modele");
+    }
+    {
+        // Once the text changes, the text group's caption counts its
+        // characters; the count, right after a caption, is left out.
+        const Gardes garde(D::QRCodeOuvert);
+        auto code = std::make_unique<frm_QRCode>(&principale);
+        code->Form_Load();
+        collecter(code, "frm_QRCode");
+        code->Text1_Change();
+        const QString compte = QStringLiteral("0 / %1").arg(frm_QRCode::LongueurMax);
+        QString titre = code->TaskPanel->Caption(1);
+        if (titre.endsWith(compte)) titre.chop(compte.size());
+        c.Texte(titre, "window frm_QRCode", 0);
+    }
+    {
+        // With no picture chosen the window says so as it opens.
+        const Gardes garde(D::ObjetCourant, D::SeuilTrace, D::MiniPointsTrace, D::PipetteTrace);
+        D::ObjetCourant = 0;
+        const size_t avant = script.asked().size();
+        script.answerMessage(vb::vbOK);
+        collecter(std::make_unique<frm_Trace>(&principale), "frm_Trace");
+        for (size_t i = avant; i < script.asked().size(); ++i) c.Texte(script.asked()[i].text, "window frm_Trace", 0);
+    }
 }
 
 // The blank captions of a language, one line each: the number, then every
@@ -402,7 +516,7 @@ protected:
         CollecterMenus(*fenetre, c);
         CollecterAstuces(c);
         CollecterFenetres(*fenetre, c);
-        CollecterPanneaux(*fenetre, c);
+        CollecterPanneaux(*fenetre, script, c);
         return c.Lectures();
     }
     // A language file read as the program reads it, from a program folder
@@ -428,6 +542,7 @@ protected:
 
 TEST_F(InterfaceCaptionsTest, EveryCaptionTheInterfaceReadsHasATextInEveryLanguage) {
     const std::vector<Lecture> lectures = Collecter();
+    EXPECT_EQ(script.unexpected(), 0) << "a window asked something unforeseen as it opened";
     // The bars, menus and panes are all there: a collection that found
     // nothing would pass any language file.
     std::set<QString> lieux;
@@ -437,7 +552,11 @@ TEST_F(InterfaceCaptionsTest, EveryCaptionTheInterfaceReadsHasATextInEveryLangua
                                 "docking panes", "main window",
                                 "context menu of mode 0.0", "context menu of mode 11.0", "window frm_Langue",
                                 "window frm_LTWH", "window frm_Alignement", "window frm_SeamCarving",
-                                "window frm_TipEtoile"})
+                                "window frm_TipEtoile", "window frm_Aide", "window frm_Curseur", "window frm_Lab",
+                                "window frm_Chance", "window frm_Pression", "window frm_Spell", "window frm_Profile",
+                                "window frm_Curves", "window frm_Niveaux", "window frm_Palette",
+                                "window frm_RechercherTexte", "window frm_RemplacerTexte", "window frm_Modele",
+                                "window frm_QRCode", "window frm_Trace", "window frm_TipMasque"})
         EXPECT_TRUE(lieux.count(attendu)) << attendu;
 
     for (const Langue& l : kLangues) {
