@@ -50,6 +50,9 @@ void ModifierTitreFiltre() { SiFenetre(Services().ModifierTitreFiltre); }
 void ModifierCaptionCommande(int32_t barre, int32_t id, const QString& caption) {
     SiFenetre(Services().ModifierCaptionCommande, barre, id, caption);
 }
+QString CaptionCommande(int32_t id) {
+    return Services().CaptionCommande ? Services().CaptionCommande(id) : QString();
+}
 void ArreterTimerZoom() { SiFenetre(Services().ArreterTimerZoom); }
 void ArreterTimerCaret() { SiFenetre(Services().ArreterTimerCaret); }
 QProgressBar* BarreProgression() {

@@ -48,6 +48,10 @@ struct ServicesFenetre {
     Action ModifierTitreFiltre;
     // Sets the caption of control id of command bar barre.
     std::function<void(int32_t barre, int32_t id, const QString&)> ModifierCaptionCommande;
+    // The caption of the first control with this command id (empty for none):
+    // read from the bars, it keeps the text of a caption that the caption
+    // table loses once start-up has cut it.
+    std::function<QString(int32_t id)> CaptionCommande;
     // Stops the zoom timer (the edit backdrop is rebuilt at once instead) and
     // the text caret's blink.
     Action ArreterTimerZoom;
@@ -269,6 +273,7 @@ void ExeRecent(uint8_t n);
 void ModifierTitrePinceau();
 void ModifierTitreFiltre();
 void ModifierCaptionCommande(int32_t barre, int32_t id, const QString& caption);
+QString CaptionCommande(int32_t id);
 void ArreterTimerZoom();
 void ArreterTimerCaret();
 QProgressBar* BarreProgression();

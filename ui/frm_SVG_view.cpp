@@ -172,6 +172,10 @@ void frm_SVG::ConnecterServicesFenetre() {
     s.ModifierCaptionCommande = [this](int32_t barre, int32_t id, const QString& caption) {
         ModifierCaptionCommande(barre, id, caption);
     };
+    s.CaptionCommande = [this](int32_t id) {
+        const qb::CommandBarControl* controle = CommandBars ? CommandBars->FindControl(id) : nullptr;
+        return controle ? controle->Caption() : QString();
+    };
     s.ArreterTimerZoom = [this] { TimerZoom.stop(); };
     s.PositionnerAttenuation = [this](double position) {
         if (SliderAttenuation) SliderAttenuation->SetPosition(position);
@@ -383,6 +387,7 @@ void frm_SVG::DeconnecterServicesFenetre() {
     s.ModifierTitrePinceau = nullptr;
     s.ModifierTitreFiltre = nullptr;
     s.ModifierCaptionCommande = nullptr;
+    s.CaptionCommande = nullptr;
     s.ArreterTimerZoom = nullptr;
     s.PositionnerAttenuation = nullptr;
     s.ReglerOpaciteRemplissage = nullptr;

@@ -271,8 +271,9 @@ void frm_SeamCarving::Textes() {
 void frm_SeamCarving::Form_Load() {
     resize(360, (D::VarianteRuban15 ? 6240 : 6080) / 15);
     Placer();
-    // The caption of command 3909 (Seam carving) on the picture-editing ribbon.
-    setWindowTitle(Caption(2041));
+    // The caption of command 3909 (Seam carving) on the picture-editing
+    // ribbon, read from the ribbon: the caption table no longer holds it.
+    setWindowTitle(main_window::CaptionCommande(3909));
     MTC = std::make_unique<MTConnector>(*this);
     mod_SeamCarving::DefinirRelais([this](mod_SeamCarving::Etape etape, mod_SeamCarving::Issue issue) {
         if (QThread::currentThread() == QCoreApplication::instance()->thread()) {

@@ -119,6 +119,9 @@ TEST_F(SeamCarvingRoadTest, RemoveAMarkedObjectKeepAnotherCompareCloseSaveAndReo
     ASSERT_EQ(D::SousModeOutil, tool_modes::RetoucheSeamCarving);
     frm_SeamCarving* f = frm_SeamCarving::Instance();
     ASSERT_NE(f, nullptr);
+    // Titled as the command that opens it, whose caption the cut caption table no longer holds.
+    EXPECT_FALSE(f->windowTitle().isEmpty());
+    EXPECT_EQ(f->windowTitle(), window->CommandBars->FindControl(3909)->Caption());
     ASSERT_EQ(D::curImage.size(), QSize(kW, kH));
     const int jaunes = Compter(D::curImage, qRgb(255, 255, 0));
 
