@@ -475,7 +475,7 @@ void CommandBar::EnableDocking(int flags) {
 void CommandBar::StackControls() {
     if (!toolBar_ || !layout_) return;
     layout_->setDirection(QBoxLayout::TopToBottom);
-    // No frame nor margin, so that a control as wide as the panel fits it.
+    // No margin, so that a control as wide as the panel fits it.
     toolBar_->layout()->setContentsMargins(0, 0, 0, 0);
 }
 

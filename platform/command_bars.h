@@ -187,9 +187,8 @@ public:
     // Docking flags; 64 stretches the bar across the window on a row of its own.
     int DockingFlags() const { return dockingFlags_; }
     void EnableDocking(int flags);
-    // Tool bars: the controls go one under the other, with no frame nor
-    // margin around them, as in a narrow panel whose every control is as
-    // wide as the panel.
+    // Tool bars: the controls go one under the other, with no margin around
+    // them, as in a narrow panel whose every control is as wide as the panel.
     void StackControls();
     // Size of the pictures of the bar's buttons.
     QSize IconSize() const;

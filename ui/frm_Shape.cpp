@@ -33,8 +33,8 @@
 #include "vector/state_shapes.h"
 
 #include <QComboBox>
-#include <QDockWidget>
 #include <QCursor>
+#include <QDockWidget>
 #include <QDrag>
 #include <QEvent>
 #include <QMimeData>
