@@ -292,6 +292,7 @@ const std::vector<QString>& TextesFrancaisRemplissage() {
 const std::vector<QString>& TextesFrancaisPetitesFenetres() {
     static const std::vector<QString> textes = {
         QStringLiteral("Tapez un nom."),
+        QStringLiteral("Correction orthographique"),
     };
     return textes;
 }

@@ -207,7 +207,8 @@ inline constexpr int32_t DerniereModeles = 2675;
 // A block from 2700 for the small dialogs (rename, new table, about box).
 inline constexpr int32_t PremierePetitesFenetres = 2700;
 inline constexpr int32_t NomVide = 2700; // the rename dialog: no name was typed
-inline constexpr int32_t DernierePetitesFenetres = 2700;
+inline constexpr int32_t TitreOrthographe = 2701; // title of the spelling window
+inline constexpr int32_t DernierePetitesFenetres = 2701;
 
 // A block from 2750 for the mixing palette's files.
 inline constexpr int32_t PremierePalette = 2750;

@@ -151,7 +151,7 @@ frm_Spell::~frm_Spell() {
 }
 
 void frm_Spell::Form_Load() {
-    setWindowTitle(CaptionOuDessin(1691, "Correction orthographique"));
+    setWindowTitle(captions_propres::Texte(captions_propres::TitreOrthographe));
     const QString dossier = DossierDictionnaires();
     QDir().mkpath(dossier);
     spell_checker::EcrirePointeurs(dossier);

@@ -4,6 +4,7 @@
 
 #include "core/state_preferences.h"
 #include "document/mod_UndoRedoTexte.h"
+#include "i18n/captions_propres.h"
 #include "platform/dialogs.h"
 #include "platform/spell_checker.h"
 #include "support/temp_home.h"
@@ -132,6 +133,18 @@ TEST_F(OrthographeTest, TheWindowListsSuggestsAndReplaces) {
     EXPECT_EQ(Elements(f->List1), QStringList({"Teh", "wrod"}));
     f->cmdReset_Click();
     EXPECT_EQ(Elements(f->List1), QStringList({"Teh"}));
+}
+
+// The title is the program's own caption, kept from the language file when
+// it loads: the caption table is cut by the time the window opens.
+TEST_F(OrthographeTest, TheTitleFollowsTheLoadedLanguage) {
+    std::vector<QString> allemand(size_t(captions_propres::TitreOrthographe) + 1);
+    allemand[size_t(captions_propres::TitreOrthographe)] = QStringLiteral("Rechtschreibprüfung");
+    captions_propres::Retenir(allemand);
+    frm_Spell::Afficher(nullptr);
+    ASSERT_NE(frm_Spell::Instance(), nullptr);
+    EXPECT_EQ(frm_Spell::Instance()->windowTitle(), QStringLiteral("Rechtschreibprüfung"));
+    captions_propres::Retenir({});
 }
 
 TEST_F(OrthographeTest, ALanguageWithoutItsDictionaryListsNothingAndSaysSo) {

@@ -165,7 +165,9 @@ void ExpectEmpilees(const QWidget& panneau, const qb::CommandBars& barres, std::
         ASSERT_FALSE(r.isEmpty()) << id;
         EXPECT_GE(r.left(), 0) << id;
         EXPECT_LE(r.right(), panneau.width() - 1) << id;
-        if (!precedent.isNull()) EXPECT_GE(r.top(), precedent.bottom()) << id;
+        if (!precedent.isNull()) {
+            EXPECT_GE(r.top(), precedent.bottom()) << id;
+        }
         precedent = r;
     }
 }

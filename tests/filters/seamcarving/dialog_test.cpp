@@ -283,7 +283,9 @@ TEST_F(Dialogue, EachBarLiesOnARowOfItsOwn) {
     ASSERT_EQ(barres.size(), 6);
     for (qsizetype k = 0; k < barres.size(); ++k) {
         EXPECT_EQ(barres[k]->x(), 0) << k;
-        if (k > 0) EXPECT_GE(barres[k]->y(), barres[k - 1]->geometry().bottom()) << k;
+        if (k > 0) {
+            EXPECT_GE(barres[k]->y(), barres[k - 1]->geometry().bottom()) << k;
+        }
     }
     f->close();
 }
