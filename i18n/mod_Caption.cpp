@@ -233,12 +233,6 @@ const WindowTable* FindTable(const QString& name) {
     return nullptr;
 }
 
-// The text of a row's caption; nothing when the table lacks it.
-std::optional<QString> Legende(int n) {
-    if (n >= captions_propres::Premiere) return captions_propres::Texte(n);
-    return TryCaption(n);
-}
-
 // Sets the tooltip of a control; false when the window has no such control.
 bool SetToolTip(QWidget& form, const char* control, const QString& text) {
     QWidget* widget = form.findChild<QWidget*>(QLatin1String(control));
@@ -273,6 +267,9 @@ bool SetText(QWidget& form, const char* control, const QString& text) {
 } // namespace
 
 std::optional<QString> TryCaption(int64_t n) {
+    // The program's own captions come from the blocks kept as the language
+    // loaded: the main window's load cuts the table after caption 1150.
+    if (n >= captions_propres::Premiere && n <= INT32_MAX) return captions_propres::Texte(int32_t(n));
     const auto& captions = mod_Declaration::Captions;
     if (n < 0 || n >= int64_t(captions.size())) return std::nullopt;
     return captions[size_t(n)];
@@ -317,7 +314,7 @@ bool TraduireForm(QWidget& form) {
     if (table == nullptr) return true;
     for (size_t i = 0; i < table->count; ++i) {
         const TextRow& row = table->rows[i];
-        const std::optional<QString> caption = Legende(row.caption);
+        const std::optional<QString> caption = TryCaption(row.caption);
         if (!caption) return false;
         const QString texte = QString::fromUtf8(row.prefix) + *caption;
         if (!(row.infoBulle ? SetToolTip(form, row.control, texte) : SetText(form, row.control, texte))) return false;

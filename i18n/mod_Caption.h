@@ -15,7 +15,9 @@ namespace mod_Caption {
 
 // Caption n, or nothing when n lies outside the table (or the table is not
 // loaded yet). Callers that must keep a design text when a caption is missing
-// use this instead of the getters below.
+// use this instead of the getters below. From captions_propres::Premiere on,
+// n is one of the program's own captions (captions_propres::Texte), read
+// whether or not the table still holds it.
 std::optional<QString> TryCaption(int64_t n);
 
 // Caption n, or an empty text when n lies outside the table.

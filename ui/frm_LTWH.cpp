@@ -79,11 +79,7 @@ qb::SpinEditReel* Champ(QWidget* parent, const QRect& place) {
     return s;
 }
 
-// The panel's own labels are numbered after the caption table, which the
-// main window's load cuts after caption 1150.
-QString Caption(int32_t n) {
-    return n >= captions_propres::Premiere ? captions_propres::Texte(n) : mod_Caption::CaptionOuVide(n);
-}
+QString Caption(int32_t n) { return mod_Caption::CaptionOuVide(n); }
 
 } // namespace
 
