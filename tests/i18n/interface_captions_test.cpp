@@ -204,43 +204,21 @@ void CollecterMenus(const frm_SVG& fenetre, Collecte& c) {
     }
 }
 
-// The options the status-bar hints read, put back afterwards.
-class EtatAstuces {
+// Variables of the program's state, put back when the scope ends.
+class Gardes {
 public:
-    EtatAstuces()
-        : mode_(D::ModeOutil), sous_(D::SousModeOutil), union_(D::ModeUnion), intersection_(D::ModeIntersection),
-          exclusion_(D::ModeExclusion), tablette_(D::TabletteConnectee), pression_(D::Option6510),
-          selection_(D::Option3001), inversee_(D::Option3002), pinceau_(D::ModePinceau), detourage_(D::ModeDetourage),
-          pinceauSelection_(D::ModePinceauSelection), angles_(D::Effet3DParAngles), format_(D::GenrePage),
-          papier_(D::FormatPapier), unite_(D::IndexUnite), us_(D::FormatGenre5) {}
-    ~EtatAstuces() {
-        D::ModeOutil = mode_;
-        D::SousModeOutil = sous_;
-        D::ModeUnion = union_;
-        D::ModeIntersection = intersection_;
-        D::ModeExclusion = exclusion_;
-        D::TabletteConnectee = tablette_;
-        D::Option6510 = pression_;
-        D::Option3001 = selection_;
-        D::Option3002 = inversee_;
-        D::ModePinceau = pinceau_;
-        D::ModeDetourage = detourage_;
-        D::ModePinceauSelection = pinceauSelection_;
-        D::Effet3DParAngles = angles_;
-        D::GenrePage = format_;
-        D::FormatPapier = papier_;
-        D::IndexUnite = unite_;
-        D::FormatGenre5 = us_;
+    template <class... T>
+    explicit Gardes(T&... variables) {
+        (retours_.push_back([&variables, valeur = variables] { variables = valeur; }), ...);
     }
-    EtatAstuces(const EtatAstuces&) = delete;
-    EtatAstuces& operator=(const EtatAstuces&) = delete;
+    ~Gardes() {
+        for (const auto& retour : retours_) retour();
+    }
+    Gardes(const Gardes&) = delete;
+    Gardes& operator=(const Gardes&) = delete;
 
 private:
-    int32_t mode_, sous_;
-    vb::Bool16 union_, intersection_, exclusion_, tablette_, pression_, selection_, inversee_;
-    int32_t pinceau_, detourage_, pinceauSelection_;
-    vb::Bool16 angles_;
-    int32_t format_, papier_, unite_, us_;
+    std::vector<std::function<void()>> retours_;
 };
 
 // Every status-bar hint: each tool mode and picture sub-mode under each
@@ -248,7 +226,11 @@ private:
 // limit, brush type, cut-out modes, 3D steering), and the shape-size text of
 // the three shape tools on each page-format family.
 void CollecterAstuces(Collecte& c) {
-    const EtatAstuces garde;
+    // The options the hints read, put back afterwards.
+    const Gardes garde(D::ModeOutil, D::SousModeOutil, D::ModeUnion, D::ModeIntersection, D::ModeExclusion,
+                       D::TabletteConnectee, D::Option6510, D::Option3001, D::Option3002, D::ModePinceau,
+                       D::ModeDetourage, D::ModePinceauSelection, D::Effet3DParAngles, D::GenrePage,
+                       D::FormatPapier, D::IndexUnite, D::FormatGenre5);
     const auto oui = [](bool b) { return b ? vb::True : vb::False; };
     std::vector<std::function<void()>> options = {
         [&] { D::ModeUnion = D::ModeIntersection = D::ModeExclusion = oui(true); },
@@ -361,23 +343,6 @@ void CollecterFenetre(const QWidget& fenetre, const QString& lieu, const qb::Com
     for (int n = 1; n <= barres->Count(); ++n)
         if (const qb::CommandBar* barre = barres->Bar(n)) c.Barre(*barre, lieu);
 }
-
-// Variables of the program's state, put back when the scope ends.
-class Gardes {
-public:
-    template <class... T>
-    explicit Gardes(T&... variables) {
-        (retours_.push_back([&variables, valeur = variables] { variables = valeur; }), ...);
-    }
-    ~Gardes() {
-        for (const auto& retour : retours_) retour();
-    }
-    Gardes(const Gardes&) = delete;
-    Gardes& operator=(const Gardes&) = delete;
-
-private:
-    std::vector<std::function<void()>> retours_;
-};
 
 // The panels and dialogs opened over the main window: the position and
 // alignment panels, the seam-carving dialog, every tip, and the windows that
