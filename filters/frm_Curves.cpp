@@ -14,6 +14,7 @@
 #include "filters/state_filters.h"
 #include "i18n/mod_Aide.h"
 #include "i18n/mod_Caption.h"
+#include "platform/text_fit.h"
 #include "platform/vb_numbers.h"
 #include "tarnwick/tarnwick.h"
 #include "ui/frm_SVG.h"
@@ -164,6 +165,7 @@ void frm_Curves::Form_Load() {
     place(chkPreview, 200, 344, 65, 17);
     cmdHelp = new QPushButton(QStringLiteral("Aide"));
     place(cmdHelp, 272, 336, 24, 24);
+    text_fit::ElargirPourLesTextes(*this);
 
     // Lower right of the main window.
     if (QWidget* fenetre = parentWidget())

@@ -13,6 +13,7 @@
 #include "filters/state_filters.h"
 #include "i18n/mod_Aide.h"
 #include "i18n/mod_Caption.h"
+#include "platform/text_fit.h"
 #include "platform/vb_numbers.h"
 #include "tarnwick/tarnwick.h"
 #include "ui/state_ribbon.h"
@@ -29,6 +30,8 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QToolButton>
+
+#include <algorithm>
 
 using mod_Caption::CaptionOuDessin;
 
@@ -114,10 +117,19 @@ frm_Niveaux::~frm_Niveaux() {
 void frm_Niveaux::Form_Load() {
     Modifie = false;
     D::NiveauxOuvert = true;
-    setFixedSize(300, 250);
-    const auto place = [](QWidget* w, QWidget* dans, int x, int y, int l, int h) {
+    // The input and output labels stand left of the handles' rows, which
+    // start 4 pixels before the gradient; when their texts need more room,
+    // everything right of them moves right by as much.
+    auto* lblIn = new QLabel(CaptionOuDessin(413, "Entrée"), this);
+    auto* lblOut = new QLabel(CaptionOuDessin(414, "Sortie"), this);
+    const int texte = std::max(text_fit::LargeurTexte(*lblIn), text_fit::LargeurTexte(*lblOut));
+    const int decalage = std::max(0, texte + 4 - 18);
+    lblIn->setGeometry(2, 148, std::max(18, texte), 14);
+    lblOut->setGeometry(2, 176, std::max(18, texte), 14);
+    setFixedSize(300 + decalage, 250);
+    const auto place = [decalage](QWidget* w, QWidget* dans, int x, int y, int l, int h) {
         w->setParent(dans);
-        w->setGeometry(x, y, l, h);
+        w->setGeometry(x + decalage, y, l, h);
     };
     cmbCouche = new QComboBox;
     place(cmbCouche, this, 20, 8, 120, 22);
@@ -127,10 +139,6 @@ void frm_Niveaux::Form_Load() {
     place(picGradientH, this, 22, 162, 256, 12);
     cnrInButton = new QWidget;
     cnrOutButton = new QWidget;
-    auto* lblIn = new QLabel(CaptionOuDessin(413, "Entrée"), this);
-    auto* lblOut = new QLabel(CaptionOuDessin(414, "Sortie"), this);
-    lblIn->setGeometry(2, 148, 18, 14);
-    lblOut->setGeometry(2, 176, 18, 14);
     for (size_t i = 0; i < 5; ++i) {
         Bouton[i] = new QWidget(i < 3 ? cnrInButton : cnrOutButton);
         Bouton[i]->resize(9, 9);
@@ -152,6 +160,7 @@ void frm_Niveaux::Form_Load() {
     place(chkPreview, this, 160, 212, 80, 17);
     cmdHelp = new QPushButton(QStringLiteral("Aide"));
     place(cmdHelp, this, 250, 208, 30, 25);
+    text_fit::ElargirPourLesTextes(*this);
 
     if (QWidget* fenetre = parentWidget())
         move(fenetre->width() - width() - kMarge, fenetre->height() - height() - kMarge);
@@ -178,8 +187,10 @@ void frm_Niveaux::Form_Load() {
                          CaptionOuDessin(411, "Vert"), CaptionOuDessin(412, "Bleu")});
     for (QToolButton* b : cmdPicker) b->setToolTip(CaptionOuDessin(87, "Pipette"));
     const int gauche = vb::CLng(GaucheDegrade - LargeurBouton / 2), largeur = vb::CLng(LargeurDegrade + LargeurBouton);
-    place(cnrInButton, this, gauche, 150, largeur, 10);
-    place(cnrOutButton, this, gauche, 176, largeur, 10);
+    cnrInButton->setParent(this);
+    cnrInButton->setGeometry(gauche, 150, largeur, 10);
+    cnrOutButton->setParent(this);
+    cnrOutButton->setGeometry(gauche, 176, largeur, 10);
     connect(cmbCouche, &QComboBox::currentIndexChanged, this, [this] { cmbCouche_Click(); });
     connect(chkPreview, &QCheckBox::clicked, this, [this] { chkPreview_Click(); });
     connect(cmdReset, &QPushButton::clicked, this, [this] { cmdReset_Click(); });

@@ -5,6 +5,7 @@
 #include "document/state_editing.h"
 #include "document/state_transformation.h"
 #include "i18n/mod_Caption.h"
+#include "platform/text_fit.h"
 #include "text/mod_Texte.h"
 
 #include <QCheckBox>
@@ -119,6 +120,7 @@ void frm_RechercherTexte::Form_Load() {
     cmdRecherche->setText(CaptionOuDessin(441, "Rechercher"));
     cmdFermer->setText(CaptionOuDessin(442, "Fermer"));
     txtRecherche->setText(CaracteresSelectionnes());
+    text_fit::ElargirPourLesTextes(*this);
     Centrer(*this);
 }
 
@@ -199,6 +201,7 @@ frm_RemplacerTexte::~frm_RemplacerTexte() {
 void frm_RemplacerTexte::Form_Load() {
     setWindowTitle(CaptionOuDessin(1101, "Remplacer"));
     txtRecherche->setText(CaracteresSelectionnes());
+    text_fit::ElargirPourLesTextes(*this);
     Centrer(*this);
 }
 

@@ -11,6 +11,7 @@
 #include "platform/ansi_codec.h"
 #include "platform/dialogs.h"
 #include "platform/save_file.h"
+#include "platform/text_fit.h"
 #include "text/mod_Texte.h"
 
 #include <QCloseEvent>
@@ -144,6 +145,7 @@ frm_Spell::frm_Spell(QWidget* owner)
     connect(cmdRemplacerTout, &QPushButton::clicked, this, [this] { cmdRemplacerTout_Click(); });
     connect(cmdReset, &QPushButton::clicked, this, [this] { cmdReset_Click(); });
     connect(cmbLangue, &QComboBox::activated, this, [this] { cmbLangue_Click(); });
+    text_fit::ElargirPourLesTextes(*this);
 }
 
 frm_Spell::~frm_Spell() {

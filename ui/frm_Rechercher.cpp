@@ -10,6 +10,7 @@
 #include "document/state_transformation.h"
 #include "document/tool_modes.h"
 #include "i18n/mod_Caption.h"
+#include "platform/text_fit.h"
 #include "platform/vb_numbers.h"
 #include "ui/frm_LTWH.h"
 #include "ui/mod_Vignette.h"
@@ -130,9 +131,11 @@ void frm_Rechercher::Centrer() {
     move(cadre.topLeft());
 }
 
+// Centred once its texts fit: a long one widens the window.
 void frm_Rechercher::Form_Load() {
-    Centrer();
     mod_Caption::TraduireForm(*this);
+    text_fit::ElargirPourLesTextes(*this);
+    Centrer();
 }
 
 void frm_Rechercher::Form_Activate() { RendreFocus(); }

@@ -9,6 +9,7 @@
 #include "core/state_worker.h"
 #include "document/ReglagesDocument.h"
 #include "i18n/mod_Caption.h"
+#include "platform/text_fit.h"
 #include "platform/vb_numbers.h"
 #include "ui/frm_SVG.h"
 
@@ -25,6 +26,7 @@
 
 #include <QSignalBlocker>
 
+#include <algorithm>
 #include <cstdlib>
 #include <functional>
 #include <limits>
@@ -181,6 +183,7 @@ void frm_Repere::Form_Load() {
         }
     }
     mod_Caption::TraduireForm(*this);
+    AjusterAuxTextes();
     AncienCadre = vb::ToBool16(D::RepereCadre);
     AncienImprimer = D::GrilleImprimer;
     AnciennesLignesV = D::RepereLignesV;
@@ -194,6 +197,21 @@ void frm_Repere::Form_Load() {
     SliderGouttiere->setValue(D::RepereGouttiere);
     lblVal->setText(QString::number(SliderGouttiere->value()));
     chkRelatif->setChecked(D::RepereProportions != 0);
+}
+
+// The texts of the language in force can be longer than the places laid out
+// for them: the two spins stand after the longer of their labels, and the
+// gutter slider starts after its label.
+void frm_Repere::AjusterAuxTextes() {
+    constexpr int ecart = 4;
+    const int finLabels = std::max(lblV->x() + text_fit::LargeurTexte(*lblV), lblH->x() + text_fit::LargeurTexte(*lblH));
+    for (QSpinBox* spin : {SpinV, SpinH})
+        if (spin->x() < finLabels + ecart) spin->move(finLabels + ecart, spin->y());
+    const int finGouttiere = lblGouttiere->x() + text_fit::LargeurTexte(*lblGouttiere) + ecart;
+    const QRect curseur = SliderGouttiere->geometry();
+    if (curseur.left() < finGouttiere)
+        SliderGouttiere->setGeometry(finGouttiere, curseur.top(), curseur.right() + 1 - finGouttiere, curseur.height());
+    text_fit::ElargirPourLesTextes(*this);
 }
 
 void frm_Repere::Timer1_Timer() {

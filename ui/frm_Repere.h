@@ -67,6 +67,7 @@ public:
 
 private:
     void CreerControles();
+    void AjusterAuxTextes();
     void Decharger();
     void LancerRedessinTout();
 

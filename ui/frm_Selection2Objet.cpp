@@ -17,6 +17,7 @@
 #include "i18n/mod_Caption.h"
 #include "platform/dialogs.h"
 #include "platform/gdip_path.h"
+#include "platform/text_fit.h"
 #include "platform/vb_numbers.h"
 #include "ui/mod_Vignette.h"
 #include "vector/combine_command.h"
@@ -112,6 +113,7 @@ frm_Selection2Objet::frm_Selection2Objet(QWidget* parent) : QDialog(parent) {
     connect(cmdOui, &QPushButton::clicked, this, [this] { cmdOui_Click(); });
     connect(cmdOuiTout, &QPushButton::clicked, this, [this] { cmdOuiTout_Click(); });
     mod_Caption::TraduireForm(*this);
+    text_fit::ElargirPourLesTextes(*this);
     baseObjets_ = BorneObjets();
     nombreSelections_ = BorneFormes() - baseObjets_;
     positionSelection_ = 1;

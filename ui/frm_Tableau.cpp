@@ -4,6 +4,7 @@
 #include "i18n/mod_Caption.h"
 #include "platform/dialogs.h"
 #include "platform/spin_edit.h"
+#include "platform/text_fit.h"
 #include "platform/vb_numbers.h"
 #include "ui/state_dialogs.h"
 
@@ -91,6 +92,7 @@ frm_Tableau::frm_Tableau(QWidget* parent) : QDialog(parent) {
     connect(cmdOK, &QPushButton::clicked, this, [this] { cmdOK_Click(); });
     connect(cmdAnnuler, &QPushButton::clicked, this, [this] { cmdAnnuler_Click(); });
     mod_Caption::TraduireForm(*this);
+    text_fit::ElargirPourLesTextes(*this);
     // Each write raises the edit's change, which stores the count back.
     const int32_t lignes = D::LignesTableau;
     const int32_t colonnes = D::ColonnesTableau;

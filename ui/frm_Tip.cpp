@@ -10,6 +10,7 @@
 #include "document/state_project.h"
 #include "i18n/mod_Caption.h"
 #include "platform/dialogs.h"
+#include "platform/text_fit.h"
 #include "text/mod_Glyph.h"
 #include "ui/fenetres_AConstruire.h"
 #include "ui/frm_Horizon.h"
@@ -19,14 +20,13 @@
 #include "ui/state_shell.h"
 
 #include <QCheckBox>
-#include <QList>
 #include <QLocale>
 #include <QLabel>
 #include <QPointer>
 #include <QPushButton>
 #include <QToolButton>
 
-#include <algorithm>
+#include <iterator>
 
 namespace {
 
@@ -141,30 +141,6 @@ int ResolutionPage() {
     return index >= 0 && index < int(std::size(kResolutions)) ? kResolutions[index] : 0;
 }
 
-// Keeps each label within the window and lengthens it when its text needs
-// more lines than its designed height holds, moving what starts lower than
-// its top down and growing the window by as much.
-// The designed heights fit narrower fonts than this desktop's, and the texts
-// differ in length from one language to another.
-void GrandirPourLesTextes(QDialog& fenetre) {
-    QList<QLabel*> labels = fenetre.findChildren<QLabel*>(Qt::FindDirectChildrenOnly);
-    std::sort(labels.begin(), labels.end(), [](QLabel* a, QLabel* b) { return a->y() < b->y(); });
-    int ajout = 0;
-    for (QLabel* label : labels) {
-        if (!label->wordWrap() || !label->isVisibleTo(&fenetre)) continue;
-        // Some designed labels run past the window's right edge.
-        const int droite = fenetre.width() - std::min(label->x(), 16);
-        if (label->geometry().right() >= droite) label->resize(droite - label->x(), label->height());
-        const int manque = label->heightForWidth(label->width()) - label->height();
-        if (manque <= 0) continue;
-        for (QWidget* w : fenetre.findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
-            if (w->y() > label->y()) w->move(w->x(), w->y() + manque);
-        label->resize(label->width(), label->height() + manque);
-        ajout += manque;
-    }
-    if (ajout > 0) fenetre.setFixedSize(fenetre.width(), fenetre.height() + ajout);
-}
-
 // A page size in its shortest form, with the user's decimal separator.
 QString Mesure(float v) { return QLocale().toString(double(v), 'g', 7); }
 
@@ -185,7 +161,7 @@ frm_Tip::frm_Tip(const Ligne& ligne, QWidget* parent) : QDialog(parent), ligne_(
     lblComment->setText(Texte(ligne));
     if (ligne.genre == Genre::Instruction) {
         ChargerInstruction();
-        GrandirPourLesTextes(*this);
+        text_fit::GrandirPourLesTextes(*this);
         return;
     }
     ChargerBoite();
@@ -200,7 +176,7 @@ frm_Tip::frm_Tip(const Ligne& ligne, QWidget* parent) : QDialog(parent), ligne_(
         connect(cmdFermer, &QPushButton::clicked, this, [this] { cmdFermer_Click(); });
     }
     if (ligne.fenetre == F::Format) AfficherFormat();
-    GrandirPourLesTextes(*this);
+    text_fit::GrandirPourLesTextes(*this);
 }
 
 void frm_Tip::ChargerBoite() {

@@ -1,0 +1,153 @@
+#include "platform/text_fit.h"
+
+#include <QCheckBox>
+#include <QLabel>
+#include <QLayout>
+#include <QList>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QStyle>
+#include <QWidget>
+
+#include <algorithm>
+#include <utility>
+
+namespace text_fit {
+
+namespace {
+
+// The most a control keeps free between its text and the container's edge,
+// as much as it has at its left when that is less.
+constexpr int kMargeMax = 8;
+// The room kept between a widened control and the next one on its row.
+constexpr int kEcart = 2;
+
+int LargeurBouton(const QPushButton& b) {
+    const QStyle* style = b.style();
+    int largeur = b.fontMetrics().size(Qt::TextShowMnemonic, b.text()).width() +
+                  style->pixelMetric(QStyle::PM_ButtonMargin, nullptr, &b) +
+                  2 * style->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, &b);
+    if (!b.icon().isNull()) largeur += b.iconSize().width() + 4;
+    return largeur;
+}
+
+bool AligneADroite(const QWidget& w) {
+    if (const auto* l = qobject_cast<const QLabel*>(&w)) return (l->alignment() & Qt::AlignRight) != 0;
+    // A check box with its box on the right keeps the box where it is.
+    return w.layoutDirection() == Qt::RightToLeft;
+}
+
+bool MemeRangee(const QRect& a, const QRect& b) { return a.top() <= b.bottom() && b.top() <= a.bottom(); }
+
+// The other visible controls of `w`'s container on its row, less those
+// behind it that cover it whole (frames and backgrounds).
+QList<QWidget*> VoisinsDeRangee(const QWidget& w) {
+    QList<QWidget*> voisins;
+    const QRect g = w.geometry();
+    for (QWidget* s : w.parentWidget()->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+        if (s != &w && !s->isWindow() && s->isVisibleTo(w.parentWidget()) && MemeRangee(g, s->geometry()) &&
+            !s->geometry().contains(g))
+            voisins << s;
+    return voisins;
+}
+
+// The free room on `w`'s row: from the right edge of the nearest control
+// before it (or the container's left edge less a margin) to the left edge of
+// the nearest one after it (or the container's right edge less the margin).
+std::pair<int, int> PlaceLibre(const QWidget& w) {
+    const QRect g = w.geometry();
+    const int marge = std::clamp(g.left(), 0, kMargeMax);
+    int gauche = marge, droite = w.parentWidget()->width() - marge;
+    for (const QWidget* voisin : VoisinsDeRangee(w)) {
+        const QRect s = voisin->geometry();
+        if (s.left() > g.left()) droite = std::min(droite, s.left() - kEcart);
+        else if (s.right() < g.right()) gauche = std::max(gauche, s.right() + 1 + kEcart);
+    }
+    return {std::min(gauche, g.left()), std::max(droite, g.right() + 1)};
+}
+
+// Moves right by `decalage` the controls after `w` on its row, and widens
+// the containers from `w`'s up to `fenetre` that they would pass; `fin` is
+// where `w` itself will end.
+void PousserLaFinDeRangee(QWidget& w, int decalage, int fin, QWidget& fenetre) {
+    const int marge = std::clamp(w.x(), 0, kMargeMax);
+    int droite = fin;
+    for (QWidget* s : VoisinsDeRangee(w))
+        if (s->x() > w.x()) {
+            s->move(s->x() + decalage, s->y());
+            droite = std::max(droite, s->geometry().right() + 1);
+        }
+    for (QWidget* c = w.parentWidget(); c; c = c->parentWidget()) {
+        if (droite + marge > c->width()) {
+            if (c->minimumWidth() == c->maximumWidth()) c->setFixedWidth(droite + marge);
+            else c->resize(droite + marge, c->height());
+        }
+        if (c == &fenetre) break;
+        droite = c->x() + c->width();
+    }
+}
+
+// Gives `w` the width `besoin`: it takes the free room on its row, first on
+// the side its text runs towards; what it still lacks pushes the controls
+// after it to the right.
+void Elargir(QWidget& w, int besoin, QWidget& fenetre) {
+    const QRect g = w.geometry();
+    const auto [gauche, droite] = PlaceLibre(w);
+    int x = g.left(), fin = g.right() + 1;
+    if (AligneADroite(w)) {
+        x = std::max(gauche, fin - besoin);
+        fin = std::min(droite, x + besoin);
+    } else {
+        fin = std::min(droite, x + besoin);
+        x = std::max(gauche, fin - besoin);
+    }
+    const int manque = besoin - (fin - x);
+    if (manque > 0) PousserLaFinDeRangee(w, manque, fin + manque, fenetre);
+    w.setGeometry(x, g.top(), besoin, g.height());
+}
+
+} // namespace
+
+int LargeurTexte(const QWidget& controle) {
+    if (const auto* l = qobject_cast<const QLabel*>(&controle))
+        return l->text().isEmpty() || l->wordWrap() ? 0 : l->sizeHint().width();
+    if (const auto* b = qobject_cast<const QPushButton*>(&controle))
+        return b->text().isEmpty() ? 0 : LargeurBouton(*b);
+    if (qobject_cast<const QCheckBox*>(&controle) || qobject_cast<const QRadioButton*>(&controle))
+        return static_cast<const QAbstractButton&>(controle).text().isEmpty() ? 0 : controle.sizeHint().width();
+    return 0;
+}
+
+void ElargirPourLesTextes(QWidget& fenetre) {
+    for (QWidget* w : fenetre.findChildren<QWidget*>()) {
+        // A layout places its controls itself.
+        if (w->isWindow() || !w->isVisibleTo(&fenetre) || w->parentWidget()->layout()) continue;
+        const int besoin = LargeurTexte(*w);
+        if (besoin <= w->width()) continue;
+        Elargir(*w, besoin, fenetre);
+    }
+}
+
+void GrandirPourLesTextes(QWidget& fenetre) {
+    QList<QLabel*> labels = fenetre.findChildren<QLabel*>(Qt::FindDirectChildrenOnly);
+    std::sort(labels.begin(), labels.end(), [](QLabel* a, QLabel* b) { return a->y() < b->y(); });
+    int ajout = 0;
+    for (QLabel* label : labels) {
+        if (!label->wordWrap() || !label->isVisibleTo(&fenetre)) continue;
+        // Some designed labels run past the window's right edge.
+        const int droite = fenetre.width() - std::min(label->x(), 16);
+        if (label->geometry().right() >= droite) label->resize(droite - label->x(), label->height());
+        const int manque = label->heightForWidth(label->width()) - label->height();
+        if (manque <= 0) continue;
+        for (QWidget* w : fenetre.findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+            if (w->y() > label->y()) w->move(w->x(), w->y() + manque);
+        label->resize(label->width(), label->height() + manque);
+        ajout += manque;
+    }
+    if (ajout <= 0) return;
+    const bool fixe = fenetre.minimumSize() == fenetre.maximumSize();
+    if (fixe) fenetre.setFixedSize(fenetre.width(), fenetre.height() + ajout);
+    else fenetre.resize(fenetre.width(), fenetre.height() + ajout);
+}
+
+} // namespace text_fit

@@ -1,0 +1,35 @@
+// Fitting windows laid out at fixed places to their texts. Their places were
+// measured for narrower fonts than this desktop's, and a text's length
+// differs from one language to another, so a label, check box or button can
+// be too small for what it shows once its text is set.
+#ifndef PLATFORM_TEXT_FIT_H
+#define PLATFORM_TEXT_FIT_H
+
+class QWidget;
+
+namespace text_fit {
+
+// The width a label, check box, radio button or push button needs to show
+// its whole text on one line; 0 for any other widget, for an empty text and
+// for a label that wraps its text.
+int LargeurTexte(const QWidget& controle);
+
+// Widens each control of `fenetre` placed by hand (in no layout) whose text
+// does not fit. It takes the free room on its row, first on the side its
+// text runs towards (a label aligned to the right, or a check box with its
+// box on the right, grows to the left): the room runs to the nearest control
+// on each side that shares some of its height, or to its container's edges
+// less the control's own left margin (at most 8 pixels). What it still lacks
+// moves the controls after it on its row to the right, and widens the
+// containers, up to the window, that they would pass.
+void ElargirPourLesTextes(QWidget& fenetre);
+
+// Keeps each wrapping label among the direct children of `fenetre` within
+// the window and lengthens it when its text needs more lines than its height
+// holds, moving what starts lower than its top down and growing the window
+// by as much (a fixed-size window stays fixed at its new size).
+void GrandirPourLesTextes(QWidget& fenetre);
+
+} // namespace text_fit
+
+#endif
