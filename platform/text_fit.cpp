@@ -10,6 +10,7 @@
 #include <QWidget>
 
 #include <algorithm>
+#include <optional>
 #include <utility>
 
 namespace text_fit {
@@ -52,18 +53,24 @@ QList<QWidget*> VoisinsDeRangee(const QWidget& w) {
 }
 
 // The free room on `w`'s row: from the right edge of the nearest control
-// before it (or the container's left edge less a margin) to the left edge of
-// the nearest one after it (or the container's right edge less the margin).
+// before it to the left edge of the nearest one after it. Without a control
+// after it, the room runs to the container's right edge less a margin.
+// Without one before it, the control is the first of its row, often one of
+// a column whose left edges line up: the room starts where it starts. A
+// control whose text stands at its right mirrors both rules.
 std::pair<int, int> PlaceLibre(const QWidget& w) {
     const QRect g = w.geometry();
     const int marge = std::clamp(g.left(), 0, kMargeMax);
-    int gauche = marge, droite = w.parentWidget()->width() - marge;
+    std::optional<int> gauche, droite;
     for (const QWidget* voisin : VoisinsDeRangee(w)) {
         const QRect s = voisin->geometry();
-        if (s.left() > g.left()) droite = std::min(droite, s.left() - kEcart);
-        else if (s.right() < g.right()) gauche = std::max(gauche, s.right() + 1 + kEcart);
+        if (s.left() > g.left()) droite = std::min(droite.value_or(s.left()), s.left() - kEcart);
+        else if (s.right() < g.right()) gauche = std::max(gauche.value_or(s.right()), s.right() + 1 + kEcart);
     }
-    return {std::min(gauche, g.left()), std::max(droite, g.right() + 1)};
+    const bool texteADroite = AligneADroite(w);
+    const int debut = gauche.value_or(texteADroite ? marge : g.left());
+    const int fin = droite.value_or(texteADroite ? g.right() + 1 : w.parentWidget()->width() - marge);
+    return {std::min(debut, g.left()), std::max(fin, g.right() + 1)};
 }
 
 // Moves right by `decalage` the controls after `w` on its row, and widens

@@ -17,10 +17,12 @@ int LargeurTexte(const QWidget& controle);
 // Widens each control of `fenetre` placed by hand (in no layout) whose text
 // does not fit. It takes the free room on its row, first on the side its
 // text runs towards (a label aligned to the right, or a check box with its
-// box on the right, grows to the left): the room runs to the nearest control
-// on each side that shares some of its height, or to its container's edges
-// less the control's own left margin (at most 8 pixels). What it still lacks
-// moves the controls after it on its row to the right, and widens the
+// box on the right, grows to the left): up to the nearest control on each
+// side that shares some of its height. With no control after it, the room
+// runs to its container's right edge less the control's own left margin (at
+// most 8 pixels); with none before it, its left edge stays, keeping a column
+// of controls lined up (mirrored for a text at the right). What it still
+// lacks moves the controls after it on its row to the right, and widens the
 // containers, up to the window, that they would pass.
 void ElargirPourLesTextes(QWidget& fenetre);
 

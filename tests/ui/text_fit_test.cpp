@@ -55,11 +55,10 @@ TEST(TextFitTest, WhatTheRowLacksMovesTheControlsAfterTheLabelAndWidensTheWindow
     auto* dessous = new QCheckBox(QStringLiteral("x"), &r.fenetre);
     dessous->setGeometry(40, 50, 40, 20);
     text_fit::ElargirPourLesTextes(r.fenetre);
-    // The label keeps its left margin of 8 pixels at most: it can grow 2 to
-    // the left, then to the field; the field moves by the rest.
+    // The first of its row keeps its left edge and grows to the field; the
+    // field moves by the rest.
     const QRect l = r.label->geometry();
-    EXPECT_EQ(l.width(), r.besoin);
-    EXPECT_EQ(l.left(), 8);
+    EXPECT_EQ(l, QRect(10, 10, r.besoin, 20));
     EXPECT_EQ(r.champ->x(), l.right() + 1 + 2);
     EXPECT_EQ(dessous->x(), 40);
     EXPECT_EQ(r.fenetre.width(), r.champ->geometry().right() + 1 + 8);
@@ -76,8 +75,8 @@ TEST(TextFitTest, ACheckBoxAloneOnItsRowWidensTheContainersItWouldPass) {
     const int besoin = text_fit::LargeurTexte(*boite);
     ASSERT_GT(besoin, 100);
     text_fit::ElargirPourLesTextes(fenetre);
-    EXPECT_EQ(boite->geometry(), QRect(8, 10, besoin, 20));
-    EXPECT_EQ(cadre->width(), 8 + besoin + 8);
+    EXPECT_EQ(boite->geometry(), QRect(10, 10, besoin, 20));
+    EXPECT_EQ(cadre->width(), 10 + besoin + 8);
     EXPECT_EQ(fenetre.width(), 5 + cadre->width() + 8);
 }
 
