@@ -1,5 +1,7 @@
 #include "platform/command_bars.h"
 
+#include "platform/bar_overflow.h"
+
 #include <QAction>
 #include <QApplication>
 #include <QBoxLayout>
@@ -240,10 +242,13 @@ namespace {
 
 // The controls of a tool bar. A bar longer than the window is cut at the
 // window's edge rather than making the window wider or taller than the screen.
-// The controls sit at their own size on an inner row that the bar clips.
+// The controls sit at their own size on an inner row that the bar clips; the
+// controls cut off are reached from the bar's "»" button.
 class ContenuBarre : public QWidget {
 public:
-    explicit ContenuBarre(QWidget* parent) : QWidget(parent), rangee_(new QWidget(this)) {}
+    explicit ContenuBarre(QWidget* parent) : QWidget(parent), rangee_(new QWidget(this)) {
+        new BarOverflow(*this, *rangee_);
+    }
     QWidget* Rangee() const { return rangee_; }
     QSize sizeHint() const override { return rangee_->sizeHint(); }
     QSize minimumSizeHint() const override { return {0, 0}; }

@@ -1,0 +1,111 @@
+#include "platform/bar_overflow.h"
+
+#include <QBoxLayout>
+#include <QComboBox>
+#include <QEvent>
+#include <QMenu>
+#include <QToolButton>
+#include <QWidget>
+
+#include <algorithm>
+
+namespace qb {
+
+namespace {
+
+// A button's entry: its text, picture, state and click; a pop-up's entry is
+// its menu, filled as it opens.
+void AjouterBouton(QMenu& menu, QToolButton& bouton) {
+    if (QMenu* sousMenu = bouton.menu()) {
+        sousMenu->setTitle(bouton.text());
+        sousMenu->setIcon(bouton.icon());
+        menu.addMenu(sousMenu)->setEnabled(bouton.isEnabled());
+        return;
+    }
+    QAction* entree = menu.addAction(bouton.icon(), bouton.text());
+    entree->setEnabled(bouton.isEnabled());
+    entree->setCheckable(bouton.isCheckable());
+    entree->setChecked(bouton.isChecked());
+    entree->setToolTip(bouton.toolTip());
+    QObject::connect(entree, &QAction::triggered, &bouton, [&bouton] { bouton.click(); });
+}
+
+// A drop-down list's entry: its entries, the current one checked; choosing
+// one acts as choosing it in the list.
+void AjouterListe(QMenu& menu, QComboBox& liste) {
+    const QString titre = liste.toolTip().isEmpty() ? liste.currentText() : liste.toolTip();
+    QMenu* sousMenu = menu.addMenu(titre);
+    sousMenu->setObjectName(QStringLiteral("listeDeBarre"));
+    sousMenu->setEnabled(liste.isEnabled());
+    for (int i = 0; i < liste.count(); ++i) {
+        QAction* entree = sousMenu->addAction(liste.itemText(i));
+        entree->setCheckable(true);
+        entree->setChecked(i == liste.currentIndex());
+        QObject::connect(entree, &QAction::triggered, &liste, [&liste, i] {
+            liste.setCurrentIndex(i);
+            Q_EMIT liste.activated(i);
+        });
+    }
+}
+
+} // namespace
+
+BarOverflow::BarOverflow(QWidget& cadre, QWidget& rangee)
+    : QObject(&cadre), cadre_(cadre), rangee_(rangee), bouton_(new QToolButton(&cadre)) {
+    bouton_->setObjectName(QStringLiteral("suiteDeBarre"));
+    bouton_->setText(QStringLiteral("»"));
+    bouton_->setAutoRaise(true);
+    // Over the control it cuts.
+    bouton_->setAutoFillBackground(true);
+    bouton_->setPopupMode(QToolButton::InstantPopup);
+    auto* menu = new QMenu(bouton_);
+    connect(menu, &QMenu::aboutToShow, menu, [this, menu] { FillMenu(*menu); });
+    bouton_->setMenu(menu);
+    bouton_->hide();
+    cadre_.installEventFilter(this);
+    rangee_.installEventFilter(this);
+}
+
+bool BarOverflow::EnColonne() const {
+    const auto* rang = qobject_cast<const QBoxLayout*>(rangee_.layout());
+    return rang && rang->direction() == QBoxLayout::TopToBottom;
+}
+
+bool BarOverflow::eventFilter(QObject*, QEvent* event) {
+    if (event->type() == QEvent::Resize || event->type() == QEvent::Move) Placer();
+    return false;
+}
+
+void BarOverflow::Placer() {
+    const QRect r = rangee_.geometry();
+    const bool colonne = EnColonne();
+    const bool coupee = colonne ? r.bottom() >= cadre_.height() : r.right() >= cadre_.width();
+    bouton_->setVisible(coupee);
+    if (!coupee) return;
+    const QSize taille = bouton_->sizeHint();
+    if (colonne) bouton_->setGeometry(0, cadre_.height() - taille.height(), cadre_.width(), taille.height());
+    else bouton_->setGeometry(cadre_.width() - taille.width(), 0, taille.width(), cadre_.height());
+    bouton_->raise();
+}
+
+void BarOverflow::FillMenu(QMenu& menu) const {
+    // The lists' menus are the menu's own; the pop-ups' belong to their buttons.
+    qDeleteAll(menu.findChildren<QMenu*>(QStringLiteral("listeDeBarre"), Qt::FindDirectChildrenOnly));
+    menu.clear();
+    const bool colonne = EnColonne();
+    // What the button covers is out of sight too.
+    const int limite = colonne ? cadre_.height() - bouton_->height() : cadre_.width() - bouton_->width();
+    QList<QWidget*> caches;
+    for (QWidget* controle : rangee_.findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+        const QRect g = controle->geometry().translated(rangee_.pos());
+        if (controle->isVisibleTo(&rangee_) && (colonne ? g.bottom() : g.right()) >= limite) caches << controle;
+    }
+    std::sort(caches.begin(), caches.end(),
+              [colonne](QWidget* a, QWidget* b) { return colonne ? a->y() < b->y() : a->x() < b->x(); });
+    for (QWidget* controle : caches) {
+        if (auto* bouton = qobject_cast<QToolButton*>(controle)) AjouterBouton(menu, *bouton);
+        else if (auto* liste = qobject_cast<QComboBox*>(controle)) AjouterListe(menu, *liste);
+    }
+}
+
+} // namespace qb

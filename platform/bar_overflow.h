@@ -1,0 +1,41 @@
+// The way to the controls of a tool bar cut at the window's edge. A bar
+// whose row of controls is longer (or, for a bar of one column, taller) than
+// the room it has shows a "»" button at its end; the button's menu holds the
+// controls out of sight: a button runs as its click does, a pop-up opens its
+// menu, a drop-down list lets its entries be chosen.
+#ifndef PLATFORM_BAR_OVERFLOW_H
+#define PLATFORM_BAR_OVERFLOW_H
+
+#include <QObject>
+
+class QMenu;
+class QToolButton;
+class QWidget;
+
+namespace qb {
+
+class BarOverflow : public QObject {
+public:
+    // `cadre` shows part of `rangee`, its child, from its top left corner.
+    BarOverflow(QWidget& cadre, QWidget& rangee);
+
+    // The "»" button: shown only while part of the row is out of sight.
+    QToolButton& Button() const { return *bouton_; }
+    // Fills `menu` with the controls out of sight, in their order.
+    void FillMenu(QMenu& menu) const;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    bool EnColonne() const;
+    void Placer();
+
+    QWidget& cadre_;
+    QWidget& rangee_;
+    QToolButton* bouton_;
+};
+
+} // namespace qb
+
+#endif
