@@ -135,6 +135,17 @@ void ElargirPourLesTextes(QWidget& fenetre) {
     }
 }
 
+int LargeurPourLesTextes(const QWidget& cadre) {
+    int largeur = 0;
+    if (cadre.layout()) return largeur;
+    for (const QWidget* w : cadre.findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+        const int texte = LargeurTexte(*w);
+        if (texte > 0 && !w->isWindow() && w->isVisibleTo(&cadre))
+            largeur = std::max(largeur, w->x() + std::max(w->width(), texte) + std::clamp(w->x(), 0, kMargeMax));
+    }
+    return largeur;
+}
+
 void GrandirPourLesTextes(QWidget& fenetre) {
     QList<QLabel*> labels = fenetre.findChildren<QLabel*>(Qt::FindDirectChildrenOnly);
     std::sort(labels.begin(), labels.end(), [](QLabel* a, QLabel* b) { return a->y() < b->y(); });

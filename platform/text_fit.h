@@ -26,6 +26,11 @@ int LargeurTexte(const QWidget& controle);
 // containers, up to the window, that they would pass.
 void ElargirPourLesTextes(QWidget& fenetre);
 
+// The width `cadre` needs for each label, check box or button placed by hand
+// among its direct children to show its whole text from where it starts,
+// with the margin ElargirPourLesTextes keeps at the right; 0 without any.
+int LargeurPourLesTextes(const QWidget& cadre);
+
 // Keeps each wrapping label among the direct children of `fenetre` within
 // the window and lengthens it when its text needs more lines than its height
 // holds, moving what starts lower than its top down and growing the window

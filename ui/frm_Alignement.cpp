@@ -10,6 +10,7 @@
 #include "i18n/mod_Caption.h"
 #include "platform/command_bars.h"
 #include "platform/spin_edit.h"
+#include "platform/text_fit.h"
 #include "ui/tool_switch.h"
 #include "vector/mod_Aligner.h"
 #include "vector/state_shapes.h"
@@ -20,6 +21,8 @@
 #include <QLabel>
 #include <QPointer>
 #include <QPushButton>
+
+#include <algorithm>
 
 namespace D = mod_Declaration;
 using mod_InitialisationDestruction::EnPixels;
@@ -160,7 +163,7 @@ void frm_Alignement::CreerBarres() {
     qb::CommandBar* mode = CommandBars->Add(QStringLiteral("Mode"), 0);
     mode->EnableDocking(64);
     mode->StackControls();
-    const float largeur = float(LargeurTwips) / TwipsParPixelEcran();
+    const float largeur = float(largeur_);
     const auto bouton = [&](int32_t id, int caption) {
         qb::CommandBarControl* c = mode->Add(qb::ControlType::Button, id, mod_Caption::CaptionOuVide(caption));
         c->SetWidth(largeur);
@@ -185,11 +188,6 @@ void frm_Alignement::Form_Load() {
     chkBordure->setChecked(vb::IsTrue(D::RepartitionAvecBordures));
     FormChargee = false;
     D::ModeRepartition = 0;
-    ModifierHauteur();
-    if (QWidget* principal = parentWidget())
-        move(int((principal->width() * TwipsParPixelEcran() - LargeurTwips - 500) / TwipsParPixelEcran()), y());
-    CreerBarres();
-    ModifierStyle();
     cmdAppliquer->setText(mod_Caption::CaptionOuVide(245));
     cmdFermer->setText(mod_Caption::CaptionOuVide(246));
     lblEspace->setText(mod_Caption::CaptionOuVide(247));
@@ -198,6 +196,15 @@ void frm_Alignement::Form_Load() {
     chkH->setText(mod_Caption::CaptionOuVide(239));
     chkHW->setText(mod_Caption::CaptionOuVide(240));
     chkProportion->setText(mod_Caption::CaptionOuVide(241));
+    AjusterAuxTextes();
+    ModifierHauteur();
+    for (QWidget* cadre : CadresDesTextes()) text_fit::ElargirPourLesTextes(*cadre);
+    if (QWidget* principal = parentWidget())
+        move(int((principal->width() * TwipsParPixelEcran() - largeur_ * TwipsParPixelEcran() - 500) /
+                 TwipsParPixelEcran()),
+             y());
+    CreerBarres();
+    ModifierStyle();
     // The boxes' handlers run as the settings are shown; the alignment types
     // are not read back from the boxes until the load has finished.
     SetCHK();
@@ -230,6 +237,18 @@ void frm_Alignement::Form_Unload() {
     if (D::ModeOutil == tool_modes::OutilSelection || D::ModeOutil == tool_modes::OutilChemin)
         tool_switch::ReOpenLTWHTemporary(parentWidget());
     D::AlignementOuvert = vb::False;
+}
+
+// The texts of the language in force can be wider than their places: the
+// panel is as wide as its widest text needs.
+void frm_Alignement::AjusterAuxTextes() {
+    largeur_ = int(LargeurTwips / TwipsParPixelEcran());
+    for (const QWidget* cadre : CadresDesTextes()) largeur_ = std::max(largeur_, text_fit::LargeurPourLesTextes(*cadre));
+}
+
+// The sections, and the panel's own area under them for its buttons.
+std::array<QWidget*, 4> frm_Alignement::CadresDesTextes() const {
+    return {cnrAlignement, cnrRepartition, cnrDim, centralWidget()};
 }
 
 void frm_Alignement::resizeEvent(QResizeEvent* event) {
@@ -387,7 +406,7 @@ void frm_Alignement::ModifierHauteur() {
     const float t = TwipsParPixelEcran();
     const QWidget* principal = parentWidget();
     const int haut = principal ? int((principal->height() * t - 8000) / t) : y();
-    setGeometry(x(), haut, int(LargeurTwips / t), int(HauteurTwips() / t));
+    setGeometry(x(), haut, largeur_, int(HauteurTwips() / t));
 }
 
 void frm_Alignement::ModifierStyle() {

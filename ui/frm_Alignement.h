@@ -7,6 +7,7 @@
 
 #include <QMainWindow>
 #include <QTimer>
+#include <array>
 #include <cstdint>
 #include <memory>
 
@@ -85,6 +86,8 @@ private:
     void Form_Unload();
     void CreerControles();
     void CreerBarres();
+    void AjusterAuxTextes();
+    std::array<QWidget*, 4> CadresDesTextes() const;
     void ChoisirMode(int32_t mode);
     // A box of an alignment row ticked: the other two of the row are unticked.
     void CaseAlignement(QCheckBox* caseCochee, QCheckBox* autre1, QCheckBox* autre2);
@@ -95,6 +98,8 @@ private:
 
     bool FormChargee = false;
     bool dechargee_ = false;
+    // The panel's width in pixels: the designed one, or what its texts need.
+    int largeur_ = 0;
 };
 
 #endif

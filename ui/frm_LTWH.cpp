@@ -14,6 +14,7 @@
 #include "canvas/input/state_input.h"
 #include "platform/command_bars.h"
 #include "platform/spin_edit.h"
+#include "platform/text_fit.h"
 #include "ui/frm_Alignement.h"
 #include "vector/state_shapes.h"
 
@@ -27,6 +28,9 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
+
+#include <algorithm>
+#include <initializer_list>
 
 namespace D = mod_Declaration;
 using mod_InitialisationDestruction::EnPixels;
@@ -229,7 +233,7 @@ void frm_LTWH::CreerBarres() {
     CommandBars->AddRibbonBar(QStringLiteral("The Ribbon"));
     CommandBars->InsertTab(1, 0, QStringLiteral("Format"));
     CommandBars->HideRibbon();
-    const float largeur = float(LargeurTwips) / TwipsParPixelEcran();
+    const float largeur = float(largeur_);
     const auto barre = [&](const QString& nom, int32_t id, const QString& texte, int32_t idHote, QWidget* boite) {
         // Stacked, each across the panel: its header button over its section.
         qb::CommandBar* b = CommandBars->Add(nom, 0);
@@ -252,11 +256,6 @@ void frm_LTWH::Form_Load() {
     frm_Alignement::Decharger();
     setWindowTitle(QStringLiteral(" "));
     Actif = false;
-    ModifierHauteur();
-    if (QWidget* principal = parentWidget())
-        move(int((principal->width() * TwipsParPixelEcran() - LargeurTwips - 500) / TwipsParPixelEcran()), y());
-    CreerBarres();
-    ModifierStyle();
     using namespace captions_propres;
     lblLargeur->setText(Caption(LTWHLargeur));
     lblHauteur->setText(Caption(LTWHHauteur));
@@ -264,6 +263,15 @@ void frm_LTWH::Form_Load() {
     chkProportion->setText(Caption(241));
     lblAngle->setText(Caption(LTWHAngle) + QStringLiteral(" :"));
     cmdFermer->setText(Caption(246));
+    AjusterAuxTextes();
+    ModifierHauteur();
+    for (QWidget* cadre : CadresDesTextes()) text_fit::ElargirPourLesTextes(*cadre);
+    if (QWidget* principal = parentWidget())
+        move(int((principal->width() * TwipsParPixelEcran() - largeur_ * TwipsParPixelEcran() - 500) /
+                 TwipsParPixelEcran()),
+             y());
+    CreerBarres();
+    ModifierStyle();
     // Written from copies: the boxes' reactions store their state as they run.
     const bool verrou = vb::IsTrue(D::VerrouLTWH), proportion = vb::IsTrue(D::ProportionLTWH);
     chkLock->setChecked(verrou);
@@ -290,6 +298,25 @@ void frm_LTWH::Form_Load() {
     Actif = true;
     D::LTWHOuvert = vb::True;
     TimerFocus.start();
+}
+
+// The texts of the language in force can be wider than their places: the
+// width and height fields and their units stand after the longer of their
+// labels, and the panel is as wide as its widest text needs.
+void frm_LTWH::AjusterAuxTextes() {
+    constexpr int ecart = 4;
+    const int finLabels = std::max(lblLargeur->x() + text_fit::LargeurTexte(*lblLargeur),
+                                   lblHauteur->x() + text_fit::LargeurTexte(*lblHauteur)) + ecart;
+    const int decalage = std::max(0, finLabels - SpinW->x());
+    for (QWidget* w : std::initializer_list<QWidget*>{SpinW, SpinH, lblUnite[2], lblUnite[3]})
+        w->move(w->x() + decalage, w->y());
+    largeur_ = int(LargeurTwips / TwipsParPixelEcran());
+    for (const QWidget* cadre : CadresDesTextes()) largeur_ = std::max(largeur_, text_fit::LargeurPourLesTextes(*cadre));
+}
+
+// The sections, and the panel's own area under them for its button.
+std::array<QWidget*, 5> frm_LTWH::CadresDesTextes() const {
+    return {picXY, picWH, picRotation, picAlignement, centralWidget()};
 }
 
 void frm_LTWH::closeEvent(QCloseEvent* event) {
@@ -431,7 +458,7 @@ void frm_LTWH::ModifierHauteur() {
     const float t = TwipsParPixelEcran();
     const QWidget* principal = parentWidget();
     const int haut = principal ? int((principal->height() * t - (D::VarianteRuban15 ? 9470 : 9050)) / t) : y();
-    setGeometry(x(), haut, int(LargeurTwips / t), int(float(HauteurTwips()) / t));
+    setGeometry(x(), haut, largeur_, int(float(HauteurTwips()) / t));
 }
 
 void frm_LTWH::ModifierStyle() {

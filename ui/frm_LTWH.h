@@ -126,6 +126,8 @@ private:
     void CreerSections();
     void CreerPointFixe();
     void CreerBarres();
+    void AjusterAuxTextes();
+    std::array<QWidget*, 5> CadresDesTextes() const;
     void Relier();
     // The program writes a field without the write being applied.
     void EcrireSansAppliquer(qb::SpinEditReel* champ, double valeur);
@@ -146,6 +148,8 @@ private:
     bool fleche_ = false;
     bool instantaneEnAttente_ = false;
     bool dechargee_ = false;
+    // The panel's width in pixels: the designed one, or what its texts need.
+    int largeur_ = 0;
 };
 
 #endif

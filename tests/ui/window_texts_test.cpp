@@ -21,7 +21,9 @@
 #include "ui/frm_About.h"
 #include "ui/frm_Accueil.h"
 #include "ui/frm_Aide.h"
+#include "ui/frm_Alignement.h"
 #include "ui/frm_Curseur.h"
+#include "ui/frm_LTWH.h"
 #include "ui/frm_Profile.h"
 #include "ui/frm_Rechercher.h"
 #include "ui/frm_Renommer.h"
@@ -90,6 +92,12 @@ protected:
         frm_Repere::AfficherEnfant(window);
         verifier(frm_Repere::Instance());
         delete frm_Repere::Instance();
+        frm_LTWH::AfficherEnfant(window);
+        verifier(frm_LTWH::Instance());
+        frm_LTWH::Decharger();
+        frm_Alignement::AfficherEnfant(window);
+        verifier(frm_Alignement::Instance());
+        frm_Alignement::Decharger();
         D::ImageLargeur = D::ImageHauteur = 40;
         frm_SeamCarving::Afficher();
         verifier(frm_SeamCarving::Instance());
