@@ -3,6 +3,8 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QMouseEvent>
+#include <QStyle>
+#include <QStyleOptionSpinBox>
 
 namespace qb {
 
@@ -71,6 +73,15 @@ SpinEditReel::SpinEditReel(QWidget* parent) : QDoubleSpinBox(parent) {
 }
 
 QString SpinEditReel::Text() const { return lineEdit()->text().trimmed(); }
+
+// Measured as the field measures its own size hint from its range.
+int SpinEditReel::LargeurPour(const QString& texte) const {
+    QStyleOptionSpinBox option;
+    initStyleOption(&option);
+    // Two pixels for the cursor, as the field keeps.
+    const QSize contenu(fontMetrics().horizontalAdvance(texte + QLatin1Char(' ')) + 2, lineEdit()->sizeHint().height());
+    return style()->sizeFromContents(QStyle::CT_SpinBox, &option, contenu, this).width();
+}
 
 void SpinEditReel::stepBy(int steps) {
     if (SpinDemande_ && steps != 0) SpinDemande_(steps > 0 ? 0 : 1);

@@ -56,6 +56,8 @@ public:
     void SetValue(double v) { setValue(v); }
     QString Text() const;
     void stepBy(int steps) override;
+    // The width the field needs to show `texte` whole, with its arrows and frame.
+    int LargeurPour(const QString& texte) const;
 
     std::function<void()> Change_;
     // The arrow pressed, 0 up and 1 down; the owner steps the value.

@@ -302,14 +302,18 @@ void frm_LTWH::Form_Load() {
 
 // The texts of the language in force can be wider than their places: the
 // width and height fields and their units stand after the longer of their
-// labels, and the panel is as wide as its widest text needs.
+// labels, the fields are as wide as a size needs, and the panel is as wide
+// as its widest text needs.
 void frm_LTWH::AjusterAuxTextes() {
     constexpr int ecart = 4;
     const int finLabels = std::max(lblLargeur->x() + text_fit::LargeurTexte(*lblLargeur),
                                    lblHauteur->x() + text_fit::LargeurTexte(*lblHauteur)) + ecart;
     const int decalage = std::max(0, finLabels - SpinW->x());
-    for (QWidget* w : std::initializer_list<QWidget*>{SpinW, SpinH, lblUnite[2], lblUnite[3]})
-        w->move(w->x() + decalage, w->y());
+    // A size up to 9000 pixels shows whole with its decimals.
+    const int ajout = std::max(0, SpinW->LargeurPour(SpinW->textFromValue(9000)) - SpinW->width());
+    for (qb::SpinEditReel* champ : {SpinW, SpinH})
+        champ->setGeometry(champ->x() + decalage, champ->y(), champ->width() + ajout, champ->height());
+    for (QLabel* unite : {lblUnite[2], lblUnite[3]}) unite->move(unite->x() + decalage + ajout, unite->y());
     largeur_ = int(LargeurTwips / TwipsParPixelEcran());
     for (const QWidget* cadre : CadresDesTextes()) largeur_ = std::max(largeur_, text_fit::LargeurPourLesTextes(*cadre));
 }

@@ -22,10 +22,14 @@
 #include <QCoreApplication>
 #include <QFrame>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QSignalBlocker>
 #include <QTest>
 #include <QWidget>
+
+#include <utility>
 
 namespace {
 
@@ -213,6 +217,27 @@ TEST_F(PositionPanelTest, TheSectionsLieOneUnderTheOtherWithTheirHeaders) {
         EXPECT_LE(r.bottom(), a.height() - 1);
     }
     D::Captions.clear();
+}
+
+// The width and height fields show a size of up to 9000 pixels whole, with
+// its decimals, and their units stand after them within the panel.
+TEST_F(PositionPanelTest, TheSizeFieldsShowAWholeSizeBeforeTheirUnits) {
+    principal.show();
+    frm_LTWH& f = Ouvrir();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&f));
+    for (auto [champ, unite] : {std::pair{f.SpinW, f.lblUnite[2]}, std::pair{f.SpinH, f.lblUnite[3]}}) {
+        {
+            const QSignalBlocker silence(champ);
+            champ->setValue(9000);
+        }
+        QCoreApplication::processEvents();
+        const QLineEdit* texte = champ->findChild<QLineEdit*>();
+        ASSERT_NE(texte, nullptr);
+        EXPECT_LE(texte->fontMetrics().horizontalAdvance(texte->text()), texte->width()) << texte->text().toStdString();
+        EXPECT_GT(unite->x(), champ->geometry().right());
+        EXPECT_LE(unite->x() + unite->fontMetrics().horizontalAdvance(unite->text()), f.picWH->width());
+    }
+    frm_LTWH::Decharger();
 }
 
 TEST_F(PositionPanelTest, AlignmentHeaderAndClosingTakeTurns) {
