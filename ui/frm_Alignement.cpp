@@ -242,8 +242,13 @@ void frm_Alignement::Form_Unload() {
 // The texts of the language in force can be wider than their places: the
 // panel is as wide as its widest text needs.
 void frm_Alignement::AjusterAuxTextes() {
-    largeur_ = int(LargeurTwips / TwipsParPixelEcran());
-    for (const QWidget* cadre : CadresDesTextes()) largeur_ = std::max(largeur_, text_fit::LargeurPourLesTextes(*cadre));
+    const int dessin = int(LargeurTwips / TwipsParPixelEcran());
+    largeur_ = dessin;
+    for (const QWidget* section : {cnrAlignement, cnrRepartition, cnrDim})
+        largeur_ = std::max(largeur_, text_fit::LargeurPourLesTextes(*section));
+    // The two buttons stay centred under the sections, their texts whole.
+    for (QPushButton* bouton : {cmdAppliquer, cmdFermer}) bouton->move(bouton->x() + (largeur_ - dessin) / 2, bouton->y());
+    largeur_ = std::max(largeur_, text_fit::LargeurPourLesTextes(*centralWidget()));
 }
 
 // The sections, and the panel's own area under them for its buttons.

@@ -314,8 +314,13 @@ void frm_LTWH::AjusterAuxTextes() {
     for (qb::SpinEditReel* champ : {SpinW, SpinH})
         champ->setGeometry(champ->x() + decalage, champ->y(), champ->width() + ajout, champ->height());
     for (QLabel* unite : {lblUnite[2], lblUnite[3]}) unite->move(unite->x() + decalage + ajout, unite->y());
-    largeur_ = int(LargeurTwips / TwipsParPixelEcran());
-    for (const QWidget* cadre : CadresDesTextes()) largeur_ = std::max(largeur_, text_fit::LargeurPourLesTextes(*cadre));
+    const int dessin = int(LargeurTwips / TwipsParPixelEcran());
+    largeur_ = dessin;
+    for (const QWidget* section : {picXY, picWH, picRotation, picAlignement})
+        largeur_ = std::max(largeur_, text_fit::LargeurPourLesTextes(*section));
+    // The close button stays centred under the sections, its text whole.
+    cmdFermer->move(cmdFermer->x() + (largeur_ - dessin) / 2, cmdFermer->y());
+    largeur_ = std::max(largeur_, text_fit::LargeurPourLesTextes(*centralWidget()));
 }
 
 // The sections, and the panel's own area under them for its button.
