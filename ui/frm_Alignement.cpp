@@ -247,7 +247,8 @@ void frm_Alignement::AjusterAuxTextes() {
     for (const QWidget* section : {cnrAlignement, cnrRepartition, cnrDim})
         largeur_ = std::max(largeur_, text_fit::LargeurPourLesTextes(*section));
     // The two buttons stay centred under the sections, their texts whole.
-    for (QPushButton* bouton : {cmdAppliquer, cmdFermer}) bouton->move(bouton->x() + (largeur_ - dessin) / 2, bouton->y());
+    for (QPushButton* bouton : {cmdAppliquer, cmdFermer})
+        bouton->move(bouton->x() + (largeur_ - dessin) / 2, bouton->y());
     largeur_ = std::max(largeur_, text_fit::LargeurPourLesTextes(*centralWidget()));
 }
 

@@ -204,7 +204,8 @@ void frm_Repere::Form_Load() {
 // gutter slider starts after its label.
 void frm_Repere::AjusterAuxTextes() {
     constexpr int ecart = 4;
-    const int finLabels = std::max(lblV->x() + text_fit::LargeurTexte(*lblV), lblH->x() + text_fit::LargeurTexte(*lblH));
+    const int finLabels =
+        std::max(lblV->x() + text_fit::LargeurTexte(*lblV), lblH->x() + text_fit::LargeurTexte(*lblH));
     for (QSpinBox* spin : {SpinV, SpinH})
         if (spin->x() < finLabels + ecart) spin->move(finLabels + ecart, spin->y());
     const int finGouttiere = lblGouttiere->x() + text_fit::LargeurTexte(*lblGouttiere) + ecart;

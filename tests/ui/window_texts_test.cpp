@@ -50,7 +50,9 @@ bool AligneADroite(const QWidget& w) {
     return w.layoutDirection() == Qt::RightToLeft;
 }
 
-bool EstUnTexte(const QWidget& w) { return qobject_cast<const QLabel*>(&w) || qobject_cast<const QAbstractButton*>(&w); }
+bool EstUnTexte(const QWidget& w) {
+    return qobject_cast<const QLabel*>(&w) || qobject_cast<const QAbstractButton*>(&w);
+}
 
 QString Texte(const QWidget& w) {
     if (const auto* l = qobject_cast<const QLabel*>(&w)) return l->text();
@@ -68,13 +70,15 @@ QStringList TextesCaches(QWidget& fenetre) {
         if (besoin == 0 || !w->isVisibleTo(&fenetre)) continue;
         const QString ici = fenetre.objectName() + "." + w->objectName() + " \"" + Texte(*w) + "\"";
         const QRect g = w->geometry();
-        if (besoin > g.width()) caches << QStringLiteral("%1 needs %2 pixels, has %3").arg(ici).arg(besoin).arg(g.width());
+        if (besoin > g.width())
+            caches << QStringLiteral("%1 needs %2 pixels, has %3").arg(ici).arg(besoin).arg(g.width());
         const int debut = AligneADroite(*w) ? g.right() + 1 - besoin : g.left();
         const QRect texte(debut, g.top(), besoin, g.height());
         for (QWidget* s : w->parentWidget()->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
             if (s != w && !s->isWindow() && !EstUnTexte(*s) && s->isVisibleTo(&fenetre) &&
                 !s->geometry().contains(g) && s->geometry().intersects(texte))
-                caches << QStringLiteral("%1 runs under %2").arg(ici, s->objectName() + " " + s->metaObject()->className());
+                caches << QStringLiteral("%1 runs under %2")
+                              .arg(ici, s->objectName() + " " + s->metaObject()->className());
     }
     fenetre.hide();
     return caches;
