@@ -17,12 +17,8 @@ namespace qb {
 class BarOverflow : public QObject {
 public:
     // `cadre` shows part of `rangee`, its child, from its top left corner.
+    // The "»" button is shown only while part of the row is out of sight.
     BarOverflow(QWidget& cadre, QWidget& rangee);
-
-    // The "»" button: shown only while part of the row is out of sight.
-    QToolButton& Button() const { return *bouton_; }
-    // Fills `menu` with the controls out of sight, in their order.
-    void FillMenu(QMenu& menu) const;
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -30,6 +26,8 @@ protected:
 private:
     bool EnColonne() const;
     void Placer();
+    // Fills `menu` with the controls out of sight, in their order.
+    void FillMenu(QMenu& menu) const;
 
     QWidget& cadre_;
     QWidget& rangee_;

@@ -32,6 +32,10 @@ int LargeurBouton(const QPushButton& b) {
     return largeur;
 }
 
+// What a control keeps free at the right of its container: as much as it has
+// at its left, at most kMargeMax.
+int Marge(const QWidget& w) { return std::clamp(w.x(), 0, kMargeMax); }
+
 bool AligneADroite(const QWidget& w) {
     if (const auto* l = qobject_cast<const QLabel*>(&w)) return (l->alignment() & Qt::AlignRight) != 0;
     // A check box with its box on the right keeps the box where it is.
@@ -60,7 +64,7 @@ QList<QWidget*> VoisinsDeRangee(const QWidget& w) {
 // control whose text stands at its right mirrors both rules.
 std::pair<int, int> PlaceLibre(const QWidget& w) {
     const QRect g = w.geometry();
-    const int marge = std::clamp(g.left(), 0, kMargeMax);
+    const int marge = Marge(w);
     std::optional<int> gauche, droite;
     for (const QWidget* voisin : VoisinsDeRangee(w)) {
         const QRect s = voisin->geometry();
@@ -77,7 +81,7 @@ std::pair<int, int> PlaceLibre(const QWidget& w) {
 // the containers from `w`'s up to `fenetre` that they would pass; `fin` is
 // where `w` itself will end.
 void PousserLaFinDeRangee(QWidget& w, int decalage, int fin, QWidget& fenetre) {
-    const int marge = std::clamp(w.x(), 0, kMargeMax);
+    const int marge = Marge(w);
     int droite = fin;
     for (QWidget* s : VoisinsDeRangee(w))
         if (s->x() > w.x()) {
@@ -141,8 +145,24 @@ int LargeurPourLesTextes(const QWidget& cadre) {
     for (const QWidget* w : cadre.findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
         const int texte = LargeurTexte(*w);
         if (texte > 0 && !w->isWindow() && w->isVisibleTo(&cadre))
-            largeur = std::max(largeur, w->x() + std::max(w->width(), texte) + std::clamp(w->x(), 0, kMargeMax));
+            largeur = std::max(largeur, w->x() + std::max(w->width(), texte) + Marge(*w));
     }
+    return largeur;
+}
+
+int FinDesTextes(std::initializer_list<const QWidget*> controles) {
+    int fin = 0;
+    for (const QWidget* c : controles) fin = std::max(fin, c->x() + LargeurTexte(*c));
+    return fin;
+}
+
+int LargeurDePanneau(int dessin, std::initializer_list<const QWidget*> sections,
+                     std::initializer_list<QWidget*> boutons) {
+    int largeur = dessin;
+    for (const QWidget* section : sections) largeur = std::max(largeur, LargeurPourLesTextes(*section));
+    const int ajout = largeur - dessin;
+    for (QWidget* bouton : boutons) bouton->move(bouton->x() + ajout / 2, bouton->y());
+    for (const QWidget* bouton : boutons) largeur = std::max(largeur, LargeurPourLesTextes(*bouton->parentWidget()));
     return largeur;
 }
 

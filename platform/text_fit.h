@@ -5,6 +5,8 @@
 #ifndef PLATFORM_TEXT_FIT_H
 #define PLATFORM_TEXT_FIT_H
 
+#include <initializer_list>
+
 class QWidget;
 
 namespace text_fit {
@@ -30,6 +32,17 @@ void ElargirPourLesTextes(QWidget& fenetre);
 // among its direct children to show its whole text from where it starts,
 // with the margin ElargirPourLesTextes keeps at the right; 0 without any.
 int LargeurPourLesTextes(const QWidget& cadre);
+
+// Where the texts of `controles` end, the furthest right: a control's left
+// edge plus the width its text needs (LargeurTexte).
+int FinDesTextes(std::initializer_list<const QWidget*> controles);
+
+// The width of a panel designed `dessin` pixels wide: at least what the
+// texts of its `sections` need (LargeurPourLesTextes). The `boutons` under
+// the sections move right by half the width added, staying centred, and the
+// panel is also as wide as the texts of their container need.
+int LargeurDePanneau(int dessin, std::initializer_list<const QWidget*> sections,
+                     std::initializer_list<QWidget*> boutons);
 
 // Keeps each wrapping label among the direct children of `fenetre` within
 // the window and lengthens it when its text needs more lines than its height

@@ -22,8 +22,6 @@
 #include <QPointer>
 #include <QPushButton>
 
-#include <algorithm>
-
 namespace D = mod_Declaration;
 using mod_InitialisationDestruction::EnPixels;
 using mod_InitialisationDestruction::TwipsParPixelEcran;
@@ -242,14 +240,8 @@ void frm_Alignement::Form_Unload() {
 // The texts of the language in force can be wider than their places: the
 // panel is as wide as its widest text needs.
 void frm_Alignement::AjusterAuxTextes() {
-    const int dessin = int(LargeurTwips / TwipsParPixelEcran());
-    largeur_ = dessin;
-    for (const QWidget* section : {cnrAlignement, cnrRepartition, cnrDim})
-        largeur_ = std::max(largeur_, text_fit::LargeurPourLesTextes(*section));
-    // The two buttons stay centred under the sections, their texts whole.
-    for (QPushButton* bouton : {cmdAppliquer, cmdFermer})
-        bouton->move(bouton->x() + (largeur_ - dessin) / 2, bouton->y());
-    largeur_ = std::max(largeur_, text_fit::LargeurPourLesTextes(*centralWidget()));
+    largeur_ = text_fit::LargeurDePanneau(int(LargeurTwips / TwipsParPixelEcran()),
+                                          {cnrAlignement, cnrRepartition, cnrDim}, {cmdAppliquer, cmdFermer});
 }
 
 // The sections, and the panel's own area under them for its buttons.

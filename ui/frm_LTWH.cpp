@@ -306,21 +306,14 @@ void frm_LTWH::Form_Load() {
 // as its widest text needs.
 void frm_LTWH::AjusterAuxTextes() {
     constexpr int ecart = 4;
-    const int finLabels = std::max(lblLargeur->x() + text_fit::LargeurTexte(*lblLargeur),
-                                   lblHauteur->x() + text_fit::LargeurTexte(*lblHauteur)) + ecart;
-    const int decalage = std::max(0, finLabels - SpinW->x());
+    const int decalage = std::max(0, text_fit::FinDesTextes({lblLargeur, lblHauteur}) + ecart - SpinW->x());
     // A size up to 9000 pixels shows whole with its decimals.
     const int ajout = std::max(0, SpinW->LargeurPour(SpinW->textFromValue(9000)) - SpinW->width());
     for (qb::SpinEditReel* champ : {SpinW, SpinH})
         champ->setGeometry(champ->x() + decalage, champ->y(), champ->width() + ajout, champ->height());
     for (QLabel* unite : {lblUnite[2], lblUnite[3]}) unite->move(unite->x() + decalage + ajout, unite->y());
-    const int dessin = int(LargeurTwips / TwipsParPixelEcran());
-    largeur_ = dessin;
-    for (const QWidget* section : {picXY, picWH, picRotation, picAlignement})
-        largeur_ = std::max(largeur_, text_fit::LargeurPourLesTextes(*section));
-    // The close button stays centred under the sections, its text whole.
-    cmdFermer->move(cmdFermer->x() + (largeur_ - dessin) / 2, cmdFermer->y());
-    largeur_ = std::max(largeur_, text_fit::LargeurPourLesTextes(*centralWidget()));
+    largeur_ = text_fit::LargeurDePanneau(int(LargeurTwips / TwipsParPixelEcran()),
+                                          {picXY, picWH, picRotation, picAlignement}, {cmdFermer});
 }
 
 // The sections, and the panel's own area under them for its button.

@@ -26,7 +26,6 @@
 
 #include <QSignalBlocker>
 
-#include <algorithm>
 #include <cstdlib>
 #include <functional>
 #include <limits>
@@ -204,11 +203,10 @@ void frm_Repere::Form_Load() {
 // gutter slider starts after its label.
 void frm_Repere::AjusterAuxTextes() {
     constexpr int ecart = 4;
-    const int finLabels =
-        std::max(lblV->x() + text_fit::LargeurTexte(*lblV), lblH->x() + text_fit::LargeurTexte(*lblH));
+    const int debutSpins = text_fit::FinDesTextes({lblV, lblH}) + ecart;
     for (QSpinBox* spin : {SpinV, SpinH})
-        if (spin->x() < finLabels + ecart) spin->move(finLabels + ecart, spin->y());
-    const int finGouttiere = lblGouttiere->x() + text_fit::LargeurTexte(*lblGouttiere) + ecart;
+        if (spin->x() < debutSpins) spin->move(debutSpins, spin->y());
+    const int finGouttiere = text_fit::FinDesTextes({lblGouttiere}) + ecart;
     const QRect curseur = SliderGouttiere->geometry();
     if (curseur.left() < finGouttiere)
         SliderGouttiere->setGeometry(finGouttiere, curseur.top(), curseur.right() + 1 - finGouttiere, curseur.height());
