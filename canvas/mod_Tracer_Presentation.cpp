@@ -12,6 +12,7 @@
 #include <QMetaObject>
 #include <QPainter>
 #include <QPointer>
+#include <QRegion>
 #include <QSemaphore>
 #include <QThread>
 #include <QThreadPool>
@@ -176,6 +177,11 @@ void PeindreImagePresentee(QPainter& painter, const QRect& zone) {
     }
     painter.setCompositionMode(QPainter::CompositionMode_Source);
     painter.drawImage(zone.topLeft(), imagePresentee, zone);
+    // The box draws no background of its own: where it is larger than the
+    // picture (it has just grown, or the publication tab gave it the whole
+    // window and draws nothing on it) it would keep whatever the screen
+    // showed there before.
+    for (const QRect& r : QRegion(zone).subtracted(imagePresentee.rect())) painter.fillRect(r, Qt::white);
 }
 
 QImage ImagePresentee() {

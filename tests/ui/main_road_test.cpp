@@ -319,6 +319,31 @@ TEST_F(CommandLineStartTest, TheFirstChangeAfterTheOpenCanBeUndone) {
 // What the user sees first: the welcome window's texts light on its dark
 // ground and in the interface language, and the photo browser's pane at its
 // own width beside the canvas.
+// The publication tab gives the canvas the whole window and draws nothing on
+// it: the part of the canvas beyond its last picture is blank, not what the
+// rulers, bars and panes left on the screen there.
+TEST_F(MainRoadTest, TheCanvasGrownByThePublicationTabShowsNoStalePixels) {
+    ASSERT_GT(qbtest::DessinerRectangle(*window, {100, 100}, {300, 200}), 0);
+    const QSize avant = window->picDraw->size();
+    auto* onglets = window->findChild<QTabBar*>(QStringLiteral("ribbonTabs"));
+    ASSERT_NE(onglets, nullptr);
+    onglets->setCurrentIndex(3);
+    QCoreApplication::processEvents();
+    ASSERT_EQ(D::ModeOutil, tool_modes::OutilPublication);
+    const QSize apres = window->picDraw->size();
+    ASSERT_GT(apres.width(), avant.width());
+    ASSERT_GT(apres.height(), avant.height());
+    // Only the canvas's own painting reaches this picture: what it leaves
+    // unpainted keeps the marker.
+    constexpr QRgb kMarqueur = 0xFFFF00FF;
+    QImage rendu(apres, QImage::Format_ARGB32);
+    rendu.fill(kMarqueur);
+    window->picDraw->render(&rendu, QPoint(), QRegion(), QWidget::RenderFlags());
+    for (const QPoint p : {QPoint(apres.width() - 2, 10), QPoint(10, apres.height() - 2),
+                           QPoint(apres.width() - 2, apres.height() - 2)})
+        EXPECT_EQ(rendu.pixel(p), kBlanc) << p.x() << ", " << p.y();
+}
+
 TEST_F(RoadTest, TheFirstScreenIsReadableAndLeavesTheCanvasItsRoom) {
     frm_Accueil accueil(window);
     accueil.show();
