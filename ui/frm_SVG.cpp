@@ -246,6 +246,11 @@ bool frm_SVG::ExecuterChargement() {
     ConnecterTablette();
     ConnecterServicesRapides();
     AvancerSplash();
+    // The hue strip is painted now, at the width its bar gives it: nothing
+    // else paints it before the user's first colour (a start that stops on
+    // the recovery question would leave it blank).
+    cnrColor_Resize();
+    mod_Couleur::TracerCurseurTeinte();
     QImage teinte(kTailleBandeTeinte, QImage::Format_ARGB32);
     teinte.fill(Qt::white);
     DessinerBandeTeinte(teinte, TwipsParPixel(logicalDpiX()));

@@ -710,6 +710,9 @@ public:
     bool PoliceCalibriTrouvee = false;
     // The command bars are being rebuilt: commands are dropped.
     bool ChangementBarres = false;
+    // The client was resized while the bars were rebuilt: its layout, skipped
+    // then, is due once they are.
+    bool DispositionEnAttente = false;
     // A ribbon drop-down list has just been chosen from.
     bool ListeRubanModifiee = false;
     // Saving indicator: percentage of the canvas still covered and its step.

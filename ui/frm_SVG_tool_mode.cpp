@@ -50,6 +50,7 @@
 #include <QStatusBar>
 #include <QWidget>
 #include <cmath>
+#include <utility>
 
 namespace D = mod_Declaration;
 using namespace tool_modes;
@@ -282,6 +283,10 @@ void frm_SVG::ChangeCommandBars(bool SansRuban, bool SansQuestion) {
 
     AideSommaire = vb::False;
     ChangementBarres = false;
+    // On X11 the client's resizes that the bars, rulers and panes shown or
+    // hidden here cause arrive before this point (leaving the publication
+    // tab, for one), and no later one would lay the canvas out again.
+    if (std::exchange(DispositionEnAttente, false)) CommandBars_Resize();
     Occupe = false;
     EchantillonFige = vb::False;
     unsetCursor();

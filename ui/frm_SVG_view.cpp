@@ -674,7 +674,10 @@ bool frm_SVG::eventFilter(QObject* watched, QEvent* event) {
     if (EvenementConteneur(watched, event)) return false;
     if (EvenementCouleurs(watched, event)) return true;
     if (watched == Client) {
-        if (type == QEvent::Resize) CommandBars_Resize();
+        if (type == QEvent::Resize) {
+            if (ChangementBarres) DispositionEnAttente = true;
+            CommandBars_Resize();
+        }
         return false;
     }
     QFontComboBox* fontCombo = FontCombo.Made();

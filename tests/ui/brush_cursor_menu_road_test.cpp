@@ -54,6 +54,9 @@ TEST_F(BrushCursorMenuRoadTest, TheNextMoveOverTheCanvasTakesThePreviewAway) {
     ASSERT_FALSE(HasFatalFailure());
     const qbtest::Cadre cadre = qbtest::CadreObjet(D::ObjetCourant);
     const QPoint centre = qbtest::Ecran(QPointF(cadre.L + cadre.W / 2, cadre.T + cadre.H / 2));
+    // The canvas before the preview as the move's redraw draws it: the
+    // frame the tool's entry left can round the picture's edge otherwise.
+    D::CurseurBrosseModifie = vb::True;
     QTest::mouseMove(window->picDraw, centre);
     QCoreApplication::processEvents();
     D::SourisDepartX = centre.x();

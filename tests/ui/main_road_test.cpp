@@ -344,6 +344,38 @@ TEST_F(MainRoadTest, TheCanvasGrownByThePublicationTabShowsNoStalePixels) {
         EXPECT_EQ(rendu.pixel(p), kBlanc) << p.x() << ", " << p.y();
 }
 
+// The client's layout waits while the bars change. On X11 every resize that
+// leaving the publication tab causes (bars, rulers, status bar and panes
+// shown again) arrives during that change: the change's end lays the canvas
+// out beside the rulers, where no later resize would.
+TEST_F(MainRoadTest, TheCanvasTakesItsPlaceBesideTheRulersOnceTheBarsHaveChanged) {
+    ASSERT_TRUE(D::ReglesVisibles);
+    window->ChangementBarres = true;
+    window->resize(1400, 900);
+    QCoreApplication::processEvents();
+    window->ChangementBarres = false;
+    const QRect client = window->Client->rect();
+    const QRect place(20, 20, client.width() - 20, client.height() - 20);
+    ASSERT_NE(window->picDraw->geometry(), place) << "the resize came while the bars changed";
+    Commande(2003);
+    ASSERT_EQ(D::ModeOutil, tool_modes::OutilRectangle);
+    EXPECT_EQ(window->picDraw->geometry(), place);
+}
+
+// The colour bar's hue strip is painted by the window's load, whatever the
+// start goes through next: its black, grey and white swatches, then the hue
+// columns from x = 30 (cyan at 90 and red at 270 on these strips).
+TEST_F(RoadTest, TheHueStripIsPaintedFromTheStart) {
+    const QImage bande = window->picHue->pixmap().toImage();
+    ASSERT_FALSE(bande.isNull());
+    EXPECT_EQ(bande.size(), window->picHue->size());
+    const struct {
+        int x;
+        QRgb couleur;
+    } cas[] = {{5, 0xFF000000}, {15, 0xFF646464}, {25, 0xFFFFFFFF}, {90, 0xFF00FFFF}, {270, 0xFFFF0000}};
+    for (const auto& c : cas) EXPECT_EQ(bande.pixel(c.x, 10), c.couleur) << c.x;
+}
+
 TEST_F(RoadTest, TheFirstScreenIsReadableAndLeavesTheCanvasItsRoom) {
     frm_Accueil accueil(window);
     accueil.show();
