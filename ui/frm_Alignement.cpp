@@ -11,6 +11,7 @@
 #include "platform/command_bars.h"
 #include "platform/spin_edit.h"
 #include "platform/text_fit.h"
+#include "ui/panel_placement.h"
 #include "ui/tool_switch.h"
 #include "vector/mod_Aligner.h"
 #include "vector/state_shapes.h"
@@ -197,10 +198,7 @@ void frm_Alignement::Form_Load() {
     AjusterAuxTextes();
     ModifierHauteur();
     for (QWidget* cadre : CadresDesTextes()) text_fit::ElargirPourLesTextes(*cadre);
-    if (QWidget* principal = parentWidget())
-        move(int((principal->width() * TwipsParPixelEcran() - largeur_ * TwipsParPixelEcran() - 500) /
-                 TwipsParPixelEcran()),
-             y());
+    panel_placement::PlacerAuBordDroit(*this, largeur_);
     CreerBarres();
     ModifierStyle();
     // The boxes' handlers run as the settings are shown; the alignment types

@@ -15,6 +15,7 @@
 #include "platform/command_bars.h"
 #include "platform/spin_edit.h"
 #include "platform/text_fit.h"
+#include "ui/panel_placement.h"
 #include "ui/frm_Alignement.h"
 #include "vector/state_shapes.h"
 
@@ -266,10 +267,7 @@ void frm_LTWH::Form_Load() {
     AjusterAuxTextes();
     ModifierHauteur();
     for (QWidget* cadre : CadresDesTextes()) text_fit::ElargirPourLesTextes(*cadre);
-    if (QWidget* principal = parentWidget())
-        move(int((principal->width() * TwipsParPixelEcran() - largeur_ * TwipsParPixelEcran() - 500) /
-                 TwipsParPixelEcran()),
-             y());
+    panel_placement::PlacerAuBordDroit(*this, largeur_);
     CreerBarres();
     ModifierStyle();
     // Written from copies: the boxes' reactions store their state as they run.
