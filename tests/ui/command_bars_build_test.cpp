@@ -69,7 +69,7 @@ TEST_F(BarsBuildTest, TheRibbonHasItsFourTabsAndItsFileMenu) {
         bool group;
     };
     const Row rows[] = {
-        {1718, ControlType::SystemButton, N(905), false}, {1721, ControlType::SystemButton, AdresseSite, false},
+        {1718, ControlType::SystemButton, N(905), false}, {1721, ControlType::SystemButton, AdresseSite(), false},
         {21007, ControlType::SystemButton, N(906), false}, {1001, ControlType::Button, N(907), false},
         {1002, ControlType::Button, N(908), false},        {26003, ControlType::Button, N(909), false},
         {1003, ControlType::Button, N(910), true},         {1004, ControlType::Button, N(911), false},
@@ -318,7 +318,7 @@ TEST_F(BarsBuildTest, AMissingCaptionSkipsItsControlAndAllItsSettings) {
         qb::CommandBar* menu = fresh.SystemMenu();
         ASSERT_EQ(menu->Count(), 4) << "1718, 1721, 21007 and the recent-file list";
         EXPECT_EQ(menu->Control(1)->Caption(), QString());
-        EXPECT_EQ(menu->Control(2)->Caption(), AdresseSite);
+        EXPECT_EQ(menu->Control(2)->Caption(), AdresseSite());
         EXPECT_EQ(menu->Control(4)->Caption(), N(564));
     }
 }

@@ -1,6 +1,7 @@
 // The main menu bar, the picture-loading bar and the hidden command bar:
 // their controls, captions and the caption counter from step to step.
 #include "i18n/state_captions.h"
+#include "ui/state_dialogs.h"
 #include "ui/state_shell.h"
 #include "platform/command_bars.h"
 #include "ui/commandbars/ConstructionBarres.h"
@@ -43,7 +44,7 @@ TEST_F(MenuBarsTest, TheMainMenuBarTakesCaptions972To1043) {
         {1121, N(988)},  {1109, N(993) + QString(13, ' ') + "Ctrl+F"},
         {1113, N(1901) + QString(13, ' ') + "Ctrl+H"},    {1226, N(1000)},
         {1404, N(1012)}, {2100, N(1027)}, {2104, N(1676)}, {10117, N(1643) + "   F10"},
-        {10115, N(1035)}, {1720, AdresseSite}, {1722, QStringLiteral("FaceBook")}, {1712, N(1041)}, {1714, N(1043)},
+        {10115, N(1035)}, {1720, AdresseSite()}, {1722, QStringLiteral("FaceBook")}, {1712, N(1041)}, {1714, N(1043)},
     };
     for (const auto& r : rows) {
         qb::CommandBarControl* c = barre->FindControl(r.id);
@@ -54,6 +55,39 @@ TEST_F(MenuBarsTest, TheMainMenuBarTakesCaptions972To1043) {
     EXPECT_TRUE(barre->FindControl(1154)->BeginGroup());
     EXPECT_EQ(barre->FindControl(2100)->Setting(ConstructionBarres::ProprieteDrapeaux), 1);
     EXPECT_EQ(barre->FindControl(1003)->Setting(ConstructionBarres::ProprieteDrapeaux), 0);
+}
+
+// The entries that show the product's web address (the help menu's 1720 on
+// the menu and picture-loading bars, the file menu's 1721) show the home
+// page as addresses.ini sets it, and are hidden while it sets none.
+TEST_F(MenuBarsTest, TheSiteEntriesShowTheHomePageAddressOrHide) {
+    const struct {
+        const char* adresse;
+        QString legende;
+    } cas[] = {
+        {"", QString()},
+        {"https://www.quillobant.org/", QStringLiteral("www.quillobant.org")},
+        {"http://site.example:8080/fr/accueil", QStringLiteral("site.example:8080/fr/accueil")},
+        {"https://nom:secret@site.example/", QStringLiteral("site.example")},
+    };
+    for (const auto& c : cas) {
+        SCOPED_TRACE(c.adresse);
+        mod_Declaration::AdresseAccueil = QString::fromLatin1(c.adresse);
+        qb::CommandBars ruban(window), menu(window), chargement(window);
+        int32_t compteur = CompteurRuban;
+        ConstruireRuban(ruban, compteur);
+        CreerBarreMenu(menu, compteur);
+        compteur = CompteurBarreChargementImage;
+        CreerBarreChargementImage(chargement, compteur);
+        const qb::CommandBarControl* entrees[] = {ruban.SystemMenu()->FindControl(1721),
+                                                  menu.Bar(1)->FindControl(1720), chargement.Bar(1)->FindControl(1720)};
+        for (const qb::CommandBarControl* entree : entrees) {
+            ASSERT_NE(entree, nullptr);
+            EXPECT_EQ(entree->Caption(), c.legende);
+            EXPECT_EQ(entree->Visible(), !c.legende.isEmpty());
+        }
+    }
+    mod_Declaration::AdresseAccueil.clear();
 }
 
 TEST_F(MenuBarsTest, ThePictureLoadingAndHiddenCommandBars) {

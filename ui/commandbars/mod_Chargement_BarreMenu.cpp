@@ -6,6 +6,9 @@
 
 #include "platform/command_bars.h"
 #include "ui/commandbars/ConstructionBarres.h"
+#include "ui/state_dialogs.h"
+
+#include <QUrl>
 
 namespace mod_Chargement {
 
@@ -19,7 +22,9 @@ constexpr Type Menu = Type::ButtonPopup;
 constexpr Type MenuPartage = Type::SplitButtonPopup;
 constexpr Legende S = Suivante();
 
-std::optional<QString> Site(Constructeur&) { return AdresseSite; }
+std::optional<QString> Site(Constructeur&) { return AdresseSite(); }
+
+constexpr int32_t kSiteAide = 1720;
 
 constexpr Ligne kPages[] = {
     {1151, Bouton},
@@ -81,7 +86,7 @@ constexpr Ligne kAide[] = {
     {1715, Bouton},
     {1717, Bouton},
     {1719, Bouton},
-    {1720, Bouton, Calculee(Site)},
+    {kSiteAide, Bouton, Calculee(Site)},
     {1722, Bouton, Texte("FaceBook")},
     {1712, Bouton},
     // One caption between the language choice and the about box is not used.
@@ -137,12 +142,26 @@ constexpr Ligne kCommandes[] = {
 
 } // namespace
 
+QString AdresseSite() {
+    const QUrl adresse(mod_Declaration::AdresseAccueil);
+    QString texte = adresse.toDisplayString(QUrl::RemoveScheme | QUrl::RemoveUserInfo);
+    if (texte.startsWith(QLatin1String("//"))) texte.remove(0, 2);
+    if (texte.endsWith(QLatin1Char('/'))) texte.chop(1);
+    return texte;
+}
+
+void MasquerSiteSansAdresse(qb::CommandBar* barre, int32_t id) {
+    if (!barre || !AdresseSite().isEmpty()) return;
+    if (qb::CommandBarControl* site = barre->FindControl(id)) site->SetVisible(false);
+}
+
 void CreerBarreMenu(qb::CommandBars& Barres, int32_t& Index) {
     Constructeur b(Barres, Index);
     // The mode switch shows and hides it.
     qb::CommandBar* barre = b.AjouterBarre(b.Suivante(), 0);
     if (barre) barre->EnableDocking(64);
     b.AjouterLignes(barre, kBarreMenu);
+    MasquerSiteSansAdresse(barre, kSiteAide);
 }
 
 void CreerBarreChargementImage(qb::CommandBars& Barres, int32_t& Index) {
@@ -151,6 +170,7 @@ void CreerBarreChargementImage(qb::CommandBars& Barres, int32_t& Index) {
     barre->SetVisible(false);
     barre->EnableDocking(64);
     b.AjouterLignes(barre, kChargementImage);
+    MasquerSiteSansAdresse(barre, kSiteAide);
 }
 
 void CreerBarreCommandes(qb::CommandBars& Barres, int32_t& Index) {

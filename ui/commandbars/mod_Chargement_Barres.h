@@ -161,8 +161,13 @@ void ConstruireBarreRetouche(qb::CommandBars& barres, int32_t& compteur);
 void ConstruireBarreCouleurs(qb::CommandBars& barres, int32_t& compteur, const FenetresHebergees& fenetres,
                              const Ecran& ecran);
 
-// The caption of a control that shows the product's web address.
-inline const QString AdresseSite = QStringLiteral("quillobant.example");
+// The caption of a control that shows the product's web address: the home
+// page's address as addresses.ini sets it, without its scheme; empty when
+// none is set.
+QString AdresseSite();
+// While no home page is set, the control `id` of the bar (or of its pop-ups)
+// that would show its address is hidden: it would be a blank, disabled row.
+void MasquerSiteSansAdresse(qb::CommandBar* barre, int32_t id);
 
 } // namespace mod_Chargement
 

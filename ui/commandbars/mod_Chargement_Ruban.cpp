@@ -152,7 +152,8 @@ void ConstruireRuban(qb::CommandBars& barres, int32_t& compteur) {
     b.Sauter(1);
 
     AjouterEntreeMenu(menu, Type::SystemButton, 1718, b.Suivante());
-    AjouterEntreeMenu(menu, Type::SystemButton, 1721, AdresseSite);
+    AjouterEntreeMenu(menu, Type::SystemButton, 1721, AdresseSite());
+    MasquerSiteSansAdresse(menu, 1721);
     AjouterEntreeMenu(menu, Type::SystemButton, 21007, b.Suivante());
     b.AjouterLignes(menu, kMenuFichier);
     AjouterEntreeMenu(menu, Type::RecentFileList, kListeFichiersRecents, b.Fixe(564), true);
