@@ -236,9 +236,14 @@ void TerminerPinceau() {
     D::SourisEnfoncee = vb::False;
     if (vb::IsTrue(D::Option3148)) mod_BrosseAutre::AppliquerAquarelle();
     D::AttenuationEnAttente = vb::False;
+    const double fondu = double(255 - std::clamp(D::OpacitePinceau, 0, 255)) * 100.0 / 255.0;
     D::SynchroAttenuation = vb::True;
-    main_window::PositionnerAttenuation(double(255 - std::clamp(D::OpacitePinceau, 0, 255)) * 100.0 / 255.0);
+    main_window::PositionnerAttenuation(fondu);
     D::SynchroAttenuation = vb::False;
+    // The slider raises no change when it already stands there (an opaque
+    // stroke after another, or the first one): the percent a validation lays
+    // the stroke at is set here as well, so that it is the one the slider shows.
+    D::Attenuation = vb::CLng(100.0 - fondu);
     D::TraitAValider = vb::True;
     D::Peigne.clear();
     InitialiserCalquePinceau();
@@ -251,7 +256,14 @@ void ValiderPinceau() {
     }
     if (!D::ActionEnCours) {
         D::RacineAJour = vb::True;
-        ComposerCalqueTrait();
+        // The kinds whose engines paint straight into the working picture
+        // (red eyes, retouch, paint, mix, clone) leave nothing of the stroke
+        // in the stroke layer: laying that layer over the backup would give
+        // back the picture without the stroke the user asked to validate.
+        if (PeintDansCalque())
+            ComposerCalqueTrait();
+        else
+            ComposerImageTrait();
         // The working picture is replaced: no painter may stay open on the old one.
         D::curImageGraphics.reset();
         mod_PreparationFinir::RestaurerImageCourante();

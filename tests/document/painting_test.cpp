@@ -215,11 +215,15 @@ TEST_F(TraitPinceau, ValidationLaysTheStrokeOverTheBackupAtTheFadeAndKeepsTheBac
         mod_Pinceau::TerminerPinceau();
         EXPECT_EQ(D::curImage.pixel(8, 8), qRgb(255, 255, 255)) << mode;
     }
-    // Kinds 7 and 9 to 11 validate through the stroke layer, the tint through the picture.
+    // The kinds that paint into the stroke layer validate through it; those
+    // that paint straight into the picture (red eyes, retouch, paint, mix,
+    // the tint) through the picture, whatever a stale layer holds.
     const struct {
         int32_t mode, type;
         QRgb pixel;
-    } validations[] = {{7, 0, qRgb(255, 0, 0)}, {9, 0, qRgb(255, 0, 0)}, {0, 6, qRgb(0, 0, 255)}};
+    } validations[] = {{0, 0, qRgb(255, 0, 0)}, {1, 0, qRgb(255, 0, 0)}, {7, 0, qRgb(0, 0, 255)},
+                       {9, 0, qRgb(0, 0, 255)}, {11, 0, qRgb(0, 0, 255)}, {2, 0, qRgb(0, 0, 255)},
+                       {4, 0, qRgb(0, 0, 255)}, {0, 6, qRgb(0, 0, 255)}};
     for (const auto& v : validations) {
         D::ModePinceau = v.mode;
         D::TypePinceau = v.type;
@@ -229,6 +233,37 @@ TEST_F(TraitPinceau, ValidationLaysTheStrokeOverTheBackupAtTheFadeAndKeepsTheBac
         Travail(Unie(Qt::blue));
         mod_Pinceau::ValiderPinceau();
         EXPECT_EQ(D::curImage.pixel(3, 3), v.pixel) << v.mode << "/" << v.type;
+    }
+}
+
+// A stroke validated right after it ends, the fade slider never moved (the
+// comparison view's question does this): the slider, already at the full
+// percent, raises no change, and the stroke stays as it was painted, in the
+// stroke layer or straight into the picture.
+TEST_F(TraitPinceau, AStrokeValidatedBeforeTheFadeMovesStaysAsPainted) {
+    main_window::Services().PositionnerAttenuation = [this](double p) { positions_.push_back(p); };
+    const struct {
+        int32_t mode;
+        bool calque;
+    } cas[] = {{0, true}, {7, false}, {9, false}, {2, false}};
+    for (const auto& c : cas) {
+        D::ModePinceau = c.mode;
+        D::TypePinceau = 0;
+        D::Attenuation = 0; // its value at start-up
+        Travail(Unie(Qt::white));
+        Calque(Unie(Qt::transparent));
+        mod_Pinceau::DebutPinceau();
+        QImage& cible = c.calque ? D::curImageTemp : D::curImage;
+        QPainter* dessin = c.calque ? D::curImageTempGraphics.get() : D::curImageGraphics.get();
+        std::unique_ptr<QPainter> propre;
+        if (!dessin) dessin = (propre = std::make_unique<QPainter>(&cible)).get();
+        dessin->fillRect(QRect(5, 5, 10, 10), Qt::red);
+        propre.reset();
+        mod_Pinceau::TerminerPinceau();
+        mod_Pinceau::ValiderPinceau();
+        EXPECT_EQ(D::curImage.pixel(8, 8), qRgb(255, 0, 0)) << c.mode;
+        EXPECT_EQ(D::curImage.pixel(30, 25), qRgb(255, 255, 255)) << c.mode;
+        EXPECT_EQ(D::Attenuation, 100) << c.mode;
     }
 }
 
