@@ -32,7 +32,12 @@ export OMP_THREAD_LIMIT=1
 
 echo "== tests: sanitizer build (build-tests)"
 (
-  export ASAN_OPTIONS="detect_leaks=1:abort_on_error=1:allocator_may_return_null=1"
+  # intercept_tls_get_addr=0: this compiler's sanitizer runtime takes a
+  # thread's dynamic TLS block for one with an old glibc header whenever the
+  # block happens to start 16 bytes past a page, reads a bogus range from it
+  # and crashes the leak checker at exit ("Tracer caught signal 11") after a
+  # test that passed. Which test it hits moves with the binaries' layout.
+  export ASAN_OPTIONS="detect_leaks=1:abort_on_error=1:allocator_may_return_null=1:intercept_tls_get_addr=0"
   export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"
   export LSAN_OPTIONS="suppressions=$root/scripts/lsan.supp"
   cd build-tests
