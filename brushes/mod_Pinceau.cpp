@@ -75,9 +75,6 @@ Moteur MoteurTrait() {
     }
 }
 
-// Kinds whose engines paint into the stroke layer.
-bool PeintDansCalque() { return (D::ModePinceau == 0 && D::TypePinceau != VarianteTeinte) || D::ModePinceau == 1; }
-
 // Kinds that keep a backup of the picture from the stroke start.
 bool SauveRacineAuDebut() {
     const int32_t k = D::ModePinceau;
@@ -172,6 +169,8 @@ void ComposerSurRacine(const QImage& source) {
 }
 
 } // namespace
+
+bool PeintDansCalque() { return (D::ModePinceau == 0 && D::TypePinceau != VarianteTeinte) || D::ModePinceau == 1; }
 
 void DebutPinceau() {
     if (vb::IsTrue(D::AttenuationEnAttente)) DemanderValidation();
@@ -294,6 +293,14 @@ void ComposerCalqueTrait() { ComposerSurRacine(D::curImageTemp); }
 void ComposerImageTrait() {
     // Drawn from a copy: the working picture may have a painter open on it.
     ComposerSurRacine(D::curImage.copy());
+}
+
+void AbandonnerTrait() {
+    D::TraitAValider = vb::False;
+    D::AttenuationEnAttente = vb::False;
+    if (D::curImageTemp.isNull()) return;
+    D::curImageTempGraphics.reset();
+    D::curImageTemp = CalqueTransparent();
 }
 
 void InitialiserCalquePinceau() {

@@ -13,6 +13,11 @@
 
 namespace mod_Pinceau {
 
+// Whether the current kind and variant paint into the stroke layer (kinds 0,
+// variants 0 to 5, and 1); the others paint straight into the working picture,
+// and their fade and validation lay the working picture.
+bool PeintDansCalque();
+
 // Start of a stroke (canvas press).
 void DebutPinceau();
 // One stroke step: the engine of the brush kind and variant, once; nothing
@@ -30,6 +35,10 @@ void ValiderPinceauDirect();
 // the fade's percent (mod_Declaration::Attenuation).
 void ComposerCalqueTrait();
 void ComposerImageTrait();
+// Drops the stroke that waited for its validation, once the picture it was
+// laid on has been replaced (an undo or redo): nothing waits any more, and
+// the stroke layer is emptied, so that no fade or validation lays it again.
+void AbandonnerTrait();
 // Recreates the drawing surfaces after the working picture was replaced.
 void InitialiserCalquePinceau();
 // Sizes the tip buffer to the tip diameter.

@@ -4,6 +4,7 @@
 // inline; it draws only under the canvas lock and asks nothing.
 #include "canvas/mod_Tracer.h"
 
+#include "brushes/mod_Pinceau.h"
 #include "canvas/CanvasGraphics.h"
 #include "canvas/state_canvas.h"
 #include "canvas/state_view.h"
@@ -29,19 +30,13 @@ namespace D = mod_Declaration;
 
 namespace {
 
-constexpr int32_t VarianteTeinte = 6;
-
 QRectF RectangleImageVue() {
     return QRectF(D::ImagePositionX, D::ImagePositionY, D::ImageAffLargeur, D::ImageAffHauteur);
 }
 
 // The kinds that paint straight into the working picture fade it; the
-// others fade their stroke layer.
-const QImage& ImageAttenuee() {
-    const bool directe = (D::ModePinceau == 0 && D::TypePinceau == VarianteTeinte) || D::ModePinceau == 3 ||
-                         D::ModePinceau == 8;
-    return directe ? D::curImage : D::curImageTemp;
-}
+// others fade their stroke layer, as the validation lays them.
+const QImage& ImageAttenuee() { return mod_Pinceau::PeintDansCalque() ? D::curImageTemp : D::curImage; }
 
 void Passe(int32_t pourcent) {
     {

@@ -139,6 +139,7 @@ void AnnulerRetablir(bool retablir) {
     }
     mod_PreparationFinir::RemplacerImageCourante(Emplacement(c).copy());
     mod_PreparationFinir::SauverImageCourante();
+    mod_Pinceau::AbandonnerTrait();
     busy_cursor::CurseurAttente();
     mod_PreparationFinir::CreerImagesReduites();
     if (D::SousModeOutil == tool_modes::RetouchePinceau) {

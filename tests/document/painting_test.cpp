@@ -12,6 +12,7 @@
 #include "core/main_window.h"
 #include "core/state_resources.h"
 #include "core/state_startup.h"
+#include "core/state_system.h"
 #include "core/state_worker.h"
 #include "document/mod_PreparationFinir.h"
 #include "document/mod_UndoRedoImage.h"
@@ -265,6 +266,33 @@ TEST_F(TraitPinceau, AStrokeValidatedBeforeTheFadeMovesStaysAsPainted) {
         EXPECT_EQ(D::curImage.pixel(30, 25), qRgb(255, 255, 255)) << c.mode;
         EXPECT_EQ(D::Attenuation, 100) << c.mode;
     }
+}
+
+// An undone stroke stays undone: a fade moved afterwards, and the validation
+// it leads to, lay nothing of it again.
+TEST_F(TraitPinceau, AnUndoneStrokeComesBackNeitherThroughTheFadeNorTheValidation) {
+    const int32_t budget = D::BudgetMemoire;
+    D::BudgetMemoire = 1; // room for a few states of the small picture
+    mod_UndoRedoPinceau::InitialiserEtats();
+    TraitRouge();
+    mod_UndoRedoPinceau::SauverEtat();
+    mod_Pinceau::DebutPinceau();
+    ASSERT_TRUE(D::curImageTempGraphics);
+    D::curImageTempGraphics->fillRect(QRect(20, 5, 8, 8), Qt::blue);
+    mod_Pinceau::TerminerPinceau();
+    mod_UndoRedoPinceau::SauverEtat();
+    ASSERT_EQ(D::curImage.pixel(24, 8), qRgb(0, 0, 255));
+
+    mod_UndoRedoPinceau::AnnulerRetablir(false);
+    EXPECT_EQ(D::curImage.pixel(24, 8), qRgb(255, 255, 255));
+    EXPECT_EQ(D::TraitAValider, vb::False) << "no stroke waits any more";
+    EXPECT_EQ(D::curImageTemp.pixel(24, 8), qRgba(0, 0, 0, 0)) << "the fade has no stroke to show";
+    D::Attenuation = 50;
+    D::AttenuationEnAttente = vb::True; // the fade slider released half way
+    mod_Pinceau::ValiderPinceau();
+    EXPECT_EQ(D::curImage.pixel(24, 8), qRgb(255, 255, 255)) << "the undone stroke stays undone";
+    EXPECT_EQ(D::curImage.pixel(8, 8), qRgb(255, 0, 0)) << "the first stroke stays";
+    D::BudgetMemoire = budget;
 }
 
 TEST_F(TraitPinceau, EachStepGoesToTheEngineOfItsKindAndVariant) {
@@ -677,7 +705,8 @@ TEST_F(TraitPinceau, TheFadeShowsTheUntouchedPictureWithTheEditOverItAtItsPercen
     } cas[] = {
         {0, 0, 0, qRgb(255, 255, 255)},   {0, 0, 100, qRgb(255, 0, 0)}, {0, 0, 1, qRgb(255, 253, 253)},
         {0, 6, 100, qRgb(0, 0, 255)},     {3, 0, 100, qRgb(0, 0, 255)}, {8, 0, 100, qRgb(0, 0, 255)},
-        {1, 0, 100, qRgb(255, 0, 0)},     {5, 0, 100, qRgb(255, 0, 0)}, {9, 0, 100, qRgb(255, 0, 0)},
+        {1, 0, 100, qRgb(255, 0, 0)},     {5, 0, 100, qRgb(0, 0, 255)}, {9, 0, 100, qRgb(0, 0, 255)},
+        {7, 0, 100, qRgb(0, 0, 255)},
     };
     for (const auto& c : cas) {
         D::ModePinceau = c.mode;
