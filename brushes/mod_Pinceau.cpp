@@ -170,7 +170,13 @@ void ComposerSurRacine(const QImage& source) {
 
 } // namespace
 
-bool PeintDansCalque() { return (D::ModePinceau == 0 && D::TypePinceau != VarianteTeinte) || D::ModePinceau == 1; }
+bool PeintDansCalque() {
+    // The eraser's sub-mode keeps its stroke image in the layer: each of its
+    // steps has laid it already, and laying it again would paint the image
+    // itself into the picture.
+    return D::SousModeOutil == RetouchePinceau &&
+           ((D::ModePinceau == 0 && D::TypePinceau != VarianteTeinte) || D::ModePinceau == 1);
+}
 
 void DebutPinceau() {
     if (vb::IsTrue(D::AttenuationEnAttente)) DemanderValidation();

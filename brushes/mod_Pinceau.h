@@ -14,8 +14,9 @@
 namespace mod_Pinceau {
 
 // Whether the current kind and variant paint into the stroke layer (kinds 0,
-// variants 0 to 5, and 1); the others paint straight into the working picture,
-// and their fade and validation lay the working picture.
+// variants 0 to 5, and 1, in the brush sub-mode); the others, and the eraser,
+// paint straight into the working picture, and their fade and validation lay
+// the working picture.
 bool PeintDansCalque();
 
 // Start of a stroke (canvas press).

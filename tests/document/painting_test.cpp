@@ -653,6 +653,32 @@ TEST_F(Gomme, ErasingTakesPixelsBackToTheRootByTheTipsCover) {
     EXPECT_EQ(D::curImage, racine);
 }
 
+// The eraser's stroke, framed by the brush stroke's start and end, under the
+// default brush kind and a soft tip: its end lays nothing more, and neither
+// does a validation that follows (the stroke image is not a stroke layer).
+TEST_F(Gomme, TheStrokeEndAndItsValidationLeaveTheErasedPictureAsItIs) {
+    const QImage racine = Unie(QColor(200, 100, 50));
+    // Within one shade: a soft tip's blend of two equal bytes truncates.
+    const auto commeRacine = [&] {
+        for (int y = 0; y < H; ++y)
+            for (int x = 0; x < W; ++x)
+                if (!Proche(D::curImage.pixel(x, y), racine.pixel(x, y))) return false;
+        return true;
+    };
+    for (const int32_t mode : {0, 1}) {
+        D::ModePinceau = mode;
+        D::DuretePinceau = 0;
+        Preparer(racine, racine);
+        mod_Pinceau::DebutPinceau();
+        Trait(QPointF(5, 15), QPointF(35, 15));
+        mod_Pinceau::TerminerPinceau();
+        EXPECT_TRUE(commeRacine()) << mode << " " << std::hex << D::curImage.pixel(20, 15);
+        D::Attenuation = 100;
+        mod_Pinceau::ValiderPinceau();
+        EXPECT_TRUE(commeRacine()) << mode << " " << std::hex << D::curImage.pixel(20, 15);
+    }
+}
+
 TEST_F(Gomme, TheRootIsTheBaseStateOrTheBackupWithOneMessageWhenTheBaseIsUnreadable) {
     const QImage racine = Unie(QColor(200, 100, 50));
     const QImage sauvegarde = Unie(QColor(10, 20, 30));
