@@ -21,6 +21,7 @@
 #include "ui/state_ribbon.h"
 
 #include <QImage>
+#include <QLineF>
 #include <QPainter>
 #include <QPainterPath>
 #include <QPen>
@@ -181,6 +182,43 @@ void TracerSegment(QPainter& p, const QPainterPath& contour, int32_t k, float la
     lignes(m + 1, s.Fin[size_t(k)] - 1, bout, false);
 }
 
+// An edge at least this long is cut into quarters (see EnQuarts).
+constexpr double kArreteLongue = 8;
+
+// The corner routine takes no corner fewer than four points after the last
+// one it took, so that a ragged outline, a corner every pixel or two, keeps
+// long runs. An outline of bare corners, the picture's frame or a drawn
+// polygon, then lost every other corner, and only some of its sides were
+// lit. Its long edges are cut into quarters, and a closed figure that starts
+// on a corner starts half way along that edge instead: a corner at the
+// start has no mitre of its own.
+qb::GdipPath EnQuarts(const qb::GdipPath& chemin) {
+    qb::GdipPath quarts(chemin.fillMode());
+    const std::vector<QPointF>& tous = chemin.Points();
+    for (const qb::GdipPath::Figure& f : chemin.Figures()) {
+        std::vector<QPointF> sommets(tous.begin() + f.first, tous.begin() + f.last + 1);
+        // A figure that comes back to its start point is closed too.
+        const bool ferme = f.closed || (sommets.size() > 3 && sommets.front() == sommets.back());
+        if (ferme && sommets.size() > 1 && sommets.front() == sommets.back()) sommets.pop_back();
+        if (!ferme || sommets.size() < 3) {
+            quarts.StartFigure();
+            quarts.AddLines(sommets);
+            continue;
+        }
+        std::vector<QPointF> points;
+        const size_t n = sommets.size();
+        for (size_t k = 0; k < n; ++k) {
+            const QPointF a = sommets[k], b = sommets[(k + 1) % n];
+            const int parts = QLineF(a, b).length() >= kArreteLongue ? 4 : 1;
+            for (int t = 0; t < parts; ++t) points.push_back(a + (b - a) * (double(t) / parts));
+        }
+        if (QLineF(sommets[0], sommets[1]).length() >= kArreteLongue)
+            std::rotate(points.begin(), points.begin() + 2, points.end());
+        quarts.AddPolygon(points);
+    }
+    return quarts;
+}
+
 bool ContourUtilisable() { return DernierPoint >= 3 && int32_t(Points.size()) >= (DernierPoint + 1) * 2; }
 
 } // namespace
@@ -229,7 +267,8 @@ void CreerCheminBevel() {
     // The selection's space keeps the picture rectangle's position; the maps
     // put the picture's top-left corner at 0, 0.
     chemin.Transform(QTransform::fromTranslate(-D::ImagePositionX, -D::ImagePositionY));
-    DefinirContour(std::move(chemin));
+    chemin.Flatten(0.01f);
+    DefinirContour(EnQuarts(chemin));
 }
 
 void DefinirContour(qb::GdipPath chemin) {

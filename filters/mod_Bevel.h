@@ -64,8 +64,10 @@ void AppliquerBevel();
 void RendreBevel();
 
 // The outline's steps, in the order CreerBevel runs them. CreerCheminBevel
-// takes the active selection shapes to picture-rectangle units and hands
-// them to DefinirContour, which flattens them into the outline.
+// takes the active selection shapes to picture-rectangle units, flattens
+// them, cuts their long edges into quarters so that the corner routine keeps
+// every corner of a polygon, and hands them to DefinirContour, which makes
+// them the outline.
 void CreerCheminBevel();
 void DefinirContour(qb::GdipPath chemin);
 void SimplifierContour();

@@ -15,6 +15,7 @@
 #include "document/state_transformation.h"
 #include "document/state_undo.h"
 #include "document/tool_modes.h"
+#include "filters/mod_Bevel.h"
 #include "filters/state_filters.h"
 #include "platform/command_bars.h"
 #include "platform/slider.h"
@@ -226,6 +227,14 @@ TEST_F(BevelRoadTest, TheBandFollowsTheOutlineAndTheBevelledPhotoIsSavedAndReope
         const QRgb a = photo.pixel(c.p), b = biseau.pixel(c.p);
         EXPECT_EQ(a != b, c.change) << c.p.x() << "," << c.p.y();
         EXPECT_EQ(qAlpha(b), 255) << c.p.x() << "," << c.p.y();
+    }
+    // Each side is a run of its own, lit by its angle: the light map holds a
+    // facet half way along each side.
+    EXPECT_EQ(mod_Bevel::DernierSegment, 3) << "four runs, one a side";
+    for (const QPoint p : {QPoint(6, 240), QPoint(633, 240), QPoint(320, 6), QPoint(320, 473)}) {
+        const size_t i = (size_t(p.y()) * 640 + size_t(p.x())) * 4;
+        ASSERT_LT(i + 3, mod_Bevel::CarteLumiere.size());
+        EXPECT_NE(mod_Bevel::CarteLumiere[i + 3], 0) << p.x() << "," << p.y();
     }
 
     // Leaving picture editing commits the pixels; the saved project reopens with them.
