@@ -238,9 +238,12 @@ bool VueStockee() {
 }
 
 // States in which another routine draws the canvas (the scroll handler, the
-// motif brush placement).
-bool VueDessineeAilleurs() {
-    if (vb::IsTrue(D::DefilementEnCours) || D::ActionEnCours) return true;
+// motif brush placement, a pass at work). A pass drawing its own result
+// (passe) holds the busy flag itself: a filter job ends by drawing its
+// result while the flag is still up, and would otherwise leave the canvas
+// showing the picture as it was.
+bool VueDessineeAilleurs(bool passe) {
+    if (vb::IsTrue(D::DefilementEnCours) || (D::ActionEnCours && !passe)) return true;
     const int32_t s = D::SousModeOutil;
     if (s == RetouchePinceau && D::ModePinceau == 1 && vb::IsTrue(D::ApercuMotif)) return true;
     if (s == RetoucheMotif && vb::IsTrue(D::ApercuMotif)) return true;
@@ -331,7 +334,7 @@ namespace {
 // The raster view with the working picture, or with imposee drawn over the
 // picture rectangle in its place (a filter's preview, whatever its size).
 void VueRaster(const QImage* imposee, const SurcoucheApercu* surcouche = nullptr) {
-    if (VueDessineeAilleurs()) return;
+    if (VueDessineeAilleurs(imposee != nullptr)) return;
     if (VueStockee()) return;
     if (!Redessinable()) return;
     ObjetDessin* objet = page_objects::ObjetDeLaPage(D::ObjetCourant);

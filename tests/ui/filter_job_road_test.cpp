@@ -1,0 +1,61 @@
+// A filter that runs as a worker job (here the contour filter) in the
+// started window: once its job has ended, the canvas shows the filtered
+// picture, not the picture as it was before the filter.
+#include "canvas/mod_Tracer.h"
+#include "core/state_resources.h"
+#include "core/state_startup.h"
+#include "document/state_undo.h"
+#include "filters/state_filters.h"
+#include "support/canvas_gestures.h"
+#include "support/filter_road.h"
+
+#include <QPainter>
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+
+namespace {
+
+namespace D = mod_Declaration;
+
+class FilterJobRoadTest : public FilterRoadTest {};
+
+// A black picture with a white disc: the contour filter gives its edge the
+// fill colour and every other pixel the background colour.
+QImage Disque() {
+    QImage image(90, 60, QImage::Format_ARGB32);
+    image.fill(Qt::black);
+    QPainter p(&image);
+    p.setPen(Qt::NoPen);
+    p.setBrush(Qt::white);
+    p.drawEllipse(QPointF(45, 30), 20, 20);
+    return image;
+}
+
+bool Proches(QRgb a, QRgb b) {
+    return std::abs(qRed(a) - qRed(b)) <= 24 && std::abs(qGreen(a) - qGreen(b)) <= 24 &&
+           std::abs(qBlue(a) - qBlue(b)) <= 24;
+}
+
+TEST_F(FilterJobRoadTest, TheCanvasShowsTheResultOnceTheJobHasEnded) {
+    ASSERT_NO_FATAL_FAILURE(OuvrirEnFiltre(Disque(), "disque.png"));
+    const int k = D::ObjetCourant;
+    Commande(40005);
+    ASSERT_EQ(D::FamilleFiltre, 4);
+    ASSERT_FALSE(D::SansThread) << "the filter runs on the worker";
+    // A black pixel away from the disc, on the screen.
+    const qbtest::Cadre cadre = qbtest::CadreObjet(k);
+    const QPoint loin = qbtest::Ecran(QPointF(cadre.L + cadre.W * 12.5 / 90, cadre.T + cadre.H * 30.5 / 60));
+    ASSERT_TRUE(Proches(mod_Tracer::ImagePresentee().pixel(loin), qRgb(0, 0, 0)));
+    const int32_t etats = D::DernierEtatImage;
+
+    Commande(3570);
+    ASSERT_TRUE(WaitFor([&] { return !D::ActionEnCours && !window->TimerSaveDataImage.isActive(); }));
+    ASSERT_EQ(D::DernierEtatImage, etats + 1) << "the filter was applied";
+    const QRgb resultat = D::curImage.pixel(12, 30);
+    ASSERT_FALSE(Proches(resultat, qRgb(0, 0, 0))) << "the pixel took the background colour";
+    EXPECT_TRUE(Proches(mod_Tracer::ImagePresentee().pixel(loin), resultat))
+        << std::hex << mod_Tracer::ImagePresentee().pixel(loin) << " on the canvas, " << resultat << " in the picture";
+}
+
+} // namespace
