@@ -262,9 +262,10 @@ void ValiderPinceau() {
     if (!D::ActionEnCours) {
         D::RacineAJour = vb::True;
         // The kinds whose engines paint straight into the working picture
-        // (red eyes, retouch, paint, mix, clone) leave nothing of the stroke
-        // in the stroke layer: laying that layer over the backup would give
-        // back the picture without the stroke the user asked to validate.
+        // (red eyes, retouch, paint, mix, clone, and the eraser) leave nothing
+        // of the stroke in the stroke layer: laying that layer over the backup
+        // would give back the picture without the stroke the user asked to
+        // validate.
         if (PeintDansCalque())
             ComposerCalqueTrait();
         else
@@ -305,8 +306,9 @@ void AbandonnerTrait() {
     D::TraitAValider = vb::False;
     D::AttenuationEnAttente = vb::False;
     if (D::curImageTemp.isNull()) return;
+    // Emptied in place: a second layer of the picture's size is not needed.
     D::curImageTempGraphics.reset();
-    D::curImageTemp = CalqueTransparent();
+    D::curImageTemp.fill(Qt::transparent);
 }
 
 void InitialiserCalquePinceau() {
