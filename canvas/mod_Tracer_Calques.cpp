@@ -60,7 +60,11 @@ void DessinerObjetTableau(int32_t index) {
 }
 
 void DessinerCalqueImage() {
-    if (vb::IsTrue(D::TextureImageAJour)) {
+    // The layer view draws over the cached view. Without one (the 3D
+    // transform's entry redraws nothing of its own in picture editing) the
+    // corners a turned picture leaves bare kept whatever the canvas showed
+    // before, the frames of the drag among it: the view is captured first.
+    if (vb::IsTrue(D::TextureImageAJour) || D::VueEnCache.isNull()) {
         Redessiner(true);
         D::TextureImageAJour = vb::False;
     }

@@ -4,6 +4,7 @@
 // launched before the last one's ending keeps its own work; the applied turn
 // leaves no painter on the picture it replaces; seam carving chosen from the
 // 3D sub-mode starts no run before the torsion is done.
+#include "canvas/mod_Tracer.h"
 #include "canvas/state_canvas.h"
 #include "canvas/state_view.h"
 #include "document/state_clipboard.h"
@@ -70,6 +71,34 @@ TEST_F(Effect3DRoadTest, TheDragScalesFastAndTheReleaseSmoothly) {
     QCoreApplication::processEvents();
     EXPECT_TRUE(Lisse()) << "released";
     EXPECT_NEAR(D::AnglesEffet3D[mod_Effet3D::Lacet], 30, 1) << "the drag turned the picture";
+}
+
+// The layer view draws over the cached backdrop: the corners that a turned
+// picture leaves bare show the backdrop, not what the canvas held before.
+TEST_F(Effect3DRoadTest, TheCornersATurnLeavesBareShowTheBackdropNotTheFramesBefore) {
+    ASSERT_NO_FATAL_FAILURE(OuvrirEnRetouche(qbtest::MotifCouleurs(320, 240), "photo.png"));
+    const qbtest::Cadre c = qbtest::CadreObjet(D::ObjetCourant);
+    Commande(2026);
+    ASSERT_EQ(D::SousModeOutil, tool_modes::RetoucheEffet3D);
+    ASSERT_TRUE(WaitFor([] { return !D::ActionEnCours; }));
+    // What earlier frames left on the canvas, in a colour no backdrop has.
+    {
+        auto verrou = mod_Tracer::VerrouCanvas();
+        QPainter* p = D::GraphicsCanvas.Painter();
+        ASSERT_NE(p, nullptr);
+        p->save();
+        p->resetTransform();
+        p->fillRect(QRect(QPoint(0, 0), D::GraphicsCanvas.Taille()), QColor(255, 0, 255));
+        p->restore();
+    }
+    // A quarter turn about the vertical axis narrows the picture to a strip:
+    // the picture's top-left corner on the screen is left bare.
+    D::AnglesEffet3D[mod_Effet3D::Lacet] = 80;
+    mod_Effet3D::AfficherEffet3D();
+    const QPoint coin = qbtest::Ecran({c.L + c.W * 0.05, c.T + c.H * 0.05});
+    const QRgb p = mod_Tracer::ImagePresentee().pixel(coin);
+    EXPECT_FALSE(qRed(p) > 200 && qGreen(p) < 60 && qBlue(p) > 200) << std::hex << p;
+    EXPECT_FALSE(D::VueEnCache.isNull());
 }
 
 // The torsion started as the 3D sub-mode ends, while a pass launched before
