@@ -7,6 +7,7 @@
 #include <QFile>
 #include <QImage>
 #include <QImageWriter>
+#include <QPainter>
 #include <QString>
 
 #include <cstring>
@@ -22,6 +23,17 @@ inline QImage MotifCouleurs(int w, int h) {
         for (int x = 0; x < w; ++x)
             image.setPixel(x, y, x < w / 2 ? (y < h / 2 ? qRgb(200, 30, 30) : qRgb(30, 200, 30))
                                            : (y < h / 2 ? qRgb(30, 30, 200) : qRgb(240, 240, 20)));
+    return image;
+}
+
+// A black picture of 90 x 60 with a white disc of radius 20 at its centre.
+inline QImage DisqueBlanc() {
+    QImage image(90, 60, QImage::Format_ARGB32);
+    image.fill(Qt::black);
+    QPainter p(&image);
+    p.setPen(Qt::NoPen);
+    p.setBrush(Qt::white);
+    p.drawEllipse(QPointF(45, 30), 20, 20);
     return image;
 }
 

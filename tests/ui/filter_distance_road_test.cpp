@@ -15,12 +15,12 @@
 #include "platform/command_bars.h"
 #include "support/canvas_gestures.h"
 #include "support/filter_road.h"
+#include "support/picture_fixtures.h"
 #include "tarnwick/tarnwick.h"
 #include "ui/frm_Accueil.h"
 #include "ui/tool_switch.h"
 
 #include <QFileInfo>
-#include <QPainter>
 #include <QPushButton>
 #include <QTabBar>
 #include <QTest>
@@ -38,18 +38,8 @@ protected:
     }
 };
 
-QImage Disque() {
-    QImage image(90, 60, QImage::Format_ARGB32);
-    image.fill(Qt::black);
-    QPainter p(&image);
-    p.setPen(Qt::NoPen);
-    p.setBrush(Qt::white);
-    p.drawEllipse(QPointF(45, 30), 20, 20);
-    return image;
-}
-
 TEST_F(FilterDistanceRoadTest, DistanceAppliedUndoneRedoneSavedAndReopened) {
-    ASSERT_NO_FATAL_FAILURE(OuvrirEnFiltre(Disque(), "disque.png"));
+    ASSERT_NO_FATAL_FAILURE(OuvrirEnFiltre(qbtest::DisqueBlanc(), "disque.png"));
     const int k = D::ObjetCourant;
     Commande(40055);
     ASSERT_EQ(D::FamilleFiltre, 6);

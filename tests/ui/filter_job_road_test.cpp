@@ -8,8 +8,8 @@
 #include "filters/state_filters.h"
 #include "support/canvas_gestures.h"
 #include "support/filter_road.h"
+#include "support/picture_fixtures.h"
 
-#include <QPainter>
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -20,25 +20,15 @@ namespace D = mod_Declaration;
 
 class FilterJobRoadTest : public FilterRoadTest {};
 
-// A black picture with a white disc: the contour filter gives its edge the
-// fill colour and every other pixel the background colour.
-QImage Disque() {
-    QImage image(90, 60, QImage::Format_ARGB32);
-    image.fill(Qt::black);
-    QPainter p(&image);
-    p.setPen(Qt::NoPen);
-    p.setBrush(Qt::white);
-    p.drawEllipse(QPointF(45, 30), 20, 20);
-    return image;
-}
-
 bool Proches(QRgb a, QRgb b) {
     return std::abs(qRed(a) - qRed(b)) <= 24 && std::abs(qGreen(a) - qGreen(b)) <= 24 &&
            std::abs(qBlue(a) - qBlue(b)) <= 24;
 }
 
+// On a white disc over black, the contour filter gives the disc's edge the
+// fill colour and every other pixel the background colour.
 TEST_F(FilterJobRoadTest, TheCanvasShowsTheResultOnceTheJobHasEnded) {
-    ASSERT_NO_FATAL_FAILURE(OuvrirEnFiltre(Disque(), "disque.png"));
+    ASSERT_NO_FATAL_FAILURE(OuvrirEnFiltre(qbtest::DisqueBlanc(), "disque.png"));
     const int k = D::ObjetCourant;
     Commande(40005);
     ASSERT_EQ(D::FamilleFiltre, 4);
