@@ -368,6 +368,11 @@ void CommandBarControl::MakeWidget(QWidget* parent) {
     switch (type_) {
     case ControlType::ComboBox: {
         auto* combo = new QComboBox(parent);
+        // A bar's list leaves the keyboard where it was, as the bar's
+        // buttons do: holding it, the list would take the canvas's keys, its
+        // arrows choosing and applying the next entry (a selected text's
+        // size, an object's fill kind) and its Ctrl+Z undoing nothing.
+        combo->setFocusPolicy(Qt::TabFocus);
         QObject::connect(combo, QOverload<int>::of(&QComboBox::activated), combo, [this](int index) {
             listIndex_ = index + 1;
             text_ = List(listIndex_);

@@ -2,7 +2,8 @@
 // world», a word selected with the keyboard turns bold from the ribbon, two
 // words take a size from the size box, undo brings the single run back, a
 // format chosen with nothing selected goes to the next typed character, and
-// a save and reopen keeps the runs and lines.
+// a save and reopen keeps the runs and lines; after a size chosen in the
+// size box the keys still go to the text.
 #include "canvas/state_canvas.h"
 #include "core/state_resources.h"
 #include "document/command_ids.h"
@@ -19,6 +20,7 @@
 #include "text/text_engine.h"
 #include "ui/state_ribbon.h"
 
+#include <QComboBox>
 #include <QFont>
 #include <QTest>
 #include <cmath>
@@ -125,6 +127,45 @@ TEST_F(TextFormatRoadTest, BoldSizeUndoAndAPendingFormatThroughTheRibbonAndKeys)
         EXPECT_TRUE(mod_Texte::ComparerStylesRuns(relu.Runs[r], runs[r]));
     }
     EXPECT_EQ(relu.Lignes, lignes);
+}
+
+// A size picked in the ribbon's list with the mouse: the canvas keeps the
+// keyboard, so Down moves the caret instead of stepping the list to the next
+// size and applying it to the selection.
+TEST_F(TextFormatRoadTest, AfterASizeIsPickedInTheListTheKeysStillGoToTheText) {
+    window->resize(1200, 900);
+    QCoreApplication::processEvents();
+    VueUnPourUn();
+    const int32_t n = qbtest::CadreTexteArial(QStringLiteral("Hello big world"));
+    Commande(2009);
+    ASSERT_EQ(d::ModeOutil, OutilTexte);
+    mod_Texte::CalculerRegionsCaracteres(n);
+    Cliquer(DansCaractere(n, 6, 0.2));
+    Touche(Qt::Key_Right, Qt::ControlModifier | Qt::ShiftModifier);
+    ASSERT_EQ(Sel(), (std::array<int32_t, 4>{0, 6, 0, 10}));
+    window->picDraw->setFocus();
+    QCoreApplication::processEvents();
+    if (!window->picDraw->hasFocus()) GTEST_SKIP() << "the canvas cannot take the focus here";
+
+    auto* liste = qobject_cast<QComboBox*>(window->CommandBars->FindControl(command_ids::FontSize)->Widget(nullptr));
+    ASSERT_NE(liste, nullptr);
+    ASSERT_TRUE(liste->isVisible());
+    QTest::mouseClick(liste, Qt::LeftButton);
+    const int vingtQuatre = liste->findText(QStringLiteral("24"));
+    ASSERT_GE(vingtQuatre, 0);
+    liste->setCurrentIndex(vingtQuatre);
+    Q_EMIT liste->activated(vingtQuatre);
+    liste->hidePopup();
+    QCoreApplication::processEvents();
+    ASSERT_EQ(Textes(n), (QStringList{"Hello", " big", " world"}));
+    EXPECT_EQ(d::Objets[size_t(n)].Runs[1].Taille, 24.0F);
+
+    // The window's focus widget: the one the keys reach while the window is
+    // active (the test platform may not give it back after the popup).
+    EXPECT_EQ(window->focusWidget(), window->picDraw);
+    QTest::keyClick(window->focusWidget(), Qt::Key_Down);
+    EXPECT_EQ(liste->currentText(), QStringLiteral("24"));
+    EXPECT_EQ(d::Objets[size_t(n)].Runs[1].Taille, 24.0F);
 }
 
 } // namespace
