@@ -28,6 +28,7 @@
 #include "filters/mod_Ombre.h"
 #include "i18n/captions_propres.h"
 #include "i18n/mod_Caption.h"
+#include "pages/mod_Pagines.h"
 #include "platform/binary_io.h"
 #include "platform/dialogs.h"
 #include "platform/vb_numbers.h"
@@ -144,9 +145,18 @@ void ReconstruireObjet(int32_t i, bool recuperation) {
 void Installer(Instantane&& lu, bool recuperation) {
     if (!recuperation)
         for (size_t i = 1; i < D::Objets.size(); ++i) mod_CouperCopierColler::DetruireObjet(D::Objets[i], vb::True);
+    // The ring spans page changes: a state taken on another page brings
+    // that page back, and the counter, the page list and the page-number
+    // text follow it as they do when the user steps there.
+    const bool autrePage = D::PageCourante != lu.PageCourante || D::NombrePages != lu.NombrePages;
     D::NombrePages = lu.NombrePages;
     D::Pages = std::move(lu.Pages);
     D::PageCourante = lu.PageCourante;
+    if (autrePage && !recuperation) {
+        mod_Pages::ActualiserNumeroPage();
+        mod_Pages::TracerListePages(0, 0, false);
+        D::TexteNumeroPage = mod_Pagines::ActualiserTexteNumeroPage();
+    }
     D::EtatsCalques = std::move(lu.Bloc.EtatsCalques);
     D::TableCalques = std::move(lu.Bloc.TableCalques);
     D::Objets = std::move(lu.Bloc.Objets);

@@ -2,6 +2,7 @@
 // window loads from the captions of the language file.
 #include "core/state_preferences.h"
 #include "document/mod_Pages.h"
+#include "document/mod_UndoRedo.h"
 #include "core/state_resources.h"
 #include "i18n/mod_Chargement.h"
 #include "i18n/state_captions.h"
@@ -125,6 +126,26 @@ TEST_F(StartedStatusBarTest, TheSwitchButtonsStepThroughThePagesWithoutWrapping)
     EXPECT_EQ(etat.PaneText(compteur), QStringLiteral("Page 1/1"));
     EXPECT_FALSE(etat.PaneVisible(commutateurs));
     EXPECT_FALSE(etat.PaneVisible(compteur));
+}
+
+// Undo and redo across a page change go back to the page the state was taken
+// on: the counter follows, as it does when the user steps to that page.
+TEST_F(StartedStatusBarTest, TheCounterFollowsAnUndoAndARedoThatChangeThePage) {
+    qb::StatusBarPanes& etat = window->CommandBars->StatusBar();
+    const int compteur = etat.FindPane(mod_Chargement::PaneNumeroPage);
+    mod_Pages::AjouterPage();
+    ASSERT_EQ(mod_Declaration::NombrePages, 2);
+    ASSERT_EQ(mod_Declaration::PageCourante, 2);
+    mod_Pages::AllerPage(1, true, false);
+    ASSERT_EQ(etat.PaneText(compteur), QStringLiteral("Page 1/2"));
+    mod_UndoRedo::Annuler();
+    ASSERT_EQ(mod_Declaration::PageCourante, 2);
+    EXPECT_EQ(etat.PaneText(compteur), QStringLiteral("Page 2/2"));
+    mod_UndoRedo::Retablir();
+    ASSERT_EQ(mod_Declaration::PageCourante, 1);
+    EXPECT_EQ(etat.PaneText(compteur), QStringLiteral("Page 1/2"));
+    script.answerMessage(vb::vbYes);
+    mod_Pages::SupprimerPage();
 }
 
 } // namespace
