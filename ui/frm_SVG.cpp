@@ -520,7 +520,13 @@ bool frm_SVG::Form_QueryUnload() {
         DiffererFermeture();
         return false;
     }
-    return DemanderEnregistrement();
+    if (DemanderEnregistrement()) return true;
+    // The user keeps the window: a close put off until now leaves no notice
+    // on the canvas, and the thumbnail loaders it stopped may run again.
+    Controles->TimerLabelFin.stop();
+    lblFin->hide();
+    FermetureDemandee = vb::False;
+    return false;
 }
 
 void frm_SVG::DiffererFermeture() {

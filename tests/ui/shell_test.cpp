@@ -156,6 +156,34 @@ TEST_F(MainWindowTest, ACloseWhileThumbnailsLoadWaitsForTheLoaders) {
     EXPECT_TRUE(WaitFor([&] { return window->Decharge(); }, 2000));
 }
 
+// A close put off while work runs asks about the document once the work has
+// ended; "Annuler" then keeps the window with no closing notice left on the
+// canvas, and the thumbnail loaders that the close stopped may load again.
+TEST_F(MainWindowTest, AClosePutOffAndThenCancelledLeavesNoClosingNoticeBehind) {
+    struct Cas {
+        const char* nom;
+        vb::Bool16* occupe;
+    };
+    const Cas cas[] = {{"a 3D job", &Effet3DEnCours}, {"thumbnails loading", &ChargementVignettes[0]}};
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(c.nom);
+        AddContent();
+        qb::DialogScript local;
+        local.answerMessage(vb::vbCancel);
+        *c.occupe = vb::True;
+        window->close();
+        ASSERT_TRUE(window->isVisible());
+        *c.occupe = vb::False;
+        ASSERT_TRUE(WaitFor([&] { return local.asked().size() == 1; }, 3000));
+        QCoreApplication::processEvents();
+        EXPECT_TRUE(window->isVisible());
+        EXPECT_FALSE(window->lblFin->isVisible());
+        EXPECT_FALSE(window->Controles->TimerLabelFin.isActive());
+        EXPECT_FALSE(vb::IsTrue(FermetureDemandee));
+    }
+    Objets.resize(1);
+}
+
 TEST_F(MainWindowTest, ACloseDuringThePdfThumbnailPassStopsItAndKeepsTheWindow) {
     VignettesPDFEnCours = vb::True;
     window->close();
