@@ -505,7 +505,10 @@ void DessinerObjetsCache(CanvasGraphics& g, bool inclureCourant) {
             continue;
         }
         const bool tableau = objet.TypeObjet == object_kinds::GenreTableau;
-        if (objet.ModeOmbre != 0 && (!Vrai(D::SourisEnfoncee) || D::ModeOutil == OutilOmbre) && objet.BrosseOmbre) {
+        // Shadows are drawn whatever the mouse does: the cache is built at
+        // the press or the release of a gesture (a frame dragged out, a pan
+        // ended) and then serves the whole edit, not one frame of a drag.
+        if (objet.ModeOmbre != 0 && objet.BrosseOmbre) {
             if (const auto ombre = mod_Matrice::MatriceOmbre(objet)) {
                 const int32_t etat = g.Save();
                 g.MultiplyTransform(*ombre, MatrixOrder::Prepend);

@@ -1,12 +1,14 @@
 // The shadow road in the started window: a rectangle given a drop shadow
 // from the shadow tool, its softness and opacity set on the sliders, the
 // shadow dragged on the canvas, then the project saved and reopened with
-// the shadow drawn again from its stored settings.
+// the shadow drawn again from its stored settings; a text frame dragged out
+// beside the shape leaves its shadow on screen while the frame is edited.
 #include "canvas/mod_Tracer.h"
 #include "core/state_resources.h"
 #include "core/state_startup.h"
 #include "document/ObjetDessin.h"
 #include "document/mod_Fichier.h"
+#include "document/object_kinds.h"
 #include "document/tool_modes.h"
 #include "platform/command_bars.h"
 #include "platform/slider.h"
@@ -74,6 +76,24 @@ TEST_F(ShadowRoadTest, DropShadowSetDraggedSavedAndReopened) {
     const ObjetDessin& relu = D::Objets[size_t(k)];
     ASSERT_NO_FATAL_FAILURE(OmbreRelue(relu, sauve, 1, 12, 120));
     EXPECT_NE(Pixel(dansOmbre), 0xFFFFFFFFu);
+}
+
+TEST_F(ShadowRoadTest, ATextFrameDraggedOutBesideAShadowedShapeLeavesTheShadowOnScreen) {
+    const int k = qbtest::DessinerRectangle(*window, {100, 100}, {300, 200});
+    ASSERT_GT(k, 0);
+    ASSERT_NO_FATAL_FAILURE(ChoisirOmbre(12, 120));
+    Commande(301);
+    const ObjetDessin& o = D::Objets[size_t(k)];
+    ASSERT_TRUE(o.BrosseOmbre);
+    // Right of the rectangle, inside its shadow grown by 12.
+    const QPointF dansOmbre(o.Gauche + o.Largeur + 3, 150);
+    ASSERT_NE(Pixel(dansOmbre), 0xFFFFFFFFu);
+
+    Commande(2009);
+    qbtest::Glisser(window->picDraw, Ecran({400, 300}), Ecran({600, 400}));
+    ASSERT_EQ(D::ModeOutil, tool_modes::OutilTexte);
+    ASSERT_EQ(D::Objets[size_t(D::ObjetCourant)].TypeObjet, object_kinds::GenreTexte);
+    EXPECT_NE(Pixel(dansOmbre), 0xFFFFFFFFu) << "the backdrop of the new frame's editing has the shadow";
 }
 
 } // namespace
