@@ -189,6 +189,8 @@ void FinGlissement(bool vertical, QPointF pointeur) {
         g.Chemin = mod_Repere::CheminRepere(g.Position, vertical);
     }
     Appeler(main_window::Services().CacherLineDrag, "frm_SVG::LineDrag.Visible");
+    // The snapshot put back above predates the guide: it shows at once.
+    if (avaitGlissement) main_window::Redessiner(false);
 }
 
 QLineF& LigneV() {

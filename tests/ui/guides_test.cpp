@@ -10,7 +10,9 @@
 #include "document/state_transformation.h"
 #include "platform/binary_io.h"
 #include "platform/vb_numbers.h"
+#include "canvas/mod_Tracer.h"
 #include "ui/frm_Repere.h"
+#include "ui/frm_SVG.h"
 #include "ui/mod_Repere.h"
 #include "ui/rulers.h"
 #include "document/command_ids.h"
@@ -380,6 +382,30 @@ TEST_F(LayoutGridRoadTest, FileNewClearsTheGridAndUnticksItsPrintBox) {
     EXPECT_FALSE(f->chkCadre->isChecked());
     EXPECT_EQ(f->SpinV->value(), 0);
     EXPECT_EQ(f->SpinH->value(), 0);
+}
+
+// A guide pulled out of the top ruler onto the canvas is on screen as soon as
+// the button is released, across the canvas at the release row.
+TEST_F(LayoutGridRoadTest, AGuidePulledOutOfTheRulerShowsAtTheRelease) {
+    window->resize(1200, 900);
+    QCoreApplication::processEvents();
+    mod_Tracer::Redessiner(false);
+    const int hauteurRegle = window->RulerH->height();
+    const int largeur = window->picDraw->width();
+    const QPoint lache(largeur / 2, 400);
+    auto ligneBlanche = [&] {
+        const QImage vue = mod_Tracer::ImagePresentee();
+        for (int y = lache.y() - 1; y <= lache.y() + 1; ++y)
+            if (vue.pixel(lache.x(), y) != 0xFFFFFFFFu) return false;
+        return true;
+    };
+    ASSERT_TRUE(ligneBlanche());
+    rulers::RulerH_MouseDown(hauteurRegle / 2, hauteurRegle, largeur);
+    rulers::RulerH_MouseMove(*window->RulerH, hauteurRegle + lache.y(), largeur);
+    rulers::RulerH_MouseUp(QPointF(lache));
+    ASSERT_EQ(D::GuidesRegleH.size(), 2u);
+    EXPECT_FALSE(ligneBlanche());
+    D::GuidesRegleH.assign(1, Repere{});
 }
 
 } // namespace
