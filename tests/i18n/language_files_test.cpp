@@ -109,4 +109,31 @@ TEST_F(ShippedLanguageTest, FrenchKeepsTheWindowsDesignTexts) {
     EXPECT_EQ(es[644], QStringLiteral("¿Qué desea hacer?"));
 }
 
+// The quick-access menu's entries (captions 1048 to 1062, quick access 1 to
+// 15) open a filter, a brush or a tool of picture editing: each entry bears
+// the name that filter, brush or tool has in its own menu or bar.
+TEST_F(ShippedLanguageTest, TheQuickAccessEntriesBearTheNamesOfWhatTheyOpen) {
+    const std::pair<int, int> entreeCible[] = {
+        {1048, 1335}, // brightness and contrast filter
+        {1049, 1336}, // colour balance filter
+        {1050, 1337}, // gamma and colours filter
+        {1051, 887},  // healing brush
+        {1052, 1273}, // red-eye brush
+        {1053, 1271}, // clone stamp
+        {1056, 1302}, // mixing palette
+        {1057, 1457}, // cut-out tool
+        {1058, 1025}, // 3D effect
+        {1060, 1459}, // bevel tool
+        {1061, 1272}, // warp brush
+        {1062, 1046}, // back to the original picture
+    };
+    for (const Language& l : kLanguages) {
+        SCOPED_TRACE(FileName(l).toStdString());
+        const std::vector<QString> captions = Load(l);
+        ASSERT_GE(captions.size(), 2051u);
+        for (const auto& [entree, cible] : entreeCible)
+            EXPECT_EQ(captions[size_t(entree)], captions[size_t(cible)]) << "caption " << entree;
+    }
+}
+
 } // namespace
