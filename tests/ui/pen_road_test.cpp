@@ -4,7 +4,8 @@
 // Delete and dropped with Escape; an anchor of the closed path dragged with
 // the path tool; both saved and read back; a double-click that finishes a
 // path; and a press that starts from the pen's target where the platform
-// would not move the pointer.
+// would not move the pointer; the ribbon's four kind buttons each name the
+// kind they choose.
 #include "canvas/CanvasView.h"
 #include "canvas/input/state_input.h"
 #include "canvas/mod_Tracer.h"
@@ -218,6 +219,31 @@ TEST_F(PenRoadTest, WherePointerMovesAreRefusedTheNextNodeStartsFromThePensTarge
     EXPECT_FALSE(D::CibleCurseurEnAttente);
     ExpectPres(O(k).Noeuds.back().Debut(), {cible.X, cible.Y});
     Touche(Qt::Key_Escape);
+}
+
+// The pen's kind buttons choose what the digits 0 to 3 choose, each under the
+// name of that kind.
+TEST_F(PenRoadTest, EachKindButtonChoosesTheKindItNames) {
+    Commande(2008);
+    ASSERT_EQ(D::ModeOutil, OutilBezier);
+    const struct {
+        int32_t id;
+        int32_t genre;
+        const char* nom;
+    } cas[] = {
+        {1531, 0, "Courbes"},
+        {1532, 1, "Arcs"},
+        {1533, 2, "Droites"},
+        {1534, 3, "Horizontales et verticales"},
+    };
+    for (const auto& c : cas) {
+        SCOPED_TRACE(c.nom);
+        qb::CommandBarControl* bouton = window->CommandBars->FindControl(c.id);
+        ASSERT_NE(bouton, nullptr);
+        EXPECT_EQ(bouton->Caption(), QString::fromUtf8(c.nom));
+        window->CommandBars_Execute(*bouton);
+        EXPECT_EQ(D::TypeConstructionBezier, c.genre);
+    }
 }
 
 } // namespace
