@@ -152,11 +152,6 @@ void Installer(Instantane&& lu, bool recuperation) {
     D::NombrePages = lu.NombrePages;
     D::Pages = std::move(lu.Pages);
     D::PageCourante = lu.PageCourante;
-    if (autrePage && !recuperation) {
-        mod_Pages::ActualiserNumeroPage();
-        mod_Pages::TracerListePages(0, 0, false);
-        D::TexteNumeroPage = mod_Pagines::ActualiserTexteNumeroPage();
-    }
     D::EtatsCalques = std::move(lu.Bloc.EtatsCalques);
     D::TableCalques = std::move(lu.Bloc.TableCalques);
     D::Objets = std::move(lu.Bloc.Objets);
@@ -178,6 +173,11 @@ void Installer(Instantane&& lu, bool recuperation) {
     if (n == 1 && selectionnes == 0) D::ObjetCourant = 1;
     mod_CreerPathRegionBorder::CreerRegion();
     D::ObjetCourant = n;
+    if (autrePage && !recuperation) {
+        mod_Pages::ActualiserNumeroPage();
+        mod_Pages::TracerListePages(0, 0, false);
+        D::TexteNumeroPage = mod_Pagines::ActualiserTexteNumeroPage();
+    }
 
     if (!recuperation) {
         if (D::ModeOutil == OutilTableau) mod_Tracer::ConstruireCacheEdition();
