@@ -221,6 +221,9 @@ void Monter(int32_t sousMode) {
         D::CalqueTransparentVide = vb::False;
         SauverImageCourante();
         mod_Tracer::Redessiner(false);
+        // The page redraw is left to picture mode once its picture is
+        // ready: the view is drawn here, over what the tool before left.
+        mod_Tracer::RedessinerImage();
         mod_BrosseSub::PreparerMasqueBrosse(true);
         break;
     case RetoucheFiltre:

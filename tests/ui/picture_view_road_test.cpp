@@ -4,7 +4,8 @@
 // redraw asked for in picture mode leaves the canvas to picture mode; the
 // display quality chosen (commands 1211 to 1217) sizes the transparent layer
 // that picture mode makes on an empty page; leaving picture mode shows the
-// "effect finished" notice until the holder's timer takes it away.
+// "effect finished" notice until the holder's timer takes it away; choosing
+// the fill tool draws the picture again over what the tool before left.
 #include "canvas/mod_Tracer.h"
 #include "canvas/state_canvas.h"
 #include "core/state_resources.h"
@@ -170,6 +171,22 @@ TEST_F(PictureViewRoadTest, LeavingPictureModeShowsTheFinishedNoticeUntilItsTime
     ASSERT_TRUE(WaitFor([support] { return !support->TimerCalqueTrans.isActive(); }, 5000));
     EXPECT_FALSE(vb::IsTrue(D::AvisEffetTermine));
     EXPECT_LT(blancs(), avecAvis * 3 / 4) << "the photo shows again where the notice was";
+}
+
+// The fill tool's entry draws the picture mode's view: what the tool before
+// left on the canvas (a filter's probe or preview stands for it) goes.
+TEST_F(PictureViewRoadTest, ChoosingTheFillToolDrawsThePictureAgain) {
+    OuvrirEnRetouche(qbtest::MotifCouleurs(240, 160), QStringLiteral("photo.png"));
+    ASSERT_FALSE(HasFatalFailure());
+    cadre_ = qbtest::CadreObjet(D::ObjetCourant);
+    const QPointF marque = Point(0.25, 0.25);
+    const QRgb bleu = qRgb(0, 0, 255);
+    D::GraphicsCanvas.ResetTransform();
+    D::GraphicsCanvas.FillRectangle(QBrush(QColor(bleu)), QRectF(Ecran(marque) - QPoint(3, 3), QSize(7, 7)));
+    ASSERT_EQ(Canevas(marque), bleu);
+    Commande(3917);
+    ASSERT_EQ(D::SousModeOutil, tool_modes::RetoucheMotif);
+    EXPECT_EQ(Canevas(marque), qRgb(200, 30, 30));
 }
 
 } // namespace
