@@ -134,6 +134,9 @@ void FinirFiltre() {
     main_window::FigerCanevas(false);
     Effacer(D::DataSource);
     mod_Filtre::LibererTablesFiltre();
+    // The colour balance draws its probe beside the picture, over the view
+    // the next tool draws the picture on: that view is taken again.
+    mod_Tracer::Redessiner(true);
 }
 
 void FinirGomme() {

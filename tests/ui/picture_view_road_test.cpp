@@ -187,6 +187,16 @@ TEST_F(PictureViewRoadTest, ChoosingTheFillToolDrawsThePictureAgain) {
     Commande(3917);
     ASSERT_EQ(D::SousModeOutil, tool_modes::RetoucheMotif);
     EXPECT_EQ(Canevas(marque), qRgb(200, 30, 30));
+
+    // The colour balance shows its probe beside the picture; the fill tool
+    // chosen next shows the backdrop there again.
+    const QPoint sonde(D::CentreSondeX + 10, D::CentreSondeY + 45);
+    const QRgb fond = D::GraphicsCanvas.Tampon().pixel(sonde);
+    Commande(23002);
+    ASSERT_EQ(D::SousModeOutil, tool_modes::RetoucheFiltre);
+    ASSERT_NE(D::GraphicsCanvas.Tampon().pixel(sonde), fond) << "the probe is drawn";
+    Commande(3917);
+    EXPECT_EQ(D::GraphicsCanvas.Tampon().pixel(sonde), fond);
 }
 
 } // namespace
