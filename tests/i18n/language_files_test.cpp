@@ -136,4 +136,20 @@ TEST_F(ShippedLanguageTest, TheQuickAccessEntriesBearTheNamesOfWhatTheyOpen) {
     }
 }
 
+// The hidden bar's fill kinds (1412 to 1416, captions 1514 to 1518) apply the
+// kinds the tool-options list 9100 names (captions 1211 to 1215), and the path
+// pop-up's 1915 sets the even-odd fill that the freehand bar's box names.
+TEST_F(ShippedLanguageTest, TheFillEntriesBearTheNamesOfTheirTwins) {
+    const std::pair<int, int> entreeJumelle[] = {
+        {1514, 1211}, {1515, 1212}, {1516, 1213}, {1517, 1214}, {1518, 1215}, {1682, 1642},
+    };
+    for (const Language& l : kLanguages) {
+        SCOPED_TRACE(FileName(l).toStdString());
+        const std::vector<QString> captions = Load(l);
+        ASSERT_GE(captions.size(), 2051u);
+        for (const auto& [entree, jumelle] : entreeJumelle)
+            EXPECT_EQ(captions[size_t(entree)], captions[size_t(jumelle)]) << "caption " << entree;
+    }
+}
+
 } // namespace
