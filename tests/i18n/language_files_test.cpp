@@ -13,6 +13,9 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
+#include <initializer_list>
+#include <utility>
+
 namespace {
 
 const QString kResources = QStringLiteral(QB_SOURCE_RESOURCES);
@@ -72,6 +75,15 @@ protected:
         EXPECT_TRUE(dialogs.asked().empty());
         return mod_Declaration::Captions;
     }
+    // In every shipped language, the two captions of each pair read alike.
+    void ExpectPairesEgales(std::initializer_list<std::pair<int, int>> paires) {
+        for (const Language& l : kLanguages) {
+            SCOPED_TRACE(FileName(l).toStdString());
+            const std::vector<QString> captions = Load(l);
+            ASSERT_GE(captions.size(), 2051u);
+            for (const auto& [a, b] : paires) EXPECT_EQ(captions[size_t(a)], captions[size_t(b)]) << "caption " << a;
+        }
+    }
 };
 
 TEST_F(ShippedLanguageTest, EveryLanguageLoadsWithTheSameCaptions) {
@@ -113,7 +125,7 @@ TEST_F(ShippedLanguageTest, FrenchKeepsTheWindowsDesignTexts) {
 // 15) open a filter, a brush or a tool of picture editing: each entry bears
 // the name that filter, brush or tool has in its own menu or bar.
 TEST_F(ShippedLanguageTest, TheQuickAccessEntriesBearTheNamesOfWhatTheyOpen) {
-    const std::pair<int, int> entreeCible[] = {
+    ExpectPairesEgales({
         {1048, 1335}, // brightness and contrast filter
         {1049, 1336}, // colour balance filter
         {1050, 1337}, // gamma and colours filter
@@ -126,30 +138,14 @@ TEST_F(ShippedLanguageTest, TheQuickAccessEntriesBearTheNamesOfWhatTheyOpen) {
         {1060, 1459}, // bevel tool
         {1061, 1272}, // warp brush
         {1062, 1046}, // back to the original picture
-    };
-    for (const Language& l : kLanguages) {
-        SCOPED_TRACE(FileName(l).toStdString());
-        const std::vector<QString> captions = Load(l);
-        ASSERT_GE(captions.size(), 2051u);
-        for (const auto& [entree, cible] : entreeCible)
-            EXPECT_EQ(captions[size_t(entree)], captions[size_t(cible)]) << "caption " << entree;
-    }
+    });
 }
 
 // The hidden bar's fill kinds (1412 to 1416, captions 1514 to 1518) apply the
 // kinds the tool-options list 9100 names (captions 1211 to 1215), and the path
 // pop-up's 1915 sets the even-odd fill that the freehand bar's box names.
 TEST_F(ShippedLanguageTest, TheFillEntriesBearTheNamesOfTheirTwins) {
-    const std::pair<int, int> entreeJumelle[] = {
-        {1514, 1211}, {1515, 1212}, {1516, 1213}, {1517, 1214}, {1518, 1215}, {1682, 1642},
-    };
-    for (const Language& l : kLanguages) {
-        SCOPED_TRACE(FileName(l).toStdString());
-        const std::vector<QString> captions = Load(l);
-        ASSERT_GE(captions.size(), 2051u);
-        for (const auto& [entree, jumelle] : entreeJumelle)
-            EXPECT_EQ(captions[size_t(entree)], captions[size_t(jumelle)]) << "caption " << entree;
-    }
+    ExpectPairesEgales({{1514, 1211}, {1515, 1212}, {1516, 1213}, {1517, 1214}, {1518, 1215}, {1682, 1642}});
 }
 
 } // namespace

@@ -42,6 +42,18 @@ protected:
     QPointF Point(double fx, double fy) const { return {cadre_.L + cadre_.W * fx, cadre_.T + cadre_.H * fy}; }
     // The canvas pixel over a document point, as the last redraw left it.
     static QRgb Canevas(QPointF p) { return D::GraphicsCanvas.Tampon().pixel(Ecran(p)); }
+    // A photo of four coloured quarters opened in picture mode, its frame kept.
+    void OuvrirQuarts() {
+        OuvrirEnRetouche(qbtest::MotifCouleurs(240, 160), QStringLiteral("photo.png"));
+        cadre_ = qbtest::CadreObjet(D::ObjetCourant);
+    }
+    // A blue mark on the canvas over a document point, as the picture mode's
+    // own redraws put one over the picture (a brush or filter preview).
+    static void Marquer(QPointF p) {
+        D::GraphicsCanvas.ResetTransform();
+        D::GraphicsCanvas.FillRectangle(QBrush(QColor(kBleu)), QRectF(Ecran(p) - QPoint(3, 3), QSize(7, 7)));
+    }
+    static constexpr QRgb kBleu = 0xFF0000FFu;
     // The picture-editing tab clicked: picture mode on the current object,
     // or on a new transparent layer when there is none.
     void EntrerEnRetouche() {
@@ -98,23 +110,16 @@ TEST_F(PictureViewRoadTest, ThePictureShowsInsideItsOutlineUntil3010LetsItAllSho
 }
 
 TEST_F(PictureViewRoadTest, APlainRedrawLeavesTheEditedViewToPictureMode) {
-    OuvrirEnRetouche(qbtest::MotifCouleurs(240, 160), QStringLiteral("photo.png"));
+    OuvrirQuarts();
     ASSERT_FALSE(HasFatalFailure());
-    cadre_ = qbtest::CadreObjet(D::ObjetCourant);
-    // A mark the picture mode's own redraws put over the picture (a brush or
-    // filter preview stands for it), where the page has the red quarter.
+    // A mark over the picture, where the page has the red quarter.
     const QPointF marque = Point(0.25, 0.25);
-    const QRgb bleu = qRgb(0, 0, 255);
-    const auto marquer = [&] {
-        D::GraphicsCanvas.ResetTransform();
-        D::GraphicsCanvas.FillRectangle(QBrush(QColor(bleu)), QRectF(Ecran(marque) - QPoint(3, 3), QSize(7, 7)));
-    };
-    marquer();
-    ASSERT_EQ(Canevas(marque), bleu);
+    Marquer(marque);
+    ASSERT_EQ(Canevas(marque), kBleu);
     // The page's plain redraw, as brushes, filters and panels ask for it,
     // leaves the view as picture mode drew it.
     mod_Tracer::Redessiner(false);
-    EXPECT_EQ(Canevas(marque), bleu);
+    EXPECT_EQ(Canevas(marque), kBleu);
     // A redraw that rebuilds the cached view still draws the page.
     mod_Tracer::Redessiner(true);
     mod_Tracer::RedessinerImage();
@@ -176,14 +181,11 @@ TEST_F(PictureViewRoadTest, LeavingPictureModeShowsTheFinishedNoticeUntilItsTime
 // The fill tool's entry draws the picture mode's view: what the tool before
 // left on the canvas (a filter's probe or preview stands for it) goes.
 TEST_F(PictureViewRoadTest, ChoosingTheFillToolDrawsThePictureAgain) {
-    OuvrirEnRetouche(qbtest::MotifCouleurs(240, 160), QStringLiteral("photo.png"));
+    OuvrirQuarts();
     ASSERT_FALSE(HasFatalFailure());
-    cadre_ = qbtest::CadreObjet(D::ObjetCourant);
     const QPointF marque = Point(0.25, 0.25);
-    const QRgb bleu = qRgb(0, 0, 255);
-    D::GraphicsCanvas.ResetTransform();
-    D::GraphicsCanvas.FillRectangle(QBrush(QColor(bleu)), QRectF(Ecran(marque) - QPoint(3, 3), QSize(7, 7)));
-    ASSERT_EQ(Canevas(marque), bleu);
+    Marquer(marque);
+    ASSERT_EQ(Canevas(marque), kBleu);
     Commande(3917);
     ASSERT_EQ(D::SousModeOutil, tool_modes::RetoucheMotif);
     EXPECT_EQ(Canevas(marque), qRgb(200, 30, 30));
