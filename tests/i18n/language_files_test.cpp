@@ -137,7 +137,7 @@ TEST_F(ShippedLanguageTest, TheQuickAccessEntriesBearTheNamesOfWhatTheyOpen) {
         {1058, 1025}, // 3D effect
         {1060, 1459}, // bevel tool
         {1061, 1272}, // warp brush
-        {1062, 1046}, // back to the original picture
+        {1062, 1046}, // the picture as it was opened (command 2051)
     });
 }
 
