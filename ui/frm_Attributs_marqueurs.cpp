@@ -86,12 +86,16 @@ void frm_Attributs::CreerGroupeMarqueurs() {
         QPixmap motif(31, 31);
         motif.fill(Qt::white);
         QPainter p(&motif);
-        QPen stylo(Qt::black, 2);
+        // Flat ends as on the canvas: square ones would fill the gaps.
+        QPen stylo(QBrush(Qt::black), 2, Qt::SolidLine, Qt::FlatCap);
         AppliquerStyleTrait(stylo, int32_t(i));
         p.setPen(stylo);
         p.drawLine(2, 15, 29, 15);
         p.end();
         optDMFStyle[i]->setIcon(QIcon(motif));
+        // Shrunk to the default icon size the gaps blur away and the five
+        // patterns look alike.
+        optDMFStyle[i]->setIconSize(motif.size());
         connect(optDMFStyle[i], &QRadioButton::toggled, this, [this, i](bool coche) {
             if (coche) optDMFStyle_Click(int(i));
         });

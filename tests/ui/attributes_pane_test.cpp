@@ -558,6 +558,32 @@ TEST_F(AttributsTest, PreviewLineRunsBetweenTheInsetsOfItsKinds) {
     EXPECT_FALSE(encre(w - 23));
 }
 
+// Each dash option shows its own pattern: along the line of its picture the
+// solid style has no gap and the others break into dashes.
+TEST_F(AttributsTest, EachDashOptionShowsAPictureOfItsPattern) {
+    Panneau();
+    const auto traits = [](const QImage& image) {
+        // The row of most ink, then the dashes counted along it.
+        int meilleure = 0, ligne = 0;
+        for (int y = 0; y < image.height(); ++y) {
+            int encre = 0;
+            for (int x = 0; x < image.width(); ++x) encre += qGray(image.pixel(x, y)) < 96;
+            if (encre > meilleure) meilleure = encre, ligne = y;
+        }
+        int n = 0;
+        bool dedans = false;
+        for (int x = 0; x < image.width(); ++x) {
+            const int g = qGray(image.pixel(x, ligne));
+            if (g < 96 && !dedans) ++n, dedans = true;
+            if (g > 200) dedans = false;
+        }
+        return n;
+    };
+    const int cercle = traits(pane->optDMFStyle[0]->grab().toImage());
+    for (size_t i = 1; i < pane->optDMFStyle.size(); ++i)
+        EXPECT_GE(traits(pane->optDMFStyle[i]->grab().toImage()), cercle + 3) << "style " << i;
+}
+
 // The markers of the preview: filled or outlined, pointing outward at the
 // start, scaled by the size code. Ink is looked for at the centre of the
 // triangle the kind draws, where an outline leaves white.
