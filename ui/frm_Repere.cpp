@@ -159,6 +159,7 @@ void frm_Repere::CreerControles() {
     connect(cmdReset, &QPushButton::clicked, this, [this] { cmdReset_Click(); });
     connect(SliderGouttiere, &QSlider::valueChanged, this, [this] { SliderGouttiere_OnPositionChange(); });
     connect(SliderGouttiere, &QSlider::sliderPressed, this, [this] { SliderGouttiere_OnMouseDown(); });
+    connect(SliderGouttiere, &QSlider::sliderReleased, this, [this] { SliderGouttiere_OnMouseUp(); });
 }
 
 void frm_Repere::Form_Load() {
@@ -319,4 +320,17 @@ void frm_Repere::SliderGouttiere_OnMouseDown() {
     Connecteur->EndThread();
     Connecteur->StartThread();
     D::ActionEnCours = false;
+}
+
+// The worker's passes leave out the selection frame and handles (they run
+// with the busy flag up). Once the gutter stops changing, a plain redraw puts
+// them back, or the selection looks lost while Delete would still remove it.
+void frm_Repere::SliderGouttiere_OnMouseUp() {
+    if (!D::ActionEnCours) Redessiner(); // a pass under way redraws at its end
+}
+
+void frm_Repere::FinRedessinTout() {
+    D::ActionEnCours = false;
+    const frm_Repere* f = Instance();
+    if (!f || !f->SliderGouttiere->isSliderDown()) Redessiner();
 }

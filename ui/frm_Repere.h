@@ -41,6 +41,9 @@ public:
     void SpinH_Spin(int16_t direction);
     void SliderGouttiere_OnPositionChange();
     void SliderGouttiere_OnMouseDown();
+    void SliderGouttiere_OnMouseUp();
+    // The ending of the worker's full redraw, on the user-interface thread.
+    static void FinRedessinTout();
 
     // The worker that runs the full redraw (job 120); the main window's by default.
     MTConnector* Connecteur = nullptr;

@@ -18,6 +18,7 @@
 #include "pdf/mod_VignettePDF.h"
 #include "text/mod_Texte.h"
 #include "ui/frm_Controles.h"
+#include "ui/frm_Repere.h"
 #include "ui/pane_commands.h"
 #include "ui/state_ribbon.h"
 #include "ui/state_shell.h"
@@ -112,7 +113,7 @@ constexpr Travail kTable[] = {
     {90, F::Porteur, nullptr, 4, nullptr, nullptr},
     {100, F::Interface, mod_Attributs::AppliquerCouleur, 0, ValeursOpacite, BaisserAction},
     {110, F::Interface, mod_Ombre::TracerOmbre, 0, ValeursOmbre, BaisserAction},
-    {120, F::Travailleur, mod_Tracer::RedessinerTout, 0, nullptr, BaisserAction},
+    {120, F::Travailleur, mod_Tracer::RedessinerTout, 0, nullptr, frm_Repere::FinRedessinTout},
     {130, F::Interface, mod_Texte::RedessinerTexte, 0, ValeursInterligne, BaisserAction},
     // The masks run under their panel's own busy flag, which their ending
     // lowers on the user-interface thread, also when the pass had nothing to do.

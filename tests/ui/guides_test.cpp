@@ -16,6 +16,7 @@
 #include "ui/mod_Repere.h"
 #include "ui/rulers.h"
 #include "document/command_ids.h"
+#include "support/canvas_gestures.h"
 #include "support/window_fixture.h"
 
 #include "platform/gdip_path.h"
@@ -406,6 +407,42 @@ TEST_F(LayoutGridRoadTest, AGuidePulledOutOfTheRulerShowsAtTheRelease) {
     ASSERT_EQ(D::GuidesRegleH.size(), 2u);
     EXPECT_FALSE(ligneBlanche());
     D::GuidesRegleH.assign(1, Repere{});
+}
+
+// The worker's gutter passes leave the selection's handles out; once the
+// gutter stops changing, by the slider's release or a key, they are back.
+TEST_F(LayoutGridRoadTest, TheSelectionsHandlesComeBackOnceTheGutterStopsChanging) {
+    ASSERT_FALSE(D::SansThread);
+    window->resize(1200, 900);
+    QCoreApplication::processEvents();
+    const int k = qbtest::DessinerRectangle(*window, {100, 100}, {300, 200});
+    ASSERT_GT(k, 0);
+    Commande(2000);
+    const QPoint coin = qbtest::Ecran({100, 100});
+    qbtest::Glisser(window->picDraw, coin + QPoint(40, 30), coin + QPoint(40, 30));
+    ASSERT_EQ(D::ObjetCourant, k);
+    // Just outside the frame's corner, inside its handle.
+    const auto poignee = [&] {
+        QCoreApplication::processEvents();
+        return mod_Tracer::ImagePresentee().pixel(coin - QPoint(2, 2)) != 0xFFFFFFFFu;
+    };
+    ASSERT_TRUE(poignee());
+
+    frm_Repere* f = Ouvrir();
+    ASSERT_NE(f, nullptr);
+    const auto changer = [&](int gouttiere) {
+        f->SliderGouttiere->setValue(gouttiere);
+        ASSERT_TRUE(WaitFor([] { return !D::ActionEnCours; }));
+    };
+    f->SliderGouttiere->setSliderDown(true);
+    ASSERT_NO_FATAL_FAILURE(changer(30));
+    EXPECT_FALSE(poignee()) << "the worker's pass, the slider held";
+    f->SliderGouttiere->setSliderDown(false);
+    EXPECT_TRUE(poignee()) << "after the release";
+
+    ASSERT_NO_FATAL_FAILURE(changer(50)); // an arrow key: no press, no release
+    EXPECT_TRUE(WaitFor(poignee)) << "after a pass the slider did not hold";
+    EXPECT_EQ(D::RepereGouttiere, 50);
 }
 
 } // namespace
