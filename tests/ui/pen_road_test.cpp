@@ -5,7 +5,7 @@
 // the path tool; both saved and read back; a double-click that finishes a
 // path; and a press that starts from the pen's target where the platform
 // would not move the pointer; the ribbon's four kind buttons each name the
-// kind they choose.
+// kind they choose; the first path after the pen is chosen leaves no trail.
 #include "canvas/CanvasView.h"
 #include "canvas/input/state_input.h"
 #include "canvas/mod_Tracer.h"
@@ -218,6 +218,37 @@ TEST_F(PenRoadTest, WherePointerMovesAreRefusedTheNextNodeStartsFromThePensTarge
     QCoreApplication::processEvents();
     EXPECT_FALSE(D::CibleCurseurEnAttente);
     ExpectPres(O(k).Noeuds.back().Debut(), {cible.X, cible.Y});
+    Touche(Qt::Key_Escape);
+}
+
+// The pen's quick redraws lay the path over the view cached before it: the
+// first path after the pen is chosen again must not leave a trail of the
+// live segment's earlier positions.
+TEST_F(PenRoadTest, TheFirstPathAfterThePenIsChosenLeavesNoTrailBehindThePointer) {
+    window->resize(1200, 900);
+    QCoreApplication::processEvents();
+    Commande(2008);
+    Commande(2000); // leaving the pen lets its cached view go
+    Commande(2008);
+    const QPointF A(100, 300), B(400, 300), C(400, 500);
+    // Whether any pixel of the presented canvas within 2 px of p is drawn.
+    const auto encre = [](QPointF p) {
+        const QImage vue = mod_Tracer::ImagePresentee();
+        const QPoint c = Ecran(p);
+        for (int dy = -2; dy <= 2; ++dy)
+            for (int dx = -2; dx <= 2; ++dx)
+                if (vue.pixel(c + QPoint(dx, dy)) != 0xFFFFFFFFu) return true;
+        return false;
+    };
+    ASSERT_FALSE(encre((A + B) / 2)) << "the page is blank there";
+    Clic(A);
+    Bouger(B);
+    QCoreApplication::processEvents();
+    ASSERT_TRUE(encre((A + B) / 2)) << "the live segment follows the pointer";
+    Bouger(C);
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(encre((A + C) / 2));
+    EXPECT_FALSE(encre((A + B) / 2)) << "the segment's earlier position is gone";
     Touche(Qt::Key_Escape);
 }
 
