@@ -9,6 +9,9 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFont>
+#include <QFontMetricsF>
+#include <QImage>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
@@ -146,6 +149,27 @@ TEST_F(ShippedLanguageTest, TheQuickAccessEntriesBearTheNamesOfWhatTheyOpen) {
 // pop-up's 1915 sets the even-odd fill that the freehand bar's box names.
 TEST_F(ShippedLanguageTest, TheFillEntriesBearTheNamesOfTheirTwins) {
     ExpectPairesEgales({{1514, 1211}, {1515, 1212}, {1516, 1213}, {1517, 1214}, {1518, 1215}, {1682, 1642}});
+}
+
+// The canvas draws its drawing tools' hints in 8-point Arial, each in a box
+// 400 units wide and 20 high: a hint that wraps has its second line cut off.
+TEST_F(ShippedLanguageTest, TheCanvasHintsFitOnOneLine) {
+    QFont police(QStringLiteral("Arial"));
+    police.setPointSizeF(8);
+    QImage canvas(1, 1, QImage::Format_ARGB32_Premultiplied);
+    const QFontMetricsF mesure(police, &canvas);
+    for (const Language& l : kLanguages) {
+        SCOPED_TRACE(FileName(l).toStdString());
+        Load(l);
+        ASSERT_TRUE(mod_Chargement::RenumberCaptionsAfterLoad());
+        // The path-cut hint, the pen's next-node hint (also the arc tool's),
+        // and the arc tool's three hints, as numbered once the table is loaded.
+        for (int n : {1086, 1087, 1089, 1090, 1091}) {
+            const QString& hint = mod_Declaration::Captions[size_t(n)];
+            EXPECT_FALSE(hint.isEmpty()) << "caption " << n;
+            EXPECT_LE(mesure.horizontalAdvance(hint), 400.0) << "caption " << n << ": " << hint.toStdString();
+        }
+    }
 }
 
 } // namespace
