@@ -151,6 +151,14 @@ TEST_F(ShippedLanguageTest, TheFillEntriesBearTheNamesOfTheirTwins) {
     ExpectPairesEgales({{1514, 1211}, {1515, 1212}, {1516, 1213}, {1517, 1214}, {1518, 1215}, {1682, 1642}});
 }
 
+// The tool-options list 4100 offers the transparency kinds 0 to 5 (captions
+// 376 to 381) that the context menu's 1421 to 1426 apply (captions 1523 to 1528).
+TEST_F(ShippedLanguageTest, TheTransparencyListNamesTheKindsOfTheContextMenu) {
+    ExpectPairesEgales({{376, 1523}, {377, 1524}, {378, 1525}, {379, 1526}, {380, 1527}, {381, 1528}});
+    const std::vector<QString> fr = Load(kLanguages[0]);
+    for (int n = 376; n <= 381; ++n) EXPECT_FALSE(fr[size_t(n)].isEmpty()) << "caption " << n;
+}
+
 // The canvas draws its drawing tools' hints in 8-point Arial, each in a box
 // 400 units wide and 20 high: a hint that wraps has its second line cut off.
 TEST_F(ShippedLanguageTest, TheCanvasHintsFitOnOneLine) {
