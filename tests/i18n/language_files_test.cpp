@@ -151,6 +151,41 @@ TEST_F(ShippedLanguageTest, TheFillEntriesBearTheNamesOfTheirTwins) {
     ExpectPairesEgales({{1514, 1211}, {1515, 1212}, {1516, 1213}, {1517, 1214}, {1518, 1215}, {1682, 1642}});
 }
 
+// The messages and names the program asks for by number once the table is
+// loaded, each written in every language: a blank one shows an empty box.
+TEST_F(ShippedLanguageTest, TheMessagesAndNamesAskedByNumberAreWritten) {
+    const struct {
+        int numero;
+        const char* usage;
+    } cas[] = {
+        {37, "a picture fill on a text: keep it a text?"},
+        {50, "a colour on a picture: make it a rectangle?"},
+        {61, "a gradient on several objects"},
+        {62, "a picture fill on several objects"},
+        {63, "a transparency gradient on several objects"},
+        {70, "a fill on a locked object"},
+        {197, "a point added off the outline"},
+        {224, "the opacity slider on a picture"},
+        {225, "the opacity slider on a picture, second line"},
+        {563, "picture editing entered on a text"},
+        {854, "the name of a calligraphic stroke"},
+        {855, "the name of a freehand stroke"},
+        {857, "the name of a shape made from the pixel selection"},
+        {942, "a changed mask would replace the saved one"},
+        {957, "a changed mask: save it?"},
+        {978, "a blend shown as the layer is edited"},
+        {979, "a blend shown as the layer is edited, second line"},
+    };
+    for (const Language& l : kLanguages) {
+        SCOPED_TRACE(FileName(l).toStdString());
+        Load(l);
+        ASSERT_TRUE(mod_Chargement::RenumberCaptionsAfterLoad());
+        for (const auto& c : cas)
+            EXPECT_FALSE(mod_Declaration::Captions[size_t(c.numero)].trimmed().isEmpty())
+                << "caption " << c.numero << ": " << c.usage;
+    }
+}
+
 // The tool-options list 4100 offers the transparency kinds 0 to 5 (captions
 // 376 to 381) that the context menu's 1421 to 1426 apply (captions 1523 to 1528).
 TEST_F(ShippedLanguageTest, TheTransparencyListNamesTheKindsOfTheContextMenu) {

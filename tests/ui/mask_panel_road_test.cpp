@@ -135,6 +135,14 @@ TEST_F(MaskPanelRoadTest, TheLevelAPictureMaskItsInversionConfirmedSavedAndReope
     EXPECT_TRUE(vb::IsTrue(D::FiltreMasqueOuvert));
     EXPECT_EQ(D::TypeMasque, 0);
     EXPECT_TRUE(p->TaskPanel->Expanded(1));
+    // Every group of the panel and every command of its bar is named.
+    for (int g = 1; g <= p->TaskPanel->GroupCount(); ++g)
+        EXPECT_FALSE(p->TaskPanel->Caption(g).trimmed().isEmpty()) << "group " << g;
+    for (int32_t id : {400, 401, 402}) {
+        const qb::CommandBarControl* c = p->CommandBars->FindControl(id);
+        ASSERT_NE(c, nullptr) << id;
+        EXPECT_FALSE(c->Caption().trimmed().isEmpty()) << id;
+    }
     // The filtered picture kept aside, B, G, R, A row by row.
     ASSERT_GE(D::DataCopie.size(), D::DataRoot.size());
     EXPECT_EQ(std::vector<uint8_t>(D::DataCopie.begin(), D::DataCopie.begin() + std::ptrdiff_t(D::DataRoot.size())),
@@ -188,7 +196,8 @@ TEST_F(MaskPanelRoadTest, TheLevelAPictureMaskItsInversionConfirmedSavedAndReope
     EXPECT_EQ(D::DernierEtatImage, etats + 1);
     EXPECT_TRUE(QFile::exists(mask_pictures::CheminDataMask()));
     EXPECT_TRUE(vb::IsTrue(D::MasqueExistant));
-    EXPECT_EQ(script.asked().size(), questions + 1) << "the save prompt";
+    ASSERT_EQ(script.asked().size(), questions + 1) << "the save prompt";
+    EXPECT_FALSE(script.asked().back().text.trimmed().isEmpty()) << "the save prompt says what it asks";
 
     // Reopened: the brush group, the saved (inverted) mask applied.
     p = Ouvrir();
