@@ -100,19 +100,22 @@ void frm_Reduire::CreerControles() {
     lblComment4 = label(cnr[3], 170, 10, Largeur - 180, 120);
     cmdAvance = new QPushButton(cnr[3]);
     cmdAvance->setGeometry(170, 135, 220, 26);
-    lblTitreObjet = label(cnr[3], 10, 175, Largeur - 20, 20);
-    lblDimension = label(cnr[3], 10, 195, Largeur - 20, 20);
-    lblReduction = label(cnr[3], 10, 220, 150, 20);
+    // The lower part starts below what the short window of step 3 shows:
+    // only the tall window of step 4 uncovers it, whole.
+    constexpr int bas = 210;
+    lblTitreObjet = label(cnr[3], 10, bas, Largeur - 20, 20);
+    lblDimension = label(cnr[3], 10, bas + 20, Largeur - 20, 20);
+    lblReduction = label(cnr[3], 10, bas + 45, 150, 20);
     SliderReduc = new qb::Slider(cnr[3]);
-    SliderReduc->setGeometry(10, 240, 300, 24);
+    SliderReduc->setGeometry(10, bas + 65, 300, 24);
     SliderReduc->SetRange(0, 900);
-    lblReduc = label(cnr[3], 320, 240, 80, 20);
+    lblReduc = label(cnr[3], 320, bas + 65, 80, 20);
     lblReduc->setText("100 %");
-    lblSortie = label(cnr[3], 10, 270, 250, 20);
-    lblPoidsLabel = label(cnr[3], 270, 270, 80, 20);
-    lblPoids = label(cnr[3], 350, 270, 100, 20);
-    lblW = label(cnr[3], 10, 295, 80, 20);
-    lblH = label(cnr[3], 100, 295, 80, 20);
+    lblSortie = label(cnr[3], 10, bas + 95, 250, 20);
+    lblPoidsLabel = label(cnr[3], 270, bas + 95, 80, 20);
+    lblPoids = label(cnr[3], 350, bas + 95, 100, 20);
+    lblW = label(cnr[3], 10, bas + 120, 80, 20);
+    lblH = label(cnr[3], 100, bas + 120, 80, 20);
     cmdReduire = new QPushButton("<<", cnr[3]);
     cmdReduire->setGeometry(Largeur - 60, 135, 40, 26);
     cmdPrecedent = new QPushButton(this);

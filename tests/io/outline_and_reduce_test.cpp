@@ -508,8 +508,21 @@ TEST_F(PictureObjectTest, OptimiseWritesTheSmallerPictureThenPointsTheObjectAtIt
         f.optNon_Click();
         f.cmdSuivant_Click();
         EXPECT_EQ(f.Etape, 3);
+        // Step 3 shows the upper part of its page and none of the lower one;
+        // step 4 shows it all: no control is cut by the page's edge.
+        const auto coupes = [&f] {
+            const QWidget* page = f.cnr[3];
+            int n = 0;
+            for (const QWidget* w : page->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+                if (w->y() < page->height() && w->geometry().bottom() >= page->height()) ++n;
+            return n;
+        };
+        EXPECT_EQ(coupes(), 0) << "step 3";
+        EXPECT_GE(f.lblTitreObjet->y(), f.cnr[3]->height()) << "step 3 hides the lower part";
         f.cmdAvance_Click();
         EXPECT_EQ(f.Etape, 4);
+        EXPECT_EQ(coupes(), 0) << "step 4";
+        EXPECT_LT(f.lblW->geometry().bottom(), f.cnr[3]->height()) << "step 4 shows the lower part";
         EXPECT_FLOAT_EQ(float(f.SliderReduc->Position()), 200);
         reduc = f.lblReduc->text();
         poids = f.lblPoids->text();
