@@ -206,8 +206,9 @@ TEST_F(ShippedLanguageTest, TheCanvasHintsFitOnOneLine) {
         Load(l);
         ASSERT_TRUE(mod_Chargement::RenumberCaptionsAfterLoad());
         // The path-cut hint, the pen's next-node hint (also the arc tool's),
-        // and the arc tool's three hints, as numbered once the table is loaded.
-        for (int n : {1086, 1087, 1089, 1090, 1091}) {
+        // the shape tools' Shift hint and the arc tool's three hints, as
+        // numbered once the table is loaded.
+        for (int n : {1086, 1087, 1088, 1089, 1090, 1091}) {
             const QString& hint = mod_Declaration::Captions[size_t(n)];
             EXPECT_FALSE(hint.isEmpty()) << "caption " << n;
             EXPECT_LE(mesure.horizontalAdvance(hint), 400.0) << "caption " << n << ": " << hint.toStdString();
