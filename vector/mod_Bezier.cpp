@@ -227,9 +227,8 @@ void DemarrerConstruction(PointF p, float T) {
     objet->Noeuds[0].RegionsPoignees[0] =
         std::make_shared<qb::GdipRegion>(QRectF(premier.X - T / 2, premier.Y - T / 2, T, T));
     // The construction's quick redraws lay the path over the view cached
-    // here. The view left by the last path, or by another tool, no longer
-    // matches the page (or is gone, once the pen was left), and the live
-    // segment would leave a trail over it.
+    // here. A view cached earlier may no longer match the page, and there is
+    // none once the pen was left: the live segment would leave a trail.
     main_window::Redessiner(true);
     D::ConstructionEnCours = vb::True;
     D::NoeudRelache = vb::False;
