@@ -508,6 +508,7 @@ const std::vector<QString>& TextesFrancaisTrace() {
     static const std::vector<QString> textes = {
         QStringLiteral("L'image marquée a trop de contours : seule une partie sera tracée."),
         QStringLiteral("Le fichier de l'image ne peut pas être lu : rien n'est vectorisé."),
+        QStringLiteral("La sélection de pixels est vide : aucune forme n'est créée."),
     };
     return textes;
 }

@@ -238,11 +238,12 @@ inline constexpr int32_t PremiereOCR = 2810;
 inline constexpr int32_t LanguesOCRAbsentes = 2810; // no installed language data for the recognition
 inline constexpr int32_t DerniereOCR = 2810;
 
-// A block from 2820 for the bitmap vectorisation.
+// A block from 2820 for the vectorisation of a picture or of the pixel selection.
 inline constexpr int32_t PremiereTrace = 2820;
 inline constexpr int32_t TropDeContoursTrace = 2820; // the crack table is full
 inline constexpr int32_t ImageTraceIllisible = 2821; // the picture object's file
-inline constexpr int32_t DerniereTrace = 2821;
+inline constexpr int32_t SelectionSansContour = 2822; // the pixel selection has no outline to make a shape of
+inline constexpr int32_t DerniereTrace = 2822;
 
 // Keeps the own messages of a caption table just read from a language file
 // (its entries from Premiere on); a message the file lacks or leaves blank

@@ -15,6 +15,7 @@
 #include "document/state_editing.h"
 #include "document/state_retouche.h"
 #include "document/tool_modes.h"
+#include "i18n/captions_propres.h"
 #include "i18n/mod_Caption.h"
 #include "platform/dialogs.h"
 #include "platform/vb_numbers.h"
@@ -37,7 +38,6 @@ namespace AB = mod_ApproximationBezier;
 namespace {
 
 constexpr int32_t CaptionNomForme = 857;
-constexpr int32_t CaptionRienAVectoriser = 7; // entry 57 through GetCaption50
 constexpr int32_t MiniSegments = 3;
 constexpr int32_t MiniIndexFermeture = 10;
 
@@ -309,7 +309,8 @@ void ConvertirSelectionEnVecteur() {
         }
     if (!fait) {
         busy_cursor::CurseurFleche();
-        vb::MsgBox(mod_Caption::GetCaption50(CaptionRienAVectoriser), vb::vbOKOnly);
+        // A message of its own: caption 57 is the text-resize toggle's label.
+        vb::MsgBox(captions_propres::Texte(captions_propres::SelectionSansContour), vb::vbOKOnly);
         D::NombreFormesDetourees -= 1;
         return;
     }

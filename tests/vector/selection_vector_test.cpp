@@ -10,6 +10,7 @@
 #include "document/state_editing.h"
 #include "document/state_retouche.h"
 #include "document/tool_modes.h"
+#include "i18n/captions_propres.h"
 #include "platform/dialogs.h"
 #include "platform/vb_numbers.h"
 #include "support/numbered_captions.h"
@@ -199,7 +200,8 @@ TEST_F(SelectionVector, EmptyOutlineShowsTheNoticeAndChangesNoObject) {
     EXPECT_EQ(D::Objets.size(), 2u);
     EXPECT_EQ(D::NombreFormesDetourees, 2) << "the command's one added back makes it unchanged";
     ASSERT_EQ(script.asked().size(), 1u);
-    EXPECT_EQ(script.asked()[0].text, QStringLiteral("#57"));
+    // Its own message, not caption 57, the text-resize toggle's label.
+    EXPECT_EQ(script.asked()[0].text, captions_propres::Texte(captions_propres::SelectionSansContour));
 }
 
 TEST_F(SelectionVector, FiguresFollowTheRotatedPictureAndOpacityFollowsTheMode) {
