@@ -78,6 +78,13 @@ protected:
         EXPECT_TRUE(dialogs.asked().empty());
         return mod_Declaration::Captions;
     }
+    // A language as the program holds it once its main window has loaded:
+    // captions 900 to 1150 are then the file's 1700 to 1950.
+    std::vector<QString> LoadAfterStartUp(const Language& l) {
+        Load(l);
+        EXPECT_TRUE(mod_Chargement::RenumberCaptionsAfterLoad());
+        return mod_Declaration::Captions;
+    }
     // In every shipped language, the two captions of each pair read alike.
     void ExpectPairesEgales(std::initializer_list<std::pair<int, int>> paires) {
         for (const Language& l : kLanguages) {
@@ -178,11 +185,10 @@ TEST_F(ShippedLanguageTest, TheMessagesAndNamesAskedByNumberAreWritten) {
     };
     for (const Language& l : kLanguages) {
         SCOPED_TRACE(FileName(l).toStdString());
-        Load(l);
-        ASSERT_TRUE(mod_Chargement::RenumberCaptionsAfterLoad());
+        const std::vector<QString> captions = LoadAfterStartUp(l);
+        ASSERT_EQ(captions.size(), size_t(mod_Chargement::CaptionCountAfterLoad));
         for (const auto& c : cas)
-            EXPECT_FALSE(mod_Declaration::Captions[size_t(c.numero)].trimmed().isEmpty())
-                << "caption " << c.numero << ": " << c.usage;
+            EXPECT_FALSE(captions[size_t(c.numero)].trimmed().isEmpty()) << "caption " << c.numero << ": " << c.usage;
     }
 }
 
@@ -203,13 +209,13 @@ TEST_F(ShippedLanguageTest, TheCanvasHintsFitOnOneLine) {
     const QFontMetricsF mesure(police, &canvas);
     for (const Language& l : kLanguages) {
         SCOPED_TRACE(FileName(l).toStdString());
-        Load(l);
-        ASSERT_TRUE(mod_Chargement::RenumberCaptionsAfterLoad());
+        const std::vector<QString> captions = LoadAfterStartUp(l);
+        ASSERT_EQ(captions.size(), size_t(mod_Chargement::CaptionCountAfterLoad));
         // The path-cut hint, the pen's next-node hint (also the arc tool's),
         // the shape tools' Shift hint and the arc tool's three hints, as
         // numbered once the table is loaded.
         for (int n : {1086, 1087, 1088, 1089, 1090, 1091}) {
-            const QString& hint = mod_Declaration::Captions[size_t(n)];
+            const QString& hint = captions[size_t(n)];
             EXPECT_FALSE(hint.isEmpty()) << "caption " << n;
             EXPECT_LE(mesure.horizontalAdvance(hint), 400.0) << "caption " << n << ": " << hint.toStdString();
         }
