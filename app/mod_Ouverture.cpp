@@ -29,6 +29,7 @@
 #include "platform/dialogs.h"
 #include "platform/docking_panes.h"
 #include "platform/folders.h"
+#include "platform/pixel_memory.h"
 #include "platform/read_file.h"
 #include "platform/save_file.h"
 #include "platform/vb_numbers.h"
@@ -229,6 +230,8 @@ void AfficherFenetrePrincipale() {
     FinOuvertureArmee = true;
     window->TimerFinOuverture.setInterval(400);
     window->TimerFinOuverture.start();
+    // What the start-up held only while it built the window is freed by now.
+    qb::RendreMemoireLibre();
 }
 
 QString ChoisirEtatARestaurer(const QString& dossierUndo, const QStringList& fichiers) {

@@ -1,5 +1,6 @@
 #include "platform/pixel_memory.h"
 
+#include <malloc.h>
 #include <sys/mman.h>
 #include <unistd.h>
 
@@ -26,6 +27,12 @@ bool MemoireDisponible(size_t octets) {
 }
 
 void SetMemoryLimitForTests(size_t octets) { limiteTests = octets; }
+
+void RendreMemoireLibre() {
+#ifdef __GLIBC__
+    malloc_trim(0);
+#endif
+}
 
 namespace {
 

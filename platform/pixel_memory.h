@@ -29,6 +29,12 @@ QImage ImageVierge(int largeur, int hauteur, QImage::Format format);
 // any picture it does not own. Null when the memory cannot be had.
 QImage ImageBlanche(int largeur, int hauteur);
 
+// Gives the system back the whole pages of the blocks freed so far, in every
+// heap of the process. The allocator keeps what a burst of temporaries freed
+// (the start-up's language file, font lists and splash) for later
+// allocations, resident, until the program ends.
+void RendreMemoireLibre();
+
 } // namespace qb
 
 #endif
