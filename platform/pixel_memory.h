@@ -1,6 +1,8 @@
-// Whether the memory for a tool's picture-sized buffers can be had before
-// the tool starts making them, so that a picture too large for the machine
-// is refused once instead of leaving half-made buffers behind.
+// The process's memory for pictures: whether a tool's picture-sized buffers
+// can be had before the tool starts making them, so that a picture too large
+// for the machine is refused once instead of leaving half-made buffers
+// behind; surfaces that take memory only where they are drawn on; and the
+// freed blocks' pages given back to the system.
 #ifndef PLATFORM_PIXEL_MEMORY_H
 #define PLATFORM_PIXEL_MEMORY_H
 
