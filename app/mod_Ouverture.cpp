@@ -293,6 +293,9 @@ void FinirOuverture() {
     }
     OuvertureTerminee = true;
     Occupe = false;
+    // Once the welcome window is closed, what it and the end of the start-up
+    // freed goes back too (some 6 MB on an empty start).
+    qb::RendreMemoireLibre();
 }
 
 QString LigneCommandeDepuisArguments(const QStringList& arguments) {
