@@ -32,9 +32,9 @@ QImage ImageVierge(int largeur, int hauteur, QImage::Format format);
 QImage ImageBlanche(int largeur, int hauteur);
 
 // Gives the system back the whole pages of the blocks freed so far, in every
-// heap of the process. The allocator keeps what a burst of temporaries freed
-// (the start-up's language file, font lists and splash) for later
-// allocations, resident, until the program ends.
+// heap of the process. The allocator keeps freed pages for later allocations,
+// resident until the program ends: after a burst of temporaries, such as the
+// start-up's, that is memory nothing uses.
 void RendreMemoireLibre();
 
 } // namespace qb
