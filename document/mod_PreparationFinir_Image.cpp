@@ -12,6 +12,7 @@
 #include "canvas/state_canvas.h"
 #include "i18n/captions_propres.h"
 #include "platform/dialogs.h"
+#include "platform/fast_png.h"
 #include "platform/folders.h"
 #include "platform/gdip_region.h"
 #include "platform/image_io.h"
@@ -60,7 +61,11 @@ bool EnregistrerImageObjet() {
     qb::CreatePrivateFolder(QFileInfo(D::CheminImageTemp + QStringLiteral("1.png")).absolutePath());
     QString nom;
     std::unique_ptr<QFile> fichier = qb::CreateNumberedFile(D::CheminImageTemp, QStringLiteral(".png"), nom);
-    bool ecrit = fichier && qb::WritePng(D::curImage, *fichier);
+    // A scratch file, read back when the page shows the picture and when the
+    // project is saved (which stores the pixels themselves): written
+    // uncompressed, at the speed of a copy. Compressing the PNG of a
+    // 24-megapixel photo held every way out of picture editing for some 20 s.
+    bool ecrit = fichier && qb::WriteStoredPng(D::curImage, *fichier);
     if (fichier) {
         ecrit = fichier->flush() && ecrit;
         fichier->close();

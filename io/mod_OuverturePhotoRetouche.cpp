@@ -28,6 +28,7 @@
 #include "pdf/mod_EPS.h"
 #include "pdf/mod_PDF.h"
 #include "platform/dialogs.h"
+#include "platform/fast_png.h"
 #include "platform/folders.h"
 #include "platform/gdip_matrix.h"
 #include "platform/gdip_path.h"
@@ -114,7 +115,7 @@ bool Lire(const QString& source, Route route, ImageLue& lue) {
             return f.write(octets) == octets.size() && f.flush();
         });
     } else {
-        lue.fichier = Stocker([&](QFile& f) { return qb::WritePng(lue.picture, f, true); });
+        lue.fichier = StockerPng(lue.picture);
     }
     return !lue.fichier.isEmpty();
 }
@@ -415,7 +416,10 @@ void CompterImageInseree() {
 }
 
 QString StockerPng(const QImage& picture) {
-    return picture.isNull() ? QString() : Stocker([&](QFile& f) { return qb::WritePng(picture, f, true); });
+    // A working copy, written while the user waits and read back when the
+    // page shows it: uncompressed, at the speed of a copy (compressing a
+    // 24-megapixel photo took seconds).
+    return picture.isNull() ? QString() : Stocker([&](QFile& f) { return qb::WriteStoredPng(picture, f); });
 }
 
 int64_t BudgetPixels(int32_t taille) {

@@ -59,8 +59,9 @@ int32_t CreerObjetImage(const QImage& picture, const QString& fichier, const QSt
 // optimise the project is shown.
 void CompterImageInseree();
 
-// Stores the picture as PNG in the next free numbered temporary picture; its
-// path, or empty (nothing left behind) when it cannot be written.
+// Stores the picture as an uncompressed PNG in the next free numbered
+// temporary picture; its path, or empty (nothing left behind) when it cannot
+// be written.
 QString StockerPng(const QImage& picture);
 
 // ---- Helpers with the arithmetic the openers share ----

@@ -145,10 +145,9 @@ bool WriteGif(const QImage& picture, const QString& path) {
     return magick->writeGif(png, QFile::encodeName(path));
 }
 
-bool WritePng(const QImage& picture, QFile& file, bool rapide) {
+bool WritePng(const QImage& picture, QFile& file) {
     if (picture.isNull()) return false;
     QImageWriter writer(&file, "png");
-    if (rapide) writer.setQuality(50);
     return writer.write(picture) && file.flush();
 }
 

@@ -59,10 +59,8 @@ struct PictureLayer {
 // it holds no layer, or when any layer or the whole exceeds kPixelsMaxDecodage.
 bool ReadPictureLayers(const QString& path, std::vector<PictureLayer>& layers);
 
-// Writes the picture as PNG into an open file; false on failure. A quick
-// write compresses less (a quarter larger, twice as fast on a photograph):
-// for working copies that are written while the user waits.
-bool WritePng(const QImage& picture, QFile& file, bool rapide = false);
+// Writes the picture as PNG into an open file; false on failure.
+bool WritePng(const QImage& picture, QFile& file);
 // Writes the picture as GIF (through ImageMagick, which Qt lacks); false on failure.
 bool WriteGif(const QImage& picture, const QString& path);
 

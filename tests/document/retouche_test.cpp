@@ -386,10 +386,17 @@ protected:
 
 TEST_F(Sortie, LeavingCommitsIntoANewFileAndReleasesEverything) {
     const int32_t etats = D::DernierEtat;
+    const QRgb voile = qRgba(10, 20, 30, 128);
+    D::curImage.setPixel(5, 6, voile);
     P::FinirEffet(false, false);
     const ObjetDessin& o = D::Objets[1];
     EXPECT_NE(o.FichierImage, fichier_);
-    EXPECT_EQ(QImage(o.FichierImage).pixel(3, 4), qRgb(255, 0, 0));
+    // Every pixel as it was edited, a see-through one included.
+    const QImage ecrite = QImage(o.FichierImage).convertToFormat(QImage::Format_ARGB32);
+    ASSERT_EQ(ecrite.size(), QSize(40, 20));
+    EXPECT_EQ(ecrite.pixel(3, 4), qRgb(255, 0, 0));
+    EXPECT_EQ(ecrite.pixel(5, 6), voile);
+    EXPECT_EQ(ecrite.pixel(0, 0), qRgb(0, 0, 200));
     EXPECT_EQ(QImage(fichier_).pixel(3, 4), qRgb(0, 0, 200)); // the previous file stays for older snapshots
     ASSERT_TRUE(o.Brosse); // rebuilt from the new file, display-sized
     EXPECT_EQ(o.Brosse->textureImage().size(), QSize(41, 21));
