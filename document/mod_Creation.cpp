@@ -30,6 +30,7 @@
 #include "pdf/mod_EPS.h"
 #include "pdf/mod_PDF.h"
 #include "platform/dialogs.h"
+#include "platform/fast_png.h"
 #include "platform/folders.h"
 #include "platform/gdip_matrix.h"
 #include "platform/gdip_path.h"
@@ -435,8 +436,11 @@ QString StockerImage(const std::function<bool(QFile&)>& ecrire) {
     return nom;
 }
 
+// Uncompressed, at the speed of a copy: the file is the program's working
+// copy, read back when the page shows it, and the user waits for the write
+// (compressing a 24-megapixel picture took seconds).
 QString StockerPng(const QImage& picture) {
-    return StockerImage([&](QFile& f) { return qb::WritePng(picture, f); });
+    return StockerImage([&](QFile& f) { return qb::WriteStoredPng(picture, f); });
 }
 
 QString StockerCopie(const QString& source) {
