@@ -26,11 +26,11 @@
 #include "document/page_objects.h"
 #include "document/tool_modes.h"
 #include "io/file_formats.h"
+#include "io/mod_OuverturePhotoRetouche.h"
 #include "io/mod_PSD.h"
 #include "pdf/mod_EPS.h"
 #include "pdf/mod_PDF.h"
 #include "platform/dialogs.h"
-#include "platform/fast_png.h"
 #include "platform/folders.h"
 #include "platform/gdip_matrix.h"
 #include "platform/gdip_path.h"
@@ -436,13 +436,6 @@ QString StockerImage(const std::function<bool(QFile&)>& ecrire) {
     return nom;
 }
 
-// Uncompressed, at the speed of a copy: the file is the program's working
-// copy, read back when the page shows it, and the user waits for the write
-// (compressing a 24-megapixel picture took seconds).
-QString StockerPng(const QImage& picture) {
-    return StockerImage([&](QFile& f) { return qb::WriteStoredPng(picture, f); });
-}
-
 QString StockerCopie(const QString& source) {
     return StockerImage([&](QFile& f) {
         QByteArray octets;
@@ -544,7 +537,7 @@ void RemplirAvecImage(const QString& source, const QString& fichier,
 // cannot be read or stored the user is told and the name is empty.
 QString StockerImageLue(const QString& path, QImage& picture) {
     picture = qb::ReadPicture(path);
-    const QString fichier = picture.isNull() ? QString() : StockerPng(picture);
+    const QString fichier = picture.isNull() ? QString() : mod_OuverturePhotoRetouche::StockerPng(picture);
     if (fichier.isEmpty()) {
         CurseurFleche();
         SignalerImageIllisible(path);
@@ -747,7 +740,7 @@ bool Convertir(int32_t modeFinal) {
     const QSize taille = TailleImageConversion(o->Largeur, o->Hauteur);
     const QImage image =
         taille.width() > 0 && taille.height() > 0 && o->Largeur > 0 && o->Hauteur > 0 ? RendreObjet(*o, taille) : QImage();
-    const QString fichier = image.isNull() ? QString() : StockerPng(image);
+    const QString fichier = image.isNull() ? QString() : mod_OuverturePhotoRetouche::StockerPng(image);
     if (fichier.isEmpty()) {
         CurseurFleche();
         vb::MsgBox(mod_Caption::GetCaption178(3) + "PNG.", vb::vbInformation);
@@ -831,7 +824,7 @@ void CreerObjetScanner(vb::Bool16 sansRedessiner) {
         return;
     }
     CurseurAttente();
-    const QString fichier = StockerPng(picture);
+    const QString fichier = mod_OuverturePhotoRetouche::StockerPng(picture);
     if (fichier.isEmpty()) {
         CurseurFleche();
         vb::MsgBox(mod_Caption::GetCaption178(3) + "PNG.", vb::vbInformation);
