@@ -12,6 +12,7 @@
 #include "document/tool_modes.h"
 #include "filters/mod_GradientImage.h"
 #include "io/mod_OuverturePhotoRetouche.h"
+#include "platform/fast_png.h"
 #include "platform/folders.h"
 #include "platform/image_io.h"
 #include "platform/vb_numbers.h"
@@ -131,10 +132,12 @@ bool SauverVignettePNG(QString& fichier, QImage& image, float largeur, float hau
     image = reduite;
     if (sansFichier) return true;
     // A new numbered temporary picture: the file named may be the user's own.
+    // The object's working copy from now on, written while the user waits:
+    // uncompressed, at the speed of a copy.
     qb::CreatePrivateFolder(QFileInfo(D::CheminImageTemp + QStringLiteral("1.png")).absolutePath());
     QString nom;
     std::unique_ptr<QFile> sortie = qb::CreateNumberedFile(D::CheminImageTemp, QStringLiteral(".png"), nom);
-    const bool ecrit = sortie && qb::WritePng(image, *sortie) && sortie->flush();
+    const bool ecrit = sortie && qb::WriteStoredPng(image, *sortie) && sortie->flush();
     if (sortie) sortie->close();
     if (!ecrit) {
         if (!nom.isEmpty()) QFile::remove(nom);
