@@ -14,6 +14,7 @@
 #include "document/state_editing.h"
 #include "document/tool_modes.h"
 #include "i18n/mod_Caption.h"
+#include "i18n/mod_Commentaires.h"
 #include "io/mod_OuverturePhotoRetouche.h"
 #include "pages/frm_Page.h"
 #include "pages/mod_Pagines.h"
@@ -59,11 +60,16 @@ bool EnregistrementRefuse() {
 Issue Enregistrer(bool sous) {
     if (EnregistrementRefuse()) return Issue::ArretAnticipe;
     QuitterSiTransformation();
+    bool ecrit = false;
     if (ModeImage())
-        sous ? mod_Fichier::ValiderEtEnregistrerProjetSous() : mod_Fichier::ValiderEtEnregistrerProjet();
+        ecrit = sous ? mod_Fichier::ValiderEtEnregistrerProjetSous() : mod_Fichier::ValiderEtEnregistrerProjet();
     else
-        sous ? mod_Fichier::EnregistrerProjetSous() : mod_Fichier::EnregistrerProjet();
-    return Issue::Sortie;
+        ecrit = sous ? mod_Fichier::EnregistrerProjetSous() : mod_Fichier::EnregistrerProjet();
+    if (ecrit) return Issue::Sortie;
+    // Nothing was written (no name chosen, or the write failed and said so):
+    // the status bar shows the tool's hint, never "Enregistrement terminé...".
+    mod_Commentaires::AfficherCommentaire(0);
+    return Issue::ArretAnticipe;
 }
 
 void ExporterImage() {

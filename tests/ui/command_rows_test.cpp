@@ -15,6 +15,7 @@
 #include "document/file_commands.h"
 #include "document/object_kinds.h"
 #include "document/state_editing.h"
+#include "document/state_project.h"
 #include "document/state_retouche.h"
 #include "document/state_transformation.h"
 #include "platform/command_bars.h"
@@ -35,6 +36,7 @@
 #include "document/state_retouche.h"
 
 #include <QDir>
+#include <QFileInfo>
 #include <QMainWindow>
 #include "ui/frm_LTWH.h"
 
@@ -501,6 +503,37 @@ TEST_F(CommandRowsTest, PageAndViewRows) {
     journal.clear();
     Run(1403);
     EXPECT_EQ(journal, Calls{});
+}
+
+// A save that writes nothing ends early: the dispatch would otherwise write
+// "Enregistrement terminé..." into the status bar. The bar shows the tool's
+// hint instead, so an earlier save's message does not stay either.
+TEST_F(CommandRowsTest, ASaveThatWritesNothingDoesNotSayItSaved) {
+    std::vector<QString> etat;
+    main_window::Services().AfficherTexteEtat = [&](const QString& t) { etat.push_back(t); };
+    const QString absent = home.dataHome() + "/absent/projet.qbt";
+    const struct {
+        const char* nom;
+        int32_t id;
+        QString reponse;
+        size_t messages;
+    } cas[] = {
+        {"save, no name chosen", ids::SaveProject, QString(), 0},
+        {"save as, no name chosen", ids::SaveProjectAs, QString(), 0},
+        {"save into a folder that is not there", ids::SaveProject, absent, 1},
+    };
+    for (const auto& c : cas) {
+        CheminProjet.clear();
+        etat.clear();
+        qb::DialogScript script;
+        script.answerFile(c.reponse);
+        EXPECT_EQ(Run(c.id), commands::Issue::ArretAnticipe) << c.nom;
+        ASSERT_EQ(script.asked().size(), 1 + c.messages) << c.nom; // the name, then the failure
+        ASSERT_EQ(etat.size(), 1U) << c.nom;
+        EXPECT_EQ(etat[0], QStringLiteral("  #10")) << c.nom; // the selection tool's hint
+        EXPECT_TRUE(CheminProjet.isEmpty()) << c.nom;
+    }
+    EXPECT_FALSE(QFileInfo::exists(absent));
 }
 
 // The Execute event of a real ribbon control reaches its row through the

@@ -176,6 +176,39 @@ TEST_F(MainRoadTest, DrawUndoRedoNudgeSaveAndUndoFromAStartedWindow) {
     ExpectBoutons(true, true, "undone after the save");
 }
 
+// The save command's status: "Enregistrement terminé..." once the project is
+// written; a save whose name is not chosen, or whose write fails (said by a
+// message), leaves the tool's hint instead.
+TEST_F(MainRoadTest, TheStatusBarSaysSavedOnlyOnceTheProjectIsWritten) {
+    ASSERT_GT(qbtest::DessinerRectangle(*window, {100, 100}, {300, 200}), 0);
+    qb::StatusBarPanes& etat = window->CommandBars->StatusBar();
+    auto message = [&] { return etat.PaneText(etat.FindPane(2)); };
+    const QString enregistre = QStringLiteral("  Enregistrement terminé...");
+    Outil(2000);
+
+    script.answerFile(QString());
+    Commande(command_ids::SaveProject);
+    EXPECT_NE(message(), enregistre) << "no name chosen";
+    EXPECT_TRUE(D::CheminProjet.isEmpty());
+
+    const QString chemin = home.root() + "/statut.qbt";
+    script.answerFile(chemin);
+    Commande(command_ids::SaveProject);
+    ASSERT_TRUE(QFileInfo::exists(chemin));
+    EXPECT_EQ(message(), enregistre);
+    // Commands wait for the shrinking picture of the save to go.
+    ASSERT_TRUE(WaitFor([&] { return window->picSave->isHidden(); }));
+
+    const int avant = script.unexpected();
+    script.answerFile(home.root() + "/absent/statut.qbt");
+    script.answerMessage(vb::vbOK);
+    Commande(command_ids::SaveProjectAs);
+    EXPECT_EQ(script.pendingAnswers(), 0) << "the failure was said";
+    EXPECT_EQ(script.unexpected(), avant);
+    EXPECT_NE(message(), enregistre) << "the earlier save's message does not stay";
+    EXPECT_EQ(D::CheminProjet, chemin);
+}
+
 // A picture dropped on the page and dragged by its body: its picture moves
 // with its outline, and no "fixed picture" label is drawn over it.
 TEST_F(MainRoadTest, APictureDraggedAfterStartUpTakesItsPictureAlong) {
