@@ -127,11 +127,14 @@ commands::Gestionnaire Importer(void (*import)()) {
 
 void Enregistrer() {
     command_rows::EnregistrerLignes({
-        Une(ids::NewProject, Faire([] {
+        Une(ids::NewProject, [](CommandBarControl&) {
+                // The open document is not dropped unasked.
+                if (!mod_Fichier::EnregistrerAvantRemplacement()) return Issue::ArretAnticipe;
                 mod_Fichier::NouveauProjet(false);
                 mod_Pagines::SupprimerPagination();
                 mod_UndoRedo::SauverEtat(false);
-            })),
+                return Issue::Sortie;
+            }),
         Une(ids::OpenProject, Faire([] {
                 QString chemin;
                 mod_Fichier::OuvrirProjet(chemin, false);

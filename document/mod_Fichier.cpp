@@ -450,10 +450,7 @@ bool DemanderRemplacement(QString& chemin) {
         InsererProjet(chemin);
         return false;
     }
-    const int reponse = vb::MsgBox(Caption(709), vb::vbYesNoCancel);
-    if (reponse == vb::vbCancel) return false;
-    if (reponse == vb::vbYes && !EnregistrerProjet()) return false;
-    return true;
+    return EnregistrerAvantRemplacement();
 }
 
 // Writes pages 2 .. k of an inserted file (their pictures to temporary
@@ -1077,6 +1074,15 @@ bool EcrireProjet(const QString& chemin, QString& erreur, const QStringList& ima
         return false;
     }
     return true;
+}
+
+bool EnregistrerAvantRemplacement() {
+    if (DocumentVide()) return true;
+    const int reponse = vb::MsgBox(Caption(709), vb::vbYesNoCancel);
+    if (reponse == vb::vbCancel) return false;
+    if (reponse != vb::vbYes) return true;
+    // The picture being edited is saved as the user sees it.
+    return D::ModeOutil == OutilRetouche ? ValiderEtEnregistrerProjet() : EnregistrerProjet();
 }
 
 bool EnregistrerProjet() {

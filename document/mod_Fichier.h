@@ -75,6 +75,11 @@ void InsererProjet(QString& Chemin);
 // message, before anything changes.
 bool FusionPossible(const std::vector<ObjetDessin>& objets, int32_t calques, int32_t objetsPage);
 
+// Before another document takes the open one's place: when the open one holds
+// anything, asks whether to save it first (caption 709: Yes, No, Cancel).
+// False when the user cancels, or when the save he asked for wrote nothing:
+// the open document must then stay.
+bool EnregistrerAvantRemplacement();
 // Saves the document to its project file; hands over to save as when it has
 // none or when it lies in the template folder. When pictures of the document
 // cannot be found, the user is told which and asked whether to save them as

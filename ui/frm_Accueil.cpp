@@ -369,6 +369,7 @@ void frm_Accueil::LH_MouseUp(int Index) {
     switch (Index) {
     case 1:
         Fermer();
+        if (!mod_Fichier::EnregistrerAvantRemplacement()) break;
         mod_Fichier::NouveauProjet(true);
         // As after File > New: the blank page is a state the first change can go back to.
         mod_UndoRedo::SauverEtat(false);

@@ -183,6 +183,7 @@ void ToucheCtrl(int16_t KeyCode) {
         case 'F': mod_CouperCopierColler::AfficherRechercher(); break;
         case 'H': mod_Texte::AfficherRemplacerTexte(); break;
         case 'N':
+            if (!mod_Fichier::EnregistrerAvantRemplacement()) break;
             mod_Fichier::NouveauProjet(false);
             mod_UndoRedo::SauverEtat(true);
             break;

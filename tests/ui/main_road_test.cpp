@@ -7,6 +7,7 @@
 // as the start leaves them.
 #include "canvas/mod_Tracer.h"
 #include "core/state_resources.h"
+#include "i18n/mod_Caption.h"
 #include "core/state_startup.h"
 #include "document/command_ids.h"
 #include "document/mod_Fichier.h"
@@ -174,6 +175,40 @@ TEST_F(MainRoadTest, DrawUndoRedoNudgeSaveAndUndoFromAStartedWindow) {
     EXPECT_NEAR(CadreObjet(k).L, dessine.L + 20, 0.01);
     EXPECT_EQ(Pixel(bordDroit), kBlanc);
     ExpectBoutons(true, true, "undone after the save");
+}
+
+// A new document never drops the open one unasked: File > New and Ctrl+N ask
+// whether to save it first. Cancel, or a save that writes nothing, keeps it;
+// No starts the new one.
+TEST_F(MainRoadTest, ANewProjectOffersToSaveTheOpenDocumentFirst) {
+    ASSERT_GT(qbtest::DessinerRectangle(*window, {100, 100}, {300, 200}), 0);
+    Outil(2000);
+    const int objets = NombreObjets();
+    ASSERT_GT(objets, 0);
+
+    script.answerMessage(vb::vbCancel);
+    Commande(command_ids::NewProject);
+    ASSERT_FALSE(script.asked().empty());
+    EXPECT_EQ(script.asked().back().text, mod_Caption::CaptionOuVide(709));
+    EXPECT_EQ(NombreObjets(), objets) << "cancelled";
+
+    script.answerMessage(vb::vbYes);
+    script.answerFile(QString()); // the save's name is not chosen
+    Touche(Qt::Key_N, Qt::ControlModifier);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(script.pendingAnswers(), 0);
+    EXPECT_EQ(NombreObjets(), objets) << "nothing was saved";
+
+    script.answerMessage(vb::vbNo);
+    Commande(command_ids::NewProject);
+    EXPECT_EQ(script.pendingAnswers(), 0);
+    EXPECT_EQ(NombreObjets(), 0) << "the new document";
+
+    // An empty document is replaced without a question.
+    const size_t questions = script.asked().size();
+    Commande(command_ids::NewProject);
+    EXPECT_EQ(script.asked().size(), questions);
+    EXPECT_EQ(script.unexpected(), 0);
 }
 
 // The save command's status: "Enregistrement terminé..." once the project is

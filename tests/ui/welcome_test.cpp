@@ -57,6 +57,9 @@ protected:
         Langue = 0;
         OuvertureTerminee = true;
         ModeOutil = SousModeOutil = ObjetCourant = 0;
+        // An empty document: nothing to offer to save before a new one.
+        Objets.assign(1, ObjetDessin{});
+        NombrePages = 1;
         TaillePinceau = RayonPinceau = ModePinceau = FamilleFiltre = 0;
         FiltreCourant = 9;
         TeinteCourante = 0;
@@ -217,6 +220,19 @@ TEST_F(WelcomeWindow, UpperActionsCloseExceptTheRecentFilesEntry) {
     }
     ASSERT_EQ(script_.asked().size(), 1u);
     EXPECT_EQ(script_.asked()[0].kind, qb::ScriptedDialog::Kind::OpenFile);
+    EXPECT_EQ(script_.unexpected(), 0);
+}
+
+// "A blank page" from the welcome window, opened over a document that holds
+// something, first offers to save it: Cancel keeps it.
+TEST_F(WelcomeWindow, ABlankPageOverADocumentOffersToSaveItFirst) {
+    mod_Declaration::Objets.resize(2);
+    script_.answerMessage(vb::vbCancel);
+    form_->LH_MouseUp(1);
+    EXPECT_EQ(fermetures_, 1);
+    ASSERT_EQ(script_.asked().size(), 1u);
+    EXPECT_EQ(script_.asked()[0].text, "#709");
+    EXPECT_EQ(mod_Declaration::Objets.size(), 2u);
     EXPECT_EQ(script_.unexpected(), 0);
 }
 
