@@ -160,8 +160,10 @@ void frm_Modele::pbFermer_Click() {
     }
     Decharger();
     mod_Fichier::OuvrirProjet(chemin, false);
-    // The next save asks for a name instead of writing over the template.
-    D::CheminProjet.clear();
+    // The next save asks for a name instead of writing over the template. An
+    // open that stopped (cancelled, or the template inserted) left the
+    // document as it was, its own file included.
+    if (D::CheminProjet == chemin) D::CheminProjet.clear();
 }
 
 void frm_Modele::ucModeleView_ItemDblClick() { pbFermer_Click(); }

@@ -331,6 +331,32 @@ TEST_F(ModeleTest, WindowListsOpensAndDeletes) {
     delete f;
 }
 
+// A template's open stopped at the question about saving the document first
+// leaves the document as it was, with the file it was saved to.
+TEST_F(ModeleTest, ATemplateOpenCancelledKeepsTheDocumentAndItsFile) {
+    QString erreur;
+    QDir().mkpath(mod_Modele::DossierModeles());
+    UneForme();
+    ASSERT_TRUE(mod_Modele::EcrireModele(Modele("Flyer.qbt"), erreur));
+    ASSERT_TRUE(WriteTestFile(Modele("Flyer.png"), "picture"));
+    D::CheminProjet = Chemin("doc.qbt");
+    const size_t objets = D::Objets.size();
+
+    frm_Modele::AfficherEnfant(nullptr);
+    frm_Modele* f = frm_Modele::Instance();
+    f->tmrExploreModeleFolder_Timer();
+    ASSERT_EQ(f->ucModeleView->item(0)->text(), "Flyer.png");
+    f->ucModeleView->setCurrentRow(0);
+    qb::DialogScript script;
+    script.answerMessage(vb::vbYes);    // replace the open document
+    script.answerMessage(vb::vbCancel); // but not without saving it first
+    f->pbFermer_Click();
+    EXPECT_EQ(script.pendingAnswers(), 0);
+    EXPECT_EQ(script.unexpected(), 0);
+    EXPECT_EQ(D::Objets.size(), objets);
+    EXPECT_EQ(D::CheminProjet, Chemin("doc.qbt"));
+}
+
 // Opening the preview's entry opens its template as a new composition: the
 // next Save asks for a name instead of writing over the template.
 TEST_F(ModeleTest, OpeningATemplateLeavesTheDocumentWithoutAFile) {
