@@ -529,6 +529,9 @@ void frm_SVG::CreerConteneurs() {
     cnrAutomatiser = Conteneur(this, "cnrAutomatiser");
     cnrCalque = new QFrame(picDraw);
     cnrCalque->setObjectName(QStringLiteral("cnrCalque"));
+    // A box of its own over the canvas, whose dark backdrop would swallow
+    // the box's black title.
+    cnrCalque->setAutoFillBackground(true);
     cnrCalque->hide();
     lblCalque = Image(cnrCalque, "lblCalque");
     lblCalque->setText(QStringLiteral("Calque"));
@@ -545,7 +548,9 @@ void frm_SVG::CreerConteneurs() {
     cmdFermerEditFusion = Bouton(picDraw, "cmdFermerEditFusion");
     cmdFermerEditFusion->hide();
     connect(cmdFermerEditFusion, &QPushButton::clicked, this, [this] { cmdFermerEditFusion_Click(); });
-    cmdFermerEditMask = Bouton(cnrCalque, "cmdFermerEditMask");
+    // Shown on the canvas while the mask is edited.
+    cmdFermerEditMask = Bouton(picDraw, "cmdFermerEditMask");
+    cmdFermerEditMask->hide();
     connect(cmdFermerEditMask, &QPushButton::clicked, this, [this] { cmdFermerEditMask_Click(); });
     imgInfo = IconeInfo(cnrInfo, "imgInfo");
     imgInfoFiltreMask = IconeInfo(cnrInfoFiltreMask, "imgInfoFiltreMask");
@@ -571,6 +576,7 @@ void frm_SVG::IniConteneurs() {
     bordure->setGeometry(vb::CInt(56 * FacteurAffichage), 0, 30, 30);
     cnrCalque->move(10, 10);
     cmdFermerEditFusion->move(10, 10);
+    cmdFermerEditMask->move(10, 10);
 }
 
 bool frm_SVG::EvenementConteneur(QObject* watched, QEvent* event) {

@@ -222,7 +222,11 @@ void frm_SVG::ConnecterServicesFenetre() {
     s.ModifierStyle = [this] { ModifierStyle(); };
     s.Modifierbalance = [this] { Modifierbalance(); };
     s.ActuEditionMasque = [this](bool enCours) {
-        if (cmdFermerEditMask) cmdFermerEditMask->setVisible(enCours);
+        if (cmdFermerEditMask) {
+            // Its whole caption shows, in the interface language of the moment.
+            if (enCours) cmdFermerEditMask->adjustSize();
+            cmdFermerEditMask->setVisible(enCours);
+        }
         ActuMaskEditCaption();
     };
     s.AfficherRegles = [this](bool visibles) {

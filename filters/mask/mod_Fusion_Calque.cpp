@@ -98,8 +98,10 @@ void LibererTamponsEdition() {
 
 void MontrerBoutonFermer(bool visible) {
     if (QWidget* fenetre = main_window::Fenetre())
-        if (QWidget* bouton = fenetre->findChild<QWidget*>(QStringLiteral("cmdFermerEditFusion")))
+        if (QWidget* bouton = fenetre->findChild<QWidget*>(QStringLiteral("cmdFermerEditFusion"))) {
+            if (visible) bouton->adjustSize(); // its whole caption shows
             bouton->setVisible(visible);
+        }
 }
 
 // Picks the layer being edited back up as a placed texture (the handles of

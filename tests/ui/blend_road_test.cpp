@@ -71,6 +71,14 @@ TEST_F(BlendRoadTest, NeutralOverlayDroppedLayerDarkenAcceptUndoAndLayerEditing)
     const QImage photo = D::curImage.copy();
     ASSERT_FALSE(photo.isNull());
     EXPECT_TRUE(window->cnrCalque->isVisible());
+    EXPECT_FALSE(window->cmdFermerEditMask->isVisible()) << "no mask is edited";
+    EXPECT_FALSE(window->cmdFermerEditFusion->isVisible()) << "nor the layer";
+    {
+        // The box's own background under its title, not the canvas's.
+        const QRect boite = window->cnrCalque->geometry();
+        const QImage vue = window->picDraw->grab(boite).toImage();
+        EXPECT_EQ(vue.pixelColor(2, 2), window->cnrCalque->palette().color(QPalette::Window));
+    }
 
     Commande(30316);
     D::NiveauFusion = 2;

@@ -186,10 +186,15 @@ TEST_F(MaskShapingRoadTest, AGradientDraggedAMiddlePointMovedAStrokeAndTheMaskEd
     // tip answered "Ne plus afficher cette page", the picture becomes the
     // mask: a black stroke of the plain brush paints it, the close button
     // stores it and gives the filter's result back.
+    ASSERT_NE(window->cmdFermerEditMask, nullptr);
+    EXPECT_FALSE(window->cmdFermerEditMask->isVisible()) << "before the mask is edited";
     script.answerMessage(vb::vbNo);
     script.answerMessage(vb::vbYes);
     Commande(30317);
     ASSERT_TRUE(vb::IsTrue(D::EditionMasque));
+    // On the canvas, whatever else shows, with its whole caption.
+    EXPECT_TRUE(window->cmdFermerEditMask->isVisible());
+    EXPECT_GE(window->cmdFermerEditMask->width(), window->cmdFermerEditMask->sizeHint().width());
     EXPECT_EQ(frm_MaskFiltre::Instance(), nullptr);
     EXPECT_FALSE(vb::IsTrue(D::FiltreMasqueOuvert));
     ASSERT_EQ(script.asked().size(), 2u);
