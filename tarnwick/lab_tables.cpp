@@ -237,20 +237,24 @@ TW_API int32_t FA_SetDataLab(float* lTable, float* aTable, float* bTable, int32_
 }
 
 TW_API int32_t FA_SetDataRGB(uint8_t* redTable, uint8_t* greenTable, uint8_t* blueTable, int32_t* progress) {
-    // Progress here counts lightness levels, not percent.
-    if (progress) *progress = 0;
-    int32_t k = 0;
-    for (int32_t l = 0; l < 546; ++l) {
-        const float L = GridLightness(l);
-        for (int32_t i = 0; i < 241; ++i)
-            for (int32_t j = 0; j < 241; ++j, ++k) {
-                const uint32_t c = tw::Lab2RGB(L, float(i - 120), float(j - 120));
-                redTable[k] = uint8_t(tw::RedOf(c));
-                greenTable[k] = uint8_t(tw::GreenOf(c));
-                blueTable[k] = uint8_t(tw::BlueOf(c));
-            }
-        if (progress) *progress = l;
-    }
+    // Progress here counts lightness levels, not percent (a factor of 1).
+    // Some 32 million conversions: the lightness levels are shared out among
+    // the cores, each writing its own levels' entries.
+    tw::Progress report(progress, 100);
+    constexpr int32_t kLevel = 241 * 241;
+    tw::Bands(0, 546, kLevel).progress(&report).run([&](int32_t first, int32_t last, int32_t) {
+        for (int32_t l = first; l < last; ++l) {
+            const float L = GridLightness(l);
+            size_t k = size_t(l) * kLevel;
+            for (int32_t i = 0; i < 241; ++i)
+                for (int32_t j = 0; j < 241; ++j, ++k) {
+                    const uint32_t c = tw::Lab2RGB(L, float(i - 120), float(j - 120));
+                    redTable[k] = uint8_t(tw::RedOf(c));
+                    greenTable[k] = uint8_t(tw::GreenOf(c));
+                    blueTable[k] = uint8_t(tw::BlueOf(c));
+                }
+        }
+    });
     return 546;
 }
 

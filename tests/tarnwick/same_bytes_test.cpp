@@ -309,4 +309,19 @@ TEST_P(SameBytesLab, SetDataLabGivesTheStoredTables) {
 
 INSTANTIATE_TEST_SUITE_P(Counts, SameBytesLab, ::testing::Values(1, 0));
 
+// The 546 lightness levels of the CIELAB-to-RGB grid, shared out among the
+// cores, give the bytes that one level after another gave.
+TEST(SameBytesRgbGrid, SetDataRGBGivesTheStoredTables) {
+    constexpr size_t kEntrees = size_t(546) * 241 * 241;
+    std::vector<uint8_t> red(kEntrees), green(kEntrees), blue(kEntrees);
+    int32_t progress = -1;
+    Hash hash;
+    hash.add(FA_SetDataRGB(red.data(), green.data(), blue.data(), &progress));
+    hash.add(progress);
+    hash.add(red.data(), red.size());
+    hash.add(green.data(), green.size());
+    hash.add(blue.data(), blue.size());
+    EXPECT_EQ(hash.value, 0xc676349c23596809ull) << "0x" << std::hex << hash.value;
+}
+
 } // namespace
