@@ -1081,8 +1081,10 @@ bool EnregistrerAvantRemplacement() {
     const int reponse = vb::MsgBox(Caption(709), vb::vbYesNoCancel);
     if (reponse == vb::vbCancel) return false;
     if (reponse != vb::vbYes) return true;
-    // The picture being edited is saved as the user sees it.
-    return D::ModeOutil == OutilRetouche ? ValiderEtEnregistrerProjet() : EnregistrerProjet();
+    // The picture being edited is saved as the user sees it; a 3D effect
+    // still being placed is not written into it, as leaving that tool does not.
+    const bool valider = D::ModeOutil == OutilRetouche && D::SousModeOutil != RetoucheEffet3D;
+    return valider ? ValiderEtEnregistrerProjet() : EnregistrerProjet();
 }
 
 bool EnregistrerProjet() {
