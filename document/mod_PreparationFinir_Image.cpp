@@ -11,15 +11,12 @@
 #include "document/state_undo.h"
 #include "canvas/state_canvas.h"
 #include "i18n/captions_propres.h"
+#include "io/mod_OuverturePhotoRetouche.h"
 #include "platform/dialogs.h"
-#include "platform/fast_png.h"
-#include "platform/folders.h"
 #include "platform/gdip_region.h"
 #include "platform/image_io.h"
 #include "platform/vb_numbers.h"
 
-#include <QFile>
-#include <QFileInfo>
 #include <QTransform>
 
 namespace mod_PreparationFinir {
@@ -58,21 +55,10 @@ bool EnregistrerImageObjet() {
     if (!objet || D::curImage.isNull()) return false;
     // A new numbered file of the temporary picture folder: the file the object
     // names may be the user's own, and older undo snapshots still name it.
-    qb::CreatePrivateFolder(QFileInfo(D::CheminImageTemp + QStringLiteral("1.png")).absolutePath());
-    QString nom;
-    std::unique_ptr<QFile> fichier = qb::CreateNumberedFile(D::CheminImageTemp, QStringLiteral(".png"), nom);
-    // A scratch file, read back when the page shows the picture and when the
-    // project is saved (which stores the pixels themselves): written
-    // uncompressed, at the speed of a copy. Compressing the PNG of a
-    // 24-megapixel photo held every way out of picture editing for some 20 s.
-    bool ecrit = fichier && qb::WriteStoredPng(D::curImage, *fichier);
-    if (fichier) {
-        ecrit = fichier->flush() && ecrit;
-        fichier->close();
-        ecrit = ecrit && fichier->error() == QFileDevice::NoError;
-    }
-    if (!ecrit) {
-        if (!nom.isEmpty()) QFile::remove(nom);
+    // Uncompressed: compressing the PNG of a 24-megapixel photo held every way
+    // out of picture editing for some 20 s.
+    const QString nom = mod_OuverturePhotoRetouche::StockerPng(D::curImage);
+    if (nom.isEmpty()) {
         vb::MsgBox(captions_propres::Texte(captions_propres::ImageNonEnregistree), vb::vbExclamation);
         return false;
     }

@@ -12,15 +12,11 @@
 #include "document/tool_modes.h"
 #include "filters/mod_GradientImage.h"
 #include "io/mod_OuverturePhotoRetouche.h"
-#include "platform/fast_png.h"
-#include "platform/folders.h"
 #include "platform/image_io.h"
 #include "platform/vb_numbers.h"
 #include "ui/state_shell.h"
 
 #include <QBrush>
-#include <QFile>
-#include <QFileInfo>
 #include <QImage>
 #include <algorithm>
 #include <cmath>
@@ -131,18 +127,10 @@ bool SauverVignettePNG(QString& fichier, QImage& image, float largeur, float hau
     if (reduite.isNull()) return false;
     image = reduite;
     if (sansFichier) return true;
-    // A new numbered temporary picture: the file named may be the user's own.
-    // The object's working copy from now on, written while the user waits:
-    // uncompressed, at the speed of a copy.
-    qb::CreatePrivateFolder(QFileInfo(D::CheminImageTemp + QStringLiteral("1.png")).absolutePath());
-    QString nom;
-    std::unique_ptr<QFile> sortie = qb::CreateNumberedFile(D::CheminImageTemp, QStringLiteral(".png"), nom);
-    const bool ecrit = sortie && qb::WriteStoredPng(image, *sortie) && sortie->flush();
-    if (sortie) sortie->close();
-    if (!ecrit) {
-        if (!nom.isEmpty()) QFile::remove(nom);
-        return false;
-    }
+    // A new numbered temporary picture, the object's working copy from now
+    // on: the file named may be the user's own.
+    const QString nom = mod_OuverturePhotoRetouche::StockerPng(image);
+    if (nom.isEmpty()) return false;
     fichier = nom;
     return true;
 }
