@@ -61,6 +61,22 @@ protected:
         D::EtatsCalques = {vb::False, vb::True};
         D::TableCalques = {std::vector<int32_t>(2, 0), std::vector<int32_t>(2, 0)};
     }
+    // The template "Flyer.qbt" of the document as it is, with its preview, in
+    // the template folder.
+    void EcrireFlyer() {
+        QString erreur;
+        QDir().mkpath(mod_Modele::DossierModeles());
+        ASSERT_TRUE(mod_Modele::EcrireModele(Modele("Flyer.qbt"), erreur));
+        ASSERT_TRUE(WriteTestFile(Modele("Flyer.png"), "picture"));
+    }
+    // The template window, its list read, with the flyer's preview focused.
+    void FenetreSurFlyer(frm_Modele*& f) {
+        frm_Modele::AfficherEnfant(nullptr);
+        f = frm_Modele::Instance();
+        f->tmrExploreModeleFolder_Timer();
+        ASSERT_EQ(f->ucModeleView->item(0)->text(), "Flyer.png");
+        f->ucModeleView->setCurrentRow(0);
+    }
 };
 
 project_codecs::ContenuProjet Lire(const QString& chemin) {
@@ -334,19 +350,13 @@ TEST_F(ModeleTest, WindowListsOpensAndDeletes) {
 // A template's open stopped at the question about saving the document first
 // leaves the document as it was, with the file it was saved to.
 TEST_F(ModeleTest, ATemplateOpenCancelledKeepsTheDocumentAndItsFile) {
-    QString erreur;
-    QDir().mkpath(mod_Modele::DossierModeles());
     UneForme();
-    ASSERT_TRUE(mod_Modele::EcrireModele(Modele("Flyer.qbt"), erreur));
-    ASSERT_TRUE(WriteTestFile(Modele("Flyer.png"), "picture"));
+    ASSERT_NO_FATAL_FAILURE(EcrireFlyer());
     D::CheminProjet = Chemin("doc.qbt");
     const size_t objets = D::Objets.size();
 
-    frm_Modele::AfficherEnfant(nullptr);
-    frm_Modele* f = frm_Modele::Instance();
-    f->tmrExploreModeleFolder_Timer();
-    ASSERT_EQ(f->ucModeleView->item(0)->text(), "Flyer.png");
-    f->ucModeleView->setCurrentRow(0);
+    frm_Modele* f = nullptr;
+    ASSERT_NO_FATAL_FAILURE(FenetreSurFlyer(f));
     qb::DialogScript script;
     script.answerMessage(vb::vbYes);    // replace the open document
     script.answerMessage(vb::vbCancel); // but not without saving it first
@@ -361,19 +371,13 @@ TEST_F(ModeleTest, ATemplateOpenCancelledKeepsTheDocumentAndItsFile) {
 // next Save asks for a name instead of writing over the template.
 TEST_F(ModeleTest, OpeningATemplateLeavesTheDocumentWithoutAFile) {
     UneForme();
-    QString erreur;
-    QDir().mkpath(mod_Modele::DossierModeles());
-    ASSERT_TRUE(mod_Modele::EcrireModele(Modele("Flyer.qbt"), erreur));
-    ASSERT_TRUE(WriteTestFile(Modele("Flyer.png"), "picture"));
+    ASSERT_NO_FATAL_FAILURE(EcrireFlyer());
     const QByteArray octets = ReadTestFile(Modele("Flyer.qbt"));
     mod_Fichier::NouveauProjet(false);
     ASSERT_EQ(D::Objets.size(), 1u);
 
-    frm_Modele::AfficherEnfant(nullptr);
-    frm_Modele* f = frm_Modele::Instance();
-    f->tmrExploreModeleFolder_Timer();
-    ASSERT_EQ(f->ucModeleView->item(0)->text(), "Flyer.png");
-    f->ucModeleView->setCurrentRow(0);
+    frm_Modele* f = nullptr;
+    ASSERT_NO_FATAL_FAILURE(FenetreSurFlyer(f));
     {
         qb::DialogScript script;
         f->pbFermer_Click();
