@@ -51,7 +51,6 @@ frm_CorrectionSelect::frm_CorrectionSelect(QWidget* parent) : QWidget(parent, Qt
         auto* s = new qb::Slider(this);
         s->SetRange(i < 3 ? -50 : 0, i < 3 ? 50 : 100);
         s->SetPosition(i < 3 ? 0 : 10);
-        s->SetPasMolette(1);
         s->setGeometry(56, hauts[i], 129, 20);
         auto* t = new QLineEdit(QStringLiteral("0"), this);
         t->setReadOnly(true);

@@ -17,6 +17,10 @@ Slider::Slider(QWidget* parent, Qt::Orientation orientation) : QWidget(parent), 
     auto* layout = new QHBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(slider_);
+    // Whole units: the inner slider counts hundredths, and its own steps
+    // (one and ten hundredths) would leave a click on the track or a key
+    // press with no visible effect. SetRange sets the page.
+    slider_->setSingleStep(int(kSteps));
     SetRange(0, 100);
     connect(slider_, &QSlider::valueChanged, this, [this](int steps) {
         if (syncing_) return;
@@ -74,6 +78,9 @@ void Slider::SetRange(double min, double max) {
     max_ = std::max(min, max);
     syncing_ = true;
     slider_->setRange(0, ToSteps(max_));
+    // Ten units a page, but no more than a fifth of a short range.
+    const double page = std::clamp(std::floor((max_ - min_) / 5), 1.0, 10.0);
+    slider_->setPageStep(int(page * kSteps));
     syncing_ = false;
     SetPosition(position_);
 }

@@ -33,8 +33,10 @@ public:
     std::function<void()> DblClick_;
     std::function<void()> MouseMove_;
 
-    // One notch of the mouse wheel moves the position by this much (negative:
-    // the wheel turns the other way); 0 keeps the inner slider's own step.
+    // One notch of the mouse wheel moves the position by this much, 1 unless
+    // set (negative: the wheel turns the other way). The arrow keys move it
+    // by 1 and a click on the track or the page keys by 10 (a fifth of a
+    // range shorter than 50).
     void SetPasMolette(double pas) { pasMolette_ = pas; }
 
     // The slider inside (for tests that drag it).
@@ -49,7 +51,7 @@ private:
     QSlider* slider_;
     double min_ = 0, max_ = 100, position_ = 0;
     bool syncing_ = false;
-    double pasMolette_ = 0;
+    double pasMolette_ = 1;
 };
 
 } // namespace qb

@@ -260,7 +260,6 @@ void frm_Attributs::CreerGroupes() {
         qb::Slider* s = Curseur(n);
         s->setObjectName(QString::fromUtf8("Slider%1").arg(n));
         s->SetRange(kCurseurs[n].min, kCurseurs[n].max);
-        s->SetPasMolette(1);
         s->installEventFilter(this);
         s->Inner()->installEventFilter(this);
         s->MouseDown_ = [this, n] { Curseur_Appui(n); };

@@ -86,7 +86,6 @@ qb::Slider* Glissiere(Groupe& g, const char* nom, double min, double max, double
     s->setObjectName(QLatin1String(nom));
     s->SetRange(min, max);
     s->SetPosition(position);
-    s->SetPasMolette(1);
     etiquette = new QLabel(QString::number(vb::CLng(position)), g.boite);
     etiquette->setObjectName(QLatin1String(nomEtiquette));
     g.grille->addWidget(s, 0, 0, 1, 2);

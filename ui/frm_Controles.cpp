@@ -51,11 +51,6 @@ qb::Slider* CreerSlider(QWidget* cnr, const char* name, double min, double max, 
     slider->setObjectName(QString::fromLatin1(name));
     slider->SetRange(min, max);
     slider->SetPosition(start);
-    // Arrow keys step 1, page keys 10 (the inner slider counts hundredths),
-    // a wheel notch 1.
-    slider->Inner()->setSingleStep(100);
-    slider->Inner()->setPageStep(1000);
-    slider->SetPasMolette(1);
     if (cnr->layout()) cnr->layout()->addWidget(slider);
     return slider;
 }

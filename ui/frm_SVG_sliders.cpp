@@ -253,14 +253,6 @@ const CurseurOutil kCurseurs[] = {
      nullptr},
 };
 
-// Arrow keys move by 1, page keys by 10, one wheel notch by 1 (Qt would
-// multiply the notch by its scroll-lines setting).
-void Pas(qb::Slider* s) {
-    s->Inner()->setSingleStep(100);
-    s->Inner()->setPageStep(1000);
-    s->SetPasMolette(1);
-}
-
 } // namespace
 
 void frm_SVG::CreerCurseursOutils() {
@@ -281,7 +273,6 @@ void frm_SVG::CreerCurseursOutils() {
         }
         s->SetRange(c.min, c.max);
         s->SetPosition(c.creation);
-        Pas(s);
     }
     txtConvertTo = new QLineEdit(cnrConvertTo);
     txtConvertTo->setObjectName(QStringLiteral("txtConvertTo"));

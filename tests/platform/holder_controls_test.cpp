@@ -59,6 +59,43 @@ TEST(HolderSliderTest, AWheelNotchStepsByTheGivenAmount) {
     }
 }
 
+// A slider counts hundredths inside: the arrow keys, a click on the track and
+// the wheel still move it by whole units, as on every slider of the program.
+TEST(HolderSliderTest, KeysTrackClicksAndTheWheelMoveByWholeUnits) {
+    struct Cas {
+        double min, max, depart;
+        QAbstractSlider::SliderAction action;
+        double attendu;
+    };
+    for (const Cas& c : {Cas{0, 100, 50, QAbstractSlider::SliderSingleStepAdd, 51},
+                         Cas{0, 100, 50, QAbstractSlider::SliderPageStepSub, 40},
+                         Cas{-50, 50, 0, QAbstractSlider::SliderPageStepAdd, 10},
+                         Cas{0, 10, 5, QAbstractSlider::SliderPageStepAdd, 7},
+                         Cas{0, 2, 0, QAbstractSlider::SliderPageStepAdd, 1}}) {
+        qb::Slider slider;
+        slider.SetRange(c.min, c.max);
+        slider.SetPosition(c.depart);
+        slider.Inner()->triggerAction(c.action);
+        EXPECT_DOUBLE_EQ(slider.Position(), c.attendu) << c.min << ".." << c.max << " action " << c.action;
+    }
+    qb::Slider slider;
+    slider.resize(200, 24);
+    slider.SetRange(0, 255);
+    // A click on the track right of the thumb moves it by a page.
+    QSlider* inner = slider.Inner();
+    const QPointF droite(inner->width() - 4, inner->height() / 2.0);
+    for (QEvent::Type type : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease}) {
+        QMouseEvent e(type, droite, inner->mapToGlobal(droite), Qt::LeftButton,
+                      type == QEvent::MouseButtonPress ? Qt::LeftButton : Qt::NoButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(inner, &e);
+    }
+    EXPECT_DOUBLE_EQ(slider.Position(), 10);
+    QWheelEvent e(QPointF(5, 5), QPointF(5, 5), QPoint(), QPoint(0, 120), Qt::NoButton, Qt::NoModifier,
+                  Qt::NoScrollPhase, false);
+    QCoreApplication::sendEvent(inner, &e);
+    EXPECT_DOUBLE_EQ(slider.Position(), 11);
+}
+
 TEST(HolderSpinEditTest, TextAndArrowsLeftToTheOwner) {
     qb::SpinEdit spin;
     spin.SetPasManuel(true);
