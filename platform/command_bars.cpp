@@ -6,6 +6,7 @@
 #include <QApplication>
 #include <QBoxLayout>
 #include <QChildEvent>
+#include <QCoreApplication>
 #include <QComboBox>
 #include <QDockWidget>
 #include <QFileInfo>
@@ -735,12 +736,49 @@ namespace {
 constexpr int32_t kRecentFileCommand = 35003;
 }
 
+namespace {
+
+// What the user does in any window of the program, a panel or a dialog as
+// much as the main window, may change what the bars' commands allow: after
+// each click or key, and when a window closes, the shown bars are brought
+// up to date once the event is handled.
+class SuiviSaisie : public QObject {
+public:
+    SuiviSaisie(CommandBars& owner, QMainWindow& host) : QObject(&host), owner_(owner), host_(host) {
+        QCoreApplication::instance()->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        switch (event->type()) {
+        case QEvent::MouseButtonRelease:
+        case QEvent::KeyRelease:
+            break;
+        case QEvent::Close:
+            if (!watched->isWidgetType() || !static_cast<QWidget*>(watched)->isWindow()) return false;
+            break;
+        default:
+            return false;
+        }
+        if (host_.isVisible()) owner_.UpdateControlsSoon();
+        return false;
+    }
+
+private:
+    CommandBars& owner_;
+    QMainWindow& host_;
+};
+
+} // namespace
+
 CommandBars::CommandBars(QMainWindow& host) : host_(host), status_(std::make_unique<StatusBarPanes>(*this)) {
     recentBar_ = std::make_unique<CommandBar>(*this, CommandBar::Kind::Popup, QString());
     systemMenu_ = std::make_unique<CommandBar>(*this, CommandBar::Kind::Popup, QString());
+    if (QCoreApplication::instance()) inputFollower_ = new SuiviSaisie(*this, host);
 }
 
 CommandBars::~CommandBars() {
+    delete inputFollower_;
     systemMenu_.reset();
     for (auto& tab : tabs_) tab->groups_.clear();
     bars_.clear();

@@ -393,6 +393,9 @@ public:
     void UpdateControls();
     // The same once control is back in the event loop: any number of calls
     // made while one event is handled give one update, after that event.
+    // The bars also ask for it themselves after each click and key the
+    // user gives any window of the program and when one of its windows
+    // closes, so that what a panel or dialog changed shows on the bars.
     void UpdateControlsSoon();
     // Raises the update event for the controls of one bar (and its pop-ups).
     void UpdateBar(CommandBar& bar);
@@ -450,6 +453,7 @@ private:
     int systemIcon_ = 0;
     bool ribbonGroupsShown_ = true;
     std::unique_ptr<QTimer> updateTimer_;
+    QPointer<QObject> inputFollower_;
     QPointer<QObject> windowStyle_;
     int style_ = -1;
 };

@@ -11,6 +11,7 @@
 #include "canvas/state_view.h"
 #include "core/state_resources.h"
 #include "core/state_worker.h"
+#include "document/command_ids.h"
 #include "document/state_editing.h"
 #include "document/state_retouche.h"
 #include "document/state_transformation.h"
@@ -198,6 +199,16 @@ TEST_F(MaskPanelRoadTest, TheLevelAPictureMaskItsInversionConfirmedSavedAndReope
     EXPECT_TRUE(vb::IsTrue(D::MasqueExistant));
     ASSERT_EQ(script.asked().size(), questions + 1) << "the save prompt";
     EXPECT_FALSE(script.asked().back().text.trimmed().isEmpty()) << "the save prompt says what it asks";
+    // The click in the panel brings the main window's bars up to date: the
+    // filter chooser is back in place of the mask's title, and the masked
+    // picture can be undone.
+    const qb::CommandBarControl* choix = window->CommandBars->FindControl(command_ids::FilterMenu);
+    const qb::CommandBarControl* titre = window->CommandBars->FindControl(command_ids::FilterTitle);
+    const qb::CommandBarControl* annuler = window->CommandBars->FindControl(4, command_ids::Undo);
+    ASSERT_TRUE(choix && titre && annuler);
+    EXPECT_TRUE(choix->Visible());
+    EXPECT_FALSE(titre->Visible());
+    EXPECT_TRUE(annuler->Enabled());
 
     // Reopened: the brush group, the saved (inverted) mask applied.
     p = Ouvrir();
