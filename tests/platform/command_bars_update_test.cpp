@@ -13,19 +13,19 @@
 
 namespace {
 
+void Souris(QWidget& w, QEvent::Type type) {
+    QMouseEvent e(type, QPointF(2, 2), w.mapToGlobal(QPointF(2, 2)),
+                  type == QEvent::MouseMove ? Qt::NoButton : Qt::LeftButton, Qt::NoButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(&w, &e);
+}
+
 TEST(CommandBarsUpdate, AClickAKeyOrAClosedWindowElsewhereUpdatesTheShownBars) {
     const struct {
         const char* name;
         std::function<void(QWidget&)> act;
         bool updates;
     } cases[] = {
-        {"button released",
-         [](QWidget& w) {
-             QMouseEvent e(QEvent::MouseButtonRelease, QPointF(2, 2), w.mapToGlobal(QPointF(2, 2)), Qt::LeftButton,
-                           Qt::NoButton, Qt::NoModifier);
-             QCoreApplication::sendEvent(&w, &e);
-         },
-         true},
+        {"button released", [](QWidget& w) { Souris(w, QEvent::MouseButtonRelease); }, true},
         {"key released",
          [](QWidget& w) {
              QKeyEvent e(QEvent::KeyRelease, Qt::Key_A, Qt::NoModifier, QStringLiteral("a"));
@@ -33,13 +33,7 @@ TEST(CommandBarsUpdate, AClickAKeyOrAClosedWindowElsewhereUpdatesTheShownBars) {
          },
          true},
         {"window closed", [](QWidget& w) { w.close(); }, true},
-        {"pointer moved",
-         [](QWidget& w) {
-             QMouseEvent e(QEvent::MouseMove, QPointF(3, 3), w.mapToGlobal(QPointF(3, 3)), Qt::NoButton,
-                           Qt::NoButton, Qt::NoModifier);
-             QCoreApplication::sendEvent(&w, &e);
-         },
-         false},
+        {"pointer moved", [](QWidget& w) { Souris(w, QEvent::MouseMove); }, false},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
