@@ -110,6 +110,12 @@ Passe Recuperer(const Tampons& t, int32_t niveau, bool fonce) {
     return Passe::Fusionnee;
 }
 
+// The working picture drawn on the canvas as it is. A blend runs with the
+// busy flag up (the command rows and the level spin hold it), under which
+// the plain picture redraw leaves the canvas to the pass at work: the pass
+// draws its own result, as the filter passes do.
+void AfficherImageTravail() { mod_Tracer::RedessinerImageAvec(D::curImage); }
+
 // One pass: the routine writes straight into the working picture's pixels
 // (32-bit rows, packed as the routines read them), under the canvas lock so
 // that no redraw shows a half-blended picture; then the result is shown.
@@ -128,7 +134,7 @@ void UnePasse(const QImage& calque, int32_t niveau) {
         RafraichirFusion();
         return;
     }
-    mod_Tracer::RedessinerImage();
+    AfficherImageTravail();
 }
 
 // The layer rebuilt from its file when it is missing; false, with one
@@ -194,7 +200,7 @@ void AppliquerFusion() {
 void RafraichirFusion() {
     if (vb::IsTrue(D::FiltreMasqueOuvert)) frm_MaskFiltre::Decharger();
     mod_PreparationFinir::CopierImageTravail();
-    mod_Tracer::RedessinerImage();
+    AfficherImageTravail();
 }
 
 } // namespace mod_Fusion

@@ -56,6 +56,13 @@ protected:
         Commande(3908);
         ASSERT_EQ(D::SousModeOutil, 10);
     }
+    // What the canvas shows at the middle of the picture.
+    static QRgb EcranAuCentre() {
+        const ObjetDessin& o = D::Objets[size_t(D::ObjetCourant)];
+        const double x = (o.PointsCadre[0].X + o.PointsCadre[1].X) / 2, y = (o.PointsCadre[0].Y + o.PointsCadre[1].Y) / 2;
+        return D::GraphicsCanvas.Tampon().pixel(int(x * D::Zoom + D::DecalageX), int(y * D::Zoom + D::DecalageY));
+    }
+    static int Luminosite(QRgb c) { return qRed(c) + qGreen(c) + qBlue(c); }
     static int EcartMax(const QImage& a, const QImage& b) {
         int ecart = 0;
         for (int y = 0; y < a.height(); ++y)
@@ -96,9 +103,17 @@ TEST_F(BlendRoadTest, NeutralOverlayDroppedLayerDarkenAcceptUndoAndLayerEditing)
     EXPECT_EQ(D::FusionImage.size(), photo.size());
     EXPECT_EQ(D::curImage, photo);
 
+    const QRgb avant = EcranAuCentre();
     Commande(42113);
     const QImage assombrie = D::curImage.copy();
     ASSERT_NE(assombrie, photo);
+    EXPECT_LT(Luminosite(EcranAuCentre()), Luminosite(avant)) << "the canvas shows the darkened picture";
+    // No blend (42110) shows the picture as it was again.
+    Commande(42110);
+    EXPECT_EQ(D::curImage, photo);
+    EXPECT_EQ(EcranAuCentre(), avant);
+    Commande(42113);
+    ASSERT_EQ(D::curImage, assombrie);
     const int32_t etats = D::DernierEtatImage;
     Commande(42153);
     EXPECT_EQ(D::TypeFusion, 0);
