@@ -133,6 +133,9 @@ void frm_SVG::EntrerMode(int32_t M) {
         mod_Tableau::PreparerCurseursTableau();
         mod_Warp::PreparerModeTexte();
         main_window::Appeler(main_window::Services().ConstruireCache, "mod_CacheTexte::ConstruireCache");
+        // The cache is drawn in the back buffer, not shown: the page is shown
+        // again without what the tool before left on it.
+        mod_Tracer::Redessiner(false);
         break;
     case OutilTableau:
         if (GenreObjet(D::ObjetCourant) != object_kinds::GenreTableau) D::ObjetCourant = 0;
@@ -164,6 +167,9 @@ void frm_SVG::EntrerMode(int32_t M) {
         if (!vb::IsTrue(D::Preferences.TipOmbreMasque)) frm_TipOmbre::AfficherModal(this);
         mod_Ombre::LireTypeOmbre();
         mod_Ombre::TracerOmbreForme(D::ObjetCourant);
+        // The tool draws nothing over the page until its first drag: the
+        // page is shown again without what the tool before left on it.
+        mod_Tracer::Redessiner(false);
         break;
     case OutilRetouche:
     case OutilPublication:
