@@ -59,18 +59,11 @@ struct PasseRetenue {
     }
 };
 
-class FilterRoadTest : public StartedWindowTest {
+class FilterRoadTest : public ReadyWindowTest {
 protected:
-    void SetUp() override {
-        StartedWindowTest::SetUp();
-        window->resize(1600, 1000);
-        QCoreApplication::processEvents();
-        frm_Accueil accueil(window);
-        QTest::mouseClick(accueil.cmdEscape, Qt::LeftButton);
-    }
     void TearDown() override {
         filter_tables::DefinirRemplisseur({});
-        StartedWindowTest::TearDown();
+        ReadyWindowTest::TearDown();
     }
     // The colour tables are given by a filler (every byte 7) instead of being
     // computed, and are not written: the data folder is a file.

@@ -25,6 +25,7 @@
 #include "platform/dialogs.h"
 #include "platform/slider.h"
 #include "support/temp_home.h"
+#include "ui/frm_Accueil.h"
 #include "ui/frm_Controles.h"
 #include "ui/frm_SVG.h"
 #include "ui/state_dialogs.h"
@@ -36,6 +37,7 @@
 #include <QElapsedTimer>
 #include <QGuiApplication>
 #include <QPainter>
+#include <QPushButton>
 #include <QThread>
 #include <QTest>
 #include <QWidget>
@@ -228,6 +230,19 @@ protected:
     TempHome home;
     qb::DialogScript script;
     frm_SVG* window = nullptr;
+};
+
+// The started window at the size of a common screen with the welcome window
+// passed by "Démarrer directement": the page waits for the user's tools.
+class ReadyWindowTest : public StartedWindowTest {
+protected:
+    void SetUp() override {
+        StartedWindowTest::SetUp();
+        window->resize(1600, 1000);
+        QCoreApplication::processEvents();
+        frm_Accueil accueil(window);
+        QTest::mouseClick(accueil.cmdEscape, Qt::LeftButton);
+    }
 };
 
 #endif

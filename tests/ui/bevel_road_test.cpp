@@ -38,15 +38,8 @@ namespace {
 namespace D = mod_Declaration;
 using namespace tool_modes;
 
-class BevelRoadTest : public StartedWindowTest {
+class BevelRoadTest : public ReadyWindowTest {
 protected:
-    void SetUp() override {
-        StartedWindowTest::SetUp();
-        window->resize(1600, 1000);
-        QCoreApplication::processEvents();
-        frm_Accueil accueil(window);
-        QTest::mouseClick(accueil.cmdEscape, Qt::LeftButton);
-    }
     void Commande(int32_t id) {
         qb::CommandBarControl* c = window->CommandBars->FindControl(id);
         ASSERT_NE(c, nullptr) << id;

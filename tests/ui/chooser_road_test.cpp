@@ -20,14 +20,10 @@ namespace {
 
 namespace D = mod_Declaration;
 
-class ChooserRoadTest : public StartedWindowTest {
+class ChooserRoadTest : public ReadyWindowTest {
 protected:
     void SetUp() override {
-        StartedWindowTest::SetUp();
-        window->resize(1600, 1000);
-        QCoreApplication::processEvents();
-        frm_Accueil accueil(window);
-        QTest::mouseClick(accueil.cmdEscape, Qt::LeftButton);
+        ReadyWindowTest::SetUp();
         // The look-up tables count as loaded (empty): the remixes are not chosen here.
         D::TablesFiltreChargees = vb::True;
     }

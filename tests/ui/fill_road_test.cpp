@@ -26,15 +26,8 @@ namespace {
 namespace D = mod_Declaration;
 using qbtest::Ecran;
 
-class FillRoadTest : public StartedWindowTest {
+class FillRoadTest : public ReadyWindowTest {
 protected:
-    void SetUp() override {
-        StartedWindowTest::SetUp();
-        window->resize(1600, 1000);
-        QCoreApplication::processEvents();
-        frm_Accueil accueil(window);
-        QTest::mouseClick(accueil.cmdEscape, Qt::LeftButton);
-    }
     static QRgb Pixel(QPointF p) {
         mod_Tracer::Redessiner(false);
         return mod_Tracer::ImagePresentee().pixel(Ecran(p));

@@ -38,15 +38,8 @@ namespace {
 namespace D = mod_Declaration;
 using namespace tool_modes;
 
-class PixelToolsRoadTest : public StartedWindowTest {
+class PixelToolsRoadTest : public ReadyWindowTest {
 protected:
-    void SetUp() override {
-        StartedWindowTest::SetUp();
-        window->resize(1600, 1000);
-        QCoreApplication::processEvents();
-        frm_Accueil accueil(window);
-        QTest::mouseClick(accueil.cmdEscape, Qt::LeftButton);
-    }
     // The buffers of the switch's tables that are held.
     static std::set<std::string> Tenus() {
         const std::pair<const char*, bool> liste[] = {

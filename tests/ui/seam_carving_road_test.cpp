@@ -75,15 +75,8 @@ QImage Pointe(int diametre, QColor couleur) {
     return pointe;
 }
 
-class SeamCarvingRoadTest : public StartedWindowTest {
+class SeamCarvingRoadTest : public ReadyWindowTest {
 protected:
-    void SetUp() override {
-        StartedWindowTest::SetUp();
-        window->resize(1600, 1000);
-        QCoreApplication::processEvents();
-        frm_Accueil accueil(window);
-        QTest::mouseClick(accueil.cmdEscape, Qt::LeftButton);
-    }
     // The document point over picture pixel (x, y).
     QPointF Document(double x, double y) const { return {cadre_.L + cadre_.W * x / kW, cadre_.T + cadre_.H * y / kH}; }
     void Trait(QPointF de, QPointF a) {

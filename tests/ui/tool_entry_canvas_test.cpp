@@ -7,10 +7,7 @@
 #include "document/tool_modes.h"
 #include "support/canvas_gestures.h"
 #include "support/window_fixture.h"
-#include "ui/frm_Accueil.h"
 
-#include <QPushButton>
-#include <QTest>
 #include <gtest/gtest.h>
 
 namespace {
@@ -18,16 +15,7 @@ namespace {
 namespace D = mod_Declaration;
 using qbtest::Ecran;
 
-class ToolEntryCanvasTest : public StartedWindowTest {
-protected:
-    void SetUp() override {
-        StartedWindowTest::SetUp();
-        window->resize(1600, 1000);
-        QCoreApplication::processEvents();
-        frm_Accueil accueil(window);
-        QTest::mouseClick(accueil.cmdEscape, Qt::LeftButton);
-    }
-};
+using ToolEntryCanvasTest = ReadyWindowTest;
 
 TEST_F(ToolEntryCanvasTest, NoHandleOfTheFillToolStaysOnTheCanvasOfTheNextTool) {
     const struct {
