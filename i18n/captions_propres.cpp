@@ -249,6 +249,7 @@ const std::vector<QString>& TextesFrancaisRetouche() {
         QStringLiteral("Le fichier de cette image ne peut pas être lu : la retouche n'a pas commencé."),
         QStringLiteral("L'image enregistrée est absente, endommagée ou d'une autre taille : l'image courante reste "
                        "affichée."),
+        QStringLiteral("Afficher le marquage"),
     };
     return textes;
 }

@@ -50,7 +50,8 @@ inline constexpr int32_t PremiereRetouche = 2140;
 inline constexpr int32_t ImageNonEnregistree = 2140;   // the retouched picture could not be written
 inline constexpr int32_t ImageRetoucheIllisible = 2141; // the picture file could not be read on entry
 inline constexpr int32_t VueStockeeRefusee = 2142;     // a stored view is unreadable or of another size
-inline constexpr int32_t DerniereRetouche = 2142;
+inline constexpr int32_t MarquesAffichees = 2143;      // the seam-carving window's toggle of the marks' display
+inline constexpr int32_t DerniereRetouche = 2143;
 
 // A block from 2160 for the messages of path editing.
 inline constexpr int32_t PremiereChemins = 2160;

@@ -14,6 +14,7 @@
 #include "document/state_retouche.h"
 #include "filters/seamcarving/mod_SeamCarving.h"
 #include "filters/seamcarving/state_seamcarving.h"
+#include "i18n/captions_propres.h"
 #include "i18n/mod_Caption.h"
 #include "platform/command_bars.h"
 #include "ui/state_shell.h"
@@ -238,7 +239,9 @@ void frm_SeamCarving::ConstruireBarres() {
     barre(QStringLiteral("Dim_Cnr"))->Add(ControlType::HostedWindow, 104, QString())->SetHostedWindow(picDim);
     qb::CommandBar* brosse = barre(QStringLiteral("Brush"));
     brosse->Add(ControlType::Label, 201, Caption(394));
-    brosse->Add(ControlType::Button, 202, Caption(904));
+    // The marks' display toggle: caption 904 is the mask panel's level
+    // label ("Niveau du filtre :"), which would name it wrongly.
+    brosse->Add(ControlType::Button, 202, captions_propres::Texte(captions_propres::MarquesAffichees));
     brosse->Add(ControlType::Button, 203, Caption(299));
     barre(QStringLiteral("Brush_Cnr"))->Add(ControlType::HostedWindow, 204, QString())->SetHostedWindow(picPinceau);
     barre(QStringLiteral("Options"))->Add(ControlType::Label, 301, Caption(1144));
@@ -263,7 +266,8 @@ void frm_SeamCarving::Textes() {
     }
     optPinceau[0]->setText(Caption(1142));
     optPinceau[1]->setText(Caption(1143));
-    lblDiametre->setText(Caption(382) + QStringLiteral(" :"));
+    // Caption 382 ends with its colon already (the brush-tip editor shows it as it is).
+    lblDiametre->setText(Caption(382));
 }
 
 // ---- Load and unload ----

@@ -77,6 +77,7 @@ struct Lecture {
     int numero;
     QString lieu; // the bar, menu, pane or window
     int32_t id;   // the control's command id (0 for none)
+    bool deuxPoints = false; // the place writes a colon after the caption
 };
 
 // Line n of the file reads "#n", up to past the program's own messages
@@ -90,9 +91,11 @@ QByteArray FichierNumerote(int dernier = 2900) {
 class Collecte {
 public:
     void Texte(const QString& texte, const QString& lieu, int32_t id) {
-        static const QRegularExpression numero(QStringLiteral("#(\\d+)"));
-        for (auto it = numero.globalMatch(texte); it.hasNext();)
-            lectures_.push_back({it.next().captured(1).toInt(), lieu, id});
+        static const QRegularExpression numero(QStringLiteral("#(\\d+)( ?:)?"));
+        for (auto it = numero.globalMatch(texte); it.hasNext();) {
+            const QRegularExpressionMatch m = it.next();
+            lectures_.push_back({m.captured(1).toInt(), lieu, id, !m.captured(2).isEmpty()});
+        }
     }
     void Controle(const qb::CommandBarControl& c, const QString& lieu) {
         Texte(c.Caption(), lieu, c.Id());
@@ -531,6 +534,26 @@ TEST_F(InterfaceCaptionsTest, EveryCaptionTheInterfaceReadsHasATextInEveryLangua
         const QStringList vides = CaptionsVides(captions, lectures);
         EXPECT_TRUE(vides.isEmpty()) << nom.toStdString() << ": " << vides.size() << " blank captions\n"
                                      << vides.join('\n').toStdString();
+    }
+}
+
+// A place that writes a colon after a caption reads a caption without one:
+// "Diamètre : :" is read nowhere.
+TEST_F(InterfaceCaptionsTest, NoCaptionThatEndsWithAColonIsGivenASecondOne) {
+    const std::vector<Lecture> lectures = Collecter();
+    size_t suivies = 0;
+    for (const Lecture& l : lectures) suivies += l.deuxPoints ? 1 : 0;
+    ASSERT_GT(suivies, 0u) << "the collection found the places that add a colon";
+    for (const Langue& l : kLangues) {
+        const std::vector<QString> captions = Lire(QString::fromUtf16(l.nom), Livre(l));
+        QStringList doubles;
+        for (const Lecture& lu : lectures)
+            if (lu.deuxPoints && lu.numero < int(captions.size()) &&
+                captions[size_t(lu.numero)].trimmed().endsWith(QLatin1Char(':')))
+                doubles << QStringLiteral("caption %1 (%2, control %3)").arg(lu.numero).arg(lu.lieu).arg(lu.id);
+        doubles.removeDuplicates();
+        EXPECT_TRUE(doubles.isEmpty()) << QString::fromUtf16(l.nom).toStdString() << ":\n"
+                                       << doubles.join('\n').toStdString();
     }
 }
 
