@@ -191,7 +191,13 @@ constexpr double kArreteLongue = 8;
 // polygon, then lost every other corner, and only some of its sides were
 // lit. Its long edges are cut into quarters, and a closed figure that starts
 // on a corner starts half way along that edge instead: a corner at the
-// start has no mitre of its own.
+// start has no mitre of its own. The run after a corner starts one point
+// after it, and the last run ends at the closing point, so the piece that
+// leaves a corner and the piece that closes the figure are drawn by no run:
+// both are one unit long (half a pixel of the picture), as on a flattened
+// curve, rather than a quarter of a side left unlit.
+constexpr double kPremierPas = 1;
+
 qb::GdipPath EnQuarts(const qb::GdipPath& chemin) {
     qb::GdipPath quarts(chemin.fillMode());
     const std::vector<QPointF>& tous = chemin.Points();
@@ -209,11 +215,20 @@ qb::GdipPath EnQuarts(const qb::GdipPath& chemin) {
         const size_t n = sommets.size();
         for (size_t k = 0; k < n; ++k) {
             const QPointF a = sommets[k], b = sommets[(k + 1) % n];
-            const int parts = QLineF(a, b).length() >= kArreteLongue ? 4 : 1;
-            for (int t = 0; t < parts; ++t) points.push_back(a + (b - a) * (double(t) / parts));
+            const double longueur = QLineF(a, b).length();
+            points.push_back(a);
+            if (longueur < kArreteLongue) continue;
+            points.push_back(a + (b - a) * (kPremierPas / longueur));
+            for (int t = 1; t < 4; ++t) points.push_back(a + (b - a) * (t / 4.0));
         }
-        if (QLineF(sommets[0], sommets[1]).length() >= kArreteLongue)
-            std::rotate(points.begin(), points.begin() + 2, points.end());
+        // The start half way along the first edge (its fourth point), and the
+        // figure's last piece, which closes it and which no run draws either,
+        // one unit long.
+        const double premiere = QLineF(sommets[0], sommets[1]).length();
+        if (premiere >= kArreteLongue) {
+            std::rotate(points.begin(), points.begin() + 3, points.end());
+            points.push_back(points.front() - (sommets[1] - sommets[0]) * (kPremierPas / premiere));
+        }
         quarts.AddPolygon(points);
     }
     return quarts;

@@ -221,13 +221,31 @@ TEST_F(BevelRoadTest, TheBandFollowsTheOutlineAndTheBevelledPhotoIsSavedAndReope
         EXPECT_EQ(a != b, c.change) << c.p.x() << "," << c.p.y();
         EXPECT_EQ(qAlpha(b), 255) << c.p.x() << "," << c.p.y();
     }
-    // Each side is a run of its own, lit by its angle: the light map holds a
-    // facet half way along each side.
-    EXPECT_EQ(mod_Bevel::DernierSegment, 3) << "four runs, one a side";
-    for (const QPoint p : {QPoint(6, 240), QPoint(633, 240), QPoint(320, 6), QPoint(320, 473)}) {
-        const size_t i = (size_t(p.y()) * 640 + size_t(p.x())) * 4;
-        ASSERT_LT(i + 3, mod_Bevel::CarteLumiere.size());
-        EXPECT_NE(mod_Bevel::CarteLumiere[i + 3], 0) << p.x() << "," << p.y();
+    // A run a side, each lit by its angle (the top in two halves either side
+    // of the figure's start): the light map holds one facet along the whole
+    // of each side, its first quarter after a corner included.
+    EXPECT_EQ(mod_Bevel::DernierSegment, 4) << "a run a side, the top's in two";
+    const auto lumiere = [](int x, int y) {
+        const size_t i = (size_t(y) * 640 + size_t(x)) * 4;
+        return i + 3 < mod_Bevel::CarteLumiere.size() ? int(mod_Bevel::CarteLumiere[i + 3]) : -1;
+    };
+    const struct {
+        const char* cote;
+        QPoint (*point)(double);
+    } cotes[] = {
+        {"left", [](double t) { return QPoint(6, int(480 * t)); }},
+        {"right", [](double t) { return QPoint(633, int(480 * t)); }},
+        {"top", [](double t) { return QPoint(int(640 * t), 6); }},
+        {"bottom", [](double t) { return QPoint(int(640 * t), 473); }},
+    };
+    for (const auto& c : cotes) {
+        const QPoint milieu = c.point(0.5);
+        const int facette = lumiere(milieu.x(), milieu.y());
+        EXPECT_GT(facette, 0) << c.cote;
+        for (double t : {0.12, 0.25, 0.4, 0.6, 0.75, 0.88}) {
+            const QPoint p = c.point(t);
+            EXPECT_EQ(lumiere(p.x(), p.y()), facette) << c.cote << " at " << t;
+        }
     }
 
     // Leaving picture editing commits the pixels; the saved project reopens with them.
