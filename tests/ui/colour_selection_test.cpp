@@ -185,7 +185,8 @@ protected:
     }
     const vb::Bool16 variante15 = D::VarianteRuban15;
     bool Appele(const char* nom) const { return std::find(journal.begin(), journal.end(), nom) != journal.end(); }
-    static QColor Pastille(QLabel* l) { return l->palette().color(QPalette::Window); }
+    // The colour the swatch shows, in its middle.
+    static QColor Pastille(QLabel* l) { return l->grab().toImage().pixelColor(l->width() / 2, l->height() / 2); }
     static void Souris(QWidget* w, QEvent::Type type, QPointF p, Qt::MouseButton bouton,
                        Qt::KeyboardModifiers mods = Qt::NoModifier) {
         const Qt::MouseButtons tenus = type == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::MouseButtons(bouton);
