@@ -201,6 +201,9 @@ frm_Palette::frm_Palette(QWidget* parent) : QWidget(parent, Qt::Tool | Qt::Windo
     lblFondColor->hide();
     for (QLabel* pastille : {lblFillColor, picColor}) {
         pastille->setFixedSize(30, 15);
+        // Their colour is their window colour (Teinter); in the menu bar's
+        // corner they would take the bar's button role instead.
+        pastille->setBackgroundRole(QPalette::Window);
         rangee->addWidget(pastille);
     }
     Teinter(picColor, kFondPalette);

@@ -40,8 +40,9 @@ uint32_t Pixel(const QImage& image, int x, int y) {
     return RGBv(uint32_t(qRed(p)), uint32_t(qGreen(p)), uint32_t(qBlue(p)));
 }
 
-uint32_t Fond(const QWidget* w) {
-    const QColor c = w->palette().color(QPalette::Window);
+// The colour a swatch shows, in its middle.
+uint32_t Fond(QWidget* w) {
+    const QColor c = w->grab().toImage().pixelColor(w->width() / 2, w->height() / 2);
     return RGBv(uint32_t(c.red()), uint32_t(c.green()), uint32_t(c.blue()));
 }
 

@@ -372,7 +372,9 @@ TEST_F(FillCommandsTest, TheOpenPaletteTakesTheColourAlsoInPictureEditingWhereNo
         // A pasted colour need not be the fill colour: the swatch shows it,
         // the comb is washed in the fill colour.
         mod_Fill::AffecterCouleurRemplissage(0x0000FF00, false);
-        EXPECT_EQ(frm_Palette::Instance()->lblFillColor->palette().color(QPalette::Window), QColor(0, 255, 0)) << mode;
+        QLabel* pastille = frm_Palette::Instance()->lblFillColor;
+        EXPECT_EQ(pastille->grab().toImage().pixelColor(pastille->width() / 2, pastille->height() / 2), QColor(0, 255, 0))
+            << mode;
         ASSERT_GE(D::Peigne.size(), 3u) << mode;
         EXPECT_EQ(D::Peigne[2], 255) << "the comb carries the fill colour's red " << mode;
         EXPECT_EQ(Objet().CouleursRemplissage == avant, mode == tool_modes::OutilRetouche) << mode;

@@ -15,6 +15,9 @@
 
 namespace {
 
+// The colour a handle shows, in its middle.
+QColor Montre(QWidget* w) { return w->grab().toImage().pixelColor(w->width() / 2, w->height() / 2); }
+
 namespace d = mod_Declaration;
 
 class PressureEditor : public testing::Test {
@@ -92,9 +95,9 @@ TEST_F(PressureEditor, HandlesMoveAFifteenthOfThePointerWithinTheirLimits) {
     // A move without the button only lights the handle.
     f.Poignee_MouseMove(f.picLenIn, false, 100, 0);
     EXPECT_NEAR(f.Position(f.picLenIn), -2, 1e-3);
-    EXPECT_EQ(f.picLenIn->palette().color(QPalette::Window), QColor(255, 0, 0));
+    EXPECT_EQ(Montre(f.picLenIn), QColor(255, 0, 0));
     f.picPression_MouseMove();
-    EXPECT_EQ(f.picLenIn->palette().color(QPalette::Window), QColor(0xE0, 0xE0, 0xE0));
+    EXPECT_EQ(Montre(f.picLenIn), QColor(0xE0, 0xE0, 0xE0));
 }
 
 TEST_F(PressureEditor, ARegularDrawingShowsTheRiseAndTheFall) {
