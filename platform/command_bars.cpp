@@ -734,9 +734,6 @@ void StatusBarPanes::ClickSwitchButton(int32_t id) {
 
 namespace {
 constexpr int32_t kRecentFileCommand = 35003;
-}
-
-namespace {
 
 // What the user does in any window of the program, a panel or a dialog as
 // much as the main window, may change what the bars' commands allow: after
