@@ -255,12 +255,50 @@ QList<QGlyphRun> Glyphes(const QFont& police, const QString& texte) {
     return LeCache().Avec(police, texte, [](const Forme& f) { return f.glyphes; });
 }
 
+namespace {
+
+// The underline, strike-out and overline of a run, drawn as lines under the
+// painter's transform: Qt's own decoration of a glyph run applies the
+// painter's translation a second time, so under a moved view (the canvas's
+// offsets) the line stood away from its text.
+void DessinerTraits(QPainter& painter, QPointF origine, const QGlyphRun& run, const QBrush& brosse) {
+    const QList<QPointF> positions = run.positions();
+    const QList<QPointF> avances = run.rawFont().advancesForGlyphIndexes(run.glyphIndexes());
+    if (positions.isEmpty() || avances.size() != positions.size()) return;
+    const QRawFont police = run.rawFont();
+    const qreal x0 = origine.x() + positions.front().x(), x1 = origine.x() + positions.back().x() + avances.back().x();
+    const qreal ligne = origine.y() + positions.front().y();
+    QPen stylo(brosse, std::max<qreal>(police.lineThickness(), 1.0 / 64));
+    stylo.setCapStyle(Qt::FlatCap);
+    painter.save();
+    painter.setPen(stylo);
+    const auto tracer = [&](qreal y) { painter.drawLine(QPointF(x0, y), QPointF(x1, y)); };
+    if (run.underline()) tracer(ligne + police.underlinePosition());
+    if (run.strikeOut()) tracer(ligne - police.ascent() / 3);
+    if (run.overline()) tracer(ligne - police.ascent());
+    painter.restore();
+}
+
+} // namespace
+
 void Dessiner(QPainter& painter, const QFont& police, const QString& texte, QPointF coin, const QBrush& brosse) {
     const QList<QGlyphRun> glyphes = Glyphes(police, texte);
     if (glyphes.isEmpty()) return;
     painter.setPen(QPen(brosse, 0));
     const QPointF origine = coin + QPointF(Marge(police), 0);
-    for (const QGlyphRun& run : glyphes) painter.drawGlyphRun(origine, run);
+    for (QGlyphRun run : glyphes) {
+        const bool traits = run.underline() || run.strikeOut() || run.overline();
+        if (traits) {
+            QGlyphRun nu = run;
+            nu.setUnderline(false);
+            nu.setStrikeOut(false);
+            nu.setOverline(false);
+            painter.drawGlyphRun(origine, nu);
+            DessinerTraits(painter, origine, run, brosse);
+        } else {
+            painter.drawGlyphRun(origine, run);
+        }
+    }
 }
 
 void ViderCache() { LeCache().Vider(); }

@@ -233,6 +233,48 @@ TEST_F(DessinTest, UnderlinedRunsShowTheirLineAndSpacesStayBare) {
     EXPECT_FALSE(ligneContinue(Rendre(n, 1)));
 }
 
+// Under a moved and scaled view, as the canvas draws a text while it is
+// edited, the underline stays under its text: between the run's ends and
+// just below its glyphs, and nowhere else.
+TEST_F(DessinTest, AnUnderlineStaysUnderItsTextInAMovedView) {
+    Morceau m{QString(), 24};
+    m.souligne = true;
+    const int32_t n = Fragment(QStringLiteral("mmmm"), {10, 10}, m);
+    const QFont police = Police(n, 0);
+    for (const double z : {1.0, 0.66}) {
+        SCOPED_TRACE(z);
+        const QPointF decalage(150, 90);
+        QImage image(QSize(500, 320), QImage::Format_ARGB32);
+        image.fill(Qt::white);
+        {
+            QPainter p(&image);
+            p.setTransform(*Objet(n).Matrice * QTransform::fromScale(z, z) * QTransform::fromTranslate(decalage.x(), decalage.y()));
+            mod_Texte::DessinerTexte(p, Objet(n));
+        }
+        const double gauche = decalage.x() + z * (10 + text_engine::PositionCaractere(police, QStringLiteral("mmmm"), 0));
+        const double droite = decalage.x() + z * (10 + text_engine::PositionCaractere(police, QStringLiteral("mmmm"), 4));
+        // The rows where ink runs along most of the word: the underline's.
+        std::vector<int> lignes;
+        for (int y = 0; y < image.height(); ++y) {
+            int encre = 0, premier = -1;
+            for (int x = 0; x < image.width(); ++x)
+                if (qGray(image.pixel(x, y)) < 160) {
+                    ++encre;
+                    if (premier < 0) premier = x;
+                }
+            if (encre >= int(0.9 * (droite - gauche))) {
+                lignes.push_back(y);
+                EXPECT_NEAR(premier, gauche, 2) << "row " << y;
+            }
+        }
+        ASSERT_FALSE(lignes.empty());
+        // Just below the glyphs: within the line's height from the text's top.
+        const double haut = decalage.y() + z * 10, bas = haut + z * text_engine::Mesurer(police, QStringLiteral("mmmm")).height();
+        EXPECT_GT(lignes.front(), haut);
+        EXPECT_LT(lignes.back(), bas);
+    }
+}
+
 // A soft hyphen inside a word (text pasted from a word processor) shapes to
 // a run of no glyphs; an underlined or struck-out run drawn with it made Qt
 // measure a glyph before the first and crash.
