@@ -31,12 +31,10 @@
 #include "pdf/mod_EPS.h"
 #include "pdf/mod_PDF.h"
 #include "platform/dialogs.h"
-#include "platform/folders.h"
 #include "platform/gdip_matrix.h"
 #include "platform/gdip_path.h"
 #include "platform/image_io.h"
 #include "platform/not_built.h"
-#include "platform/read_file.h"
 #include "platform/scanner.h"
 #include "platform/vb_numbers.h"
 #include "svg/mod_SVG.h"
@@ -421,28 +419,6 @@ void SignalerImageIllisible(const QString& path) {
 
 ObjetDessin* ObjetCourantOuRien() { return page_objects::ObjetDeLaPage(d::ObjetCourant); }
 
-// Reserves the next free temporary picture name and writes the picture into it.
-QString StockerImage(const std::function<bool(QFile&)>& ecrire) {
-    qb::CreatePrivateFolder(QFileInfo(d::CheminImageTemp + "1.png").absolutePath());
-    QString nom;
-    std::unique_ptr<QFile> fichier = qb::CreateNumberedFile(d::CheminImageTemp, ".png", nom);
-    if (!fichier) return {};
-    const bool ok = ecrire(*fichier);
-    fichier->close();
-    if (!ok) {
-        QFile::remove(nom);
-        return {};
-    }
-    return nom;
-}
-
-QString StockerCopie(const QString& source) {
-    return StockerImage([&](QFile& f) {
-        QByteArray octets;
-        if (!qb::LireFichierOrdinaire(source, qb::kTailleMaxImage, octets)) return false;
-        return !octets.isEmpty() && f.write(octets) == octets.size() && f.flush();
-    });
-}
 
 void MatriceIdentite(ObjetDessin& o) {
     o.Matrice = std::make_shared<QTransform>();
@@ -584,7 +560,7 @@ void CreerObjetImage(QString& path) {
     case VarianteImage::Directe: break;
     }
     // The file is kept byte for byte; it must give a picture first.
-    const QString fichier = qb::ReadPictureSize(path).isValid() ? StockerCopie(path) : QString();
+    const QString fichier = qb::ReadPictureSize(path).isValid() ? mod_OuverturePhotoRetouche::StockerCopie(path) : QString();
     if (fichier.isEmpty()) {
         CurseurFleche();
         SignalerImageIllisible(path);

@@ -77,22 +77,6 @@ struct ImageLue {
     QString fichier;
 };
 
-// Writes into the next free numbered temporary picture; the name, or empty
-// (nothing left behind) when the folder or the write fails.
-QString Stocker(const std::function<bool(QFile&)>& ecrire) {
-    qb::CreatePrivateFolder(QFileInfo(D::CheminImageTemp + "1.png").absolutePath());
-    QString nom;
-    std::unique_ptr<QFile> fichier = qb::CreateNumberedFile(D::CheminImageTemp, ".png", nom);
-    if (!fichier) return {};
-    const bool ok = ecrire(*fichier) && fichier->error() == QFileDevice::NoError;
-    fichier->close();
-    if (!ok || fichier->error() != QFileDevice::NoError) {
-        QFile::remove(nom);
-        return {};
-    }
-    return nom;
-}
-
 // The picture of the file, reduced to the pixel budget, stored in its
 // temporary file. The header's size is checked before any pixel is decoded.
 bool Lire(const QString& source, Route route, ImageLue& lue) {
@@ -109,11 +93,7 @@ bool Lire(const QString& source, Route route, ImageLue& lue) {
     if (lue.picture.isNull()) return false;
     if (route == Route::Commune && !reduite) {
         // Within the budget a common picture is kept byte for byte.
-        lue.fichier = Stocker([&](QFile& f) {
-            QByteArray octets;
-            if (!qb::LireFichierOrdinaire(source, qb::kTailleMaxImage, octets) || octets.isEmpty()) return false;
-            return f.write(octets) == octets.size() && f.flush();
-        });
+        lue.fichier = StockerCopie(source);
     } else {
         lue.fichier = StockerPng(lue.picture);
     }
@@ -413,6 +393,28 @@ void RecalculerCadre(ObjetDessin& o) {
 void CompterImageInseree() {
     ++D::CompteurImages;
     if (D::CompteurImages > 2 && D::Preferences.TipReduireMasque == vb::False) main_window::ShowPopUp();
+}
+
+QString Stocker(const std::function<bool(QFile&)>& ecrire) {
+    qb::CreatePrivateFolder(QFileInfo(D::CheminImageTemp + "1.png").absolutePath());
+    QString nom;
+    std::unique_ptr<QFile> fichier = qb::CreateNumberedFile(D::CheminImageTemp, ".png", nom);
+    if (!fichier) return {};
+    const bool ok = ecrire(*fichier) && fichier->error() == QFileDevice::NoError;
+    fichier->close();
+    if (!ok || fichier->error() != QFileDevice::NoError) {
+        QFile::remove(nom);
+        return {};
+    }
+    return nom;
+}
+
+QString StockerCopie(const QString& source) {
+    return Stocker([&](QFile& f) {
+        QByteArray octets;
+        if (!qb::LireFichierOrdinaire(source, qb::kTailleMaxImage, octets) || octets.isEmpty()) return false;
+        return f.write(octets) == octets.size() && f.flush();
+    });
 }
 
 QString StockerPng(const QImage& picture) {

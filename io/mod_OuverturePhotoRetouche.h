@@ -13,8 +13,11 @@
 #include <QImage>
 #include <QSize>
 #include <QString>
+#include <functional>
 #include <array>
 #include <cstdint>
+
+class QFile;
 
 namespace mod_OuverturePhotoRetouche {
 
@@ -59,10 +62,13 @@ int32_t CreerObjetImage(const QImage& picture, const QString& fichier, const QSt
 // optimise the project is shown.
 void CompterImageInseree();
 
-// Stores the picture as an uncompressed PNG in the next free numbered
-// temporary picture; its path, or empty (nothing left behind) when it cannot
-// be written.
+// Writes into the next free numbered temporary picture; its path, or empty
+// (nothing left behind) when the folder or the write fails.
+QString Stocker(const std::function<bool(QFile&)>& ecrire);
+// Stores the picture as an uncompressed PNG there.
 QString StockerPng(const QImage& picture);
+// Stores a copy of the picture file, byte for byte, there.
+QString StockerCopie(const QString& source);
 
 // ---- Helpers with the arithmetic the openers share ----
 

@@ -16,6 +16,7 @@
 #include "i18n/captions_propres.h"
 #include "i18n/mod_Caption.h"
 #include "platform/dialogs.h"
+#include "io/mod_OuverturePhotoRetouche.h"
 #include "platform/folders.h"
 #include "platform/gdip_matrix.h"
 #include "platform/image_io.h"
@@ -189,19 +190,10 @@ void PlacerObjet(ObjetDessin& o, const frm_QRCode::Placement& p) {
     o.ElementsMatrice = qb::MatrixElements(*o.Matrice);
 }
 
-// The composed picture in the next free temporary picture file.
+// The composed picture in the next free temporary picture file, compressed:
+// a code is small and compresses at once.
 QString StockerImage(const QImage& image) {
-    qb::CreatePrivateFolder(QFileInfo(D::CheminImageTemp + QStringLiteral("1.png")).absolutePath());
-    QString nom;
-    std::unique_ptr<QFile> fichier = qb::CreateNumberedFile(D::CheminImageTemp, QStringLiteral(".png"), nom);
-    if (!fichier) return {};
-    const bool ecrit = qb::WritePng(image, *fichier) && fichier->flush();
-    fichier->close();
-    if (!ecrit) {
-        QFile::remove(nom);
-        return {};
-    }
-    return nom;
+    return mod_OuverturePhotoRetouche::Stocker([&](QFile& f) { return qb::WritePng(image, f); });
 }
 
 } // namespace
