@@ -262,10 +262,10 @@ namespace {
 // painter's translation a second time, so under a moved view (the canvas's
 // offsets) the line stood away from its text.
 void DessinerTraits(QPainter& painter, QPointF origine, const QGlyphRun& run, const QBrush& brosse) {
-    const QList<QPointF> positions = run.positions();
-    const QList<QPointF> avances = run.rawFont().advancesForGlyphIndexes(run.glyphIndexes());
-    if (positions.isEmpty() || avances.size() != positions.size()) return;
     const QRawFont police = run.rawFont();
+    const QList<QPointF> positions = run.positions();
+    const QList<QPointF> avances = police.advancesForGlyphIndexes(run.glyphIndexes());
+    if (positions.isEmpty() || avances.size() != positions.size()) return;
     const qreal x0 = origine.x() + positions.front().x(), x1 = origine.x() + positions.back().x() + avances.back().x();
     const qreal ligne = origine.y() + positions.front().y();
     QPen stylo(brosse, std::max<qreal>(police.lineThickness(), 1.0 / 64));
@@ -286,9 +286,8 @@ void Dessiner(QPainter& painter, const QFont& police, const QString& texte, QPoi
     if (glyphes.isEmpty()) return;
     painter.setPen(QPen(brosse, 0));
     const QPointF origine = coin + QPointF(Marge(police), 0);
-    for (QGlyphRun run : glyphes) {
-        const bool traits = run.underline() || run.strikeOut() || run.overline();
-        if (traits) {
+    for (const QGlyphRun& run : glyphes) {
+        if (run.underline() || run.strikeOut() || run.overline()) {
             QGlyphRun nu = run;
             nu.setUnderline(false);
             nu.setStrikeOut(false);
