@@ -1,20 +1,21 @@
 // Reading pictures into picture objects: a 3000 x 2000 photo as JPEG and PNG,
 // a camera raw file developed by LibRaw, the size read without decoding, and
 // the PNG the program stores for each picture object. Then the way out of
-// picture editing for a 6000 x 4000 photo with a camera's noise: the working
+// picture editing for a 6000 x 4000 photo with noise: the working
 // picture written into its new scratch file, beside Qt's PNG writer at its
 // default compression on the same pixels.
 #include "core/state_resources.h"
 #include "document/ObjetDessin.h"
 #include "document/mod_PreparationFinir.h"
+#include "document/mod_UndoRedoImage.h"
 #include "platform/image_io.h"
 #include "platform/vb_numbers.h"
 #include "tests/support/picture_fixtures.h"
+#include "tarnwick/bench_pictures.h"
 
 #include <QFile>
 #include <QPainter>
 #include <QTemporaryDir>
-#include <algorithm>
 #include <benchmark/benchmark.h>
 
 namespace {
@@ -79,25 +80,10 @@ void BM_WritePng(benchmark::State& state) {
 }
 BENCHMARK(BM_WritePng)->Unit(benchmark::kMillisecond);
 
-// A smooth gradient under per-pixel noise of some 12 levels, as a camera's
-// sensor leaves it: what makes photos slow to compress.
-QImage PhotoBruitee(int w, int h) {
-    QImage image(w, h, QImage::Format_ARGB32);
-    uint32_t graine = 2463534242u;
-    for (int y = 0; y < h; ++y) {
-        auto* ligne = reinterpret_cast<QRgb*>(image.scanLine(y));
-        for (int x = 0; x < w; ++x) {
-            graine ^= graine << 13, graine ^= graine >> 17, graine ^= graine << 5;
-            const int bruit = int(graine % 25) - 12;
-            auto canal = [bruit](int v) { return std::clamp(v + bruit, 0, 255); };
-            ligne[x] = qRgb(canal(40 + 180 * x / w), canal(60 + 120 * y / h), canal(200 - 150 * x / w));
-        }
-    }
-    return image;
-}
-
+// The benchmarks' 6000 x 4000 picture: a gradient under per-pixel noise,
+// what makes photos slow to compress.
 const QImage& Photo24MP() {
-    static const QImage photo = PhotoBruitee(6000, 4000);
+    static const QImage photo = mod_UndoRedoImage::ImagePixels(bench::MakePicture(), bench::kWidth, bench::kHeight);
     return photo;
 }
 
