@@ -650,9 +650,9 @@ void frm_SVG::ContraindrePointeur(int16_t Shift, float X, float Y) {
 
 void frm_SVG::picDraw_MouseUp(QMouseEvent* e) {
     const pointer_input::ArgumentsSouris a = pointer_input::DepuisSouris(*e);
+    // A click selects, a drag draws or moves: the commands follow, as the
+    // bars come up to date after every button release.
     picDraw_MouseUp(a.Button, a.Shift, a.X, a.Y);
-    // A click selects, a drag draws or moves: the commands follow.
-    CommandBars->UpdateControlsSoon();
 }
 void frm_SVG::picDraw_DblClick(QMouseEvent*) { picDraw_DblClick(); }
 
