@@ -80,6 +80,15 @@ QPixmap ImageBouton() {
 
 void CurseurFleche(QWidget* w) { w->setCursor(D::CurseurFleche.value_or(QCursor(Qt::ArrowCursor))); }
 
+// The bottom edge, in the main window, of the bar that shows the strip's
+// control (of the strip itself when no bar shows it): the pop-up goes right
+// under it, next to the pointer on the strip's button.
+int BasDuRuban(const QWidget& fenetre, const qb::CommandBarControl* controle, const QRect& r) {
+    const QWidget* barre = controle ? controle->Parent().Widget() : nullptr;
+    if (!barre || !barre->isVisible()) return r.bottom() + 1;
+    return barre->mapTo(&fenetre, QPoint(0, barre->height())).y();
+}
+
 } // namespace
 
 BandeNumerique::BandeNumerique(frm_SVG& fenetre, const Definition& definition)
@@ -150,21 +159,18 @@ int32_t BandeNumerique::Tenir(int32_t v) const {
     return std::clamp(v, vb::CLng(s->PositionMin()), vb::CLng(s->PositionMax()));
 }
 
-// Under the ribbon control that hosts the strip, the thumb at its current
-// position under the pointer.
+// Under the ribbon, the thumb at its current position under the pointer.
 void BandeNumerique::PlacerPopup(float x) {
     const qb::Slider* s = Curseur();
     const double W = s->width();
     const double P = s->Position();
-    QRect r;
-    if (fenetre_.CommandBars)
-        if (qb::CommandBarControl* c = fenetre_.CommandBars->FindControl(4, def_.id)) r = c->Rect();
+    const qb::CommandBarControl* c = fenetre_.CommandBars ? fenetre_.CommandBars->FindControl(4, def_.id) : nullptr;
+    QRect r = c ? c->Rect() : QRect();
     if (r.isNull()) r = QRect(mapTo(&fenetre_, QPoint(0, 0)), size());
     double gauche = pic->x() + r.left() + x;
     if (def_.genre == Genre::Couleur) gauche -= P * W / (s->PositionMax() - s->PositionMin()) + W / 2;
     else gauche -= P * W / s->PositionMax();
-    const int haut = D::VarianteRuban15 ? vb::CLng(D::FacteurAffichage * 77.0) + r.top() + r.bottom()
-                                        : r.top() + r.bottom() + 92;
+    const int haut = BasDuRuban(fenetre_, c, r);
     QWidget* popup = Popup();
     popup->move(vb::CLng(gauche), haut);
     popup->raise();

@@ -269,9 +269,11 @@ TEST_F(NumericStripsTest, TheFillThresholdAndContrastStripsOnTheRibbon) {
     qb::Slider* s = window->SliderSeuil;
     const int x0 = 6;
     Appuyer(seuil->pic12, x0);
-    // Under the ribbon, the thumb under the pointer.
+    // Right under the ribbon (within the control's own height of it, not
+    // further down over the picture), the thumb under the pointer.
     ASSERT_TRUE(window->cnrSeuil->isVisible());
     EXPECT_GT(window->cnrSeuil->y(), controle->Rect().bottom());
+    EXPECT_LE(window->cnrSeuil->y() - controle->Rect().bottom(), controle->Rect().height());
     const int pointeur = seuil->pic12->mapTo(window, QPoint(x0, 0)).x();
     EXPECT_NEAR(window->cnrSeuil->x() + s->Position() * s->width() / s->PositionMax(), pointeur, 1);
     // A drag of 40 pixels, in steps.
