@@ -33,7 +33,7 @@ void CanvasView::resizeEvent(QResizeEvent* event) {
     QWidget::resizeEvent(event);
     mod_Tracer::RedimensionnerCanvas(event->size());
     Q_EMIT Resized(event->size());
-    mod_Tracer::Redessiner(false);
+    mod_Tracer::RedessinerApresRedimensionnement();
 }
 
 void CanvasView::mousePressEvent(QMouseEvent* event) { Q_EMIT MouseDown(event); }

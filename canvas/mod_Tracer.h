@@ -81,6 +81,10 @@ inline constexpr int kReposCanvasMs = 2000;
 // Makes the back buffer the drawing box's size (pixels); the cached views
 // drawn at (0, 0) are dropped when the size changes.
 void RedimensionnerCanvas(QSize taille);
+// The canvas drawn again after its size changed. Picture editing's own
+// redraws draw the working picture over the cached view, which the new size
+// dropped: the view is taken again first, then the picture drawn over it.
+void RedessinerApresRedimensionnement();
 // The lock held by whoever draws into the back buffer (empty on the thread
 // that draws a composition for the holder).
 std::unique_lock<std::recursive_mutex> VerrouCanvas();

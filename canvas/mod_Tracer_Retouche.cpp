@@ -413,6 +413,18 @@ void RedessinerImage() {
 }
 void RedessinerImageAvec(const QImage& image, const SurcoucheApercu* surcouche) { VueRaster(&image, surcouche); }
 
+void RedessinerApresRedimensionnement() {
+    // The 3D effect draws its own view; a command or pass at work (the busy
+    // flag up) owns the canvas, and taking the view would end its flag.
+    if (D::ModeOutil != OutilRetouche || !vb::IsTrue(D::RetoucheActive) || D::SousModeOutil == RetoucheEffet3D ||
+        D::ActionEnCours) {
+        Redessiner(false);
+        return;
+    }
+    Redessiner(true);
+    RedessinerImage();
+}
+
 void RedessinerContourObjetVue() {
     const int32_t s = D::SousModeOutil;
     if (s == RetouchePinceau && D::ModePinceau == 1 && vb::IsTrue(D::ApercuMotif)) return;

@@ -5,7 +5,8 @@
 // display quality chosen (commands 1211 to 1217) sizes the transparent layer
 // that picture mode makes on an empty page; leaving picture mode shows the
 // "effect finished" notice until the holder's timer takes it away; choosing
-// the fill tool draws the picture again over what the tool before left.
+// the fill tool draws the picture again over what the tool before left; a
+// resized canvas shows the picture over its backdrop again.
 #include "canvas/mod_Tracer.h"
 #include "canvas/state_canvas.h"
 #include "core/state_resources.h"
@@ -124,6 +125,29 @@ TEST_F(PictureViewRoadTest, APlainRedrawLeavesTheEditedViewToPictureMode) {
     mod_Tracer::Redessiner(true);
     mod_Tracer::RedessinerImage();
     EXPECT_EQ(Canevas(marque), qRgb(200, 30, 30));
+}
+
+// The canvas resized in picture mode (a bar of another height, the window
+// or the panes resized) shows the picture over its backdrop again at once,
+// and the picture's own redraws after it draw over a backdrop of the new
+// size: nothing drawn before the resize stays beside the picture.
+TEST_F(PictureViewRoadTest, AResizedCanvasShowsThePictureOverItsBackdropAgain) {
+    OuvrirQuarts();
+    ASSERT_FALSE(HasFatalFailure());
+    const QPointF dedans = Point(0.25, 0.25), dehors = Point(-0.05, 0.5);
+    ASSERT_TRUE(D::GraphicsCanvas.Tampon().rect().contains(Ecran(dehors)));
+    const QRgb fond = Canevas(dehors);
+    ASSERT_EQ(Canevas(dedans), qRgb(200, 30, 30));
+    window->picDraw->resize(window->picDraw->size() - QSize(40, 30));
+    QCoreApplication::processEvents();
+    ASSERT_EQ(D::GraphicsCanvas.Taille(), window->picDraw->size());
+    EXPECT_EQ(Canevas(dedans), qRgb(200, 30, 30));
+    EXPECT_EQ(Canevas(dehors), fond);
+    Marquer(dehors);
+    ASSERT_EQ(Canevas(dehors), kBleu);
+    mod_Tracer::RedessinerImage();
+    EXPECT_EQ(Canevas(dehors), fond) << "the backdrop drawn again under the picture";
+    EXPECT_EQ(Canevas(dedans), qRgb(200, 30, 30));
 }
 
 TEST_F(PictureViewRoadTest, TheDisplayQualityChosenSizesTheNewTransparentLayer) {
