@@ -32,7 +32,7 @@ std::array<float, 256> CourbeL{}, CourbeR{}, CourbeV{}, CourbeB{};
 QColor Argb(QRgb c) { return QColor::fromRgba(c); }
 
 bool ADessiner() {
-    const int64_t pixels = int64_t(D::LargeurImageComplete) * D::HauteurImageComplete;
+    const int64_t pixels = int64_t(D::LargeurApercu) * D::HauteurApercu;
     return D::SousModeOutil == tool_modes::RetoucheFiltre && !vb::IsTrue(D::FiltreMasqueOuvert) &&
            !vb::IsTrue(D::EditionMasque) && vb::IsTrue(D::HistogrammeVisible) && !D::sImage.isNull() &&
            !D::sData.empty() && pixels > 0 && int64_t(D::sData.size()) >= pixels * 4;
@@ -63,7 +63,7 @@ void RemplirOmbre(CanvasGraphics& g, const QPainterPath& chemin, QRgb couleur) {
 }
 
 void Tracer(CanvasGraphics& g) {
-    FA_HistoRelatif(D::sData.data(), D::LargeurImageComplete, D::HauteurImageComplete, CourbeL.data(),
+    FA_HistoRelatif(D::sData.data(), D::LargeurApercu, D::HauteurApercu, CourbeL.data(),
                     CourbeR.data(), CourbeV.data(), CourbeB.data(), float(kHauteurBoite), 40.0f);
     const QPainterPath l = Chemin(CourbeL), r = Chemin(CourbeR), v = Chemin(CourbeV), b = Chemin(CourbeB);
     Grille(g);

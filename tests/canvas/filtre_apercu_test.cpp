@@ -137,7 +137,7 @@ TEST_F(ApercuFiltre, ThePictureShownFollowsTheSourceRule) {
 // (390, 370) on this canvas), and while it shows the picture is not clipped
 // to the outline.
 TEST_F(ApercuFiltre, TheLiveHistogramShowsOverAnUnclippedPreview) {
-    D::LargeurImageComplete = 256, D::HauteurImageComplete = 1;
+    D::LargeurApercu = 256, D::HauteurApercu = 1;
     D::sData.assign(256 * 4, 255);
     for (int i = 0; i < 256; ++i) D::sData[i * 4] = D::sData[i * 4 + 1] = D::sData[i * 4 + 2] = uint8_t(i);
     D::StyleHistogramme = 0;
@@ -153,7 +153,7 @@ TEST_F(ApercuFiltre, TheLiveHistogramShowsOverAnUnclippedPreview) {
     }
     D::HistogrammeVisible = vb::False;
     D::sData.clear();
-    D::LargeurImageComplete = D::HauteurImageComplete = 0;
+    D::LargeurApercu = D::HauteurApercu = 0;
 }
 
 TEST_F(ApercuFiltre, TheGizmoFollowsTheFilterAndTheHeldButton) {

@@ -44,14 +44,14 @@ protected:
         D::StyleHistogramme = 0;
         D::sImage = QImage();
         D::sData.clear();
-        D::LargeurImageComplete = D::HauteurImageComplete = 0;
+        D::LargeurApercu = D::HauteurApercu = 0;
         CanvasTest::TearDown();
     }
     // One pixel of every grey level: each level holds 1/256 of the pixels,
     // so every curve lies flat at 160 - 6400/256 = 135 in the box.
     static void Degrade() {
-        D::LargeurImageComplete = 256;
-        D::HauteurImageComplete = 1;
+        D::LargeurApercu = 256;
+        D::HauteurApercu = 1;
         D::sData.assign(256 * 4, 255);
         for (int i = 0; i < 256; ++i) D::sData[i * 4] = D::sData[i * 4 + 1] = D::sData[i * 4 + 2] = uint8_t(i);
     }

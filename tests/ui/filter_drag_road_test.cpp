@@ -2,7 +2,8 @@
 // picture dropped, the filter sub-mode and black and white chosen, the
 // button pressed on the picture and dragged up: the reduced copy previewed
 // with the gizmo; released: the sliders take the values, one full pass and
-// one undo state; brightness and contrast by a drag; the undo snapshot,
+// one undo state; brightness and contrast by a drag; the live histogram
+// over the preview, shown and hidden by its button; the undo snapshot,
 // a new filter's choice, the page operations and the picture sub-mode
 // letters wait for a job under way, and leaving the picture mode stops it
 // first.
@@ -26,6 +27,7 @@
 #include "ui/frm_SVG_strips.h"
 #include "ui/mod_Vignette.h"
 #include "ui/state_dialogs.h"
+#include "ui/state_ribbon.h"
 #include "ui/state_shell.h"
 #include "ui/tool_switch.h"
 #include "ui/worker_jobs.h"
@@ -124,6 +126,39 @@ TEST_F(FilterDragRoadTest, BrightnessAndContrastFollowTheDragScaledByTheirSlider
     ASSERT_TRUE(WaitFor([&] { return !D::ActionEnCours && !window->TimerFiltre.isActive(); }));
     EXPECT_EQ(window->SliderContraste->Position(), contraste);
     EXPECT_EQ(window->SliderBrillance->Position(), brillance);
+}
+
+// The live histogram over the brightness filter's preview: the ribbon's
+// histogram button draws the box of curves over the canvas's lower left
+// corner (380 x 160, 10 pixels off the left edge, its bottom 30 above the
+// canvas's), and a second click takes it away.
+TEST_F(FilterDragRoadTest, TheHistogramButtonShowsTheCurvesOfThePreviewAndHidesThem) {
+    ASSERT_NO_FATAL_FAILURE(OuvrirEnFiltre(qbtest::MotifCouleurs(120, 80), "photo.png"));
+    Commande(40020);
+    ASSERT_TRUE(WaitFor([&] { return !D::ActionEnCours && !window->TimerFiltre.isActive(); }));
+    qb::CommandBarControl* bouton = window->CommandBars->FindControl(23300);
+    ASSERT_NE(bouton, nullptr);
+    window->CommandBars->UpdateControls();
+    EXPECT_TRUE(bouton->Enabled());
+    const auto boite = [] {
+        const QImage& canevas = D::GraphicsCanvas.Tampon();
+        return canevas.copy(QRect(10, canevas.height() - 190, 380, 160)).convertToFormat(QImage::Format_RGB32);
+    };
+    const QImage sans = boite();
+    Commande(23300);
+    EXPECT_EQ(D::HistogrammeVisible, vb::True);
+    window->CommandBars->UpdateControls();
+    EXPECT_TRUE(bouton->Checked());
+    const auto changes = [&sans](const QImage& image) {
+        int n = 0;
+        for (int y = 0; y < image.height(); ++y)
+            for (int x = 0; x < image.width(); ++x) n += image.pixel(x, y) != sans.pixel(x, y);
+        return n;
+    };
+    EXPECT_GT(changes(boite()), 380 * 160 / 10) << "the curves filled over a tenth of the box at least";
+    Commande(23300);
+    EXPECT_EQ(D::HistogrammeVisible, vb::False);
+    EXPECT_EQ(changes(boite()), 0);
 }
 
 // A finished pass's picture undo snapshot waits while a later job runs (the
