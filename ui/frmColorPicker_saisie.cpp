@@ -2,6 +2,7 @@
 // the keyboard timer, which applies the group of boxes named by its tag 500
 // ms after the last change; the spin buttons step a box and apply at once.
 #include "ui/frmColorPicker.h"
+#include "brushes/mod_Curseur.h"
 
 #include "core/main_window.h"
 #include "core/mod_GDI.h"
@@ -10,6 +11,7 @@
 #include "document/state_editing.h"
 #include "document/tool_modes.h"
 #include "platform/vb_numbers.h"
+#include "ui/mod_Couleur.h"
 #include "ui/mod_Fill.h"
 #include "ui/state_shell.h"
 
@@ -125,6 +127,12 @@ void frmColorPicker::tmrKeyboard_Timer() {
     if (saisie) {
         if (D::ModeOutil == OutilTexte) mod_Fill::CreerBrushRemplissage();
         else if (D::ModeOutil != OutilRetouche) Appliquer(vb::IsTrue(D::ModeCouleurBordure) ? 3 : 0);
+        // As after a pick: the main window's swatch shows the typed colour,
+        // and in picture editing the brush's tip, which the brush paints
+        // with, is made again in it.
+        mod_Couleur::AfficherCouleurRemplissage(vb::IsTrue(D::ModeCouleurBordure) ? D::CouleurBordure
+                                                                                  : D::CouleurRemplissage);
+        mod_Curseur::CreerBitmapCurseur();
     }
     tmrKeyboard.stop();
     tmrKeyboardTag.clear();

@@ -3,8 +3,9 @@
 // stroke undone and redone, a dark dot taken away by the correction brush,
 // the picture mode left, the project saved and reopened; two strokes with
 // a fill mode chosen between them, with the channel view shown between them,
-// and with "Image d'origine" taking back the picture the edit started from
-// between them; a stroke exported from
+// with "Image d'origine" taking back the picture the edit started from
+// between them, and with a colour typed in the colour pane between them; a
+// stroke exported from
 // picture mode; the transparency brush showing what lies behind the picture;
 // the fade slider shown from a stroke's end to its validation; two strokes
 // of the blend brush; a zoom step making the brush's cached view again.
@@ -32,11 +33,14 @@
 #include "ui/state_shell.h"
 #include "ui/commandbars/mod_Chargement_Barres.h"
 #include "ui/frm_Controles.h"
+#include "ui/frmColorPicker.h"
 #include "ui/tool_switch.h"
 
 #include <QApplication>
 #include <QCheckBox>
 #include <QFileInfo>
+#include <QLabel>
+#include <QLineEdit>
 #include <QPainter>
 #include <QPointingDevice>
 #include <QPushButton>
@@ -221,6 +225,24 @@ TEST_F(BrushStrokeRoadTest, AFillModeChosenBetweenTwoStrokesLeavesTheBrushPainti
     const QImage avant = D::curImage.copy();
     SecondTrait();
     EXPECT_GT(Bande(avant, D::curImage, colonne_), 0) << "the second stroke";
+}
+
+// A colour typed in the colour pane's hexadecimal box between two strokes
+// is the colour the second stroke paints, and the main window's fill swatch
+// shows it: the brush paints with its tip, made again in the typed colour.
+TEST_F(BrushStrokeRoadTest, AColourTypedInTheColourPaneIsTheColourOfTheNextStroke) {
+    PremierTrait();
+    ASSERT_FALSE(HasFatalFailure());
+    window->lblFillColor_Click();
+    frmColorPicker* pane = frmColorPicker::Instance();
+    ASSERT_NE(pane, nullptr);
+    pane->txtNewColor->setText(QStringLiteral("00FF00"));
+    pane->tmrKeyboard_Timer();
+    ASSERT_EQ(D::CouleurRemplissage, 0x00FF00u);
+    const QImage pastille = window->lblFillColor->grab().toImage();
+    EXPECT_EQ(QColor(pastille.pixel(pastille.width() / 2, pastille.height() / 2)), QColor(0, 255, 0));
+    SecondTrait();
+    EXPECT_EQ(QColor(D::curImage.pixel(PixelImage(Point(0.3, 0.7)))), QColor(0, 255, 0)) << "the second stroke";
 }
 
 // The channel view (3429) shown between two strokes draws the chosen
