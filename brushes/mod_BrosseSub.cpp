@@ -184,7 +184,7 @@ void RedessinerCacheCanevas() {
 void AgrandirMasqueImageComplete() {
     if (!mod_PreparationFinir::EstModeFiltre()) return;
     const int32_t w = D::ImageLargeur, h = D::ImageHauteur;
-    const int32_t lc = D::LargeurImageComplete, hc = D::HauteurImageComplete;
+    const int32_t lc = D::LargeurApercu, hc = D::HauteurApercu;
     D::sPixelSelected.clear();
     if (lc <= 0 || hc <= 0) return;
     D::sPixelSelected.assign(size_t(lc) * size_t(hc) * 4 + 1, 0);

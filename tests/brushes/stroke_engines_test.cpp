@@ -521,8 +521,8 @@ TEST_F(Moteurs, ObjectShapesOutsideTheGroupInForceStayOutOfTheMaskButClipTheStro
 
 TEST_F(Moteurs, TheFullSizeMaskTakesTheNearestColumnHalvesToEven) {
     D::SousModeOutil = RetoucheFiltre;
-    D::LargeurImageComplete = 2 * W;
-    D::HauteurImageComplete = H;
+    D::LargeurApercu = 2 * W;
+    D::HauteurApercu = H;
     D::PixelSelected.assign(size_t(W) * H * 4 + 1, 0);
     for (int x = 0; x < W; ++x) D::PixelSelected[size_t(x) * 4 + 3] = uint8_t(x);
     mod_BrosseSub::AgrandirMasqueImageComplete();
@@ -530,7 +530,7 @@ TEST_F(Moteurs, TheFullSizeMaskTakesTheNearestColumnHalvesToEven) {
     const int attendu[] = {0, 0, 1, 2, 2, 2, 3, 4, 4, 4};
     for (int x = 0; x < 10; ++x) EXPECT_EQ(D::sPixelSelected[size_t(x) * 4 + 3], attendu[x]) << x;
     EXPECT_EQ(D::sPixelSelected[size_t(2 * W - 1) * 4 + 3], W - 1) << "the last column";
-    D::LargeurImageComplete = D::HauteurImageComplete = 0;
+    D::LargeurApercu = D::HauteurApercu = 0;
 }
 
 TEST_F(Moteurs, AMaskThatCannotBeHadIsSaidAndTheLimitedCorrectionPaintsNothing) {

@@ -2,7 +2,9 @@
 // selected with a colour click, grown and shrunk back, made transparent,
 // undone and redone, turned into a vector shape, then the picture left, the
 // project saved and reopened with the cut and the shape in it; and a black
-// ring traced into one shape by the vectorisation window, then undone.
+// ring traced into one shape by the vectorisation window, then undone; a
+// filter kept to the selection previewed inside it while dragged.
+#include "canvas/input/pointer_input.h"
 #include "canvas/input/state_input.h"
 #include "core/state_resources.h"
 #include "document/command_ids.h"
@@ -11,6 +13,8 @@
 #include "document/state_retouche.h"
 #include "document/state_undo.h"
 #include "document/tool_modes.h"
+#include "filters/mod_Filtre.h"
+#include "filters/state_filters.h"
 #include "platform/command_bars.h"
 #include "support/canvas_gestures.h"
 #include "support/window_fixture.h"
@@ -280,6 +284,40 @@ frm_Trace* CutOutRoadTest::OuvrirTraceSurAnneau() {
     EXPECT_TRUE(trace->chkInverser->isChecked());
     EXPECT_TRUE(trace->cmdTracer->isEnabled());
     return trace;
+}
+
+// Brightness dragged on the picture while the filters keep to the cut-out
+// selection: the reduced preview changes inside the selection, live, and
+// nowhere else (its selection mask is made at the preview's size).
+TEST_F(CutOutRoadTest, AFilterKeptToTheSelectionIsPreviewedInsideItWhileDragged) {
+    const int32_t k = OuvrirEnDetourage();
+    const qbtest::Cadre cadre = CadreObjet(k);
+    Commande(42002);
+    D::ToleranceDetourage = 30;
+    const auto document = [&](QPoint p) {
+        return QPointF(cadre.L + cadre.W * (p.x() + 0.5) / LargeurPhoto, cadre.T + cadre.H * (p.y() + 0.5) / HauteurPhoto);
+    };
+    Clic(document(CentreDisque));
+    Commande(3903);
+    Commande(40020);
+    ASSERT_EQ(D::RestreindreSelection, vb::True);
+    mod_Filtre::DefinirDonneesGamma();
+    ASSERT_TRUE(WaitFor([&] { return !D::ActionEnCours && !window->TimerFiltre.isActive(); }));
+    const QImage avant = D::sImage.copy();
+    ASSERT_FALSE(avant.isNull());
+    const auto reduit = [&](QPoint p) {
+        return QPoint(p.x() * avant.width() / LargeurPhoto, p.y() * avant.height() / HauteurPhoto);
+    };
+    const QPoint e = Ecran(document(CentreDisque));
+    window->picDraw_MouseDown(pointer_input::BoutonGauche, 0, float(e.x()), float(e.y()));
+    ASSERT_EQ(D::ApercuRapide, vb::True);
+    window->picDraw_MouseMove(pointer_input::BoutonGauche, 0, float(e.x()), float(e.y() - 150));
+    ASSERT_TRUE(WaitFor([] { return !D::ActionEnCours; }));
+    ASSERT_GT(D::Brillance.load(), 0);
+    EXPECT_NE(D::sImage.pixel(reduit(CentreDisque)), avant.pixel(reduit(CentreDisque))) << "inside the selection";
+    EXPECT_EQ(D::sImage.pixel(reduit(QPoint(20, 20))), avant.pixel(reduit(QPoint(20, 20)))) << "outside it";
+    window->picDraw_MouseUp(pointer_input::BoutonGauche, 0, float(e.x()), float(e.y() - 150));
+    ASSERT_TRUE(WaitFor([&] { return !D::ActionEnCours && !window->TimerFiltre.isActive(); }));
 }
 
 } // namespace
