@@ -137,7 +137,8 @@ void frm_SVG::picGradient_Paint() { mod_Couleur::TracerGradientEditeur(); }
 
 void frm_SVG::SetCurImageTexture() {
     const bool effet3D = D::SousModeOutil == tool_modes::RetoucheEffet3D;
-    const QSize taille = effet3D ? QSize(D::LargeurImageComplete, D::HauteurImageComplete)
+    // The 3D effect shows its turned picture, the reduced copy sImage.
+    const QSize taille = effet3D ? QSize(D::LargeurApercu, D::HauteurApercu)
                                  : colour_picks::TailleTexture(D::ImageLargeur, D::ImageHauteur,
                                                                D::DiagonaleAffichage, D::ResolutionAffichage);
     if (taille.width() <= 0 && taille.height() <= 0) return;

@@ -3,10 +3,12 @@
 // torsion set up only once a pass still on the worker has ended; a torsion
 // launched before the last one's ending keeps its own work; the applied turn
 // leaves no painter on the picture it replaces; seam carving chosen from the
-// 3D sub-mode starts no run before the torsion is done.
+// 3D sub-mode starts no run before the torsion is done; a zoom step after a
+// turn shows the turned picture.
 #include "canvas/mod_Tracer.h"
 #include "canvas/state_canvas.h"
 #include "canvas/state_view.h"
+#include "document/command_ids.h"
 #include "document/state_clipboard.h"
 #include "ui/state_shell.h"
 #include "document/state_retouche.h"
@@ -99,6 +101,26 @@ TEST_F(Effect3DRoadTest, TheCornersATurnLeavesBareShowTheBackdropNotTheFramesBef
     const QRgb p = mod_Tracer::ImagePresentee().pixel(coin);
     EXPECT_FALSE(qRed(p) > 200 && qGreen(p) < 60 && qBlue(p) > 200) << std::hex << p;
     EXPECT_FALSE(D::VueEnCache.isNull());
+}
+
+// A zoom step after a turn shows the turned picture at the new zoom, not the
+// picture as it was before the turn: the view's texture is made from the
+// turned reduced copy.
+TEST_F(Effect3DRoadTest, AZoomStepAfterATurnShowsTheTurnedPicture) {
+    ASSERT_NO_FATAL_FAILURE(OuvrirEnRetouche(qbtest::MotifCouleurs(320, 240), "photo.png"));
+    Commande(2026);
+    ASSERT_EQ(D::SousModeOutil, tool_modes::RetoucheEffet3D);
+    ASSERT_TRUE(WaitFor([] { return !D::ActionEnCours; }));
+    const QRgb rouge = D::curImage.pixel(10, 10);
+    D::AnglesEffet3D[mod_Effet3D::Lacet] = 80;
+    mod_Effet3D::AfficherEffet3D();
+    Commande(command_ids::ZoomIn);
+    ASSERT_TRUE(WaitFor([this] { return !window->TimerZoom.isActive() && !D::ActionEnCours; }));
+    // A quarter turn narrows the picture to a strip: its top-left corner on
+    // the screen is bare.
+    const qbtest::Cadre c = qbtest::CadreObjet(D::ObjetCourant);
+    const QPoint coin = qbtest::Ecran({c.L + c.W * 0.05, c.T + c.H * 0.05});
+    EXPECT_NE(mod_Tracer::ImagePresentee().pixel(coin), rouge) << "the unturned picture's corner";
 }
 
 // The torsion started as the 3D sub-mode ends, while a pass launched before
