@@ -2,8 +2,8 @@
 // the keyboard timer, which applies the group of boxes named by its tag 500
 // ms after the last change; the spin buttons step a box and apply at once.
 #include "ui/frmColorPicker.h"
-#include "brushes/mod_Curseur.h"
 
+#include "brushes/mod_Curseur.h"
 #include "core/main_window.h"
 #include "core/mod_GDI.h"
 #include "core/state_resources.h"

@@ -5,10 +5,10 @@
 // a fill mode chosen between them, with the channel view shown between them,
 // with "Image d'origine" taking back the picture the edit started from
 // between them, and with a colour typed in the colour pane between them; a
-// stroke exported from
-// picture mode; the transparency brush showing what lies behind the picture;
-// the fade slider shown from a stroke's end to its validation; two strokes
-// of the blend brush; a zoom step making the brush's cached view again.
+// stroke exported from picture mode; the transparency brush showing what
+// lies behind the picture; the fade slider shown from a stroke's end to its
+// validation; two strokes of the blend brush; a zoom step making the brush's
+// cached view again.
 #include "brushes/mod_BrosseSub.h"
 #include "brushes/mod_Curseur.h"
 #include "brushes/state_brushes.h"

@@ -295,7 +295,8 @@ TEST_F(CutOutRoadTest, AFilterKeptToTheSelectionIsPreviewedInsideItWhileDragged)
     Commande(42002);
     D::ToleranceDetourage = 30;
     const auto document = [&](QPoint p) {
-        return QPointF(cadre.L + cadre.W * (p.x() + 0.5) / LargeurPhoto, cadre.T + cadre.H * (p.y() + 0.5) / HauteurPhoto);
+        return QPointF(cadre.L + cadre.W * (p.x() + 0.5) / LargeurPhoto,
+                       cadre.T + cadre.H * (p.y() + 0.5) / HauteurPhoto);
     };
     Clic(document(CentreDisque));
     Commande(3903);
