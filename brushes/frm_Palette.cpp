@@ -56,14 +56,6 @@ QColor CouleurRgb(uint32_t rgb) { return mod_GDI::ColourOfRgbValue(rgb); }
 
 uint32_t Rgb(int r, int g, int b) { return uint32_t(r) | uint32_t(g) << 8 | uint32_t(b) << 16; }
 
-void Teinter(QLabel* pastille, uint32_t rgb) {
-    if (!pastille) return;
-    QPalette p = pastille->palette();
-    p.setColor(QPalette::Window, CouleurRgb(rgb));
-    pastille->setPalette(p);
-    pastille->setAutoFillBackground(true);
-}
-
 QString Caption(int n, const char* texte) { return mod_Caption::CaptionOuDessin(n, texte); }
 
 // The swatch chart of "Base": pure colours and greys on top, rows of hues
@@ -160,7 +152,7 @@ void frm_Palette::LaverPinceauPalette() {
 }
 
 void frm_Palette::MontrerCouleurRemplissage(uint32_t rgb) {
-    if (g_fenetre) Teinter(g_fenetre->lblFillColor, rgb);
+    if (g_fenetre) mod_Couleur::TeinterPastille(g_fenetre->lblFillColor, rgb);
 }
 
 QString frm_Palette::FichierPalette() {
@@ -201,12 +193,9 @@ frm_Palette::frm_Palette(QWidget* parent) : QWidget(parent, Qt::Tool | Qt::Windo
     lblFondColor->hide();
     for (QLabel* pastille : {lblFillColor, picColor}) {
         pastille->setFixedSize(30, 15);
-        // Their colour is their window colour (Teinter); in the menu bar's
-        // corner they would take the bar's button role instead.
-        pastille->setBackgroundRole(QPalette::Window);
         rangee->addWidget(pastille);
     }
-    Teinter(picColor, kFondPalette);
+    mod_Couleur::TeinterPastille(picColor, kFondPalette);
     menu_->setCornerWidget(cnrLabelColor);
 
     D::PaletteOuverte = vb::True;
@@ -414,8 +403,8 @@ void frm_Palette::ChangeCurseurOnCommandBar() {
 }
 
 void frm_Palette::SuivreCouleurs() {
-    Teinter(lblFillColor, D::CouleurRemplissage);
-    Teinter(lblFondColor, D::CouleurFond);
+    mod_Couleur::TeinterPastille(lblFillColor, D::CouleurRemplissage);
+    mod_Couleur::TeinterPastille(lblFondColor, D::CouleurFond);
 }
 
 std::optional<uint32_t> frm_Palette::CouleurAffichee(int32_t x, int32_t y) const {
@@ -436,7 +425,7 @@ void frm_Palette::PrendreCouleurPalette(int32_t x, int32_t y) {
     D::CouleurRemplissage = *c;
     mod_GDI::DecomposerRGB(*c, D::RougeRemplissage, D::VertRemplissage, D::BleuRemplissage);
     mod_Couleur::AfficherCouleurRemplissage(*c);
-    Teinter(lblFillColor, *c);
+    mod_Couleur::TeinterPastille(lblFillColor, *c);
     mod_Couleur::MontrerCouleurSurBandes(*c);
     mod_Curseur::CreerBitmapCurseur();
 }
@@ -469,7 +458,7 @@ void frm_Palette::SourisDeplaceeA(double x, double y, bool bouton, Qt::KeyboardM
     D::SourisY = float(y);
     const int32_t px = int32_t(std::nearbyint(x)), py = int32_t(std::nearbyint(y));
     if (!bouton || (touches & (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier))) {
-        Teinter(picColor, CouleurAffichee(px, py).value_or(kFondPalette));
+        mod_Couleur::TeinterPastille(picColor, CouleurAffichee(px, py).value_or(kFondPalette));
         return;
     }
     if (rechargerAuPas_) {

@@ -419,7 +419,6 @@ void SignalerImageIllisible(const QString& path) {
 
 ObjetDessin* ObjetCourantOuRien() { return page_objects::ObjetDeLaPage(d::ObjetCourant); }
 
-
 void MatriceIdentite(ObjetDessin& o) {
     o.Matrice = std::make_shared<QTransform>();
     o.ElementsMatrice = qb::MatrixElements(*o.Matrice);
@@ -560,7 +559,8 @@ void CreerObjetImage(QString& path) {
     case VarianteImage::Directe: break;
     }
     // The file is kept byte for byte; it must give a picture first.
-    const QString fichier = qb::ReadPictureSize(path).isValid() ? mod_OuverturePhotoRetouche::StockerCopie(path) : QString();
+    const QString fichier =
+        qb::ReadPictureSize(path).isValid() ? mod_OuverturePhotoRetouche::StockerCopie(path) : QString();
     if (fichier.isEmpty()) {
         CurseurFleche();
         SignalerImageIllisible(path);

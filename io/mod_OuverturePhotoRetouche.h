@@ -13,9 +13,9 @@
 #include <QImage>
 #include <QSize>
 #include <QString>
-#include <functional>
 #include <array>
 #include <cstdint>
+#include <functional>
 
 class QFile;
 

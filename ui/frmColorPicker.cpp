@@ -16,6 +16,7 @@
 #include "ui/bascule_bordure.h"
 #include "ui/ctxUpDown.h"
 #include "ui/frm_Attributs.h"
+#include "ui/mod_Couleur.h"
 #include "ui/state_ribbon.h"
 #include "ui/state_shell.h"
 
@@ -37,12 +38,6 @@ QPointer<frmColorPicker> g_instance;
 } // namespace
 
 frmColorPicker* frmColorPicker::Instance() { return g_instance.data(); }
-
-void frmColorPicker::Pastille(QWidget* w, uint32_t rgb) {
-    QPalette p = w->palette();
-    p.setColor(QPalette::Window, mod_GDI::ColourOfRgbValue(rgb));
-    w->setPalette(p);
-}
 
 frmColorPicker::frmColorPicker(QWidget* parent) : QWidget(parent) {
     setObjectName(QStringLiteral("frmColorPicker"));
@@ -419,7 +414,7 @@ void frmColorPicker::ActuColorPicker(int64_t& couleur) {
     couleur = couleur == -1 ? 0 : int64_t(mod_GDI::ResolveColour(uint32_t(couleur)));
     HSBCourant.Teinte = -1;
     const uint32_t c = uint32_t(couleur);
-    Pastille(labOld, c);
+    mod_Couleur::TeinterPastille(labOld, c);
     CouleurAncienne = c;
     SetColor(c);
     ActualiserSelecteur();
@@ -462,7 +457,8 @@ void frmColorPicker::SetColor(uint32_t c) {
     if (ComparerHSB(HSBPrecedent, HSBCourant) && int64_t(c) == CouleurActuelle) return;
     CouleurActuelle = int64_t(c);
     HSBPrecedent = HSBCourant;
-    if (!vb::IsTrue(D::ActuPickerEnCours)) Pastille(vb::IsTrue(D::ModeCouleurBordure) ? lblBordure : labNew, c);
+    if (!vb::IsTrue(D::ActuPickerEnCours))
+        mod_Couleur::TeinterPastille(vb::IsTrue(D::ModeCouleurBordure) ? lblBordure : labNew, c);
     MiseAJourTextes = true;
     const uint32_t r = c & 0xFF, g = (c >> 8) & 0xFF, b = (c >> 16) & 0xFF;
     EcrireTexte(txtRed, QString::number(r));

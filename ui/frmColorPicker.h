@@ -256,8 +256,7 @@ private:
     void AppliquerChoix(int16_t Button);
     void Appliquer(int32_t tache);
     void FinChoix(int16_t Button);
-    // A swatch shows a colour; the colour of three bytes.
-    static void Pastille(QWidget* w, uint32_t rgb);
+    // The colour of three bytes.
     static uint32_t Rgb(uint32_t r, uint32_t g, uint32_t b) { return r | g << 8 | b << 16; }
     void AppliquerSaisieRGB(uint32_t rgb);
 

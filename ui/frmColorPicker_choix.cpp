@@ -123,7 +123,7 @@ void frmColorPicker::AppliquerChoix(int16_t Button) {
     ObjetDessin* o = ObjetCourantOuRien();
     if (vb::IsTrue(D::ModeCouleurBordure)) {
         D::CouleurBordure = C;
-        Pastille(lblBordure, C);
+        mod_Couleur::TeinterPastille(lblBordure, C);
         if (o) o->CouleurBordure = AvecOpacite(C);
         if (D::ModeOutil != OutilTexte) Appliquer(3);
     } else if (Button == 1) {
@@ -249,7 +249,7 @@ void frmColorPicker::ActuSVGLabels(int16_t Button) {
     if (vb::IsTrue(D::CalendrierOuvert)) frm_Calendrier::CouleurChoisie(D::CouleurRemplissage);
     uint32_t K = 0;
     if (vb::IsTrue(D::ModeCouleurBordure)) {
-        Pastille(lblBordure, D::CouleurBordure);
+        mod_Couleur::TeinterPastille(lblBordure, D::CouleurBordure);
         mod_Couleur::AfficherCouleurRemplissage(D::CouleurBordure);
         K = D::CouleurBordure;
     } else if (Button == 2) {

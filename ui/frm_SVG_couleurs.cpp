@@ -57,9 +57,6 @@ QLabel* Pastille(QWidget* parent, const char* nom, const QString& texte, QRect p
     label->setGeometry(place);
     label->setAlignment(Qt::AlignCenter);
     label->setFrameShape(QFrame::Box);
-    // A swatch shows its colour as its window colour (mod_Couleur); hosted
-    // in the colour bar it would take the tool bar's button role instead.
-    label->setBackgroundRole(QPalette::Window);
     return label;
 }
 

@@ -160,16 +160,23 @@ void TracerCouleursRecentes() {
     Montrer(bande, image);
 }
 
-namespace {
-
-void Teinter(const char* nom, uint32_t couleur) {
-    QWidget* fenetre = main_window::Fenetre();
-    QLabel* pastille = fenetre ? fenetre->findChild<QLabel*>(QLatin1String(nom)) : nullptr;
+void TeinterPastille(QWidget* pastille, uint32_t couleur) {
     if (!pastille) return;
     QPalette palette = pastille->palette();
     palette.setColor(QPalette::Window, mod_GDI::ColourOfRgbValue(couleur));
     pastille->setPalette(palette);
+    pastille->setBackgroundRole(QPalette::Window);
     pastille->setAutoFillBackground(true);
+}
+
+namespace {
+
+// A swatch of the main window, shown at once.
+void Teinter(const char* nom, uint32_t couleur) {
+    QWidget* fenetre = main_window::Fenetre();
+    QLabel* pastille = fenetre ? fenetre->findChild<QLabel*>(QLatin1String(nom)) : nullptr;
+    if (!pastille) return;
+    TeinterPastille(pastille, couleur);
     pastille->repaint();
 }
 

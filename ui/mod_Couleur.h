@@ -5,6 +5,8 @@
 
 #include <cstdint>
 
+class QWidget;
+
 namespace mod_Couleur {
 
 // Paints the gradient editor strip from the current object's stops, on the
@@ -21,6 +23,9 @@ void TracerPaletteCouleur(float x);
 void RetracerPaletteCouleur();
 void TracerCouleur();
 void TracerCouleursRecentes();
+// A swatch shows colour (RGB, byte 0 red) as its window colour, whatever
+// holds it (in a tool bar a widget would take the bar's button role).
+void TeinterPastille(QWidget* pastille, uint32_t couleur);
 // The fill swatch lblFillColor shows colour (RGB, byte 0 red).
 void AfficherCouleurRemplissage(uint32_t couleur);
 // The background swatch lblFondColor shows colour.
