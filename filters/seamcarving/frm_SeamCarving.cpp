@@ -378,8 +378,11 @@ void frm_SeamCarving::TimerProgression_Timer() {
 }
 
 void frm_SeamCarving::MontrerAppliquer(bool appliquer) {
-    cmdAppliquer->setVisible(appliquer);
-    cmdArreter->setVisible(!appliquer);
+    // The button that goes is hidden before the other shows: with both shown
+    // for a moment, the window would widen to hold them and stay so wide,
+    // its right part past the screen's edge.
+    (appliquer ? cmdArreter : cmdAppliquer)->hide();
+    (appliquer ? cmdAppliquer : cmdArreter)->show();
     cmdRotation->setEnabled(appliquer);
     cmdClear->setEnabled(appliquer);
 }

@@ -1,7 +1,7 @@
 // The road of seam carving in the started window: a picture dropped, the
 // seam-carving tool chosen, a remove stroke across one object and a keep
-// stroke over another, the width carved on the worker, the compare view, the
-// window closed (the frame follows, picture undo restarts), the picture mode
+// stroke over another, the width carved on the worker (the window keeping
+// its width as Apply comes back), the compare view, the window closed (the frame follows, picture undo restarts), the picture mode
 // left and the project saved and reopened; the picture mode left during a
 // run, which closes the window and stops the run first.
 #include "canvas/mod_Tracer.h"
@@ -126,6 +126,8 @@ TEST_F(SeamCarvingRoadTest, RemoveAMarkedObjectKeepAnotherCompareCloseSaveAndReo
     ASSERT_GT(qGreen(D::ImageMarques.pixel(320, 80)), 0);
 
     D::SansThread = false;
+    QCoreApplication::processEvents();
+    const int largeur = f->width();
     f->SpinW->setText(QStringLiteral("300"));
     QTest::mouseClick(f->cmdAppliquer, Qt::LeftButton);
     bool barreVue = false;
@@ -134,6 +136,10 @@ TEST_F(SeamCarvingRoadTest, RemoveAMarkedObjectKeepAnotherCompareCloseSaveAndReo
         return !D::ActionEnCours;
     }, 60000));
     EXPECT_TRUE(barreVue);
+    // Apply comes back in the place of Stop, the window as wide as before.
+    EXPECT_TRUE(f->cmdAppliquer->isVisible());
+    EXPECT_FALSE(f->cmdArreter->isVisible());
+    EXPECT_EQ(f->width(), largeur);
     if (QProgressBar* barre = main_window::BarreProgression()) {
         EXPECT_FALSE(barre->isVisible());
     }
@@ -204,6 +210,8 @@ TEST_F(SeamCarvingRoadTest, LeavingThePictureModeDuringARunClosesTheWindowAndSto
     // whether the working picture was still there then.
     RunRetenu run([] { return !D::curImage.isNull(); });
     D::SansThread = false;
+    QCoreApplication::processEvents();
+    const int largeur = f->width();
     f->SpinW->setText(QStringLiteral("300"));
     f->cmdAppliquer_Click();
     ASSERT_TRUE(WaitFor([&] { return run.commence.load(); }));
