@@ -139,6 +139,8 @@ void FermerRedimension() {
     D::ImageAvantSC = QImage();
     if (D::ImageLargeur == D::LargeurAvantSC && D::ImageHauteur == D::HauteurAvantSC) return;
     mod_SeamCarvingSub::AjusterObjetImage();
+    // The title gives the picture's size in picture editing.
+    main_window::Appeler(main_window::Services().SetTitreFeuille, "frm_SVG::SetTitreFeuille");
     mod_PreparationFinir::CreerImagesReduites();
     mod_SelectionMatricielle::CreerMatriceSelection();
     const float f = mod_PreparationFinir::EchelleReduite(D::ImageLargeur, D::ImageHauteur, 0.8);

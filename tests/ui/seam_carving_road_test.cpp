@@ -1,9 +1,10 @@
 // The road of seam carving in the started window: a picture dropped, the
 // seam-carving tool chosen, a remove stroke across one object and a keep
 // stroke over another, the width carved on the worker (the window keeping
-// its width as Apply comes back), the compare view, the window closed (the frame follows, picture undo restarts), the picture mode
-// left and the project saved and reopened; the picture mode left during a
-// run, which closes the window and stops the run first.
+// its width as Apply comes back), the compare view, the window closed (the
+// frame and the title follow, picture undo restarts), the picture mode left
+// and the project saved and reopened; the picture mode left during a run,
+// which closes the window and stops the run first.
 #include "canvas/mod_Tracer.h"
 #include "canvas/state_canvas.h"
 #include "core/main_window.h"
@@ -168,6 +169,7 @@ TEST_F(SeamCarvingRoadTest, RemoveAMarkedObjectKeepAnotherCompareCloseSaveAndReo
     EXPECT_NEAR(apres.L, cadre_.L, 1.0);
     EXPECT_NEAR(apres.T, cadre_.T, 1.0);
     EXPECT_EQ(D::Objets[size_t(k)].LargeurImage, 300);
+    EXPECT_TRUE(window->windowTitle().contains(QStringLiteral("300 X 300 Pixel"))) << window->windowTitle().toStdString();
     EXPECT_EQ(D::DernierEtatImage, 1);
     const QImage carvee = D::curImage.copy();
 
