@@ -569,9 +569,11 @@ public:
     QFrame* cnrInfo = nullptr;     // panes information box
     std::array<QLabel*, 7> lblInfo{};
     QLabel* imgInfo = nullptr;
+    QPushButton* cmdFermerInfo = nullptr;
     QFrame* cnrInfoFiltreMask = nullptr;
     QLabel* lblInfoFiltreMask = nullptr;
     QLabel* imgInfoFiltreMask = nullptr;
+    QPushButton* cmdFermerInfoFiltreMask = nullptr;
     // The colour labels (border, swap, background and fill colours), hosted
     // by the colour bar.
     QWidget* cnrLabelColor = nullptr;

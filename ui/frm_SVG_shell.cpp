@@ -62,6 +62,7 @@
 #include <QMenu>
 #include <QWidgetAction>
 #include <QKeyEvent>
+#include <QBoxLayout>
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPoint>
@@ -472,6 +473,13 @@ QPushButton* Bouton(QWidget* parent, const char* nom) {
     return bouton;
 }
 
+// The close button of an information box, under its texts at the right.
+QPushButton* BoutonFermerBoite(QFrame* boite, const char* nom) {
+    QPushButton* bouton = Bouton(boite, nom);
+    if (auto* rangees = qobject_cast<QBoxLayout*>(boite->layout())) rangees->addWidget(bouton, 0, Qt::AlignRight);
+    return bouton;
+}
+
 // The information icon, asked of the style when it first shows: the style
 // looks it up in the icon theme, which costs milliseconds at start, and the
 // boxes that hold it stay hidden until a tool needs them.
@@ -554,6 +562,11 @@ void frm_SVG::CreerConteneurs() {
     connect(cmdFermerEditMask, &QPushButton::clicked, this, [this] { cmdFermerEditMask_Click(); });
     imgInfo = IconeInfo(cnrInfo, "imgInfo");
     imgInfoFiltreMask = IconeInfo(cnrInfoFiltreMask, "imgInfoFiltreMask");
+    // Each box stays over the canvas until its button closes it.
+    cmdFermerInfo = BoutonFermerBoite(cnrInfo, "cmdFermerInfo");
+    connect(cmdFermerInfo, &QPushButton::clicked, this, [this] { cmdFermerInfo_Click(); });
+    cmdFermerInfoFiltreMask = BoutonFermerBoite(cnrInfoFiltreMask, "cmdFermerInfoFiltreMask");
+    connect(cmdFermerInfoFiltreMask, &QPushButton::clicked, this, [this] { cmdFermerInfoFiltreMask_Click(); });
 
     cmdFermer = new QPushButton(QStringLiteral("×"), picPreview);
     cmdFermer->setObjectName(QStringLiteral("cmdFermer"));

@@ -2,7 +2,8 @@
 // picture dropped, the filter sub-mode and black and white chosen, the
 // button pressed on the picture and dragged up: the reduced copy previewed
 // with the gizmo; released: the sliders take the values, one full pass and
-// one undo state; brightness and contrast by a drag; the live histogram
+// one undo state; brightness and contrast by a drag; the hint on masks
+// after the first tuned filter, closed by its button; the live histogram
 // over the preview, shown and hidden by its button; the undo snapshot,
 // a new filter's choice, the page operations and the picture sub-mode
 // letters wait for a job under way, and leaving the picture mode stops it
@@ -13,6 +14,7 @@
 #include "canvas/state_view.h"
 #include "core/MTConnector.h"
 #include "core/main_window.h"
+#include "core/state_preferences.h"
 #include "core/state_startup.h"
 #include "document/mod_Pages.h"
 #include "document/state_editing.h"
@@ -126,6 +128,30 @@ TEST_F(FilterDragRoadTest, BrightnessAndContrastFollowTheDragScaledByTheirSlider
     ASSERT_TRUE(WaitFor([&] { return !D::ActionEnCours && !window->TimerFiltre.isActive(); }));
     EXPECT_EQ(window->SliderContraste->Position(), contraste);
     EXPECT_EQ(window->SliderBrillance->Position(), brillance);
+}
+
+// The first filter tuned by a drag is followed by the hint that a filter can
+// also go through a brush or a gradient: shown once, beside the mask button,
+// it stays over the canvas until its own button closes it.
+TEST_F(FilterDragRoadTest, TheFirstTunedFilterShowsTheMaskHintWhoseButtonClosesIt) {
+    ASSERT_NO_FATAL_FAILURE(OuvrirEnFiltre(qbtest::MotifCouleurs(120, 80), "photo.png"));
+    Commande(40020);
+    ASSERT_TRUE(WaitFor([&] { return !D::ActionEnCours && !window->TimerFiltre.isActive(); }));
+    ASSERT_EQ(D::Preferences.InfoFiltreMaskVue, vb::False);
+    const float x = D::DecalageX + 60 * D::Zoom, y = D::DecalageY + 40 * D::Zoom;
+    window->picDraw_MouseDown(pointer_input::BoutonGauche, 0, x, y);
+    window->picDraw_MouseMove(pointer_input::BoutonGauche, 0, x + 100, y - 50);
+    ASSERT_TRUE(WaitFor([] { return !D::ActionEnCours; }));
+    window->picDraw_MouseUp(pointer_input::BoutonGauche, 0, x + 100, y - 50);
+    ASSERT_TRUE(WaitFor([&] { return window->cnrInfoFiltreMask->isVisible(); }));
+
+    QPushButton* fermer = window->cmdFermerInfoFiltreMask;
+    ASSERT_NE(fermer, nullptr);
+    EXPECT_TRUE(fermer->isVisible());
+    EXPECT_EQ(fermer->text(), QStringLiteral("Fermer"));
+    EXPECT_TRUE(window->cnrInfoFiltreMask->rect().contains(fermer->geometry()));
+    QTest::mouseClick(fermer, Qt::LeftButton);
+    EXPECT_FALSE(window->cnrInfoFiltreMask->isVisible());
 }
 
 // The live histogram over the brightness filter's preview: the ribbon's

@@ -16,7 +16,9 @@
 #include <QLabel>
 #include <QPixmap>
 #include <QPoint>
+#include <QPushButton>
 #include <QStyle>
+#include <QTest>
 #include <QWidget>
 #include <utility>
 #include <gtest/gtest.h>
@@ -185,18 +187,27 @@ TEST_F(ShellContainersTest, SmallContainersPlaceTheirContent) {
     EXPECT_EQ(window.lblCalque->width(), window.cnrCalque->contentsRect().width());
 }
 
-// Each box's information icon is the style's, there once the box shows.
-TEST_F(ShellContainersTest, TheInformationIconsComeWithTheirBoxes) {
+// Each box's information icon is the style's, there once the box shows, and
+// the box's own button closes it.
+TEST_F(ShellContainersTest, TheInformationBoxesShowTheirIconAndCloseByTheirButton) {
     window.show();
-    for (auto [boite, icone] : {std::pair{static_cast<QWidget*>(window.cnrInfo), window.imgInfo},
-                                std::pair{static_cast<QWidget*>(window.cnrInfoFiltreMask), window.imgInfoFiltreMask}}) {
-        SCOPED_TRACE(icone->objectName().toStdString());
-        boite->show();
-        ASSERT_TRUE(icone->isVisible());
-        EXPECT_FALSE(icone->pixmap().isNull());
-        EXPECT_EQ(icone->pixmap().toImage(),
-                  icone->style()->standardIcon(QStyle::SP_MessageBoxInformation).pixmap(32, 32).toImage());
-        boite->hide();
+    struct Boite {
+        QWidget* boite;
+        QLabel* icone;
+        QPushButton* fermer;
+    };
+    for (const Boite& b : {Boite{window.cnrInfo, window.imgInfo, window.cmdFermerInfo},
+                           Boite{window.cnrInfoFiltreMask, window.imgInfoFiltreMask, window.cmdFermerInfoFiltreMask}}) {
+        SCOPED_TRACE(b.icone->objectName().toStdString());
+        b.boite->show();
+        ASSERT_TRUE(b.icone->isVisible());
+        EXPECT_FALSE(b.icone->pixmap().isNull());
+        EXPECT_EQ(b.icone->pixmap().toImage(),
+                  b.icone->style()->standardIcon(QStyle::SP_MessageBoxInformation).pixmap(32, 32).toImage());
+        ASSERT_NE(b.fermer, nullptr);
+        ASSERT_TRUE(b.fermer->isVisible());
+        QTest::mouseClick(b.fermer, Qt::LeftButton);
+        EXPECT_FALSE(b.boite->isVisible());
     }
     window.hide();
 }
