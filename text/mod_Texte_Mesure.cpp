@@ -110,10 +110,20 @@ void ReporterEspacesFinaux(int32_t n) {
             ++i;
             continue;
         }
+        // A caret among the spaces that move (after a space just typed at
+        // the end of a run) goes with them: left behind, the next character
+        // typed would land before them.
+        const int32_t reste = int32_t(runs[i].Texte.size()) - k;
+        const bool caretDansEspaces = edite && d::SelRunDebut == int32_t(i) && d::SelRunFin == d::SelRunDebut &&
+                                      d::SelPosDebut > reste && d::SelPosFin == d::SelPosDebut;
         runs[i].Texte.chop(k);
         runs[i + 1].Texte.prepend(QString(k, QLatin1Char(' ')));
         const int32_t suivant = int32_t(i) + 1;
         const bool caretDansSuivant = edite && d::SelRunDebut == suivant && d::SelRunFin == d::SelRunDebut;
+        if (caretDansEspaces) {
+            d::SelRunDebut = d::SelRunFin = suivant;
+            d::SelPosDebut = d::SelPosFin = d::SelPosDebut - reste;
+        }
         if (!runs[i].Texte.isEmpty()) {
             if (caretDansSuivant) {
                 d::SelPosDebut += k;
@@ -128,7 +138,7 @@ void ReporterEspacesFinaux(int32_t n) {
             d::SelRunFin -= 1;
             d::SelPosDebut += k;
             d::SelPosFin += k;
-        } else if (edite && d::SelRunDebut > suivant) {
+        } else if (edite && (d::SelRunDebut > suivant || caretDansEspaces)) {
             d::SelRunDebut -= 1;
             d::SelRunFin -= 1;
         }

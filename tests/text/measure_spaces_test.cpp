@@ -211,6 +211,37 @@ TEST_F(MesureTest, CaretOfTheEditedTextStaysOnItsCharacterAndInsideItsRuns) {
     EXPECT_LE(D::SelPosFin, 2);
 }
 
+// A caret among the spaces that end a run (a space just typed there) moves
+// with them, so that the next character typed follows them.
+TEST_F(MesureTest, ACaretAmongTheMovedSpacesGoesWithThem) {
+    struct Cas {
+        QStringList avant;
+        int32_t run, pos;
+        QStringList apres;
+        int32_t runApres, posApres;
+    } cas[] = {
+        {{"Bonjour ", "monde"}, 0, 8, {"Bonjour", " monde"}, 1, 1},
+        {{"a  ", "b"}, 0, 2, {"a", "  b"}, 1, 1},
+        {{"a  ", "b"}, 0, 3, {"a", "  b"}, 1, 2},
+        {{"a  ", "b"}, 0, 1, {"a", "  b"}, 0, 1},   // before the spaces: it stays
+        {{"x", "  ", "b"}, 1, 2, {"x", "  b"}, 1, 2},  // its run emptied and removed
+    };
+    for (const Cas& c : cas) {
+        const int32_t n = Cadre({0, 0, 300, 100}, {});
+        for (const QString& t : c.avant) Objet(n).Runs.push_back(EnRun({t}));
+        D::ObjetCourant = n;
+        D::SelRunDebut = D::SelRunFin = c.run;
+        D::SelPosDebut = D::SelPosFin = c.pos;
+        mod_Texte::ReporterEspacesFinaux(n);
+        SCOPED_TRACE(c.avant.join('|').toStdString() + " at " + std::to_string(c.pos));
+        EXPECT_EQ(Textes(Objet(n)), c.apres);
+        EXPECT_EQ(D::SelRunDebut, c.runApres);
+        EXPECT_EQ(D::SelRunFin, c.runApres);
+        EXPECT_EQ(D::SelPosDebut, c.posApres);
+        EXPECT_EQ(D::SelPosFin, c.posApres);
+    }
+}
+
 TEST_F(MesureTest, LayingOutAnotherTextLeavesTheEditedCaretAlone) {
     const int32_t edite = Cadre({0, 0, 300, 100}, {{QStringLiteral("ab")}, {QStringLiteral("cd")}});
     const int32_t autre = Cadre({0, 0, 300, 100}, {{QStringLiteral("Hello ")}, {QStringLiteral("world")}});
