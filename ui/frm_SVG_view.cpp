@@ -245,7 +245,12 @@ void frm_SVG::ConnecterServicesFenetre() {
     };
     s.DemarrerTimerCaret = [this] { TimerCaret.start(); };
     s.FocusCanevas = [this] {
-        if (picDraw) picDraw->setFocus();
+        if (!picDraw) return;
+        // The keys go to the canvas even when the tool window that called
+        // (the special characters, the alignment or position panel) is the
+        // active one.
+        if (QApplication::activeWindow() != this) activateWindow();
+        picDraw->setFocus();
     };
     s.Fermer = [this] { close(); };
     s.ModifierListIndexCommande = [this](int32_t barre, int32_t id, int index1) {

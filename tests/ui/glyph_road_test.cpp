@@ -18,6 +18,7 @@
 #include "ui/frm_CarSpe.h"
 #include "ui/state_ribbon.h"
 
+#include <QApplication>
 #include <QComboBox>
 #include <QLabel>
 #include <QTest>
@@ -106,6 +107,9 @@ TEST_F(GlyphRoadTest, APickedCharacterGoesIntoTheTextInTheChosenFont) {
     const QPoint copyright(25 * f->LargeurCase + 10 + f->LargeurCase / 2, 4 * f->HauteurCase + 10 + f->HauteurCase / 2);
     QTest::mouseMove(f->picCarSpe, copyright);
     EXPECT_EQ(f->lblEqui->text(), QString(QChar(0xA9)));
+    // Clicked, the picker is the active window.
+    f->activateWindow();
+    ASSERT_TRUE(WaitFor([&] { return QApplication::activeWindow() == f; }));
     QTest::mouseClick(f->picCarSpe, Qt::LeftButton, Qt::NoModifier, copyright);
 
     // 4. "Hello©", the "©" in Liberation Serif.
@@ -118,8 +122,10 @@ TEST_F(GlyphRoadTest, APickedCharacterGoesIntoTheTextInTheChosenFont) {
     ASSERT_EQ(d::Objets[size_t(n)].Runs.size(), 2u);
     EXPECT_EQ(d::Objets[size_t(n)].Runs[1].NomPolice, "Liberation Serif");
 
-    // 5. "!" typed on the canvas goes in the font used before.
-    QTest::keyClick(window->picDraw, Qt::Key_Exclam);
+    // 5. The keys go to the canvas again: "!" typed goes in the font used before.
+    ASSERT_TRUE(WaitFor([&] { return QApplication::activeWindow() == window; }));
+    ASSERT_EQ(QApplication::focusWidget(), window->picDraw);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Exclam);
     ASSERT_EQ(texte(), "Hello" + QString(QChar(0xA9)) + "!");
     EXPECT_EQ(d::Objets[size_t(n)].Runs.back().Texte, "!");
     EXPECT_EQ(d::Objets[size_t(n)].Runs.back().NomPolice, "Arial");
