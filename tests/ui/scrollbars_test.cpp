@@ -99,4 +99,28 @@ TEST(ScrollBarsTest, WheelScrollsByWholeNotchesUnlessCtrlIsHeld) {
     }
 }
 
+// The wheel turns the horizontal bar once the user has moved it, not after
+// the program set its value (as a zoom step sets both bars' values).
+TEST(ScrollBarsTest, TheWheelGoesSidewaysOnlyAfterTheUserMovedTheHorizontalBar) {
+    QWidget canevas;
+    cScrollBars barres;
+    barres.Create(&canevas);
+    for (int bar : {0, 1}) {
+        barres.SetMax(bar, 50);
+        barres.SetMin(bar, -50);
+    }
+    barres.SetValue(1, 2);
+    barres.SetValue(0, 5);
+    ASSERT_TRUE(barres.TraiterMolette(-120, Qt::NoModifier));
+    EXPECT_EQ(barres.Value(0), 5);
+    EXPECT_GT(barres.Value(1), 2);
+
+    barres.Barre(0)->triggerAction(QAbstractSlider::SliderSingleStepAdd);
+    ASSERT_EQ(barres.Value(0), 6);
+    const int vertical = barres.Value(1);
+    ASSERT_TRUE(barres.TraiterMolette(-120, Qt::NoModifier));
+    EXPECT_GT(barres.Value(0), 6);
+    EXPECT_EQ(barres.Value(1), vertical);
+}
+
 } // namespace
