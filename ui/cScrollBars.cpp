@@ -32,9 +32,9 @@ QScrollBar* cScrollBars::Barre(int bar) const { return bars_[size_t(bar != 0)].d
 
 void cScrollBars::Relier(int bar) {
     QScrollBar* b = Barre(bar);
-    // The user moved the bar (arrows, page, thumb, keys): report the new value.
-    // A value the program sets (a zoom, a scroll by the wheel) is not the
-    // user's: it neither reports nor chooses the bar the wheel turns.
+    // The user moved the bar (arrows, page, thumb, keys): report the new value
+    // and let the wheel turn that bar. A value the program sets (a zoom step,
+    // the wheel's own scroll) does neither.
     connect(b, &QAbstractSlider::valueChanged, this, [this, bar](int) {
         if (setting_) return;
         lastBarHorizontal_ = bar == Horizontal;
