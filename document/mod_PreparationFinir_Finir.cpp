@@ -230,7 +230,10 @@ void Monter(int32_t sousMode) {
         mod_BrosseSub::PreparerMasqueBrosse(true);
         break;
     case RetoucheFiltre:
-        mod_Filtre::DemarrerProgression();
+        // The CIELAB, RGB and saturation tables that colour balance,
+        // vibrance and the other table filters read, with the bar shown and
+        // the canvas frozen while they load.
+        mod_Filtre::PreparerTablesFiltre();
         mod_BrosseSub::PreparerMasqueBrosse(true);
         PreparerFiltre();
         mod_Tracer::RedessinerImage();
@@ -255,7 +258,7 @@ void Monter(int32_t sousMode) {
         PreparerCoins3D();
         break;
     case RetoucheMasque:
-        mod_Filtre::DemarrerProgression();
+        mod_Filtre::PreparerTablesFiltre();
         SauverImageCourante();
         CreerImagesReduites();
         CopierPixels(true);

@@ -261,8 +261,6 @@ void LibererImagesFiltre();
 void LibererHistogramme();
 void LibererEgaliseur();
 void LibererTablesFiltre();
-// Starts the progress display and freezes the canvas for a long preparation.
-void DemarrerProgression();
 
 } // namespace mod_Filtre
 

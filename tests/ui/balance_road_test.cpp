@@ -1,13 +1,14 @@
-// The colour-balance presets in the started window: the deltas saved as a
-// named preset from the save button, then chosen again from the list, which
-// loads them into the sliders and applies the filter to the picture; the
-// preset is still listed after the project is saved and reopened.
+// The colour-balance presets in the started window, over the colour tables
+// the filter sub-mode loads: the deltas saved as a named preset from the save
+// button, then chosen again from the list, which loads them into the sliders
+// and applies the filter to the picture; the preset is still listed after the
+// project is saved and reopened.
 #include "core/state_resources.h"
 #include "core/state_startup.h"
 #include "filters/mod_Balance.h"
-#include "filters/mod_Filtre.h"
 #include "document/mod_Fichier.h"
 #include "document/state_undo.h"
+#include "filters/state_filter_tables.h"
 #include "filters/state_filters.h"
 #include "platform/command_bars.h"
 #include "platform/slider.h"
@@ -34,9 +35,10 @@ protected:
 
 TEST_F(BalanceRoadTest, APresetSavedAsChaudIsListedAndAppliedFromTheList) {
     ASSERT_NO_FATAL_FAILURE(OuvrirEnFiltre(qbtest::MotifCouleurs(120, 80), "photo.png"));
-    // The colour tables that picture editing loads before a filter is chosen.
-    mod_Filtre::DefinirDonneesLab();
-    mod_Filtre::DefinirDonneesRGB();
+    // The filter sub-mode has loaded the colour tables the balance reads.
+    ASSERT_EQ(D::TablesFiltreChargees, vb::True);
+    ASSERT_FALSE(D::TableL.empty());
+    ASSERT_FALSE(D::TableRouge.empty());
     Commande(40021);
     ASSERT_EQ(D::FamilleFiltre, 0);
     ASSERT_EQ(D::FiltreCourant, 1);
