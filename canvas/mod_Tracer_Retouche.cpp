@@ -28,6 +28,7 @@
 #include "platform/vb_numbers.h"
 #include "ui/state_ribbon.h"
 #include "ui/state_shell.h"
+#include "brushes/mod_BrosseSub.h"
 #include "brushes/mod_Pinceau.h"
 #include "core/mod_Api.h"
 #include "core/state_preferences.h"
@@ -423,6 +424,9 @@ void RedessinerApresRedimensionnement() {
     }
     Redessiner(true);
     RedessinerImage();
+    // The brush's strokes paint over a view of the canvas, which must have
+    // the canvas's new size.
+    if (D::SousModeOutil == RetouchePinceau) mod_BrosseSub::RedessinerCacheCanevas();
 }
 
 void RedessinerContourObjetVue() {

@@ -218,6 +218,9 @@ void Monter(int32_t sousMode) {
         SauverImageCourante();
         Preparer();
         mod_Tracer::RedessinerImage();
+        // The view a stroke paints over, made again: the picture may have
+        // changed in another sub-mode since the last stroke made it.
+        mod_BrosseSub::RedessinerCacheCanevas();
         mod_UndoRedoPinceau::InitialiserEtats();
         break;
     case RetoucheMotif:

@@ -8,8 +8,9 @@
 // stroke exported from picture mode; the transparency brush showing what
 // lies behind the picture; the fade slider shown from a stroke's end to its
 // validation; two strokes of the blend brush; a zoom step making the brush's
-// cached view again.
+// cached view again, and a filter applied between two strokes too.
 #include "brushes/mod_BrosseSub.h"
+#include "canvas/input/pointer_input.h"
 #include "brushes/mod_Curseur.h"
 #include "brushes/state_brushes.h"
 #include "brushes/state_stroke.h"
@@ -120,6 +121,15 @@ protected:
         if (type == QEvent::TabletPress) QTest::mousePress(window->picDraw, Qt::LeftButton, {}, ecran.toPoint());
         if (type == QEvent::TabletMove) QTest::mouseMove(window->picDraw, ecran.toPoint());
         if (type == QEvent::TabletRelease) QTest::mouseRelease(window->picDraw, Qt::LeftButton, {}, ecran.toPoint());
+    }
+    // Pixels that differ between two views of the same size (their unused
+    // alpha bytes left aside); all of them when the sizes differ.
+    static int PixelsDifferents(const QImage& a, const QImage& b) {
+        if (a.size() != b.size()) return a.width() * a.height() + 1;
+        int n = 0;
+        for (int y = 0; y < a.height(); ++y)
+            for (int x = 0; x < a.width(); ++x) n += a.pixel(x, y) != b.pixel(x, y) ? 1 : 0;
+        return n;
     }
     // Rows of column x whose pixel the stroke changed.
     static int Bande(const QImage& avant, const QImage& apres, int x) {
@@ -319,6 +329,34 @@ TEST_F(BrushStrokeRoadTest, AZoomStepRebuildsTheBrushsCachedView) {
     EXPECT_NE(apres, avant);
     mod_BrosseSub::RedessinerCacheCanevas();
     EXPECT_EQ(apres, D::VueImageEnCache) << "the cached view made at the new zoom";
+}
+
+// A filter applied between two strokes: back at the brush, the cached view
+// the next stroke paints over shows the filtered picture, not the view made
+// at the stroke before.
+TEST_F(BrushStrokeRoadTest, AStrokeAfterAFilterPaintsOverTheFilteredPicture) {
+    PremierTrait();
+    ASSERT_FALSE(HasFatalFailure());
+    const QImage vueAvant = D::VueImageEnCache.copy();
+    Commande(3903);
+    Commande(40020);
+    ASSERT_TRUE(WaitFor([&] { return !D::ActionEnCours && !window->TimerFiltre.isActive(); }));
+    const QImage avantFiltre = D::curImage.copy();
+    const QPoint de = Ecran(Point(0.5, 0.5));
+    window->picDraw_MouseDown(pointer_input::BoutonGauche, 0, de.x(), de.y());
+    window->picDraw_MouseMove(pointer_input::BoutonGauche, 0, de.x() + 200, de.y() - 100);
+    ASSERT_TRUE(WaitFor([] { return !D::ActionEnCours; }));
+    window->picDraw_MouseUp(pointer_input::BoutonGauche, 0, de.x() + 200, de.y() - 100);
+    ASSERT_TRUE(WaitFor([&] { return !D::ActionEnCours && !window->TimerFiltre.isActive(); }));
+    ASSERT_NE(D::curImage, avantFiltre) << "the filter changed the picture";
+
+    Commande(3901);
+    ASSERT_EQ(D::SousModeOutil, tool_modes::RetouchePinceau);
+    QCoreApplication::processEvents();
+    const QImage vue = D::VueImageEnCache.copy();
+    EXPECT_GT(PixelsDifferents(vue, vueAvant), 0);
+    mod_BrosseSub::RedessinerCacheCanevas();
+    EXPECT_EQ(PixelsDifferents(vue, D::VueImageEnCache), 0) << "the cached view made over the filtered picture";
 }
 
 // The image export reads the picture's file: started from picture mode, it
