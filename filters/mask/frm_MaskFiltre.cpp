@@ -46,6 +46,7 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScrollArea>
 #include <QVBoxLayout>
 
 #include <cmath>
@@ -220,8 +221,14 @@ void frm_MaskFiltre::CreerControles() {
     auto* centre = new QWidget(this);
     setCentralWidget(centre);
     auto* pile = new QVBoxLayout(centre);
-    TaskPanel = new qb::TaskPanel(centre);
-    pile->addWidget(TaskPanel, 1);
+    // Several groups may be open at once: they scroll, so that the window
+    // keeps its size and its buttons stay on the screen.
+    auto* defilement = new QScrollArea(centre);
+    defilement->setFrameShape(QFrame::NoFrame);
+    defilement->setWidgetResizable(true);
+    TaskPanel = new qb::TaskPanel;
+    defilement->setWidget(TaskPanel);
+    pile->addWidget(defilement, 1);
     auto* bas = new QHBoxLayout();
     cmdConfirmer = new QPushButton(QStringLiteral("Confirmer"), centre);
     cmdAnnuler = new QPushButton(QStringLiteral("Annuler"), centre);

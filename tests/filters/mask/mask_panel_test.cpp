@@ -11,8 +11,10 @@
 #include "i18n/state_captions.h"
 #include "platform/command_bars.h"
 #include "platform/slider.h"
+#include "platform/task_panel.h"
 
 #include <QCheckBox>
+#include <QCoreApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -125,6 +127,25 @@ TEST_F(MaskPanelControls, TheTransformCommandOnlyForPicturesAndPaintedMasksInThe
         EXPECT_EQ(transformer->Enabled(), c.transformer) << c.type << " " << c.vue;
         EXPECT_EQ(vue->Enabled(), c.autres) << c.type;
         EXPECT_EQ(inverser->Enabled(), c.autres) << c.type;
+    }
+}
+
+// Every group opened at once: the window keeps the size its load gives it
+// (3700 x 5200 twips at 15 twips a pixel) and its buttons stay inside it.
+TEST_F(MaskPanelControls, EveryGroupOpenKeepsTheWindowSizeAndItsButtonsInside) {
+    const QSize taille(247, 347);
+    panneau->resize(taille);
+    panneau->show();
+    QCoreApplication::processEvents();
+    for (int g = 1; g <= panneau->TaskPanel->GroupCount(); ++g) {
+        panneau->TaskPanel->SetExpanded(g, true);
+        QCoreApplication::processEvents();
+        EXPECT_EQ(panneau->size(), taille) << "group " << g;
+        for (QPushButton* bouton : {panneau->cmdConfirmer, panneau->cmdAnnuler}) {
+            const QRect cadre(bouton->mapTo(panneau, QPoint(0, 0)), bouton->size());
+            EXPECT_TRUE(bouton->isVisible()) << "group " << g;
+            EXPECT_TRUE(QRect(QPoint(0, 0), taille).contains(cadre)) << "group " << g;
+        }
     }
 }
 
