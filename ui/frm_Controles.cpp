@@ -142,7 +142,9 @@ void frm_Controles::CreerControles() {
 }
 
 // The star edits' buttons step by 1 within their bounds; what is typed is
-// kept as text for the drawing code to judge.
+// kept as text for the drawing code to judge (the edits keep their wide
+// range, so that a typed value outside the arrows' reaches the star and a
+// branch count below 2 is corrected by spinEtoile_Change).
 void frm_Controles::CreerEtoiles() {
     const struct {
         TexteSpin* texte;
@@ -159,7 +161,7 @@ void frm_Controles::CreerEtoiles() {
         QWidget* cnr = controles_holder::Conteneur(this, ("cnr" + nom).constData());
         this->*etoiles[i].cnr = cnr;
         spinEtoileEdit[i] = controles_holder::CreerSpin(cnr, ("spin" + nom).constData());
-        spinEtoileEdit[i]->setRange(etoiles[i].min, etoiles[i].max);
+        controles_holder::FlechesBornees(spinEtoileEdit[i], etoiles[i].min, etoiles[i].max);
         etoiles[i].texte->Attacher(spinEtoileEdit[i]);
         etoiles[i].texte->ApresChange_ = [this, i] { spinEtoile_Change(i); };
     }

@@ -165,6 +165,17 @@ void SpinStandard(qb::SpinEdit* spin, const MembreSpin& m, int direction) {
 
 } // namespace
 
+void controles_holder::FlechesBornees(qb::SpinEdit* spin, int min, int max) {
+    spin->SetPasManuel(true);
+    spin->SpinDemande_ = [spin, min, max](int direction) {
+        if (spin->Text().isEmpty()) Ecrire(spin, 0);
+        const std::optional<double> v = Nombre(spin->Text());
+        if (!v) return;
+        if (direction == 0 && *v < max) Ecrire(spin, *v + 1);
+        else if (direction == 1 && *v > min) Ecrire(spin, *v - 1);
+    };
+}
+
 void frm_Controles::CreerSpins() {
     using namespace controles_holder;
     for (const MembreSpin& m : kSpins) {
@@ -225,16 +236,8 @@ void frm_Controles::CreerSpins() {
         QWidget* cnr = Conteneur(this, o.nomConteneur);
         this->*o.conteneur = cnr;
         qb::SpinEdit* spin = CreerSpin(cnr, o.nom);
-        spin->SetPasManuel(true);
         this->*o.spin = spin;
-        const int min = o.min, max = o.max;
-        spin->SpinDemande_ = [spin, min, max](int direction) {
-            if (spin->Text().isEmpty()) Ecrire(spin, 0);
-            const std::optional<double> v = Nombre(spin->Text());
-            if (!v) return;
-            if (direction == 0 && *v < max) Ecrire(spin, *v + 1);
-            else if (direction == 1 && *v > min) Ecrire(spin, *v - 1);
-        };
+        FlechesBornees(spin, o.min, o.max);
     }
     spinFreeHand2->SetValue(1);
     // The calligraphy values reach the tool with the arrows.

@@ -29,8 +29,11 @@
 #include <QLayout>
 #include <QLineEdit>
 #include <QLocale>
+#include <QTest>
 #include <atomic>
 #include <chrono>
+#include <cmath>
+#include <functional>
 #include <thread>
 
 namespace {
@@ -518,6 +521,48 @@ TEST_F(ControlesParametresTest, StarSpinEditsWriteTheCurrentStar) {
     EXPECT_EQ(Objets[1].CourbureEtoile, -20);
     ObjetCourant = 0;
     Objets.assign(1, ObjetDessin{});
+    frm_Controles::spinEtoile3 = "0";
+}
+
+// The star edits' arrows stop at their bounds, but what the user types
+// outside them reaches the current star; a branch count below 2 becomes 2.
+TEST_F(ControlesParametresTest, TypedStarValuesOutsideTheArrowsReachTheStar) {
+    Objets.assign(2, ObjetDessin{});
+    Objets[1].TypeObjet = 4;
+    ObjetCourant = 1;
+    const struct {
+        const char* nom;
+        int edit;
+        const char* tape;
+        const char* texte;
+        std::function<int(const ObjetDessin&)> champ;
+        int attendu;
+    } cases[] = {
+        {"one branch typed", 0, "1", "2", [](const ObjetDessin& o) { return int(o.NbBranches); }, 2},
+        {"fifty branches typed", 0, "50", "50", [](const ObjetDessin& o) { return int(o.NbBranches); }, 50},
+        {"a curvature of 35 typed", 2, "35", "35", [](const ObjetDessin& o) { return int(o.CourbureEtoile); }, 35},
+        {"a curvature of -30 typed", 2, "-30", "-30",
+         [](const ObjetDessin& o) { return int(o.CourbureEtoile); }, -30},
+        {"a twist of 150 typed", 1, "150", "150",
+         [](const ObjetDessin& o) { return int(std::lround(o.TorsionEtoile * 100 / 3.14159265358979)); }, 150},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.nom);
+        qb::SpinEdit* spin = C().spinEtoileEdit[c.edit];
+        spin->selectAll();
+        QTest::keyClicks(spin, QString::fromLatin1(c.tape));
+        QTest::keyClick(spin, Qt::Key_Return);
+        EXPECT_EQ(spin->Text(), QString::fromLatin1(c.texte));
+        EXPECT_EQ(c.champ(Objets[1]), c.attendu);
+    }
+    // The arrows still stop at 40 branches.
+    C().spinEtoileEdit[0]->SetText(QStringLiteral("40"));
+    QTest::keyClick(C().spinEtoileEdit[0], Qt::Key_Up);
+    EXPECT_EQ(C().spinEtoileEdit[0]->Text(), "40");
+    EXPECT_EQ(Objets[1].NbBranches, 40);
+    ObjetCourant = 0;
+    Objets.assign(1, ObjetDessin{});
+    frm_Controles::spinEtoile2 = "0";
     frm_Controles::spinEtoile3 = "0";
 }
 
