@@ -1,6 +1,5 @@
 #include "filters/mask/mask_gradients.h"
 
-#include <QLinearGradient>
 #include <QPainter>
 #include <QRadialGradient>
 
@@ -95,17 +94,60 @@ std::pair<QPointF, QPointF> AxeLineaire(const Lineaire& l) {
     return {a, b};
 }
 
+namespace {
+
+// The grey at place t of stops in ascending order: straight between the two
+// around it; at a place two stops share, the later one (a sharp edge).
+double GrisA(const std::vector<Arret>& arrets, double t) {
+    for (size_t i = 1; i < arrets.size(); ++i) {
+        const Arret& g = arrets[i - 1];
+        const Arret& d = arrets[i];
+        if (t >= d.position) continue;
+        const double largeur = d.position - g.position;
+        if (!(largeur > 0)) return d.gris;
+        return g.gris + std::clamp((t - g.position) / largeur, 0.0, 1.0) * (d.gris - g.gris);
+    }
+    return arrets.empty() ? 0 : arrets.back().gris;
+}
+
+// Each painted pixel takes the grey at its centre's place along A..B, the
+// axis repeating beyond both ends. Worked out per pixel in double: the axis
+// is twice the reference screen width long at the current zoom, and Qt's own
+// linear gradient, stepping along such a long axis in fixed point, drifts and
+// jumps every 2048 pixels, which left a seam in the filtered photo.
+void PeindreRampe(QImage& image, const Lineaire& l, const QTransform& pixelsVersDocument) {
+    const auto [a, b] = AxeLineaire(l);
+    const std::vector<Arret> arrets = ArretsLineaires(l);
+    const QPointF axe = b - a;
+    const double carre = QPointF::dotProduct(axe, axe);
+    for (int y = 0; y < image.height(); ++y) {
+        QRgb* ligne = reinterpret_cast<QRgb*>(image.scanLine(y));
+        for (int x = 0; x < image.width(); ++x) {
+            if (qAlpha(ligne[x]) == 0) continue;
+            const QPointF q = pixelsVersDocument.map(QPointF(x + 0.5, y + 0.5)) - a;
+            const double t = QPointF::dotProduct(q, axe) / carre;
+            const int gris = int(std::lround(GrisA(arrets, t - std::floor(t))));
+            ligne[x] = qRgb(gris, gris, gris);
+        }
+    }
+}
+
+} // namespace
+
 QImage MasqueLineaire(const Lineaire& l, QSize taille, const QTransform& documentVersPixels,
                       const QPainterPath& contour) {
     QImage image = Vierge(taille);
     if (image.isNull()) return image;
-    const auto [a, b] = AxeLineaire(l);
-    QLinearGradient degrade(a, b);
-    degrade.setSpread(QGradient::RepeatSpread);
-    degrade.setStops(VersQt(ArretsLineaires(l)));
-    QPainter p(&image);
-    p.setTransform(documentVersPixels);
-    p.fillPath(contour, degrade);
+    bool inversible = false;
+    const QTransform pixelsVersDocument = documentVersPixels.inverted(&inversible);
+    if (!inversible) return image;
+    {
+        // The outline first, in white: it marks the pixels the ramp then greys.
+        QPainter p(&image);
+        p.setTransform(documentVersPixels);
+        p.fillPath(contour, Qt::white);
+    }
+    PeindreRampe(image, l, pixelsVersDocument);
     return image;
 }
 

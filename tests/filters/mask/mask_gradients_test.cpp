@@ -189,6 +189,40 @@ TEST_F(GradientMasqueTest, TheLinearMaskRampsFromP1ToP2AndTheMiddlePointMakesABa
     for (int x = 16; x < 26; ++x) EXPECT_GE(Gris(m, x - 1, 10), Gris(m, x, 10)) << x;
 }
 
+TEST_F(GradientMasqueTest, ALinearMaskWiderThan4096PixelsRampsWithoutASeam) {
+    // P1 at x 50 and P2 at x 4050 of a 4100 x 2 picture, on an axis 12000
+    // units long (a zoomed-out view), one document unit a pixel.
+    struct Cas {
+        int32_t points;
+        bool inverse;
+        std::array<int, 5> gris; // at x = 0, 1049, 2049, 3049, 4099
+    };
+    const Cas cas[] = {
+        {0, false, {0, 64, 127, 191, 255}},
+        {0, true, {255, 191, 128, 64, 0}},
+        // One point half-way: up to white at x 2050, back to black at P2.
+        {1, false, {0, 127, 255, 128, 0}},
+    };
+    QPainterPath tout;
+    tout.addRect(0, 0, 4100, 2);
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(testing::Message() << c.points << ' ' << c.inverse);
+        G::Lineaire l;
+        l.p1 = {50, 1};
+        l.p2 = {4050, 1};
+        l.demiLongueur = 6000;
+        l.points = c.points;
+        l.poids1 = 0.5f;
+        l.inverse = c.inverse;
+        const QImage m = G::MasqueLineaire(l, QSize(4100, 2), QTransform(), tout);
+        ASSERT_EQ(m.size(), QSize(4100, 2));
+        for (int y = 0; y < 2; ++y)
+            for (int x = 1; x < 4100; ++x) ASSERT_LE(std::abs(Gris(m, x, y) - Gris(m, x - 1, y)), 1) << x << ' ' << y;
+        const int xs[] = {0, 1049, 2049, 3049, 4099};
+        for (size_t i = 0; i < 5; ++i) EXPECT_NEAR(Gris(m, xs[i], 1), c.gris[i], 1) << xs[i];
+    }
+}
+
 TEST_F(GradientMasqueTest, RadialGreysAndStopsFollowInversionAndHardness) {
     EXPECT_EQ(G::GrisCirculaires(false), (std::array<int32_t, 3>{0, 150, 255}));
     EXPECT_EQ(G::GrisCirculaires(true), (std::array<int32_t, 3>{255, 105, 0}));
