@@ -1,12 +1,14 @@
 // The full mix pass of the mask filter on a 6000 x 4000 picture (the copies
 // of the pass, the mix through the mask, the redraw), beside OpenCV blending
-// the same two pictures with the same per-pixel weights. One thread.
+// the same two pictures with the same per-pixel weights; the linear gradient
+// mask of the whole picture, made pixel by pixel. One thread.
 #include "app/bench_app.h"
 #include "canvas/state_view.h"
 #include "core/state_resources.h"
 #include "document/state_clipboard.h"
 #include "document/state_retouche.h"
 #include "document/state_transformation.h"
+#include "filters/mask/mask_gradients.h"
 #include "filters/mask/mod_Mask.h"
 #include "filters/mask/state_mask.h"
 #include "filters/state_filters.h"
@@ -78,5 +80,22 @@ void BM_CvBlendLinearAnchor(benchmark::State& state) {
 }
 BENCHMARK(BM_CvBlendLinearAnchor)->Unit(benchmark::kMillisecond);
 #endif
+
+// The linear gradient mask of a 6000 x 4000 picture whose outline covers it,
+// one intermediate point, on the long axis of a zoomed-out view.
+void BM_MasqueLineaire(benchmark::State& state) {
+    bench::EnsureGuiApplication();
+    namespace G = mask_gradients;
+    G::Lineaire l;
+    l.p1 = {500, 1000};
+    l.p2 = {5500, 3000};
+    l.points = 1;
+    l.demiLongueur = 9600;
+    QPainterPath contour;
+    contour.addRect(0, 0, W, H);
+    for (auto _ : state) benchmark::DoNotOptimize(G::MasqueLineaire(l, QSize(W, H), QTransform(), contour));
+    bench::ReportMegapixels(state);
+}
+BENCHMARK(BM_MasqueLineaire)->Unit(benchmark::kMillisecond);
 
 } // namespace

@@ -120,12 +120,18 @@ void PeindreRampe(QImage& image, const Lineaire& l, const QTransform& pixelsVers
     const std::vector<Arret> arrets = ArretsLineaires(l);
     const QPointF axe = b - a;
     const double carre = QPointF::dotProduct(axe, axe);
+    // The place along the axis of pixel centre (x, y); on an affine mapping
+    // it grows by the same step from one pixel of a row to the next.
+    const auto place = [&](double x, double y) {
+        return QPointF::dotProduct(pixelsVersDocument.map(QPointF(x, y)) - a, axe) / carre;
+    };
+    const bool affine = pixelsVersDocument.isAffine();
     for (int y = 0; y < image.height(); ++y) {
         QRgb* ligne = reinterpret_cast<QRgb*>(image.scanLine(y));
+        const double debut = place(0.5, y + 0.5), pas = place(1.5, y + 0.5) - debut;
         for (int x = 0; x < image.width(); ++x) {
             if (qAlpha(ligne[x]) == 0) continue;
-            const QPointF q = pixelsVersDocument.map(QPointF(x + 0.5, y + 0.5)) - a;
-            const double t = QPointF::dotProduct(q, axe) / carre;
+            const double t = affine ? debut + x * pas : place(x + 0.5, y + 0.5);
             const int gris = int(std::lround(GrisA(arrets, t - std::floor(t))));
             ligne[x] = qRgb(gris, gris, gris);
         }
