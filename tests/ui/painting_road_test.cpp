@@ -1,7 +1,8 @@
 // The road of painting on a picture in the started window: the clone stamp
 // chosen, a source Alt-clicked and a stroke dragged; the stroke undone and
 // redone; the eraser taking part of it back to the picture as it was at
-// entry; the picture mode left, the project saved and reopened.
+// entry; the picture mode left, the project saved and reopened; the
+// eraser's steps over a flat picture leaving the canvas as a redraw shows it.
 #include "brushes/brush_view.h"
 #include "brushes/state_brushes.h"
 #include "canvas/mod_Tracer.h"
@@ -26,6 +27,7 @@
 #include <QTest>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -53,6 +55,34 @@ protected:
     static constexpr int kW = 120, kH = 80;
     qbtest::Cadre cadre_{};
 };
+
+// The eraser dragged over a flat picture: the canvas shows what a whole
+// redraw shows, with no trace of the view under the picture along the edges
+// of its steps.
+TEST_F(PaintingRoadTest, TheErasersStepsLeaveNoTraceOfTheViewUnderThePicture) {
+    QImage photo(kW, kH, QImage::Format_ARGB32);
+    photo.fill(qRgb(240, 200, 40));
+    OuvrirEnRetouche(photo, QStringLiteral("photo.png"));
+    ASSERT_FALSE(HasFatalFailure());
+    cadre_ = CadreObjet(D::ObjetCourant);
+    D::DuretePinceau = 100;
+    Commande(3904);
+    ASSERT_EQ(D::SousModeOutil, tool_modes::RetouchePinceauSimple);
+    D::TaillePinceau = int32_t(std::lround(cadre_.W * 0.15));
+    Glisser(Point(0.3, 0.2), Point(0.6, 0.8));
+    const QImage vue = mod_Tracer::ImagePresentee().convertToFormat(QImage::Format_ARGB32);
+    mod_Tracer::RedessinerImage();
+    const QImage refaite = mod_Tracer::ImagePresentee().convertToFormat(QImage::Format_ARGB32);
+    ASSERT_EQ(vue.size(), refaite.size());
+    // A level of difference is the rounding of the picture's scaling.
+    const auto ecart = [](QRgb a, QRgb b) {
+        return std::max({std::abs(qRed(a) - qRed(b)), std::abs(qGreen(a) - qGreen(b)), std::abs(qBlue(a) - qBlue(b))});
+    };
+    int traces = 0;
+    for (int y = 0; y < vue.height(); ++y)
+        for (int x = 0; x < vue.width(); ++x) traces += ecart(vue.pixel(x, y), refaite.pixel(x, y)) > 2 ? 1 : 0;
+    EXPECT_EQ(traces, 0);
+}
 
 TEST_F(PaintingRoadTest, CloneAStrokeUndoItRedoItEraseItPartlySaveAndReopen) {
     const QImage photo = qbtest::MotifCouleurs(kW, kH);
