@@ -178,7 +178,11 @@ TEST_F(CommandRowsTest, ToolRowsSetTheModeSwitchTheRibbonAndKeepTheBusyFlag) {
         {0, 4, 2014, 18, 4, {"frm_SVG.ChangeCommandBars", "frm_SVG.ArreterTimerCaret"}},
         // Sub-mode only: no ribbon switch, the tool stays; the journal shows the
         // switch closing the previous sub-mode and setting up the new one.
-        {18, 3, 2016, 18, 8, {"frm_SVG.ArreterTimerCaret"}},
+        // The mask filter's set-up loads the filter tables, the canvas
+        // redrawing itself meanwhile.
+        {18, 3, 2016, 18, 8,
+         {"frm_SVG::picDraw.AutoRedraw", "frm_SVG::picDraw.AutoRedraw", "frm_SVG::picDraw.AutoRedraw",
+          "frm_SVG.ArreterTimerCaret"}},
         {18, 3, 2017, 18, 7, {"frm_SVG.ArreterTimerCaret"}},
         // Picture entries leave the caret to the switch.
         {0, 0, 2020, 18, 1, {"frm_SVG.ChangeCommandBars"}},
