@@ -40,23 +40,8 @@ constexpr int kLargeurBande = 120, kHauteurBande = 25;
 constexpr int kLargeurChoix = 100, kHauteurChoix = 275;
 constexpr int kCellule = 50, kRangee = 25;
 
-// The chooser picture: row 0 a plain line, rows 1 to 10 the kinds 2r-1 and
-// 2r as numbers until the marker shapes are drawn with them.
-QPixmap ImageChoix() {
-    QPixmap image(kLargeurChoix, kHauteurChoix);
-    image.fill(Qt::white);
-    QPainter p(&image);
-    p.setPen(Qt::gray);
-    for (int r = 1; r <= 10; ++r) p.drawLine(0, r * kRangee, kLargeurChoix, r * kRangee);
-    p.drawLine(kCellule, kRangee, kCellule, kHauteurChoix);
-    p.setPen(Qt::black);
-    p.drawLine(10, kRangee / 2, kLargeurChoix - 10, kRangee / 2);
-    for (int r = 1; r <= 10; ++r)
-        for (int c = 0; c < 2; ++c)
-            p.drawText(QRect(c * kCellule, r * kRangee, kCellule, kRangee), Qt::AlignCenter,
-                       QString::number(2 * r - 1 + c));
-    return image;
-}
+// The chooser picture, drawn with the marker shapes once they are made.
+QPixmap ImageChoix();
 
 // The paths the marker settings go to: current or selected, unlocked, kind
 // 4 or less (tables and the others keep other data in those fields).
@@ -135,7 +120,6 @@ void frm_Attributs::CreerGroupeMarqueurs() {
     cnrDMFSelection->installEventFilter(this);
     imgDMFSelection = new QLabel(cnrDMFSelection);
     imgDMFSelection->setObjectName(QStringLiteral("imgDMFSelection"));
-    imgDMFSelection->setPixmap(ImageChoix());
     imgDMFSelection->setGeometry(0, 0, kLargeurChoix, kHauteurChoix);
     imgDMFSelection->setMouseTracking(true);
     imgDMFSelection->installEventFilter(this);
@@ -212,6 +196,7 @@ void frm_Attributs::cnrDMF_MouseDown(float x) {
     if (PositionMarqueur == 1) gauche += (w - l) / 2;
     else if (PositionMarqueur == 2) gauche += w - l;
     cnrDMFSelection->move(gauche, bande.y() + cnrDMF->height());
+    imgDMFSelection->setPixmap(ImageChoix());
     cnrDMFSelection->show();
     cnrDMFSelection->raise();
 }
@@ -373,6 +358,27 @@ void DessinerMarqueurApercu(QPainter& p, const EtapeApercu& e, QPointF ancre, do
         else p.strokePath(chemin, QPen(Qt::black, 1));
         p.restore();
     }
+}
+
+// The chooser picture: row 0 a plain line (no marker), rows 1 to 10 kinds
+// 2r - 1 and 2r, each cell a short line with the kind's middle marker.
+QPixmap ImageChoix() {
+    QPixmap image(kLargeurChoix, kHauteurChoix);
+    image.fill(Qt::white);
+    QPainter p(&image);
+    p.setPen(Qt::gray);
+    for (int r = 1; r <= 10; ++r) p.drawLine(0, r * kRangee, kLargeurChoix, r * kRangee);
+    p.drawLine(kCellule, kRangee, kCellule, kHauteurChoix);
+    p.setPen(Qt::black);
+    p.drawLine(10, kRangee / 2, kLargeurChoix - 10, kRangee / 2);
+    for (int genre = 1; genre <= 20; ++genre) {
+        const int r = (genre + 1) / 2, c = (genre - 1) % 2;
+        const QPointF centre(c * kCellule + kCellule / 2.0, r * kRangee + kRangee / 2.0);
+        p.setPen(Qt::black);
+        p.drawLine(QPointF(c * kCellule + 6, centre.y()), QPointF(c * kCellule + kCellule - 6, centre.y()));
+        DessinerMarqueurApercu(p, GenresApercu()[size_t(genre - 1)].milieu, centre, EchelleApercu(0));
+    }
+    return image;
 }
 
 } // namespace

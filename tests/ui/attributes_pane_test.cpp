@@ -584,6 +584,33 @@ TEST_F(AttributsTest, EachDashOptionShowsAPictureOfItsPattern) {
         EXPECT_GE(traits(pane->optDMFStyle[i]->grab().toImage()), cercle + 3) << "style " << i;
 }
 
+// The chooser shows each kind's marker in its cell: ink off the cell's line
+// in every cell, and more of it in the filled circle, square and diamond
+// than in their outlines beside them.
+TEST_F(AttributsTest, TheChooserShowsEveryKindsMarkerInItsCell) {
+    mod_DMF::CreerMarqueurs();
+    Panneau();
+    pane->cnrDMFGlobal->show();
+    QApplication::processEvents();
+    pane->cnrDMF_MouseDown(100);
+    const QImage choix = pane->imgDMFSelection->pixmap().toImage();
+    ASSERT_EQ(choix.size(), QSize(100, 275));
+    // Dark pixels of kind k's cell away from the line through its middle.
+    const auto encre = [&](int k) {
+        const int r = (k + 1) / 2, c = (k - 1) % 2, ligne = r * 25 + 12;
+        int n = 0;
+        for (int y = r * 25 + 1; y < r * 25 + 25; ++y)
+            for (int x = c * 50 + 1; x < c * 50 + 50; ++x)
+                if (std::abs(y - ligne) > 1 && qGray(choix.pixel(x, y)) < 128) ++n;
+        return n;
+    };
+    for (int k = 1; k <= 20; ++k) EXPECT_GT(encre(k), 0) << "kind " << k;
+    for (int plein : {12, 14, 16}) EXPECT_GT(encre(plein), encre(plein - 1)) << "kind " << plein;
+    pane->imgDMFSelection_MouseUp(60, 160);
+    EXPECT_EQ(D::MarqueurFinCourant, 12);
+    mod_DMF::DetruireMarqueurs();
+}
+
 // The markers of the preview: filled or outlined, pointing outward at the
 // start, scaled by the size code. Ink is looked for at the centre of the
 // triangle the kind draws, where an outline leaves white.
