@@ -66,6 +66,14 @@ TEST(ScrollBarsTest, ValuesAreReportedOnceAndClamped) {
     EXPECT_EQ(changes, (std::vector<int>{4, 10, -10}));
 }
 
+// Both bars from -50 to 50.
+void Borner(cScrollBars& barres) {
+    for (int bar : {0, 1}) {
+        barres.SetMax(bar, 50);
+        barres.SetMin(bar, -50);
+    }
+}
+
 struct CasMolette {
     int32_t distance;
     Qt::KeyboardModifiers mods;
@@ -88,10 +96,7 @@ TEST(ScrollBarsTest, WheelScrollsByWholeNotchesUnlessCtrlIsHeld) {
         QWidget canevas;
         cScrollBars barres;
         barres.Create(&canevas);
-        for (int bar : {0, 1}) {
-            barres.SetMax(bar, 50);
-            barres.SetMin(bar, -50);
-        }
+        Borner(barres);
         EXPECT_EQ(barres.TraiterMolette(c.distance, c.mods), c.traite);
         const int lignes = QApplication::wheelScrollLines() > 0 ? QApplication::wheelScrollLines() : 3;
         const int attendu = c.valeur * lignes / 3; // the cases count 3 lines a notch
@@ -105,10 +110,7 @@ TEST(ScrollBarsTest, TheWheelGoesSidewaysOnlyAfterTheUserMovedTheHorizontalBar) 
     QWidget canevas;
     cScrollBars barres;
     barres.Create(&canevas);
-    for (int bar : {0, 1}) {
-        barres.SetMax(bar, 50);
-        barres.SetMin(bar, -50);
-    }
+    Borner(barres);
     barres.SetValue(1, 2);
     barres.SetValue(0, 5);
     ASSERT_TRUE(barres.TraiterMolette(-120, Qt::NoModifier));
