@@ -62,7 +62,7 @@ void DessinerVueEnCache(CanvasGraphics& g) {
 
 void ClipRegion(CanvasGraphics& g, const QPainterPath& region) {
     const QPainterPath place = region.translated(D::ImagePositionX, D::ImagePositionY);
-    g.SetClipPath(place.intersected(brush_view::RegionObjetImage(brush_view::ObjetCourant())), ModeClip::Remplacer);
+    g.SetClipPathEntier(place.intersected(brush_view::RegionObjetImage(brush_view::ObjetCourant())));
 }
 
 void DessinerRectangle(CanvasGraphics& g, const QRect& pixels) {

@@ -28,8 +28,6 @@
 
 #include <QPainter>
 #include <QPainterPath>
-#include <QPolygonF>
-#include <QRegion>
 #include <algorithm>
 #include <cmath>
 
@@ -117,16 +115,6 @@ QPainterPath RegionPeinte(QPointF p0, QPointF pas, size_t n, int32_t d) {
     return region;
 }
 
-// A zone of the canvas as whole pixels: a clip with soft edges would blend
-// its edge pixels once with the cached view and once with the picture drawn
-// over it, leaving a faint arc of the view along every step's edge.
-QRegion PixelsEntiers(const QPainterPath& pixels) {
-    QRegion region;
-    for (const QPolygonF& polygone : pixels.toFillPolygons())
-        region += QRegion(polygone.toPolygon(), Qt::WindingFill);
-    return region;
-}
-
 // Only the touched rectangle is drawn again over the cached view (the whole
 // picture with scatter, whose stamps may land anywhere in the margin). The
 // painted region, which clips it, is built only when the canvas is drawn.
@@ -142,7 +130,7 @@ void Afficher(const QRect& r, Region&& regionPeinte) {
         if (!vb::IsTrue(D::DispersionActive)) {
             const QPainterPath zone = regionPeinte().translated(D::ImagePositionX, D::ImagePositionY)
                                           .intersected(brush_view::RegionObjetImage(objet));
-            g.SetClipRegion(PixelsEntiers(g.Transformation().map(zone)));
+            g.SetClipPathEntier(zone);
         }
         const int32_t jeton = g.Save();
         g.ResetTransform();

@@ -4,6 +4,7 @@
 #include "platform/image_part.h"
 #include "platform/pool_team.h"
 
+#include <QPolygonF>
 #include <QSemaphore>
 #include <QThread>
 #include <QThreadPool>
@@ -331,6 +332,13 @@ void CanvasGraphics::SetClipRegion(const QRegion& pixels) {
     clip_ = chemin;
     region_ = pixels;
     AppliquerClip();
+}
+
+void CanvasGraphics::SetClipPathEntier(const QPainterPath& chemin) {
+    QRegion pixels;
+    for (const QPolygonF& polygone : transformation_.map(chemin).toFillPolygons())
+        pixels += QRegion(polygone.toPolygon(), Qt::WindingFill);
+    SetClipRegion(pixels);
 }
 
 void CanvasGraphics::ResetClip() {

@@ -107,6 +107,11 @@ public:
     // painter clips to their rectangles at once, where a clip path of many
     // rectangles is rasterised first.
     void SetClipRegion(const QRegion& pixels);
+    // Replaces the clip with the whole pixels the path covers under the
+    // current world transform: each draw through it sets those pixels
+    // entirely, so a step drawing a view and then a picture over it leaves no
+    // blend of the view at the path's edge, as a soft path clip would.
+    void SetClipPathEntier(const QPainterPath& chemin);
     void ResetClip();
     bool ClipInfini() const { return !clip_.has_value(); }
     // The clip in canvas pixels (none = the whole buffer).

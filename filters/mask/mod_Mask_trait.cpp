@@ -170,7 +170,7 @@ void RedessinerRegion(const ObjetDessin& objet, const QPainterPath& brosse, cons
         if (objet.Region && D::MatriceInverse)
             zone = zone.intersected(D::MatriceInverse->map(objet.Region->toQPainterPath()));
         ecran = ZoneEcran(g, zone.boundingRect());
-        g.SetClipPath(zone, ModeClip::Remplacer);
+        g.SetClipPathEntier(zone);
         const int32_t jeton = g.Save();
         g.ResetTransform();
         if (!D::VueEnCache.isNull()) g.DrawImagePixels(D::VueEnCache, QPointF(0, 0));

@@ -17,6 +17,18 @@ protected:
         g.Clear(Qt::white);
     }
     QColor Pixel(int x, int y) { return QColor(g.Tampon().pixel(x, y)); }
+    // A brush step's drawing: under a scale and a shift, the clip `clip`
+    // sets, then a view and a picture over it in `place`.
+    void DessinerPas(float echelle, QPointF decalage, const QRectF& place, const QImage& vue, const QImage& dessus,
+                     const std::function<void()>& clip) {
+        g.ScaleTransform(echelle, echelle, qb::MatrixOrder::Append);
+        g.TranslateTransform(float(decalage.x()), float(decalage.y()), qb::MatrixOrder::Append);
+        clip();
+        g.DrawImage(vue, place);
+        g.DrawImage(dessus, place);
+        g.ResetClip();
+        g.ResetTransform();
+    }
     CanvasGraphics g;
 };
 
@@ -93,19 +105,44 @@ TEST_F(CanvasGraphicsTest, ARectangleClipCombinedWithAPathCoversWholePixels) {
     QPainterPath contour;
     contour.addEllipse(QRectF(-40, -40, 180, 180));
     const auto dessiner = [&] {
-        g.ScaleTransform(1.5f, 1.5f, qb::MatrixOrder::Append);
-        g.TranslateTransform(0.3f, 0.2f, qb::MatrixOrder::Append);
-        g.SetClipPath(contour, ModeClip::Remplacer);
-        g.SetClipRect(QRectF(10.3, 10.7, 20.45, 15.2), ModeClip::Intersection);
-        g.DrawImage(vue, QRectF(0, 0, 60, 60));
-        g.DrawImage(calque, QRectF(0, 0, 60, 60));
-        g.ResetClip();
-        g.ResetTransform();
+        DessinerPas(1.5f, {0.3f, 0.2f}, QRectF(0, 0, 60, 60), vue, calque, [&] {
+            g.SetClipPath(contour, ModeClip::Remplacer);
+            g.SetClipRect(QRectF(10.3, 10.7, 20.45, 15.2), ModeClip::Intersection);
+        });
     };
     g.Clear(Qt::white);
     dessiner();
     const QImage une = g.Tampon().copy();
     dessiner();
+    EXPECT_TRUE(g.Tampon() == une);
+}
+
+// A step drawn through the whole pixels of a path (a view, then a picture
+// over it) sets those pixels entirely: drawn again, the buffer is the same,
+// and every pixel is the ground's or the picture's, none a blend of the view.
+TEST_F(CanvasGraphicsTest, APathClipOfWholePixelsLeavesNoBlendOfTheViewAtItsEdge) {
+    QImage vue(100, 100, QImage::Format_ARGB32_Premultiplied), image(vue.size(), vue.format());
+    vue.fill(QColor(20, 40, 200));
+    image.fill(QColor(250, 200, 30));
+    QPainterPath disques;
+    disques.setFillRule(Qt::WindingFill);
+    disques.addEllipse(QRectF(5.3, 7.1, 31.4, 27.9));
+    disques.addEllipse(QRectF(22.7, 15.2, 30.6, 33.3));
+    const auto pas = [&] {
+        DessinerPas(1.3f, {0.4f, 0.3f}, QRectF(0, 0, 70, 70), vue, image, [&] { g.SetClipPathEntier(disques); });
+    };
+    g.Clear(Qt::white);
+    pas();
+    const QImage une = g.Tampon().copy();
+    int dans = 0;
+    for (int y = 0; y < une.height(); ++y)
+        for (int x = 0; x < une.width(); ++x) {
+            const QRgb c = une.pixel(x, y) | 0xFF000000u;
+            ASSERT_TRUE(c == qRgb(255, 255, 255) || c == qRgb(250, 200, 30)) << x << "," << y;
+            dans += c == qRgb(250, 200, 30) ? 1 : 0;
+        }
+    EXPECT_GT(dans, 1000);
+    pas();
     EXPECT_TRUE(g.Tampon() == une);
 }
 
