@@ -84,10 +84,6 @@ void ArmerTimerFiltre() {
     if (frm_SVG* w = Fenetre()) w->TimerFiltre.start();
 }
 
-void FocusCanevas() {
-    if (frm_SVG* w = Fenetre(); w && w->picDraw) w->picDraw->setFocus();
-}
-
 void CurseurAttente() {
     if (frm_SVG* w = Fenetre(); w && w->picDraw && D::CurseurAttente) w->picDraw->setCursor(*D::CurseurAttente);
 }
@@ -248,7 +244,7 @@ void Filtre_OnMouseUp(const MembreFiltre& m) {
     if (m.relache == Relache::R1) D::PasseFinaleFiltre = vb::True;
     D::ReglageEnCours = vb::False;
     ArmerTimerFiltre();
-    FocusCanevas();
+    main_window::FocusCanevas();
 }
 
 // The end of a preview job, on the user-interface thread: the flag goes back;
@@ -394,7 +390,7 @@ void frm_Controles::CreerSlidersOutils() {
         mod_Correcteur::TerminerRotation();
         mod_Pinceau::TerminerPinceau();
         mod_Curseur::CreerBitmapCurseur();
-        FocusCanevas();
+        main_window::FocusCanevas();
     };
     SliderCorrecteurOpacite->PositionChange_ = [this, pos] {
         const double p = pos(SliderCorrecteurOpacite);
@@ -405,7 +401,7 @@ void frm_Controles::CreerSlidersOutils() {
         brush_pane::DefinirOpacite(SliderCorrecteurOpacite->Position());
         mod_Curseur::CalculerBordsCurseur();
         mod_Curseur::CreerBitmapCurseur();
-        FocusCanevas();
+        main_window::FocusCanevas();
     };
     SliderCorrecteurSeuil->PositionChange_ = [this, pos] {
         txtCorrecteurSeuil->setText(Texte(Entier(pos(SliderCorrecteurSeuil))));
@@ -427,7 +423,7 @@ void frm_Controles::CreerSlidersOutils() {
     SliderPeigne->PositionChange_ = [this] { D::NiveauPeigne = Position32(SliderPeigne->Position()); };
     SliderPeigne->MouseUp_ = [] {
         mod_Curseur::CreerBitmapCurseur();
-        FocusCanevas();
+        main_window::FocusCanevas();
     };
     SliderTransparence->PositionChange_ = [this] {
         const double p = SliderTransparence->Position();
@@ -482,7 +478,7 @@ void frm_Controles::CreerSlidersOutils() {
     for (qb::Slider* s : {SliderBevelSize, SliderBevelForce, SliderBevelAngle})
         s->MouseUp_ = [] {
             mod_Bevel::AppliquerBevel();
-            FocusCanevas();
+            main_window::FocusCanevas();
         };
 
     // Shadow: every change previews, also one written by code.
@@ -522,7 +518,7 @@ void frm_Controles::CreerSlidersOutils() {
         slider->MouseUp_ = [taille] {
             if (taille) D::SourisEnfoncee = vb::False;
             if (frm_SVG* w = Fenetre()) w->TimerOmbre.start();
-            FocusCanevas();
+            main_window::FocusCanevas();
         };
     }
 }
@@ -577,7 +573,7 @@ void frm_Controles::SliderTransparence_OnMouseUp() {
     const bool centree = D::ModePinceau >= 9 && D::ModePinceau <= 11;
     if (!centree && !(D::ModePinceau == 0 && D::TypePinceau == 6)) mod_PreparationFinir::CreerImageBlanche();
     ValiderPeinture();
-    FocusCanevas();
+    main_window::FocusCanevas();
 }
 
 void frm_Controles::SliderOpacite_OnMouseUp() {
@@ -587,7 +583,7 @@ void frm_Controles::SliderOpacite_OnMouseUp() {
     mod_Curseur::CalculerBordsCurseur();
     mod_Curseur::CreerBitmapCurseur();
     ValiderPeinture();
-    FocusCanevas();
+    main_window::FocusCanevas();
 }
 
 void frm_Controles::TimerEnabledPV_Timer() {
@@ -598,5 +594,5 @@ void frm_Controles::TimerEnabledPV_Timer() {
 
 void frm_Controles::TimerPicDrawFocus_Timer() {
     TimerPicDrawFocus.stop();
-    FocusCanevas();
+    main_window::FocusCanevas();
 }
