@@ -52,6 +52,7 @@ private:
     bool AppliquerParagraphe(const QByteArray& mot, std::optional<int32_t> parametre);
     void AjouterOctet(char octet);
     void AjouterCaractere(QChar c);
+    void AjouterAuTexte(QChar c);
     void ViderOctets();
     void FinirParagraphe();
     void FinirEntreeTable();
@@ -118,6 +119,15 @@ void Lecteur::AjouterCaractere(QChar c) {
         nomPolice_ += c;
         return;
     }
+    // A CR or LF that comes as text (\'0d, \u10) ends no paragraph and is
+    // dropped like a raw line end: the box keeps one paragraph per CR LF
+    // pair, and the run conversion of a paste finds each character's
+    // paragraph by counting those pairs.
+    if (c == u'\r' || c == u'\n') return;
+    AjouterAuTexte(c);
+}
+
+void Lecteur::AjouterAuTexte(QChar c) {
     if (e_.destination != Destination::Texte) return;
     FormatCaractere f = e_.caractere;
     f.police = PoliceDe(e_.police);
@@ -157,8 +167,8 @@ void Lecteur::FinirParagraphe() {
     ViderOctets();
     if (e_.destination != Destination::Texte) return;
     paragraphes_.push_back(e_.paragraphe);
-    AjouterCaractere(QChar(u'\r'));
-    AjouterCaractere(QChar(u'\n'));
+    AjouterAuTexte(QChar(u'\r'));
+    AjouterAuTexte(QChar(u'\n'));
     finDernierPar_ = texte_.size();
 }
 

@@ -64,6 +64,25 @@ TEST(RunsDepuisRTF, CutsAtFormatsAndParagraphMarks) {
     }
 }
 
+// A CR or LF written as a character (an escaped byte or a \u number) is no
+// paragraph mark: only \par and \line make one, so that every CR LF of the
+// text has its paragraph.
+TEST(RunsDepuisRTF, EscapedLineEndsAreNoParagraphMarks) {
+    struct Cas {
+        const char* quoi;
+        const char* corps;
+        const char* runs;
+    };
+    for (const Cas& c : std::vector<Cas>{
+             {"escaped CR LF alone", "\\'0d\\'0a", "[/12]"},
+             {"escaped CR LF inside a word", "\\fs20 a\\'0d\\'0ab", "[ab/10]"},
+             {"unicode CR LF between paragraphs", "\\fs20 a\\par\\u13 \\u10 b\\par c", "[a|b|c/10]"},
+             {"escaped CR before a mark", "\\fs20 a\\'0d\\par b", "[a|b/10]"},
+         }) {
+        EXPECT_EQ(Runs(Rtf(c.corps)), c.runs) << c.quoi;
+    }
+}
+
 TEST(RunsDepuisRTF, PasteOfUnreadableRichTextPastesNothing) {
     namespace D = mod_Declaration;
     const auto avant = D::PressePapierTexte;
