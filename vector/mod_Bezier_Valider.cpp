@@ -128,6 +128,9 @@ void TerminerChemin() {
     D::DernierNoeud = static_cast<int32_t>(objet->Noeuds.size()) - 1;
     Couleurs(*objet);
     Construire(index);
+    // No release follows Enter or a tool switch to measure the new frame,
+    // which the layers pane shows, the file keeps and a band selection tests.
+    main_window::ReCalculCadres(index);
     mod_DMF::CopierMarqueursCourants(index);
     if (vb::IsTrue(D::Objets[size_t(index)].Ferme)) mod_Combine::CombinerFormes();
     mod_Vignette::ActualiserListeCalques();

@@ -15,12 +15,14 @@
 #include "document/state_undo.h"
 #include "document/tool_modes.h"
 #include "platform/command_bars.h"
+#include "platform/gdip_path.h"
 #include "platform/pointer_warp.h"
 #include "support/canvas_gestures.h"
 #include "support/window_fixture.h"
 #include "ui/state_ribbon.h"
 
 #include <QTest>
+#include <functional>
 #include <gtest/gtest.h>
 
 namespace {
@@ -193,6 +195,43 @@ TEST_F(PenRoadTest, ADoubleClickFinishesThePathOnceANodeIsComplete) {
     ExpectPres(O(k).Noeuds[0].Debut(), {100, 100});
     ExpectPres(O(k).Noeuds[0].Fin(), {300, 100});
     EXPECT_TRUE(O(k).Utilise);
+}
+
+// A path finished from the keyboard or by leaving the pen has no release
+// after it to measure its frame: it must still take the bounds of its
+// outline, which the layers pane shows, the file keeps and a band selection
+// tests.
+TEST_F(PenRoadTest, APathFinishedWithoutAReleaseTakesTheFrameOfItsOutline) {
+    window->resize(1200, 900);
+    QCoreApplication::processEvents();
+    struct Cas {
+        const char* quoi;
+        bool miroir;
+        std::function<void()> finir;
+    };
+    const Cas cas[] = {
+        {"Enter", false, [this] { Touche(Qt::Key_Return); }},
+        {"Enter with the mirror image", true, [this] { Touche(Qt::Key_Return); }},
+        {"the selection tool chosen", false, [this] { Commande(2000); }},
+    };
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(c.quoi);
+        Commande(2008);
+        D::Option1535 = vb::ToBool16(c.miroir);
+        for (const QPointF& p : {QPointF(100, 100), QPointF(300, 120), QPointF(260, 300)}) Clic(p);
+        Bouger({400, 400});
+        c.finir();
+        D::Option1535 = vb::False;
+        ASSERT_FALSE(D::ConstructionEnCours);
+        const ObjetDessin& o = O(D::DernierObjetCree);
+        ASSERT_TRUE(o.Chemin);
+        const QRectF contour = o.Chemin->toQPainterPath().boundingRect();
+        ASSERT_GT(contour.width(), 100);
+        EXPECT_NEAR(o.Gauche, contour.left(), 2);
+        EXPECT_NEAR(o.Haut, contour.top(), 2);
+        EXPECT_NEAR(o.Largeur, contour.width(), 2);
+        EXPECT_NEAR(o.Hauteur, contour.height(), 2);
+    }
 }
 
 TEST_F(PenRoadTest, WherePointerMovesAreRefusedTheNextNodeStartsFromThePensTarget) {
