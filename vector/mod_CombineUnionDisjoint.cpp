@@ -1,6 +1,7 @@
 #include "vector/mod_CombineUnionDisjoint.h"
 
 #include "canvas/mod_Tracer.h"
+#include "canvas/state_canvas.h"
 #include "canvas/state_view.h"
 #include "core/mGDIPlus.h"
 #include "core/main_window.h"
@@ -283,6 +284,10 @@ void CopierAttributs(int32_t cible, int32_t source) {
 bool CombinerSelection() {
     if (D::MultiSelection == 0) return false;
     main_window::ShowRectangleSave();
+    // The indicator only acknowledges the command: unlike a save, the
+    // combination changes the drawing, so the redraw its callers ask for
+    // next must draw the compound rather than keep the frozen picture.
+    D::IgnorerRedessin = vb::False;
     busy_cursor::CurseurAttente();
     const int32_t n = Borne();
     const int32_t total = CompterNoeudsSelection(n);

@@ -162,4 +162,23 @@ TEST_F(CompoundPathsRoadTest, CombinedSavedSplitUndoneAndJoined) {
     EXPECT_TRUE(script.asked().empty());
 }
 
+// The combination's acknowledging freeze must not keep the canvas on the
+// shapes as they were: once it is over, with no further input, the canvas
+// shows the compound, which takes the lower shape's look.
+TEST_F(CompoundPathsRoadTest, TheCanvasShowsTheCompoundOnceTheFreezeIsOver) {
+    Commande(2003);
+    const QPointF bas(150, 150), haut(350, 150);
+    for (const auto& [centre, couleur] : {std::pair{bas, 0x0000C0u}, std::pair{haut, 0xC00000u}}) {
+        D::CouleurRemplissage = couleur;
+        qbtest::Glisser(window->picDraw, Ecran(centre - QPointF(50, 50)), Ecran(centre + QPointF(50, 50)));
+    }
+    ASSERT_EQ(NombreObjets(), 2);
+    const auto canevas = [](QPointF p) { return D::GraphicsCanvas.Tampon().pixel(Ecran(p)); };
+    ASSERT_NE(canevas(haut), canevas(bas));
+    ToutSelectionner();
+    Touche(Qt::Key_G, Qt::ControlModifier | Qt::AltModifier);
+    ASSERT_EQ(NombreObjets(), 1);
+    EXPECT_EQ(canevas(haut), canevas(bas));
+}
+
 } // namespace
