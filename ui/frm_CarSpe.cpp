@@ -215,12 +215,7 @@ void frm_CarSpe::picCarSpe_MouseUp(int16_t, int16_t, float X, float Y) {
         return;
     }
     // The character takes the chosen font through a pending format; the
-    // next character typed takes the font in use before, the same way. The
-    // pending format is the one the format commands leave with nothing
-    // selected (every current attribute): the operation left by a paste (8,
-    // none) or by a change of one attribute would put the character into a
-    // run of its own without the chosen font, or without a size.
-    D::OperationTexte = 0;
+    // next character typed takes the font in use before, the same way.
     const QString avant = D::PoliceCourante;
     D::FormatEnAttente = vb::True;
     D::PoliceCourante = PoliceChoisie;

@@ -70,6 +70,11 @@ void AppliquerFormatEnAttente(bool cellule) {
     const int32_t n = D::ObjetCourant;
     std::vector<RunTexte>* runs = RunsEdites(cellule);
     if (!runs || runs->empty() || D::SelRunDebut < 0 || size_t(D::SelRunDebut) >= runs->size()) return;
+    // In a text a pending format is every current attribute, as the format
+    // commands leave it with nothing selected; a text undo or a format of a
+    // selection chosen since then leaves another operation, which would give
+    // the typed character nothing (a size of 0, no font) or one attribute.
+    if (!cellule) D::OperationTexte = 0;
     auto formater = [&](int32_t r) {
         if (cellule) {
             D::OperationTexte = 0;

@@ -24,6 +24,7 @@
 #include <QFont>
 #include <QTest>
 #include <cmath>
+#include <functional>
 
 namespace d = mod_Declaration;
 
@@ -166,6 +167,59 @@ TEST_F(TextFormatRoadTest, AfterASizeIsPickedInTheListTheKeysStillGoToTheText) {
     QTest::keyClick(window->focusWidget(), Qt::Key_Down);
     EXPECT_EQ(liste->currentText(), QStringLiteral("24"));
     EXPECT_EQ(d::Objets[size_t(n)].Runs[1].Taille, 24.0F);
+}
+
+// A format chosen with nothing selected still gives the next typed character
+// every current attribute when a text undo or a format of a selection comes
+// in between: both leave another operation behind, which made the new run
+// copy nothing (a size of 0, no font) or one attribute only.
+TEST_F(TextFormatRoadTest, APendingFormatSurvivesAnUndoOrAFormattedSelectionBeforeTheKey) {
+    window->resize(1200, 900);
+    QCoreApplication::processEvents();
+    VueUnPourUn();
+    struct Cas {
+        const char* quoi;
+        std::function<void(int32_t)> entre;
+        bool gras, italique; // the current attributes the ribbon then shows
+    };
+    const Cas cas[] = {
+        {"a text undo", [this](int32_t) { Touche(Qt::Key_Z, Qt::ControlModifier); }, true, false},
+        {"a word made italic",
+         [this](int32_t n) {
+             Cliquer(DansCaractere(n, 1, 0.5));
+             Touche(Qt::Key_Right, Qt::ControlModifier | Qt::ShiftModifier);
+             Commande(command_ids::Italic);
+             Touche(Qt::Key_End);
+         },
+         false, true},
+    };
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(c.quoi);
+        d::Objets.assign(1, ObjetDessin{});
+        const int32_t n = qbtest::CadreTexteArial(QStringLiteral("Hello world"));
+        Commande(2009);
+        ASSERT_EQ(d::ModeOutil, OutilTexte);
+        mod_Texte::CalculerRegionsCaracteres(n);
+        Cliquer(DansCaractere(n, 10, 0.9));
+        mod_UndoRedoTexte::InitialiserEtats();
+        mod_UndoRedoTexte::SauverEtat();
+        Touche(Qt::Key_End);
+        QTest::keyClick(window->picDraw, Qt::Key_A, Qt::NoModifier);
+        Commande(command_ids::Bold);
+        ASSERT_TRUE(d::FormatEnAttente);
+        c.entre(n);
+        ASSERT_TRUE(d::FormatEnAttente);
+        QTest::keyClick(window->picDraw, Qt::Key_B, Qt::NoModifier);
+        const RunTexte& dernier = d::Objets[size_t(n)].Runs.back();
+        ASSERT_TRUE(dernier.Texte.startsWith(QLatin1Char('b'))) << Tout(n).toStdString();
+        EXPECT_EQ(dernier.Gras != 0, c.gras);
+        EXPECT_EQ(dernier.Italique != 0, c.italique);
+        EXPECT_EQ(dernier.Taille, d::TailleCourante);
+        EXPECT_EQ(dernier.NomPolice, d::PoliceCourante);
+        d::GrasCourant = d::ItaliqueCourant = vb::False;
+        d::FormatEnAttente = vb::False;
+        Commande(2000);
+    }
 }
 
 } // namespace
