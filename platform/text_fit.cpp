@@ -74,7 +74,9 @@ std::pair<int, int> PlaceLibre(const QWidget& w) {
     const bool texteADroite = AligneADroite(w);
     const int debut = gauche.value_or(texteADroite ? marge : g.left());
     const int fin = droite.value_or(texteADroite ? g.right() + 1 : w.parentWidget()->width() - marge);
-    return {std::min(debut, g.left()), std::max(fin, g.right() + 1)};
+    // A control placed partly outside its container has no room there: its
+    // text would be cut at the edge.
+    return {std::max(0, std::min(debut, g.left())), std::max(fin, g.right() + 1)};
 }
 
 // Moves right by `decalage` the controls after `w` on its row, and widens
@@ -134,7 +136,8 @@ void ElargirPourLesTextes(QWidget& fenetre) {
         // A layout places its controls itself.
         if (w->isWindow() || !w->isVisibleTo(&fenetre) || w->parentWidget()->layout()) continue;
         const int besoin = LargeurTexte(*w);
-        if (besoin <= w->width()) continue;
+        // Only the part inside the container shows the text.
+        if (besoin <= (w->geometry() & w->parentWidget()->rect()).width()) continue;
         Elargir(*w, besoin, fenetre);
     }
 }

@@ -1,6 +1,7 @@
 // The windows laid out at fixed places show every text of their labels,
 // check boxes and buttons whole, in each shipped language: no text is wider
-// than its control, and none runs under a field, slider or box beside it.
+// than the part of its control inside its window, and none runs under a
+// field, slider or box beside it.
 #include "brushes/frm_Palette.h"
 #include "brushes/frm_Pression.h"
 #include "brushes/frm_SaveBrush.h"
@@ -69,7 +70,8 @@ QStringList TextesCaches(QWidget& fenetre) {
         const int besoin = text_fit::LargeurTexte(*w);
         if (besoin == 0 || !w->isVisibleTo(&fenetre)) continue;
         const QString ici = fenetre.objectName() + "." + w->objectName() + " \"" + Texte(*w) + "\"";
-        const QRect g = w->geometry();
+        // Only what lies inside its container shows.
+        const QRect g = w->geometry() & w->parentWidget()->rect();
         if (besoin > g.width())
             caches << QStringLiteral("%1 needs %2 pixels, has %3").arg(ici).arg(besoin).arg(g.width());
         const int debut = AligneADroite(*w) ? g.right() + 1 - besoin : g.left();
