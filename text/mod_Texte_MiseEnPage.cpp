@@ -94,25 +94,36 @@ private:
     // Places the piece, line after line; true when characters are left over.
     bool PlacerTexte(int32_t k, QString t) {
         int32_t r = int32_t(t.size());
-        int32_t n = 1;
-        while (r > 0 && n > 0) {
-            n = CompterCaracteresTenant(n_, k, t, w_ + xg_ - x_, Hauteur(k));
-            n = ChercherCoupureMot(t, r, n);
+        while (r > 0) {
+            const int32_t n = ChercherCoupureMot(t, r, Tenant(k, t));
             if (x_ > xg_ && k > 0) x_ -= 0.1F * Hauteur(k - 1);
             if (limiteRun_ && n < 4 && n != r) {
-                // Only a few characters of a new run would fit: the run starts the next line.
+                // None or only a few characters of a new run would fit: the
+                // run starts the next line, where it is counted again.
                 Casser(k);
             } else if (n > 0) {
                 EcrireFragment(k, t.left(n));
                 t.remove(0, n);
                 r -= n;
                 if (r > 0) Casser(k);
+            } else {
+                break; // a run without a font fits nothing
             }
             limiteRun_ = false;
         }
         limiteRun_ = false;
         nouveauParagraphe_ = false;
         return r > 0;
+    }
+
+    // How many characters of t fit between X and the line's right end. On a
+    // line that holds nothing yet one is taken where none fits, as the
+    // word-by-word placement does, so that a frame narrower than a character
+    // still shows its text, one character a line.
+    int32_t Tenant(int32_t k, const QString& t) const {
+        const int32_t n = CompterCaracteresTenant(n_, k, t, w_ + xg_ - x_, Hauteur(k));
+        const bool ligneVide = x_ == xg_;
+        return n == 0 && ligneVide && objet_.Runs[size_t(k)].Police ? 1 : n;
     }
 
     void EcrireFragment(int32_t k, const QString& texte) {

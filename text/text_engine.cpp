@@ -138,7 +138,11 @@ int32_t Tenant(Forme& forme, float largeur) {
     int32_t n = 0;
     if (ligne.isValid()) {
         ligne.setLineWidth(qreal(largeur));
-        n = int32_t(ligne.textLength());
+        // Qt puts a character on a line however narrow it is. The layout asks
+        // how many fit, and a run that starts near the end of a line and does
+        // not fit goes to the next one; spaces at the end, which do not count
+        // in the width, still hang past it.
+        n = ligne.naturalTextWidth() > ligne.width() ? 0 : int32_t(ligne.textLength());
     }
     d.endLayout();
     return n;

@@ -78,7 +78,8 @@ QSizeF Mesurer(const QFont& police, const QString& texte);
 // How many characters (UTF-16 code units) of the string fit a box of that
 // width: the length of the first line of the string wrapped at word
 // boundaries, or anywhere when a word is wider than the line, at the width
-// less both paddings; spaces at the end of the line hang past it.
+// less both paddings; spaces at the end of the line hang past it. 0 when not
+// even the first character fits.
 int32_t CompterTenant(const QFont& police, const QString& texte, float largeur);
 
 // Where character k (0 to the length) starts, from the box's left edge.

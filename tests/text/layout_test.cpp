@@ -174,3 +174,69 @@ TEST_F(LayoutTest, JustifiedTextKeepsItsRunsTrailingSpaces) {
     EXPECT_EQ(Objet(n).Runs[0].Texte, "Hello ");
     EXPECT_EQ(Objet(n).Lignes.size(), 4U);
 }
+
+// Characters given a format of their own one at a time at the end of a
+// nearly full line (a pending bold typed on, inserted special characters)
+// make runs of one character: one that does not fit whole opens the next
+// line, none runs past the frame's right edge and none is left out.
+TEST_F(LayoutTest, ARunOfOneCharacterThatDoesNotFitGoesToTheNextLine) {
+    const QString debut = QStringLiteral("Quillobant");
+    const struct {
+        const char* nom;
+        QString caractere;
+        QString police;
+        bool grasUnSurDeux;
+    } cas[] = {
+        {"typed with bold every other time", QStringLiteral("W"), QStringLiteral("Arial"), true},
+        {"inserted in another font", QString(QChar(0x03A9)), QStringLiteral("Times New Roman"), false},
+    };
+    for (const auto& c : cas) {
+        SCOPED_TRACE(c.nom);
+        const int32_t sonde = Cadre({0, 0, 300, 100}, {{debut, 36}});
+        // Room is left on the first line, but less than any of the characters.
+        const float largeur = float(Boite(sonde, 0, debut).width()) + 8;
+        const int32_t n = Cadre({0, 0, largeur, 1000}, {{debut, 36}});
+        QString texte = debut;
+        for (int k = 0; k < 12; ++k) {
+            Objet(n).Runs.push_back(EnRun({c.caractere, 36, c.police, 0, c.grasUnSurDeux && k % 2 == 0}));
+            mod_Texte::CreerPolicesTexte(n, int32_t(Objet(n).Runs.size()) - 1, false);
+            texte += c.caractere;
+        }
+        MettreEnPage(n);
+        const auto& l = Objet(n).Lignes;
+        ASSERT_GE(l.size(), 3U);
+        EXPECT_EQ(l[0].Texte, debut);
+        EXPECT_EQ(l[1].Run, 1);
+        EXPECT_TRUE(vb::IsTrue(l[1].DebutLigne));
+        EXPECT_GT(l[1].Y, l[0].Y);
+        QString place;
+        for (size_t k = 0; k + 1 < l.size(); ++k) {
+            place += l[k].Texte;
+            // The span ends 4 past the frame's right edge.
+            EXPECT_LE(l[k].X + l[k].Largeur - 100, largeur + 4) << k;
+        }
+        EXPECT_EQ(place, texte);
+    }
+}
+
+// Spaces that end a text take no width: they stay on a full line.
+TEST_F(LayoutTest, SpacesAtTheEndOfAFullLineStayOnIt) {
+    const QString debut = QStringLiteral("Quillobant");
+    const int32_t sonde = Cadre({0, 0, 300, 100}, {{debut, 36}});
+    const int32_t n = Cadre({0, 0, float(Boite(sonde, 0, debut).width()), 1000},
+                            {{debut, 36}, {QStringLiteral("   "), 36, "Arial", 0, true}});
+    MettreEnPage(n);
+    Verifier(Objet(n).Lignes, {{debut, 0, false, false}, {"   ", 0, false, false}});
+    EXPECT_FLOAT_EQ(Objet(n).Lignes[1].Y, Objet(n).Lignes[0].Y);
+}
+
+// In a frame narrower than one character the text is still laid out, one
+// character a line, the characters of a new run included.
+TEST_F(LayoutTest, AFrameNarrowerThanACharacterHoldsOneCharacterALine) {
+    const int32_t n = Cadre({0, 0, 6, 1000}, {{QStringLiteral("Wa"), 36}, {QStringLiteral("b"), 36, "Arial", 0, true}});
+    MettreEnPage(n);
+    Verifier(Objet(n).Lignes, {{"W", 0, false, false}, {"a", 1, true, false}, {"b", 0, true, false}});
+    const auto& l = Objet(n).Lignes;
+    EXPECT_GT(l[1].Y, l[0].Y);
+    EXPECT_GT(l[2].Y, l[1].Y);
+}

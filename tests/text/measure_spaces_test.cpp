@@ -64,6 +64,37 @@ TEST_F(MesureTest, FitCountIsTheFirstLineOfTheStringWrappedAtTheWidth) {
     EXPECT_LT(coupe, 5);
 }
 
+// A room narrower than the first character fits nothing, though Qt puts one
+// on any line; spaces after the characters that fit still hang past the end.
+TEST(CompterTenant, NothingFitsARoomNarrowerThanTheFirstCharacter) {
+    const QFont police = text_engine::PoliceRun(QStringLiteral("Arial"), 36, false, false, false);
+    // The box of "W"; its glyph reaches about a pixel past its advance, and
+    // a line must hold that too.
+    const float w = float(text_engine::Mesurer(police, QStringLiteral("W")).width());
+    const float tient = w + 4;
+    ASSERT_GT(w, 2);
+    struct Cas {
+        const char* texte;
+        float largeur;
+        int32_t attendu;
+    } cas[] = {
+        {"W", 0, 0},
+        {"W", -50, 0},
+        {"W", w - 1, 0},
+        {"W", tient, 1},
+        {"W ", w - 1, 0},       // the space does not carry its character
+        {"W ", tient, 2},       // the space hangs past the end
+        {"Wa", w - 1, 0},
+        {"Wa", tient, 1},
+        {"   ", 0, 3},          // spaces alone take no width
+    };
+    for (const Cas& c : cas) {
+        text_engine::ViderCache();
+        EXPECT_EQ(text_engine::CompterTenant(police, QString::fromUtf8(c.texte), c.largeur), c.attendu)
+            << '"' << c.texte << "\" in " << c.largeur;
+    }
+}
+
 // The first line of a long paragraph, fitted on its first characters only,
 // is the first line of the whole string wrapped at the width: with words,
 // without any space (cut anywhere), with a run of spaces hanging past the end
