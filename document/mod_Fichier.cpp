@@ -519,9 +519,10 @@ bool DocumentVide() { return D::Objets.size() <= 1 && D::NombrePages == 1; }
 constexpr int32_t kNumeroMax = std::numeric_limits<int16_t>::max();
 
 // The path of the project to open, asked for when empty; false when cancelled.
+// The dialog opens on the project files, the second filter.
 bool ChoisirProjet(QString& chemin) {
     if (!chemin.isEmpty()) return true;
-    chemin = qb::AskOpenFileName(QString(), FiltreProjets(), D::DossierProjets);
+    chemin = qb::AskOpenFileName(QString(), FiltreProjets(), D::DossierProjets, nullptr, 1);
     if (chemin.isEmpty()) return false;
     D::DossierProjets = DossierFichier(chemin);
     return true;

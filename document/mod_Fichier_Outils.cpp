@@ -50,9 +50,10 @@ float Ratio(float q, bool pivotHaut) {
     return 0.0002f * q + 0.01f;
 }
 
-// The folder part of a chosen file, kept as the next dialog's start.
+// The folder part of a chosen file, kept as the next dialog's start. The
+// dialog opens on the second filter, the kind asked for after "all files".
 QString Ouvrir(const QString& filtre, QString& dossier) {
-    const QString chemin = qb::AskOpenFileName(QString(), filtre, dossier, main_window::Fenetre());
+    const QString chemin = qb::AskOpenFileName(QString(), filtre, dossier, main_window::Fenetre(), 1);
     if (!chemin.isEmpty()) dossier = DossierFichier(chemin);
     return chemin;
 }
@@ -110,7 +111,7 @@ void ChoisirDocument() {
     const QString filtre = Caption(1037) + QStringLiteral("(*.*)|*.*|") + Caption(1030) + QStringLiteral("(*.txt)|*.txt|") +
                            Caption(1033) + QStringLiteral("(*.doc)|*.doc;*.docx|") + Caption(1034) +
                            QStringLiteral("(*.pdf)|*.pdf|") + Caption(1035) + QStringLiteral("(*.rtf)|*.rtf");
-    const QString chemin = qb::AskOpenFileName(QString(), filtre, D::DossierProjets, main_window::Fenetre());
+    const QString chemin = qb::AskOpenFileName(QString(), filtre, D::DossierProjets, main_window::Fenetre(), 1);
     if (chemin.isEmpty()) {
         D::Occupe = false;
         return;

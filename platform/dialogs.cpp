@@ -128,10 +128,14 @@ QString QtFilterFromPipeFilter(const QString& pipeFilter) {
     return filters.join(";;");
 }
 
-QString AskOpenFileName(const QString& title, const QString& pipeFilter, const QString& folder, QWidget* parent) {
+QString AskOpenFileName(const QString& title, const QString& pipeFilter, const QString& folder, QWidget* parent,
+                        int chosenFilter) {
     if (DialogScript* s = DialogScript::current())
-        return s->takeFile({ScriptedDialog::Kind::OpenFile, title, {}, 0});
-    return QFileDialog::getOpenFileName(parent, title, folder, QtFilterFromPipeFilter(pipeFilter));
+        return s->takeFile({ScriptedDialog::Kind::OpenFile, title, {}, 0, pipeFilter, {}, chosenFilter});
+    const QString filters = QtFilterFromPipeFilter(pipeFilter);
+    // The dialog opens on the filter it is handed back when that is one of its own.
+    QString chosen = filters.split(QStringLiteral(";;")).value(chosenFilter);
+    return QFileDialog::getOpenFileName(parent, title, folder, filters, &chosen);
 }
 
 QStringList AskOpenFileNames(const QString& title, const QString& pipeFilter, const QString& folder,

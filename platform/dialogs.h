@@ -58,9 +58,11 @@ QString EndingOfFilter(const QString& qtFilter);
 // The path with ".ending" added when it has no ending of its own.
 QString WithEnding(const QString& path, const QString& ending);
 
-// Returns the chosen path, or an empty text when cancelled.
+// Returns the chosen path, or an empty text when cancelled. chosenFilter:
+// the filter selected when the dialog opens, counted from 0 (the project,
+// document and import dialogs open on their own kind, after "all files").
 QString AskOpenFileName(const QString& title, const QString& pipeFilter, const QString& folder = {},
-                        QWidget* parent = nullptr);
+                        QWidget* parent = nullptr, int chosenFilter = 0);
 QStringList AskOpenFileNames(const QString& title, const QString& pipeFilter, const QString& folder = {},
                              QWidget* parent = nullptr);
 // Asks before overwriting an existing file. A name typed without an ending
@@ -85,6 +87,7 @@ struct ScriptedDialog {
     int style = 0; // style of a message box
     QString filter{}; // the filters a file dialog offered, as the program wrote them; a text prompt's default
     std::vector<QColor> customColours{}; // the custom colours a colour dialog offered
+    int chosenFilter = 0; // the filter an open dialog selected at start, counted from 0
 };
 
 // Answers for the dialogs, in the order they will be asked. A dialog asked

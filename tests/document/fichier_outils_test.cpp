@@ -26,6 +26,7 @@
 #include <QFile>
 #include <QImage>
 #include <QUrl>
+#include <functional>
 
 namespace D = mod_Declaration;
 
@@ -300,6 +301,36 @@ TEST_F(FichierDocument, TransparentLayerRefusedOutsideTheKnownFormats) {
         EXPECT_TRUE(QDir(home_.dataHome() + "/Quillobant/ProjetTemporaire").isEmpty());
     }
     D::IndexUnite = 0;
+}
+
+// Each open dialog opens on the kind of file it asks for, not on "all files"
+// that comes first in its list.
+TEST_F(FichierDocument, OpenDialogsOpenOnTheKindTheyAskFor) {
+    struct Cas {
+        const char* nom;
+        std::function<void()> ouvrir;
+        const char* motifs; // of the filter selected when the dialog opens
+    };
+    const Cas cas[] = {
+        {"open a project", [] { mod_Fichier::OuvrirProjet(QString(), false); }, "*.qbt"},
+        {"insert a project", [] { QString vide; mod_Fichier::InsererProjet(vide); }, "*.qbt"},
+        {"document", [] { mod_Fichier::ChoisirDocument(); }, "*.txt"},
+        {"shape", [] { mod_Fichier::ChoisirForme(); }, "*.vxs"},
+        {"PSD", [] { mod_Fichier::ChoisirPSD(); }, "*.psd"},
+        {"PDF", [] { mod_Fichier::ChoisirPDF(); }, "*.pdf"},
+        {"SVG", [] { mod_Fichier::ChoisirSVG(); }, "*.svg"},
+    };
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(c.nom);
+        qb::DialogScript script;
+        script.answerFile(QString());
+        c.ouvrir();
+        ASSERT_EQ(script.asked().size(), 1u);
+        const qb::ScriptedDialog& d = script.asked()[0];
+        EXPECT_EQ(d.kind, qb::ScriptedDialog::Kind::OpenFile);
+        EXPECT_EQ(d.filter.split('|').value(2 * d.chosenFilter + 1).toStdString(), c.motifs) << d.filter.toStdString();
+        EXPECT_EQ(D::Objets.size(), 1u);
+    }
 }
 
 TEST_F(FichierDocument, OpenDialogsRememberTheFolderAndDoNothingWhenCancelled) {
