@@ -1,12 +1,14 @@
 #include "platform/text_fit.h"
 
 #include <QCheckBox>
+#include <QComboBox>
 #include <QLabel>
 #include <QLayout>
 #include <QList>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QStyle>
+#include <QStyleOptionComboBox>
 #include <QWidget>
 
 #include <algorithm>
@@ -30,6 +32,22 @@ int LargeurBouton(const QPushButton& b) {
                   2 * style->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, &b);
     if (!b.icon().isNull()) largeur += b.iconSize().width() + 4;
     return largeur;
+}
+
+// The width a list box needs to show its widest item, or its placeholder,
+// whole when closed, measured as the box measures its own contents.
+int LargeurListe(const QComboBox& c) {
+    const QFontMetrics fm = c.fontMetrics();
+    int texte = fm.boundingRect(c.placeholderText()).width();
+    for (int i = 0; i < c.count(); ++i)
+        texte = std::max(texte, fm.boundingRect(c.itemText(i)).width() +
+                                    (c.itemIcon(i).isNull() ? 0 : c.iconSize().width() + 4));
+    if (texte == 0) return 0;
+    QStyleOptionComboBox opt;
+    opt.initFrom(&c);
+    opt.frame = c.hasFrame();
+    opt.iconSize = c.iconSize();
+    return c.style()->sizeFromContents(QStyle::CT_ComboBox, &opt, QSize(texte, fm.height() + 2), &c).width();
 }
 
 // What a control keeps free at the right of its container: as much as it has
@@ -128,6 +146,8 @@ int LargeurTexte(const QWidget& controle) {
         return b->text().isEmpty() ? 0 : LargeurBouton(*b);
     if (qobject_cast<const QCheckBox*>(&controle) || qobject_cast<const QRadioButton*>(&controle))
         return static_cast<const QAbstractButton&>(controle).text().isEmpty() ? 0 : controle.sizeHint().width();
+    // A box the user types in scrolls its text instead.
+    if (const auto* c = qobject_cast<const QComboBox*>(&controle)) return c->isEditable() ? 0 : LargeurListe(*c);
     return 0;
 }
 

@@ -1,7 +1,7 @@
 // Fitting windows laid out at fixed places to their texts. Their places were
 // measured for narrower fonts than this desktop's, and a text's length
-// differs from one language to another, so a label, check box or button can
-// be too small for what it shows once its text is set.
+// differs from one language to another, so a label, check box, button or
+// list box can be too small for what it shows once its text is set.
 #ifndef PLATFORM_TEXT_FIT_H
 #define PLATFORM_TEXT_FIT_H
 
@@ -12,8 +12,9 @@ class QWidget;
 namespace text_fit {
 
 // The width a label, check box, radio button or push button needs to show
-// its whole text on one line; 0 for any other widget, for an empty text and
-// for a label that wraps its text.
+// its whole text on one line, and a list box (not one typed in) to show each
+// of its items whole; 0 for any other widget, for an empty text and for a
+// label that wraps its text.
 int LargeurTexte(const QWidget& controle);
 
 // Widens each control of `fenetre` placed by hand (in no layout) whose text

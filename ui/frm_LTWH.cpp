@@ -161,6 +161,10 @@ void frm_LTWH::CreerSections() {
     chkProportion->setGeometry(EnPixels(120, 1200, 2175, 315));
     cmbSpecial = new QComboBox(picWH);
     cmbSpecial->setGeometry(EnPixels(120, 1580, 2175, 315));
+    // In place before the panel is fitted to its texts, which widens the box
+    // to its longest preset.
+    for (const char* p : Presets) cmbSpecial->addItem(QString::fromUtf8(p));
+    cmbSpecial->setPlaceholderText(QStringLiteral("Spécial"));
 
     picRotation = Cadre(centre, EnPixels(0, 0, LargeurTwips, HauteurRotation));
     lblAngle = Libelle(picRotation, EnPixels(120, 80, 700, 285));
@@ -290,8 +294,6 @@ void frm_LTWH::Form_Load() {
     InitialLargeur = float(SpinW->Value());
     InitialHauteur = float(SpinH->Value());
     SetLinePosition();
-    for (const char* p : Presets) cmbSpecial->addItem(QString::fromUtf8(p));
-    cmbSpecial->setPlaceholderText(QStringLiteral("Spécial"));
     cmbSpecial->setCurrentIndex(-1);
     Actif = true;
     D::LTWHOuvert = vb::True;
@@ -301,7 +303,7 @@ void frm_LTWH::Form_Load() {
 // The texts of the language in force can be wider than their places: the
 // width and height fields and their units stand after the longer of their
 // labels, the fields are as wide as a size needs, and the panel is as wide
-// as its widest text needs.
+// as its widest text, the presets' list included, needs.
 void frm_LTWH::AjusterAuxTextes() {
     constexpr int ecart = 4;
     const int decalage = std::max(0, text_fit::FinDesTextes({lblLargeur, lblHauteur}) + ecart - SpinW->x());

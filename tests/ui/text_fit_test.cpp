@@ -1,6 +1,7 @@
 #include "platform/text_fit.h"
 
 #include <QCheckBox>
+#include <QComboBox>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -78,6 +79,28 @@ TEST(TextFitTest, ACheckBoxAloneOnItsRowWidensTheContainersItWouldPass) {
     EXPECT_EQ(boite->geometry(), QRect(10, 10, besoin, 20));
     EXPECT_EQ(cadre->width(), 10 + besoin + 8);
     EXPECT_EQ(fenetre.width(), 5 + cadre->width() + 8);
+}
+
+// A list box needs what the box itself asks for to show its widest item,
+// and takes it like any other text; one the user types in is left alone.
+TEST(TextFitTest, AListBoxWidensToItsWidestItem) {
+    QWidget fenetre;
+    fenetre.setFixedSize(300, 100);
+    auto* liste = new QComboBox(&fenetre);
+    liste->addItems({QStringLiteral("Short"), QStringLiteral("A far longer item than the box"), QStringLiteral("Mid")});
+    liste->setGeometry(10, 10, 60, 20);
+    QComboBox mesure;
+    mesure.setSizeAdjustPolicy(QComboBox::AdjustToContents);
+    mesure.addItems({QStringLiteral("A far longer item than the box")});
+    const int besoin = text_fit::LargeurTexte(*liste);
+    EXPECT_GE(besoin, mesure.sizeHint().width());
+    ASSERT_LT(10 + besoin, 300 - 8) << "the item fits in the window";
+    text_fit::ElargirPourLesTextes(fenetre);
+    EXPECT_EQ(liste->geometry(), QRect(10, 10, besoin, 20));
+
+    liste->setEditable(true);
+    EXPECT_EQ(text_fit::LargeurTexte(*liste), 0);
+    EXPECT_EQ(text_fit::LargeurTexte(QComboBox()), 0);
 }
 
 TEST(TextFitTest, ControlsInALayoutAndTextsThatFitAreLeftAlone) {

@@ -1,5 +1,6 @@
 // The windows laid out at fixed places show every text of their labels,
-// check boxes and buttons whole, in each shipped language: no text is wider
+// check boxes and buttons, and every item of their list boxes, whole, in
+// each shipped language: no text is wider
 // than the part of its control inside its window, and none runs under a
 // field, slider or box beside it.
 #include "brushes/frm_Palette.h"
@@ -35,6 +36,7 @@
 #include "vector/frm_Trace.h"
 
 #include <QAbstractButton>
+#include <QComboBox>
 #include <QLabel>
 #include <QStringList>
 #include <gtest/gtest.h>
@@ -57,6 +59,11 @@ bool EstUnTexte(const QWidget& w) {
 
 QString Texte(const QWidget& w) {
     if (const auto* l = qobject_cast<const QLabel*>(&w)) return l->text();
+    if (const auto* c = qobject_cast<const QComboBox*>(&w)) {
+        QStringList items;
+        for (int i = 0; i < c->count(); ++i) items << c->itemText(i);
+        return items.join(" | ");
+    }
     return static_cast<const QAbstractButton&>(w).text();
 }
 
