@@ -7,6 +7,7 @@
 #include "canvas/CanvasView.h"
 #include "canvas/mod_Tracer.h"
 #include "canvas/state_canvas.h"
+#include "canvas/state_view.h"
 #include "core/PreferencesFichier.h"
 #include "core/mod_Api.h"
 #include "core/mod_SpecialFolder.h"
@@ -468,6 +469,8 @@ namespace {
 constexpr float kDefaultWidth = 2048;
 constexpr float kDefaultHeight = 1536;
 constexpr int32_t kDefaultJpegQuality = 85;
+// The preview quality levels the display commands choose, and the one a new profile starts at.
+constexpr int32_t kDernierNiveauApercu = 6, kNiveauApercuDefaut = 5;
 
 // Blanks only, as the fixed-length fields are padded with them (NULs stay).
 QString TrimBlanks(const QString& text) {
@@ -565,7 +568,8 @@ void CopyDisplaySettings(const PreferencesFichier& p) {
     BarreEtatVisible = p.BarreEtatVisible;
     BarreOutilsVisible = p.BarreOutilsVisible;
     ReglesVisibles = p.ReglesVisibles;
-    QualitePreview = p.QualitePreview;
+    // A level the quality commands cannot choose (a damaged setting) is the default one.
+    ResolutionAffichage = p.QualitePreview <= kDernierNiveauApercu ? p.QualitePreview : kNiveauApercuDefaut;
 }
 
 void CheckJpegQuality(int32_t& quality) {
@@ -635,7 +639,7 @@ void CopyWorkingVariables(PreferencesFichier& p) {
     p.BarreEtatVisible = BarreEtatVisible;
     p.BarreOutilsVisible = BarreOutilsVisible;
     p.ReglesVisibles = ReglesVisibles;
-    StoreByte(p.QualitePreview, QualitePreview);
+    StoreByte(p.QualitePreview, ResolutionAffichage);
     StoreByte(p.GenrePage, GenrePage);
     StoreByte(p.FormatPapier, FormatPapier);
     StoreByte(p.FormatGenre2, FormatGenre2);
@@ -815,7 +819,7 @@ void ApplyDefaultPreferences() {
     Reserve1 = vb::True;
     p.Reserve1 = vb::True;
     p.BalanceBlancsRaw = vb::True;
-    p.QualitePreview = 5;
+    p.QualitePreview = kNiveauApercuDefaut;
     p.LissageTexte = vb::True;
     LissageTexte = vb::True;
     ApplyDefaultPageSetup();
@@ -827,7 +831,7 @@ void ApplyDefaultPreferences() {
     BarreEtatVisible = p.BarreEtatVisible;
     BarreOutilsVisible = p.BarreOutilsVisible;
     ReglesVisibles = p.ReglesVisibles;
-    QualitePreview = p.QualitePreview;
+    ResolutionAffichage = p.QualitePreview;
     p.QualiteComposition = 0;
 }
 

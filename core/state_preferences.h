@@ -28,7 +28,6 @@ extern PreferencesFichier Preferences;
 inline vb::Bool16 BarreEtatVisible = 0;
 inline vb::Bool16 BarreOutilsVisible = 0;
 inline vb::Bool16 ReglesVisibles = 0;
-inline int32_t QualitePreview = 0;
 inline int32_t GenrePage = 0;
 inline int32_t FormatPapier = 0;
 inline int32_t FormatGenre2 = 0;

@@ -1,6 +1,7 @@
 #include "app/mod_Ouverture.h"
 #include "core/PreferencesFichier.h"
 #include "core/state_preferences.h"
+#include "canvas/state_view.h"
 #include "core/state_resources.h"
 #include "platform/ansi_codec.h"
 #include "platform/dialogs.h"
@@ -26,7 +27,7 @@ void ResetPreferenceState() {
     using namespace mod_Declaration;
     Preferences = {};
     BarreEtatVisible = BarreOutilsVisible = ReglesVisibles = 0;
-    QualitePreview = GenrePage = FormatPapier = FormatGenre2 = FormatGenre3 = FormatGenre4 = 0;
+    ResolutionAffichage = GenrePage = FormatPapier = FormatGenre2 = FormatGenre3 = FormatGenre4 = 0;
     IndexUnite = FormatGenre5 = IndexDPI = Style = 0;
     OrientationPage = 0;
     DocLargeur = DocHauteur = 0;
@@ -232,6 +233,8 @@ TEST_F(PreferencesFile, ReadingReplacesWhatCannotBeUsed) {
              EXPECT_EQ(Preferences.QualiteJPEG, 85);
              EXPECT_EQ(Preferences.QualiteJPEGLot, 85);
          }},
+        {"a preview quality above 6 reads as the default 5", File::Record, [](auto&, auto& p) { p.QualitePreview = 7; },
+         PreferencesRead::Read, [](auto&) { EXPECT_EQ(ResolutionAffichage, 5); }},
         {"the camera's white balance is always on after reading", File::Record,
          [](auto&, auto& p) { p.BalanceBlancsRaw = 0; }, PreferencesRead::Read,
          [](auto&) { EXPECT_EQ(BalanceBlancsRaw, vb::True); }},
@@ -263,6 +266,7 @@ TEST_F(PreferencesFile, ReadingReplacesWhatCannotBeUsed) {
          [](auto&) {
              EXPECT_EQ(Style, 2);
              EXPECT_EQ(Preferences.QualiteJPEG, 85);
+             EXPECT_EQ(ResolutionAffichage, 5);
          }},
         {"no file and no installer marker: French", File::None, nothing, PreferencesRead::NotRead,
          [](auto&) {
@@ -328,7 +332,7 @@ TEST_F(PreferencesFile, NonDefaultValuesSurviveAWriteAndARead) {
     BarreEtatVisible = 0;
     BarreOutilsVisible = vb::True;
     ReglesVisibles = 0;
-    QualitePreview = 6;
+    ResolutionAffichage = 6;
     GenrePage = 5;
     FormatPapier = 7;
     FormatGenre2 = 1;
@@ -368,7 +372,7 @@ TEST_F(PreferencesFile, NonDefaultValuesSurviveAWriteAndARead) {
     EXPECT_EQ(DossierProjets, projects);
     EXPECT_EQ(BarreEtatVisible, 0);
     EXPECT_EQ(BarreOutilsVisible, vb::True);
-    EXPECT_EQ(QualitePreview, 6);
+    EXPECT_EQ(ResolutionAffichage, 6) << "the preview quality the display commands chose";
     EXPECT_EQ((std::array{GenrePage, FormatPapier, FormatGenre2, FormatGenre3, FormatGenre4, FormatGenre5}),
               (std::array{5, 7, 1, 2, 4, 9}));
     EXPECT_EQ(IndexUnite, 0);
@@ -411,7 +415,7 @@ TEST_F(PreferencesFile, WritingNeverCutsAPathIntoAnother) {
     Preferences.DossierPhotos = "/" + QString(120, 'p'); // set behind the setter's back
     FichiersRecents[0] = "/" + QString(250, 'r');
     FichiersRecents[1] = "/court.qbt";
-    QualitePreview = 300; // not a byte: the field keeps its value
+    ResolutionAffichage = 300; // not a byte: the field keeps its value
     dialogs.answerMessage(vb::vbOK);
     EXPECT_FALSE(mod_Ouverture::EnregistrerPreferences());
     ASSERT_EQ(dialogs.asked().size(), 1u);
