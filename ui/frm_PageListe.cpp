@@ -9,6 +9,7 @@
 #include "i18n/captions_propres.h"
 #include "i18n/mod_Caption.h"
 #include "platform/vb_numbers.h"
+#include "ui/cScrollBars.h"
 #include "ui/pane_look.h"
 
 #include <QAction>
@@ -89,11 +90,15 @@ void frm_PageListe::Form_Load() {
     cnrPage->setPalette(fond);
     picPage = new BoitePages(*this, cnrPage);
     picPage->installEventFilter(this);
-    pScroll = new QScrollBar(Qt::Vertical, cnrPage);
+    // The container's own bars, so that the wheel over the strip scrolls it.
+    barres_ = std::make_unique<cScrollBars>();
+    barres_->Create(cnrPage);
+    barres_->SetOrientation(1);
+    barres_->Change = [this](int) { pScroll_Change(); };
+    pScroll = barres_->Barre(cScrollBars::Vertical);
     pScroll->setObjectName(QStringLiteral("pScroll"));
     pScroll->setRange(0, 0);
     pScroll->hide();
-    QObject::connect(pScroll, &QScrollBar::valueChanged, this, [this] { pScroll_Change(); });
     cnrPage->installEventFilter(this);
 
     pane_look::DisposerVolet(*this, *CommandBars, [this](int32_t Left, int32_t Top, int32_t Right, int32_t Bottom) {
@@ -106,7 +111,7 @@ void frm_PageListe::Form_Load() {
 void frm_PageListe::Form_Unload() {
     // The page store draws into the pane no more; the strip keeps no scroll bar.
     if (g_instance.data() == this) g_instance.clear();
-    delete pScroll;
+    barres_.reset();
     pScroll = nullptr;
 }
 

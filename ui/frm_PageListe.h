@@ -11,7 +11,9 @@
 #include <QWidget>
 
 #include <cstdint>
+#include <memory>
 
+class cScrollBars;
 class QMouseEvent;
 class QScrollBar;
 class QToolBar;
@@ -43,7 +45,8 @@ public:
     static constexpr int32_t IdDescendre = command_ids::NextPage;
 
     // The container, the strip's picture box inside it, the vertical scroll
-    // bar (null once unloaded), the tool bar.
+    // bar (the vertical bar of the container's bars; null once unloaded), the
+    // tool bar.
     QWidget* cnrPage = nullptr;
     QWidget* picPage = nullptr;
     QScrollBar* pScroll = nullptr;
@@ -80,6 +83,8 @@ private:
     // Minus the scroll bar's value; 0 while it is hidden.
     int32_t Decalage() const;
     QImage image_;
+    // The container's bars: they own pScroll and turn it on the wheel.
+    std::unique_ptr<cScrollBars> barres_;
 };
 
 #endif

@@ -7,6 +7,7 @@
 #include "i18n/captions_propres.h"
 #include "i18n/mod_Caption.h"
 #include "platform/vb_numbers.h"
+#include "ui/cScrollBars.h"
 #include "ui/frm_SVG.h"
 #include "ui/mod_Vignette.h"
 #include "ui/pane_look.h"
@@ -141,12 +142,16 @@ void frm_Vignette::Form_Load() {
     Timer1->setInterval(10);
     QObject::connect(Timer1, &QTimer::timeout, this, [this] { Timer1_Timer(); });
 
-    vScroll = new QScrollBar(Qt::Vertical, cnrLayer);
+    // The container's own bars, so that the wheel over the list scrolls it.
+    barres_ = std::make_unique<cScrollBars>();
+    barres_->Create(cnrLayer);
+    barres_->SetOrientation(1);
+    barres_->Change = [this](int) { vScroll_Change(); };
+    barres_->Scroll = [this](int) { vScroll_Scroll(); };
+    vScroll = barres_->Barre(cScrollBars::Vertical);
     vScroll->setObjectName(QStringLiteral("vScroll"));
     vScroll->setRange(0, 0);
     vScroll->hide();
-    QObject::connect(vScroll, &QScrollBar::valueChanged, this, [this] { vScroll_Change(); });
-    QObject::connect(vScroll, &QScrollBar::sliderMoved, this, [this] { vScroll_Scroll(); });
     cnrLayer->installEventFilter(this);
 
     pane_look::DisposerVolet(*this, *CommandBars, [this](int32_t Left, int32_t Top, int32_t Right, int32_t Bottom) {

@@ -14,8 +14,10 @@
 #include <QWidget>
 
 #include <cstdint>
+#include <memory>
 #include <vector>
 
+class cScrollBars;
 class QLineEdit;
 class QMenu;
 class QTimer;
@@ -54,7 +56,8 @@ public:
     void CommandBars_Update();
 
     // The list's picture box and its container, the rename box, the
-    // vertical scroll bar, the tool bar.
+    // vertical scroll bar (the vertical bar of the container's bars), the
+    // tool bar.
     QWidget* cnrLayer = nullptr;
     QWidget* picLayer = nullptr;
     QLineEdit* txtTitre = nullptr;
@@ -141,6 +144,8 @@ private:
     static void ActualiserTracePeinture();
     QImage image_;
     QPointer<QMenu> menuLayer_;
+    // The container's bars: they own vScroll and turn it on the wheel.
+    std::unique_ptr<cScrollBars> barres_;
 };
 
 #endif
