@@ -10,6 +10,7 @@
 #include "document/mod_UndoRedo.h"
 #include "platform/dialogs.h"
 #include "platform/spin_edit.h"
+#include "ui/mod_Vignette.h"
 #include "vector/state_shapes.h"
 
 #include <QCheckBox>
@@ -52,6 +53,9 @@ void frm_LTWH::TimerRegions_Timer() {
     TimerRegions.stop();
     mod_CreerPathRegionBorder::CreerRegion();
     mod_Tracer::Redessiner(false);
+    // The layers pane's rows show each object's size: repainted once a run
+    // of steps is over, like the regions.
+    mod_Vignette::DessinerCalques(0, 0, false, false);
 }
 
 void frm_LTWH::InstantaneSaisie() {

@@ -5,7 +5,8 @@
 // the page; closed, it gives the position panel back, whose typed position and
 // locked proportional width move and size the selection; one undo takes the
 // last change back; the panels' key and command open and close them, and the
-// project saved and reopened holds the same frames.
+// project saved and reopened holds the same frames. A size changed from the
+// panel shows in the layers pane's row.
 #include "canvas/input/state_input.h"
 #include "core/state_resources.h"
 #include "document/mod_Fichier.h"
@@ -22,7 +23,9 @@
 #include "ui/frm_Alignement.h"
 #include "ui/frm_LTWH.h"
 #include "ui/frm_Shape.h"
+#include "ui/frm_Vignette.h"
 #include "ui/mod_Format.h"
+#include "ui/mod_Vignette.h"
 #include "vector/state_shapes.h"
 
 #include <QCheckBox>
@@ -197,6 +200,41 @@ TEST_F(PositionRoadTest, AlignDistributeThenPlaceInMillimetresAndKeepItOnReopeni
         EXPECT_NEAR(r.top(), avant[i].top(), 0.01) << i;
         EXPECT_NEAR(r.width(), avant[i].width(), 0.01) << i;
         EXPECT_NEAR(r.height(), avant[i].height(), 0.01) << i;
+    }
+    EXPECT_EQ(script.unexpected(), 0);
+}
+
+// Each way of changing the size from the panel: once the change is over the
+// layers pane's row shows the new size, as a redraw made then would.
+TEST_F(PositionRoadTest, TheLayersPaneShowsTheSizeSetInThePanel) {
+    ASSERT_GT(qbtest::DessinerRectangle(*window, {300, 200}, {700, 500}), 0);
+    Commande(2000);
+    Touche(Qt::Key_A, Qt::ControlModifier);
+    Touche(Qt::Key_K, Qt::ControlModifier | Qt::ShiftModifier);
+    frm_LTWH* p = frm_LTWH::Instance();
+    frm_Vignette* volet = frm_Vignette::Instance();
+    ASSERT_NE(p, nullptr);
+    ASSERT_NE(volet, nullptr);
+    // The offscreen window leaves the docked pane a few pixels high: room for its rows.
+    volet->resize(330, 400);
+    QCoreApplication::processEvents();
+    struct Cas {
+        const char* nom;
+        void (*changer)(frm_LTWH&);
+    } cas[] = {
+        {"typed width", [](frm_LTWH& f) { Taper(f.SpinW, QStringLiteral("50")); }},
+        {"rotation arrow", [](frm_LTWH& f) { f.SpinA_Spin(0); }},
+        {"square preset", [](frm_LTWH& f) { f.cmbSpecial_Click(0); }},
+    };
+    for (const Cas& c : cas) {
+        mod_Vignette::DessinerCalques(0, 0, false, false);
+        const QImage avant = volet->ImagePresentee();
+        c.changer(*p);
+        ASSERT_TRUE(WaitFor([p] { return !p->TimerRegions.isActive(); })) << c.nom;
+        const QImage montree = volet->ImagePresentee();
+        mod_Vignette::DessinerCalques(0, 0, false, false);
+        ASSERT_NE(volet->ImagePresentee(), avant) << c.nom << ": the row shows the size";
+        EXPECT_EQ(montree, volet->ImagePresentee()) << c.nom;
     }
     EXPECT_EQ(script.unexpected(), 0);
 }
