@@ -355,8 +355,10 @@ void FermerEditionFusion() {
     MontrerBoutonFermer(false);
     busy_cursor::CurseurAttente();
     if (D::SousModeOutil == RetoucheFusion) CopierCalqueDansImage();
-    if (D::SousModeOutil != RetoucheSelection) {
-        D::SousModeOutil = RetoucheSelection;
+    // Through the brush sub-mode, as mask editing ends: the selection
+    // sub-mode would tell the user that no selection is active.
+    if (D::SousModeOutil != RetouchePinceau) {
+        D::SousModeOutil = RetouchePinceau;
         PF::Finir(false);
     }
     for (QImage* vue : {&D::curImageRed, &D::curImageGreen, &D::curImageBlue, &D::curImageGrey}) *vue = QImage();

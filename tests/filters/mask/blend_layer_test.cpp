@@ -6,6 +6,9 @@
 #include "filters/mask/mod_Fusion.h"
 #include "platform/gdip_region.h"
 #include "i18n/captions_propres.h"
+#include "i18n/mod_Caption.h"
+#include "document/tool_modes.h"
+#include "ui/state_ribbon.h"
 
 #include <QFile>
 #include <QImageWriter>
@@ -140,6 +143,28 @@ TEST_F(CalqueTest, TheEditedLayerBecomesTheLayerAndThePictureComesBack) {
     EXPECT_EQ(Lu(P::CheminDataFusion()), Unie(6, 4, qRgb(255, 255, 0)));
     for (const qb::ScriptedDialog& d : script.asked())
         EXPECT_NE(d.text, captions_propres::Texte(captions_propres::ImageMiseDeCoteAbsente).arg(P::CheminCurImage()));
+}
+
+// Ending layer editing passes through the brush sub-mode on its way back to
+// the blend tool: through the selection sub-mode it told the user that no
+// selection was active, which nobody had asked about.
+TEST_F(CalqueTest, EndingLayerEditingAsksNothing) {
+    D::ModeOutil = tool_modes::OutilRetouche;
+    D::SelectionPresente = vb::False;
+    for (const int32_t sousMode : {9, 1}) {
+        SCOPED_TRACE(sousMode);
+        Image(Unie(6, 4, qRgb(50, 60, 70)));
+        D::FusionImage = Unie(6, 4, qRgb(0, 0, 200));
+        D::FusionTexture = QBrush(D::FusionImage);
+        D::SousModeOutil = D::SousModePrecedent = 10;
+        mod_Fusion::EditerFusion();
+        D::SousModeOutil = D::SousModePrecedent = sousMode;
+        mod_Fusion::FermerEditionFusion();
+        EXPECT_EQ(D::SousModeOutil, 10);
+        // The selection sub-mode's message (its caption, empty without a language loaded).
+        for (const qb::ScriptedDialog& d : script.asked()) EXPECT_NE(d.text, mod_Caption::GetCaption60(9));
+    }
+    D::ModeOutil = 0;
 }
 
 TEST_F(CalqueTest, AMissingPutAsidePictureKeepsAWorkingPictureAndSaysSo) {
