@@ -67,10 +67,16 @@ void FermerMasqueFiltre() {
     D::FiltreMasqueOuvert = vb::False;
 }
 
-void FinirSelectionRapide() {
-    frm_Vignette::Courbe2DataMouse();
+// The view's texture of the picture is remade at the next redraw: the one a
+// sub-mode made (for a zoom step) shows the picture as it was in it.
+void OublierTextureImage() {
     D::TextureImageAJour = vb::False;
     D::TextureImage = QBrush();
+}
+
+void FinirSelectionRapide() {
+    frm_Vignette::Courbe2DataMouse();
+    OublierTextureImage();
 }
 
 void FinirPinceau() {
@@ -187,6 +193,7 @@ void Demonter(int32_t sousMode) {
     case RetoucheDetourage: FinirDetourage(); break;
     case RetoucheEffet3D:
         FinirEffet3D();
+        OublierTextureImage();
         mod_UndoRedo::SauverEtat(true);
         break;
     case RetoucheMasque:

@@ -123,6 +123,30 @@ TEST_F(Effect3DRoadTest, AZoomStepAfterATurnShowsTheTurnedPicture) {
     EXPECT_NE(mod_Tracer::ImagePresentee().pixel(coin), rouge) << "the unturned picture's corner";
 }
 
+// After a zoom step in the 3D sub-mode, the tool chosen next shows the turned
+// picture: the view's texture made for the zoom must not outlive the sub-mode
+// and keep showing the picture as it was before the turn.
+TEST_F(Effect3DRoadTest, TheToolChosenAfterAZoomedTurnShowsTheTurnedPicture) {
+    ASSERT_NO_FATAL_FAILURE(OuvrirEnRetouche(qbtest::MotifCouleurs(320, 240), "photo.png"));
+    Commande(2026);
+    ASSERT_EQ(D::SousModeOutil, tool_modes::RetoucheEffet3D);
+    ASSERT_TRUE(WaitFor([] { return !D::ActionEnCours; }));
+    const QRgb rouge = D::curImage.pixel(10, 10);
+    Commande(command_ids::ZoomOut);
+    ASSERT_TRUE(WaitFor([this] { return !window->TimerZoom.isActive() && !D::ActionEnCours; }));
+    // A turn dragged on the picture.
+    D::AnglesEffet3D[mod_Effet3D::Lacet] = 80;
+    D::Effet3DApplique = vb::True;
+    mod_Effet3D::AfficherEffet3D();
+    Commande(3901);
+    ASSERT_EQ(D::SousModeOutil, tool_modes::RetouchePinceau);
+    ASSERT_TRUE(WaitFor([] { return !D::ActionEnCours; }));
+    mod_Tracer::RedessinerImage();
+    const qbtest::Cadre c = qbtest::CadreObjet(D::ObjetCourant);
+    const QPoint coin = qbtest::Ecran({c.L + c.W * 0.05, c.T + c.H * 0.05});
+    EXPECT_NE(mod_Tracer::ImagePresentee().pixel(coin), rouge) << "the unturned picture's corner";
+}
+
 // The torsion started as the 3D sub-mode ends, while a pass launched before
 // still runs on the worker with the busy flag down: that pass ends before the
 // torsion's work is set up (its progress is still the one it ran with).
