@@ -6,9 +6,11 @@
 #include "i18n/mod_Caption.h"
 #include "platform/dialogs.h"
 #include "platform/folders.h"
+#include "platform/window_place.h"
 
 #include <QDir>
 #include <QHBoxLayout>
+#include <QLayout>
 #include <QListWidget>
 #include <QPointer>
 #include <QPushButton>
@@ -25,6 +27,11 @@ void frm_Langue::AfficherEnfant(QWidget* owner) {
     }
     auto* f = new frm_Langue(owner);
     f->Form_Load();
+    // Left alone, the window system puts a new window at the corner of the
+    // screen; the message Apply shows is centred over this window. Its layout
+    // gives it its final size first.
+    f->layout()->activate();
+    qb::CentrerSurEcran(*f);
     f->show();
 }
 

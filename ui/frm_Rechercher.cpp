@@ -12,19 +12,17 @@
 #include "i18n/mod_Caption.h"
 #include "platform/text_fit.h"
 #include "platform/vb_numbers.h"
+#include "platform/window_place.h"
 #include "ui/frm_LTWH.h"
 #include "ui/mod_Vignette.h"
 #include "ui/state_shell.h"
 
 #include <QCheckBox>
 #include <QCloseEvent>
-#include <QGuiApplication>
 #include <QKeyEvent>
 #include <QLineEdit>
-#include <QPoint>
 #include <QPointer>
 #include <QPushButton>
-#include <QScreen>
 #include <QWidget>
 
 using namespace tool_modes;
@@ -123,19 +121,11 @@ void frm_Rechercher::CreerControles() {
     connect(cmdFermer, &QPushButton::clicked, this, [this] { cmdFermer_Click(); });
 }
 
-void frm_Rechercher::Centrer() {
-    const QScreen* ecran = screen() ? screen() : QGuiApplication::primaryScreen();
-    if (!ecran) return;
-    QRect cadre(QPoint(0, 0), size());
-    cadre.moveCenter(ecran->availableGeometry().center());
-    move(cadre.topLeft());
-}
-
 // Centred once its texts fit: a long one widens the window.
 void frm_Rechercher::Form_Load() {
     mod_Caption::TraduireForm(*this);
     text_fit::ElargirPourLesTextes(*this);
-    Centrer();
+    qb::CentrerSurEcran(*this);
 }
 
 void frm_Rechercher::Form_Activate() { RendreFocus(); }

@@ -56,7 +56,6 @@ protected:
 
 private:
     void CreerControles();
-    void Centrer();
     void RendreFocus();
     // Whether the name matches the search text under the current options.
     bool NomCorrespond(const QString& nom, const QString& texte) const;

@@ -13,6 +13,8 @@
 #include <QFile>
 #include <QListWidget>
 #include <QPushButton>
+#include <QScreen>
+#include <cstdlib>
 #include <gtest/gtest.h>
 
 namespace {
@@ -116,6 +118,29 @@ TEST_F(LanguageDialogTest, ANameLongerThanTheStoredFieldIsRefused) {
     script_.answerMessage(vb::vbOK);
     d.cmdAppliquer_Click();
     EXPECT_EQ(D::Preferences.FichierLangue, "Portugues-Europ.txt ");
+}
+
+// Opened from the main window (a window of its own at the screen's corner) or
+// with no owner, the dialog shows at the centre of the screen's free area.
+TEST_F(LanguageDialogTest, OpensCentredOnTheScreen) {
+    for (const bool avecFenetre : {true, false}) {
+        SCOPED_TRACE(avecFenetre);
+        QWidget fenetre;
+        fenetre.setGeometry(0, 0, 640, 480);
+        if (avecFenetre) fenetre.show();
+        frm_Langue::AfficherEnfant(avecFenetre ? &fenetre : nullptr);
+        frm_Langue* d = frm_Langue::Instance();
+        ASSERT_NE(d, nullptr);
+        ASSERT_TRUE(d->isVisible());
+        ASSERT_NE(d->screen(), nullptr);
+        // The frame the window system adds is not known before the window
+        // shows: the window may stand off centre by as much.
+        const QSize cadre = d->frameGeometry().size() - d->geometry().size() + QSize(1, 1);
+        const QPoint ecart = d->frameGeometry().center() - d->screen()->availableGeometry().center();
+        EXPECT_LE(std::abs(ecart.x()), cadre.width()) << ecart.x();
+        EXPECT_LE(std::abs(ecart.y()), cadre.height()) << ecart.y();
+        delete d;
+    }
 }
 
 TEST_F(LanguageDialogTest, CancelStoresNothing) {
