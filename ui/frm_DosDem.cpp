@@ -15,6 +15,7 @@
 #include <QHeaderView>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QTreeView>
 
 namespace {
@@ -57,6 +58,7 @@ void frm_DosDem::CreerControles() {
     connect(cmdOK, &QPushButton::clicked, this, &frm_DosDem::cmdOK_Click);
     connect(cmdAnnuler, &QPushButton::clicked, this, &frm_DosDem::cmdAnnuler_Click);
     connect(cmdAjouter, &QPushButton::clicked, this, &frm_DosDem::cmdAjouter_Click);
+    SuivreDossierDeDepart();
     connect(modele_, &QFileSystemModel::fileRenamed, this,
             [this](const QString& parent, const QString& oldName, const QString& newName) {
                 FolderView_AfterLabelEdit(AvecSeparateurFinal(parent) + oldName, newName);
@@ -71,6 +73,7 @@ void frm_DosDem::Form_Load() {
     // Only a selection by the user chooses a folder, not the start position.
     connect(FolderView->selectionModel(), &QItemSelectionModel::currentChanged, this,
             [this](const QModelIndex& current) {
+                depart_ = QPersistentModelIndex();
                 if (current.isValid()) FolderView_FolderClick(modele_->filePath(current));
             });
     Form_Resize();
@@ -80,9 +83,24 @@ bool frm_DosDem::AfficherDossier(const QString& path) {
     if (!mod_Api::DossierExiste(path)) return false;
     const QModelIndex index = modele_->index(QDir::cleanPath(QFileInfo(path).absoluteFilePath()));
     if (!index.isValid()) return false;
+    depart_ = index;
     FolderView->setCurrentIndex(index);
     FolderView->scrollTo(index);
     return true;
+}
+
+// The model lists each folder in the background: folders listed and sorted
+// after the start folder was shown push it out of sight, so it is shown again
+// as each listing ends, until the user selects, scrolls or adds a folder.
+void frm_DosDem::SuivreDossierDeDepart() {
+    connect(modele_, &QFileSystemModel::directoryLoaded, this, &frm_DosDem::MontrerDossierDeDepart);
+    connect(modele_, &QAbstractItemModel::layoutChanged, this, &frm_DosDem::MontrerDossierDeDepart);
+    connect(FolderView->verticalScrollBar(), &QAbstractSlider::actionTriggered, this,
+            [this] { depart_ = QPersistentModelIndex(); });
+}
+
+void frm_DosDem::MontrerDossierDeDepart() {
+    if (depart_.isValid()) FolderView->scrollTo(depart_);
 }
 
 void frm_DosDem::Form_Activate() { FolderView->setFocus(); }
@@ -125,6 +143,7 @@ QString frm_DosDem::DossierSelectionne() const {
 void frm_DosDem::cmdAjouter_Click() {
     const QString parent = DossierSelectionne();
     if (parent.isEmpty()) return;
+    depart_ = QPersistentModelIndex(); // the new folder is the one to see
     const QModelIndex nouveau = modele_->mkdir(modele_->index(parent), NomNouveauDossier(parent));
     if (!nouveau.isValid()) return;
     FolderView->expand(modele_->index(parent));

@@ -6,6 +6,7 @@
 #define UI_FRM_DOSDEM_H
 
 #include <QDialog>
+#include <QPersistentModelIndex>
 #include <QString>
 
 class QFileSystemModel;
@@ -54,10 +55,14 @@ protected:
 private:
     void CreerControles();
     QString DossierSelectionne() const;
+    void SuivreDossierDeDepart();
+    void MontrerDossierDeDepart();
 
     frm_Preference& preferences_;
     QFileSystemModel* modele_ = nullptr;
     QString dossierChoisi_;
+    // The folder the chooser opened on, while the user has not moved in the tree.
+    QPersistentModelIndex depart_;
     bool ferme_ = false;
 };
 

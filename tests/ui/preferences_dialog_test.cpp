@@ -9,12 +9,14 @@
 #include "ui/state_dialogs.h"
 
 #include <QApplication>
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileSystemModel>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTest>
 #include <QTimer>
 #include <QTreeView>
 #include <functional>
@@ -181,6 +183,36 @@ TEST_F(PreferencesDialog, FolderLongerThanTheRecordIsRefusedWithAMessage) {
     EXPECT_TRUE(script_.asked()[0].text.contains(long_));
     EXPECT_EQ(mod_Declaration::Preferences.DossierPhotos, photos_);
     EXPECT_EQ(mod_Declaration::DossierPhotos, photos_);
+}
+
+// The folder being edited shows in the tree once its parent is listed, also
+// when the parent holds many folders sorting before it.
+TEST_F(PreferencesDialog, ChooserScrollsTheStartFolderIntoView) {
+    struct Case {
+        const char* name;
+        bool photos;
+        const char* folder;
+    };
+    for (const Case& c : {Case{"last", false, "Zz projets"}, Case{"among them", true, "Dossier 45 photos"}}) {
+        SCOPED_TRACE(c.name);
+        const QString parent = Dossier(QString("Beaucoup %1").arg(c.photos));
+        for (int i = 10; i < 70; ++i) QDir(parent).mkpath(QString("Dossier %1").arg(i));
+        const QString debut = parent + "/" + c.folder;
+        QDir().mkpath(debut);
+        mod_Declaration::Preferences.DossierProjets = mod_Declaration::Preferences.DossierPhotos = debut;
+        mod_Declaration::ChoixDossierPhotos = c.photos;
+        frm_Preference form;
+        frm_DosDem chooser(form);
+        chooser.show();
+        QTreeView& arbre = *chooser.FolderView;
+        const auto* modele = static_cast<const QFileSystemModel*>(arbre.model());
+        ASSERT_TRUE(QTest::qWaitFor([&] { return modele->rowCount(modele->index(parent)) == 61; }));
+        QCoreApplication::processEvents(); // the model sorts what it listed
+        const QModelIndex index = modele->index(debut);
+        EXPECT_EQ(arbre.currentIndex(), index);
+        EXPECT_TRUE(arbre.viewport()->rect().contains(arbre.visualRect(index)))
+            << arbre.visualRect(index).y() << " in " << arbre.viewport()->height();
+    }
 }
 
 TEST_F(PreferencesDialog, RenamingChoosesTheRenamedFolder) {
