@@ -208,6 +208,9 @@ void frm_Curves::Form_Unload() {
     EffacerPipettes();
     if (MTC) MTC->EndThread();
     MTC.reset();
+    // A started pass lowers the busy flag as it ends; one dropped before it
+    // started never will.
+    if (PasseEnFile.exchange(false)) D::ActionEnCours = false;
     if (Modifie) mod_UndoRedoImage::SauverEtat();
     D::DataRoot.clear();
     D::DataRoot.shrink_to_fit();
@@ -404,11 +407,18 @@ void frm_Curves::drawCubicSpline() {
 void frm_Curves::LancerFiltre() {
     if (D::ActionEnCours) return;
     D::ActionEnCours = true;
-    if (!D::SansThread && Pret && MTC && MTC->CallThread(0, 0)) return;
+    if (!D::SansThread && Pret && MTC) {
+        PasseEnFile = true;
+        if (MTC->CallThread(0, 0)) return;
+        PasseEnFile = false;
+    }
     mod_Filtre::AppliquerCourbes();
 }
 
-void frm_Curves::MTC_ThreadCallUs(int32_t, int32_t) { mod_Filtre::AppliquerCourbes(); }
+void frm_Curves::MTC_ThreadCallUs(int32_t, int32_t) {
+    PasseEnFile = false;
+    mod_Filtre::AppliquerCourbes();
+}
 
 // ---------------------------------------------------------------------------
 // Mouse
