@@ -212,8 +212,6 @@ TEST_F(SeamCarvingRoadTest, LeavingThePictureModeDuringARunClosesTheWindowAndSto
     // whether the working picture was still there then.
     RunRetenu run([] { return !D::curImage.isNull(); });
     D::SansThread = false;
-    QCoreApplication::processEvents();
-    const int largeur = f->width();
     f->SpinW->setText(QStringLiteral("300"));
     f->cmdAppliquer_Click();
     ASSERT_TRUE(WaitFor([&] { return run.commence.load(); }));
