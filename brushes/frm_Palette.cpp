@@ -264,7 +264,8 @@ void frm_Palette::ChargerMenu() {
     ajouter(fichier, CmdOuvrir, Caption(152, "Ouvrir..."), false);
     ajouter(fichier, CmdBase, Caption(153, "Base"), false);
     ajouter(fichier, CmdEnregistrer, Caption(321, "Enregistrer"), false);
-    ajouter(menu_, CmdModePinceau, Caption(74, "Pinceau") + QLatin1Char('\n') + Caption(75, ""), true);
+    // A menu bar item is one line: its key goes after a space, not on a line of its own.
+    ajouter(menu_, CmdModePinceau, Caption(74, "Pinceau") + QLatin1Char(' ') + Caption(75, ""), true);
     ajouter(menu_, CmdModeCouteau, Caption(157, "Couteau"), true);
     ajouter(menu_, CmdModePipette, Caption(156, "Pipette"), true);
     ajouter(menu_, CmdSansRecharge, Caption(71, "Sans recharge"), true);

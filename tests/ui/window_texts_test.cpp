@@ -38,6 +38,7 @@
 #include <QAbstractButton>
 #include <QComboBox>
 #include <QLabel>
+#include <QMenuBar>
 #include <QStringList>
 #include <gtest/gtest.h>
 
@@ -89,6 +90,13 @@ QStringList TextesCaches(QWidget& fenetre) {
                 caches << QStringLiteral("%1 runs under %2")
                               .arg(ici, s->objectName() + " " + s->metaObject()->className());
     }
+    // A menu bar draws each item on one line, in the place it measured for it.
+    for (QMenuBar* barre : fenetre.findChildren<QMenuBar*>())
+        for (QAction* a : barre->actions()) {
+            const QString texte = QString(a->text()).replace(QLatin1Char('\n'), QLatin1Char(' ')).remove(QLatin1Char('&'));
+            if (a->isVisible() && barre->fontMetrics().horizontalAdvance(texte) > barre->actionGeometry(a).width())
+                caches << QStringLiteral("%1's menu bar: \"%2\" is cut").arg(fenetre.metaObject()->className(), texte);
+        }
     fenetre.hide();
     return caches;
 }
