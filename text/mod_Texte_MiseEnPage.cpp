@@ -164,6 +164,9 @@ private:
             l->Y = y_;
             l->Largeur = 10;
             l->Hauteur = h_;
+            // A mark opens its line: the splitting and moving of the overflow
+            // find the first line past the outline by its first fragment.
+            l->HorsBordure = nb_;
             l->Run = k;
             l->Position = off_;
         }

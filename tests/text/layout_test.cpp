@@ -149,22 +149,28 @@ TEST_F(LayoutTest, RunsOfTwoSizesShareTheLargerLineAndOneBaseline) {
     EXPECT_FLOAT_EQ(l[1].Y - l[0].Y, 0.8F * (36 - 18));
 }
 
+// Lines wrapped or opened by a paragraph mark alike: the splitting and moving
+// of a frame's overflow start at the first line marked past the outline.
 TEST_F(LayoutTest, LinesPastTheOutlineSpanTheFrameAndAreMarked) {
-    // The outline is 30 high; the frame's corners say 200.
-    const int32_t n = Cadre({0, 0, 60, 200}, {{QStringLiteral("aaaa bbbb cccc dddd eeee")}});
-    *Objet(n).Chemin = Contour(QRectF(0, 0, 60, 30));
-    MettreEnPage(n);
-    const auto& l = Objet(n).Lignes;
-    ASSERT_GE(l.size(), 4U);
-    EXPECT_EQ(l[0].HorsBordure, vb::False);
-    // Line 2 is probed at 18 + 10 (inside), line 3 at 36 + 10 (past it).
-    int32_t marques = 0;
-    for (size_t k = 0; k + 1 < l.size(); ++k) {
-        const bool dehors = l[k].Y >= 36 - 1;
-        EXPECT_EQ(vb::IsTrue(l[k].HorsBordure), dehors) << k << " at " << l[k].Y;
-        marques += dehors;
+    for (const QString& texte : {QStringLiteral("aaaa bbbb cccc dddd eeee"),
+                                 QStringLiteral("aa") + Marque + "bb" + Marque + "cc" + Marque + "dd" + Marque + "ee"}) {
+        SCOPED_TRACE(texte.toStdString());
+        // The outline is 30 high; the frame's corners say 200.
+        const int32_t n = Cadre({0, 0, 60, 200}, {{texte}});
+        *Objet(n).Chemin = Contour(QRectF(0, 0, 60, 30));
+        MettreEnPage(n);
+        const auto& l = Objet(n).Lignes;
+        ASSERT_GE(l.size(), 4U);
+        EXPECT_EQ(l[0].HorsBordure, vb::False);
+        // Line 2 is probed at 18 + 10 (inside), line 3 at 36 + 10 (past it).
+        int32_t marques = 0;
+        for (size_t k = 0; k + 1 < l.size(); ++k) {
+            const bool dehors = l[k].Y >= 36 - 1;
+            EXPECT_EQ(vb::IsTrue(l[k].HorsBordure), dehors) << k << " at " << l[k].Y;
+            marques += dehors;
+        }
+        EXPECT_GT(marques, 0);
     }
-    EXPECT_GT(marques, 0);
 }
 
 TEST_F(LayoutTest, JustifiedTextKeepsItsRunsTrailingSpaces) {
