@@ -332,6 +332,8 @@ public:
     // the pointer (SourisX, SourisY), through the picture object's inverse
     // transform; a point off the picture changes nothing.
     void GetColorFromDataRoot();
+    // One of the curves or levels windows' pipettes is armed.
+    static bool PipetteReglageArmee();
     // The working picture's pixel under the pointer by that mapping, or
     // nothing off the picture.
     static std::optional<QPoint> PixelSousPointeur();

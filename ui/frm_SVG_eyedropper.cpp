@@ -56,6 +56,8 @@ void FixerCouleurRemplissage(uint32_t couleur) {
 
 } // namespace
 
+bool frm_SVG::PipetteReglageArmee() { return PipetteCourbes() || PipetteNiveaux(); }
+
 void frm_SVG::PrendreCouleurPipette(float x, float y) {
     const std::optional<uint32_t> pris = CouleurCanevas(x, y);
     if (!pris) return;

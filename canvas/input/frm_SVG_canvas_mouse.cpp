@@ -284,6 +284,11 @@ bool frm_SVG::AppuiPipette(float X, float Y) {
         frmColorPicker::FinirPipette();
         return true;
     }
+    // The curves and levels windows' pipettes take the picture's own pixel.
+    if (PipetteReglageArmee()) {
+        PrendreCouleurPipette(X, Y);
+        return true;
+    }
     return false;
 }
 

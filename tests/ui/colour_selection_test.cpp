@@ -5,6 +5,7 @@
 // the hover marks of the gradient strip and of the light/dark bar, dropped
 // once the pointer is back on the canvas.
 #include "canvas/CanvasView.h"
+#include "canvas/input/pointer_input.h"
 #include "canvas/input/state_input.h"
 #include "canvas/mod_Tracer.h"
 #include "canvas/state_canvas.h"
@@ -537,6 +538,32 @@ TEST_F(ColourSelectionTest, EyedropperTargets) {
     EXPECT_EQ(D::CouleurCopiee, attendu);
     EXPECT_NE(D::CouleurCopieeValide, 0);
     D::PipetteTrace = vb::False;
+}
+
+// A press on the canvas with a curves or levels pipette armed samples the
+// picture, and the tool under it starts nothing.
+TEST_F(ColourSelectionTest, APressWithACurvesOrLevelsPipetteArmedSamplesThePicture) {
+    D::ImageLargeur = 100;
+    D::ImageHauteur = 50;
+    D::DataRoot.assign(100 * 50 * 4, 0);
+    const size_t o = size_t(10 * 400 + 30 * 4);
+    D::DataRoot[o] = 50, D::DataRoot[o + 1] = 100, D::DataRoot[o + 2] = 200;
+    D::Zoom = 1;
+    D::DecalageX = D::DecalageY = 0;
+    D::ImagePositionX = D::ImagePositionY = 0;
+    D::EchelleImageX = D::EchelleImageY = 1;
+    D::MatriceInverse.reset();
+    for (vb::Bool16* pipette : {&D::PipetteCourbesGris, &D::PipetteNiveauxBlanc}) {
+        *pipette = vb::True;
+        D::CouleurRemplissage = 7;
+        D::SourisX = 30;
+        D::SourisY = 10;
+        window->picDraw_MouseDown(pointer_input::BoutonGauche, 0, 30, 10);
+        EXPECT_EQ(D::CouleurRemplissage, RGBv(200, 100, 50));
+        *pipette = vb::False;
+    }
+    D::DataRoot.clear();
+    D::ImageLargeur = D::ImageHauteur = 0;
 }
 
 TEST_F(ColourSelectionTest, CurvesPipettesSampleThePictureItself) {
