@@ -51,15 +51,19 @@ struct MTConnector::Worker {
     int32_t weight = 1; // what each call adds to callsEverywhere (0: not counted)
     std::atomic<bool> finished{false};
 
-    // Takes no more calls and drops those still waiting; the running job goes on.
-    void Stop() {
+    // Takes no more calls and drops those still waiting; the running job goes
+    // on. Returns the calls dropped.
+    int32_t Stop() {
+        int32_t dropped = 0;
         {
             std::lock_guard lock(mutex);
             ending = true;
-            callsEverywhere -= weight * static_cast<int32_t>(calls.size());
+            dropped = static_cast<int32_t>(calls.size());
+            callsEverywhere -= weight * dropped;
             calls.clear();
         }
         wake.notify_all();
+        return dropped;
     }
 
     bool Post(int32_t reason, int32_t message) {
@@ -157,12 +161,7 @@ bool MTConnector::StartThread() {
     return true;
 }
 
-void MTConnector::EndThread() {
-    if (OnWorkerThread())
-        EndFromWorker();
-    else
-        EndFromOutside();
-}
+int32_t MTConnector::EndThread() { return OnWorkerThread() ? EndFromWorker() : EndFromOutside(); }
 
 bool MTConnector::CallThread(int32_t Reason, int32_t Message) {
     std::lock_guard lock(mutex_);
@@ -199,10 +198,11 @@ int32_t MTConnector::Progress() const { return progress_; }
 bool MTConnector::OnWorkerThread() const { return workerOf == this; }
 
 // Caller holds mutex_.
-void MTConnector::RetireCurrent() {
-    if (!current_) return;
-    current_->Stop();
+int32_t MTConnector::RetireCurrent() {
+    if (!current_) return 0;
+    const int32_t dropped = current_->Stop();
     retired_.push_back(std::move(current_));
+    return dropped;
 }
 
 // Caller holds mutex_. Joining a worker that has finished costs nothing.
@@ -223,31 +223,34 @@ std::vector<std::shared_ptr<MTConnector::Worker>> MTConnector::TakeWorkers() {
 }
 
 // Stop first: a job returning on the abort must not be followed by a waiting call.
-void MTConnector::StopAndAbort(const std::vector<std::shared_ptr<Worker>>& workers) {
-    for (auto& w : workers) w->Stop();
+int32_t MTConnector::StopAndAbort(const std::vector<std::shared_ptr<Worker>>& workers) {
+    int32_t dropped = 0;
+    for (auto& w : workers) dropped += w->Stop();
     abort_ = true;
+    return dropped;
 }
 
 // Abort, then join every worker, without holding mutex_ while joining: a job
 // being aborted may still call the connector.
-void MTConnector::EndFromOutside() {
+int32_t MTConnector::EndFromOutside() {
     std::vector<std::shared_ptr<Worker>> workers;
     {
         std::lock_guard lock(mutex_);
         workers = TakeWorkers();
-        if (workers.empty()) return;
+        if (workers.empty()) return 0;
         ++ending_;
     }
-    StopAndAbort(workers);
+    const int32_t dropped = StopAndAbort(workers);
     for (auto& w : workers)
         if (w->thread.joinable()) w->thread.join();
     std::lock_guard lock(mutex_);
     --ending_;
+    return dropped;
 }
 
 // A thread cannot join itself: the worker only stops taking calls; its job runs
 // to its end and the thread is joined later.
-void MTConnector::EndFromWorker() {
+int32_t MTConnector::EndFromWorker() {
     std::lock_guard lock(mutex_);
-    RetireCurrent();
+    return RetireCurrent();
 }

@@ -61,8 +61,10 @@ public:
     // Ends the worker. From any thread but a worker's: abort, drop the waiting
     // calls, join. From inside a job: the worker only stops taking calls (a thread
     // cannot wait for itself) and is joined by the next EndThread or the
-    // destructor. Harmless when no worker runs.
-    void EndThread();
+    // destructor. Harmless when no worker runs. Returns the calls it dropped
+    // before they started: their owner's busy flags were raised for them and no
+    // job will lower them.
+    int32_t EndThread();
     // Hands (Reason, Message) to the worker and returns at once; calls run in the
     // order given, one after the other. False when no worker takes calls.
     bool CallThread(int32_t Reason, int32_t Message);
@@ -96,12 +98,12 @@ private:
     struct Worker;
 
     bool OnWorkerThread() const;
-    void RetireCurrent();
+    int32_t RetireCurrent();
     void JoinFinishedRetired();
     std::vector<std::shared_ptr<Worker>> TakeWorkers();
-    void StopAndAbort(const std::vector<std::shared_ptr<Worker>>& workers);
-    void EndFromOutside();
-    void EndFromWorker();
+    int32_t StopAndAbort(const std::vector<std::shared_ptr<Worker>>& workers);
+    int32_t EndFromOutside();
+    int32_t EndFromWorker();
 
     MTConnectorEvents& owner_;
     std::unique_ptr<QObject> callBackTarget_;

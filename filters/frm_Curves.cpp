@@ -206,11 +206,10 @@ void frm_Curves::Form_Unload() {
     D::CourbesOuvert = false;
     Fond = QImage();
     EffacerPipettes();
-    if (MTC) MTC->EndThread();
-    MTC.reset();
     // A started pass lowers the busy flag as it ends; one dropped before it
     // started never will.
-    if (PasseEnFile.exchange(false)) D::ActionEnCours = false;
+    if (MTC && MTC->EndThread() > 0) D::ActionEnCours = false;
+    MTC.reset();
     if (Modifie) mod_UndoRedoImage::SauverEtat();
     D::DataRoot.clear();
     D::DataRoot.shrink_to_fit();
@@ -407,18 +406,11 @@ void frm_Curves::drawCubicSpline() {
 void frm_Curves::LancerFiltre() {
     if (D::ActionEnCours) return;
     D::ActionEnCours = true;
-    if (!D::SansThread && Pret && MTC) {
-        PasseEnFile = true;
-        if (MTC->CallThread(0, 0)) return;
-        PasseEnFile = false;
-    }
+    if (!D::SansThread && Pret && MTC && MTC->CallThread(0, 0)) return;
     mod_Filtre::AppliquerCourbes();
 }
 
-void frm_Curves::MTC_ThreadCallUs(int32_t, int32_t) {
-    PasseEnFile = false;
-    mod_Filtre::AppliquerCourbes();
-}
+void frm_Curves::MTC_ThreadCallUs(int32_t, int32_t) { mod_Filtre::AppliquerCourbes(); }
 
 // ---------------------------------------------------------------------------
 // Mouse

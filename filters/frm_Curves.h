@@ -15,7 +15,6 @@
 #include <QWidget>
 
 #include <array>
-#include <atomic>
 #include <cstdint>
 #include <memory>
 
@@ -91,9 +90,6 @@ public:
     // Left edge and width of the input strip: the handles' origin and span.
     float BandeGauche = 32, BandeLargeur = 256;
     std::unique_ptr<MTConnector> MTC;
-    // A pass handed to the worker that has not started yet: ending the worker
-    // drops it, and the busy flag raised for it would stay up.
-    std::atomic<bool> PasseEnFile{false};
 
     QComboBox* cmbCouche = nullptr;
     QCheckBox* chkLab = nullptr;

@@ -257,10 +257,10 @@ TEST_F(MTConnectorTest, EndingWhileAJobRunsAbortsAndWaitsForIt) {
         ASSERT_TRUE(mtc->CallThread(2, 0));
         ASSERT_TRUE(started.Wait());
         if (ending == Ending::EndThread) {
-            mtc->EndThread();
+            EXPECT_EQ(mtc->EndThread(), 1) << "the waiting call, dropped";
             EXPECT_TRUE(returned);
             EXPECT_FALSE(mtc->CallThread(2, 0));  // an ended worker takes no calls
-            mtc->EndThread();                     // ending twice is harmless
+            EXPECT_EQ(mtc->EndThread(), 0);       // ending twice is harmless
         } else {
             mtc.reset();
             EXPECT_TRUE(returned);
