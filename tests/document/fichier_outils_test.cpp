@@ -17,6 +17,7 @@
 #include "platform/binary_io.h"
 #include "platform/dialogs.h"
 #include "platform/vb_numbers.h"
+#include "support/document_fixture.h"
 #include "support/temp_home.h"
 #include "ui/state_shell.h"
 
@@ -118,10 +119,7 @@ namespace {
 class FichierDocument : public ::testing::Test {
 protected:
     void SetUp() override {
-        D::DossierDonnees = home_.dataHome();
-        D::CheminImageTemp = home_.dataHome() + "/Quillobant/ProjetTemporaire/Temp_";
-        QDir().mkpath(home_.dataHome() + "/Quillobant/Pages");
-        QDir().mkpath(home_.dataHome() + "/Quillobant/ProjetTemporaire");
+        PreparerDossiersDocument(home_);
         D::ModeOutil = 0;
         D::PaginationEnEdition = vb::False;
         mod_Fichier::NouveauProjet(false);

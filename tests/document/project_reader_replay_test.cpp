@@ -13,6 +13,7 @@
 #include "document/state_project.h"
 #include "platform/dialogs.h"
 #include "platform/vb_numbers.h"
+#include "support/document_fixture.h"
 #include "support/temp_home.h"
 
 #include <QDir>
@@ -59,10 +60,7 @@ std::vector<QByteArray> Derives(const QByteArray& octets, uint32_t graine) {
 class RelectureProjets : public ::testing::Test {
 protected:
     void SetUp() override {
-        D::DossierDonnees = home_.dataHome();
-        D::CheminImageTemp = home_.dataHome() + "/Quillobant/ProjetTemporaire/Temp_";
-        QDir().mkpath(home_.dataHome() + "/Quillobant/Pages");
-        QDir().mkpath(home_.dataHome() + "/Quillobant/ProjetTemporaire");
+        PreparerDossiersDocument(home_);
         D::ObjetsToutesPages.clear();
         D::ModeOutil = 0;
         D::PaginationEnEdition = vb::False;

@@ -17,16 +17,23 @@
 
 #include <QDir>
 
-// A document environment in a temporary home: the app-data root, the page
-// store and the temporary pictures, and an empty one-page document.
+// The folders of a document in a temporary home: the app-data root, the page
+// store and the temporary pictures.
+inline void PreparerDossiersDocument(const TempHome& home) {
+    namespace D = mod_Declaration;
+    D::DossierDonnees = home.dataHome();
+    D::CheminImageTemp = home.dataHome() + "/Quillobant/ProjetTemporaire/Temp_";
+    QDir().mkpath(home.dataHome() + "/Quillobant/Pages");
+    QDir().mkpath(home.dataHome() + "/Quillobant/ProjetTemporaire");
+}
+
+// A document environment in a temporary home: its folders and an empty
+// one-page document.
 class DocumentVideTest : public ::testing::Test {
 protected:
     void SetUp() override {
         namespace D = mod_Declaration;
-        D::DossierDonnees = home_.dataHome();
-        D::CheminImageTemp = home_.dataHome() + "/Quillobant/ProjetTemporaire/Temp_";
-        QDir().mkpath(home_.dataHome() + "/Quillobant/Pages");
-        QDir().mkpath(home_.dataHome() + "/Quillobant/ProjetTemporaire");
+        PreparerDossiersDocument(home_);
         D::ObjetsToutesPages.clear();
         D::GuidesRegleH.clear();
         D::GuidesRegleV.clear();

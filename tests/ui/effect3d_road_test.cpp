@@ -37,13 +37,17 @@ protected:
         D::Effet3DParAngles = vb::True; // the angle mode a new window starts in
         FilterRoadTest::TearDown();
     }
-    // A photo in the 3D sub-mode with its edit applied and no torsion under
-    // way: what a torsion's launch finds as the sub-mode ends.
-    void EntrerPourTorsion() {
+    // A photo in the 3D sub-mode, its set-up over.
+    void Entrer3D() {
         ASSERT_NO_FATAL_FAILURE(OuvrirEnRetouche(qbtest::MotifCouleurs(320, 240), "photo.png"));
         Commande(2026);
         ASSERT_EQ(D::SousModeOutil, tool_modes::RetoucheEffet3D);
         ASSERT_TRUE(WaitFor([] { return !D::ActionEnCours; }));
+    }
+    // A photo in the 3D sub-mode with its edit applied and no torsion under
+    // way: what a torsion's launch finds as the sub-mode ends.
+    void EntrerPourTorsion() {
+        ASSERT_NO_FATAL_FAILURE(Entrer3D());
         if (D::curImageRoot.isNull()) D::curImageRoot = D::curImage.copy();
         D::Effet3DApplique = vb::True;
         D::Effet3DEnCours = vb::False;
@@ -107,10 +111,7 @@ TEST_F(Effect3DRoadTest, TheCornersATurnLeavesBareShowTheBackdropNotTheFramesBef
 // picture as it was before the turn: the view's texture is made from the
 // turned reduced copy.
 TEST_F(Effect3DRoadTest, AZoomStepAfterATurnShowsTheTurnedPicture) {
-    ASSERT_NO_FATAL_FAILURE(OuvrirEnRetouche(qbtest::MotifCouleurs(320, 240), "photo.png"));
-    Commande(2026);
-    ASSERT_EQ(D::SousModeOutil, tool_modes::RetoucheEffet3D);
-    ASSERT_TRUE(WaitFor([] { return !D::ActionEnCours; }));
+    ASSERT_NO_FATAL_FAILURE(Entrer3D());
     const QRgb rouge = D::curImage.pixel(10, 10);
     D::AnglesEffet3D[mod_Effet3D::Lacet] = 80;
     mod_Effet3D::AfficherEffet3D();
@@ -127,10 +128,7 @@ TEST_F(Effect3DRoadTest, AZoomStepAfterATurnShowsTheTurnedPicture) {
 // picture: the view's texture made for the zoom must not outlive the sub-mode
 // and keep showing the picture as it was before the turn.
 TEST_F(Effect3DRoadTest, TheToolChosenAfterAZoomedTurnShowsTheTurnedPicture) {
-    ASSERT_NO_FATAL_FAILURE(OuvrirEnRetouche(qbtest::MotifCouleurs(320, 240), "photo.png"));
-    Commande(2026);
-    ASSERT_EQ(D::SousModeOutil, tool_modes::RetoucheEffet3D);
-    ASSERT_TRUE(WaitFor([] { return !D::ActionEnCours; }));
+    ASSERT_NO_FATAL_FAILURE(Entrer3D());
     const QRgb rouge = D::curImage.pixel(10, 10);
     Commande(command_ids::ZoomOut);
     ASSERT_TRUE(WaitFor([this] { return !window->TimerZoom.isActive() && !D::ActionEnCours; }));

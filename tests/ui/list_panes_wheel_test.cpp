@@ -9,6 +9,7 @@
 #include "document/mod_Fichier.h"
 #include "document/mod_Pages.h"
 #include "document/state_project.h"
+#include "support/document_fixture.h"
 #include "support/temp_home.h"
 #include "ui/frm_PageListe.h"
 #include "ui/frm_Vignette.h"
@@ -72,10 +73,7 @@ struct CasVolet {
 class ListPanesWheelTest : public layers_test::LayersTest, public testing::WithParamInterface<CasVolet> {
 protected:
     void SetUp() override {
-        D::DossierDonnees = home_.dataHome();
-        D::CheminImageTemp = home_.dataHome() + "/Quillobant/ProjetTemporaire/Temp_";
-        QDir().mkpath(home_.dataHome() + "/Quillobant/Pages");
-        QDir().mkpath(home_.dataHome() + "/Quillobant/ProjetTemporaire");
+        PreparerDossiersDocument(home_);
         main_window::Services() = ServicesFenetre{};
         mod_Fichier::NouveauProjet(false);
         if (D::EcranRefLargeur == 0) {

@@ -12,6 +12,7 @@
 #include "document/state_transformation.h"
 #include "platform/dialogs.h"
 #include "platform/vb_numbers.h"
+#include "support/document_fixture.h"
 #include "support/temp_home.h"
 #include "ui/frm_PageListe.h"
 
@@ -32,10 +33,7 @@ namespace {
 class PageListPaneTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        D::DossierDonnees = home_.dataHome();
-        D::CheminImageTemp = home_.dataHome() + "/Quillobant/ProjetTemporaire/Temp_";
-        QDir().mkpath(home_.dataHome() + "/Quillobant/Pages");
-        QDir().mkpath(home_.dataHome() + "/Quillobant/ProjetTemporaire");
+        PreparerDossiersDocument(home_);
         D::ModeOutil = 0;
         D::PaginationEnEdition = vb::False;
         main_window::Services() = ServicesFenetre{};
