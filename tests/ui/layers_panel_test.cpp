@@ -21,6 +21,8 @@
 #include <QLocale>
 #include <QScrollBar>
 
+#include <algorithm>
+
 using namespace layers_test;
 
 namespace {
@@ -184,6 +186,39 @@ TEST_F(PanelTest, TheCurrentRowIsHighlightedAndTheThumbnailDrawn) {
         rouge = c.red() > 200 && c.green() < 60 && c.blue() < 60;
     }
     EXPECT_TRUE(rouge);
+}
+
+// The darkest grey and the most saturated colour of a part of the pane.
+struct Encre {
+    int sombre = 255;
+    int saturation = 0;
+};
+Encre EncreDe(const QImage& image, const QRect& zone) {
+    Encre e;
+    for (int y = zone.top(); y <= zone.bottom(); ++y)
+        for (int x = zone.left(); x <= zone.right(); ++x) {
+            const QColor c = QColor::fromRgba(image.pixel(x, y));
+            e.sombre = std::min(e.sombre, qGray(c.rgb()));
+            e.saturation = std::max(e.saturation, c.hsvSaturation());
+        }
+    return e;
+}
+
+TEST_F(PanelTest, AHiddenOrLockedObjectsRowShowsItBesideItsThumbnail) {
+    Page({{1}, {1}}, 1);
+    d::Objets[2].Visible = vb::False;
+    d::Objets[2].Verrouille = vb::True;
+    mod_Vignette::DessinerCalques(0, 0, false, false);
+    const QImage& image = panneau->ImagePresentee();
+    ASSERT_GE(image.height(), 120);
+    // Object 2 heads the rows (20 to 70), object 1 follows (70 to 120); the
+    // eye sits 40 above a row's bottom, the padlock 20 above it.
+    const auto oeil = [&](int bas) { return EncreDe(image, QRect(22, bas - 40, 16, 16)); };
+    const auto cadenas = [&](int bas) { return EncreDe(image, QRect(23, bas - 20, 16, 16)); };
+    EXPECT_LT(oeil(120).sombre, 100) << "a shown object's eye is drawn plainly";
+    EXPECT_GT(oeil(70).sombre, 150) << "a hidden object's eye is faint";
+    EXPECT_GT(cadenas(70).saturation, 120) << "a locked object shows its padlock";
+    EXPECT_LT(cadenas(120).saturation, 60) << "an unlocked one only its empty box";
 }
 
 TEST_F(PanelTest, PictureModeMarksTheRowsOfTheSelectionShapes) {
