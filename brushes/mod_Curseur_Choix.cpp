@@ -1,7 +1,9 @@
 // The canvas cursor of each tool, and the canvas drags that change the tip:
 // Alt+drag the diameter (a preview ellipse at the press point), Shift+Alt+drag
 // the hardness (a bar under the pointer). During a drag only the value moves;
-// the tip, its cursor and the editor's sliders follow at the release.
+// the tip, its cursor and the editor's sliders follow at the release. The
+// press caches the canvas with the working picture drawn in, since each move
+// wipes its feedback with that cache.
 #include "brushes/mod_Curseur.h"
 
 #include "brushes/brush_view.h"
@@ -24,6 +26,7 @@
 #include "ui/state_containers.h"
 #include "ui/state_dialogs.h"
 #include "ui/state_shell.h"
+#include "vector/mod_DetourageSelection.h"
 
 #include <algorithm>
 #include <cmath>
@@ -158,6 +161,7 @@ void DebuterChangementDiametre() {
     Appliquer(D::CurseurFleche);
     D::ChangementDiametre = vb::True;
     g_diametreDepart = D::TaillePinceau;
+    mod_DetourageSelection::RafraichirCalque();
 }
 
 void DessinerChangementDiametre() {
@@ -214,6 +218,7 @@ void DebuterChangementDurete() {
     D::ChangementDurete = vb::True;
     Appliquer(D::CurseurFleche);
     g_dureteDepart = D::DuretePinceau;
+    mod_DetourageSelection::RafraichirCalque();
 }
 
 void DessinerChangementDurete() {

@@ -420,6 +420,47 @@ TEST_F(Pointe, HardnessDragStaysWithinOneToAHundred) {
     D::SourisEnfoncee = vb::False;
 }
 
+// The press of either drag caches the canvas with the working picture in it:
+// every move wipes its feedback with that cache, so the picture stays on
+// screen around the ellipse or the bar.
+TEST_F(Pointe, DiameterAndHardnessDragsKeepThePictureOnTheCanvas) {
+    struct Geste {
+        const char* nom;
+        void (*debuter)();
+        void (*dessiner)();
+        void (*finir)();
+    };
+    const Geste gestes[] = {
+        {"diameter", C::DebuterChangementDiametre, C::DessinerChangementDiametre, C::ChangerDiametre},
+        {"hardness", C::DebuterChangementDurete, C::DessinerChangementDurete, C::ChangerDurete},
+    };
+    D::GraphicsCanvas.Redimensionner(QSize(400, 300));
+    D::curImage = QImage(200, 150, QImage::Format_ARGB32);
+    D::curImage.fill(qRgb(0, 160, 0));
+    D::ImagePositionX = D::ImagePositionY = 0;
+    D::ImageAffLargeur = 200;
+    D::ImageAffHauteur = 150;
+    D::DecalageX = D::DecalageY = 0;
+    for (const Geste& g : gestes) {
+        // The cache as a pixel edit leaves it: the view without the working picture.
+        D::VueEnCache = QImage(400, 300, QImage::Format_ARGB32);
+        D::VueEnCache.fill(Qt::transparent);
+        D::SourisDepartX = D::SourisDepartY = 100;
+        D::SourisEnfoncee = vb::True;
+        g.debuter();
+        D::SourisX = 110;
+        g.dessiner();
+        // Far from the ellipse (centre 100,100) and the bar (0..100, 100..120).
+        EXPECT_EQ(D::GraphicsCanvas.Tampon().pixel(5, 5), qRgb(0, 160, 0)) << g.nom;
+        EXPECT_EQ(D::GraphicsCanvas.Tampon().pixel(190, 140), qRgb(0, 160, 0)) << g.nom;
+        g.finir();
+    }
+    D::SourisEnfoncee = vb::False;
+    D::GraphicsCanvas.Liberer();
+    D::curImage = D::VueEnCache = QImage();
+    D::ImageAffLargeur = D::ImageAffHauteur = 0;
+}
+
 // ---- Tip editor ----
 
 TEST_F(Pointe, EditorSlidersFollowTheDragsAndTheFlagIsOneShot) {
