@@ -31,6 +31,7 @@ frm_SaveBrush::frm_SaveBrush(QWidget* parent) : QDialog(parent) {
     txtNom->setObjectName(QStringLiteral("txtNom"));
     txtNom->setGeometry(16, 16, 313, 25);
     txtNom->setFont(QFont(QStringLiteral("MS Sans Serif"), 9));
+    txtNom->installEventFilter(this);
     cmdOK = new QPushButton(QStringLiteral("OK"), this);
     cmdOK->setObjectName(QStringLiteral("cmdOK"));
     cmdOK->setGeometry(32, 56, 67, 19);
@@ -91,7 +92,12 @@ void frm_SaveBrush::showEvent(QShowEvent* event) {
     txtNom->setFocus();
 }
 
-void frm_SaveBrush::keyReleaseEvent(QKeyEvent* event) {
-    if (txtNom->hasFocus()) txtNom_KeyUp(event->key());
-    QDialog::keyReleaseEvent(event);
+// The name box keeps its own key releases: the dialog hears them through
+// this filter.
+bool frm_SaveBrush::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == txtNom && event->type() == QEvent::KeyRelease) {
+        const auto* touche = static_cast<QKeyEvent*>(event);
+        if (!touche->isAutoRepeat()) txtNom_KeyUp(touche->key());
+    }
+    return QDialog::eventFilter(watched, event);
 }

@@ -21,6 +21,8 @@
 #include <QDir>
 #include <QFile>
 #include <QImage>
+#include <QLineEdit>
+#include <QTest>
 #include <cmath>
 
 namespace {
@@ -334,6 +336,24 @@ TEST_F(Presets, SavingUnderANameWritesItsSanitisedFile) {
     EXPECT_EQ(Valeur(ReadTestFile(Preset("a_b")), 7), "12");
     EXPECT_EQ(script.unexpected(), 0);
     EXPECT_EQ(script.pendingAnswers(), 0);
+}
+
+// Releasing Enter (either key) in the name box saves as OK does.
+TEST_F(Presets, EnterInTheNameBoxSavesAndClosesTheDialog) {
+    struct Cas {
+        Qt::Key touche;
+        const char* nom;
+    };
+    for (const Cas& c : {Cas{Qt::Key_Return, "retour"}, Cas{Qt::Key_Enter, "entree"}}) {
+        frm_SaveBrush dialogue;
+        dialogue.show();
+        QTest::keyClicks(dialogue.txtNom, QLatin1String(c.nom));
+        QTest::keyClick(dialogue.txtNom, c.touche);
+        EXPECT_TRUE(QFile::exists(Preset(c.nom))) << c.nom;
+        EXPECT_EQ(texteListe_, QLatin1String(c.nom));
+        EXPECT_EQ(dialogue.result(), QDialog::Accepted) << c.nom;
+        EXPECT_FALSE(dialogue.isVisible()) << c.nom;
+    }
 }
 
 TEST_F(Presets, ListLoadAndDeleteFindThePresetByItsListedName) {
