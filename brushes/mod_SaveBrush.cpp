@@ -16,13 +16,17 @@
 #include "platform/dialogs.h"
 #include "platform/folders.h"
 #include "platform/save_file.h"
+#include "platform/slider.h"
 #include "platform/vb_numbers.h"
+#include "ui/frm_Brush.h"
+#include "ui/frm_Controles.h"
 #include "ui/frm_Curseur.h"
 #include "ui/state_dialogs.h"
 #include "ui/state_ribbon.h"
 #include "ui/state_shell.h"
 #include "ui/state_tool_options.h"
 
+#include <QCheckBox>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -225,6 +229,16 @@ void AppliquerOctet(int32_t v, uint8_t& cible) {
     if (v >= 0) cible = uint8_t(v);
 }
 
+// The brush pane's control takes the value just set, so that the pane shows
+// the preset and its reset finds something to undo; its handler writes the
+// same setting again. Without the pane the setting alone is enough.
+void Glisser(qb::Slider* frm_Brush::*curseur, int32_t position) {
+    if (frm_Brush* volet = frm_Brush::Instance()) (volet->*curseur)->SetPosition(position);
+}
+void Cocher(QCheckBox* frm_Brush::*boite, vb::Bool16 coche) {
+    if (frm_Brush* volet = frm_Brush::Instance()) (volet->*boite)->setChecked(vb::IsTrue(coche));
+}
+
 void AppliquerReglages(const Preset& p) {
     const auto& v = p.valeurs;
     auto b = [&](int i) { return vb::ToBool16(v[size_t(i)] != 0); };
@@ -244,20 +258,32 @@ void AppliquerReglages(const Preset& p) {
     frm_Curseur::ReglerDurete(D::DuretePinceau);
     frm_Curseur::AfficherDurete(D::DuretePinceau);
     AppliquerOctet(v[LOpacite], D::OpacitePinceau);
+    // The opacity reaches its slider through Preparer below.
     D::NiveauDispersion = v[LDispersion];
+    Glisser(&frm_Brush::SliderDispersion, D::NiveauDispersion);
     D::NiveauRotation = v[LRotation];
+    Glisser(&frm_Brush::SliderRotation, D::NiveauRotation);
     D::RotationAleatoire = b(LRotationAleatoire);
+    Cocher(&frm_Brush::chkRotationAleatoire, D::RotationAleatoire);
     D::RotationPinceau = b(LRotationPinceau);
+    Cocher(&frm_Brush::chkRotationPinceau, D::RotationPinceau);
     D::NiveauTaille = v[LTaille];
+    Glisser(&frm_Brush::SliderTaille, D::NiveauTaille);
     D::TailleAleatoire = b(LTailleAleatoire);
+    Cocher(&frm_Brush::chkTailleAleatoire, D::TailleAleatoire);
     D::PinceauFlipX = b(LFlipX);
+    Cocher(&frm_Brush::chkFlipX, D::PinceauFlipX);
     D::PinceauFlipY = b(LFlipY);
+    Cocher(&frm_Brush::chkFlipY, D::PinceauFlipY);
     D::Option3148 = b(LAqua);
+    Cocher(&frm_Brush::chkAqua, D::Option3148);
     AppliquerOctet(v[LNiveauBrosse], D::NiveauBrosse);
     D::Grain = v[LGrain];
     main_window::PlacerCurseurCouleur(QStringLiteral("Grain"), D::Grain);
     main_window::EcrireBoiteCouleur(QStringLiteral("Grain"), D::Grain);
     D::NiveauPeigne = v[LDents];
+    if (frm_Controles* controles = frm_Controles::Instance(); controles && controles->SliderPeigne)
+        controles->SliderPeigne->SetPosition(D::NiveauPeigne);
     D::Option3612 = b(LGrainTransparent);
     D::Option3613 = b(LGrainCouleur);
     if (D::ModePinceau == 1) {
@@ -275,7 +301,10 @@ void AppliquerReglages(const Preset& p) {
     const QTransform t(m[0], m[1], m[2], m[3], m[4], m[5]);
     D::MatricePreset = std::make_shared<QTransform>(t.determinant() != 0 && std::isfinite(t.determinant()) ? t
                                                                                                           : QTransform());
-    if (v[LPasses] != 0) D::PassesAquarelle = v[LPasses];
+    if (v[LPasses] != 0) {
+        D::PassesAquarelle = v[LPasses];
+        Glisser(&frm_Brush::SliderAqua, D::PassesAquarelle);
+    }
     if (!vb::IsTrue(D::MotifMoins) && !vb::IsTrue(D::MotifMoinsPlus) && !vb::IsTrue(D::MotifPlus))
         D::MotifMoins = vb::True;
     if (vb::IsTrue(D::MotifMoins)) D::MotifMoinsPlus = D::MotifPlus = vb::False;

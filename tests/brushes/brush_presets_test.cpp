@@ -10,7 +10,10 @@
 #include "document/state_retouche.h"
 #include "document/tool_modes.h"
 #include "platform/dialogs.h"
+#include "platform/slider.h"
 #include "support/temp_home.h"
+#include "ui/frm_Brush.h"
+#include "ui/frm_Controles.h"
 #include "ui/state_dialogs.h"
 #include "ui/state_ribbon.h"
 #include "ui/state_shell.h"
@@ -18,10 +21,13 @@
 
 #include <gtest/gtest.h>
 
+#include <QCheckBox>
 #include <QDir>
 #include <QFile>
 #include <QImage>
+#include <QLabel>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QTest>
 #include <cmath>
 
@@ -336,6 +342,66 @@ TEST_F(Presets, SavingUnderANameWritesItsSanitisedFile) {
     EXPECT_EQ(Valeur(ReadTestFile(Preset("a_b")), 7), "12");
     EXPECT_EQ(script.unexpected(), 0);
     EXPECT_EQ(script.pendingAnswers(), 0);
+}
+
+// A preset's dynamics show in the brush pane's controls (and its comb level
+// in the top bar's slider), so that the pane's reset right after finds them
+// and puts them back.
+TEST_F(Presets, APresetShowsItsDynamicsInThePaneAndTheResetUndoesThem) {
+    struct Cas {
+        int32_t dispersion, rotation, taille, passes, dents;
+        bool aleatoire, pinceau, tailleAleatoire, flipX, flipY, aqua;
+    };
+    const Cas cas[] = {{80, 50, 40, 20, 12, false, true, false, true, false, true},
+                       {15, 0, 70, 33, 90, true, false, true, false, true, false}};
+    QWidget hote;
+    frm_Controles controles(&hote);
+    for (const Cas& c : cas) {
+        D::NiveauDispersion = c.dispersion;
+        D::NiveauRotation = c.rotation;
+        D::NiveauTaille = c.taille;
+        D::PassesAquarelle = c.passes;
+        D::NiveauPeigne = c.dents;
+        D::RotationAleatoire = vb::ToBool16(c.aleatoire);
+        D::RotationPinceau = vb::ToBool16(c.pinceau);
+        D::TailleAleatoire = vb::ToBool16(c.tailleAleatoire);
+        D::PinceauFlipX = vb::ToBool16(c.flipX);
+        D::PinceauFlipY = vb::ToBool16(c.flipY);
+        D::Option3148 = vb::ToBool16(c.aqua);
+        ASSERT_TRUE(S::EnregistrerPinceau(Preset("dynamique")));
+        // The pane loads with every box the other way and its sliders at their start.
+        D::NiveauDispersion = D::NiveauRotation = D::NiveauTaille = 0;
+        D::PassesAquarelle = 4;
+        D::NiveauPeigne = 60;
+        D::RotationAleatoire = vb::ToBool16(!c.aleatoire);
+        D::TailleAleatoire = vb::ToBool16(!c.tailleAleatoire);
+        D::RotationPinceau = D::PinceauFlipX = D::PinceauFlipY = D::Option3148 = vb::False;
+        frm_Brush volet;
+        controles.SliderPeigne->SetPosition(60);
+        ASSERT_TRUE(S::LirePinceau(Preset("dynamique")));
+        EXPECT_EQ(volet.SliderDispersion->Position(), c.dispersion);
+        EXPECT_EQ(volet.SliderRotation->Position(), c.rotation);
+        EXPECT_EQ(volet.SliderTaille->Position(), c.taille);
+        EXPECT_EQ(volet.SliderAqua->Position(), c.passes);
+        EXPECT_EQ(controles.SliderPeigne->Position(), c.dents);
+        EXPECT_EQ(volet.chkRotationAleatoire->isChecked(), c.aleatoire) << c.dispersion;
+        EXPECT_EQ(volet.chkRotationPinceau->isChecked(), c.pinceau) << c.dispersion;
+        EXPECT_EQ(volet.chkTailleAleatoire->isChecked(), c.tailleAleatoire) << c.dispersion;
+        EXPECT_EQ(volet.chkFlipX->isChecked(), c.flipX) << c.dispersion;
+        EXPECT_EQ(volet.chkFlipY->isChecked(), c.flipY) << c.dispersion;
+        EXPECT_EQ(volet.chkAqua->isChecked(), c.aqua) << c.dispersion;
+        EXPECT_EQ(volet.lblDispersion->text(), QString::number(c.dispersion));
+
+        volet.cmdReset->click();
+        EXPECT_EQ(D::NiveauDispersion, 0);
+        EXPECT_EQ(D::NiveauRotation, 0);
+        EXPECT_EQ(D::NiveauTaille, 0);
+        EXPECT_EQ(Valeur(S::TexteCourant(), 12), "0") << "a preset saved now";
+        for (vb::Bool16 v : {D::DispersionActive, D::RotationActive, D::TailleActive, D::RotationPinceau,
+                             D::PinceauFlipX, D::PinceauFlipY, D::Option3148})
+            EXPECT_FALSE(vb::IsTrue(v)) << c.dispersion;
+        EXPECT_TRUE(vb::IsTrue(D::RotationAleatoire) && vb::IsTrue(D::TailleAleatoire)) << c.dispersion;
+    }
 }
 
 // Releasing Enter (either key) in the name box saves as OK does.
