@@ -12,6 +12,7 @@
 #include "document/state_undo.h"
 #include "i18n/mod_Caption.h"
 #include "platform/dialogs.h"
+#include "platform/window_place.h"
 
 #include <QGuiApplication>
 #include <QKeyEvent>
@@ -312,7 +313,7 @@ void frm_Chance::AfficherModal(QWidget* owner) {
                     form.cmdConfirmer_Click();
                 }
             } else {
-                form.setWindowState(Qt::WindowMaximized);
+                qb::Maximiser(form);
                 form.exec();
             }
         }

@@ -11,6 +11,12 @@ namespace qb {
 // has none yet. Call it once the window has the size it shows at.
 void CentrerSurEcran(QWidget& fenetre);
 
+// Gives the window the free area of its screen (of the primary screen when it
+// has none yet), then asks the window system to maximise it: a window that
+// lays itself out for a maximised size is whole also where no window manager
+// acts on the request.
+void Maximiser(QWidget& fenetre);
+
 } // namespace qb
 
 #endif
