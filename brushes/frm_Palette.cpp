@@ -30,6 +30,7 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPen>
+#include <QStyleOptionMenuItem>
 #include <QTimer>
 #include <QVBoxLayout>
 #include <algorithm>
@@ -39,6 +40,20 @@
 namespace D = mod_Declaration;
 
 namespace {
+
+// The palette's bar holds its tools and options as items of their own; a menu
+// bar draws no check mark on an item, so the checked ones (the tool in use,
+// the reload and comb options) are drawn pressed instead.
+class BarreCochable : public QMenuBar {
+public:
+    using QMenuBar::QMenuBar;
+
+protected:
+    void initStyleOption(QStyleOptionMenuItem* option, const QAction* action) const override {
+        QMenuBar::initStyleOption(option, action);
+        if (action && action->isChecked()) option->state |= QStyle::State_Selected | QStyle::State_Sunken;
+    }
+};
 
 frm_Palette* g_fenetre = nullptr;
 
@@ -173,7 +188,7 @@ float frm_Palette::FacteurMelange(bool couteau, int32_t pas) {
 
 frm_Palette::frm_Palette(QWidget* parent) : QWidget(parent, Qt::Tool | Qt::WindowCloseButtonHint) {
     setWindowTitle(QStringLiteral("  ") + Caption(149, "Palette"));
-    menu_ = new QMenuBar(this);
+    menu_ = new BarreCochable(this);
     menu_->setNativeMenuBar(false);
     picPalette = new ZonePalette(this);
     auto* colonne = new QVBoxLayout(this);

@@ -10,6 +10,7 @@
 
 #include <QCoreApplication>
 #include <QFile>
+#include <QMenuBar>
 #include <QMouseEvent>
 
 namespace {
@@ -61,6 +62,48 @@ TEST_F(PaletteRoadTest, AStrokeLaidOnThePaletteIsThereAfterClosingAndOpeningIt) 
     EXPECT_EQ(D::Peigne[0], 7);
     EXPECT_EQ(D::Peigne[1], 6);
     EXPECT_EQ(D::Peigne[2], 5);
+    frm_Palette::Decharger();
+    QCoreApplication::processEvents();
+}
+
+// The tool in use shows on the palette's bar, whether chosen by its key or
+// by a click on it; the other two do not.
+TEST_F(PaletteRoadTest, TheBarShowsWhichToolIsInUse) {
+    QImage photo(160, 120, QImage::Format_ARGB32);
+    photo.fill(qRgb(200, 200, 200));
+    OuvrirEnRetouche(photo, QStringLiteral("photo.png"));
+    ASSERT_FALSE(HasFatalFailure());
+    Commande(3154);
+    ASSERT_TRUE(frm_Palette::Visible());
+    frm_Palette* palette = frm_Palette::Instance();
+    auto* barre = palette->findChild<QMenuBar*>();
+    ASSERT_NE(barre, nullptr);
+    // The bar's three tool items, in the order Pinceau, Couteau, Pipette.
+    std::vector<QAction*> outils;
+    for (QAction* a : barre->actions())
+        if (a->isCheckable() && outils.size() < 3) outils.push_back(a);
+    ASSERT_EQ(outils.size(), size_t(3));
+    const QColor surligne = barre->palette().color(QPalette::Highlight);
+    const auto enfonce = [&](QAction* a) {
+        const QImage image = barre->grab().toImage();
+        const QRect cadre = barre->actionGeometry(a);
+        int n = 0;
+        for (int y = cadre.top(); y <= cadre.bottom(); ++y)
+            for (int x = cadre.left(); x <= cadre.right(); ++x) n += image.pixelColor(x, y) == surligne;
+        return n > cadre.width();
+    };
+    // A key over the palette, or (key 0) a click on the item.
+    struct Cas {
+        int touche;
+        size_t outil;
+    };
+    const Cas cas[] = {{Qt::Key_M, 1}, {Qt::Key_P, 2}, {Qt::Key_I, 0}, {0, 1}, {0, 2}, {0, 0}, {0, 0}};
+    for (const Cas& c : cas) {
+        if (c.touche != 0) palette->ToucheRelachee(c.touche);
+        else outils[c.outil]->trigger();
+        for (size_t i = 0; i < outils.size(); ++i)
+            EXPECT_EQ(enfonce(outils[i]), i == c.outil) << "key " << c.touche << ", item " << i;
+    }
     frm_Palette::Decharger();
     QCoreApplication::processEvents();
 }
