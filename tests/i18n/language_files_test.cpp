@@ -8,15 +8,18 @@
 #include "support/temp_home.h"
 
 #include <QDir>
+#include <QDirIterator>
 #include <QFile>
 #include <QFont>
 #include <QFontMetricsF>
 #include <QImage>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
 #include <initializer_list>
+#include <set>
 #include <utility>
 
 namespace {
@@ -179,6 +182,7 @@ TEST_F(ShippedLanguageTest, TheMessagesAndNamesAskedByNumberAreWritten) {
         {855, "the name of a freehand stroke"},
         {857, "the name of a shape made from the pixel selection"},
         {942, "a changed mask would replace the saved one"},
+        {449, "the notice of the transparent layer made for picture editing"},
         {957, "a changed mask: save it?"},
         {978, "a blend shown as the layer is edited"},
         {979, "a blend shown as the layer is edited, second line"},
@@ -189,6 +193,36 @@ TEST_F(ShippedLanguageTest, TheMessagesAndNamesAskedByNumberAreWritten) {
         ASSERT_EQ(captions.size(), size_t(mod_Chargement::CaptionCountAfterLoad));
         for (const auto& c : cas)
             EXPECT_FALSE(captions[size_t(c.numero)].trimmed().isEmpty()) << "caption " << c.numero << ": " << c.usage;
+    }
+}
+
+// Every caption the program's sources read by a fixed number with no design
+// text to fall back on is written in every language once the table is
+// loaded: a blank one shows an empty message or notice.
+TEST_F(ShippedLanguageTest, EveryCaptionTheSourcesReadWithoutAFallbackIsWritten) {
+    const QString racine = QDir::cleanPath(kResources + QStringLiteral("/.."));
+    const QRegularExpression lecture(QStringLiteral("CaptionOuVide\\((\\d+)\\)"));
+    std::set<int> numeros;
+    QDirIterator fichiers(racine, {QStringLiteral("*.cpp")}, QDir::Files, QDirIterator::Subdirectories);
+    while (fichiers.hasNext()) {
+        const QString chemin = fichiers.next();
+        const QString relatif = chemin.mid(racine.size() + 1);
+        if (relatif.startsWith(QStringLiteral("build")) || relatif.startsWith(QStringLiteral("tests/"))) continue;
+        const QString texte = QString::fromUtf8(ReadTestFile(chemin));
+        for (auto m = lecture.globalMatch(texte); m.hasNext();) numeros.insert(m.next().captured(1).toInt());
+    }
+    ASSERT_GT(numeros.size(), 50u) << "the sources were not found under " << racine.toStdString();
+    // Captions 900 to 1150 are read from the file's 1700 to 1950 once the
+    // main window has loaded; the others read the file's own line.
+    const auto ecrite = [](const std::vector<QString>& captions, int n) {
+        return size_t(n) < captions.size() && !captions[size_t(n)].trimmed().isEmpty();
+    };
+    for (const Language& l : kLanguages) {
+        SCOPED_TRACE(FileName(l).toStdString());
+        const std::vector<QString> fichier = Load(l);
+        const std::vector<QString> chargees = LoadAfterStartUp(l);
+        for (const int n : numeros)
+            EXPECT_TRUE(n >= 900 && n <= 1150 ? ecrite(chargees, n) : ecrite(fichier, n)) << "caption " << n;
     }
 }
 
