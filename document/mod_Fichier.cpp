@@ -1,5 +1,6 @@
 #include "document/mod_Fichier.h"
 
+#include "canvas/input/object_frames.h"
 #include "canvas/mod_Tracer.h"
 #include "canvas/state_canvas.h"
 #include "canvas/state_view.h"
@@ -1155,10 +1156,17 @@ void InsererImageObjet(const QString& path, bool SansRedessiner, mod_OuverturePh
         D::ModeOutil = tool_modes::OutilSelectionSimple;
         main_window::ChangeCommandBars(false, false);
     }
-    if (mod_OuverturePhotoRetouche::AjouterNouvelleImage(path, route) < 0) return;
+    const int32_t n = mod_OuverturePhotoRetouche::AjouterNouvelleImage(path, route);
+    if (n < 0) return;
+    // The new row's thumbnail and size in the layers pane come from the
+    // object's frame, which the canvas redraw measures; a caller that
+    // redraws later still gets the row right, from the outline.
+    if (SansRedessiner)
+        object_frames::ReCalculCadres(int16_t(n));
+    else
+        mod_Tracer::Redessiner(false);
     mod_Vignette::DessinerCalques(0, 0, false, false);
     mod_UndoRedo::SauverEtat(true);
-    if (!SansRedessiner) mod_Tracer::Redessiner(false);
     busy_cursor::CurseurFleche();
 }
 

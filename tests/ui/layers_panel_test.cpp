@@ -297,4 +297,59 @@ TEST_F(LayersPaneTest, OrderLockAndNameMadeInThePaneSurviveSavingAndOpening) {
     EXPECT_EQ(Lignes(), "L1 o1 o3 o2");
 }
 
+// A picture inserted from a file has its row right at once: the frame's size
+// and the thumbnail, as a later redraw of the pane shows them, whether the
+// insertion redraws the canvas or leaves that to its caller.
+struct CasInsertion {
+    const char* nom;
+    int largeur, hauteur;
+    bool sansRedessiner;
+};
+
+class PictureRowTest : public LayersPaneTest, public testing::WithParamInterface<CasInsertion> {};
+
+TEST_P(PictureRowTest, ShowsTheFrameAndTheThumbnailOfTheInsertedPicture) {
+    const CasInsertion& c = GetParam();
+    window->resize(1600, 1000);
+    window->SelectPane(2); // the layers pane
+    QCoreApplication::processEvents();
+    frm_Vignette* panneau = frm_Vignette::Instance();
+    ASSERT_NE(panneau, nullptr);
+    QImage photo(c.largeur, c.hauteur, QImage::Format_RGB32);
+    photo.fill(QColor(0, 160, 0));
+    const QString fichier = home.root() + "/photo.png";
+    ASSERT_TRUE(photo.save(fichier));
+
+    mod_Fichier::InsererImage(fichier, c.sansRedessiner);
+    const int32_t n = d::ObjetCourant;
+    ASSERT_GT(n, 0);
+    const ObjetDessin& o = d::Objets[size_t(n)];
+    ASSERT_EQ(o.TypeObjet, object_kinds::GenreImage);
+    EXPECT_NEAR(o.Largeur, o.PointsCadre[1].X - o.PointsCadre[0].X, 1.0);
+    EXPECT_NEAR(o.Hauteur, o.PointsCadre[1].Y - o.PointsCadre[0].Y, 1.0);
+    EXPECT_FALSE(mod_Vignette::TexteTailleObjet(n).startsWith(QStringLiteral("0  X  0")));
+
+    const QImage montree = panneau->ImagePresentee();
+    // The picture's green inside the thumbnail cell of its (current) row.
+    const int haut = d::HautLigneSurlignee + d::DecalageCalques;
+    ASSERT_GE(montree.height(), haut + 50);
+    bool vert = false;
+    for (int y = haut + 4; y < haut + 46 && !vert; ++y)
+        for (int x = 35; x < 110 && !vert; ++x) {
+            const QColor p = QColor::fromRgb(montree.pixel(x, y));
+            vert = p.green() > 120 && p.red() < 60 && p.blue() < 60;
+        }
+    EXPECT_TRUE(vert) << "the thumbnail shows the picture";
+    mod_Vignette::DessinerCalques(0, 0, false, false);
+    EXPECT_TRUE(montree == panneau->ImagePresentee()) << "the row is drawn as a later redraw draws it";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Layers, PictureRowTest,
+    testing::Values(CasInsertion{"LandscapeRedrawn", 1200, 800, false},
+                    CasInsertion{"LandscapeLeftToTheCaller", 1200, 800, true},
+                    CasInsertion{"PortraitRedrawn", 800, 1200, false},
+                    CasInsertion{"PortraitLeftToTheCaller", 800, 1200, true}),
+    [](const testing::TestParamInfo<CasInsertion>& info) { return info.param.nom; });
+
 } // namespace
