@@ -529,9 +529,10 @@ bool frm_SVG::Form_QueryUnload() {
     return false;
 }
 
+// The close comes back as soon as the work is over, usually at once (the
+// File menu's Quit itself runs while the command holds the window busy), and
+// may go on to the save question: no closing notice is put up meanwhile.
 void frm_SVG::DiffererFermeture() {
-    lblFin->setText(QStringLiteral("Fermeture en cours...\n\nVeuillez patienter s'il vous plaît."));
-    AfficherLabelFin();
     if (!TimerUnLoad.isActive()) TimerUnLoad.start();
     if (!TimerUnLoadLast.isActive()) TimerUnLoadLast.start();
 }

@@ -172,8 +172,7 @@ TEST_F(StartupCycleTest, ACloseWhileBusyWaitsThenEndsTheWorkerBeforeTheTearDown)
 
     window.close();
     EXPECT_TRUE(window.isVisible()) << "the close waits while the window is busy";
-    EXPECT_TRUE(window.lblFin->isVisible());
-    EXPECT_TRUE(window.lblFin->text().startsWith("Fermeture en cours...\n\nVeuillez patienter s'il vous plaît."));
+    EXPECT_FALSE(window.lblFin->isVisible()) << "no closing notice while the close waits";
     EXPECT_TRUE(window.TimerUnLoad.isActive());
     EXPECT_TRUE(window.TimerUnLoadLast.isActive());
 

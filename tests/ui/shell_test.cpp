@@ -184,6 +184,53 @@ TEST_F(MainWindowTest, AClosePutOffAndThenCancelledLeavesNoClosingNoticeBehind) 
     Objets.resize(1);
 }
 
+// A close put off while the window is busy puts up no closing notice, neither
+// while it waits nor under the save question it then asks. The File menu's
+// Quit always takes this way: the command holds the window busy while it runs.
+struct CasFermetureDifferee {
+    const char* nom;
+    const char* projet; // a saved document gets the save dialog, another the message box
+    bool parLeMenu;     // Quit from the File menu, else a close during a long operation
+};
+
+class ClosePutOffTest : public MainWindowTest, public testing::WithParamInterface<CasFermetureDifferee> {};
+
+TEST_P(ClosePutOffTest, AsksAboutTheDocumentWithNoClosingNoticeOnTheCanvas) {
+    const CasFermetureDifferee& c = GetParam();
+    AddContent();
+    CheminProjet = QString::fromUtf8(c.projet);
+    qb::DialogScript local;
+    local.answerMessage(vb::vbNo);
+    if (c.parLeMenu) {
+        qb::CommandBarControl* quitter = window->CommandBars->FindControl(command_ids::Quit);
+        ASSERT_NE(quitter, nullptr);
+        window->CommandBars_Execute(*quitter);
+    } else {
+        Occupe = vb::True;
+        window->close();
+        Occupe = vb::False;
+    }
+    ASSERT_TRUE(window->isVisible()) << "the close waits for the work";
+    EXPECT_TRUE(window->lblFin->isHidden());
+    ASSERT_TRUE(window->TimerUnLoad.isActive());
+    EXPECT_TRUE(local.asked().empty());
+
+    window->TimerUnLoad_Timer();
+    ASSERT_EQ(local.asked().size(), 1u);
+    EXPECT_EQ(local.asked()[0].style, vb::vbYesNoCancel);
+    EXPECT_TRUE(window->Decharge());
+    // Nothing hides the notice between the question and the tear-down.
+    EXPECT_TRUE(window->lblFin->isHidden());
+    EXPECT_FALSE(window->Controles->TimerLabelFin.isActive());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Shell, ClosePutOffTest,
+    testing::Values(CasFermetureDifferee{"QuitFromTheFileMenuWithASavedDocument", "/tmp/x.qbt", true},
+                    CasFermetureDifferee{"QuitFromTheFileMenuWithANewDocument", "", true},
+                    CasFermetureDifferee{"CloseDuringALongOperation", "", false}),
+    [](const testing::TestParamInfo<CasFermetureDifferee>& info) { return info.param.nom; });
+
 TEST_F(MainWindowTest, ACloseDuringThePdfThumbnailPassStopsItAndKeepsTheWindow) {
     VignettesPDFEnCours = vb::True;
     window->close();
@@ -200,8 +247,7 @@ TEST_F(MainWindowTest, ACloseWhileA3DJobRunsGoesThroughOnceTheJobEnds) {
     Effet3DEnCours = vb::True;
     window->close();
     EXPECT_TRUE(window->isVisible());
-    EXPECT_TRUE(window->lblFin->isVisible());
-    EXPECT_TRUE(window->lblFin->text().startsWith("Fermeture en cours..."));
+    EXPECT_FALSE(window->lblFin->isVisible()) << "no closing notice while the close waits";
     Effet3DEnCours = vb::False;
     EXPECT_TRUE(WaitFor([&] { return window->Decharge(); }, 2000));
 }
