@@ -1,24 +1,36 @@
 #include "platform/task_panel.h"
 
+#include <QScrollArea>
 #include <QToolButton>
 #include <QVBoxLayout>
 
 namespace qb {
 
-TaskPanel::TaskPanel(QWidget* parent) : QWidget(parent), layout_(new QVBoxLayout(this)) {
+TaskPanel::TaskPanel(QWidget* parent)
+    : QWidget(parent), defilement_(new QScrollArea(this)), groupes_(new QWidget), layout_(new QVBoxLayout(groupes_)) {
     layout_->setContentsMargins(2, 2, 2, 2);
     layout_->addStretch(1);
+    // Open groups keep their heights; a scroll bar reaches what the panel cannot hold.
+    defilement_->setFrameShape(QFrame::NoFrame);
+    defilement_->setWidgetResizable(true);
+    defilement_->setWidget(groupes_);
+    // The window's own background shows through, as before the panel scrolled.
+    defilement_->viewport()->setAutoFillBackground(false);
+    groupes_->setAutoFillBackground(false);
+    auto* cadre = new QVBoxLayout(this);
+    cadre->setContentsMargins(0, 0, 0, 0);
+    cadre->addWidget(defilement_);
 }
 
 int TaskPanel::AddGroup(int32_t id, const QString& caption, QWidget* content) {
-    auto* header = new QToolButton(this);
+    auto* header = new QToolButton(groupes_);
     header->setText(caption);
     header->setCheckable(true);
     header->setChecked(true);
     header->setArrowType(Qt::DownArrow);
     header->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
     header->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
-    content->setParent(this);
+    content->setParent(groupes_);
     const int at = layout_->count() - 1;
     layout_->insertWidget(at, header);
     layout_->insertWidget(at + 1, content);

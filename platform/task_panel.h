@@ -1,5 +1,7 @@
 // A task panel: groups with a caption button, each opened and closed on its
-// own (unlike QToolBox, several may be open at once).
+// own (unlike QToolBox, several may be open at once). The groups scroll when
+// the open ones are taller than the panel: the QR-code dialog's fixed window
+// holds less than its three groups open.
 #ifndef PLATFORM_TASK_PANEL_H
 #define PLATFORM_TASK_PANEL_H
 
@@ -8,6 +10,7 @@
 #include <functional>
 #include <vector>
 
+class QScrollArea;
 class QToolButton;
 class QVBoxLayout;
 
@@ -40,6 +43,9 @@ private:
         QWidget* content;
     };
     std::vector<Group> groups_;
+    QScrollArea* defilement_;
+    // The headers and contents, one under the other, inside defilement_.
+    QWidget* groupes_;
     QVBoxLayout* layout_;
 };
 

@@ -1,7 +1,7 @@
 // The QR-code dialog and the picture object it inserts: placement, the
 // picture's background and modules, the contrast rule, the text's limits,
-// the levels, the failures that must leave nothing behind, and codes read
-// back with zbar.
+// the levels, the groups of its panel, the failures that must leave nothing
+// behind, and codes read back with zbar.
 #include "canvas/state_canvas.h"
 #include "core/state_preferences.h"
 #include "core/state_resources.h"
@@ -22,6 +22,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QImage>
@@ -30,11 +31,14 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScrollArea>
 #include <QTextCursor>
+#include <QToolButton>
 
 #include <cstring>
 #include <memory>
 #include <optional>
+#include <set>
 
 namespace D = mod_Declaration;
 
@@ -355,4 +359,45 @@ TEST_F(QRCodeTest, PickedColoursFeedTheDialog) {
     EXPECT_TRUE(f->lblClicGauche->isVisibleTo(f->cnrCouleurs));
     EXPECT_TRUE(f->lblColor->styleSheet().contains("#008000"));
     EXPECT_EQ(f->optFond[1]->text(), captions_propres::Texte(captions_propres::FondQRCouleur));
+}
+
+// Open groups stack in the fixed window without covering one another, each
+// keeps its height, and the panel scrolls down to the last background option.
+TEST_F(QRCodeTest, OpenGroupsStackAndScroll) {
+    const std::set<int> cas[] = {{1, 2}, {2, 3}, {1, 3}, {1, 2, 3}};
+    for (const std::set<int>& ouverts : cas) {
+        std::string quoi = "open";
+        for (int g : ouverts) quoi += " " + std::to_string(g);
+        frm_QRCode* f = Ouvrir(QString());
+        qb::TaskPanel* panneau = f->TaskPanel;
+        for (int g = 1; g <= 3; ++g)
+            if (panneau->Expanded(g) != (ouverts.count(g) == 1)) panneau->Toggle(g);
+        QCoreApplication::processEvents();
+        std::vector<QWidget*> visibles;
+        for (QToolButton* entete : panneau->findChildren<QToolButton*>()) visibles.push_back(entete);
+        for (int g : ouverts) {
+            ASSERT_TRUE(panneau->Expanded(g)) << quoi;
+            QWidget* contenu = panneau->Content(g);
+            EXPECT_GE(contenu->height(), contenu->minimumHeight()) << quoi << " group " << g;
+            visibles.push_back(contenu);
+        }
+        ASSERT_EQ(visibles.size(), 3 + ouverts.size()) << quoi;
+        auto cadre = [panneau](QWidget* w) { return QRect(w->mapTo(panneau, QPoint(0, 0)), w->size()); };
+        for (size_t i = 0; i < visibles.size(); ++i)
+            for (size_t j = i + 1; j < visibles.size(); ++j)
+                EXPECT_FALSE(cadre(visibles[i]).intersects(cadre(visibles[j])))
+                    << quoi << ": " << visibles[i]->metaObject()->className() << " " << i << " and "
+                    << visibles[j]->metaObject()->className() << " " << j;
+        if (ouverts.count(3)) {
+            auto* defilement = panneau->findChild<QScrollArea*>();
+            ASSERT_NE(defilement, nullptr) << quoi;
+            defilement->ensureWidgetVisible(f->optFond[2]);
+            const QRect option(f->optFond[2]->mapTo(defilement->viewport(), QPoint(0, 0)), f->optFond[2]->size());
+            EXPECT_TRUE(defilement->viewport()->rect().contains(option)) << quoi;
+            EXPECT_TRUE(panneau->rect().contains(QRect(f->optFond[2]->mapTo(panneau, QPoint(0, 0)),
+                                                       f->optFond[2]->size())))
+                << quoi;
+        }
+        delete f;
+    }
 }
