@@ -83,6 +83,24 @@ void Peindre(QLabel* nuancier, uint32_t rgb) {
                                 .arg(Couleur(rgb).name()));
 }
 
+// What a maximum-length box keeps of `nouveau`, `ancien` with text typed or
+// pasted into it: the end of the inserted text that does not fit is dropped,
+// the text around it stays; `curseur` ends after the kept insertion.
+QString TexteLimite(const QString& ancien, const QString& nouveau, int& curseur) {
+    const qsizetype plus = nouveau.size() - frm_QRCode::LongueurMax;
+    qsizetype debut = 0; // the characters before the insertion
+    while (debut < ancien.size() && debut < nouveau.size() && ancien[debut] == nouveau[debut]) ++debut;
+    qsizetype apres = 0; // the characters after it
+    while (apres < ancien.size() - debut && apres < nouveau.size() - debut &&
+           ancien[ancien.size() - 1 - apres] == nouveau[nouveau.size() - 1 - apres])
+        ++apres;
+    qsizetype fin = nouveau.size() - apres - plus;
+    // Never half of a character outside the basic plane.
+    if (fin > debut && nouveau[fin - 1].isHighSurrogate()) --fin;
+    curseur = int(fin);
+    return nouveau.left(fin) + nouveau.right(apres);
+}
+
 // Object indices are 16-bit: a page holds at most this many objects.
 constexpr size_t IndexMaximum = size_t(std::numeric_limits<int16_t>::max());
 
@@ -426,11 +444,15 @@ void frm_QRCode::resizeEvent(QResizeEvent* event) {
 void frm_QRCode::Text1_Change() {
     QString texte = Text1->toPlainText();
     if (texte.size() > LongueurMax) {
-        // The box holds at most LongueurMax characters: what went past it is refused.
+        // The box holds at most LongueurMax characters, as a maximum-length
+        // box does: a paste that goes past it keeps the characters that fit.
+        int curseur = 0;
+        texte = TexteLimite(texteAccepte_, texte, curseur);
         const QSignalBlocker bloqueur(Text1);
-        Text1->setPlainText(texteAccepte_);
-        Text1->moveCursor(QTextCursor::End);
-        texte = texteAccepte_;
+        Text1->setPlainText(texte);
+        QTextCursor c = Text1->textCursor();
+        c.setPosition(curseur);
+        Text1->setTextCursor(c);
     }
     texteAccepte_ = texte;
     TaskPanel->SetCaption(1, Caption(CaptionTexte) + QString(20, QLatin1Char(' ')) + Caption(CaptionCaracteres) +

@@ -22,9 +22,11 @@
 
 #include <gtest/gtest.h>
 
+#include <QClipboard>
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
+#include <QGuiApplication>
 #include <QImage>
 #include <QLabel>
 #include <QPainter>
@@ -266,6 +268,39 @@ TEST_F(QRCodeTest, TextLimitCounterAndEmptyText) {
     EXPECT_EQ(ObjetsQR(), 0);
     EXPECT_EQ(frm_QRCode::Instance(), f);
     EXPECT_EQ(D::QRCodeOuvert, vb::True);
+}
+
+// A paste past the limit keeps what fits, as a maximum-length box does: the
+// end of the pasted text goes, the text around it stays, the caret follows it.
+TEST_F(QRCodeTest, PastePastTheLimitKeepsWhatFits) {
+    struct Cas {
+        QString avant;
+        int curseur;
+        int colles;
+        QString attendu;
+        int curseurAttendu;
+    };
+    const QString x = QStringLiteral("x");
+    const Cas cas[] = {
+        {QString(), 0, 999, x.repeated(999), 999},
+        {QString(), 0, 1000, x.repeated(1000), 1000},
+        {QString(), 0, 1001, x.repeated(1000), 1000},
+        {QStringLiteral("ab"), 1, 1000, "a" + x.repeated(998) + "b", 999},
+    };
+    for (const Cas& c : cas) {
+        const std::string quoi = c.avant.toStdString() + " + " + std::to_string(c.colles);
+        frm_QRCode* f = Ouvrir(c.avant);
+        QTextCursor curseur = f->Text1->textCursor();
+        curseur.setPosition(c.curseur);
+        f->Text1->setTextCursor(curseur);
+        QGuiApplication::clipboard()->setText(x.repeated(c.colles));
+        f->Text1->paste();
+        EXPECT_EQ(f->Text1->toPlainText(), c.attendu) << quoi;
+        EXPECT_EQ(f->Text1->textCursor().position(), c.curseurAttendu) << quoi;
+        EXPECT_TRUE(f->TaskPanel->Caption(1).endsWith(QStringLiteral("#974%1 / 1000").arg(c.attendu.size())))
+            << quoi << ": " << f->TaskPanel->Caption(1).toStdString();
+        delete f;
+    }
 }
 
 // Level 3 is H: the code written is the one libqrencode makes at level H.
