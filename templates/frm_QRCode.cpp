@@ -23,6 +23,7 @@
 #include "platform/task_panel.h"
 #include "platform/vb_numbers.h"
 #include "tarnwick/tarnwick.h"
+#include "ui/frm_LTWH.h"
 #include "ui/frm_SVG.h"
 #include "ui/mod_Vignette.h"
 #include "ui/state_shell.h"
@@ -543,6 +544,9 @@ bool frm_QRCode::CreerQRCode() {
         return false;
     }
     mod_UndoRedo::SauverEtat(true);
+    // The open position panel shows the new code, now the current object:
+    // a typed X or Y then moves it from where it is.
+    if (D::LTWHOuvert) frm_LTWH::SetSpin(true, 0);
     return true;
 }
 

@@ -1,18 +1,23 @@
 // The user's roads in the started window: a QR code inserted from the file
-// menu's import pop-up, saved, reopened and undone; a document saved as a
-// template, found in the template window and opened as a new composition.
+// menu's import pop-up, saved, reopened and undone, and shown by the open
+// position panel; a document saved as a template, found in the template
+// window and opened as a new composition.
 #include "canvas/state_canvas.h"
 #include "core/state_preferences.h"
 #include "core/state_resources.h"
 #include "document/mod_Fichier.h"
+#include "document/mod_Transformation.h"
 #include "document/state_editing.h"
 #include "document/mod_UndoRedo.h"
 #include "document/state_project.h"
+#include "document/state_transformation.h"
+#include "platform/spin_edit.h"
 #include "support/window_fixture.h"
 #include "templates/frm_Modele.h"
 #include "templates/frm_QRCode.h"
 #include "templates/mod_Modele.h"
 #include "templates/zbar_reader.h"
+#include "ui/frm_LTWH.h"
 
 #include <QLabel>
 #include <QListWidget>
@@ -86,6 +91,26 @@ TEST_F(TemplatesRoadTest, QRCodeFromTheImportPopUpSavedReopenedAndUndone) {
     ASSERT_GT(IndexQR(), 0);
     Commande(1101);
     EXPECT_EQ(IndexQR(), 0);
+}
+
+// The position panel, open with nothing selected, follows the inserted code:
+// its fields show the new frame, so a typed X leaves the code's Y alone.
+TEST_F(TemplatesRoadTest, PositionPanelShowsTheInsertedCode) {
+    D::ObjetCourant = 0;
+    Commande(4018);
+    frm_LTWH* panneau = frm_LTWH::Instance();
+    ASSERT_NE(panneau, nullptr);
+    EXPECT_EQ(panneau->SpinW->Value(), 0);
+    CreerQR(QStringLiteral("abc"));
+    ASSERT_EQ(D::ObjetCourant, IndexQR());
+    const mod_Transformation::RectF c = mod_Transformation::CalculerCadreSelection(int32_t(D::Objets.size()) - 1);
+    ASSERT_GT(c.Width, 0);
+    const double kx = double(D::PageLargeur) / D::DocLargeur, ky = double(D::PageHauteur) / D::DocHauteur;
+    EXPECT_NEAR(panneau->SpinX->Value(), (c.X - D::PageGauche) / kx, 0.006);
+    EXPECT_NEAR(panneau->SpinY->Value(), (c.Y - D::PageHaut) / ky, 0.006);
+    EXPECT_NEAR(panneau->SpinW->Value(), c.Width / kx, 0.006);
+    EXPECT_NEAR(panneau->SpinH->Value(), c.Height / ky, 0.006);
+    frm_LTWH::Decharger();
 }
 
 TEST_F(TemplatesRoadTest, SaveAsTemplateThenStartFromIt) {
