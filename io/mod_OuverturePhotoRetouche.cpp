@@ -1,5 +1,6 @@
 #include "io/mod_OuverturePhotoRetouche.h"
 
+#include "canvas/input/object_frames.h"
 #include "canvas/mod_Tracer.h"
 #include "core/mGDIPlus.h"
 #include "core/main_window.h"
@@ -376,16 +377,6 @@ void Importer(const QString& P, file_formats::Format format) {
 
 bool messageEnAttente = false;
 
-// The current object's frame from its outline.
-void RecalculerCadre(ObjetDessin& o) {
-    if (!o.Chemin) return;
-    const QRectF bornes = o.Chemin->toQPainterPath().boundingRect();
-    o.Gauche = float(bornes.left());
-    o.Haut = float(bornes.top());
-    o.Largeur = float(bornes.width());
-    o.Hauteur = float(bornes.height());
-}
-
 } // namespace
 
 // ---- Helpers ----
@@ -568,7 +559,7 @@ void OuvrirFichier(const QString& MonChemin) {
         Progression(false);
     }
     mod_Vignette::ActualiserListeCalques();
-    if (ObjetDessin* o = page_objects::ObjetDeLaPage(D::ObjetCourant)) RecalculerCadre(*o);
+    if (page_objects::ObjetDeLaPage(D::ObjetCourant)) object_frames::ReCalculCadres(int16_t(D::ObjetCourant));
     mod_Vignette::DessinerCalques(0, 0, false, false);
     CurseurFleche();
 }
