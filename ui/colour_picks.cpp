@@ -53,7 +53,10 @@ int32_t IndexHachure(float x, float y) {
 
 QSize TailleTexture(int32_t w, int32_t h, int32_t diagonale, int32_t niveauAffichage) {
     if (w <= 0 || h <= 0) return {0, 0};
-    const float qualite = niveauAffichage == 0 ? 0.7f : 1.0f;
+    // The same quality factor as the display copy (mod_Texture::FacteurAffichage):
+    // the object's texture matrix maps that copy's size, so a texture of any
+    // other size would tile inside the picture's outline.
+    const float qualite = float(0.7 + 0.3 * niveauAffichage);
     float f = float(diagonale / std::sqrt(double(w) * w + double(h) * h)) * qualite;
     f = std::min(f, 1.0f);
     return {int32_t(vb::RoundHalfEven(f * float(w))), int32_t(vb::RoundHalfEven(f * float(h)))};

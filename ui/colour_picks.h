@@ -34,7 +34,8 @@ int32_t IndexHachure(float x, float y);
 constexpr int32_t DerniereHachure = 52;
 
 // The size of the texture copy of a w x h picture: its diagonal kept within
-// diagonale (0.7 of it at display level 0), never enlarged.
+// diagonale x (0.7 + 0.3 x display level), never enlarged; the display copy
+// of a picture keeps its own size.
 QSize TailleTexture(int32_t w, int32_t h, int32_t diagonale, int32_t niveauAffichage);
 // The slight enlargement of a picture object's texture, from its size.
 float EchelleTexture(int32_t largeur, int32_t hauteur);

@@ -40,6 +40,7 @@
 #include "ui/state_dialogs.h"
 #include "ui/state_ribbon.h"
 #include "ui/state_shell.h"
+#include "vector/mod_Texture.h"
 
 #include <QDropEvent>
 #include <QLabel>
@@ -138,7 +139,7 @@ TEST(ColourPicksTest, HatchCellsAndTextureSizes) {
     };
     const Cas cas[] = {
         {5000, 3000, 1, {1098, 659}},
-        {5000, 3000, 6, {1098, 659}},
+        {5000, 3000, 6, {2744, 1646}},
         {5000, 3000, 0, {768, 461}},
         {800, 600, 1, {800, 600}},
         {0, 0, 1, {0, 0}},
@@ -148,6 +149,26 @@ TEST(ColourPicksTest, HatchCellsAndTextureSizes) {
     EXPECT_NEAR(colour_picks::EchelleTexture(50, 50), 1.0073, 1e-4);
     EXPECT_NEAR(colour_picks::EchelleTexture(0, 0), 1.009, 1e-4);
     EXPECT_LT(colour_picks::EchelleTexture(4000, 4000), 1.0014);
+}
+
+// The texture matrix of a picture object maps its display copy, so the
+// texture of the working picture must keep that copy's size at every
+// display level, or the picture tiles inside its outline.
+TEST(ColourPicksTest, TextureKeepsTheDisplayCopySize) {
+    const int32_t niveauAvant = D::ResolutionAffichage, diagonaleAvant = D::DiagonaleAffichage;
+    D::DiagonaleAffichage = 1280;
+    const QSize photos[] = {{3000, 2000}, {1200, 800}};
+    for (const int32_t niveau : {0, 1, 5, 6}) {
+        D::ResolutionAffichage = niveau;
+        for (const QSize& photo : photos) {
+            const QSize copie = mod_Texture::TailleAffichage(
+                photo.width(), photo.height(), mod_Texture::FacteurAffichage(photo.width(), photo.height()));
+            EXPECT_EQ(colour_picks::TailleTexture(copie.width(), copie.height(), D::DiagonaleAffichage, niveau), copie)
+                << photo.width() << " x " << photo.height() << " at level " << niveau;
+        }
+    }
+    D::ResolutionAffichage = niveauAvant;
+    D::DiagonaleAffichage = diagonaleAvant;
 }
 
 // ---------------------------------------------------------------------------
