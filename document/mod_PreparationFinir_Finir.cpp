@@ -169,6 +169,9 @@ void FinirDetourage() {
     Effacer(D::tabDone);
     Effacer(D::DataMask);
     Effacer(D::DataBorder);
+    // A zoom or scroll step here made the view's texture with the selection
+    // drawn over the picture: the next tool would keep showing it.
+    OublierTextureImage();
 }
 
 void FinirEdition() {

@@ -3,9 +3,12 @@
 // undone and redone, turned into a vector shape, then the picture left, the
 // project saved and reopened with the cut and the shape in it; and a black
 // ring traced into one shape by the vectorisation window, then undone; a
-// filter kept to the selection previewed inside it while dragged.
+// filter kept to the selection previewed inside it while dragged; the
+// brush chosen after a zoom step in the cut-out shows its strokes.
+#include "brushes/mod_Curseur.h"
 #include "canvas/input/pointer_input.h"
 #include "canvas/input/state_input.h"
+#include "canvas/mod_Tracer.h"
 #include "core/state_resources.h"
 #include "document/command_ids.h"
 #include "document/mod_Fichier.h"
@@ -18,6 +21,7 @@
 #include "platform/command_bars.h"
 #include "support/canvas_gestures.h"
 #include "support/window_fixture.h"
+#include "ui/state_dialogs.h"
 #include "ui/state_ribbon.h"
 #include "ui/state_shell.h"
 #include "ui/tool_switch.h"
@@ -90,6 +94,13 @@ protected:
         EXPECT_EQ(D::SousModeOutil, RetoucheDetourage);
         return k;
     }
+    // The document point over picture pixel (x, y) of the disc photo, in
+    // its frame as dropped.
+    static QPointF SurPhoto(const qbtest::Cadre& cadre, QPointF pixel) {
+        return QPointF(cadre.L + cadre.W * pixel.x() / LargeurPhoto, cadre.T + cadre.H * pixel.y() / HauteurPhoto);
+    }
+    // The presented canvas pixel over a document point.
+    static QRgb Canevas(QPointF document) { return mod_Tracer::ImagePresentee().pixel(Ecran(document)); }
     static int Choisis() {
         int n = 0;
         for (size_t i = 0; i < D::DataMask.size(); i += 4) n += D::DataMask[i] == 255;
@@ -319,6 +330,40 @@ TEST_F(CutOutRoadTest, AFilterKeptToTheSelectionIsPreviewedInsideItWhileDragged)
     EXPECT_EQ(D::sImage.pixel(reduit(QPoint(20, 20))), avant.pixel(reduit(QPoint(20, 20)))) << "outside it";
     window->picDraw_MouseUp(pointer_input::BoutonGauche, 0, float(e.x()), float(e.y() - 150));
     ASSERT_TRUE(WaitFor([&] { return !D::ActionEnCours && !window->TimerFiltre.isActive(); }));
+}
+
+// After a zoom step in the cut-out sub-mode, the brush chosen next shows its
+// strokes: the view's texture the zoom made, with the selection drawn over
+// the picture, must not outlive the sub-mode.
+TEST_F(CutOutRoadTest, TheBrushChosenAfterAZoomedCutOutShowsItsStroke) {
+    const int32_t k = OuvrirEnDetourage();
+    Commande(42001);
+    ASSERT_EQ(D::ModeDetourage, 0);
+    const qbtest::Cadre cadre = CadreObjet(k);
+    qbtest::Glisser(window->picDraw, Ecran(SurPhoto(cadre, {60, 400})), Ecran(SurPhoto(cadre, {200, 400})));
+    QCoreApplication::processEvents();
+    ASSERT_GT(Choisis(), 0);
+    Commande(command_ids::ZoomOut);
+    ASSERT_TRUE(WaitFor([this] { return !window->TimerZoom.isActive() && !D::ActionEnCours; }));
+    Commande(3461);
+    Commande(3901);
+    Commande(41020);
+    ASSERT_EQ(D::SousModeOutil, RetouchePinceau);
+    ASSERT_TRUE(WaitFor([] { return !D::ActionEnCours; }));
+    // A hard black tip across the white top of the photo, inside the
+    // inverted selection.
+    D::TaillePinceau = int32_t(std::lround(20 / D::EchelleImageX));
+    D::DuretePinceau = 100;
+    D::OpacitePinceau = 255;
+    D::RougeRemplissage = D::VertRemplissage = D::BleuRemplissage = 0;
+    mod_Curseur::CreerBitmapCurseur();
+    const QPoint peint(320, 60);
+    const QRgb avant = Canevas(SurPhoto(cadre, peint));
+    qbtest::Glisser(window->picDraw, Ecran(SurPhoto(cadre, {240, 60})), Ecran(SurPhoto(cadre, {400, 60})));
+    QCoreApplication::processEvents();
+    ASSERT_LT(qGray(D::curImage.pixel(peint)), 128) << "the stroke is painted";
+    EXPECT_NE(Canevas(SurPhoto(cadre, peint)), avant) << "and shown";
+    EXPECT_LT(qGray(Canevas(SurPhoto(cadre, peint))), 128);
 }
 
 } // namespace
