@@ -172,6 +172,10 @@ void FinirDetourage() {
     // A zoom or scroll step here made the view's texture with the selection
     // drawn over the picture: the next tool would keep showing it.
     OublierTextureImage();
+    // The cut-out's presses keep the picture in the cached view: a fill
+    // drawn over it (the transparency fill of the canvas menu or of the fill
+    // tool) would show the old picture through its transparent pixels.
+    mod_Tracer::Redessiner(true);
 }
 
 void FinirEdition() {

@@ -4,7 +4,8 @@
 // project saved and reopened with the cut and the shape in it; and a black
 // ring traced into one shape by the vectorisation window, then undone; a
 // filter kept to the selection previewed inside it while dragged; the
-// brush chosen after a zoom step in the cut-out shows its strokes.
+// brush chosen after a zoom step in the cut-out shows its strokes; a
+// transparency fill after a colour click shows the checkerboard.
 #include "brushes/mod_Curseur.h"
 #include "canvas/input/pointer_input.h"
 #include "canvas/input/state_input.h"
@@ -30,6 +31,7 @@
 
 #include <QCheckBox>
 #include <QFileInfo>
+#include <QMenu>
 #include <QPainter>
 #include <QPushButton>
 #include <QTabBar>
@@ -365,5 +367,57 @@ TEST_F(CutOutRoadTest, TheBrushChosenAfterAZoomedCutOutShowsItsStroke) {
     EXPECT_NE(Canevas(SurPhoto(cadre, peint)), avant) << "and shown";
     EXPECT_LT(qGray(Canevas(SurPhoto(cadre, peint))), 128);
 }
+
+// A transparency fill made inside a cut-out selection shows the checkerboard
+// where the picture went, whether the canvas menu's entry or the fill tool
+// makes it: the view the cut-out's press made holds the picture as it was.
+struct RemplissageTransparent {
+    const char* nom;
+    bool parLeMenu; // the canvas menu's entry, else the fill tool's click
+    friend void PrintTo(const RemplissageTransparent& c, std::ostream* os) { *os << c.nom; }
+};
+
+class CutOutTransparencyFillTest : public CutOutRoadTest,
+                                   public ::testing::WithParamInterface<RemplissageTransparent> {};
+
+TEST_P(CutOutTransparencyFillTest, ShowsTheCheckerboardWhereThePictureWent) {
+    SCOPED_TRACE(GetParam().nom);
+    const int32_t k = OuvrirEnDetourage();
+    const qbtest::Cadre cadre = CadreObjet(k);
+    Commande(42002);
+    D::ToleranceDetourage = 30;
+    const QPointF centre = SurPhoto(cadre, QPointF(CentreDisque) + QPointF(0.5, 0.5));
+    Clic(centre);
+    ASSERT_TRUE(Choisi(CentreDisque.x(), CentreDisque.y()));
+    // The checkerboard behind a see-through picture is black and white.
+    const auto damier = [](QRgb c) { return c == qRgb(0, 0, 0) || c == qRgb(255, 255, 255); };
+    ASSERT_FALSE(damier(Canevas(centre))) << "the disc shows";
+    if (GetParam().parLeMenu) {
+        int entrees = 0;
+        window->ChoixMenu = [&](QMenu& menu) {
+            entrees = int(menu.actions().size());
+            if (entrees == 2) menu.actions().back()->trigger(); // 2050, then the transparency fill
+        };
+        const QPoint p = Ecran(centre);
+        QTest::mousePress(window->picDraw, Qt::RightButton, Qt::NoModifier, p);
+        QTest::mouseRelease(window->picDraw, Qt::RightButton, Qt::NoModifier, p);
+        QCoreApplication::processEvents();
+        window->ChoixMenu = nullptr;
+        ASSERT_EQ(entrees, 2);
+    } else {
+        Commande(3917);
+        ASSERT_EQ(D::SousModeOutil, RetoucheMotif);
+        Commande(3713);
+        Clic(centre);
+    }
+    ASSERT_TRUE(WaitFor([] { return !D::ActionEnCours; }));
+    ASSERT_EQ(qAlpha(D::curImage.pixel(CentreDisque)), 0) << "the fill is made";
+    EXPECT_TRUE(damier(Canevas(centre))) << std::hex << Canevas(centre);
+}
+
+INSTANTIATE_TEST_SUITE_P(Chemins, CutOutTransparencyFillTest,
+                         ::testing::Values(RemplissageTransparent{"the canvas menu", true},
+                                           RemplissageTransparent{"the fill tool", false}),
+                         [](const auto& info) { return std::string(info.param.parLeMenu ? "Menu" : "FillTool"); });
 
 } // namespace
