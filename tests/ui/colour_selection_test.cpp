@@ -42,6 +42,7 @@
 #include "ui/state_shell.h"
 #include "vector/mod_Texture.h"
 
+#include <QApplication>
 #include <QDropEvent>
 #include <QLabel>
 #include <QMimeData>
@@ -198,6 +199,8 @@ protected:
         D::CouleursRecentes.fill(0);
         D::NombreCouleursRecentes = 0;
         D::SourisEnfoncee = vb::False;
+        D::ArretSelectionne.fill(vb::False);
+        D::ArretSurvole.fill(vb::False);
         D::VarianteRuban15 = variante15;
         D::DataRoot.clear();
         D::MatriceInverse.reset();
@@ -214,6 +217,20 @@ protected:
         const Qt::MouseButtons tenus = type == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::MouseButtons(bouton);
         QMouseEvent e(type, p, w->mapToGlobal(p), type == QEvent::MouseMove ? Qt::NoButton : bouton, tenus, mods);
         QCoreApplication::sendEvent(w, &e);
+    }
+    // A right click through the window, as the window system delivers it: a
+    // mouse event sent to the widget itself carries no context-menu event.
+    void ClicDroit(QWidget* w, QPoint p) {
+        const QPoint dans = w->mapTo(window, p);
+        ASSERT_EQ(window->childAt(dans), w) << "the click lands on the surface";
+        QTest::mousePress(window->windowHandle(), Qt::RightButton, {}, dans);
+        QTest::mouseRelease(window->windowHandle(), Qt::RightButton, {}, dans);
+        QCoreApplication::processEvents();
+    }
+    // A menu the click opened would hold the pointer for the next test.
+    static void FermerMenu() {
+        if (QWidget* menu = QApplication::activePopupWidget()) menu->close();
+        QCoreApplication::processEvents();
     }
     std::vector<std::string> journal;
 };
@@ -375,6 +392,71 @@ TEST_F(ColourSelectionTest, HueStripPressDragAndRelease) {
     EXPECT_EQ(D::CouleurRemplissage, RGBv(0, 0, 255));
     EXPECT_EQ(D::PaletteGrise, 0);
     EXPECT_FALSE(D::SourisEnfoncee);
+}
+
+// A right click on the hue strip, as the window system delivers it (the
+// press, the context-menu event Qt then sends, the release), picks the
+// background colour into the selected objects' end stop and takes its undo
+// step; no menu takes the release, so the strip lets go of the button and a
+// hover afterwards picks nothing.
+TEST_F(ColourSelectionTest, ARightClickOnTheHueStripPicksTheEndStopWithoutAMenu) {
+    D::Objets[1].TypeRemplissage = 3;
+    const int32_t etat = D::EtatCourant;
+    ASSERT_NO_FATAL_FAILURE(ClicDroit(window->picHue, {270, 5}));
+    EXPECT_EQ(QApplication::activePopupWidget(), nullptr) << "no menu over the strip";
+    FermerMenu();
+    EXPECT_FALSE(D::SourisEnfoncee);
+    EXPECT_EQ(D::Objets[1].CouleursRemplissage[6], ARGB(RGBv(255, 0, 0)));
+    EXPECT_EQ(D::Objets[1].CouleursRemplissage[0], ARGB(RGBv(10, 20, 30))) << "the start stop stays";
+    EXPECT_EQ(D::EtatCourant, etat + 1) << "one undo step for the pick";
+
+    QTest::mouseMove(window->windowHandle(), window->picHue->mapTo(window, QPoint(30, 5)));
+    QCoreApplication::processEvents();
+    EXPECT_EQ(D::Objets[1].CouleursRemplissage[6], ARGB(RGBv(255, 0, 0))) << "a hover picks nothing";
+    EXPECT_EQ(D::Objets[1].CouleursRemplissage[0], ARGB(RGBv(10, 20, 30)));
+}
+
+// The other surfaces that take the mouse's press and release, on the colour
+// bar and in the fill tool's options, keep a right click to themselves too.
+TEST_F(ColourSelectionTest, NoPickSurfaceOpensTheWindowsMenuOnARightClick) {
+    // The bar is laid out for the test screen, whose colour strip is no
+    // wider than the opacity slider laid over its end: widened as on a
+    // common screen.
+    window->cnrColor->resize(1200, window->cnrColor->height());
+    QCoreApplication::processEvents();
+    const auto recentes = [this](bool visibles) {
+        D::CouleursRecentesVisibles = vb::ToBool16(visibles);
+        window->ActuColorSelectionVisible();
+    };
+    const auto outilRemplissage = [this](uint8_t genre) {
+        D::ModeOutil = OutilRemplissage;
+        D::Objets[1].TypeRemplissage = genre;
+        main_window::ChangeCommandBars(false, false);
+        QCoreApplication::processEvents();
+    };
+    struct Cas {
+        const char* nom;
+        QWidget* surface;
+        std::function<void()> montrer;
+    };
+    const Cas cas[] = {
+        {"colour strip", window->picColor, [] {}},
+        {"recent colours", window->picColorSelection, [&] { recentes(true); }},
+        {"fill swatch", window->lblFillColor, [] {}},
+        {"background swatch", window->lblFondColor, [] {}},
+        {"swap", window->lblShiftColor, [] {}},
+        {"gradient stops", window->picGradient, [&] { outilRemplissage(3); }},
+    };
+    for (const Cas& c : cas) {
+        c.montrer();
+        ASSERT_TRUE(c.surface->isVisible()) << c.nom;
+        ASSERT_NO_FATAL_FAILURE(ClicDroit(c.surface, {5, 5})) << c.nom;
+        EXPECT_EQ(QApplication::activePopupWidget(), nullptr) << c.nom;
+        FermerMenu();
+        EXPECT_FALSE(D::SourisEnfoncee) << c.nom << ": the release reached it";
+        D::SourisEnfoncee = vb::False;
+        recentes(false);
+    }
 }
 
 // After a pick the canvas takes the tool's cursor once the program is free:
