@@ -727,6 +727,10 @@ public:
 
 protected:
     void closeEvent(QCloseEvent* event) override;
+    // No list of bars and panes on a right click: the bars' controls take the
+    // right button's press and release themselves, and a menu's grab would
+    // take the release from them (the panes have their own menu).
+    QMenu* createPopupMenu() override { return nullptr; }
 
 private:
     // Parts of the press and of the drag dispatcher.

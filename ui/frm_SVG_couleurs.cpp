@@ -86,12 +86,6 @@ void frm_SVG::CreerCouleurs() {
                        static_cast<QWidget*>(picGradient)}) {
         w->setMouseTracking(true);
         w->installEventFilter(this);
-        // These take every button's press and release (the right button picks
-        // the background colour). Left to the bars that hold them, a right
-        // click would open the window's list of bars and panes, whose grab
-        // takes the release: the pick would be neither routed nor undoable,
-        // and the strips would take the hover moves after it as a drag.
-        w->setContextMenuPolicy(Qt::PreventContextMenu);
     }
 }
 

@@ -51,6 +51,7 @@
 #include <QRadioButton>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QToolBar>
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -457,6 +458,36 @@ TEST_F(ColourSelectionTest, NoPickSurfaceOpensTheWindowsMenuOnARightClick) {
         D::SourisEnfoncee = vb::False;
         recentes(false);
     }
+}
+
+// Nothing the window's bars hold opens the window's list of bars and panes on
+// a right click: the opacity slider's press starts an adjustment that only its
+// release ends, and an empty part of a bar has no menu of its own either.
+TEST_F(ColourSelectionTest, ARightClickOnABarsSliderOrAnEmptyPartOfABarOpensNoMenu) {
+    D::ObjetCourant = 1;
+    QWidget* curseur = window->childAt(window->SliderTransColor->mapTo(window, window->SliderTransColor->rect().center()));
+    ASSERT_NE(curseur, nullptr);
+    ASSERT_NO_FATAL_FAILURE(ClicDroit(curseur, curseur->rect().center()));
+    EXPECT_EQ(QApplication::activePopupWidget(), nullptr) << "no menu over the opacity slider";
+    FermerMenu();
+    EXPECT_FALSE(D::ReglageEnCours) << "the slider's release ended the adjustment";
+    D::ReglageEnCours = vb::False;
+
+    // A point of a shown bar that no control covers.
+    QToolBar* barre = nullptr;
+    QPoint vide;
+    for (QToolBar* b : window->findChildren<QToolBar*>()) {
+        if (!b->isVisible() || barre) continue;
+        for (int x = b->width() - 2; x > 0 && !barre; x -= 3)
+            if (window->childAt(b->mapTo(window, QPoint(x, b->height() / 2))) == b) {
+                barre = b;
+                vide = QPoint(x, b->height() / 2);
+            }
+    }
+    ASSERT_NE(barre, nullptr) << "some bar has a part no control covers";
+    ASSERT_NO_FATAL_FAILURE(ClicDroit(barre, vide));
+    EXPECT_EQ(QApplication::activePopupWidget(), nullptr) << barre->objectName().toStdString();
+    FermerMenu();
 }
 
 // After a pick the canvas takes the tool's cursor once the program is free:
