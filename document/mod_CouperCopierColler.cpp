@@ -133,7 +133,7 @@ void Rafraichir(bool chercherPagination) {
     mod_Vignette::DessinerCalques(0, 0, false, false);
     if (chercherPagination) mod_Pagines::ChercherPagination();
     if (d::ModeOutil == OutilTexte) mod_UndoRedoTexte::RetirerEtatsObjet();
-    if (d::LTWHOuvert != 0) frm_LTWH::SetSpin(true, 0);
+    frm_LTWH::RafraichirSiOuvert();
 }
 
 } // namespace

@@ -349,7 +349,7 @@ void Couper(bool sansIndicateur) {
     d::MultiSelection = vb::False;
     d::ObjetCourant = 0;
     RafraichirCalques();
-    if (d::LTWHOuvert != 0) frm_LTWH::SetSpin(true, 0);
+    frm_LTWH::RafraichirSiOuvert();
 }
 
 void Coller() {
@@ -376,7 +376,7 @@ void Coller() {
     mod_Tracer::Redessiner(false);
     RafraichirCalques();
     mod_UndoRedo::SauverEtat(true);
-    if (d::LTWHOuvert != 0) frm_LTWH::SetSpin(true, 0);
+    frm_LTWH::RafraichirSiOuvert();
 }
 
 void DeplacerObjetsColles() {
@@ -429,7 +429,7 @@ void SelectionnerTout() {
     }
     mod_Tracer::Redessiner(false);
     mod_Vignette::DessinerCalques(0, 0, false, false);
-    if (d::LTWHOuvert != 0) frm_LTWH::SetSpin(true, 0);
+    frm_LTWH::RafraichirSiOuvert();
 }
 
 void AfficherRechercher() {
@@ -480,6 +480,9 @@ void CollerPressePapier() {
     if (EmpreintePressePapier() != empreinte) MarquerPressePapierUtilise();
     d::PressePapierEstVide = vb::True;
     mod_Vignette::DessinerCalques(0, 0, false, false);
+    // The pasted picture, text frame or files are the selection now, as after
+    // a paste of copied objects.
+    frm_LTWH::RafraichirSiOuvert();
     d::Occupe = false;
     CurseurFleche();
 }

@@ -40,6 +40,7 @@
 #include "svg/mod_SVG.h"
 #include "text/mod_Texte.h"
 #include "ui/frm_Controles.h"
+#include "ui/frm_LTWH.h"
 #include "ui/frm_TipEtoile.h"
 #include "ui/frm_TipRectangle.h"
 #include "ui/mod_Vignette.h"
@@ -594,7 +595,8 @@ namespace {
 void ImporterParExtension(const QString& path) {
     using file_formats::Format;
     switch (file_formats::FormatPourExtension(mod_Fichier::ExtensionFichier(path, false))) {
-    case Format::PDF: mod_PDF::OuvrirPDF(path); break;
+    // The PDF opens in its viewer and leaves the selection as it was.
+    case Format::PDF: mod_PDF::OuvrirPDF(path); return;
     case Format::ImageTIFF: mod_Fichier::InsererImageTIFF(path, false); break;
     case Format::PSD: mod_PSD::ImporterPSD(path); break;
     case Format::ImageConvertie: mod_Fichier::InsererImageConvertie(path, false); break;
@@ -605,6 +607,9 @@ void ImporterParExtension(const QString& path) {
     // the picture inserter.
     default: mod_Fichier::InsererImage(path, false); break;
     }
+    // The inserted objects are the selection now: the open position panel
+    // shows their frame, so that a typed X does not move them to the stale Y.
+    frm_LTWH::RafraichirSiOuvert();
 }
 
 } // namespace

@@ -246,7 +246,7 @@ void RafraichirApresCommande() {
     main_window::ReCalculAllCadres();
     mod_CreerPathRegionBorder::CreerRegion();
     mod_Tracer::Redessiner(false);
-    if (mod_Declaration::LTWHOuvert != 0) frm_LTWH::SetSpin(true, 0);
+    frm_LTWH::RafraichirSiOuvert();
     mod_Vignette::DessinerCalques(0, 0, false, false);
     mod_UndoRedo::SauverEtat(true);
 }

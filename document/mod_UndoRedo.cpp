@@ -181,7 +181,7 @@ void Installer(Instantane&& lu, bool recuperation) {
 
     if (!recuperation) {
         if (D::ModeOutil == OutilTableau) mod_Tracer::ConstruireCacheEdition();
-        if (D::LTWHOuvert) frm_LTWH::SetSpin(true, 0);
+        frm_LTWH::RafraichirSiOuvert();
     }
     mod_Tracer::Redessiner(false);
     mod_Vignette::ActualiserTableCalques(int32_t(D::EtatsCalques.size()) - 1, int32_t(D::ListeCalques.size()) - 1);

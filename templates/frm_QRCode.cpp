@@ -546,7 +546,7 @@ bool frm_QRCode::CreerQRCode() {
     mod_UndoRedo::SauverEtat(true);
     // The open position panel shows the new code, now the current object:
     // a typed X or Y then moves it from where it is.
-    if (D::LTWHOuvert) frm_LTWH::SetSpin(true, 0);
+    frm_LTWH::RafraichirSiOuvert();
     return true;
 }
 

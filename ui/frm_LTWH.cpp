@@ -92,6 +92,10 @@ void frm_LTWH::SetSpin(bool reinitialiser, int32_t exclu) {
     if (g_instance) g_instance->Rafraichir(reinitialiser, exclu);
 }
 
+void frm_LTWH::RafraichirSiOuvert() {
+    if (vb::IsTrue(D::LTWHOuvert)) SetSpin(true, 0);
+}
+
 void frm_LTWH::AfficherEnfant(QWidget* owner) {
     if (g_instance) {
         g_instance->raise();

@@ -2,7 +2,8 @@
 // top, width, height) and a rotation counter, in five collapsible sections,
 // with Lock, keep proportions, aspect presets and the fixed point that stays in
 // place. A tool window of the main window; it shares its place with the
-// alignment panel. Callers refresh it with SetSpin(true, 0) when LTWHOuvert is set.
+// alignment panel. Callers refresh it with RafraichirSiOuvert after a change of
+// the selection.
 #ifndef UI_FRM_LTWH_H
 #define UI_FRM_LTWH_H
 
@@ -35,6 +36,10 @@ public:
     // `reinitialiser` the guide lines move and the values become the reset values.
     // Does nothing while the panel is closed.
     static void SetSpin(bool reinitialiser, int32_t exclu);
+    // The full refresh (SetSpin(true, 0)) when the panel is open: what every
+    // change of the selection outside the panel ends with, so that a value
+    // typed next applies to the new selection and not to the previous one.
+    static void RafraichirSiOuvert();
     // Loads the panel as a child window of owner and shows it (raised when open).
     static void AfficherEnfant(QWidget* owner);
     // Unloads the panel when it is open.

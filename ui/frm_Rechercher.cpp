@@ -224,6 +224,6 @@ void frm_Rechercher::cmdRecherche_Click() {
     mod_Tracer::Redessiner(false);
     mod_Vignette::DessinerCalques(0, 0, false, false);
     mod_UndoRedo::SauverEtat(true);
-    if (D::LTWHOuvert != 0) frm_LTWH::SetSpin(true, 0);
+    frm_LTWH::RafraichirSiOuvert();
     RendreFocus();
 }

@@ -56,10 +56,6 @@ bool AdresseWeb(const QUrl& url) {
     return scheme == QLatin1String("http") || scheme == QLatin1String("https");
 }
 
-void RafraichirLTWH() {
-    if (D::LTWHOuvert) frm_LTWH::SetSpin(true, 0);
-}
-
 } // namespace
 
 void frm_SVG::picDraw_OLEDragDrop(const QStringList& paths) {
@@ -103,7 +99,7 @@ void frm_SVG::picDraw_OLEDragDrop(const QMimeData& Data) {
             const int32_t avant = D::ObjetCourant;
             mod_Fichier::ImporterDocument(QString(), 0, true);
             if (D::ObjetCourant != avant) mod_Texte::InsererTexteBrut(D::ObjetCourant, url.toString());
-            RafraichirLTWH();
+            frm_LTWH::RafraichirSiOuvert();
             mod_Tracer::Redessiner(false);
         } else if (const QString path = CheminLocal(url); !path.isEmpty()) {
             const Format format = FormatDe(path);
@@ -116,7 +112,7 @@ void frm_SVG::picDraw_OLEDragDrop(const QMimeData& Data) {
             }
             if (format != Format::Aucun) {
                 mod_Fichier::OuvrirFichierParExtension(path);
-                if (format != Format::PDF) RafraichirLTWH();
+                if (format != Format::PDF) frm_LTWH::RafraichirSiOuvert();
             }
         }
         mod_Vignette::ActualiserListeCalques();
@@ -218,7 +214,7 @@ void frm_SVG::picDraw_DragDrop(const QString& Source, float x, float y) {
             versMode(OutilSelectionSimple);
             fMain::InsererPhoto(false);
         }
-        RafraichirLTWH();
+        frm_LTWH::RafraichirSiOuvert();
         ActuRecent(p);
         if (D::ObjetCourant > 0 && size_t(D::ObjetCourant) < D::Objets.size())
             D::Objets[size_t(D::ObjetCourant)].Nom = mod_Fichier::NomFichier(p);

@@ -176,7 +176,7 @@ void FinirRelachement() {
     main_window::Redessiner(false);
     mod_Vignette::ActualiserListeCalques();
     mod_Vignette::DessinerCalques(0, 0, false, true);
-    if (Vrai(D::LTWHOuvert)) frm_LTWH::SetSpin(true, 0);
+    frm_LTWH::RafraichirSiOuvert();
     mod_UndoRedo::SauverEtat(true);
     mod_Attributs::AfficherAttributs(true);
     D::Occupe = false;

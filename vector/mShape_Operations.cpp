@@ -17,6 +17,7 @@
 #include "i18n/mod_Caption.h"
 #include "platform/dialogs.h"
 #include "platform/thumbnail_list.h"
+#include "ui/frm_LTWH.h"
 #include "ui/frm_Shape.h"
 #include "ui/state_ribbon.h"
 #include "vector/mShape.h"
@@ -245,6 +246,8 @@ void InsererShape() {
     // Nothing else on this path keeps the inserted shape for undo and redo.
     if (D::DernierObjetCree > 0) mod_UndoRedo::SauverEtat(true);
     else D::DernierObjetCree = avant;
+    // The open position panel shows the inserted shape, now the current object.
+    frm_LTWH::RafraichirSiOuvert();
 }
 
 } // namespace mShape

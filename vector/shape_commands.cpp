@@ -51,11 +51,6 @@ namespace {
 
 constexpr int32_t PanneauCalques = 2, PanneauAttributs = 3, PanneauPinceaux = 5;
 
-// The position panel's edits follow the selection when the panel is open.
-void RafraichirSpins() {
-    if (D::LTWHOuvert) frm_LTWH::SetSpin(true, 0);
-}
-
 // A combination leaves envelope editing first (its selection still holds the
 // two guides), runs under the busy cursor, then the canvas and the layers
 // panel are redrawn. The split and join commands leave it first too.
@@ -68,7 +63,7 @@ commands::Gestionnaire Combinaison(void (*combiner)()) {
         mod_Vignette::ActualiserListeCalques();
         mod_Vignette::DessinerCalques(0, 0, false, false);
         busy_cursor::CurseurFleche();
-        RafraichirSpins();
+        frm_LTWH::RafraichirSiOuvert();
     });
 }
 
@@ -76,7 +71,7 @@ commands::Gestionnaire AvecSpins(void (*action)()) {
     return Faire([action] {
         mod_TransformationNonLineaire::SortirModeEnveloppe();
         action();
-        RafraichirSpins();
+        frm_LTWH::RafraichirSiOuvert();
     });
 }
 

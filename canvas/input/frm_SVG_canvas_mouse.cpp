@@ -1228,7 +1228,7 @@ frm_SVG::FinMode frm_SVG::FinOutil(int16_t Button, int16_t Shift, float X, float
                                                 Arrondi(float(boite->width())), Arrondi(float(boite->height())));
         break;
     case OutilChemin:
-        if (Vrai(D::LTWHOuvert)) frm_LTWH::SetSpin(true, 0);
+        frm_LTWH::RafraichirSiOuvert();
         break;
     case OutilZoom:
         if (Vrai(D::CtrlEnfonce))

@@ -6,7 +6,9 @@
 // locked proportional width move and size the selection; one undo takes the
 // last change back; the panels' key and command open and close them, and the
 // project saved and reopened holds the same frames. A size changed from the
-// panel shows in the layers pane's row.
+// panel shows in the layers pane's row. A picture file, a library shape and
+// the system clipboard's picture and text, inserted with the panel open,
+// show their size in it.
 #include "canvas/input/state_input.h"
 #include "core/state_resources.h"
 #include "document/mod_Fichier.h"
@@ -26,14 +28,20 @@
 #include "ui/frm_Vignette.h"
 #include "ui/mod_Format.h"
 #include "ui/mod_Vignette.h"
+#include "vector/mShape_Operations.h"
 #include "vector/state_shapes.h"
 
 #include <QCheckBox>
+#include <QClipboard>
 #include <QComboBox>
 #include <QFileInfo>
+#include <QGuiApplication>
+#include <QImage>
 #include <QPushButton>
 #include <QTest>
 #include <gtest/gtest.h>
+
+#include <functional>
 
 namespace {
 
@@ -43,6 +51,11 @@ using qbtest::NombreObjets;
 
 class PositionRoadTest : public StartedWindowTest {
 protected:
+    // A panel a test leaves open goes with the windows; its flag goes too.
+    void ResetState() override {
+        StartedWindowTest::ResetState();
+        D::LTWHOuvert = D::PanneauLTWHFerme = vb::False;
+    }
     void SetUp() override {
         StartedWindowTest::SetUp();
         window->resize(1600, 1000);
@@ -200,6 +213,69 @@ TEST_F(PositionRoadTest, AlignDistributeThenPlaceInMillimetresAndKeepItOnReopeni
         EXPECT_NEAR(r.top(), avant[i].top(), 0.01) << i;
         EXPECT_NEAR(r.width(), avant[i].width(), 0.01) << i;
         EXPECT_NEAR(r.height(), avant[i].height(), 0.01) << i;
+    }
+    EXPECT_EQ(script.unexpected(), 0);
+}
+
+// Each way of inserting an object, with the panel open and nothing selected:
+// the panel then shows the new object's size (a stale one would make a typed
+// X also move the new object to the previous selection's Y).
+TEST_F(PositionRoadTest, ThePanelShowsEachInsertedObject) {
+    const QString photo = home.root() + "/photo.png";
+    QImage image(120, 80, QImage::Format_ARGB32);
+    image.fill(Qt::blue);
+    ASSERT_TRUE(image.save(photo));
+    window->SelectPane(6);
+    QCoreApplication::processEvents();
+    frm_Shape::Fenetre* bibliotheque = frm_Shape::Chargee();
+    ASSERT_NE(bibliotheque, nullptr);
+    constexpr int FormesSimples = 32;
+    bibliotheque->cmbDir->setCurrentIndex(FormesSimples);
+    Q_EMIT bibliotheque->cmbDir->activated(FormesSimples);
+    ASSERT_TRUE(WaitFor([&] { return !bibliotheque->tmrExploreShapeFolder.isActive(); }));
+    QCoreApplication::processEvents();
+    bibliotheque->ucShapeView->SetItemSelected(2, true);
+    Commande(2000);
+    Touche(Qt::Key_K, Qt::ControlModifier | Qt::ShiftModifier);
+    frm_LTWH* p = frm_LTWH::Instance();
+    ASSERT_NE(p, nullptr);
+    const struct {
+        const char* nom;
+        std::function<void()> inserer;
+    } cas[] = {
+        {"picture file",
+         [&] {
+             script.answerFile(photo);
+             Touche(Qt::Key_I, Qt::ControlModifier | Qt::ShiftModifier);
+         }},
+        {"library shape", [] { mShape::InsererShape(); }},
+        {"clipboard picture",
+         [&] {
+             QGuiApplication::clipboard()->setImage(image.scaled(60, 90));
+             Touche(Qt::Key_V, Qt::ControlModifier);
+         }},
+        {"clipboard text",
+         [&] {
+             QGuiApplication::clipboard()->setText(QStringLiteral("Bonjour"));
+             Touche(Qt::Key_V, Qt::ControlModifier);
+         }},
+    };
+    for (const auto& c : cas) {
+        SCOPED_TRACE(c.nom);
+        Commande(2000);
+        for (ObjetDessin& o : D::Objets) o.Selectionne = vb::False;
+        D::MultiSelection = vb::False;
+        D::ObjetCourant = 0;
+        frm_LTWH::SetSpin(true, 0);
+        ASSERT_EQ(p->SpinW->Value(), 0);
+        const int objets = NombreObjets();
+        c.inserer();
+        ASSERT_EQ(NombreObjets(), objets + 1);
+        ASSERT_EQ(frm_LTWH::Instance(), p);
+        const QRectF cadre = CadreMm();
+        ASSERT_GT(cadre.width(), 0);
+        EXPECT_NEAR(p->SpinW->Value(), cadre.width(), 0.01);
+        EXPECT_NEAR(p->SpinH->Value(), cadre.height(), 0.01);
     }
     EXPECT_EQ(script.unexpected(), 0);
 }
