@@ -24,13 +24,17 @@ protected:
         QMouseEvent e(type, QPointF(p), zone->mapToGlobal(QPointF(p)), Qt::LeftButton, boutons, Qt::NoModifier);
         QCoreApplication::sendEvent(zone, &e);
     }
+    // A grey photo in picture editing, the palette not open yet.
+    void OuvrirPhotoGrise() {
+        QImage photo(160, 120, QImage::Format_ARGB32);
+        photo.fill(qRgb(200, 200, 200));
+        OuvrirEnRetouche(photo, QStringLiteral("photo.png"));
+        ASSERT_FALSE(HasFatalFailure());
+    }
 };
 
 TEST_F(PaletteRoadTest, AStrokeLaidOnThePaletteIsThereAfterClosingAndOpeningIt) {
-    QImage photo(160, 120, QImage::Format_ARGB32);
-    photo.fill(qRgb(200, 200, 200));
-    OuvrirEnRetouche(photo, QStringLiteral("photo.png"));
-    ASSERT_FALSE(HasFatalFailure());
+    ASSERT_NO_FATAL_FAILURE(OuvrirPhotoGrise());
     D::RougeRemplissage = 200;
     D::VertRemplissage = 20;
     D::BleuRemplissage = 40;
@@ -69,10 +73,7 @@ TEST_F(PaletteRoadTest, AStrokeLaidOnThePaletteIsThereAfterClosingAndOpeningIt) 
 // The tool in use shows on the palette's bar, whether chosen by its key or
 // by a click on it; the other two do not.
 TEST_F(PaletteRoadTest, TheBarShowsWhichToolIsInUse) {
-    QImage photo(160, 120, QImage::Format_ARGB32);
-    photo.fill(qRgb(200, 200, 200));
-    OuvrirEnRetouche(photo, QStringLiteral("photo.png"));
-    ASSERT_FALSE(HasFatalFailure());
+    ASSERT_NO_FATAL_FAILURE(OuvrirPhotoGrise());
     Commande(3154);
     ASSERT_TRUE(frm_Palette::Visible());
     frm_Palette* palette = frm_Palette::Instance();
