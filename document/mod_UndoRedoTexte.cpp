@@ -8,6 +8,7 @@
 #include "document/state_transformation.h"
 #include "canvas/mod_Tracer.h"
 #include "document/busy_cursor.h"
+#include "document/mod_CreerPathRegionBorder.h"
 #include "document/state_undo.h"
 #include "text/mod_Texte.h"
 
@@ -152,6 +153,9 @@ void AnnulerRetablir(bool retablir) {
     mod_Texte::CalculerPositionsRuns(i);
     mod_Texte::MettreEnPageTexte(i);
     mod_Texte::CalculerRegionsCaracteres(i);
+    // The indent marker stands over the caret run's indent, which the state
+    // brought back may change.
+    mod_CreerPathRegionBorder::CreerRegionsCadre();
     mod_Tracer::Redessiner(false);
     D::Occupe = false;
 }

@@ -2,9 +2,12 @@
 // the word under a double-click, and the removal of paragraph marks.
 #include "text_fixture.h"
 
+#include "document/mod_CreerPathRegionBorder.h"
 #include "document/mod_UndoRedoTexte.h"
 #include "document/state_undo.h"
 #include "document/tool_modes.h"
+#include "platform/gdip_region.h"
+#include "text/mod_Texte_Souris.h"
 
 using namespace text_tests;
 
@@ -121,6 +124,44 @@ TEST_F(RetraitMotsTest, ACaretKeepsTheRunsHandlesAndANegativeIndentIsStored) {
     EXPECT_EQ(Objet(n).Runs[0].Retrait, -12.5F);
     EXPECT_EQ(Objet(n).Runs[0].Police, police);
     EXPECT_EQ(D::OperationTexte, 0);
+}
+
+// The marker stands at the frame's left edge plus the caret run's indent,
+// whichever state undo or redo brings back, and a drag starts from there.
+TEST_F(RetraitMotsTest, UndoAndRedoPutTheIndentMarkerOverTheIndentTheyBringBack) {
+    struct Cas {
+        const char* nom;
+        bool retablir;
+        float retrait; // of the caret's run afterwards
+    } cas[] = {{"undo", false, 0}, {"redo", true, 100}};
+    for (const Cas& c : cas) {
+        D::Objets.assign(1, ObjetDessin{});
+        mod_UndoRedoTexte::InitialiserEtats();
+        D::Zoom = 1;
+        const int32_t n = Cadre(QRectF(50, 20, 400, 200), {{T("abc|")}, {T("def")}});
+        D::ObjetCourant = n;
+        Selection(1, 1, 1, 1);
+        mod_UndoRedoTexte::SauverEtat();
+        mod_Texte::AppliquerRetraitSelection(100);
+        mod_CreerPathRegionBorder::CreerRegionsCadre();
+        mod_UndoRedoTexte::SauverEtat();
+        mod_UndoRedoTexte::AnnulerRetablir(false);
+        if (c.retablir) {
+            mod_CreerPathRegionBorder::CreerRegionsCadre();
+            mod_UndoRedoTexte::AnnulerRetablir(true);
+        }
+        ASSERT_EQ(Objet(n).Runs[1].Retrait, c.retrait) << c.nom;
+        const QPointF marque(50 + c.retrait, 20 - mod_CreerPathRegionBorder::UniteMarqueur(1) / 4);
+        EXPECT_NEAR(Objet(n).PointPoignee3.X, marque.x(), 1e-3) << c.nom;
+        ASSERT_TRUE(Objet(n).RegionPoignee3) << c.nom;
+        EXPECT_TRUE(Objet(n).RegionPoignee3->IsVisible(marque)) << c.nom;
+        // A 10 px drag from the marker adds 10 to the indent shown.
+        D::TypePoignee = tool_modes::PoigneeCadreTexte4;
+        D::SourisPixelX = 0;
+        D::SourisPixelY = 0;
+        mod_Texte::GlisserRetraitTexte(10, 0);
+        EXPECT_NEAR(Objet(n).Runs[1].Retrait, c.retrait + 10, 1e-3) << c.nom;
+    }
 }
 
 struct CasNettoyage {
