@@ -216,6 +216,9 @@ bool AfficherVueStockee(Source source) {
         if (SurFilUI()) vb::MsgBox(captions_propres::Texte(captions_propres::VueStockeeRefusee), vb::vbExclamation);
         return false;
     }
+    // After a zoom or scroll step the cached view still holds the page as it
+    // stood before the step: it is rebuilt first, as for the working picture.
+    FinirVueTexture();
     {
         auto verrou = VerrouCanvas();
         CanvasGraphics& g = D::GraphicsCanvas;
@@ -466,7 +469,10 @@ void RedessinerContourObjet() {
 void RedessinerImageClip() { Instantane(); }
 void RedessinerImageClip2() { Instantane(); }
 
+// The channel view stands in for the working picture: the same cached view
+// under it (see AfficherVueStockee).
 void RedessinerFiltre() {
+    if (Redessinable()) FinirVueTexture();
     DessinerVueObjet([](CanvasGraphics& g, const ObjetDessin& objet) {
         DebutVueSimple(g, Contour(objet));
         g.MultiplyTransform(MatriceObjet(objet), qb::MatrixOrder::Prepend);

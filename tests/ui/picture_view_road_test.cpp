@@ -6,10 +6,15 @@
 // that picture mode makes on an empty page; leaving picture mode shows the
 // "effect finished" notice until the holder's timer takes it away; choosing
 // the fill tool draws the picture again over what the tool before left; a
-// resized canvas shows the picture over its backdrop again.
+// resized canvas shows the picture over its backdrop again; a view that
+// stands in for the picture (the picture as editing began, the memorised
+// picture, a colour channel) shown right after a zoom step draws the page as
+// it is at the new zoom.
 #include "canvas/mod_Tracer.h"
 #include "canvas/state_canvas.h"
+#include "canvas/state_view.h"
 #include "core/state_resources.h"
+#include "document/command_ids.h"
 #include "document/object_kinds.h"
 #include "document/state_clipboard.h"
 #include "document/tool_modes.h"
@@ -18,12 +23,14 @@
 #include "support/filter_road.h"
 #include "support/picture_fixtures.h"
 #include "ui/frm_Controles.h"
+#include "ui/state_ribbon.h"
 #include "ui/state_shell.h"
 #include "ui/tool_switch.h"
 
 #include <QTabBar>
 #include <QTest>
 #include <cmath>
+#include <optional>
 #include <gtest/gtest.h>
 
 namespace {
@@ -224,5 +231,66 @@ TEST_F(PictureViewRoadTest, ChoosingTheFillToolDrawsThePictureAgain) {
     Commande(3917);
     EXPECT_EQ(D::GraphicsCanvas.Tampon().pixel(sonde), fond);
 }
+
+// The views that stand in for the working picture, each asked for by its
+// command right after four zoom steps, the pointer kept off the canvas.
+struct VueApresZoom {
+    const char* nom; // the picture shown
+    int32_t preparation; // a command run first, 0 for none
+    int32_t commande;
+    vb::Bool16* drapeau;
+    QRgb quartRouge; // what it shows of the photo's red quarter
+};
+
+void PrintTo(const VueApresZoom& cas, std::ostream* os) { *os << cas.nom; }
+
+class StoredViewAfterZoomRoadTest : public PictureViewRoadTest,
+                                    public ::testing::WithParamInterface<VueApresZoom> {
+protected:
+    void TearDown() override {
+        *GetParam().drapeau = vb::False;
+        PictureViewRoadTest::TearDown();
+    }
+};
+
+// The page behind the picture is the one of the new zoom: where the picture
+// lay before the zoom steps and lies no more, the plain backdrop shows, not
+// the picture's checkerboard of before.
+TEST_P(StoredViewAfterZoomRoadTest, ShowsTheBackdropWhereThePictureLayBeforeTheZoom) {
+    const VueApresZoom& cas = GetParam();
+    OuvrirEnFiltre(qbtest::MotifCouleurs(240, 160), QStringLiteral("photo.png"));
+    ASSERT_FALSE(HasFatalFailure());
+    ASSERT_EQ(D::SousModeOutil, tool_modes::RetoucheFiltre);
+    cadre_ = qbtest::CadreObjet(D::ObjetCourant);
+    const auto rectangle = [this] { return QRect(Ecran(Point(0, 0)), Ecran(Point(1, 1))); };
+    // The bars laid out again after a step give the canvas a new size, which
+    // draws the page afresh: the place left is the one of the last step.
+    for (int i = 0; i < 3; ++i) Commande(command_ids::ZoomOut);
+    const QRect avant = rectangle();
+    Commande(command_ids::ZoomOut);
+    // Inside the old place, clear of the new outline's pen: near one of its corners.
+    const QRect apres = rectangle().adjusted(-3, -3, 3, 3);
+    const QRect dedans = avant.adjusted(2, 2, -2, -2);
+    std::optional<QPoint> quitte;
+    for (const QPoint coin : {dedans.topLeft(), dedans.topRight(), dedans.bottomLeft(), dedans.bottomRight()})
+        if (!quitte && !apres.contains(coin)) quitte = coin;
+    ASSERT_TRUE(quitte.has_value()) << "the picture left part of its place";
+    ASSERT_TRUE(D::GraphicsCanvas.Tampon().rect().contains(*quitte));
+    if (cas.preparation) Commande(cas.preparation);
+    Commande(cas.commande);
+    ASSERT_TRUE(vb::IsTrue(*cas.drapeau));
+    EXPECT_EQ(QColor(D::GraphicsCanvas.Tampon().pixel(*quitte)).name(), QColor(40, 40, 40).name());
+    EXPECT_EQ(QColor(Canevas(Point(0.25, 0.25))).name(), QColor(cas.quartRouge).name()) << "the picture at the new zoom";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Vues, StoredViewAfterZoomRoadTest,
+    ::testing::Values(
+        VueApresZoom{"AsEditingBegan", 0, command_ids::CompareOriginal, &D::VueAvantRetouche, qRgb(200, 30, 30)},
+        VueApresZoom{"Memorised", command_ids::ParkPicture, command_ids::CompareParked, &D::VueSauvegardeRetouche,
+                     qRgb(200, 30, 30)},
+        // The grey channel, the first one shown.
+        VueApresZoom{"ColourChannel", 0, 3529, &D::AfficherCanal, qRgb(81, 81, 81)}),
+    [](const ::testing::TestParamInfo<VueApresZoom>& info) { return std::string(info.param.nom); });
 
 } // namespace
