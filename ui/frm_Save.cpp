@@ -26,6 +26,12 @@ frm_Save::frm_Save(const QString& path, QWidget* parent) : QDialog(parent) {
     cmdOK = new QPushButton(QStringLiteral("Oui"), this);
     cmdNon = new QPushButton(QStringLiteral("Non"), this);
     cmdAnnuler = new QPushButton(QStringLiteral("Annuler"), this);
+    // The language file finds its texts by these names.
+    Option1->setObjectName(QStringLiteral("Option1"));
+    Option2->setObjectName(QStringLiteral("Option2"));
+    cmdOK->setObjectName(QStringLiteral("cmdOK"));
+    cmdNon->setObjectName(QStringLiteral("cmdNon"));
+    cmdAnnuler->setObjectName(QStringLiteral("cmdAnnuler"));
     cmdOK->setDefault(true);
     auto* buttons = new QHBoxLayout;
     buttons->addStretch();
