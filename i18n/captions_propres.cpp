@@ -229,6 +229,7 @@ const std::vector<QString>& TextesFrancais() {
         QStringLiteral("Bordure : afficher ou masquer la bordure des objets sélectionnés"),
         QStringLiteral("Monter"),
         QStringLiteral("Descendre"),
+        QStringLiteral("CMJN :"),
     };
     return textes;
 }

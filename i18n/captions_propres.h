@@ -37,7 +37,8 @@ inline constexpr int32_t RecuperationDepuisPages = 2071; // %1 pages: no state t
 inline constexpr int32_t InfoBulleBordure = 2072;       // tooltip of the main window's border box chkBordure
 inline constexpr int32_t MonterPage = 2073;             // page list: the page goes one place up
 inline constexpr int32_t DescendrePage = 2074;          // page list: the page goes one place down
-inline constexpr int32_t Derniere = 2074;
+inline constexpr int32_t EnteteCMJN = 2075;             // colour pane: the heading of the CMYK values
+inline constexpr int32_t Derniere = 2075;
 
 // A second block, from 2100, for the messages on a page's layers and stacking order.
 inline constexpr int32_t PremiereCalques = 2100;

@@ -140,6 +140,13 @@ constexpr TextRow kBrush[] = {
     {"chkOpacitePression", "", 397},
 };
 
+// The colour pane: its two frames and the tooltip of its colour field.
+constexpr TextRow kColourPane[] = {
+    {"fraColors", "", 456},
+    {"fraNumeric", "", 457},
+    {"imgRect", "", 458, true},
+};
+
 // The main window's tooltips. The tooltip of the border box is an own
 // message: caption 461 is the notice shown after saving in print mode. The
 // border width, the swap label and the two colour labels take theirs (462,
@@ -220,6 +227,7 @@ constexpr WindowTable kWindows[] = {
     Table("frm_Accueil", kWelcome),
     Table("frm_ModeOuverture", kOpenMode),
     Table("frm_Brush", kBrush),
+    Table("frmColorPicker", kColourPane),
     Table("frm_SVG", kMainWindow),
     Table("frm_Tableau", kNewTable),
     Table("frm_Renommer", kRename),

@@ -10,6 +10,7 @@
 #include "core/state_startup.h"
 #include "core/state_worker.h"
 #include "document/state_editing.h"
+#include "i18n/captions_propres.h"
 #include "i18n/mod_Caption.h"
 #include "platform/slider.h"
 #include "platform/vb_numbers.h"
@@ -210,10 +211,11 @@ void frmColorPicker::CreerNumerique() {
 
 void frmColorPicker::Form_Load() {
     mod_Caption::TraduireForm(*this);
+    Label7->setText(captions_propres::Texte(captions_propres::EnteteCMJN));
     cnrBorderColor->resize(40, 40);
     for (int k = 0; k < 3; ++k) imgBorderColor->Image(k)->resize(31, 31);
-    // The language files hold no texts for the CMYK heading and the hue,
-    // saturation and brightness options: their design texts stand.
+    // The language files hold no texts for the hue, saturation and
+    // brightness options: their design texts stand.
     MTC = std::make_unique<MTConnector>(*this);
     if (!D::SansThread) MTC->StartThread();
     const int32_t w = picReference->width(), h = picReference->height(), h2 = h / 2;

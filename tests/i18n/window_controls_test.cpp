@@ -5,6 +5,7 @@
 #include "i18n/mod_Caption.h"
 #include "pdf/frm_Done.h"
 #include "support/window_fixture.h"
+#include "ui/frmColorPicker.h"
 #include "ui/frm_About.h"
 #include "ui/frm_Brush.h"
 #include "ui/frm_DosDem.h"
@@ -61,6 +62,7 @@ const FenetreConstruite kFenetres[] = {
     {"frm_Accueil", [](frm_SVG& w) { return Traduite<frm_Accueil>(&w); }},
     {"frm_ModeOuverture", [](frm_SVG& w) { return Traduite<frm_ModeOuverture>(&w); }},
     {"frm_Brush", [](frm_SVG&) { return TraduiteSiOuverte(frm_Brush::Instance()); }},
+    {"frmColorPicker", [](frm_SVG&) { return TraduiteSiOuverte(frmColorPicker::Instance()); }},
     {"frm_SVG", [](frm_SVG& w) { return mod_Caption::TraduireForm(w); }},
     {"frm_Tableau", [](frm_SVG& w) { return Traduite<frm_Tableau>(&w); }},
     {"frm_Renommer", [](frm_SVG& w) { return Traduite<frm_Renommer>(&w); }},

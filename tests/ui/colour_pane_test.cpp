@@ -9,6 +9,9 @@
 #include "document/state_editing.h"
 #include "document/state_transformation.h"
 #include "document/tool_modes.h"
+#include "i18n/captions_propres.h"
+#include "i18n/mod_Chargement.h"
+#include "i18n/state_captions.h"
 #include "platform/slider.h"
 #include "support/window_fixture.h"
 #include "ui/frmColorPicker.h"
@@ -370,6 +373,38 @@ TEST_F(ColourPaneTest, TheEyedropperButtonStaysDisabledUntilAPressOnThePane) {
     EXPECT_FALSE(pane->cmdPicker->isEnabled());
     pane->Form_MouseDown();
     EXPECT_TRUE(pane->cmdPicker->isEnabled());
+}
+
+// The pane loads with the language the program started in: its frames, the
+// CMYK heading and the tooltip of the colour field are in that language.
+TEST_F(ColourPaneTest, ItsHeadingsAreInTheLanguageLoaded) {
+    struct Cas {
+        const char* langue;
+        const char* reference;
+        const char* composantes;
+        const char* cmjn;
+    };
+    const Cas cas[] = {
+        {"Français", "Référence", "Composantes", "CMJN :"},
+        {"English", "Reference", "Components", "CMYK:"},
+        {"Spanish", "Referencia", "Componentes", "CMYK:"},
+        {"Deutsch", "Referenz", "Komponenten", "CMYK:"},
+    };
+    qputenv("QB_PROGRAM_FOLDER", QB_SOURCE_RESOURCES);
+    for (const Cas& c : cas) {
+        pane.reset();
+        D::Captions = mod_Chargement::CaptionsFromText(mod_Chargement::LireFichierLangue(QString::fromUtf8(c.langue)));
+        captions_propres::Retenir(D::Captions);
+        pane = std::make_unique<frmColorPicker>();
+        EXPECT_EQ(pane->fraColors->title(), QString::fromUtf8(c.reference)) << c.langue;
+        EXPECT_EQ(pane->fraNumeric->title(), QString::fromUtf8(c.composantes)) << c.langue;
+        EXPECT_EQ(pane->Label7->text(), QString::fromUtf8(c.cmjn)) << c.langue;
+        EXPECT_FALSE(pane->imgRect->toolTip().isEmpty()) << c.langue;
+        EXPECT_EQ(pane->imgRect->toolTip(), D::Captions[458]) << c.langue;
+    }
+    D::Captions.clear();
+    D::Langue = 0;
+    captions_propres::Retenir({});
 }
 
 // ---------------------------------------------------------------------------
