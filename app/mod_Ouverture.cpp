@@ -34,6 +34,7 @@
 #include "platform/read_file.h"
 #include "platform/save_file.h"
 #include "platform/vb_numbers.h"
+#include "platform/window_place.h"
 #include "ui/frm_Accueil.h"
 #include "ui/frm_Ouverture.h"
 #include "ui/frm_SVG.h"
@@ -196,7 +197,7 @@ void AfficherFenetrePrincipale() {
     if (!window) return;
     // The starting zoom is fitted to the screen, so the window fills it (also
     // where no window manager maximises it).
-    if (const QScreen* screen = window->screen()) window->setGeometry(screen->availableGeometry());
+    qb::Maximiser(*window);
     // The window's first layout and then the panes' widths each give the
     // canvas a new size, and nothing is painted in between: the canvas is
     // composed once, at the size it is shown at.
