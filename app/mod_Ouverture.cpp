@@ -232,7 +232,10 @@ void AfficherFenetrePrincipale() {
     FinOuvertureArmee = true;
     window->TimerFinOuverture.setInterval(400);
     window->TimerFinOuverture.start();
-    // What the start-up held only while it built the window is freed by now.
+    // Nothing draws on the canvas until the user acts: it rests at once
+    // (one picture instead of two), and what the start-up held only while it
+    // built the window is freed by now.
+    mod_Tracer::ReposerCanvas();
     qb::RendreMemoireLibre();
 }
 

@@ -6,6 +6,7 @@
 #include "canvas/band_composition.h"
 #include "canvas/state_canvas.h"
 #include "core/state_resources.h"
+#include "platform/pixel_memory.h"
 #include "platform/vb_numbers.h"
 
 #include <QCoreApplication>
@@ -209,6 +210,10 @@ bool ReposerCanvas() {
     });
     if (!lance) return false;
     fini->acquire();
+    // The freed pictures are large: without this the allocator keeps their
+    // pages resident for the next ones, and a resting canvas would hold as
+    // much memory as a busy one.
+    if (repose) qb::RendreMemoireLibre();
     return repose;
 }
 

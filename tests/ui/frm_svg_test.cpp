@@ -1,5 +1,8 @@
 // The main window's life cycle: the whole start-up, the close and the tear-down.
 #include "app/mod_Ouverture.h"
+#include "canvas/CanvasView.h"
+#include "canvas/mod_Tracer.h"
+#include "canvas/state_canvas.h"
 #include "core/PreferencesFichier.h"
 #include "core/state_preferences.h"
 #include "core/state_resources.h"
@@ -132,6 +135,25 @@ TEST_F(StartupCycleTest, AnOversizedStoredPageStartsOnceWithDefaultsAndIsRewritt
     ASSERT_TRUE(mod_Ouverture::DecodePreferences(ReadTestFile(preferences()), onDisk));
     EXPECT_EQ(onDisk.LargeurDocument, 2048.0f);
     EXPECT_EQ(onDisk.HauteurDocument, 1536.0f);
+}
+
+// Nothing draws on the canvas between the main window's first frame and the
+// user's first step: it waits on the presented picture alone, and the first
+// drawing takes its pixels back.
+TEST_F(StartupCycleTest, TheCanvasRestsOnceTheMainWindowIsShown) {
+    qb::DialogScript script;
+    mod_Ouverture::Main();
+    frm_SVG* window = mod_Ouverture::FenetrePrincipale();
+    ASSERT_NE(window, nullptr);
+    EXPECT_TRUE(mod_Declaration::GraphicsCanvas.EnRepos());
+    const QImage presentee = mod_Tracer::ImagePresentee();
+    EXPECT_EQ(presentee.size(), window->picDraw->size());
+
+    ASSERT_TRUE(WaitFor([] { return mod_Declaration::OuvertureTerminee; }));
+    mod_Tracer::Redessiner(false);
+    EXPECT_FALSE(mod_Declaration::GraphicsCanvas.EnRepos());
+    EXPECT_FALSE(mod_Declaration::GraphicsCanvas.Tampon().isNull());
+    close(window);
 }
 
 TEST_F(StartupCycleTest, TimersHaveTheirIntervals) {
