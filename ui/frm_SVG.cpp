@@ -68,6 +68,7 @@
 #include "ui/guide_commands.h"
 #include "ui/rulers.h"
 #include "ui/state_containers.h"
+#include "ui/state_ribbon.h"
 #include "ui/state_shell.h"
 #include "ui/zoom.h"
 #include "ui/worker_jobs.h"
@@ -397,6 +398,9 @@ void frm_SVG::IniControles() {
     // The print option of command 25930 starts on; the print control takes
     // its inverse when the print preview is built.
     Option25930 = vb::True;
+    // "Fit to the pictures" (25350) starts checked: the publication region of
+    // a source made of pictures only fits them until the user unchecks it.
+    OptionRegionPublication = vb::True;
     // Qt's image readers need no start-up options; camera raw pictures take
     // the white balance where they are decoded.
     Modifierbalance();

@@ -1,7 +1,8 @@
 // What the user reads in the language chosen: the menu bar and the canvas
 // context menu in English after an English installation, in German after
 // Deutsch is chosen and the program started again; and the publication tab
-// bar, whose tabs each show their own controls only.
+// bar, whose tabs each show their own controls only and whose "fit to the
+// pictures" box starts checked.
 #include "app/mod_Ouverture.h"
 #include "canvas/state_view.h"
 #include "core/PreferencesFichier.h"
@@ -14,11 +15,14 @@
 #include "platform/command_bars.h"
 #include "support/window_fixture.h"
 #include "ui/frm_Langue.h"
+#include "ui/state_ribbon.h"
 
 #include <QListWidget>
 #include <QMenu>
 #include <QPushButton>
+#include <QTabBar>
 #include <QTest>
+#include <QToolButton>
 #include <cmath>
 #include <functional>
 #include "document/state_clipboard.h"
@@ -137,6 +141,19 @@ protected:
         choisir(coller);
     }
 
+    // The publication bar as the ribbon's publication tab shows it, with the
+    // tab `onglet` of its strip chosen, the window at the size it starts with.
+    qb::CommandBar& BarrePublication(int onglet) {
+        auto* ruban = window->findChild<QTabBar*>(QStringLiteral("ribbonTabs"));
+        EXPECT_NE(ruban, nullptr);
+        if (ruban) ruban->setCurrentIndex(3);
+        qb::CommandBar& barre = *window->CommandBars->Bar(8);
+        barre.SelectTab(onglet);
+        window->CommandBars->UpdateControls();
+        QCoreApplication::processEvents();
+        return barre;
+    }
+
     TempHome home;
     qb::DialogScript script;
     frm_SVG* window = nullptr;
@@ -191,6 +208,19 @@ TEST_F(InterfaceLanguageTest, EachPublicationTabShowsOnlyItsOwnControls) {
         }
         EXPECT_EQ(montres, attendus[size_t(t)]) << "tab " << t << ", " << onglets->TabCaption(t).toStdString();
     }
+}
+
+// A new start shows "fit to the pictures" (25350) checked, on the bar as in
+// the state the commands read.
+TEST_F(InterfaceLanguageTest, FitToThePicturesStartsChecked) {
+    qb::CommandBar& barre = BarrePublication(0);
+    EXPECT_EQ(D::OptionRegionPublication, vb::True);
+    qb::CommandBarControl* ajuster = barre.FindControl(25350);
+    ASSERT_NE(ajuster, nullptr);
+    EXPECT_TRUE(ajuster->Checked());
+    auto* case25350 = qobject_cast<QToolButton*>(ajuster->Widget(nullptr));
+    ASSERT_NE(case25350, nullptr);
+    EXPECT_TRUE(case25350->isChecked());
 }
 
 } // namespace
