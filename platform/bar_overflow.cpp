@@ -79,7 +79,9 @@ bool BarOverflow::eventFilter(QObject*, QEvent* event) {
 void BarOverflow::Placer() {
     const QRect r = rangee_.geometry();
     const bool colonne = EnColonne();
-    const bool coupee = colonne ? r.bottom() >= cadre_.height() : r.right() >= cadre_.width();
+    // A row that passes the edge with only spacers there would open an empty menu.
+    const bool coupee = (colonne ? r.bottom() >= cadre_.height() : r.right() >= cadre_.width()) &&
+                        std::ranges::any_of(Caches(), DonneUneEntree);
     bouton_->setVisible(coupee);
     if (!coupee) return;
     const QSize taille = bouton_->sizeHint();
@@ -88,13 +90,12 @@ void BarOverflow::Placer() {
     bouton_->raise();
 }
 
-void BarOverflow::FillMenu(QMenu& menu) const {
-    // The lists' menus are the menu's own; the pop-ups' belong to their buttons.
-    qDeleteAll(menu.findChildren<QMenu*>(QStringLiteral("listeDeBarre"), Qt::FindDirectChildrenOnly));
-    menu.clear();
+QList<QWidget*> BarOverflow::Caches() const {
     const bool colonne = EnColonne();
-    // What the button covers is out of sight too.
-    const int limite = colonne ? cadre_.height() - bouton_->height() : cadre_.width() - bouton_->width();
+    // What the button covers is out of sight too; placed, it takes its own
+    // length along the row and the bar's across it.
+    const QSize bouton = bouton_->sizeHint();
+    const int limite = colonne ? cadre_.height() - bouton.height() : cadre_.width() - bouton.width();
     QList<QWidget*> caches;
     for (QWidget* controle : rangee_.findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
         const QRect g = controle->geometry().translated(rangee_.pos());
@@ -102,7 +103,18 @@ void BarOverflow::FillMenu(QMenu& menu) const {
     }
     std::sort(caches.begin(), caches.end(),
               [colonne](QWidget* a, QWidget* b) { return colonne ? a->y() < b->y() : a->x() < b->x(); });
-    for (QWidget* controle : caches) {
+    return caches;
+}
+
+bool BarOverflow::DonneUneEntree(const QWidget* controle) {
+    return qobject_cast<const QToolButton*>(controle) || qobject_cast<const QComboBox*>(controle);
+}
+
+void BarOverflow::FillMenu(QMenu& menu) const {
+    // The lists' menus are the menu's own; the pop-ups' belong to their buttons.
+    qDeleteAll(menu.findChildren<QMenu*>(QStringLiteral("listeDeBarre"), Qt::FindDirectChildrenOnly));
+    menu.clear();
+    for (QWidget* controle : Caches()) {
         if (auto* bouton = qobject_cast<QToolButton*>(controle)) AjouterBouton(menu, *bouton);
         else if (auto* liste = qobject_cast<QComboBox*>(controle)) AjouterListe(menu, *liste);
     }

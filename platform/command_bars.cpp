@@ -535,6 +535,10 @@ void CommandBar::InsertTab(int position, const QString& caption) {
         auto* strip = new QTabBar(toolBar_);
         strip->setObjectName(QStringLiteral("barTabs"));
         strip->setDrawBase(false);
+        // The strip keeps room for all its tabs: a bar too long for the
+        // window cuts its row of controls, which the "»" button reaches,
+        // rather than squeezing its tabs behind scroll arrows.
+        strip->setSizePolicy(QSizePolicy::Fixed, strip->sizePolicy().verticalPolicy());
         const QList<QAction*> actions = toolBar_->actions();
         toolBar_->insertWidget(actions.isEmpty() ? nullptr : actions.first(), strip);
         QObject::connect(strip, &QTabBar::currentChanged, strip, [this](int index) {

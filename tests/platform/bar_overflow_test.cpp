@@ -87,4 +87,43 @@ TEST_F(BarOverflowTest, ABarThatFitsHasNoButton) {
     EXPECT_TRUE(Suite()->isVisible()) << "narrowed, the window cuts the bar";
 }
 
+// A bar whose cut part holds only spacers has nothing for the menu: it shows
+// no "»"; a button cut with them shows it, with the button's entry.
+struct CasQueueCoupee {
+    const char* nom;
+    bool boutonApres; // a button follows the spacer
+};
+
+class BarOverflowTailTest : public ::testing::TestWithParam<CasQueueCoupee> {};
+
+TEST_P(BarOverflowTailTest, TheButtonShowsOnlyWhenItsMenuHasAnEntry) {
+    QMainWindow window;
+    qb::CommandBars bars(window);
+    qb::CommandBar* bar = bars.Add("Options", 0);
+    qb::CommandBarControl* premier = bar->Add(qb::ControlType::Button, 101, "Commande 1");
+    bar->Add(qb::ControlType::Label, 0, QString(80, ' '));
+    if (GetParam().boutonApres) bar->Add(qb::ControlType::Button, 102, "Suite");
+    window.resize(4000, 200);
+    window.show();
+    QCoreApplication::processEvents();
+    // Narrowed to the first button and part of the spacer.
+    QWidget* visible = premier->Widget(nullptr);
+    ASSERT_NE(visible, nullptr);
+    window.resize(visible->mapTo(&window, QPoint(visible->width(), 0)).x() + 60, 200);
+    QCoreApplication::processEvents();
+    auto* suite = window.findChild<QToolButton*>("suiteDeBarre");
+    ASSERT_NE(suite, nullptr);
+    EXPECT_EQ(suite->isVisible(), GetParam().boutonApres);
+    if (!GetParam().boutonApres) return;
+    Q_EMIT suite->menu()->aboutToShow();
+    const QList<QAction*> entrees = suite->menu()->actions();
+    ASSERT_EQ(entrees.size(), 1);
+    EXPECT_EQ(entrees.first()->text(), "Suite");
+}
+
+INSTANTIATE_TEST_SUITE_P(Queues, BarOverflowTailTest,
+                         ::testing::Values(CasQueueCoupee{"OnlySpacersCut", false},
+                                           CasQueueCoupee{"AButtonCutAfterTheSpacer", true}),
+                         [](const testing::TestParamInfo<CasQueueCoupee>& info) { return info.param.nom; });
+
 } // namespace

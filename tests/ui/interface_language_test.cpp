@@ -1,8 +1,8 @@
 // What the user reads in the language chosen: the menu bar and the canvas
 // context menu in English after an English installation, in German after
 // Deutsch is chosen and the program started again; and the publication tab
-// bar, whose tabs each show their own controls only and whose "fit to the
-// pictures" box starts checked.
+// bar, whose tabs each show their own controls only, whose "fit to the
+// pictures" box starts checked and whose strip shows all its tabs whole.
 #include "app/mod_Ouverture.h"
 #include "canvas/state_view.h"
 #include "core/PreferencesFichier.h"
@@ -153,6 +153,12 @@ protected:
         QCoreApplication::processEvents();
         return barre;
     }
+    // The publication bar's tab strip.
+    QTabBar* BandeOnglets(const qb::CommandBar& barre) const {
+        for (QTabBar* bande : window->findChildren<QTabBar*>(QStringLiteral("barTabs")))
+            if (bande->count() == barre.TabCount() && bande->tabText(0) == barre.TabCaption(0)) return bande;
+        return nullptr;
+    }
 
     TempHome home;
     qb::DialogScript script;
@@ -221,6 +227,25 @@ TEST_F(InterfaceLanguageTest, FitToThePicturesStartsChecked) {
     auto* case25350 = qobject_cast<QToolButton*>(ajuster->Widget(nullptr));
     ASSERT_NE(case25350, nullptr);
     EXPECT_TRUE(case25350->isChecked());
+}
+
+// On each tab the strip shows all six tabs whole, the bar's row being cut
+// instead; a "»" shown at the bar's end always has something in its menu.
+TEST_F(InterfaceLanguageTest, ThePublicationStripShowsAllItsTabsOnEachTab) {
+    for (int onglet = 0; onglet < 6; ++onglet) {
+        qb::CommandBar& barre = BarrePublication(onglet);
+        const QTabBar* bande = BandeOnglets(barre);
+        ASSERT_NE(bande, nullptr);
+        ASSERT_TRUE(bande->isVisible());
+        EXPECT_GE(bande->width(), bande->sizeHint().width()) << "tab " << onglet;
+        for (int i = 0; i < bande->count(); ++i)
+            EXPECT_TRUE(bande->rect().contains(bande->tabRect(i))) << "tab " << onglet << ", tab rectangle " << i;
+        for (QToolButton* suite : window->findChildren<QToolButton*>(QStringLiteral("suiteDeBarre"))) {
+            if (!suite->isVisible()) continue;
+            Q_EMIT suite->menu()->aboutToShow();
+            EXPECT_FALSE(suite->menu()->actions().isEmpty()) << "tab " << onglet;
+        }
+    }
 }
 
 } // namespace
