@@ -117,6 +117,11 @@ void CommandBarControl::SetWidth(float width) {
     SyncWidget();
 }
 
+void CommandBarControl::SetWidensToEntries(bool widens) {
+    widensToEntries_ = widens;
+    SyncWidget();
+}
+
 void CommandBarControl::SetHeight(float height) {
     height_ = height;
     SyncWidget();
@@ -433,8 +438,9 @@ void CommandBarControl::SyncWidget() {
     }
     widget_->setEnabled(enabled_);
     widget_->setToolTip(toolTip_);
-    // A button without a picture keeps room for its text.
-    const bool texte = button_ && button_->icon().isNull();
+    // A button without a picture keeps room for its text, a list that
+    // widens room for its entries.
+    const bool texte = (button_ && button_->icon().isNull()) || (combo_ && widensToEntries_);
     if (width_ > 0 && texte) widget_->setMinimumWidth(qRound(width_));
     else if (width_ > 0) widget_->setFixedWidth(qRound(width_));
     if (height_ > 0) widget_->setFixedHeight(qRound(height_));

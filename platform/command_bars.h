@@ -81,6 +81,11 @@ public:
     // the widget takes the nearest whole size.
     float Width() const { return width_; }
     void SetWidth(float width);
+    // A combo box given a width may widen past it to show its entries whole
+    // (the style's arrow and frame take more room than some narrow lists
+    // were given); off, the width is the list's own.
+    bool WidensToEntries() const { return widensToEntries_; }
+    void SetWidensToEntries(bool widens);
     float Height() const { return height_; }
     void SetHeight(float height);
     // Numbered settings whose values the callers keep but which change
@@ -150,6 +155,7 @@ private:
     int32_t id_;
     QString caption_, toolTip_, text_, category_;
     bool visible_ = true, enabled_ = true, checked_ = false, beginGroup_ = false, dropDownList_ = true;
+    bool widensToEntries_ = false;
     int style_ = 0;
     float width_ = 0, height_ = 0;
     std::vector<std::pair<int, int32_t>> settings_;

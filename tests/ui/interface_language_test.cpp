@@ -2,7 +2,8 @@
 // context menu in English after an English installation, in German after
 // Deutsch is chosen and the program started again; and the publication tab
 // bar, whose tabs each show their own controls only, whose "fit to the
-// pictures" box starts checked and whose strip shows all its tabs whole.
+// pictures" box starts checked, whose strip shows all its tabs whole and
+// whose print zoom list shows its text whole.
 #include "app/mod_Ouverture.h"
 #include "canvas/state_view.h"
 #include "core/PreferencesFichier.h"
@@ -17,9 +18,11 @@
 #include "ui/frm_Langue.h"
 #include "ui/state_ribbon.h"
 
+#include <QComboBox>
 #include <QListWidget>
 #include <QMenu>
 #include <QPushButton>
+#include <QStyleOptionComboBox>
 #include <QTabBar>
 #include <QTest>
 #include <QToolButton>
@@ -246,6 +249,32 @@ TEST_F(InterfaceLanguageTest, ThePublicationStripShowsAllItsTabsOnEachTab) {
             EXPECT_FALSE(suite->menu()->actions().isEmpty()) << "tab " << onglet;
         }
     }
+}
+
+// Zoomed in twice, the print preview's zoom list shows its whole text, the
+// style's arrow beside it.
+TEST_F(InterfaceLanguageTest, ThePrintZoomListShowsItsWholeText) {
+    qb::CommandBar& barre = BarrePublication(5);
+    auto* zoomAvant = qobject_cast<QToolButton*>(barre.FindControl(25911)->Widget(nullptr));
+    ASSERT_NE(zoomAvant, nullptr);
+    zoomAvant->click();
+    zoomAvant->click();
+    QCoreApplication::processEvents();
+    auto* liste = qobject_cast<QComboBox*>(barre.FindControl(25913)->Widget(nullptr));
+    ASSERT_NE(liste, nullptr);
+    ASSERT_TRUE(liste->isVisible());
+    ASSERT_EQ(barre.FindControl(25913)->Text(), QStringLiteral("121%"));
+    // A text not among the entries shows as the list's placeholder.
+    const QString montre = liste->currentIndex() < 0 ? liste->placeholderText() : liste->currentText();
+    ASSERT_EQ(montre, QStringLiteral("121%"));
+    QStyleOptionComboBox option;
+    option.initFrom(liste);
+    option.editable = liste->isEditable();
+    option.frame = liste->hasFrame();
+    const QRect champ =
+        liste->style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, liste);
+    // The label is drawn one pixel in from each side of the field.
+    EXPECT_GE(champ.width() - 2, liste->fontMetrics().horizontalAdvance(montre));
 }
 
 } // namespace

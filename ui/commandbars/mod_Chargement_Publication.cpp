@@ -151,6 +151,9 @@ void CreerOngletImpression(int32_t& Index, qb::CommandBar& TabToolBar, const Fen
     Constructeur b(TabToolBar.Owner(), Index, contexte);
     const std::optional<QString> categorie = b.Suivante();
     Onglet(b, TabToolBar, kImpression, categorie);
+    // At its given width the style's arrow cuts the zoom list's percentages
+    // (the zoom steps write 121% and the like into it): it widens to show them.
+    if (qb::CommandBarControl* zoom = TabToolBar.FindControl(25913)) zoom->SetWidensToEntries(true);
     TabToolBar.EnableDocking(64);
     TabToolBar.SetVisible(false);
     b.AjouterLignes(nullptr, kTextesFenetre);
