@@ -40,7 +40,6 @@ inline vb::Bool16 MoletteBloquee = vb::False;
 inline vb::Bool16 DefilementEnCours = vb::False; // a text or table view scroll redraws
 inline vb::Bool16 Effet3DEnCours = vb::False;
 inline vb::Bool16 InterligneEnCours = vb::False; // the line-spacing slider is dragged
-inline vb::Bool16 PanoramiqueEnCours = vb::False; // the canvas is panned with the mouse
 // Keyboard focus outside the canvas keeps the wheel from zooming.
 inline vb::Bool16 FocusPolicesCarSpe = vb::False, FocusBibliothequeFormes = vb::False;
 inline vb::Bool16 FocusListePolices = vb::False;

@@ -1,5 +1,6 @@
 #include "ui/scrolling.h"
 
+#include "canvas/input/state_input.h"
 #include "canvas/state_view.h"
 #include "core/main_window.h"
 #include "core/state_resources.h"
@@ -64,7 +65,7 @@ void SetScroll(cScrollBars& barres) {
 
 void mScroll_Change(VueCanevas& vue, int bar) {
     if (D::InterligneEnCours) return;
-    if (D::PanoramiqueEnCours) {
+    if (D::PanMilieu) {
         DessinerRegles(vue); // the pan redraws the canvas itself
         return;
     }

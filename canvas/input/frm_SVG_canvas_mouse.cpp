@@ -984,19 +984,22 @@ void frm_SVG::RetourVisuelRetouche(int16_t Shift) {
 }
 
 // Middle-button panning: the view follows the hand, one scroll unit being
-// 15 pixels, within the scroll bars' ranges. The view has no margin of its
-// own here (the scroll bars place it the same way).
+// 15 pixels, within the scroll bars' ranges; the offsets keep the view's
+// centring margins as the scroll bars give them. The offsets are set before
+// the bars move, so that the bars' change (which only redraws the rulers
+// while the pan lasts) draws the rulers at the new view.
 void frm_SVG::PanoramiqueMilieu(float X, float Y) {
     if (!mScroll) return;
     const float z = D::Zoom;
-    float h = ((1 - z) * float(D::EcranRefLargeur) / 2 - (D::DecalageX + (X - float(D::SourisPixelX)))) / 15;
-    float v = ((1 - z) * float(D::EcranRefHauteur) / 2 - (D::DecalageY + (Y - float(D::SourisPixelY)))) / 15;
+    const float neutreX = (1 - z) * float(D::EcranRefLargeur) / 2, neutreY = (1 - z) * float(D::EcranRefHauteur) / 2;
+    const float h = (neutreX - (D::DecalageX + (X - float(D::SourisPixelX))) - D::CentrageX) / 15;
+    const float v = (neutreY - (D::DecalageY + (Y - float(D::SourisPixelY))) - D::CentrageY) / 15;
     const int32_t vh = Arrondi(std::clamp(h, float(mScroll->Min(0)), float(mScroll->Max(0))));
     const int32_t vv = Arrondi(std::clamp(v, float(mScroll->Min(1)), float(mScroll->Max(1))));
+    D::DecalageX = neutreX - float(vh) * 15 - D::CentrageX;
+    D::DecalageY = neutreY - float(vv) * 15 - D::CentrageY;
     mScroll->SetValue(0, vh);
     mScroll->SetValue(1, vv);
-    D::DecalageX = (1 - z) / 2 * float(D::EcranRefLargeur) - float(vh) * 15;
-    D::DecalageY = (1 - z) / 2 * float(D::EcranRefHauteur) - float(vv) * 15;
     switch (D::ModeOutil) {
     case OutilBezier:
         D::VueEnMouvement = vb::True;

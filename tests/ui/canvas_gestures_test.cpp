@@ -2,6 +2,7 @@
 // by dragging a box, moved by its body, resized by a corner, turned by a
 // corner in rotate mode, and each step undone in turn.
 #include "canvas/CanvasView.h"
+#include "canvas/input/pointer_input.h"
 #include "canvas/input/state_input.h"
 #include "canvas/mod_Tracer.h"
 #include "canvas/state_canvas.h"
@@ -17,7 +18,9 @@
 #include "document/tool_modes.h"
 #include "document/state_retouche.h"
 #include "ui/state_dialogs.h"
+#include "ui/cScrollBars.h"
 #include "ui/state_ribbon.h"
+#include "ui/zoom.h"
 #include "vector/shape_file.h"
 #include "platform/command_bars.h"
 #include "platform/gdip_region.h"
@@ -424,6 +427,45 @@ TEST_F(CanvasGesturesTest, PressStepsCallTheirToolsServices) {
     D::PanMilieu = D::RejeuTrace = D::FiltreMasqueOuvert = vb::False;
     D::TypeMasque = D::TypeTNL = 0;
     D::PoigneeTNLAngle1.Survol = vb::False;
+}
+
+// A middle-button drag moves the view by whole scroll units along the hand's
+// travel only, and the scroll bars then show that view: the rulers and the
+// next arrow click read them. The view keeps its centring margins.
+TEST_F(CanvasGesturesTest, AMiddleDragPansTheViewAndTheScrollBarsShowIt) {
+    D::ModeOutil = OutilSelection;
+    const float centrageX = D::CentrageX, centrageY = D::CentrageY;
+    D::CentrageX = 40;
+    D::CentrageY = 160;
+    cScrollBars& barres = *window->mScroll;
+    // The view as the scroll bars place it, margins included.
+    for (int barre : {0, 1}) {
+        const int32_t valeur = barres.Value(barre);
+        ASSERT_LT(barres.Min(barre) + 3, valeur);
+        ASSERT_GT(barres.Max(barre) - 3, valeur);
+        barres.SetValue(barre, valeur + 1);
+        barres.SetValue(barre, valeur);
+    }
+    const struct {
+        QPoint trajet;
+        QPointF deplacementVue;
+    } cas[] = {{{-30, 0}, {-30, 0}}, {{0, 45}, {0, 45}}, {{7, -7}, {0, 0}}, {{-22, 38}, {-15, 45}}};
+    const QPoint depart(300, 250);
+    for (const auto& c : cas) {
+        SCOPED_TRACE(testing::Message() << c.trajet.x() << ", " << c.trajet.y());
+        const QPointF avant(D::DecalageX, D::DecalageY);
+        const QPoint fin = depart + c.trajet;
+        window->picDraw_MouseDown(pointer_input::BoutonMilieu, 0, float(depart.x()), float(depart.y()));
+        window->picDraw_MouseMove(pointer_input::BoutonMilieu, 0, float(fin.x()), float(fin.y()));
+        window->picDraw_MouseUp(pointer_input::BoutonMilieu, 0, float(fin.x()), float(fin.y()));
+        EXPECT_NEAR(D::DecalageX - avant.x(), c.deplacementVue.x(), 0.01);
+        EXPECT_NEAR(D::DecalageY - avant.y(), c.deplacementVue.y(), 0.01);
+        EXPECT_EQ(barres.Value(0), zoom::ValeurBarreH());
+        EXPECT_EQ(barres.Value(1), zoom::ValeurBarreV());
+        EXPECT_EQ(D::PanMilieu, vb::False);
+    }
+    D::CentrageX = centrageX;
+    D::CentrageY = centrageY;
 }
 
 TEST_F(CanvasGesturesTest, ADoubleClickOnATextEntersTheTextTool) {
