@@ -421,8 +421,9 @@ TEST_F(ColourSelectionTest, ARightClickOnTheHueStripPicksTheEndStopWithoutAMenu)
 // bar and in the fill tool's options, keep a right click to themselves too.
 TEST_F(ColourSelectionTest, NoPickSurfaceOpensTheWindowsMenuOnARightClick) {
     // The bar is laid out for the test screen, whose colour strip is no
-    // wider than the opacity slider laid over its end: widened as on a
-    // common screen.
+    // wider than the opacity slider laid over its end: window and strip
+    // widened as on a common screen (the strip is no wider than its bar).
+    window->resize(1920, window->height());
     window->cnrColor->resize(1200, window->cnrColor->height());
     QCoreApplication::processEvents();
     const auto recentes = [this](bool visibles) {

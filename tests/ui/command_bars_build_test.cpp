@@ -14,10 +14,12 @@
 #include "ui/frm_SVG.h"
 
 #include <QApplication>
+#include <QLayout>
 #include <QMainWindow>
 #include <QMenu>
 #include <QMouseEvent>
 #include <QPoint>
+#include <QToolBar>
 #include <QToolButton>
 #include <QWidget>
 #include <gtest/gtest.h>
@@ -351,6 +353,67 @@ TEST(ColourBarSizesTest, FollowTheScreen) {
         EXPECT_EQ(strip->geometry(), QRect(QPoint(0, 0), c.stripBox));
         EXPECT_EQ(bars.FindControl(20004)->Height(), c.side);
         EXPECT_EQ(bars.FindControl(20003)->Width(), c.side);
+    }
+    mod_Declaration::Captions.clear();
+}
+
+// The rectangle of w in the tool bar that shows it.
+QRect DansLaBarre(const QWidget& w, const QToolBar& barre) {
+    return QRect(w.mapTo(&barre, QPoint(0, 0)), w.size());
+}
+
+// Where a tool bar lays its controls out.
+QRect Interieur(const QToolBar& barre) {
+    return barre.contentsRect().marginsRemoved(barre.layout()->contentsMargins());
+}
+
+const QToolBar* BarreDe(const QWidget& w) {
+    for (const QWidget* p = w.parentWidget(); p; p = p->parentWidget())
+        if (const auto* barre = qobject_cast<const QToolBar*>(p)) return barre;
+    return nullptr;
+}
+
+// The colour bar as the main window builds it: its buttons show their
+// texts, wider than the sizes the bar gives them. The strip takes what is
+// left of the bar, so that its right end, the transparency slider and the
+// border box, stays in sight; where everything fits, it keeps its width.
+TEST(ColourBarSizesTest, TheStripsRightEndStaysInTheBarShown) {
+    const struct {
+        Ecran ecran;
+        int fenetre;
+        bool pleineLargeur;
+    } cases[] = {
+        {{1920, 15, 15, 1.0f, true}, 1920, false},
+        {{2400, 12, 12, 1.25f, false}, 2400, false},
+        {{1920, 15, 15, 1.0f, true}, 2400, true},
+    };
+    NumberedCaptions(2050);
+    mod_Declaration::Captions[1055] = QStringLiteral("Pipette");
+    mod_Declaration::Captions[1597] = QStringLiteral("Couleurs récentes");
+    for (const auto& c : cases) {
+        frm_SVG window;
+        window.resize(c.fenetre, 600);
+        int32_t compteur = CompteurBarreCouleurs;
+        ConstruireBarreCouleurs(*window.CommandBars, compteur, {window.cnrLabelColor, window.cnrColor}, c.ecran);
+        window.show();
+        const QToolBar* barre = nullptr;
+        ASSERT_TRUE(WaitFor([&] { return window.cnrBordure->isVisible() && (barre = BarreDe(*window.cnrColor)); }));
+        QCoreApplication::processEvents();
+        const QRect place = Interieur(*barre);
+        for (const QWidget* piece : {window.cnrSliderTransColor, window.cnrBordure}) {
+            const QRect r = DansLaBarre(*piece, *barre);
+            // Across: the pieces are taller than the strip, which cuts them.
+            EXPECT_TRUE(r.left() >= place.left() && r.right() <= place.right())
+                << c.fenetre << " " << piece->objectName().toStdString() << " ends at " << r.right() << ", the bar at "
+                << place.right();
+        }
+        EXPECT_LE(barre->geometry().right(), window.rect().right());
+        const int largeurBande = qRound(CalculerTaillesBarreCouleurs(c.ecran).largeurBande);
+        if (c.pleineLargeur) EXPECT_EQ(window.cnrColor->width(), largeurBande);
+        else EXPECT_EQ(DansLaBarre(*window.cnrColor, *barre).right(), place.right()) << c.fenetre;
+        // A window widened to room for everything gives the strip its width back.
+        window.resize(2600, 600);
+        EXPECT_TRUE(WaitFor([&] { return window.cnrColor->width() == largeurBande; })) << window.cnrColor->width();
     }
     mod_Declaration::Captions.clear();
 }

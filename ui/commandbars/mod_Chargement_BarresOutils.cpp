@@ -9,9 +9,16 @@
 #include "platform/command_bars.h"
 #include "ui/commandbars/ConstructionBarres.h"
 
+#include <QEvent>
 #include <QGuiApplication>
+#include <QLayout>
+#include <QPointer>
+#include <QResizeEvent>
 #include <QScreen>
+#include <QToolBar>
 #include <QWidget>
+
+#include <algorithm>
 
 namespace mod_Chargement {
 
@@ -47,6 +54,74 @@ void Dimensionner(qb::CommandBarControl* control, float hauteur, float largeur =
     control->SetHeight(hauteur);
     if (largeur > 0) control->SetWidth(largeur);
 }
+
+// The colour strip is never wider than the room its bar really leaves it.
+// The bar's buttons without a picture are as wide as their text, wider than
+// the sizes given them, and a strip at its full width would then push its
+// right end (the transparency slider and the border box) past the window's
+// edge. Where the buttons fit, the strip keeps the width it was given. The
+// main window lays the strip's pieces out from the strip's width.
+class AjustementBande : public QObject {
+public:
+    AjustementBande(QWidget& bande, int largeur) : QObject(&bande), bande_(bande), voulue_(largeur) {
+        setObjectName(QLatin1String(kNom));
+        bande.installEventFilter(this);
+    }
+    // A build of the bars again brings its own width.
+    static void Remplacer(QWidget& bande, int largeur) {
+        delete bande.findChild<QObject*>(QLatin1String(kNom), Qt::FindDirectChildrenOnly);
+        new AjustementBande(bande, largeur);
+    }
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        const QEvent::Type type = event->type();
+        if (watched == &bande_) {
+            if (type == QEvent::ParentChange) Suivre();
+            if (type != QEvent::Resize) return false;
+            // A width given from elsewhere is the one the strip now wants.
+            const int largeur = static_cast<QResizeEvent*>(event)->size().width();
+            if (largeur == ajustee_) return false;
+            voulue_ = largeur;
+        } else if (watched == porteur_ ? type != QEvent::Move : type != QEvent::Resize && type != QEvent::Show) {
+            return false;
+        }
+        Ajuster();
+        return false;
+    }
+
+private:
+    static constexpr const char* kNom = "ajustementBande";
+    // The strip's holder moves when the buttons before it change width; the
+    // bar is resized with the window and shown by the mode.
+    void Suivre() {
+        for (QWidget* ancien : {porteur_.data(), static_cast<QWidget*>(barre_.data())})
+            if (ancien) ancien->removeEventFilter(this);
+        porteur_ = bande_.parentWidget();
+        barre_ = nullptr;
+        for (QWidget* w = porteur_; w && !barre_; w = w->parentWidget()) barre_ = qobject_cast<QToolBar*>(w);
+        if (!barre_) return;
+        porteur_->installEventFilter(this);
+        barre_->installEventFilter(this);
+        Ajuster();
+    }
+    void Ajuster() {
+        // A bar not yet shown has no width of its own: the strip keeps its
+        // size until the bar shows.
+        if (!barre_ || !barre_->isVisible() || !barre_->layout() || !barre_->isAncestorOf(&bande_)) return;
+        const int gauche = bande_.mapTo(barre_.data(), QPoint(0, 0)).x();
+        const QRect interieur = barre_->contentsRect().marginsRemoved(barre_->layout()->contentsMargins());
+        const int place = interieur.right() + 1 - gauche;
+        const int largeur = std::min(voulue_, place);
+        if (largeur <= 0 || largeur == bande_.width()) return;
+        ajustee_ = largeur;
+        bande_.resize(largeur, bande_.height());
+    }
+
+    QWidget& bande_;
+    int voulue_;
+    int ajustee_ = -1;
+    QPointer<QWidget> porteur_;
+    QPointer<QToolBar> barre_;
+};
 
 } // namespace
 
@@ -111,7 +186,10 @@ void ConstruireBarreCouleurs(qb::CommandBars& barres, int32_t& compteur, const F
     Dimensionner(b.Ajouter(barre, Type::Label, 0, QString()), t.cote, t.ecart);
 
     qb::CommandBarControl* bande = b.Ajouter(barre, Type::HostedWindow, 20001, QString());
-    if (fenetres.cnrColor) fenetres.cnrColor->setGeometry(0, 0, qRound(t.largeurBande), qRound(t.hauteurBande));
+    if (fenetres.cnrColor) {
+        fenetres.cnrColor->setGeometry(0, 0, qRound(t.largeurBande), qRound(t.hauteurBande));
+        AjustementBande::Remplacer(*fenetres.cnrColor, qRound(t.largeurBande));
+    }
     if (bande) {
         bande->SetHostedWindow(fenetres.cnrColor);
         bande->SetVisible(true);
