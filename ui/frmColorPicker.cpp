@@ -21,6 +21,7 @@
 #include "ui/state_ribbon.h"
 #include "ui/state_shell.h"
 
+#include <QApplication>
 #include <QCloseEvent>
 #include <QGroupBox>
 #include <QLabel>
@@ -35,6 +36,37 @@ namespace D = mod_Declaration;
 namespace {
 
 QPointer<frmColorPicker> g_instance;
+
+// The pane selects the whole text of each box it rewrites without the focus,
+// so that a click or Tab into the box types over the value; but a box
+// without the focus hides its selection, as the desktop's boxes do. Its
+// selection is drawn in its own colours until the box takes the focus.
+class SelectionAuFocus : public QObject {
+public:
+    explicit SelectionAuFocus(QLineEdit& boite) : QObject(&boite) {
+        boite.installEventFilter(this);
+        Montrer(boite, boite.hasFocus());
+    }
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        const QEvent::Type type = event->type();
+        if (type == QEvent::FocusIn || type == QEvent::FocusOut)
+            Montrer(*static_cast<QLineEdit*>(watched), type == QEvent::FocusIn);
+        return false;
+    }
+
+private:
+    static void Montrer(QLineEdit& boite, bool montree) {
+        const QPalette systeme = QApplication::palette(&boite);
+        QPalette p = boite.palette();
+        for (const QPalette::ColorGroup g : {QPalette::Active, QPalette::Inactive}) {
+            const QColor fond = montree ? systeme.color(g, QPalette::Highlight) : p.color(g, QPalette::Base);
+            const QColor texte = montree ? systeme.color(g, QPalette::HighlightedText) : p.color(g, QPalette::Text);
+            p.setColor(g, QPalette::Highlight, fond);
+            p.setColor(g, QPalette::HighlightedText, texte);
+        }
+        boite.setPalette(p);
+    }
+};
 
 } // namespace
 
@@ -128,6 +160,7 @@ QLineEdit* frmColorPicker::CreerBoite(const char* nom, QPoint position, const QS
     box->setGeometry(position.x(), position.y(), 29, 18);
     box->setAlignment(Qt::AlignRight);
     box->setMaxLength(6);
+    new SelectionAuFocus(*box);
     QObject::connect(box, &QLineEdit::textChanged, this, [this, tag, box] { TexteChange(tag, box); });
     return box;
 }
@@ -201,6 +234,11 @@ void frmColorPicker::CreerNumerique() {
         box->setFrame(false);
         box->setMaxLength(3);
         box->setAlignment(Qt::AlignRight);
+        // Grey as the pane: figures to read, not to type.
+        QPalette p = box->palette();
+        p.setBrush(QPalette::Base, p.brush(QPalette::Window));
+        box->setPalette(p);
+        new SelectionAuFocus(*box);
         *cmjn[i] = box;
     }
 }

@@ -167,6 +167,46 @@ TEST_F(ColourPaneTest, TheBoxWithTheFocusKeepsItsCaretTheOthersComeOutSelected) 
     EXPECT_EQ(pane->txtNewColor->selectedText(), QStringLiteral("C89664"));
 }
 
+// Whether the box shows a pixel of the selection colour it would take
+// from the system.
+bool MontreSurlignage(QLineEdit* box) {
+    const QPalette::ColorGroup groupe = box->palette().currentColorGroup();
+    const QColor surlignage = QApplication::palette(box).color(groupe, QPalette::Highlight);
+    const QImage image = box->grab().toImage();
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            if (image.pixelColor(x, y).rgb() == surlignage.rgb()) return true;
+    return false;
+}
+
+// The boxes rewritten without the focus come out fully selected, but show
+// their selection only once they take the focus; the CMJN figures are grey.
+TEST_F(ColourPaneTest, ABoxWithoutTheFocusHidesItsSelection) {
+    pane->show();
+    QApplication::setActiveWindow(pane.get());
+    pane->ActuColorPicker(RGBv(200, 150, 100));
+    QLineEdit* const boites[] = {pane->txtRed, pane->txtGreen, pane->txtBlue, pane->txtHue,
+                                 pane->txtSat, pane->txtBri, pane->txtNewColor, pane->txtCyan,
+                                 pane->txtMagenta, pane->txtYellow, pane->txtBlack};
+    for (QLineEdit* box : boites) {
+        const std::string nom = box->objectName().toStdString();
+        ASSERT_FALSE(box->hasFocus()) << nom;
+        EXPECT_EQ(box->selectedText(), box->text()) << nom;
+        EXPECT_FALSE(box->text().isEmpty()) << nom;
+        EXPECT_FALSE(MontreSurlignage(box)) << nom;
+    }
+    const QColor gris = pane->palette().color(QPalette::Window);
+    ASSERT_NE(gris, QColor(Qt::white));
+    for (QLineEdit* box : {pane->txtCyan, pane->txtMagenta, pane->txtYellow, pane->txtBlack})
+        EXPECT_EQ(box->grab().toImage().pixelColor(1, 1), gris) << box->objectName().toStdString();
+
+    pane->txtBlue->setFocus();
+    if (!pane->txtBlue->hasFocus()) GTEST_SKIP() << "no focus on this platform";
+    EXPECT_EQ(pane->txtBlue->selectedText(), QStringLiteral("100"));
+    EXPECT_TRUE(MontreSurlignage(pane->txtBlue));
+    EXPECT_FALSE(MontreSurlignage(pane->txtRed));
+}
+
 // ---------------------------------------------------------------------------
 // Field and bar pictures
 // ---------------------------------------------------------------------------
