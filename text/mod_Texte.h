@@ -136,6 +136,11 @@ void CollerTexte(int32_t index, bool runsInternesTels);
 void InsererTexteBrut(int32_t index);
 // The same with the given text in place of the clipboard's (a dropped web address).
 void InsererTexteBrut(int32_t index, const QString& texte);
+// The text as the stored run text can hold it: characters outside
+// Windows-1252 become '?' and the status bar says so. Whatever puts outside
+// text into runs (the pastes, the replacements) goes through it, so that
+// what shows is what the saved file keeps.
+QString DansPageDeCode(const QString& texte);
 // The clipboard's plain text in place of the selection, CR LF as the mark and
 // nothing else mapped; the new characters take the start run's format.
 void RemplacerSelectionTexteBrut(int32_t index);
@@ -154,8 +159,9 @@ void SelectionnerToutTexte(int32_t index);
 // Removes the first run with empty text of a text of several runs; the
 // selection follows when that run lay before its start.
 void SupprimerPremierRunVide(int32_t index);
-// Refills PressePapierTexte from the clipboard's rich text (RunsDepuisRTF);
-// an RTF that cannot be read leaves it as it was.
+// Refills PressePapierTexte from the clipboard's rich text (RunsDepuisRTF),
+// its characters through DansPageDeCode; an RTF that cannot be read leaves
+// it as it was.
 void ConvertirRTFEnRuns();
 // The runs of an RTF, without handles: a run wherever the format changes,
 // every paragraph end as "¤" and each row of marks a run of its own (of the
@@ -179,13 +185,14 @@ void RechercherSuivant(const QString& cherche, bool depuisDebut);
 // for the two replacements).
 void RechercherSuivantRemplacement(const QString& cherche);
 // The selected characters, when they are the search text, become the
-// replacement (in their run's format); either way the text is laid out again,
-// redrawn, one text undo state taken and the next occurrence searched from
-// the old end offset.
+// replacement (in their run's format, through DansPageDeCode); either way
+// the text is laid out again, redrawn, one text undo state taken and the next
+// occurrence searched from the old end offset.
 void RemplacerTexte(const QString& cherche, const QString& remplacement);
 // Every occurrence of every run replaced, left to right (what is put in is
-// not searched again; an emptied run stays); the caret at the start, the text
-// laid out again and redrawn, one text undo state even when nothing changed.
+// not searched again; an emptied run stays), the replacement through
+// DansPageDeCode when there is one; the caret at the start, the text laid out
+// again and redrawn, one text undo state even when nothing changed.
 void RemplacerToutTexte(const QString& cherche, const QString& remplacement);
 // While text is edited, opens the replace window over the main window (or
 // brings it forward); in any other mode nothing.

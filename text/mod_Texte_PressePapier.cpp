@@ -150,14 +150,6 @@ void NouveauxObjets(int32_t n, int32_t r) {
     CreerPolicesTexte(n, r, false);
 }
 
-// Characters the stored text cannot hold (outside Windows-1252) become '?',
-// so that what shows is what the file keeps; the user is told.
-QString DansPageDeCode(const QString& texte) {
-    const QString ansi = qb::FromAnsi(qb::ToAnsi(texte));
-    if (ansi != texte) main_window::AfficherTexteEtat(captions_propres::Texte(captions_propres::CaracteresRemplaces));
-    return ansi;
-}
-
 void FinirInsertion(int32_t n) {
     CalculerPositionsRuns(n);
     MettreEnPageTexte(n);
@@ -219,6 +211,14 @@ void InsererTexte(int32_t n, const QString& brut) {
 bool PressePapierOffreTexte() { return clipboard::ATexte() || clipboard::ATexteRiche(); }
 
 } // namespace
+
+// Characters the stored text cannot hold (outside Windows-1252) become '?',
+// so that what shows is what the file keeps; the user is told.
+QString DansPageDeCode(const QString& texte) {
+    const QString ansi = qb::FromAnsi(qb::ToAnsi(texte));
+    if (ansi != texte) main_window::AfficherTexteEtat(captions_propres::Texte(captions_propres::CaracteresRemplaces));
+    return ansi;
+}
 
 QByteArray RTFSelectionTexte(int32_t index) {
     const ObjetDessin* objet = ObjetTexte(index);

@@ -157,7 +157,11 @@ bool RunsDepuisRTF(const QByteArray& rtf, std::vector<RunTexte>& runs) {
 void ConvertirRTFEnRuns() {
     // An RTF that cannot be read leaves the runs of the last copy to the paste.
     std::vector<RunTexte> runs;
-    if (RunsDepuisRTF(clipboard::LireRTF(), runs)) D::PressePapierTexte = std::move(runs);
+    if (!RunsDepuisRTF(clipboard::LireRTF(), runs)) return;
+    // Another program's RTF may hold any character (\uN); the runs pasted
+    // must hold only what the saved file keeps.
+    for (RunTexte& run : runs) run.Texte = DansPageDeCode(run.Texte);
+    D::PressePapierTexte = std::move(runs);
 }
 
 } // namespace mod_Texte

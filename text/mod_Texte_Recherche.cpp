@@ -1,7 +1,7 @@
 // Find and replace in the text being edited. The search position is the
 // shared selection, so a click in the text between two calls moves it; an
 // occurrence lies inside one run (text that continues into the next run never
-// matches) and ends selected. Nothing is reported: a text that is absent
+// matches) and ends selected. A text that is absent is not reported: it
 // leaves the caret at the start of the text.
 #include "text/mod_Texte.h"
 
@@ -95,7 +95,7 @@ void RemplacerTexte(const QString& cherche, const QString& remplacement) {
         const QString choisi = s.mid(debut, fin - debut);
         const bool egal = frm_RemplacerTexte::CasseRespectee() ? choisi == cherche
                                                                 : choisi.toLower() == cherche.toLower();
-        if (egal) s = s.left(debut) + remplacement + s.mid(fin);
+        if (egal) s = s.left(debut) + DansPageDeCode(remplacement) + s.mid(fin);
     }
     FinirRemplacement();
     RechercherSuivantRemplacement(cherche);
@@ -104,8 +104,11 @@ void RemplacerTexte(const QString& cherche, const QString& remplacement) {
 void RemplacerToutTexte(const QString& cherche, const QString& remplacement) {
     if (cherche.isEmpty()) return;
     const Qt::CaseSensitivity c = Casse(frm_RemplacerTexte::CasseRespectee());
-    if (ObjetDessin* o = TexteCourant())
-        for (RunTexte& run : o->Runs) RemplacerDans(run.Texte, cherche, remplacement, c);
+    // Only a replacement that goes in is brought into the code page (and said).
+    if (ObjetDessin* o = TexteCourant(); o && Chercher(*o, cherche, 0, 0, c)) {
+        const QString mis = DansPageDeCode(remplacement);
+        for (RunTexte& run : o->Runs) RemplacerDans(run.Texte, cherche, mis, c);
+    }
     Selectionner(0, 0, 0);
     FinirRemplacement();
 }

@@ -6,6 +6,7 @@
 #include "document/mod_UndoRedoTexte.h"
 #include "document/state_clipboard.h"
 #include "document/state_undo.h"
+#include "i18n/captions_propres.h"
 #include "platform/clipboard.h"
 
 #include <QClipboard>
@@ -308,6 +309,41 @@ TEST_F(PressePapierTexteTest, PlainTextOutsideTheCodePageAndOutOfRangeSelections
     Selection({0, 0}, {0, 0});
     mod_Texte::InsererTexteBrut(n, "https://exemple.org/a");
     EXPECT_EQ(Objet(n).Runs[0].Texte, "https://exemple.org/a");
+}
+
+// ---- Rich text of another program ----
+
+TEST_F(PressePapierTexteTest, PastedRichTextHoldsWhatTheFileKeeps) {
+    // What shows after the paste is what a saved file gives back; a loss is said.
+    struct Cas {
+        const char* quoi;
+        const char* corps;
+        const char* attendu;
+        bool dit;
+    };
+    const QString message = captions_propres::Texte(captions_propres::CaracteresRemplaces);
+    for (const Cas& c : std::vector<Cas>{
+             {"greek letters and an arrow", "alpha \\u945? beta \\u946? fleche \\u8594? fin",
+              "alpha ? beta ? fleche ? fin", true},
+             {"letters of the code page", "\\u233?t\\u233? \\u339?uvre \\u8364? \\'ab x\\'bb",
+              "été œuvre € « x»", false},
+         }) {
+        SCOPED_TRACE(c.quoi);
+        etat_.clear();
+        const int32_t n = Texte({{""}});
+        Selection({0, 0}, {0, 0});
+        clipboard::EcrireTexteEtRTF("{\\rtf1\\ansi{\\fonttbl{\\f0 Arial;}}\\pard " + QByteArray(c.corps) + "}",
+                                    "plain");
+        mod_Texte::CollerTexte(n, false);
+        QString texte;
+        for (const RunTexte& run : Objet(n).Runs) {
+            EXPECT_EQ(run.Texte, TexteRelu(run.Texte));
+            texte += run.Texte;
+        }
+        EXPECT_EQ(texte, T(c.attendu));
+        EXPECT_EQ(etat_, c.dit ? message : QString());
+        D::Objets.resize(1);
+    }
 }
 
 // ---- Copy, cut and select all ----

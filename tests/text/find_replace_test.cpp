@@ -5,6 +5,7 @@
 
 #include "document/mod_UndoRedoTexte.h"
 #include "document/state_undo.h"
+#include "i18n/captions_propres.h"
 #include "text/frm_RechercherTexte.h"
 
 #include <QCheckBox>
@@ -34,8 +35,10 @@ protected:
         maxEtats_ = D::NombreMaxEtatsTexte;
         D::NombreMaxEtatsTexte = 100;
         mod_UndoRedoTexte::InitialiserEtats();
+        main_window::Services().AfficherTexteEtat = [this](const QString& s) { etat_ += s; };
     }
     void TearDown() override {
+        main_window::Services().AfficherTexteEtat = nullptr;
         frm_RechercherTexte::Decharger();
         frm_RemplacerTexte::Decharger();
         QCoreApplication::processEvents();
@@ -82,6 +85,8 @@ protected:
             frm_RechercherTexte::Instance()->chkCasse->setChecked(coche);
         }
     }
+
+    QString etat_; // what the status bar was told
 
 private:
     int32_t maxEtats_ = 0;
@@ -213,6 +218,37 @@ TEST_F(RechercheTest, ReplaceAllReplacesEveryOccurrenceOfEveryRun) {
         EXPECT_EQ(Textes(), attendu) << c.quoi;
         EXPECT_EQ(Selection(), (Sel{0, 0, 0, 0})) << c.quoi;
         EXPECT_EQ(D::DernierEtatTexte, etats + 1) << c.quoi;
+    }
+}
+
+TEST_F(RechercheTest, ReplacementHoldsWhatTheFileKeeps) {
+    // What shows after a replacement is what a saved file gives back; a loss is said.
+    struct Cas {
+        const char* quoi;
+        bool tout;
+        const char* avant;
+        const char* remplacement;
+        const char* apres;
+        bool dit;
+    };
+    const QString message = captions_propres::Texte(captions_propres::CaracteresRemplaces);
+    for (const Cas& c : std::vector<Cas>{
+             {"replace all: greek letters and an arrow", true, "des erreurs", "αβγ→", "des ????", true},
+             {"replace the selection: a greek letter", false, "des erreurs", "α", "des ?", true},
+             {"replace all: letters of the code page", true, "des erreurs", "é œ € «»", "des é œ € «»", false},
+             {"replace the selection: letters of the code page", false, "des erreurs", "é", "des é", false},
+             {"replace all, nothing found: nothing said", true, "des fautes", "α", "des fautes", false},
+         }) {
+        SCOPED_TRACE(c.quoi);
+        etat_.clear();
+        Texte({c.avant});
+        Selectionner({0, 4, 0, 11});
+        if (c.tout) mod_Texte::RemplacerToutTexte("erreurs", T(c.remplacement));
+        else mod_Texte::RemplacerTexte("erreurs", T(c.remplacement));
+        const QString texte = Objet(D::ObjetCourant).Runs[0].Texte;
+        EXPECT_EQ(texte, T(c.apres));
+        EXPECT_EQ(texte, TexteRelu(texte));
+        EXPECT_EQ(etat_, c.dit ? message : QString());
     }
 }
 

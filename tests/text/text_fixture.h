@@ -8,6 +8,7 @@
 #include "core/state_resources.h"
 #include "document/ObjetDessin.h"
 #include "document/object_kinds.h"
+#include "document/record_codecs.h"
 #include "document/state_editing.h"
 #include "document/state_transformation.h"
 #include "platform/gdip_path.h"
@@ -45,6 +46,18 @@ inline RunTexte EnRun(const Morceau& r) {
     run.Souligne = vb::ToBool16(r.souligne);
     run.Alignement = r.alignement;
     return run;
+}
+
+// Run text as the project file gives it back: written in a run record and
+// read again (empty when the record does not read back).
+inline QString TexteRelu(const QString& texte) {
+    RunTexte run;
+    run.Texte = texte;
+    qb::BinaryWriter out;
+    record_codecs::WriteRunTexte(out, run);
+    qb::BinaryReader in(out.bytes());
+    RunTexte lu;
+    return record_codecs::ReadRunTexte(in, lu) ? lu.Texte : QString();
 }
 
 // A rectangle outline as a frame's nodes make it: four straight cubic
