@@ -590,6 +590,10 @@ void frm_SVG::MoveRegionRetouche(float& X, float& Y, int16_t Shift) {
             gradient_handles::IsInFillMaskRegionMove(X, Y);
             return;
         }
+        // The other masks take the drag in the move feedback (the brush
+        // paints there); the filter's settings stay as the panel found
+        // them, which its "Annuler" and the next slider nudge rely on.
+        if (Vrai(D::FiltreMasqueOuvert)) return;
         if (D::SousModeOutil != RetoucheFiltre) {
             QB_NOT_BUILT();
             return;

@@ -20,20 +20,28 @@
 #include "filters/mask/mask_pictures.h"
 #include "filters/mask/mod_Mask.h"
 #include "filters/mask/state_mask.h"
+#include "filters/mod_Filtre.h"
 #include "filters/state_filters.h"
 #include "platform/dialogs.h"
+#include "platform/slider.h"
 #include "platform/task_panel.h"
 #include "support/canvas_gestures.h"
 #include "support/filter_road.h"
 #include "support/picture_fixtures.h"
+#include "ui/frm_SVG_strips.h"
 #include "ui/state_dialogs.h"
 #include "ui/state_shell.h"
 
 #include <QFile>
 #include <QFileInfo>
+#include <QLineEdit>
 #include <QRadioButton>
 
 #include <gtest/gtest.h>
+
+#include <ostream>
+#include <string>
+#include <vector>
 
 namespace {
 
@@ -314,5 +322,70 @@ TEST_F(MaskShapingRoadTest, TheTipSwitchedOffStaysHiddenAfterARestart) {
     EXPECT_FALSE(vb::IsTrue(D::EditionMasque));
     EXPECT_EQ(script.unexpected(), 0);
 }
+
+// A drag on the picture while the mask panel is open shapes the mask and
+// never tunes the filter again: over a brightness of 80 typed in its box,
+// the brightness and the contrast stay as they were, and so does the
+// filtered picture the panel keeps aside for "Annuler"; the uniform level
+// and the picture kinds leave the shown picture as it was, the brush kind
+// paints its mask.
+struct DragMasque {
+    const char* nom;
+    int groupe;
+    int32_t type;
+    friend void PrintTo(const DragMasque& c, std::ostream* os) { *os << c.nom; }
+};
+
+class MaskDragRoadTest : public MaskShapingRoadTest, public ::testing::WithParamInterface<DragMasque> {};
+
+TEST_P(MaskDragRoadTest, ADragShapesTheMaskAndLeavesTheFilterAsItWas) {
+    ASSERT_NO_FATAL_FAILURE(OuvrirEnFiltre(qbtest::MotifCouleurs(120, 80), "photo.png"));
+    Commande(40020);
+    ASSERT_EQ(D::FamilleFiltre, 0);
+    ASSERT_EQ(D::FiltreCourant, 0);
+    ASSERT_TRUE(WaitFor([&] { return !D::ActionEnCours && !window->TimerFiltre.isActive(); }));
+    mod_Filtre::DefinirDonneesGamma();
+    window->cnrBrillanceTB->txt->setText(QStringLiteral("80"));
+    QTest::keyClick(window->cnrBrillanceTB->txt, Qt::Key_Return);
+    ASSERT_TRUE(WaitFor([&] { return !D::ActionEnCours && !window->TimerFiltre.isActive(); }));
+    ASSERT_EQ(D::Brillance.load(), 80);
+    ASSERT_EQ(D::Contraste.load(), 0);
+
+    frm_MaskFiltre* p = Ouvrir();
+    ASSERT_NE(p, nullptr);
+    ASSERT_NO_FATAL_FAILURE(Groupe(*p, GetParam().groupe));
+    ASSERT_EQ(D::TypeMasque, GetParam().type);
+    D::TaillePinceau = 200; // document units: about 19 picture pixels here
+    D::DuretePinceau = 100;
+    D::OpacitePinceau = 255;
+    D::TailleActive = vb::False;
+    mod_Curseur::CreerBitmapCurseur();
+    const std::vector<uint8_t> filtree = D::DataCopie;
+    const std::vector<uint8_t> affichee = Octets(D::curImage), masque = Octets(D::curImageBlanche);
+
+    Glisser(Canvas(0.2, 0.5), Canvas(0.8, 0.5));
+    EXPECT_EQ(D::Brillance.load(), 80);
+    EXPECT_EQ(D::Contraste.load(), 0);
+    EXPECT_EQ(window->SliderBrillance->Position(), 80);
+    EXPECT_EQ(window->SliderContraste->Position(), 0);
+    EXPECT_EQ(D::DataCopie, filtree) << "the filtered picture kept aside";
+    if (GetParam().type == 2) {
+        EXPECT_NE(Octets(D::curImageBlanche), masque) << "the stroke paints the mask";
+        EXPECT_GT(Gris(D::curImageBlanche, 0.5), 200);
+    } else {
+        EXPECT_EQ(Octets(D::curImageBlanche), masque);
+        EXPECT_EQ(Octets(D::curImage), affichee) << "the shown picture";
+    }
+    if (vb::IsTrue(D::MasqueModifie)) script.answerMessage(vb::vbNo);
+    QTest::mouseClick(p->cmdAnnuler, Qt::LeftButton);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(script.unexpected(), 0);
+}
+
+// Groups 1, 2 and 5 of the panel.
+INSTANTIATE_TEST_SUITE_P(Kinds, MaskDragRoadTest,
+                         ::testing::Values(DragMasque{"UniformLevel", 1, 0}, DragMasque{"Picture", 2, 1},
+                                           DragMasque{"Brush", 5, 2}),
+                         [](const ::testing::TestParamInfo<DragMasque>& i) { return std::string(i.param.nom); });
 
 } // namespace
