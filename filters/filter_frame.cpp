@@ -192,7 +192,11 @@ void FinirPasse(const JeuImages& jeu, bool sautReglage) {
 
 void NoterResultat(bool applique) {
     D::FiltreApplique = vb::ToBool16(applique);
-    if (applique) D::ResultatFiltreEnAttente = vb::True;
+    if (!applique || vb::IsTrue(D::ResultatFiltreEnAttente)) return;
+    D::ResultatFiltreEnAttente = vb::True;
+    // The mask button (30300) shows on this flag; a slider's release
+    // refreshed the bars before the pass that sets it.
+    main_window::ActualiserEtatsCommandes();
 }
 
 void Terminer(uint32_t retour, int32_t saisies) {

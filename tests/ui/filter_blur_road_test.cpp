@@ -120,4 +120,28 @@ TEST_F(FilterBlurRoadTest, ABlurKeptThroughTheEndOfTheEditIsSavedAndReopened) {
     EXPECT_EQ(images, 1);
 }
 
+// A blur set by dragging its slider offers the mask restriction (30300) in
+// the options bar as soon as its full pass has noted the result, with no
+// click or key after the release: the release refreshed the bars before the
+// filter timer and the pass.
+TEST_F(FilterBlurRoadTest, TheMaskButtonShowsOnceTheDraggedBlurHasItsResult) {
+    ASSERT_NO_FATAL_FAILURE(OuvrirEnFiltre(qbtest::MotifCouleurs(120, 80), "photo.png"));
+    Commande(40043);
+    window->CommandBars->UpdateControls();
+    const qb::CommandBarControl* masque = window->CommandBars->FindControl(4, 30300);
+    ASSERT_NE(masque, nullptr);
+    ASSERT_FALSE(masque->Visible()) << "no result yet";
+    qb::Slider* s = frm_Controles::Instance()->SliderFlou;
+    s->MouseDown_();
+    s->SetPosition(20);
+    ASSERT_TRUE(WaitFor([] { return !D::ActionEnCours; }));
+    s->MouseUp_();
+    window->CommandBars->UpdateControls(); // as the release's own refresh does
+    ASSERT_TRUE(WaitFor([&] { return !window->TimerFiltre.isActive() && !D::ActionEnCours; }));
+    ASSERT_TRUE(WaitFor([] { return vb::IsTrue(D::ResultatFiltreEnAttente); }));
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(masque->Visible());
+    EXPECT_TRUE(masque->Enabled());
+}
+
 } // namespace
