@@ -427,6 +427,9 @@ void frm_MaskFiltre::Form_Load() {
     D::sData.clear();
     Chargement = false;
     D::Occupe = false;
+    // The bar shows the starting kind's states (400 and 401 greyed for the
+    // uniform level) before the first click in the panel.
+    CommandBars->UpdateControls();
 }
 
 void frm_MaskFiltre::CreerCopieReduite() {

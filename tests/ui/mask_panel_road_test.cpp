@@ -379,4 +379,39 @@ TEST_F(MaskPanelRoadTest, AMaskLibraryItemBecomesTheStretchedPictureMaskInverted
     EXPECT_EQ(script.unexpected(), 0);
 }
 
+// The panel's bar shows the states of its commands from the start: with no
+// stored mask the uniform level starts, which has nothing to show or place;
+// a stored mask starts the brush kind, whose mask can be shown but is
+// placed only while it is shown.
+TEST_F(MaskPanelRoadTest, TheBarShowsTheStatesOfTheStartingKindAsThePanelOpens) {
+    struct Cas {
+        bool stocke;
+        int32_t type;
+        bool transformer, afficher;
+    };
+    const Cas cas[] = {{false, 0, false, false}, {true, 2, false, true}};
+    ASSERT_NO_FATAL_FAILURE(PreparerApercuBlanc());
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(c.stocke ? "a stored mask" : "no stored mask");
+        if (c.stocke) {
+            QImage m(intacte.size(), QImage::Format_ARGB32);
+            m.fill(Qt::white);
+            mask_pictures::SauverBrut(m, mask_pictures::CheminDataMask());
+        }
+        D::MasqueExistant = vb::ToBool16(c.stocke);
+        frm_MaskFiltre* p = Ouvrir();
+        ASSERT_NE(p, nullptr);
+        QCoreApplication::processEvents();
+        ASSERT_EQ(D::TypeMasque, c.type);
+        const qb::CommandBarControl* transformer = p->CommandBars->FindControl(400);
+        const qb::CommandBarControl* afficher = p->CommandBars->FindControl(401);
+        ASSERT_TRUE(transformer && afficher);
+        EXPECT_EQ(transformer->Enabled(), c.transformer);
+        EXPECT_EQ(afficher->Enabled(), c.afficher);
+        frm_MaskFiltre::Decharger();
+        QCoreApplication::processEvents();
+    }
+    EXPECT_EQ(script.unexpected(), 0);
+}
+
 } // namespace
