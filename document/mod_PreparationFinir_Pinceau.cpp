@@ -125,6 +125,9 @@ void PreparerTonal() {
     main_window::ReglerRubanPinceau(OpaciteRuban(D::OpacitePinceau), 128);
     PointeDouce();
     SourcePixels();
+    // The strokes mix these two pictures into the picture and paint nothing
+    // without them; the saturation and sharpness ones read DataRoot, just made.
+    mod_Fusion::PreparerFourchettes();
     mod_Tracer::RedessinerImage();
     D::curImageRoot = QImage();
     D::curImageGraphics.reset();

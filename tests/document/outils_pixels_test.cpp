@@ -367,6 +367,22 @@ TEST_F(OutilsPixels, TonalBrushesPaintMidGreyAtMidTransparency) {
     }
 }
 
+// Their strokes mix the plus and minus pictures into the picture: preparing
+// one of them builds both at the picture's size, leaving it erases them.
+TEST_F(OutilsPixels, TonalBrushesHoldTheirPlusAndMinusPicturesWhileChosen) {
+    const size_t taille = size_t(W) * 4 * H + 1;
+    for (int32_t mode : {9, 10, 11}) {
+        D::ModePinceau = mode;
+        P::Preparer();
+        EXPECT_EQ(D::DataPlus.size(), taille) << mode;
+        EXPECT_EQ(D::DataMoins.size(), taille) << mode;
+        D::ModePinceau = 4;
+        P::Preparer();
+        EXPECT_TRUE(D::DataPlus.empty()) << mode;
+        EXPECT_TRUE(D::DataMoins.empty()) << mode;
+    }
+}
+
 TEST_F(OutilsPixels, ACombFromTheEditorSurvivesBrushChanges) {
     for (int32_t precedent : {3, 5}) {
         for (bool defini : {true, false}) {

@@ -8,7 +8,8 @@
 // stroke exported from picture mode; the transparency brush showing what
 // lies behind the picture; the fade slider shown from a stroke's end to its
 // validation; two strokes of the blend brush; a zoom step making the brush's
-// cached view again, and a filter applied between two strokes too.
+// cached view again, and a filter applied between two strokes too; the
+// density, saturation and sharpness brushes painting with white and black.
 #include "brushes/mod_BrosseSub.h"
 #include "canvas/input/pointer_input.h"
 #include "brushes/mod_Curseur.h"
@@ -313,6 +314,53 @@ TEST_F(BrushStrokeRoadTest, TheBlendBrushTintsTwoStrokesInARow) {
     SecondTrait();
     EXPECT_LT(qGray(D::curImage.pixel(second)), qGray(photo_.pixel(second))) << "the second stroke";
     EXPECT_EQ(D::curImage.pixel(premier), teinte) << "the first stroke kept";
+}
+
+// The density (41010), saturation (41011) and sharpness (41012) brushes
+// paint a white stroke towards the picture's "plus" version (lighter, greyer,
+// softer) and a black one towards its "minus" version (darker, more colourful,
+// sharper). Each kind strokes a band of its own on a photo of one-pixel
+// stripes, which gives the sharpness versions an edge to work on.
+TEST_F(BrushStrokeRoadTest, TheTonalBrushesPaintTowardsThePlusAndTheMinusVersions) {
+    const QRgb sombre = qRgb(60, 90, 150), clair = qRgb(150, 180, 240);
+    const double milieu = (qGray(sombre) + qGray(clair)) / 2.0;
+    photo_ = QImage(kW, kH, QImage::Format_ARGB32);
+    for (int x = 0; x < kW; ++x)
+        for (int y = 0; y < kH; ++y) photo_.setPixel(x, y, x % 2 ? clair : sombre);
+    OuvrirAuPinceau(photo_, QStringLiteral("rayures.png"));
+    ASSERT_FALSE(HasFatalFailure());
+    cadre_ = CadreObjet(D::ObjetCourant);
+    const struct {
+        int32_t commande, mode;
+        const char* nom;
+        double (*mesure)(QRgb p, double milieu); // grows from "plus" towards "minus"
+    } cas[] = {
+        {41010, 9, "density", [](QRgb p, double) { return -double(qGray(p)); }},
+        {41011, 10, "saturation", [](QRgb p, double) { return double(QColor(p).hsvSaturation()); }},
+        {41012, 11, "sharpness", [](QRgb p, double m) { return std::abs(qGray(p) - m); }},
+    };
+    for (size_t i = 0; i < std::size(cas); ++i) {
+        SCOPED_TRACE(cas[i].nom);
+        Commande(cas[i].commande);
+        ASSERT_EQ(D::ModePinceau, cas[i].mode);
+        const double x = 0.1 + 0.3 * double(i);
+        for (const int blanc : {255, 0}) {
+            const double y = blanc ? 0.3 : 0.7;
+            D::TaillePinceau = int32_t(std::lround(20 / D::EchelleImageX));
+            D::DuretePinceau = 100;
+            D::OpacitePinceau = 255;
+            D::RougeRemplissage = D::VertRemplissage = D::BleuRemplissage = blanc;
+            mod_Curseur::CreerBitmapCurseur();
+            qbtest::Glisser(window->picDraw, Ecran(Point(x, y)), Ecran(Point(x + 0.15, y)));
+            QCoreApplication::processEvents();
+            QPoint p = PixelImage(Point(x + 0.07, y));
+            p.setX(p.x() & ~1); // a dark stripe
+            const double avant = cas[i].mesure(photo_.pixel(p), milieu);
+            const double apres = cas[i].mesure(D::curImage.pixel(p), milieu);
+            if (blanc) EXPECT_LT(apres, avant) << "the white stroke, towards the plus version";
+            else EXPECT_GT(apres, avant) << "the black stroke, towards the minus version";
+        }
+    }
 }
 
 // A zoom step in the plain brush: once the view has settled, the brush's
