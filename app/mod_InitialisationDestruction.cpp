@@ -40,6 +40,7 @@
 #include <QFont>
 #include <QFontComboBox>
 #include <QGuiApplication>
+#include <QImageReader>
 #include <QPen>
 #include <QPoint>
 #include <QScreen>
@@ -349,14 +350,26 @@ void CreerBrosses() {
     CreerHachureRouge();
 }
 
+// One of the PNG pictures shipped with the program, as Format_ARGB32. Read
+// as PNG alone, it needs none of the image-format plug-ins, which a reader
+// left to detect the format loads one by one to ask them: the start-up
+// would otherwise load every one of them, with their libraries, for a few
+// small icons.
+QImage LireImageLivree(const QString& fichier) {
+    QImageReader lecteur(CheminStartIcones(fichier), "png");
+    lecteur.setAutoDetectImageFormat(false);
+    const QImage image = lecteur.read();
+    return image.isNull() ? image : image.convertToFormat(QImage::Format_ARGB32);
+}
+
 void ChargerImagesCalques() {
-    D::ImageOeil = qb::ReadPicture(CheminStartIcones(QStringLiteral("Oeil.png")));
-    D::ImageOeilTrans = qb::ReadPicture(CheminStartIcones(QStringLiteral("OeilTrans.png")));
-    D::ImageReset = qb::ReadPicture(CheminStartIcones(QStringLiteral("ResetIcone.png")));
-    D::ImageCadenas = qb::ReadPicture(CheminStartIcones(QStringLiteral("Cadenas.png")));
-    D::ImageDossier = qb::ReadPicture(CheminStartIcones(QStringLiteral("folder.png")));
-    D::ImageTriangleOuvert = qb::ReadPicture(CheminStartIcones(QStringLiteral("TriangleOpen.png")));
-    D::ImageTriangleFerme = qb::ReadPicture(CheminStartIcones(QStringLiteral("TriangleClosed.png")));
+    D::ImageOeil = LireImageLivree(QStringLiteral("Oeil.png"));
+    D::ImageOeilTrans = LireImageLivree(QStringLiteral("OeilTrans.png"));
+    D::ImageReset = LireImageLivree(QStringLiteral("ResetIcone.png"));
+    D::ImageCadenas = LireImageLivree(QStringLiteral("Cadenas.png"));
+    D::ImageDossier = LireImageLivree(QStringLiteral("folder.png"));
+    D::ImageTriangleOuvert = LireImageLivree(QStringLiteral("TriangleOpen.png"));
+    D::ImageTriangleFerme = LireImageLivree(QStringLiteral("TriangleClosed.png"));
 }
 
 QPainterPath Triangle(QPointF gauche, QPointF sommet, QPointF droite) {

@@ -284,4 +284,34 @@ TEST(SingleInstanceTest, ASecondStartEndsAtOnce) {
 #endif
 }
 
+// The start-up reads only pictures of its own, whose kind it knows: the
+// image-format plug-ins (and the libraries they bring) stay unloaded until
+// the user opens a picture. The loader's own record of the libraries it
+// loads tells.
+TEST(StartupLibrariesTest, NoImageFormatPlugInIsLoadedAtStart) {
+#ifndef QB_QUILLOBANT_BINARY
+    GTEST_SKIP() << "the program is not built";
+#else
+    if (!QFileInfo::exists(QB_QUILLOBANT_BINARY)) GTEST_SKIP() << "the program is not built";
+    TempHome home;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert("QT_QPA_PLATFORM", "offscreen");
+    env.insert("QB_PROGRAM_FOLDER", QB_SOURCE_RESOURCES);
+    env.insert("QB_QUIT_AFTER_START", "1");
+    env.insert("LD_DEBUG", "files");
+    env.insert("XDG_RUNTIME_DIR", home.root() + "/run");
+    env.insert("ASAN_OPTIONS", "detect_leaks=0");
+    QDir().mkpath(home.root() + "/run");
+    QFile::setPermissions(home.root() + "/run", QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+
+    QProcess programme;
+    programme.setProcessEnvironment(env);
+    programme.start(QB_QUILLOBANT_BINARY, {});
+    ASSERT_TRUE(programme.waitForFinished(30000));
+    const QString journal = QString::fromLocal8Bit(programme.readAllStandardError());
+    ASSERT_TRUE(journal.contains(QStringLiteral("libQt6Gui"))) << "the loader's record is read";
+    EXPECT_FALSE(journal.contains(QStringLiteral("/imageformats/")));
+#endif
+}
+
 } // namespace
