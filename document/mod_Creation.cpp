@@ -314,8 +314,9 @@ void CreerEtoile(float x, float y, float w, float h) {
     const double dy = double(d::SourisY) - d::SourisDepartY;
     float theta = vb::CSng(mGDIPlus::CalculerAngle(dx, dy));
     if (d::SourisY < d::SourisDepartY) theta = vb::CSng(theta + PiProgramme);
-    // The drag is measured on the canvas; the star lives in document pixels.
-    const float rayon = vb::CSng(std::sqrt(dx * dx + dy * dy) / zoom);
+    // The drag's length on the canvas is the radius in document pixels at
+    // every zoom, as the outline drawn during the drag shows it.
+    const float rayon = vb::CSng(std::sqrt(dx * dx + dy * dy));
     const ParametresEtoile p = LireParametresEtoile();
     // Twice the branch count must index a 16-bit node array.
     if (p.branches < 2 || p.branches > std::numeric_limits<int16_t>::max() / 2) return;

@@ -256,16 +256,23 @@ TEST_F(CreationTest, StarTwistAndCurvature) {
     ExpectGradient(o, {130, 120}, {115, 120}, {115, 100});
 }
 
-TEST_F(CreationTest, StarRadiusIsTheDragInDocumentPixels) {
-    d::Zoom = 2;
-    d::DecalageX = 20;
-    d::DecalageY = 40;
-    frm_Controles::spinEtoile1 = "2";
-    Etoile(100, 100, 130, 140); // 50 canvas pixels: 25 document pixels
-    const ObjetDessin& o = Dernier();
-    EXPECT_EQ(o.CentreEtoile, (PointF{40, 30}));
-    EXPECT_NEAR(std::hypot(o.Noeuds[0].Debut().X - 40.0, o.Noeuds[0].Debut().Y - 30.0), 25, 1e-4);
-    EXPECT_NEAR(std::hypot(o.Noeuds[1].Debut().X - 40.0, o.Noeuds[1].Debut().Y - 30.0), 12.5, 1e-4);
+// The press point is the centre in document pixels; the drag's length on the
+// canvas is the radius in document pixels whatever the zoom, so the star
+// made is the outline the drag showed.
+TEST_F(CreationTest, StarRadiusIsTheDragsCanvasLengthAtEveryZoom) {
+    for (const float zoom : {0.5f, 1.0f, 2.0f}) {
+        SCOPED_TRACE(zoom);
+        d::Zoom = zoom;
+        d::DecalageX = 20;
+        d::DecalageY = 40;
+        frm_Controles::spinEtoile1 = "2";
+        Etoile(100, 100, 130, 140); // 50 canvas pixels
+        const ObjetDessin& o = Dernier();
+        const PointF centre{80 / zoom, 60 / zoom};
+        EXPECT_EQ(o.CentreEtoile, centre);
+        EXPECT_NEAR(std::hypot(o.Noeuds[0].Debut().X - centre.X, o.Noeuds[0].Debut().Y - centre.Y), 50, 1e-4);
+        EXPECT_NEAR(std::hypot(o.Noeuds[1].Debut().X - centre.X, o.Noeuds[1].Debut().Y - centre.Y), 25, 1e-4);
+    }
 }
 
 TEST_F(CreationTest, StarEditsThatHoldNoNumber) {
