@@ -974,7 +974,11 @@ void CommandBars::AddRecentEntries(QMenu& menu) {
         // the menu shows only those that hold a file.
         if (recent_.Item(i).trimmed().isEmpty()) continue;
         const QString caption = QStringLiteral("&%1 %2").arg(i).arg(recent_.Item(i).trimmed());
-        QAction* action = menu.addAction(caption);
+        // The menu reads an '&' as the mark of the key that follows: an '&'
+        // of the path is doubled to show as itself. The handler reads the
+        // caption as the list holds it.
+        QString montre = recent_.Item(i).trimmed();
+        QAction* action = menu.addAction(QStringLiteral("&%1 %2").arg(i).arg(montre.replace(u'&', QStringLiteral("&&"))));
         QObject::connect(action, &QAction::triggered, action, [this, caption] {
             // The handler reads the entry's number from the caption. The
             // control lives for the call alone: opening the file rebuilds

@@ -354,6 +354,33 @@ TEST_F(MainWindowTest, ARecentPictureChosenInTheFileMenuOpensAndComesOnTop) {
     EXPECT_EQ(window->CommandBars->RecentFiles().Item(1), photo);
 }
 
+// An '&' in a file's path shows as itself in the recent files, and the
+// entry still opens that file.
+TEST_F(MainWindowTest, ARecentEntryShowsItsPathAsItIs) {
+    for (const char* nom : {"R&D.png", "a&&b.png"}) {
+        SCOPED_TRACE(nom);
+        FichiersRecents.fill(QString());
+        const QString photo = home.root() + "/" + QString::fromLatin1(nom);
+        QImage image(40, 30, QImage::Format_ARGB32);
+        image.fill(qRgb(20, 120, 200));
+        ASSERT_TRUE(image.save(photo, "PNG"));
+        window->ActuRecent(photo);
+        auto* fichier = window->findChild<QToolButton*>(QStringLiteral("ribbonFileButton"));
+        ASSERT_NE(fichier, nullptr);
+        Q_EMIT fichier->menu()->aboutToShow();
+        QAction* entree = nullptr;
+        for (QAction* a : fichier->menu()->actions())
+            if (a->text().startsWith(QStringLiteral("&1 "))) entree = a;
+        ASSERT_NE(entree, nullptr);
+        // "&&" is how a menu shows one '&'.
+        EXPECT_EQ(entree->text(), QStringLiteral("&1 ") + QString(photo).replace(u'&', QStringLiteral("&&")));
+        entree->trigger();
+        QCoreApplication::processEvents();
+        ASSERT_GT(ObjetCourant, 0);
+        EXPECT_EQ(Objets[size_t(ObjetCourant)].FichierSource, photo);
+    }
+}
+
 // A tab the user chooses switches the mode; a tab the program selects (as
 // the mode switch itself does) runs no command.
 TEST_F(MainWindowTest, TheRibbonTabTheUserChoosesSwitchesTheMode) {
