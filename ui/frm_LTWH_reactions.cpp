@@ -59,7 +59,10 @@ void frm_LTWH::TimerRegions_Timer() {
 }
 
 void frm_LTWH::InstantaneSaisie() {
-    if (!fleche_) mod_UndoRedo::SauverEtat(true);
+    // The zeros written when nothing is current (after Delete, say) run the
+    // reactions but change nothing: a snapshot there would repeat the state
+    // the command took, and its Undo would seem to do nothing.
+    if (!fleche_ && D::ObjetCourant != 0) mod_UndoRedo::SauverEtat(true);
 }
 
 void frm_LTWH::InstantaneRelachement() {

@@ -7,7 +7,10 @@
 #include "canvas/input/state_input.h"
 #include "canvas/state_view.h"
 #include "core/state_startup.h"
+#include "document/mod_CouperCopierColler.h"
+#include "document/mod_Pages.h"
 #include "document/mod_Transformation.h"
+#include "document/mod_UndoRedo.h"
 #include "document/tool_modes.h"
 #include "i18n/captions_propres.h"
 #include "i18n/state_captions.h"
@@ -299,6 +302,28 @@ TEST_F(PositionPanelTest, TypedPositionMovesTheSelectionInOneSnapshot) {
     QTest::keyClick(f.SpinX, Qt::Key_Return);
     EXPECT_DOUBLE_EQ(f.SpinX->Value(), 10);
     EXPECT_NEAR(Cadre().X, 10, 1e-3);
+}
+
+// Delete as the key runs it, one snapshot after the removal: one Undo brings
+// the object back, whether the panel is open or not (its fields go to zero
+// when nothing is current).
+TEST_F(PositionPanelTest, OneUndoBringsBackAnObjectDeletedWhileThePanelIsOpen) {
+    for (const bool ouvert : {false, true}) {
+        SCOPED_TRACE(ouvert ? "panel open" : "panel closed");
+        D::Objets.assign(1, mod_Pages::EmplacementVide());
+        D::ObjetCourant = 0;
+        Rect(100, 50, 200, 100);
+        mod_UndoRedo::SauverEtat(true);
+        if (ouvert) Ouvrir();
+        mod_CouperCopierColler::SupprimerSelection(false);
+        mod_UndoRedo::SauverEtat(true);
+        ASSERT_EQ(D::Objets.size(), 1u);
+        if (ouvert) EXPECT_DOUBLE_EQ(frm_LTWH::Instance()->SpinW->Value(), 0);
+        mod_UndoRedo::Annuler();
+        ASSERT_EQ(D::Objets.size(), 2u);
+        EXPECT_NEAR(mod_Transformation::CalculerCadreSelection(1).Width, 200, 1e-3);
+        frm_LTWH::Decharger();
+    }
 }
 
 // Through the keys: a value typed is applied on Enter only, an arrow key steps
