@@ -273,6 +273,10 @@ void frm_QRCode::AfficherEnfant(QWidget* owner) {
     auto* f = new frm_QRCode(owner);
     f->Form_Load();
     f->show();
+    // Typed keys are for the window, not the canvas's tool letters: where no
+    // window manager hands it the focus, showing alone leaves it elsewhere.
+    f->raise();
+    f->activateWindow();
 }
 
 frm_QRCode* frm_QRCode::Instance() { return g_instance.data(); }

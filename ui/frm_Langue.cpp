@@ -33,6 +33,10 @@ void frm_Langue::AfficherEnfant(QWidget* owner) {
     f->layout()->activate();
     qb::CentrerSurEcran(*f);
     f->show();
+    // Typed keys are for the window, not the canvas's tool letters: where no
+    // window manager hands it the focus, showing alone leaves it elsewhere.
+    f->raise();
+    f->activateWindow();
 }
 
 frm_Langue* frm_Langue::Instance() { return g_instance.data(); }

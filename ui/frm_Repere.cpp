@@ -80,6 +80,10 @@ void frm_Repere::AfficherEnfant(QWidget* owner) {
     auto* f = new frm_Repere(owner);
     f->Form_Load();
     f->show();
+    // Typed keys are for the window, not the canvas's tool letters: where no
+    // window manager hands it the focus, showing alone leaves it elsewhere.
+    f->raise();
+    f->activateWindow();
 }
 
 frm_Repere* frm_Repere::Instance() { return g_instance.data(); }

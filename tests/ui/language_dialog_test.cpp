@@ -1,20 +1,28 @@
 #include "app/mod_Ouverture.h"
 #include "core/PreferencesFichier.h"
+#include "document/command_ids.h"
 #include "core/state_preferences.h"
 #include "i18n/captions_propres.h"
 #include "i18n/state_captions.h"
 #include "platform/dialogs.h"
+#include "platform/spin_edit.h"
 #include "support/numbered_captions.h"
 #include "support/temp_home.h"
 #include "support/window_fixture.h"
+#include "templates/frm_QRCode.h"
 #include "ui/frm_Langue.h"
+#include "ui/frm_Repere.h"
 
+#include <QApplication>
 #include <QDir>
 #include <QFile>
 #include <QListWidget>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScreen>
+#include <QTest>
 #include <cstdlib>
+#include <functional>
 #include <gtest/gtest.h>
 
 namespace {
@@ -195,6 +203,42 @@ TEST_F(LanguageRestartTest, TheChosenLanguageShowsAfterTheNextStart) {
     ASSERT_EQ(selected.size(), 1);
     EXPECT_EQ(selected.first()->text(), "English.txt");
     delete d;
+}
+
+// The windows opened over the canvas by their commands take the keys at
+// once: active, with the focus in their first field, so that what is typed
+// reaches them and not the canvas's tool keys.
+class ChildWindowKeysTest : public StartedWindowTest {};
+
+TEST_F(ChildWindowKeysTest, EachWindowOpensActiveWithTheFocusInItsFirstField) {
+    struct Cas {
+        const char* nom;
+        int32_t commande;
+        std::function<QWidget*()> fenetre;
+        std::function<QWidget*()> champ;
+    };
+    const Cas cas[] = {
+        {"QR code", command_ids::QRCode, [] { return frm_QRCode::Instance(); },
+         [] { return frm_QRCode::Instance()->Text1; }},
+        {"language", command_ids::LanguageWindow, [] { return frm_Langue::Instance(); },
+         [] { return frm_Langue::Instance()->lstLangue; }},
+        {"layout grid", command_ids::LayoutGrid, [] { return frm_Repere::Instance(); },
+         [] { return frm_Repere::Instance()->SpinV; }},
+    };
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(c.nom);
+        window->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(window));
+        window->picDraw->setFocus();
+        LigneCommande(c.commande);
+        QWidget* f = c.fenetre();
+        ASSERT_NE(f, nullptr);
+        EXPECT_TRUE(QTest::qWaitForWindowActive(f));
+        EXPECT_EQ(QApplication::focusWidget(), c.champ());
+        f->close();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        EXPECT_EQ(c.fenetre(), nullptr);
+    }
 }
 
 } // namespace
