@@ -8,6 +8,19 @@
 
 namespace qb {
 
+namespace {
+
+// The width of a field drawn with option, whose edit is hauteurEdit high,
+// that shows texte whole: as the field measures its own size hint from its range.
+int LargeurChamp(const QAbstractSpinBox& champ, const QStyleOptionSpinBox& option, int hauteurEdit,
+                 const QString& texte) {
+    // Two pixels for the cursor, as the field keeps.
+    const QSize contenu(champ.fontMetrics().horizontalAdvance(texte + QLatin1Char(' ')) + 2, hauteurEdit);
+    return champ.style()->sizeFromContents(QStyle::CT_SpinBox, &option, contenu, &champ).width();
+}
+
+} // namespace
+
 SpinEdit::SpinEdit(QWidget* parent) : QSpinBox(parent) {
     setRange(-1000000, 1000000);
     connect(this, &QSpinBox::valueChanged, this, [this](int) {
@@ -20,6 +33,12 @@ SpinEdit::SpinEdit(QWidget* parent) : QSpinBox(parent) {
 }
 
 QString SpinEdit::Text() const { return lineEdit()->text().trimmed(); }
+
+int SpinEdit::LargeurPour(const QString& texte) const {
+    QStyleOptionSpinBox option;
+    initStyleOption(&option);
+    return LargeurChamp(*this, option, lineEdit()->sizeHint().height(), texte);
+}
 
 void SpinEdit::SetText(const QString& text) {
     bool ok = false;
@@ -78,9 +97,7 @@ QString SpinEditReel::Text() const { return lineEdit()->text().trimmed(); }
 int SpinEditReel::LargeurPour(const QString& texte) const {
     QStyleOptionSpinBox option;
     initStyleOption(&option);
-    // Two pixels for the cursor, as the field keeps.
-    const QSize contenu(fontMetrics().horizontalAdvance(texte + QLatin1Char(' ')) + 2, lineEdit()->sizeHint().height());
-    return style()->sizeFromContents(QStyle::CT_SpinBox, &option, contenu, this).width();
+    return LargeurChamp(*this, option, lineEdit()->sizeHint().height(), texte);
 }
 
 void SpinEditReel::stepBy(int steps) {

@@ -25,6 +25,8 @@ public:
 
     // The text shown (without prefix or suffix); may be empty.
     QString Text() const;
+    // The width the field needs to show `texte` whole, with its arrows and frame.
+    int LargeurPour(const QString& texte) const;
     // Writes the text; a whole number in range becomes the value. Raises the
     // change event when the value moves or the text becomes empty.
     void SetText(const QString& text);

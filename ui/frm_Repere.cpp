@@ -9,6 +9,7 @@
 #include "core/state_worker.h"
 #include "document/ReglagesDocument.h"
 #include "i18n/mod_Caption.h"
+#include "platform/spin_edit.h"
 #include "platform/text_fit.h"
 #include "platform/vb_numbers.h"
 #include "ui/frm_SVG.h"
@@ -45,9 +46,9 @@ void Redessiner() { main_window::Redessiner(false); }
 
 // A grid-line count: its arrows and arrow keys go through the dialog's spin
 // handler, which keeps them within 0 .. 9, whatever was typed.
-class SpinLignes : public QSpinBox {
+class SpinLignes : public qb::SpinEdit {
 public:
-    SpinLignes(QWidget* parent, std::function<void(int16_t)> pas) : QSpinBox(parent), pas_(std::move(pas)) {}
+    SpinLignes(QWidget* parent, std::function<void(int16_t)> pas) : qb::SpinEdit(parent), pas_(std::move(pas)) {}
     void stepBy(int steps) override {
         for (int n = 0; n < std::abs(steps); ++n) pas_(steps > 0 ? 0 : 1);
     }
@@ -204,13 +205,17 @@ void frm_Repere::Form_Load() {
 }
 
 // The texts of the language in force can be longer than the places laid out
-// for them: the two spins stand after the longer of their labels, and the
-// gutter slider starts after its label.
+// for them: the two spins stand after the longer of their labels, as wide as
+// the largest count the grid takes needs beside their arrows, and the gutter
+// slider starts after its label.
 void frm_Repere::AjusterAuxTextes() {
     constexpr int ecart = 4;
     const int debutSpins = text_fit::FinDesTextes({lblV, lblH}) + ecart;
-    for (QSpinBox* spin : {SpinV, SpinH})
+    const int largeurSpins = SpinV->LargeurPour(QString::number(LignesRepereMax));
+    for (qb::SpinEdit* spin : {SpinV, SpinH}) {
         if (spin->x() < debutSpins) spin->move(debutSpins, spin->y());
+        if (spin->width() < largeurSpins) spin->resize(largeurSpins, spin->height());
+    }
     const int finGouttiere = text_fit::FinDesTextes({lblGouttiere}) + ecart;
     const QRect curseur = SliderGouttiere->geometry();
     if (curseur.left() < finGouttiere)

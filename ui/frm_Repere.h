@@ -14,7 +14,10 @@ class QFrame;
 class QLabel;
 class QPushButton;
 class QSlider;
-class QSpinBox;
+
+namespace qb {
+class SpinEdit;
+}
 
 class frm_Repere : public QWidget {
 public:
@@ -50,10 +53,10 @@ public:
 
     QFrame* Picture1 = nullptr;
     QLabel* lblV = nullptr;
-    QSpinBox* SpinV = nullptr;
+    qb::SpinEdit* SpinV = nullptr;
     QCheckBox* chkImprimer = nullptr;
     QLabel* lblH = nullptr;
-    QSpinBox* SpinH = nullptr;
+    qb::SpinEdit* SpinH = nullptr;
     QCheckBox* chkCadre = nullptr;
     QFrame* Line1 = nullptr;
     QLabel* lblGouttiere = nullptr;

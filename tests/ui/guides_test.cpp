@@ -20,14 +20,17 @@
 #include "support/window_fixture.h"
 
 #include "platform/gdip_path.h"
+#include "platform/spin_edit.h"
 
 #include <QCheckBox>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QSlider>
 #include <QSpinBox>
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <utility>
 
 namespace D = mod_Declaration;
 
@@ -341,6 +344,25 @@ TEST_F(GrilleDialogueTest, NegativeTypedCountIsRefusedAndButtonsStayWithinTheirR
     EXPECT_EQ(D::RepereLignesV, 3);
     EXPECT_EQ(D::GrilleImprimer, vb::True);
     delete f;
+}
+
+// The largest count the grid takes shows whole in both count fields, beside
+// their arrows.
+TEST_F(GrilleDialogueTest, TheCountFieldsShowTheLargestCountWhole) {
+    D::DemarrageTermine = false;
+    frm_Repere f(nullptr);
+    f.Form_Load();
+    f.show();
+    const QString plusGrand = QString::number(LignesRepereMax);
+    for (const auto& [spin, nom] : {std::pair<QSpinBox*, const char*>{f.SpinV, "vertical"}, {f.SpinH, "horizontal"}}) {
+        SCOPED_TRACE(nom);
+        spin->setValue(LignesRepereMax);
+        const QLineEdit* edit = spin->findChild<QLineEdit*>();
+        ASSERT_NE(edit, nullptr);
+        ASSERT_EQ(edit->text(), plusGrand);
+        // The edit keeps 2 pixels each side of its text, and one for the cursor.
+        EXPECT_GE(edit->width(), edit->fontMetrics().horizontalAdvance(plusGrand) + 5);
+    }
 }
 
 // The layout-grid dialog of the started window: settings chosen and kept
