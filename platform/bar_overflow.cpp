@@ -80,14 +80,32 @@ void BarOverflow::Placer() {
     const QRect r = rangee_.geometry();
     const bool colonne = EnColonne();
     // A row that passes the edge with only spacers there would open an empty menu.
+    const QList<QWidget*> caches = Caches();
     const bool coupee = (colonne ? r.bottom() >= cadre_.height() : r.right() >= cadre_.width()) &&
-                        std::ranges::any_of(Caches(), DonneUneEntree);
+                        std::ranges::any_of(caches, DonneUneEntree);
     bouton_->setVisible(coupee);
+    Rogner(coupee ? caches : QList<QWidget*>());
     if (!coupee) return;
     const QSize taille = bouton_->sizeHint();
     if (colonne) bouton_->setGeometry(0, cadre_.height() - taille.height(), cadre_.width(), taille.height());
     else bouton_->setGeometry(cadre_.width() - taille.width(), 0, taille.width(), cadre_.height());
     bouton_->raise();
+}
+
+void BarOverflow::Rogner(const QList<QWidget*>& caches) {
+    if (caches.isEmpty()) {
+        rangee_.clearMask();
+        return;
+    }
+    // The row shows up to the first control out of sight, which is reached
+    // from the menu only: a caption is never seen cut. The controls keep
+    // their own visibility, which their bar sets.
+    const QWidget& premier = *caches.first();
+    const QRect enVue = EnColonne() ? QRect(0, 0, rangee_.width(), premier.y())
+                                    : QRect(0, 0, premier.x(), rangee_.height());
+    // An empty mask is no mask at all: with no control whole, the row keeps
+    // only a point outside itself.
+    rangee_.setMask(enVue.isEmpty() ? QRegion(-1, -1, 1, 1) : QRegion(enVue));
 }
 
 QList<QWidget*> BarOverflow::Caches() const {

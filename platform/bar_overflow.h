@@ -28,6 +28,9 @@ protected:
 private:
     bool EnColonne() const;
     void Placer();
+    // Keeps the row from showing any part of `caches`, the controls out of
+    // sight; none, it shows whole.
+    void Rogner(const QList<QWidget*>& caches);
     // The controls out of sight, in their order along the row.
     QList<QWidget*> Caches() const;
     // Whether the menu lists `controle`: a button or a drop-down list, not a

@@ -2,7 +2,9 @@
 // the controls out of sight, as their own clicks and choices do.
 #include "platform/command_bars.h"
 
+#include <QComboBox>
 #include <QCoreApplication>
+#include <QImage>
 #include <QMainWindow>
 #include <QMenu>
 #include <QToolButton>
@@ -17,12 +19,15 @@ protected:
     BarOverflowTest() : bars(window) {
         bars.Execute_ = [this](qb::CommandBarControl& c) { executed.push_back(c.Id()); };
         qb::CommandBar* bar = bars.Add("Options", 0);
-        for (int i = 1; i <= 12; ++i) bar->Add(qb::ControlType::Button, 100 + i, QStringLiteral("Commande %1").arg(i));
+        for (int i = 1; i <= 12; ++i)
+            controles.push_back(bar->Add(qb::ControlType::Button, 100 + i, QStringLiteral("Commande %1").arg(i)));
         liste = bar->Add(qb::ControlType::ComboBox, 300, QString());
         liste->AddItem("Rond");
         liste->AddItem("Carré");
         liste->SetListIndex(1);
-        bar->Add(qb::ControlType::Button, 113, "Fermer")->SetEnabled(false);
+        controles.push_back(liste);
+        controles.push_back(bar->Add(qb::ControlType::Button, 113, "Fermer"));
+        controles.back()->SetEnabled(false);
     }
     QToolButton* Suite() const { return window.findChild<QToolButton*>("suiteDeBarre"); }
     // The "»" menu as it opens.
@@ -41,9 +46,57 @@ protected:
         window.show();
         QCoreApplication::processEvents();
     }
+    static QString Libelle(QWidget& controle) {
+        if (auto* liste = qobject_cast<QComboBox*>(&controle)) return liste->currentText();
+        return static_cast<QToolButton&>(controle).text();
+    }
+    static constexpr QRgb kTeinte = 0xffff00ff;
+    static bool Teinte(const QImage& image, const QRect& zone) {
+        for (int y = zone.top(); y <= zone.bottom(); ++y)
+            for (int x = zone.left(); x <= zone.right(); ++x)
+                if (image.pixel(x, y) == kTeinte) return true;
+        return false;
+    }
+    // Every control whole in sight and not in the menu, or in the menu with
+    // no pixel of it in sight. The controls are painted in a colour nothing
+    // else on the bar has, so that any pixel of them in sight tells.
+    void VerifierCoupe() {
+        for (qb::CommandBarControl* c : controles) {
+            QWidget* w = c->Widget(nullptr);
+            ASSERT_NE(w, nullptr);
+            QPalette teinte = w->palette();
+            teinte.setColor(w->backgroundRole(), QColor::fromRgb(kTeinte));
+            w->setPalette(teinte);
+            w->setAutoFillBackground(true);
+        }
+        QToolButton* suite = Suite();
+        ASSERT_NE(suite, nullptr);
+        QWidget* cadre = suite->parentWidget();
+        const QImage image = cadre->grab().toImage().convertToFormat(QImage::Format_RGB32);
+        ASSERT_EQ(image.width(), cadre->width()) << "one pixel a point";
+        const int limite = suite->isVisible() ? suite->x() : cadre->width();
+        QStringList menu;
+        if (suite->isVisible())
+            for (QAction* a : Ouvrir()->actions()) menu << a->text();
+        for (qb::CommandBarControl* c : controles) {
+            QWidget* w = c->Widget(nullptr);
+            if (!w->isVisible()) continue;
+            const std::string libelle = Libelle(*w).toStdString();
+            const QRect place(w->mapTo(cadre, QPoint(0, 0)), w->size());
+            const QRect enVue = place.intersected(cadre->rect());
+            if (place.right() < limite && enVue == place) {
+                EXPECT_FALSE(menu.contains(Libelle(*w))) << libelle << " is in sight";
+                EXPECT_TRUE(Teinte(image, enVue)) << libelle << " is not drawn";
+            } else {
+                EXPECT_TRUE(menu.contains(Libelle(*w))) << libelle << " is out of reach";
+                EXPECT_FALSE(Teinte(image, enVue)) << libelle << " shows cut";
+            }
+        }
+    }
     QMainWindow window;
     qb::CommandBars bars;
     qb::CommandBarControl* liste = nullptr;
+    std::vector<qb::CommandBarControl*> controles; // in their order on the bar
     std::vector<int32_t> executed;
 };
 
@@ -79,6 +132,16 @@ TEST_F(BarOverflowTest, AListCutOffIsChosenFromASubmenu) {
     EXPECT_EQ(menu->actions().size(), Ouvrir()->actions().size());
 }
 
+TEST_F(BarOverflowTest, ControlsOutOfSightComeBackWhenTheRowMakesRoom) {
+    Montrer(455);
+    ASSERT_TRUE(Suite()->isVisible());
+    VerifierCoupe();
+    for (int i = 0; i < 10; ++i) controles[size_t(i)]->SetVisible(false);
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(Suite()->isVisible());
+    VerifierCoupe();
+}
+
 TEST_F(BarOverflowTest, ABarThatFitsHasNoButton) {
     Montrer(4000);
     ASSERT_NE(Suite(), nullptr);
@@ -86,6 +149,30 @@ TEST_F(BarOverflowTest, ABarThatFitsHasNoButton) {
     Montrer(300);
     EXPECT_TRUE(Suite()->isVisible()) << "narrowed, the window cuts the bar";
 }
+
+// However narrow the bar, a control shows whole, left of the "»" button, or
+// not at all and is in the button's menu: no caption shows cut.
+struct CasLargeur {
+    int avant;   // the window's width before, 0 for none
+    int largeur; // the window's width when checked
+};
+
+class BarOverflowCutTest : public BarOverflowTest, public ::testing::WithParamInterface<CasLargeur> {};
+
+TEST_P(BarOverflowCutTest, AControlShowsWholeOrOnlyInTheMenu) {
+    if (GetParam().avant > 0) Montrer(GetParam().avant);
+    Montrer(GetParam().largeur);
+    VerifierCoupe();
+}
+
+INSTANTIATE_TEST_SUITE_P(Largeurs, BarOverflowCutTest,
+                         ::testing::Values(CasLargeur{0, 50}, CasLargeur{0, 180}, CasLargeur{0, 300},
+                                           CasLargeur{0, 455}, CasLargeur{0, 620}, CasLargeur{0, 777},
+                                           CasLargeur{0, 4000}, CasLargeur{300, 4000}, CasLargeur{4000, 520},
+                                           CasLargeur{300, 700}),
+                         [](const testing::TestParamInfo<CasLargeur>& info) {
+                             return std::to_string(info.param.avant) + "Then" + std::to_string(info.param.largeur);
+                         });
 
 // A bar whose cut part holds only spacers has nothing for the menu: it shows
 // no "»"; a button cut with them shows it, with the button's entry.
