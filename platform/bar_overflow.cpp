@@ -97,10 +97,13 @@ void BarOverflow::Rogner(const QList<QWidget*>& caches) {
         rangee_.clearMask();
         return;
     }
-    // The row shows up to the first control out of sight, which is reached
-    // from the menu only: a caption is never seen cut. The controls keep
-    // their own visibility, which their bar sets.
-    const QWidget& premier = *caches.first();
+    // The row shows up to the first control out of sight that the menu
+    // lists, which is reached from the menu only: a caption is never seen
+    // cut. A hosted window before it (the colour strip of a narrow window)
+    // keeps the part that fits, the only part of it the user can reach. The
+    // controls keep their own visibility, which their bar sets.
+    const auto listee = std::ranges::find_if(caches, DonneUneEntree);
+    const QWidget& premier = listee != caches.end() ? **listee : *caches.first();
     const QRect enVue = EnColonne() ? QRect(0, 0, rangee_.width(), premier.y())
                                     : QRect(0, 0, premier.x(), rangee_.height());
     // An empty mask is no mask at all: with no control whole, the row keeps

@@ -213,4 +213,39 @@ INSTANTIATE_TEST_SUITE_P(Queues, BarOverflowTailTest,
                                            CasQueueCoupee{"AButtonCutAfterTheSpacer", true}),
                          [](const testing::TestParamInfo<CasQueueCoupee>& info) { return info.param.nom; });
 
+// A hosted window (the colour strip of a narrow window) cut before a
+// listed control keeps the part that fits in sight: the menu cannot reach it.
+TEST(BarOverflowHostedTest, AHostedWindowCutBeforeAListedControlKeepsItsPartInSight) {
+    QMainWindow window;
+    qb::CommandBars bars(window);
+    qb::CommandBar* bar = bars.Add("Options", 0);
+    qb::CommandBarControl* premier = bar->Add(qb::ControlType::Button, 101, "Commande 1");
+    QWidget bande;
+    bande.setFixedSize(300, 20);
+    bar->Add(qb::ControlType::HostedWindow, 20001, QString())->SetHostedWindow(&bande);
+    bar->Add(qb::ControlType::Button, 102, "Suite");
+    window.resize(4000, 200);
+    window.show();
+    QCoreApplication::processEvents();
+    QWidget* visible = premier->Widget(nullptr);
+    ASSERT_NE(visible, nullptr);
+    window.resize(visible->mapTo(&window, QPoint(visible->width(), 0)).x() + 120, 200);
+    QCoreApplication::processEvents();
+    auto* suite = window.findChild<QToolButton*>("suiteDeBarre");
+    ASSERT_NE(suite, nullptr);
+    ASSERT_TRUE(suite->isVisible());
+    Q_EMIT suite->menu()->aboutToShow();
+    ASSERT_EQ(suite->menu()->actions().size(), 1);
+    EXPECT_EQ(suite->menu()->actions().first()->text(), "Suite");
+    // The row is masked to what shows; the part of the strip before the
+    // button is inside the mask.
+    QWidget* rangee = bande.parentWidget();
+    while (rangee && rangee->mask().isEmpty()) rangee = rangee->parentWidget();
+    ASSERT_NE(rangee, nullptr) << "the cut row is masked";
+    const int avantBouton = suite->x() - bande.mapTo(suite->parentWidget(), QPoint()).x();
+    ASSERT_GT(avantBouton, 10);
+    EXPECT_TRUE(rangee->mask().contains(bande.mapTo(rangee, QPoint(avantBouton - 5, 10))))
+        << "the part of the strip that fits shows";
+}
+
 } // namespace
