@@ -348,6 +348,10 @@ void Couper(bool sansIndicateur) {
     }
     d::MultiSelection = vb::False;
     d::ObjetCourant = 0;
+    // The copy's indicator would swallow the redraw the callers ask for next
+    // and keep the cut objects on the canvas: unlike a copy, a cut changes
+    // the page.
+    d::IgnorerRedessin = vb::False;
     RafraichirCalques();
     frm_LTWH::RafraichirSiOuvert();
 }

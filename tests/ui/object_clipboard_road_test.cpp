@@ -2,6 +2,7 @@
 // Ctrl+C lands, at each Ctrl+V, where the left button was last released on
 // the canvas. The Edit menu's Paste follows what another program put on the
 // system clipboard.
+#include "canvas/state_canvas.h"
 #include "document/command_ids.h"
 #include "document/state_clipboard.h"
 #include "support/canvas_gestures.h"
@@ -11,10 +12,12 @@
 #include <QClipboard>
 #include <QGuiApplication>
 #include <QImage>
+#include <QLabel>
 #include <QMenu>
 #include <QMimeData>
 #include <QTest>
 #include <QToolButton>
+#include <functional>
 #include <gtest/gtest.h>
 
 namespace {
@@ -70,6 +73,19 @@ protected:
         ADD_FAILURE() << "Paste is not listed";
         return false;
     }
+    // The Edit menu's entry `id`, as a click on it runs it.
+    void MenuEdition(int32_t id) {
+        qb::CommandBarControl* edition = window->CommandBars->FindControl(2, command_ids::EditMenu);
+        qb::CommandBarControl* entree =
+            edition && edition->PopupBar() ? edition->PopupBar()->FindControl(id) : nullptr;
+        if (!entree) {
+            ADD_FAILURE() << "no Edit entry " << id;
+            return;
+        }
+        entree->Execute();
+    }
+    // The back buffer's pixel under a document point.
+    static QRgb Canevas(QPointF document) { return D::GraphicsCanvas.Tampon().pixel(Ecran(document)); }
     // The document point under the canvas pixel a click at `document` hits.
     static QPointF SousLePixel(QPointF document) {
         const QPoint p = Ecran(document);
@@ -141,6 +157,42 @@ TEST_F(ObjectClipboardRoadTest, EditPasteFollowsWhatAnotherProgramCopied) {
         SCOPED_TRACE(c.cas);
         QGuiApplication::clipboard()->setMimeData(c.contenu());
         EXPECT_EQ(CollerPossible(), c.offert);
+    }
+}
+
+// A cut takes the objects off the page: the canvas no longer shows them
+// once the key or the menu entry is handled, while a plain copy keeps its
+// indicator's frozen picture over the next redraw.
+TEST_F(ObjectClipboardRoadTest, CutObjectsLeaveTheCanvasAtOnce) {
+    const QPointF centre(160, 140);
+    const QRgb page = Canevas(centre);
+    const struct {
+        const char* cas;
+        std::function<void()> commande;
+        bool coupe;
+    } cas[] = {
+        {"Ctrl+X", [this] { Touche(Qt::Key_X, Qt::ControlModifier); }, true},
+        {"Edit > Cut", [this] { MenuEdition(command_ids::Cut); }, true},
+        {"Ctrl+C", [this] { Touche(Qt::Key_C, Qt::ControlModifier); }, false},
+    };
+    for (const auto& c : cas) {
+        SCOPED_TRACE(c.cas);
+        D::CouleurRemplissage = 0x0000C0u;
+        const int k = qbtest::DessinerRectangle(*window, {100, 100}, {220, 180});
+        ASSERT_GT(k, 0);
+        window->CommandBars->FindControl(5, 2000)->Execute();
+        Cliquer(centre);
+        ASSERT_EQ(D::ObjetCourant, k);
+        ASSERT_NE(Canevas(centre), page);
+        const int objets = NombreObjets();
+        c.commande();
+        EXPECT_TRUE(window->picSave->isVisible()) << "the indicator acknowledges it";
+        EXPECT_EQ(vb::IsTrue(D::IgnorerRedessin), !c.coupe) << "the next redraw keeps the frozen picture";
+        QCoreApplication::processEvents();
+        ASSERT_EQ(NombreObjets(), objets - (c.coupe ? 1 : 0));
+        EXPECT_EQ(Canevas(centre) == page, c.coupe);
+        ASSERT_TRUE(WaitFor([this] { return !window->picSave->isVisible(); }));
+        EXPECT_EQ(Canevas(centre) == page, c.coupe);
     }
 }
 
