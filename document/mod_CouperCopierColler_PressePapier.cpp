@@ -475,6 +475,9 @@ void CollerPressePapier() {
     } else if (donnees && AUnTexteRiche(*donnees)) {
         if (NouveauCadreTexte()) mod_Texte::CollerTexte(d::ObjetCourant, false);
         mod_Vignette::ActualiserListeCalques();
+        // Neither the new frame nor the paste into it draws: shown at once,
+        // as the plain text below.
+        mod_Tracer::Redessiner(false);
     } else if (donnees && AUnTexte(*donnees)) {
         if (NouveauCadreTexte()) mod_Texte::InsererTexteBrut(d::ObjetCourant);
         mod_Vignette::ActualiserListeCalques();

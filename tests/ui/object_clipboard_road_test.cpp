@@ -4,6 +4,8 @@
 // system clipboard.
 #include "canvas/state_canvas.h"
 #include "document/command_ids.h"
+#include "document/mod_CouperCopierColler.h"
+#include "document/object_kinds.h"
 #include "document/state_clipboard.h"
 #include "support/canvas_gestures.h"
 #include "support/window_fixture.h"
@@ -86,6 +88,15 @@ protected:
     }
     // The back buffer's pixel under a document point.
     static QRgb Canevas(QPointF document) { return D::GraphicsCanvas.Tampon().pixel(Ecran(document)); }
+    // The back buffer's dark pixels inside a document rectangle.
+    static int PixelsSombres(QRectF document) {
+        const QImage& tampon = D::GraphicsCanvas.Tampon();
+        const QRect zone = QRect(Ecran(document.topLeft()), Ecran(document.bottomRight())) & tampon.rect();
+        int n = 0;
+        for (int y = zone.top(); y <= zone.bottom(); ++y)
+            for (int x = zone.left(); x <= zone.right(); ++x) n += qGray(tampon.pixel(x, y)) < 128 ? 1 : 0;
+        return n;
+    }
     // The document point under the canvas pixel a click at `document` hits.
     static QPointF SousLePixel(QPointF document) {
         const QPoint p = Ecran(document);
@@ -193,6 +204,36 @@ TEST_F(ObjectClipboardRoadTest, CutObjectsLeaveTheCanvasAtOnce) {
         EXPECT_EQ(Canevas(centre) == page, c.coupe);
         ASSERT_TRUE(WaitFor([this] { return !window->picSave->isVisible(); }));
         EXPECT_EQ(Canevas(centre) == page, c.coupe);
+    }
+}
+
+// Another program's text pasted outside text editing shows in its new frame
+// at once, rich as plain.
+TEST_F(ObjectClipboardRoadTest, PastedTextShowsInItsNewFrameAtOnce) {
+    const struct {
+        const char* cas;
+        const char* rtf;
+    } cas[] = {
+        {"plain text", nullptr},
+        {"rich text", "{\\rtf1\\ansi{\\fonttbl{\\f0 Liberation Sans;}}\\f0\\fs40 Bonjour}"},
+    };
+    window->CommandBars->FindControl(5, 2000)->Execute();
+    QCoreApplication::processEvents();
+    for (const auto& c : cas) {
+        SCOPED_TRACE(c.cas);
+        auto* contenu = new QMimeData;
+        contenu->setText("Bonjour");
+        if (c.rtf) contenu->setData("text/rtf", c.rtf);
+        QGuiApplication::clipboard()->setMimeData(contenu);
+        const int objets = NombreObjets();
+        Touche(Qt::Key_V, Qt::ControlModifier);
+        ASSERT_EQ(NombreObjets(), objets + 1);
+        const qbtest::Cadre cadre = CadreObjet(D::ObjetCourant);
+        ASSERT_EQ(D::Objets[size_t(D::ObjetCourant)].TypeObjet, object_kinds::GenreTexte);
+        EXPECT_GT(PixelsSombres(QRectF(cadre.L, cadre.T, cadre.W, 40)), 10) << "its first line is drawn";
+        mod_CouperCopierColler::SupprimerSelection(false);
+        QCoreApplication::processEvents();
+        ASSERT_EQ(PixelsSombres(QRectF(cadre.L, cadre.T, cadre.W, 40)), 0) << "the next case starts on a clean page";
     }
 }
 
