@@ -222,6 +222,20 @@ QImage ImageEnMemoire(const QString& fichier) {
     return QImage();
 }
 
+// The names, in the temporary folder `dossier`, of the picture files the
+// object clipboard still names: a picture copied or cut in the project being
+// closed is pasted into the next one from its file.
+QStringList ImagesDuPressePapier(const QDir& dossier) {
+    QStringList noms;
+    for (size_t v = 1; v < D::ObjetsCopies.size(); ++v) {
+        const ObjetDessin& o = D::ObjetsCopies[v];
+        if (o.TypeObjet != object_kinds::GenreImage || o.FichierImage.isEmpty()) continue;
+        const QFileInfo fichier(o.FichierImage);
+        if (QDir(fichier.absolutePath()) == dossier) noms << fichier.fileName();
+    }
+    return noms;
+}
+
 // The picture block of one picture object: its file loaded at full size, else
 // the pixels held in memory, else (when the user agreed) one transparent pixel.
 bool EcrireImage(qb::SaveFileWriter& fichier, const ObjetDessin& objet, int32_t page, const QStringList& imagesVides,
@@ -770,8 +784,9 @@ void NouveauProjet(bool GarderReglages) {
         QFile::remove(racine + QStringLiteral("Sauvegarde/PhotoTemp1.png"));
         main_window::RafraichirListeProjets();
         QDir temporaire(racine + QStringLiteral("ProjetTemporaire"));
+        const QStringList copiees = ImagesDuPressePapier(temporaire);
         for (const QString& nom : temporaire.entryList(QDir::Files | QDir::Hidden | QDir::System))
-            temporaire.remove(nom);
+            if (!copiees.contains(nom)) temporaire.remove(nom);
     }
     mod_Pages::ViderDossierPages();
 

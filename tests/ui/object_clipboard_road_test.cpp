@@ -1,17 +1,20 @@
 // Copy and paste of objects on the started window: a rectangle copied with
 // Ctrl+C lands, at each Ctrl+V, where the left button was last released on
 // the canvas. The Edit menu's Paste follows what another program put on the
-// system clipboard.
+// system clipboard. What a cut or a paste changes shows at once, and copied
+// pictures paste into the next project.
 #include "canvas/state_canvas.h"
 #include "document/command_ids.h"
 #include "document/mod_CouperCopierColler.h"
 #include "document/object_kinds.h"
 #include "document/state_clipboard.h"
+#include "platform/image_io.h"
 #include "support/canvas_gestures.h"
 #include "support/window_fixture.h"
 
 #include <QAction>
 #include <QClipboard>
+#include <QFile>
 #include <QGuiApplication>
 #include <QImage>
 #include <QLabel>
@@ -234,6 +237,57 @@ TEST_F(ObjectClipboardRoadTest, PastedTextShowsInItsNewFrameAtOnce) {
         mod_CouperCopierColler::SupprimerSelection(false);
         QCoreApplication::processEvents();
         ASSERT_EQ(PixelsSombres(QRectF(cadre.L, cadre.T, cadre.W, 40)), 0) << "the next case starts on a clean page";
+    }
+}
+
+// A picture copied in one project and pasted into the next one, started or
+// opened, names a file of its own that holds the picture: the retouch reads
+// it.
+TEST_F(ObjectClipboardRoadTest, APictureCopiedInOneProjectPastesIntoTheNext) {
+    window->CommandBars->FindControl(5, 2000)->Execute();
+    QString erreur;
+    const QString autre = home.root() + "/autre.qbt";
+    ASSERT_TRUE(mod_Fichier::EcrireProjet(autre, erreur)) << erreur.toStdString();
+    QImage photo(48, 32, QImage::Format_ARGB32);
+    photo.fill(QColor(0, 160, 0));
+    for (int x = 0; x < 24; ++x)
+        for (int y = 0; y < 32; ++y) photo.setPixel(x, y, qRgb(200, 20, 40));
+    const QString fichier = home.root() + "/photo.png";
+    ASSERT_TRUE(photo.save(fichier));
+
+    const struct {
+        const char* cas;
+        std::function<void()> changer;
+    } cas[] = {
+        {"a new project", [this] {
+             script.answerMessage(vb::vbNo); // the page is not saved first
+             Touche(Qt::Key_N, Qt::ControlModifier);
+         }},
+        {"another project opened", [&] {
+             script.answerMessage(vb::vbYes); // the file replaces the page,
+             script.answerMessage(vb::vbNo); // which is not saved first
+             mod_Fichier::OuvrirProjet(autre, false);
+         }},
+    };
+    for (const auto& c : cas) {
+        SCOPED_TRACE(c.cas);
+        mod_Fichier::InsererImage(fichier, false);
+        const int k = D::ObjetCourant;
+        ASSERT_EQ(D::Objets[size_t(k)].TypeObjet, object_kinds::GenreImage);
+        const QString copie = D::Objets[size_t(k)].FichierImage;
+        ASSERT_TRUE(copie.startsWith(D::CheminImageTemp)) << "the page's picture is a file of the temporary folder";
+        Touche(Qt::Key_C, Qt::ControlModifier);
+        ASSERT_TRUE(WaitFor([this] { return !window->picSave->isVisible(); }));
+        c.changer();
+        EXPECT_EQ(script.pendingAnswers(), 0) << "every question was asked";
+        ASSERT_EQ(NombreObjets(), 0);
+        Cliquer({300, 200});
+        Touche(Qt::Key_V, Qt::ControlModifier);
+        ASSERT_EQ(NombreObjets(), 1);
+        const QString colle = D::Objets[size_t(D::ObjetCourant)].FichierImage;
+        EXPECT_NE(colle.toStdString(), copie.toStdString()) << "the pasted picture has a file of its own";
+        ASSERT_TRUE(QFile::exists(colle)) << colle.toStdString();
+        EXPECT_EQ(qb::ReadPicture(colle), photo);
     }
 }
 
