@@ -6,6 +6,7 @@
 #include "i18n/captions_propres.h"
 #include "i18n/mod_Caption.h"
 #include "platform/dialogs.h"
+#include "platform/text_fit.h"
 
 #include <QFileInfo>
 #include <QFont>
@@ -44,6 +45,8 @@ frm_SaveBrush::frm_SaveBrush(QWidget* parent) : QDialog(parent) {
     connect(cmdOK, &QPushButton::clicked, this, [this] { cmdOK_Click(); });
     connect(cmdAnnuler, &QPushButton::clicked, this, [this] { cmdAnnuler_Click(); });
     mod_Caption::TraduireForm(*this);
+    // A translated text may need more than its button's designed width.
+    text_fit::ElargirPourLesTextes(*this);
 }
 
 void frm_SaveBrush::AfficherModal(QWidget* owner) {

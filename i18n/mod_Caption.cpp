@@ -140,6 +140,37 @@ constexpr TextRow kBrush[] = {
     {"chkOpacitePression", "", 397},
 };
 
+// The special-character picker.
+constexpr TextRow kSpecialCharacters[] = {
+    {nullptr, "  ", 399},
+    {"cmdFermer", "", 400},
+};
+
+// The name entry of a brush preset; its OK button reads "OK" in every
+// language and keeps its text.
+constexpr TextRow kSaveBrush[] = {
+    {nullptr, "  ", 448},
+    {"cmdAnnuler", "", 450},
+};
+
+// The vectorise window. Its two marking options stand without a frame of
+// their own, so caption 478 has no control to take it; the smoothing box and
+// the second thinning box keep the texts they are built with.
+constexpr TextRow kTrace[] = {
+    {nullptr, "  ", 477},
+    {"optType(0)", "", 479},
+    {"optType(1)", "", 480},
+    {"lblSeuil", "", 481},
+    {"chkInverser", "", 482},
+    {"chkAmincir", "", 483},
+    {"chkPrecision", "", 484},
+    {"cnrOption", "", 485},
+    {"lblMini", "", 486},
+    {"cmdJour", "", 487},
+    {"cmdTracer", "", 488},
+    {"cmdFermer", "", 489},
+};
+
 // The colour pane: its two frames and the tooltip of its colour field.
 constexpr TextRow kColourPane[] = {
     {"fraColors", "", 456},
@@ -218,6 +249,7 @@ constexpr WindowTable kWindows[] = {
     Table("frm_About", kAbout),
     Table("frm_Rechercher", kObjectSearch),
     Table("frm_Save", kSaveQuestion),
+    Table("frm_SaveBrush", kSaveBrush),
     Table("frm_DosDem", kFolderChooser),
     Table("frm_Langue", kLanguage),
     Table("frm_DossierAuto", kFolderChooser),
@@ -227,11 +259,13 @@ constexpr WindowTable kWindows[] = {
     Table("frm_Accueil", kWelcome),
     Table("frm_ModeOuverture", kOpenMode),
     Table("frm_Brush", kBrush),
+    Table("frm_CarSpe", kSpecialCharacters),
     Table("frmColorPicker", kColourPane),
     Table("frm_SVG", kMainWindow),
     Table("frm_Tableau", kNewTable),
     Table("frm_Renommer", kRename),
     Table("frm_Selection2Objet", kSelectionToObjects),
+    Table("frm_Trace", kTrace),
     Table("frm_MaskFiltre", kMaskFilter),
 };
 

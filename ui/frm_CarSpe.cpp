@@ -83,6 +83,7 @@ frm_CarSpe::frm_CarSpe(QWidget* owner) : QWidget(owner, Qt::Tool | Qt::MSWindows
     cmbFonts = new QComboBox(this);
     cmbFonts->setGeometry(Place(10560, 2520, 1860, 288));
     cmdFermer = new QPushButton(QStringLiteral("Fermer"), this);
+    cmdFermer->setObjectName(QStringLiteral("cmdFermer"));
     cmdFermer->setGeometry(Place(10560, 3240, 1860, 255));
     picCarSpe->installEventFilter(this);
     cmbFonts->installEventFilter(this);

@@ -87,8 +87,8 @@ void frm_Trace::Construire() {
     spinMini = Placer(new qb::SpinEdit(cnrOption), "spinMini", 90, 25, 70, 22);
     chkLisser = Placer(new QCheckBox(QStringLiteral("Lisser"), this), "chkLisser", 10, 78, 180, 22);
     chkPrecision = Placer(new QCheckBox(QStringLiteral("Fin"), this), "chkPrecision", 10, 102, 180, 22);
-    optType[0] = Placer(new QRadioButton(QStringLiteral("Luminosité"), this), "optType0", 10, 130, 180, 22);
-    optType[1] = Placer(new QRadioButton(QStringLiteral("Contour"), this), "optType1", 10, 154, 180, 22);
+    optType[0] = Placer(new QRadioButton(QStringLiteral("Luminosité"), this), "optType(0)", 10, 130, 180, 22);
+    optType[1] = Placer(new QRadioButton(QStringLiteral("Contour"), this), "optType(1)", 10, 154, 180, 22);
     optType[0]->setChecked(true);
     cnrSeuil = Placer(new QGroupBox(this), "cnrSeuil", 10, 182, 180, 50);
     lblSeuil = Placer(new QLabel(QStringLiteral("Seuil:"), cnrSeuil), "lblSeuil", 10, 15, 70, 22);

@@ -24,6 +24,7 @@
 #include "ui/context_menus.h"
 #include "brushes/frm_Palette.h"
 #include "brushes/frm_Pression.h"
+#include "brushes/frm_SaveBrush.h"
 #include "filters/frm_Chance.h"
 #include "filters/frm_Curves.h"
 #include "filters/frm_Lab.h"
@@ -37,6 +38,7 @@
 #include "text/frm_Spell.h"
 #include "ui/frm_Aide.h"
 #include "ui/frm_Alignement.h"
+#include "ui/frm_CarSpe.h"
 #include "ui/frm_Curseur.h"
 #include "ui/frm_LTWH.h"
 #include "ui/frm_Profile.h"
@@ -366,6 +368,9 @@ void CollecterPanneaux(frm_SVG& principale, qb::DialogScript& script, Collecte& 
         CollecterFenetre(*f, "window frm_SeamCarving", nullptr, c);
     frm_SeamCarving::Decharger();
     D::ImageLargeur = D::ImageHauteur = 0;
+    frm_CarSpe::AfficherEnfant(&principale, 800, 600);
+    if (frm_CarSpe* f = frm_CarSpe::Instance()) CollecterFenetre(*f, "window frm_CarSpe", nullptr, c);
+    frm_CarSpe::Decharger();
     for (int f = 0; f <= int(frm_Tip::Fenetre::TraceDefColor); ++f) {
         frm_Tip tip(frm_Tip::LigneDe(frm_Tip::Fenetre(f)));
         CollecterFenetre(tip, "window " + tip.objectName(), nullptr, c);
@@ -383,6 +388,7 @@ void CollecterPanneaux(frm_SVG& principale, qb::DialogScript& script, Collecte& 
     collecter(std::make_unique<frm_Chance>(&principale), "frm_Chance");
     collecter(std::make_unique<frm_Pression::Fenetre>(&principale), "frm_Pression");
     collecter(std::make_unique<frm_Spell>(&principale), "frm_Spell");
+    collecter(std::make_unique<frm_SaveBrush>(&principale), "frm_SaveBrush");
     {
         const Gardes garde(D::GaucheFenetreGlissante);
         collecter(std::make_unique<frm_Profile>(&principale), "frm_Profile");
@@ -524,7 +530,8 @@ TEST_F(InterfaceCaptionsTest, EveryCaptionTheInterfaceReadsHasATextInEveryLangua
                                 "window frm_Chance", "window frm_Pression", "window frm_Spell", "window frm_Profile",
                                 "window frm_Curves", "window frm_Niveaux", "window frm_Palette",
                                 "window frm_RechercherTexte", "window frm_RemplacerTexte", "window frm_Modele",
-                                "window frm_QRCode", "window frm_Trace", "window frm_TipMasque"})
+                                "window frm_QRCode", "window frm_Trace", "window frm_TipMasque",
+                                "window frm_CarSpe", "window frm_SaveBrush"})
         EXPECT_TRUE(lieux.count(attendu)) << attendu;
 
     for (const Langue& l : kLangues) {

@@ -1,13 +1,17 @@
 // Every window given its texts by name, built as the program builds it, has
 // each control its rows name: a control left unnamed makes the translation
 // stop there and leaves the rest of the window in French.
+#include "brushes/frm_SaveBrush.h"
 #include "filters/mask/frm_MaskFiltre.h"
 #include "i18n/mod_Caption.h"
+#include "i18n/mod_Chargement.h"
+#include "i18n/state_captions.h"
 #include "pdf/frm_Done.h"
 #include "support/window_fixture.h"
 #include "ui/frmColorPicker.h"
 #include "ui/frm_About.h"
 #include "ui/frm_Brush.h"
+#include "ui/frm_CarSpe.h"
 #include "ui/frm_DosDem.h"
 #include "ui/frm_Langue.h"
 #include "ui/frm_ModeOuverture.h"
@@ -18,13 +22,21 @@
 #include "ui/frm_Save.h"
 #include "ui/frm_Selection2Objet.h"
 #include "ui/frm_Tableau.h"
+#include "vector/frm_Trace.h"
+
+#include <QAbstractButton>
+#include <QGroupBox>
+#include <QLabel>
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <functional>
+#include <string>
 
 namespace {
+
+namespace D = mod_Declaration;
 
 // Builds a window of class F and translates it again.
 template <class F, class... Args>
@@ -68,6 +80,20 @@ const FenetreConstruite kFenetres[] = {
     {"frm_Renommer", [](frm_SVG& w) { return Traduite<frm_Renommer>(&w); }},
     {"frm_Selection2Objet", [](frm_SVG& w) { return Traduite<frm_Selection2Objet>(&w); }},
     {"frm_MaskFiltre", [](frm_SVG& w) { return Traduite<frm_MaskFiltre>(&w); }},
+    {"frm_CarSpe",
+     [](frm_SVG& w) {
+         frm_CarSpe::AfficherEnfant(&w, 800, 600);
+         const bool traduite = TraduiteSiOuverte(frm_CarSpe::Instance());
+         frm_CarSpe::Decharger();
+         return traduite;
+     }},
+    {"frm_SaveBrush", [](frm_SVG& w) { return Traduite<frm_SaveBrush>(&w); }},
+    {"frm_Trace",
+     [](frm_SVG& w) {
+         // With no picture chosen the window says so as it opens.
+         if (qb::DialogScript* script = qb::DialogScript::current()) script->answerMessage(vb::vbOK);
+         return Traduite<frm_Trace>(&w);
+     }},
 };
 
 // Windows with a table of texts that this program does not build yet.
@@ -87,6 +113,59 @@ TEST_F(WindowControlsTest, EveryWindowWithTextsIsBuiltAbove) {
         EXPECT_TRUE(construite || std::any_of(std::begin(kNonConstruites), std::end(kNonConstruites), est))
             << nom.toStdString();
     }
+}
+
+// Windows opened in English show English texts, not their French design.
+TEST_F(WindowControlsTest, WindowsOpenedInEnglishShowEnglishTexts) {
+    D::Captions = mod_Chargement::CaptionsFromText(mod_Chargement::LireFichierLangue(QStringLiteral("English")));
+    ASSERT_TRUE(mod_Chargement::RenumberCaptionsAfterLoad());
+    struct Texte {
+        const char* controle; // nullptr for the window's title
+        const char* attendu;
+    };
+    const auto texteDe = [](QWidget& fenetre, const char* controle) {
+        if (controle == nullptr) return fenetre.windowTitle();
+        QObject* o = fenetre.findChild<QObject*>(QLatin1String(controle));
+        if (auto* b = qobject_cast<QAbstractButton*>(o)) return b->text();
+        if (auto* l = qobject_cast<QLabel*>(o)) return l->text();
+        if (auto* g = qobject_cast<QGroupBox*>(o)) return g->title();
+        return QStringLiteral("<no control %1>").arg(QLatin1String(controle));
+    };
+    const auto verifier = [&texteDe](QWidget* fenetre, const char* nom, std::initializer_list<Texte> textes) {
+        ASSERT_NE(fenetre, nullptr) << nom;
+        for (const Texte& t : textes)
+            EXPECT_EQ(texteDe(*fenetre, t.controle).toStdString(), std::string(t.attendu))
+                << nom << "." << (t.controle ? t.controle : "title");
+    };
+
+    frm_CarSpe::AfficherEnfant(window, 800, 600);
+    verifier(frm_CarSpe::Instance(), "frm_CarSpe", {{nullptr, "  Special characters"}, {"cmdFermer", "Close"}});
+    frm_CarSpe::Decharger();
+    {
+        frm_SaveBrush fenetre(window);
+        verifier(&fenetre, "frm_SaveBrush", {{nullptr, "  Save"}, {"cmdOK", "OK"}, {"cmdAnnuler", "Cancel"}});
+    }
+    {
+        script.answerMessage(vb::vbOK);
+        frm_Trace fenetre(window);
+        verifier(&fenetre, "frm_Trace",
+                 {{nullptr, "  Vectorise the bitmap"},
+                  {"optType(0)", "Brightness"},
+                  {"optType(1)", "Outline"},
+                  {"lblSeuil", "Threshold:"},
+                  {"chkInverser", "Invert"},
+                  {"chkAmincir", "Thin"},
+                  {"chkPrecision", "Fine"},
+                  {"cnrOption", "Number of points:"},
+                  {"lblMini", "Minimum:"},
+                  {"cmdJour", "Update"},
+                  {"cmdTracer", "Trace"},
+                  {"cmdFermer", "Close"},
+                  // These keep the texts they are built with.
+                  {"chkLisser", "Lisser"},
+                  {"chkAmincirX2", "X 2"}});
+    }
+    EXPECT_EQ(script.unexpected(), 0);
 }
 
 } // namespace
