@@ -180,12 +180,16 @@ constexpr TextRow kColourPane[] = {
 
 // The main window's tooltips. The tooltip of the border box is an own
 // message: caption 461 is the notice shown after saving in print mode. The
-// border width, the swap label and the two colour labels take theirs (462,
-// 466 to 468) with the colour selection that makes them.
+// border width and the three swatches need theirs, or they show the tooltip
+// of the group that holds them.
 constexpr TextRow kMainWindow[] = {
     {"picHue", "", 459, true},
     {"SliderTransColor", "", 460, true},
     {"chkBordure", "", captions_propres::InfoBulleBordure, true},
+    {"SpinBordure", "", 462, true},
+    {"lblShiftColor", "", 466, true},
+    {"lblFillColor", "", 467, true},
+    {"lblFondColor", "", 468, true},
 };
 
 // The rename button reads "OK" in every language and keeps it.

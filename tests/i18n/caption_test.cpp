@@ -11,6 +11,7 @@
 
 #include <climits>
 #include <memory>
+#include <utility>
 
 namespace {
 
@@ -150,14 +151,19 @@ TEST_F(CaptionTest, TraduireFormGivesTheMainWindowItsTooltips) {
     mod_Declaration::Captions[size_t(captions_propres::InfoBulleBordure)] = QStringLiteral("own border tip");
     captions_propres::Retenir(mod_Declaration::Captions);
     mod_Declaration::Captions.resize(1151); // as after the main window's load
-    auto form = MakeForm("frm_SVG", {"chkBordure"}, {"picHue"}, {});
-    (new QWidget(form.get()))->setObjectName(QStringLiteral("SliderTransColor"));
+    auto form = MakeForm("frm_SVG", {"chkBordure"}, {"picHue", "lblShiftColor", "lblFillColor", "lblFondColor"}, {});
+    for (const char* nom : {"SliderTransColor", "SpinBordure"}) (new QWidget(form.get()))->setObjectName(nom);
     EXPECT_TRUE(mod_Caption::TraduireForm(*form));
-    EXPECT_EQ(form->findChild<QWidget*>(QStringLiteral("picHue"))->toolTip(), QStringLiteral("c459"));
-    EXPECT_EQ(form->findChild<QWidget*>(QStringLiteral("SliderTransColor"))->toolTip(), QStringLiteral("c460"));
+    const std::pair<const char*, int> bulles[] = {
+        {"picHue", 459}, {"SliderTransColor", 460}, {"SpinBordure", 462},
+        {"lblShiftColor", 466}, {"lblFillColor", 467}, {"lblFondColor", 468}};
+    for (const auto& [controle, caption] : bulles)
+        EXPECT_EQ(form->findChild<QWidget*>(QLatin1String(controle))->toolTip(), QStringLiteral("c%1").arg(caption))
+            << controle;
     EXPECT_EQ(form->findChild<QWidget*>(QStringLiteral("chkBordure"))->toolTip(), QStringLiteral("own border tip"));
     EXPECT_EQ(TextOf(*form, "chkBordure"), QStringLiteral("design"));
-    EXPECT_EQ(TextOf(*form, "picHue"), QStringLiteral("design"));
+    for (const char* etiquette : {"picHue", "lblShiftColor", "lblFillColor", "lblFondColor"})
+        EXPECT_EQ(TextOf(*form, etiquette), QStringLiteral("design")) << etiquette;
     EXPECT_EQ(form->windowTitle(), QStringLiteral("design"));
 
     // Every row the table lists is a tooltip.

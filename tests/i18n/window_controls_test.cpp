@@ -33,6 +33,7 @@
 #include <algorithm>
 #include <functional>
 #include <string>
+#include <utility>
 
 namespace {
 
@@ -166,6 +167,21 @@ TEST_F(WindowControlsTest, WindowsOpenedInEnglishShowEnglishTexts) {
                   {"chkAmincirX2", "X 2"}});
     }
     EXPECT_EQ(script.unexpected(), 0);
+}
+
+// The colour strip's swatches and border width show tooltips of their own,
+// not the one of the group that holds them.
+TEST_F(WindowControlsTest, TheMainWindowsColourControlsShowTheirOwnTooltips) {
+    const std::pair<const char*, int> bulles[] = {
+        {"picHue", 459}, {"SliderTransColor", 460}, {"SpinBordure", 462},
+        {"lblShiftColor", 466}, {"lblFillColor", 467}, {"lblFondColor", 468}};
+    for (const auto& [controle, caption] : bulles) {
+        const QWidget* w = window->findChild<QWidget*>(QLatin1String(controle));
+        ASSERT_NE(w, nullptr) << controle;
+        ASSERT_LT(size_t(caption), D::Captions.size());
+        EXPECT_FALSE(D::Captions[size_t(caption)].trimmed().isEmpty()) << controle;
+        EXPECT_EQ(w->toolTip().toStdString(), D::Captions[size_t(caption)].toStdString()) << controle;
+    }
 }
 
 } // namespace
