@@ -10,6 +10,9 @@
 #include "core/state_startup.h"
 #include "document/tool_modes.h"
 #include "filters/filter_tables.h"
+#include "filters/mod_Filtre.h"
+#include "filters/state_filters.h"
+#include "support/picture_fixtures.h"
 #include "support/window_fixture.h"
 #include "ui/frm_Accueil.h"
 #include "ui/tool_switch.h"
@@ -92,6 +95,17 @@ protected:
     void OuvrirEnFiltre(const QImage& photo, const QString& nom) {
         OuvrirEnRetouche(photo, nom);
         Commande(3903);
+    }
+    // A colour pattern in the filter sub-mode with the brightness and
+    // contrast filter chosen (40020), once its first pass has ended.
+    void OuvrirEnLuminosite() {
+        OuvrirEnFiltre(qbtest::MotifCouleurs(120, 80), "photo.png");
+        if (::testing::Test::HasFatalFailure()) return;
+        Commande(40020);
+        ASSERT_EQ(mod_Declaration::FamilleFiltre, 0);
+        ASSERT_EQ(mod_Declaration::FiltreCourant, 0);
+        ASSERT_TRUE(WaitFor([&] { return !mod_Declaration::ActionEnCours && !window->TimerFiltre.isActive(); }));
+        mod_Filtre::DefinirDonneesGamma();
     }
     // The same, then the plain brush of the brush sub-mode (3901, then 41020).
     void OuvrirAuPinceau(const QImage& photo, const QString& nom) {

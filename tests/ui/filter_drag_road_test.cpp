@@ -101,12 +101,7 @@ TEST_F(FilterDragRoadTest, BlackAndWhiteTunedByADragOnThePicture) {
 // the slider's width reaches its maximum); the release moves the sliders to
 // the values.
 TEST_F(FilterDragRoadTest, BrightnessAndContrastFollowTheDragScaledByTheirSliders) {
-    ASSERT_NO_FATAL_FAILURE(OuvrirEnFiltre(qbtest::MotifCouleurs(120, 80), "photo.png"));
-    Commande(40020);
-    ASSERT_EQ(D::FamilleFiltre, 0);
-    ASSERT_EQ(D::FiltreCourant, 0);
-    ASSERT_TRUE(WaitFor([&] { return !D::ActionEnCours && !window->TimerFiltre.isActive(); }));
-    mod_Filtre::DefinirDonneesGamma();
+    ASSERT_NO_FATAL_FAILURE(OuvrirEnLuminosite());
     D::Contraste = D::Brillance = 0;
     const double twips = mod_InitialisationDestruction::TwipsParPixelEcran();
     const auto attendu = [twips](const qb::Slider* s, double pixels) {

@@ -250,12 +250,10 @@ TEST(SplashTest, EachStepIsOnTheScreenAtOnce) {
 // One running program
 // ---------------------------------------------------------------------------
 
-TEST(SingleInstanceTest, ASecondStartEndsAtOnce) {
-#ifndef QB_QUILLOBANT_BINARY
-    GTEST_SKIP() << "the program is not built";
-#else
-    if (!QFileInfo::exists(QB_QUILLOBANT_BINARY)) GTEST_SKIP() << "the program is not built";
-    TempHome home;
+#ifdef QB_QUILLOBANT_BINARY
+// The environment of the built program started from a test: offscreen, with
+// the shipped resources and its private run folder in `home`.
+QProcessEnvironment EnvironnementProgramme(const TempHome& home) {
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     env.insert("QT_QPA_PLATFORM", "offscreen");
     env.insert("QB_PROGRAM_FOLDER", QB_SOURCE_RESOURCES);
@@ -263,6 +261,17 @@ TEST(SingleInstanceTest, ASecondStartEndsAtOnce) {
     env.insert("ASAN_OPTIONS", "detect_leaks=0");
     QDir().mkpath(home.root() + "/run");
     QFile::setPermissions(home.root() + "/run", QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    return env;
+}
+#endif
+
+TEST(SingleInstanceTest, ASecondStartEndsAtOnce) {
+#ifndef QB_QUILLOBANT_BINARY
+    GTEST_SKIP() << "the program is not built";
+#else
+    if (!QFileInfo::exists(QB_QUILLOBANT_BINARY)) GTEST_SKIP() << "the program is not built";
+    TempHome home;
+    const QProcessEnvironment env = EnvironnementProgramme(home);
 
     QProcess first;
     first.setProcessEnvironment(env);
@@ -294,15 +303,9 @@ TEST(StartupLibrariesTest, NoImageFormatPlugInIsLoadedAtStart) {
 #else
     if (!QFileInfo::exists(QB_QUILLOBANT_BINARY)) GTEST_SKIP() << "the program is not built";
     TempHome home;
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    env.insert("QT_QPA_PLATFORM", "offscreen");
-    env.insert("QB_PROGRAM_FOLDER", QB_SOURCE_RESOURCES);
+    QProcessEnvironment env = EnvironnementProgramme(home);
     env.insert("QB_QUIT_AFTER_START", "1");
     env.insert("LD_DEBUG", "files");
-    env.insert("XDG_RUNTIME_DIR", home.root() + "/run");
-    env.insert("ASAN_OPTIONS", "detect_leaks=0");
-    QDir().mkpath(home.root() + "/run");
-    QFile::setPermissions(home.root() + "/run", QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
 
     QProcess programme;
     programme.setProcessEnvironment(env);

@@ -339,12 +339,7 @@ struct DragMasque {
 class MaskDragRoadTest : public MaskShapingRoadTest, public ::testing::WithParamInterface<DragMasque> {};
 
 TEST_P(MaskDragRoadTest, ADragShapesTheMaskAndLeavesTheFilterAsItWas) {
-    ASSERT_NO_FATAL_FAILURE(OuvrirEnFiltre(qbtest::MotifCouleurs(120, 80), "photo.png"));
-    Commande(40020);
-    ASSERT_EQ(D::FamilleFiltre, 0);
-    ASSERT_EQ(D::FiltreCourant, 0);
-    ASSERT_TRUE(WaitFor([&] { return !D::ActionEnCours && !window->TimerFiltre.isActive(); }));
-    mod_Filtre::DefinirDonneesGamma();
+    ASSERT_NO_FATAL_FAILURE(OuvrirEnLuminosite());
     window->cnrBrillanceTB->txt->setText(QStringLiteral("80"));
     QTest::keyClick(window->cnrBrillanceTB->txt, Qt::Key_Return);
     ASSERT_TRUE(WaitFor([&] { return !D::ActionEnCours && !window->TimerFiltre.isActive(); }));
