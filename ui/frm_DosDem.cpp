@@ -70,12 +70,17 @@ void frm_DosDem::Form_Load() {
     mod_Caption::TraduireForm(*this);
     const PreferencesFichier& p = mod_Declaration::Preferences;
     AfficherDossier((mod_Declaration::ChoixDossierPhotos ? p.DossierPhotos : p.DossierProjets).trimmed());
-    // Only a selection by the user chooses a folder, not the start position.
+    // Only a selection by the user chooses a folder, not the start position;
+    // a click on the folder already current (the start folder) chooses it too,
+    // though it changes no selection.
     connect(FolderView->selectionModel(), &QItemSelectionModel::currentChanged, this,
             [this](const QModelIndex& current) {
                 depart_ = QPersistentModelIndex();
                 if (current.isValid()) FolderView_FolderClick(modele_->filePath(current));
             });
+    connect(FolderView, &QAbstractItemView::clicked, this, [this](const QModelIndex& index) {
+        if (index.isValid()) FolderView_FolderClick(modele_->filePath(index));
+    });
     Form_Resize();
 }
 
@@ -147,7 +152,10 @@ void frm_DosDem::cmdAjouter_Click() {
     const QModelIndex nouveau = modele_->mkdir(modele_->index(parent), NomNouveauDossier(parent));
     if (!nouveau.isValid()) return;
     FolderView->expand(modele_->index(parent));
-    if (FolderView->isVisible()) FolderView->edit(nouveau); // the user names it at once
+    if (!FolderView->isVisible()) return;
+    // The user names it at once, in sight: the editor does not scroll to it.
+    FolderView->scrollTo(nouveau);
+    FolderView->edit(nouveau);
 }
 
 void frm_DosDem::cmdOK_Click() {

@@ -237,4 +237,33 @@ TEST_F(PreferencesDialog, NewFoldersTakeTheFirstFreeNumber) {
     EXPECT_EQ(frm_DosDem::NomNouveauDossier(Dossier("Vide")), "Nouveau dossier");
 }
 
+// The start folder, current as the chooser opens, is chosen by a click on
+// it; a folder added next to the bottom of the view shows where it is named.
+TEST_F(PreferencesDialog, TheStartFolderClickedIsChosenAndANewFolderShowsWhereItIsNamed) {
+    const QString parent = Dossier("Nombreux");
+    for (int i = 10; i < 70; ++i) QDir(parent).mkpath(QString("Dossier %1").arg(i));
+    const QString debut = parent + "/Zz projets";
+    QDir().mkpath(debut);
+    mod_Declaration::Preferences.DossierProjets = debut;
+    mod_Declaration::ChoixDossierPhotos = false;
+    frm_Preference form;
+    frm_DosDem chooser(form);
+    chooser.show();
+    QTreeView& arbre = *chooser.FolderView;
+    const auto* modele = static_cast<const QFileSystemModel*>(arbre.model());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return modele->rowCount(modele->index(parent)) == 61; }));
+    QCoreApplication::processEvents();
+    const QModelIndex index = modele->index(debut);
+    ASSERT_EQ(arbre.currentIndex(), index);
+    QTest::mouseClick(arbre.viewport(), Qt::LeftButton, {}, arbre.visualRect(index).center());
+    EXPECT_EQ(chooser.DossierChoisi(), debut + "/");
+
+    chooser.cmdAjouter->click();
+    QCoreApplication::processEvents();
+    const QModelIndex nouveau = modele->index(debut + "/Nouveau dossier");
+    ASSERT_TRUE(nouveau.isValid());
+    EXPECT_TRUE(arbre.viewport()->rect().contains(arbre.visualRect(nouveau)))
+        << arbre.visualRect(nouveau).y() << " in " << arbre.viewport()->height();
+}
+
 } // namespace
