@@ -2,6 +2,7 @@
 // the attribute copy to the result and the removal of the sources.
 #include "vector/mod_Combine.h"
 
+#include "canvas/state_canvas.h"
 #include "core/state_resources.h"
 #include "core/state_startup.h"
 #include "document/busy_cursor.h"
@@ -65,6 +66,12 @@ void Retirer(bool detruire) {
     // The last object created keeps naming the same object (the vector brush
     // reads it after a combination removed sources below the result).
     if (D::DernierObjetCree > c) --D::DernierObjetCree;
+    // So do the hovered object's numbers, which the hover outline draws; the
+    // removed object is hovered no more.
+    for (int32_t* survol : {&D::IndexSurvol, &D::ObjetSurvole}) {
+        if (*survol == c) *survol = 0;
+        else if (*survol > c) --*survol;
+    }
 }
 
 } // namespace

@@ -134,6 +134,25 @@ TEST_F(CombineCommandsTest, RemovingAnObjectKeepsStackingNumbersDenseAndTheLastC
     EXPECT_EQ(O(3).Nom, "4");
 }
 
+// The hover outline keeps to the object the pointer was over: the objects
+// above a removed one move down a number, and the removed one is hovered no more.
+TEST_F(CombineCommandsTest, RemovingAnObjectKeepsTheHoveredObject) {
+    const struct {
+        int32_t avant, apres;
+    } cas[] = {{1, 1}, {2, 0}, {3, 2}, {0, 0}};
+    for (const auto& c : cas) {
+        SCOPED_TRACE(c.avant);
+        D::Objets.resize(1);
+        for (int k = 0; k < 3; ++k) Forme(100.0f * k);
+        D::IndexSurvol = D::ObjetSurvole = c.avant;
+        D::ObjetCourant = 2;
+        mod_Combine::SupprimerObjetCourant();
+        EXPECT_EQ(D::IndexSurvol, c.apres);
+        EXPECT_EQ(D::ObjetSurvole, c.apres);
+    }
+    D::IndexSurvol = D::ObjetSurvole = 0;
+}
+
 TEST_F(CombineCommandsTest, TheResultTakesTheSourcesLookAndHandles) {
     struct Cas {
         uint8_t genre;
