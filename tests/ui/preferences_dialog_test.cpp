@@ -47,6 +47,24 @@ protected:
         return path;
     }
 
+    // The folder `debut` made among 60 others under a new folder `parent`
+    // ("Dossier 10" to "Dossier 69"); its full path.
+    QString ParmiBeaucoup(const QString& parent, const QString& debut) const {
+        const QString dossier = Dossier(parent);
+        for (int i = 10; i < 70; ++i) QDir(dossier).mkpath(QString("Dossier %1").arg(i));
+        QDir().mkpath(dossier + "/" + debut);
+        return dossier + "/" + debut;
+    }
+
+    // Once the chooser's tree has listed, and sorted, the 61 folders of the
+    // start folder's parent.
+    static void AttendreLesDossiers(const QTreeView& arbre, const QString& debut) {
+        const auto* modele = static_cast<const QFileSystemModel*>(arbre.model());
+        const QString parent = QFileInfo(debut).absolutePath();
+        ASSERT_TRUE(QTest::qWaitFor([&] { return modele->rowCount(modele->index(parent)) == 61; }));
+        QCoreApplication::processEvents(); // the model sorts what it listed
+    }
+
     // Runs act on the chooser that the next modal loop shows.
     static void QuandChoixOuvert(std::function<void(frm_DosDem&)> act) {
         QTimer::singleShot(0, [act] {
@@ -186,7 +204,8 @@ TEST_F(PreferencesDialog, FolderLongerThanTheRecordIsRefusedWithAMessage) {
 }
 
 // The folder being edited shows in the tree once its parent is listed, also
-// when the parent holds many folders sorting before it.
+// when the parent holds many folders sorting before it; a click on it chooses
+// it, and a folder added in it is named in sight.
 TEST_F(PreferencesDialog, ChooserScrollsTheStartFolderIntoView) {
     struct Case {
         const char* name;
@@ -195,23 +214,29 @@ TEST_F(PreferencesDialog, ChooserScrollsTheStartFolderIntoView) {
     };
     for (const Case& c : {Case{"last", false, "Zz projets"}, Case{"among them", true, "Dossier 45 photos"}}) {
         SCOPED_TRACE(c.name);
-        const QString parent = Dossier(QString("Beaucoup %1").arg(c.photos));
-        for (int i = 10; i < 70; ++i) QDir(parent).mkpath(QString("Dossier %1").arg(i));
-        const QString debut = parent + "/" + c.folder;
-        QDir().mkpath(debut);
+        const QString debut = ParmiBeaucoup(QString("Beaucoup %1").arg(c.photos), c.folder);
         mod_Declaration::Preferences.DossierProjets = mod_Declaration::Preferences.DossierPhotos = debut;
         mod_Declaration::ChoixDossierPhotos = c.photos;
         frm_Preference form;
         frm_DosDem chooser(form);
         chooser.show();
         QTreeView& arbre = *chooser.FolderView;
+        ASSERT_NO_FATAL_FAILURE(AttendreLesDossiers(arbre, debut));
         const auto* modele = static_cast<const QFileSystemModel*>(arbre.model());
-        ASSERT_TRUE(QTest::qWaitFor([&] { return modele->rowCount(modele->index(parent)) == 61; }));
-        QCoreApplication::processEvents(); // the model sorts what it listed
         const QModelIndex index = modele->index(debut);
         EXPECT_EQ(arbre.currentIndex(), index);
         EXPECT_TRUE(arbre.viewport()->rect().contains(arbre.visualRect(index)))
             << arbre.visualRect(index).y() << " in " << arbre.viewport()->height();
+        // A click on it chooses it, though it changes no selection.
+        QTest::mouseClick(arbre.viewport(), Qt::LeftButton, {}, arbre.visualRect(index).center());
+        EXPECT_EQ(chooser.DossierChoisi(), debut + "/");
+        // A folder added in it shows where it is named.
+        chooser.cmdAjouter->click();
+        QCoreApplication::processEvents();
+        const QModelIndex nouveau = modele->index(debut + "/Nouveau dossier");
+        ASSERT_TRUE(nouveau.isValid());
+        EXPECT_TRUE(arbre.viewport()->rect().contains(arbre.visualRect(nouveau)))
+            << arbre.visualRect(nouveau).y() << " in " << arbre.viewport()->height();
     }
 }
 
@@ -237,33 +262,5 @@ TEST_F(PreferencesDialog, NewFoldersTakeTheFirstFreeNumber) {
     EXPECT_EQ(frm_DosDem::NomNouveauDossier(Dossier("Vide")), "Nouveau dossier");
 }
 
-// The start folder, current as the chooser opens, is chosen by a click on
-// it; a folder added next to the bottom of the view shows where it is named.
-TEST_F(PreferencesDialog, TheStartFolderClickedIsChosenAndANewFolderShowsWhereItIsNamed) {
-    const QString parent = Dossier("Nombreux");
-    for (int i = 10; i < 70; ++i) QDir(parent).mkpath(QString("Dossier %1").arg(i));
-    const QString debut = parent + "/Zz projets";
-    QDir().mkpath(debut);
-    mod_Declaration::Preferences.DossierProjets = debut;
-    mod_Declaration::ChoixDossierPhotos = false;
-    frm_Preference form;
-    frm_DosDem chooser(form);
-    chooser.show();
-    QTreeView& arbre = *chooser.FolderView;
-    const auto* modele = static_cast<const QFileSystemModel*>(arbre.model());
-    ASSERT_TRUE(QTest::qWaitFor([&] { return modele->rowCount(modele->index(parent)) == 61; }));
-    QCoreApplication::processEvents();
-    const QModelIndex index = modele->index(debut);
-    ASSERT_EQ(arbre.currentIndex(), index);
-    QTest::mouseClick(arbre.viewport(), Qt::LeftButton, {}, arbre.visualRect(index).center());
-    EXPECT_EQ(chooser.DossierChoisi(), debut + "/");
-
-    chooser.cmdAjouter->click();
-    QCoreApplication::processEvents();
-    const QModelIndex nouveau = modele->index(debut + "/Nouveau dossier");
-    ASSERT_TRUE(nouveau.isValid());
-    EXPECT_TRUE(arbre.viewport()->rect().contains(arbre.visualRect(nouveau)))
-        << arbre.visualRect(nouveau).y() << " in " << arbre.viewport()->height();
-}
 
 } // namespace
