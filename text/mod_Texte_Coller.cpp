@@ -193,9 +193,11 @@ void Finir(int32_t n, ObjetDessin& objet) {
 } // namespace
 
 void CollerTexte(int32_t index, bool runsInternesTels) {
-    if (!runsInternesTels && clipboard::ATexteRiche()) ConvertirRTFEnRuns();
+    // Without a text to paste into, the clipboard is not read: its reading
+    // tells of the characters it cannot keep, for a paste that then happens.
     ObjetDessin* objet = ObjetTexte(index);
     if (!objet) return;
+    if (!runsInternesTels && clipboard::ATexteRiche()) ConvertirRTFEnRuns();
     auto& presse = D::PressePapierTexte;
     if (!runsInternesTels && (presse.empty() || presse[0].Texte.isEmpty())) {
         InsererTexteBrut(index);

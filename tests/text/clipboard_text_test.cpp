@@ -344,6 +344,11 @@ TEST_F(PressePapierTexteTest, PastedRichTextHoldsWhatTheFileKeeps) {
         EXPECT_EQ(etat_, c.dit ? message : QString());
         D::Objets.resize(1);
     }
+    // With no text to paste into, nothing is pasted and nothing is said.
+    etat_.clear();
+    clipboard::EcrireTexteEtRTF("{\\rtf1\\ansi{\\fonttbl{\\f0 Arial;}}\\pard alpha \\u945? fin}", "plain");
+    mod_Texte::CollerTexte(0, false);
+    EXPECT_EQ(etat_, QString());
 }
 
 // ---- Copy, cut and select all ----
