@@ -85,6 +85,8 @@ void frm_Repere::AfficherEnfant(QWidget* owner) {
     // window manager hands it the focus, showing alone leaves it elsewhere.
     f->raise();
     f->activateWindow();
+    // A count typed at once replaces the one shown.
+    f->SpinV->selectAll();
 }
 
 frm_Repere* frm_Repere::Instance() { return g_instance.data(); }

@@ -20,6 +20,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScreen>
+#include <QSpinBox>
 #include <QTest>
 #include <cstdlib>
 #include <functional>
@@ -235,6 +236,11 @@ TEST_F(ChildWindowKeysTest, EachWindowOpensActiveWithTheFocusInItsFirstField) {
         ASSERT_NE(f, nullptr);
         EXPECT_TRUE(QTest::qWaitForWindowActive(f));
         EXPECT_EQ(QApplication::focusWidget(), c.champ());
+        if (auto* compte = qobject_cast<QSpinBox*>(c.champ())) {
+            // A count typed at once replaces the one shown.
+            QTest::keyClicks(compte, QStringLiteral("12"));
+            EXPECT_EQ(compte->text(), QStringLiteral("12"));
+        }
         f->close();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         EXPECT_EQ(c.fenetre(), nullptr);
