@@ -234,10 +234,13 @@ void frmColorPicker::CreerNumerique() {
         box->setFrame(false);
         box->setMaxLength(3);
         box->setAlignment(Qt::AlignRight);
-        // Grey as the pane: figures to read, not to type.
+        // Grey as the pane: figures to read, not to type. A sheet of their
+        // own keeps them so once the pane takes the window's look (a style
+        // sheet, under which its controls take the application's colours).
         QPalette p = box->palette();
         p.setBrush(QPalette::Base, p.brush(QPalette::Window));
         box->setPalette(p);
+        box->setStyleSheet(QStringLiteral("QLineEdit { background: palette(window); }"));
         new SelectionAuFocus(*box);
         *cmjn[i] = box;
     }

@@ -14,6 +14,7 @@
 #include "i18n/state_captions.h"
 #include "platform/slider.h"
 #include "support/window_fixture.h"
+#include "platform/command_bars.h"
 #include "ui/frmColorPicker.h"
 #include "ui/state_ribbon.h"
 #include "ui/state_shell.h"
@@ -199,6 +200,12 @@ TEST_F(ColourPaneTest, ABoxWithoutTheFocusHidesItsSelection) {
     ASSERT_NE(gris, QColor(Qt::white));
     for (QLineEdit* box : {pane->txtCyan, pane->txtMagenta, pane->txtYellow, pane->txtBlack})
         EXPECT_EQ(box->grab().toImage().pixelColor(1, 1), gris) << box->objectName().toStdString();
+    // So they stay once the pane takes the window's look, a style sheet,
+    // under which its controls take the application's colours.
+    pane->setStyleSheet(qb::VisualStyleSheet(0));
+    for (QLineEdit* box : {pane->txtCyan, pane->txtMagenta, pane->txtYellow, pane->txtBlack})
+        EXPECT_EQ(box->grab().toImage().pixelColor(1, 1), gris) << box->objectName().toStdString() << " with the look";
+    pane->setStyleSheet(QString());
 
     pane->txtBlue->setFocus();
     if (!pane->txtBlue->hasFocus()) GTEST_SKIP() << "no focus on this platform";
