@@ -234,9 +234,9 @@ void AfficherFenetrePrincipale() {
     window->TimerFinOuverture.start();
     // Nothing draws on the canvas until the user acts: it rests at once
     // (one picture instead of two), and what the start-up held only while it
-    // built the window is freed by now.
-    mod_Tracer::ReposerCanvas();
-    qb::RendreMemoireLibre();
+    // built the window is freed by now. A rest gives the freed pages back
+    // itself.
+    if (!mod_Tracer::ReposerCanvas()) qb::RendreMemoireLibre();
 }
 
 QString ChoisirEtatARestaurer(const QString& dossierUndo, const QStringList& fichiers) {
