@@ -28,4 +28,10 @@ void Maximiser(QWidget& fenetre) {
     fenetre.setWindowState(fenetre.windowState() | Qt::WindowMaximized);
 }
 
+void MontrerActive(QWidget& fenetre) {
+    fenetre.show();
+    fenetre.raise();
+    fenetre.activateWindow();
+}
+
 } // namespace qb

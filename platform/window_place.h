@@ -17,6 +17,11 @@ void CentrerSurEcran(QWidget& fenetre);
 // acts on the request.
 void Maximiser(QWidget& fenetre);
 
+// Shows the window above the others and makes it the active one. Typed keys
+// are then for the window, not the canvas's tool letters: where no window
+// manager hands it the focus, showing alone leaves the focus elsewhere.
+void MontrerActive(QWidget& fenetre);
+
 } // namespace qb
 
 #endif

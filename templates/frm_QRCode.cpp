@@ -22,6 +22,7 @@
 #include "platform/image_io.h"
 #include "platform/task_panel.h"
 #include "platform/vb_numbers.h"
+#include "platform/window_place.h"
 #include "tarnwick/tarnwick.h"
 #include "ui/frm_LTWH.h"
 #include "ui/frm_SVG.h"
@@ -272,11 +273,7 @@ void frm_QRCode::AfficherEnfant(QWidget* owner) {
     }
     auto* f = new frm_QRCode(owner);
     f->Form_Load();
-    f->show();
-    // Typed keys are for the window, not the canvas's tool letters: where no
-    // window manager hands it the focus, showing alone leaves it elsewhere.
-    f->raise();
-    f->activateWindow();
+    qb::MontrerActive(*f);
 }
 
 frm_QRCode* frm_QRCode::Instance() { return g_instance.data(); }

@@ -6,6 +6,7 @@
 #include "document/state_transformation.h"
 #include "i18n/mod_Caption.h"
 #include "platform/text_fit.h"
+#include "platform/window_place.h"
 #include "text/mod_Texte.h"
 
 #include <QCheckBox>
@@ -79,9 +80,7 @@ template <typename F> void Montrer(QPointer<F>& instance, QWidget* owner) {
     } else if (f->parentWidget() != owner) {
         f->setParent(owner, f->windowFlags());
     }
-    f->show();
-    f->raise();
-    f->activateWindow();
+    qb::MontrerActive(*f);
 }
 
 bool Coche(const QCheckBox* c) { return c && c->isChecked(); }

@@ -32,11 +32,7 @@ void frm_Langue::AfficherEnfant(QWidget* owner) {
     // gives it its final size first.
     f->layout()->activate();
     qb::CentrerSurEcran(*f);
-    f->show();
-    // Typed keys are for the window, not the canvas's tool letters: where no
-    // window manager hands it the focus, showing alone leaves it elsewhere.
-    f->raise();
-    f->activateWindow();
+    qb::MontrerActive(*f);
 }
 
 frm_Langue* frm_Langue::Instance() { return g_instance.data(); }

@@ -51,9 +51,7 @@ void frm_Rechercher::Afficher(QWidget* owner) {
     } else if (f->parentWidget() != owner) {
         f->setParent(owner, f->windowFlags());
     }
-    f->show();
-    f->raise();
-    f->activateWindow();
+    qb::MontrerActive(*f);
 }
 
 frm_Rechercher* frm_Rechercher::Instance() { return g_instance.data(); }

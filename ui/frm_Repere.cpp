@@ -12,6 +12,7 @@
 #include "platform/spin_edit.h"
 #include "platform/text_fit.h"
 #include "platform/vb_numbers.h"
+#include "platform/window_place.h"
 #include "ui/frm_SVG.h"
 
 #include <QCheckBox>
@@ -80,11 +81,7 @@ void frm_Repere::AfficherEnfant(QWidget* owner) {
     }
     auto* f = new frm_Repere(owner);
     f->Form_Load();
-    f->show();
-    // Typed keys are for the window, not the canvas's tool letters: where no
-    // window manager hands it the focus, showing alone leaves it elsewhere.
-    f->raise();
-    f->activateWindow();
+    qb::MontrerActive(*f);
     // A count typed at once replaces the one shown.
     f->SpinV->selectAll();
 }
