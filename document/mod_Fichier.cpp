@@ -1147,12 +1147,12 @@ bool EnregistrerProjetSous() {
 }
 
 bool ValiderEtEnregistrerProjet() {
-    mod_PreparationFinir::EnregistrerImageObjet();
+    mod_PreparationFinir::EnregistrerImageEtTexture();
     return EnregistrerProjet();
 }
 
 bool ValiderEtEnregistrerProjetSous() {
-    mod_PreparationFinir::EnregistrerImageObjet();
+    mod_PreparationFinir::EnregistrerImageEtTexture();
     return EnregistrerProjetSous();
 }
 

@@ -94,6 +94,10 @@ bool ChargerImageTampon();
 // folder and points the current object at it; false (object unchanged, one
 // message) when the write fails. No file outside that folder is touched.
 bool EnregistrerImageObjet();
+// The same, for a save while the picture is edited: the object's brush is
+// made again from the new file, so that the page's thumbnail shows the
+// edit; the working picture, its reduced copies, sizes and undo stay.
+bool EnregistrerImageEtTexture();
 // The current object's texture brush made again from its picture file.
 void ReconstruireTexture();
 // Placement of the working picture in the object's untransformed space.

@@ -18,6 +18,7 @@
 #include "platform/vb_numbers.h"
 
 #include <QTransform>
+#include <utility>
 
 namespace mod_PreparationFinir {
 
@@ -63,6 +64,22 @@ bool EnregistrerImageObjet() {
         return false;
     }
     objet->FichierImage = nom;
+    return true;
+}
+
+bool EnregistrerImageEtTexture() {
+    if (!EnregistrerImageObjet()) return false;
+    // The save writes the page's thumbnail, which draws the object through
+    // its brush and which the page list and "Pages d'un projet..." show as
+    // stored: the brush is made from the file just written, as leaving the
+    // mode makes it. That build would take the edit's reduced copies when
+    // they are set, and overwrites them for a transparency gradient: the edit
+    // keeps its own.
+    QImage reduite = std::exchange(D::sImage, QImage());
+    QImage reduiteRoot = D::sImageRoot;
+    ReconstruireTexture();
+    D::sImage = std::move(reduite);
+    D::sImageRoot = std::move(reduiteRoot);
     return true;
 }
 

@@ -560,7 +560,7 @@ bool frm_SVG::DemanderEnregistrement() {
     const int answer = vb::MsgBox(mod_Caption::GetCaption178(0), vb::vbYesNoCancel, mod_Caption::GetCaption178(41));
     if (answer == vb::vbCancel) return false;
     if (answer == vb::vbNo) return true;
-    if (ModeOutil == tool_modes::OutilRetouche) mod_PreparationFinir::EnregistrerImageObjet();
+    if (ModeOutil == tool_modes::OutilRetouche) mod_PreparationFinir::EnregistrerImageEtTexture();
     // A save-as that was cancelled or failed would lose the document: keep the window.
     return mod_Fichier::EnregistrerProjetSous();
 }

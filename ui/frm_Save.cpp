@@ -57,7 +57,7 @@ void frm_Save::Form_Load(const QString& path) {
 // answers as "Annuler": the document stays open rather than being lost.
 void frm_Save::cmdOK_Click() {
     using namespace mod_Declaration;
-    if (ModeOutil == tool_modes::OutilRetouche) mod_PreparationFinir::EnregistrerImageObjet();
+    if (ModeOutil == tool_modes::OutilRetouche) mod_PreparationFinir::EnregistrerImageEtTexture();
     const bool saved = Option2->isChecked() ? mod_Fichier::EnregistrerProjetSous() : mod_Fichier::EnregistrerProjet();
     ReponseEnregistrer = saved ? vb::False : vb::True;
     close();
