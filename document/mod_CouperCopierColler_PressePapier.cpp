@@ -1,6 +1,7 @@
 #include "document/mod_CouperCopierColler_PressePapier.h"
 
 #include "browser/fMain.h"
+#include "canvas/input/object_frames.h"
 #include "canvas/mod_Tracer.h"
 #include "canvas/state_canvas.h"
 #include "core/mGDIPlus.h"
@@ -389,8 +390,14 @@ void DeplacerObjetsColles() {
     const float dy = (d::DernierClicY - d::DecalageY) / d::Zoom - d::OrigineCopieY;
     QTransform matrice;
     qb::TranslateMatrix(matrice, dx, dy, qb::MatrixOrder::Append);
-    for (int32_t i = 1; i <= Dernier(); ++i)
-        if (ACopier(i)) mod_Transformation::TransformerObjet(static_cast<int16_t>(i), matrice, vb::True);
+    // The move shifts the outline and the shadow centre but not the frame:
+    // the shadow is placed from the frame's centre, and the frame is what the
+    // project file stores, so each pasted object's frame follows its outline.
+    for (int32_t i = 1; i <= Dernier(); ++i) {
+        if (!ACopier(i)) continue;
+        mod_Transformation::TransformerObjet(static_cast<int16_t>(i), matrice, vb::True);
+        object_frames::ReCalculCadres(static_cast<int16_t>(i));
+    }
 }
 
 void ReinsererObjetCourant() {

@@ -5,12 +5,14 @@
 #include "document/ObjetDessin.h"
 #include "document/mod_CouperCopierColler.h"
 #include "document/mod_CouperCopierColler_PressePapier.h"
+#include "document/mod_Matrice.h"
 #include "document/record_codecs.h"
 #include "document/state_clipboard.h"
 #include "document/state_editing.h"
 #include "document/state_transformation.h"
 #include "platform/binary_io.h"
 #include "platform/dialogs.h"
+#include "platform/gdip_path.h"
 #include "platform/vb_numbers.h"
 #include "support/temp_home.h"
 #include "ui/state_dialogs.h"
@@ -194,6 +196,63 @@ TEST_F(ClipboardTest, PastedObjectsMoveToTheLastClick) {
     const PointF debut = d::Objets[8].Noeuds[0].Points[0];
     EXPECT_FLOAT_EQ(debut.X, 300);
     EXPECT_FLOAT_EQ(debut.Y, 200);
+}
+
+// The shadow is placed from the object's frame, which the project file also
+// stores: once pasted, each shadowed copy has the frame of its moved outline
+// and its shadow sits where the original's does, shifted by the paste.
+TEST_F(ClipboardTest, PastedShadowsKeepTheirOffsetFromTheirShapes) {
+    const struct {
+        const char* cas;
+        std::vector<int> copies;
+        RectangleF cadreSelection;
+    } cas[] = {
+        {"one shadowed shape", {3}, {80, 10, 20, 20}},
+        {"two shadowed shapes", {2, 5}, {40, 10, 140, 20}},
+    };
+    const QPointF decalage(120, -60);
+    d::OptionsTransformation = {true, true};
+    for (const auto& c : cas) {
+        SCOPED_TRACE(c.cas);
+        int16_t mode = 1;
+        for (int s : c.copies) {
+            ObjetDessin& o = d::Objets[size_t(s)];
+            o.ModeOmbre = mode++;
+            o.FlouOmbre = 4;
+            o.CentreOmbre = {o.Gauche + o.Largeur / 2 + 20, o.Haut + o.Hauteur / 2 + 20};
+            o.Selectionne = vb::True;
+        }
+        std::vector<ObjetDessin> originaux;
+        for (int s : c.copies) originaux.push_back(d::Objets[size_t(s)]);
+        d::ObjetCourant = c.copies.back();
+        d::MultiSelection = vb::ToBool16(c.copies.size() > 1);
+        d::CadreSelection = c.cadreSelection;
+        ccc::Copier(true, true);
+        d::DernierClicX = float(c.cadreSelection.Gauche + decalage.x());
+        d::DernierClicY = float(c.cadreSelection.Haut + decalage.y());
+        const size_t premier = d::Objets.size();
+        ccc::Coller();
+        ASSERT_EQ(d::Objets.size(), premier + c.copies.size());
+        for (size_t v = 0; v < originaux.size(); ++v) {
+            SCOPED_TRACE(v);
+            const ObjetDessin& colle = d::Objets[premier + v];
+            ASSERT_TRUE(colle.Chemin);
+            const QRectF contour = colle.Chemin->toQPainterPath().boundingRect();
+            EXPECT_NEAR(colle.Gauche, contour.left(), 1e-3);
+            EXPECT_NEAR(colle.Haut, contour.top(), 1e-3);
+            EXPECT_NEAR(colle.Largeur, contour.width(), 1e-3);
+            EXPECT_NEAR(colle.Hauteur, contour.height(), 1e-3);
+            const auto avant = mod_Matrice::MatriceOmbre(originaux[v]);
+            const auto apres = mod_Matrice::MatriceOmbre(colle);
+            ASSERT_TRUE(avant && apres);
+            for (const QPointF p : {QPointF(0, 0), QPointF(originaux[v].Gauche, 10), QPointF(150, 30)}) {
+                const QPointF attendu = avant->map(p) + decalage;
+                const QPointF obtenu = apres->map(p + decalage);
+                EXPECT_NEAR(obtenu.x(), attendu.x(), 1e-3) << p.x() << "," << p.y();
+                EXPECT_NEAR(obtenu.y(), attendu.y(), 1e-3) << p.x() << "," << p.y();
+            }
+        }
+    }
 }
 
 TEST_F(ClipboardTest, PastingAPictureTwiceMakesTwoFiles) {
