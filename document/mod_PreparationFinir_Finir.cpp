@@ -365,7 +365,9 @@ void PreparerSelection() {
         D::TopoReduc = mod_Filtre::ConstruireTopo(w, h);
     }
     D::ActionEnCours = false;
-    D::SelectionPixelsEnCours = vb::False;
+    // The selection traced when the cut-out was last left is no longer shown
+    // here: the filters, the blend and the fill stop keeping to it.
+    D::SelectionPixelsEnCours = D::RestreindreSelection = vb::False;
     mod_DetourageSelection::EffacerSelection();
 }
 

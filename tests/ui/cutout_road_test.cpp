@@ -5,7 +5,9 @@
 // ring traced into one shape by the vectorisation window, then undone; a
 // filter kept to the selection previewed inside it while dragged; the
 // brush chosen after a zoom step in the cut-out shows its strokes; a
-// transparency fill after a colour click shows the checkerboard.
+// transparency fill after a colour click shows the checkerboard; a
+// selection left behind keeps the filters to it only until the cut-out is
+// entered again.
 #include "brushes/mod_Curseur.h"
 #include "canvas/input/pointer_input.h"
 #include "canvas/input/state_input.h"
@@ -17,6 +19,7 @@
 #include "document/state_retouche.h"
 #include "document/state_undo.h"
 #include "document/tool_modes.h"
+#include "filters/filter_frame.h"
 #include "filters/mod_Filtre.h"
 #include "filters/state_filters.h"
 #include "platform/command_bars.h"
@@ -332,6 +335,49 @@ TEST_F(CutOutRoadTest, AFilterKeptToTheSelectionIsPreviewedInsideItWhileDragged)
     EXPECT_EQ(D::sImage.pixel(reduit(QPoint(20, 20))), avant.pixel(reduit(QPoint(20, 20)))) << "outside it";
     window->picDraw_MouseUp(pointer_input::BoutonGauche, 0, float(e.x()), float(e.y() - 150));
     ASSERT_TRUE(WaitFor([&] { return !D::ActionEnCours && !window->TimerFiltre.isActive(); }));
+}
+
+// A selection traced in the cut-out keeps the filters (and the blend, which
+// asks the same) to it once the cut-out is left; entering the cut-out again
+// shows no outline any more, and from then on nothing keeps to it, whether
+// its empty selection is cleared or not, until a new one is traced and left.
+struct EtapeDetourage {
+    const char* nom;
+    bool clicDansLeDisque; // a colour click on the disc first
+    int32_t commande;
+    int32_t sousMode;
+    int32_t selectionSeule; // -1: the filters change only the selected pixels
+};
+
+TEST_F(CutOutRoadTest, FiltersKeepToTheSelectionOnlyUntilTheCutOutIsEnteredAgain) {
+    const int32_t k = OuvrirEnDetourage();
+    const qbtest::Cadre cadre = CadreObjet(k);
+    Commande(42002);
+    D::ToleranceDetourage = 30;
+    const QPointF disque = SurPhoto(cadre, QPointF(CentreDisque) + QPointF(0.5, 0.5));
+    const EtapeDetourage route[] = {
+        {"the disc selected, the cut-out left for the filters", true, 3903, RetoucheFiltre, -1},
+        {"the cut-out entered again", false, 3905, RetoucheDetourage, 0},
+        {"its selection cleared", false, 3462, RetoucheDetourage, 0},
+        {"the filters again", false, 3903, RetoucheFiltre, 0},
+        {"the cut-out entered once more", false, 3905, RetoucheDetourage, 0},
+        {"the disc selected anew, the cut-out left", true, 3903, RetoucheFiltre, -1},
+    };
+    for (const EtapeDetourage& e : route) {
+        SCOPED_TRACE(e.nom);
+        if (e.clicDansLeDisque) {
+            Commande(42002);
+            Clic(disque);
+            ASSERT_TRUE(Choisi(CentreDisque.x(), CentreDisque.y()));
+        }
+        Commande(e.commande);
+        ASSERT_TRUE(WaitFor([&] { return !D::ActionEnCours && !window->TimerFiltre.isActive(); }));
+        ASSERT_EQ(D::SousModeOutil, e.sousMode);
+        EXPECT_EQ(filter_frame::SelectionSeule(), e.selectionSeule);
+        if (e.sousMode == RetoucheDetourage) {
+            EXPECT_TRUE(D::ImageSelection.isNull()) << "no outline is shown";
+        }
+    }
 }
 
 // After a zoom step in the cut-out sub-mode, the brush chosen next shows its
