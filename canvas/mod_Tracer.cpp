@@ -181,7 +181,12 @@ void DessinerPoigneesDuMode() {
         (mode == OutilBezier && Vrai(D::ConstructionEnCours)))
         return;
     switch (mode) {
-    case 1: DessinerPoigneesNoeuds(); break;
+    case 1:
+        // The nodes take the frame's place: the handles of a frame drawn in
+        // another tool would otherwise win the hover test over the nodes.
+        LibererPoignees();
+        DessinerPoigneesNoeuds();
+        break;
     case 8:
     case 10: {
         const bool resultatPV = (!D::FormesPinceauSVG.empty() || D::CheminFormePV) && Vrai(D::ApercuPinceauPV) &&

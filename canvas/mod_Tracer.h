@@ -106,6 +106,10 @@ void DessinerCalqueImage();
 void DessinerFlechePoignee(int32_t genre, float x, float y, bool surbrillance);
 // The twelve points of a glyph of that kind for unit u (document units).
 std::vector<QPointF> PointsFlechePoignee(int32_t genre, float x, float y, float unite);
+// Empties the frame's handle regions (mod_Declaration::RegionsPoignees). The
+// frame drawers start with it; an overlay that shows no frame calls it so
+// that the hover test finds no handle the canvas does not show.
+void LibererPoignees();
 // Frame of the current object in the raster view (corner handles only).
 void DessinerCadreCalqueImage();
 // Selection frame of the current object, of a multi-selection, of the pixel selection.

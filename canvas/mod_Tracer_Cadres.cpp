@@ -71,10 +71,6 @@ std::array<Poignee, 9> PoigneesDuCadre(const QRectF& r) {
              {{x, y + h / 2}, 0, 1}}};
 }
 
-void LibererPoignees() {
-    for (auto& region : D::RegionsPoignees) region.reset();
-}
-
 // Places the handles of the shown slots: hit region and glyph.
 void PlacerPoignees(const QRectF& cadre, const std::array<bool, 9>& visibles) {
     const double s = 5.0 / D::Zoom;
@@ -203,6 +199,10 @@ void DessinerFlechePoignee(int32_t genre, float x, float y, bool surbrillance) {
     g.DrawPolygon(D::PenNoir1, UniteStylo::Pixel, contour.data(), 12);
     const auto interieur = PointsFlechePoignee(genre, x, y, unite * 0.95f);
     g.FillPolygon(surbrillance ? D::BrushRouge : D::BrushJaune, interieur.data(), 12, Qt::OddEvenFill);
+}
+
+void LibererPoignees() {
+    for (auto& region : D::RegionsPoignees) region.reset();
 }
 
 // ---- Raster-view frame -----------------------------------------------------------------

@@ -48,7 +48,10 @@ void DessinerSurcoucheMode() {
     case OutilCalligraphie:
         if (sourisSurCanvas) DessinerPlumeElastique();
         break;
-    case OutilChemin: DessinerPoigneesNoeuds(); break;
+    case OutilChemin:
+        LibererPoignees(); // no frame handle left to grab over the nodes
+        DessinerPoigneesNoeuds();
+        break;
     case OutilTransformation: DessinerPoigneesTNL(); break;
     case OutilTexte: DessinerPoigneeCadre(); break;
     case OutilSelection:

@@ -1,6 +1,7 @@
 // The path tool on the real canvas: a corner of a rectangle dragged by its
 // anchor handle, then its bottom side bent by its middle, and both undone;
-// the handles of a rounded rectangle and of an ellipse dragged twice in turn.
+// the corners of a shape framed by the selection tool before; the handles of
+// a rounded rectangle and of an ellipse dragged twice in turn.
 #include "canvas/CanvasView.h"
 #include "canvas/mod_Tracer.h"
 #include "canvas/state_canvas.h"
@@ -135,6 +136,73 @@ TEST_F(NodeDragsTest, ACornerDraggedAndASideBentAreUndoneInTurn) {
     mod_UndoRedo::Annuler();
     ExpectMemesPoints(dessine, Noeuds(k));
     EXPECT_EQ(D::EtatCourant, etat0);
+}
+
+// A shape clicked with the selection tool, which frames it, and then edited
+// with the path tool: a corner gives what the path tool offers there, not
+// the frame handle that the path tool no longer shows, and a drag from it
+// never scales the shape. At the bottom-right corner that is the start point
+// of node 2, which follows the pointer; at the top-left corner the closing
+// side (node 3) ends over the start point of node 0 and is grabbed by its
+// line, which bends the side and leaves the corners where they are.
+TEST_F(NodeDragsTest, ACornerOfAShapeFramedBeforeGivesThePathToolsHandle) {
+    window->resize(1200, 900);
+    QCoreApplication::processEvents();
+    ASSERT_GT(D::Zoom, 0);
+    D::ModeOutil = OutilRectangle;
+    Survoler(Ecran({100, 100}));
+    Appuyer(Ecran({100, 100}));
+    Finir(Ecran({100, 100}), Ecran({300, 200}));
+    const int k = D::ObjetCourant;
+    ASSERT_GT(k, 0);
+    ASSERT_EQ(Noeuds(k).size(), 4u);
+    D::AfficherTangentes = vb::False; // the control points lie on the anchors
+
+    struct Cas {
+        const char* nom;
+        size_t coin; // the corner is this node's start point
+        int32_t genre;
+        int32_t noeud;
+        void (*redessiner)();
+    };
+    const Cas cas[] = {
+        {"top-left, redraw", 0, PoigneeSegment, 3, [] { mod_Tracer::Redessiner(false); }},
+        {"bottom-right, redraw", 2, PoigneePointDebut, 2, [] { mod_Tracer::Redessiner(false); }},
+        {"top-left, whole-canvas pass", 0, PoigneeSegment, 3, mod_Tracer::RedessinerTout},
+        {"bottom-right, whole-canvas pass", 2, PoigneePointDebut, 2, mod_Tracer::RedessinerTout},
+    };
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(c.nom);
+        D::ModeOutil = OutilSelection;
+        window->ChangeCommandBars(false, false);
+        const QPoint milieu = Ecran({200, 150});
+        Survoler(milieu);
+        Appuyer(milieu);
+        QTest::mouseRelease(window->picDraw, Qt::LeftButton, Qt::NoModifier, milieu);
+        ASSERT_EQ(D::ObjetCourant, k);
+        c.redessiner();
+        ASSERT_TRUE(D::RegionsPoignees[1] && D::RegionsPoignees[3]) << "the selection frame shows its handles";
+
+        // The path tool taken with nothing drawn between: the row's redraw
+        // is the first to meet the frame's handles.
+        D::ModeOutil = OutilChemin;
+        c.redessiner();
+        const std::vector<NoeudChemin> avant = Noeuds(k);
+        const PointF coin = avant[c.coin].Points[0];
+        const QPoint poignee = Ecran({coin.X, coin.Y});
+        Survoler(poignee);
+        EXPECT_EQ(D::TypePoignee, c.genre);
+        EXPECT_EQ(D::NoeudSurvol, c.noeud);
+        if (D::TypePoignee != c.genre || D::NoeudSurvol != c.noeud) continue; // no drag from a wrong grab
+        Appuyer(poignee);
+        Finir(poignee, poignee + QPoint(20, 10));
+        const std::vector<NoeudChemin> apres = Noeuds(k);
+        const QPointF pas = c.genre == PoigneePointDebut ? QPointF(20, 10) / double(D::Zoom) : QPointF();
+        for (size_t j = 0; j < 4; ++j) {
+            const QPointF depart(avant[j].Points[0].X, avant[j].Points[0].Y);
+            ExpectPoint(j == c.coin ? depart + pas : depart, apres[j].Points[0], 1);
+        }
+    }
 }
 
 // Each handle drag of a rounded rectangle or an ellipse starts from the shape
