@@ -105,6 +105,13 @@ bool AppuiCaractere(const ObjetDessin& objet, float x, float y) {
     return true;
 }
 
+// A press that made another text current: the text undo store holds no state
+// of its untouched text (choosing the tool takes one only of the text current
+// then), so without this its first edit would have nothing to undo to.
+void SauverTexteAtteint(bool autreTexte) {
+    if (autreTexte && EstTexte(Courant())) mod_UndoRedoTexte::SauverEtat();
+}
+
 void FinAppui(const ObjetDessin& objet) {
     const int32_t n = DernierePosition(objet);
     const int32_t p = CalculerPositionInsertion(D::ObjetCourant);
@@ -119,7 +126,8 @@ void FinAppui(const ObjetDessin& objet) {
 
 void CliquerTexte(float x, float y) {
     ChoisirTexte(x, y);
-    if (D::ObjetCourantSauve != D::ObjetCourant) {
+    const bool autreTexte = D::ObjetCourantSauve != D::ObjetCourant;
+    if (autreTexte) {
         ConstruireCache();
         D::EtatGuillemets.fill(vb::False);
     }
@@ -130,6 +138,7 @@ void CliquerTexte(float x, float y) {
         return;
     }
     if (objet->Runs.empty() || objet->Runs[0].Texte.isEmpty()) {
+        SauverTexteAtteint(autreTexte);
         D::Occupe = false;
         return;
     }
@@ -148,6 +157,9 @@ void CliquerTexte(float x, float y) {
         const int32_t m = int32_t(objet->Runs.size()) - 1;
         if (D::SelRunDebut > m || D::SelRunFin > m) D::SelRunDebut = D::SelRunFin = D::SelPosDebut = D::SelPosFin = 0;
     }
+    // Taken once the caret is placed, so that undo puts it back in this text
+    // and not where it stood in the text left.
+    SauverTexteAtteint(autreTexte);
     FinAppui(*objet);
 }
 

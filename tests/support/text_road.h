@@ -41,11 +41,11 @@ inline QPoint DansCaractere(int32_t n, int32_t k, double f) {
     return Ecran(o.Matrice->map(QPointF(b.left() + b.width() * f, b.center().y())));
 }
 
-// A 500 x 150 frame 100 pixels into the page holding `texte` in Arial 20,
-// its fonts built and laid out; returns its index.
-inline int32_t CadreTexteArial(const QString& texte) {
+// A 500 x 150 frame 100 pixels into the page (`haut` pixels down) holding
+// `texte` in Arial 20, its fonts built and laid out; returns its index.
+inline int32_t CadreTexteArial(const QString& texte, int32_t haut = 100) {
     namespace D = mod_Declaration;
-    mod_Creation::CreerTexte(D::PageGauche + 100, D::PageHaut + 100, 500, 150);
+    mod_Creation::CreerTexte(D::PageGauche + 100, D::PageHaut + haut, 500, 150);
     const int32_t n = int32_t(D::Objets.size()) - 1;
     RunTexte run;
     run.Texte = texte;
