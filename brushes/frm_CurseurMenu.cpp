@@ -103,6 +103,10 @@ void frm_CurseurMenu::SetControlValues() {
     SliderEllipse->SetPosition(100 - D::RapportEllipsePinceau);
     SliderAngle->SetPosition(PositionAngle(D::AnglePinceau));
     SliderTrans->SetPosition(D::OpacitePinceau);
+    // A slider already at its value raises no change, and the menu's new
+    // window has its sliders at 0: the read-outs are filled here, by the
+    // handlers, which only write them while the flag is up.
+    for (qb::Slider* s : {SliderTaille, SliderDur, SliderEllipse, SliderAngle, SliderTrans}) s->PositionChange_();
     IgnorerSliderCurseur = false;
 }
 

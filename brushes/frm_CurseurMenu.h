@@ -26,7 +26,7 @@ public:
     // handlers then refresh only their read-outs.
     static inline bool IgnorerSliderCurseur = false;
 
-    // The sliders from the tip's settings.
+    // The sliders and their read-outs from the tip's settings.
     void SetControlValues();
     // The size slider's scale: its position for a diameter, and the even
     // diameter (at least 2) for a position.

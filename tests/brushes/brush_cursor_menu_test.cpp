@@ -75,6 +75,34 @@ TEST_F(FenetrePinceauSliders, SetControlValuesPlacesTheSlidersAndChangesNoSettin
     EXPECT_EQ(D::RapportEllipsePinceau, 60);
 }
 
+// The menu builds a new window at every opening, its sliders at 0: once
+// set, each read-out shows its slider's value, 0 as well as any other.
+TEST_F(FenetrePinceauSliders, SetControlValuesFillsEveryReadOut) {
+    struct Cas {
+        int32_t durete, rapportEllipse;
+        float angle;
+        int32_t opacite;
+        const char *taille, *dur, *ellipse, *angleLu, *trans;
+    };
+    const Cas cas[] = {
+        {30, 60, float(3 * 3.14159265358979 / 2), 200, "40", "30", "40", "-90", "200"},
+        {0, 100, 0, 0, "40", "0", "0", "0", "0"},
+    };
+    for (const Cas& c : cas) {
+        D::DuretePinceau = c.durete;
+        D::RapportEllipsePinceau = c.rapportEllipse;
+        D::AnglePinceau = c.angle;
+        D::OpacitePinceau = c.opacite;
+        F fenetre;
+        fenetre.SetControlValues();
+        EXPECT_EQ(fenetre.txtTaille->text().toStdString(), c.taille) << c.durete;
+        EXPECT_EQ(fenetre.txtDur->text().toStdString(), c.dur) << c.durete;
+        EXPECT_EQ(fenetre.txtEllipse->text().toStdString(), c.ellipse) << c.durete;
+        EXPECT_EQ(fenetre.txtAngle->text().toStdString(), c.angleLu) << c.durete;
+        EXPECT_EQ(fenetre.txtTrans->text().toStdString(), c.trans) << c.durete;
+    }
+}
+
 TEST_F(FenetrePinceauSliders, SlidersWriteTheTipSettings) {
     fenetre_.SetControlValues();
     fenetre_.SliderEllipse->SetPosition(100);
