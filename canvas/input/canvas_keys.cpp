@@ -27,6 +27,7 @@
 #include "document/tool_modes.h"
 #include "filters/mod_Filtre.h"
 #include "i18n/mod_Caption.h"
+#include "i18n/mod_Commentaires.h"
 #include "pages/frm_Page.h"
 #include "pages/mod_Imprimer.h"
 #include "pages/mod_Pagines.h"
@@ -435,6 +436,8 @@ void RelachementApresPanneaux(int16_t KeyCode, int16_t Shift) {
         if (sousMode >= 0) {
             D::SousModeOutil = sousMode;
             mod_PreparationFinir::Finir(false);
+            // The status bar's hint follows, as after the sub-mode's ribbon command.
+            mod_Commentaires::AfficherCommentaire(0);
         }
     }
     if (D::ModeOutil == OutilGlyphe) {

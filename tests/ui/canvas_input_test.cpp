@@ -15,9 +15,12 @@
 #include "document/state_transformation.h"
 #include "document/tool_modes.h"
 #include "i18n/mod_Caption.h"
+#include "i18n/mod_Commentaires.h"
 #include "platform/not_built.h"
 #include "platform/command_bars.h"
+#include "support/filter_road.h"
 #include "support/window_fixture.h"
+#include "ui/commandbars/mod_Chargement_Barres.h"
 #include "ui/context_menus.h"
 #include "ui/state_shell.h"
 
@@ -26,6 +29,7 @@
 #include <QMenu>
 #include <QTest>
 #include <cmath>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -485,6 +489,42 @@ TEST_F(CanvasInputTest, KeysTypedOnTheCanvasGoIntoTheTextObject) {
     EXPECT_EQ(D::Objets[size_t(n)].Runs[0].Texte, QString(QChar(0x0153)) + "u");
     EXPECT_EQ(D::SelPosDebut, 2);
     EXPECT_EQ(D::ModeOutil, OutilTexte);
+}
+
+// ---- Picture mode letters on an opened photo -------------------------------------
+
+class PictureLettersTest : public FilterRoadTest {
+protected:
+    QString Message() const {
+        qb::StatusBarPanes& etat = window->CommandBars->StatusBar();
+        return etat.PaneText(etat.FindPane(mod_Chargement::PaneMessages));
+    }
+};
+
+// A sub-mode letter released over the canvas shows the new sub-mode's hint,
+// as choosing the sub-mode in the left bar does: the hint of the sub-mode
+// left does not stay.
+TEST_F(PictureLettersTest, ASubModeLetterShowsTheHintOfItsSubMode) {
+    ASSERT_NO_FATAL_FAILURE(OuvrirAuPinceau(qbtest::MotifCouleurs(120, 80), "photo.png"));
+    struct Cas {
+        Qt::Key lettre;
+        int32_t sousMode;
+    };
+    const Cas cas[] = {{Qt::Key_S, RetoucheSelection}, {Qt::Key_F, RetoucheFiltre}, {Qt::Key_D, RetoucheDetourage},
+                       {Qt::Key_G, RetouchePinceauSimple}, {Qt::Key_P, RetouchePinceau}};
+    QString avant = Message();
+    for (const Cas& c : cas) {
+        QTest::keyClick(window->picDraw, c.lettre);
+        ASSERT_TRUE(WaitFor([this] {
+            return !D::ActionEnCours && !window->TimerFiltre.isActive() && !worker_jobs::TravailEnCours();
+        }));
+        ASSERT_EQ(D::SousModeOutil, c.sousMode) << char(c.lettre);
+        const std::optional<QString> indice = mod_Commentaires::TexteCommentaire(0);
+        ASSERT_TRUE(indice) << char(c.lettre);
+        ASSERT_NE(*indice, avant) << char(c.lettre) << ": the two sub-modes have different hints";
+        EXPECT_EQ(Message().toStdString(), indice->toStdString()) << char(c.lettre);
+        avant = *indice;
+    }
 }
 
 } // namespace
