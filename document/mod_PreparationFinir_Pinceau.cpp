@@ -174,6 +174,10 @@ void PreparerMode(int32_t mode) {
         mod_BrosseSub::PreparerMasqueBrosse(true);
         break;
     case 5:
+        // The stamp copies from the backup, which the end of a standard
+        // stroke takes before laying the stroke: taken again, the clone starts
+        // from the picture as it stands, its last stroke with it.
+        SauverImageCourante();
         brush_pane::DefinirOpacite(255);
         mod_Curseur::CreerBitmapCurseur();
         D::RejeuTrace = D::EnregistrementSouris = vb::False;

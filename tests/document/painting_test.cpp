@@ -487,6 +487,48 @@ TEST_F(Clone, ASoftStrokeBlendsOnlyWhereItPassesAndStaysInThePicture) {
                                                        melange(qBlue(source), qBlue(ici)))));
 }
 
+// The clone stamp chosen right after a standard stroke clones the picture
+// with that stroke: the source choice leaves it in place, and a stamp copies it.
+TEST_F(TraitPinceau, TheCloneStampChosenAfterAStrokeClonesThePictureWithTheStroke) {
+    const struct {
+        int32_t opacite;
+        QRgb copie; // the stamped pixel, from the red stroke over white
+    } cas[] = {{255, qRgb(255, 0, 0)}, {100, qRgb(255, 245, 245)}};
+    for (const auto& c : cas) {
+        SCOPED_TRACE(c.opacite);
+        Travail(Unie(Qt::white));
+        D::ModePinceau = D::ModePinceauPrecedent = 0;
+        D::OpacitePinceau = 255;
+        TraitRouge();
+        ASSERT_EQ(D::curImage.pixel(10, 10), qRgb(255, 0, 0));
+        D::ModePinceau = 5;
+        P::Preparer();
+        D::OpacitePinceau = c.opacite;
+
+        // Alt and a click on the stroke: one stamp in place.
+        D::SourisEnfoncee = vb::True;
+        D::SourceCloneNouvelle = vb::True;
+        D::DecalageClone = QPointF(0.0001, 0.0001);
+        D::DecalageCloneFixe = vb::False;
+        D::PremierPointFait = vb::False;
+        D::SourisX = D::SourisY = 10;
+        D::SourisPrecedenteX = D::SourisPrecedenteY = 10;
+        mod_Pinceau::AppliquerPinceau();
+        EXPECT_EQ(D::curImage.pixel(10, 10), qRgb(255, 0, 0)) << "the stroke stays under the source";
+
+        // A stamp at (30, 20) takes the source at (10, 10).
+        D::DecalageClone = QPointF(20, 10);
+        D::DecalageCloneFixe = vb::True;
+        D::PremierPointFait = vb::False;
+        D::SourisX = 30;
+        D::SourisY = 20;
+        mod_Pinceau::DebutPinceau();
+        mod_Pinceau::AppliquerPinceau();
+        EXPECT_TRUE(Proche(D::curImage.pixel(30, 20), c.copie)) << std::hex << D::curImage.pixel(30, 20);
+        EXPECT_EQ(D::curImage.pixel(10, 10), qRgb(255, 0, 0));
+    }
+}
+
 TEST(CloneRegion, TheSweptRegionIsTheEllipsesAlongTheStepAndAFastStepLeavesGaps) {
     D::ImagePositionX = D::ImagePositionY = 0;
     const QPainterPath lent = mod_Copie::RegionBalayee(QPointF(50, 10), QPointF(10, 10), 6, 100, 0);
