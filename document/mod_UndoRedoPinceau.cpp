@@ -14,6 +14,7 @@
 #include "document/mod_PreparationFinir.h"
 #include "document/state_undo.h"
 #include "document/tool_modes.h"
+#include "filters/mask/mod_Fusion.h"
 #include "i18n/captions_propres.h"
 #include "platform/dialogs.h"
 
@@ -50,6 +51,9 @@ void ReconstruireTampons() {
     case 10:
     case 11:
         mod_PreparationFinir::CopierPixels(false);
+        // The strokes mix towards the plus and minus pictures: made from the
+        // picture before the undo, they would paint its undone strokes back.
+        mod_Fusion::PreparerFourchettes();
         mod_PreparationFinir::CreerImageBlanche();
         break;
     default: mod_Pinceau::InitialiserCalquePinceau(); break;

@@ -7,9 +7,11 @@
 #include "core/main_window.h"
 #include "core/state_preferences.h"
 #include "core/state_resources.h"
+#include "core/state_system.h"
 #include "document/mod_DetruireAutre.h"
 #include "document/mod_PreparationFinir.h"
 #include "document/mod_UndoRedoImage.h"
+#include "document/mod_UndoRedoPinceau.h"
 #include "document/state_clipboard.h"
 #include "document/state_retouche.h"
 #include "document/state_transformation.h"
@@ -381,6 +383,38 @@ TEST_F(OutilsPixels, TonalBrushesHoldTheirPlusAndMinusPicturesWhileChosen) {
         EXPECT_TRUE(D::DataPlus.empty()) << mode;
         EXPECT_TRUE(D::DataMoins.empty()) << mode;
     }
+}
+
+// An undo or a redo hands them the restored picture: they are the ones a
+// fresh choice of the kind makes of it, not those of the picture left.
+TEST_F(OutilsPixels, TonalBrushesMixTowardsThePictureAnUndoOrARedoRestores) {
+    const int32_t budget = D::BudgetMemoire;
+    D::BudgetMemoire = 1; // room for a few states of the small picture
+    using Fourchettes = std::pair<std::vector<uint8_t>, std::vector<uint8_t>>;
+    const auto fourchettes = [] { return Fourchettes(D::DataPlus, D::DataMoins); };
+    for (int32_t mode : {9, 10, 11}) {
+        SCOPED_TRACE(mode);
+        D::ModePinceau = D::ModePinceauPrecedent = mode;
+        D::curImageGraphics.reset();
+        D::curImage = Unie(W, H, QColor(10, 200, 30));
+        mod_UndoRedoPinceau::InitialiserEtats();
+        P::Preparer();
+        const Fourchettes avant = fourchettes();
+        D::curImageGraphics.reset();
+        D::curImage = Unie(W, H, QColor(200, 60, 120)); // a stroke over the whole picture
+        mod_UndoRedoPinceau::SauverEtat();
+        P::Preparer();
+        const Fourchettes apres = fourchettes();
+        ASSERT_NE(apres, avant);
+
+        mod_UndoRedoPinceau::AnnulerRetablir(false);
+        ASSERT_EQ(D::curImage.pixel(0, 0), qRgb(10, 200, 30));
+        EXPECT_EQ(fourchettes(), avant) << "after the undo";
+        mod_UndoRedoPinceau::AnnulerRetablir(true);
+        ASSERT_EQ(D::curImage.pixel(0, 0), qRgb(200, 60, 120));
+        EXPECT_EQ(fourchettes(), apres) << "after the redo";
+    }
+    D::BudgetMemoire = budget;
 }
 
 TEST_F(OutilsPixels, ACombFromTheEditorSurvivesBrushChanges) {
