@@ -21,6 +21,7 @@
 #include "document/tool_modes.h"
 #include "filters/mask/mod_Fusion.h"
 #include "platform/vb_numbers.h"
+#include "ui/frm_Curseur.h"
 #include "ui/state_shell.h"
 
 #include <cmath>
@@ -88,8 +89,10 @@ void ReinitialiserCouleurs(int32_t g) {
     mod_Curseur::ChoisirCurseur();
 }
 
+// The hardness goes through the tip editor's slider, so that the slider shows
+// the tip the stroke paints with and a later move starts from there.
 void PointeDouce() {
-    if (D::DuretePinceau > 0) D::DuretePinceau = 0;
+    if (D::DuretePinceau > 0) frm_Curseur::ReglerDurete(0);
     mod_Curseur::CalculerBordsCurseur();
     mod_Curseur::CreerBitmapCurseur();
 }
@@ -245,7 +248,7 @@ void AjusterVariantePinceau() {
         if (!vb::IsTrue(D::Preferences.TipHuileMasque) && D::SousModeOutil == RetouchePinceau)
             frm_TipHuile::AfficherModal();
         if (D::DuretePinceau != 50) {
-            D::DuretePinceau = 50;
+            frm_Curseur::ReglerDurete(50);
             mod_Curseur::CreerBitmapCurseur();
         }
         if (D::OpacitePinceau < 255) {

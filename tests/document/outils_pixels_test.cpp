@@ -23,8 +23,10 @@
 #include "platform/dialogs.h"
 #include "platform/not_built.h"
 #include "platform/pixel_memory.h"
+#include "platform/slider.h"
 #include "platform/vb_numbers.h"
 #include "support/temp_home.h"
+#include "ui/frm_Curseur.h"
 #include "ui/frm_Vignette.h"
 #include "ui/state_dialogs.h"
 #include "ui/state_ribbon.h"
@@ -34,6 +36,7 @@
 
 #include <QDir>
 #include <QImage>
+#include <QLineEdit>
 #include <QPainter>
 #include <algorithm>
 #include <memory>
@@ -443,6 +446,28 @@ TEST_F(OutilsPixels, TheOilTipIsRebuiltAtItsOwnHardness) {
     P::AjusterVariantePinceau();
     EXPECT_EQ(D::DuretePinceau, 50);
     EXPECT_EQ(D::ImagePointe, pointe);
+    D::Preferences.TipHuileMasque = vb::False;
+}
+
+// A kind that imposes its hardness moves the tip editor's slider to it: the
+// slider and the tip the strokes paint with agree.
+TEST_F(OutilsPixels, AnImposedHardnessMovesTheTipEditorsSlider) {
+    D::Preferences.TipHuileMasque = vb::True;
+    const struct {
+        int32_t mode, type, durete;
+    } cas[] = {{9, 0, 0}, {0, 2, 50}};
+    for (const auto& c : cas) {
+        SCOPED_TRACE(c.mode);
+        D::DuretePinceau = 100;
+        frm_Curseur editeur; // shows the hardness of 100
+        ASSERT_EQ(editeur.SliderDur->Position(), 100);
+        D::ModePinceau = c.mode;
+        D::TypePinceau = c.type;
+        P::Preparer();
+        EXPECT_EQ(D::DuretePinceau, c.durete);
+        EXPECT_EQ(editeur.SliderDur->Position(), c.durete);
+        EXPECT_EQ(editeur.txtDur->text(), QString::number(c.durete));
+    }
     D::Preferences.TipHuileMasque = vb::False;
 }
 
