@@ -100,6 +100,36 @@ int SpinEditReel::LargeurPour(const QString& texte) const {
     return LargeurChamp(*this, option, lineEdit()->sizeHint().height(), texte);
 }
 
+// Users type a decimal comma as often as a point. Qt would read a "," the
+// locale does not take as its decimal point as a thousands separator and drop
+// it, so that "100,5" typed in the position panel became 1005.
+QString SpinEditReel::AvecPointDecimal(QString texte) const {
+    const QString point = locale().decimalPoint();
+    texte.replace(QLatin1Char(','), point);
+    texte.replace(QLatin1Char('.'), point);
+    return texte;
+}
+
+// The typed text is rewritten with the locale's decimal point: the owners
+// that read the field's text (the border width) read it with the locale.
+QValidator::State SpinEditReel::validate(QString& input, int& pos) const {
+    input = AvecPointDecimal(input);
+    const QString separateur = locale().groupSeparator();
+    if (!separateur.isEmpty() && input.contains(separateur)) return QValidator::Invalid;
+    return QDoubleSpinBox::validate(input, pos);
+}
+
+double SpinEditReel::valueFromText(const QString& text) const {
+    return QDoubleSpinBox::valueFromText(AvecPointDecimal(text));
+}
+
+// Qt's own repair removes the thousands separators: the decimal point is
+// read first so that a comma is not taken for one.
+void SpinEditReel::fixup(QString& input) const {
+    input = AvecPointDecimal(input);
+    QDoubleSpinBox::fixup(input);
+}
+
 void SpinEditReel::stepBy(int steps) {
     if (SpinDemande_ && steps != 0) SpinDemande_(steps > 0 ? 0 : 1);
 }

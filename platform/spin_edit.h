@@ -61,6 +61,12 @@ public:
     // The width the field needs to show `texte` whole, with its arrows and frame.
     int LargeurPour(const QString& texte) const;
 
+    // A typed "," or "." is the decimal point, whatever the locale, and no
+    // thousands separator is taken: "100,5" and "100.5" are both 100.5.
+    QValidator::State validate(QString& input, int& pos) const override;
+    double valueFromText(const QString& text) const override;
+    void fixup(QString& input) const override;
+
     std::function<void()> Change_;
     // The arrow pressed, 0 up and 1 down; the owner steps the value.
     std::function<void(int)> SpinDemande_;
@@ -80,6 +86,9 @@ protected:
     void keyReleaseEvent(QKeyEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
+
+private:
+    QString AvecPointDecimal(QString texte) const;
 };
 
 } // namespace qb

@@ -12,10 +12,12 @@
 #include <QDialog>
 #include <QDockWidget>
 #include <QImage>
+#include <QLocale>
 #include <QMainWindow>
 #include <QMenu>
 #include <QPushButton>
 #include <QSlider>
+#include <QTest>
 #include <QToolButton>
 #include <gtest/gtest.h>
 #include <vector>
@@ -394,6 +396,39 @@ TEST(SpinEditTest, ChangeOnEveryValueAndSpinOnTheButtons) {
     spin.stepBy(1); // at the top: nothing moves
     EXPECT_EQ(changes, 4);
     EXPECT_EQ(spins, (std::vector<int>{1, -1}));
+}
+
+// A real value typed and entered, as the position panel's fields take it
+// (keyboard tracking off): a decimal comma reads as a decimal point, in the
+// C locale (where "," would otherwise group thousands) as in French, and the
+// field then shows the value in its usual form.
+TEST(SpinEditTest, RealValuesTypedWithACommaOrAPoint) {
+    struct Cas {
+        const char* tape;
+        double valeur;
+    } cas[] = {{"100,5", 100.5}, {"100.5", 100.5}, {"-50", -50}, {"0", 0}, {"12,25", 12.25}};
+    for (const QLocale& langue : {QLocale::c(), QLocale(QLocale::French, QLocale::France)}) {
+        qb::SpinEditReel spin;
+        spin.setLocale(langue);
+        spin.setDecimals(2);
+        spin.setKeyboardTracking(false);
+        std::vector<double> changes;
+        spin.Change_ = [&] { changes.push_back(spin.Value()); };
+        spin.SetValue(7);
+        changes.clear();
+        for (const Cas& c : cas) {
+            SCOPED_TRACE(langue.name().toStdString() + " " + c.tape);
+            spin.selectAll();
+            QTest::keyClicks(&spin, QString::fromLatin1(c.tape));
+            // The owners that read the typed text read it with the locale.
+            EXPECT_DOUBLE_EQ(langue.toDouble(spin.Text()), c.valeur);
+            QTest::keyClick(&spin, Qt::Key_Return);
+            EXPECT_DOUBLE_EQ(spin.Value(), c.valeur);
+            ASSERT_FALSE(changes.empty());
+            EXPECT_DOUBLE_EQ(changes.back(), c.valeur);
+            EXPECT_EQ(spin.Text(), langue.toString(c.valeur, 'f', 2));
+        }
+    }
 }
 
 TEST(FontBoxTest, EntriesCanBeRemovedAndChosenByName) {

@@ -459,6 +459,12 @@ TEST_F(AttributsTest, WidthBoxStepsWithinOneToTenStoresTypedWidthsAndRefusesTheR
     taper("25");
     EXPECT_FLOAT_EQ(D::Objets[size_t(a)].EpaisseurBordure, 25);
     EXPECT_FLOAT_EQ(D::EpaisseurBordure, 25);
+    // A decimal comma as a point.
+    for (const char* virgule : {"2,5", "2.5"}) {
+        taper(virgule);
+        EXPECT_FLOAT_EQ(D::Objets[size_t(a)].EpaisseurBordure, 2.5f) << virgule;
+        EXPECT_FLOAT_EQ(D::EpaisseurBordure, 2.5f) << virgule;
+    }
     // Negative, huge and non-numeric entries never reach the objects.
     for (const char* refus : {"-3", "5000", "abc"}) {
         taper(refus);

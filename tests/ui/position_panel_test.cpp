@@ -304,6 +304,35 @@ TEST_F(PositionPanelTest, TypedPositionMovesTheSelectionInOneSnapshot) {
     EXPECT_NEAR(Cadre().X, 10, 1e-3);
 }
 
+// A decimal comma typed in the position and size fields and entered moves or
+// sizes the selection by that value, as a decimal point does.
+TEST_F(PositionPanelTest, TypedDecimalCommaMovesAndSizesTheSelection) {
+    struct Cas {
+        const char* nom;
+        qb::SpinEditReel* frm_LTWH::*champ;
+        const char* tape;
+        float mod_Transformation::RectF::*cote;
+        double attendu;
+    } cas[] = {
+        {"X", &frm_LTWH::SpinX, "100,5", &mod_Transformation::RectF::X, 100.5},
+        {"Y", &frm_LTWH::SpinY, "20,25", &mod_Transformation::RectF::Y, 20.25},
+        {"width", &frm_LTWH::SpinW, "150,5", &mod_Transformation::RectF::Width, 150.5},
+    };
+    Rect(10, 50, 200, 100);
+    frm_LTWH& f = Ouvrir();
+    for (const Cas& c : cas) {
+        qb::SpinEditReel* champ = f.*c.champ;
+        const int32_t etats = D::DernierEtat;
+        champ->setFocus();
+        champ->selectAll();
+        QTest::keyClicks(champ, QString::fromLatin1(c.tape));
+        QTest::keyClick(champ, Qt::Key_Return);
+        EXPECT_NEAR(champ->Value(), c.attendu, 1e-9) << c.nom;
+        EXPECT_NEAR(Cadre().*c.cote, c.attendu, 1e-3) << c.nom;
+        EXPECT_EQ(D::DernierEtat - etats, 1) << c.nom;
+    }
+}
+
 // Delete as the key runs it, one snapshot after the removal: one Undo brings
 // the object back, whether the panel is open or not (its fields go to zero
 // when nothing is current).
