@@ -42,6 +42,7 @@
 #include "ui/frm_Controles.h"
 #include "ui/frm_Selection2Objet.h"
 #include "ui/mod_Couleur.h"
+#include "ui/mod_Format.h"
 #include "ui/mod_Vignette.h"
 #include "ui/state_ribbon.h"
 #include "ui/state_shell.h"
@@ -100,8 +101,17 @@ void RetirerCalqueVide() {
 void ReconstruireTexture() {
     ObjetDessin* objet = page_objects::ObjetDeLaPage(D::ObjetCourant);
     if (!objet) return;
+    const QSize copieAvant = objet->Brosse ? objet->Brosse->textureImage().size() : QSize();
     mod_Texture::CreerTextureObjet(D::ObjetCourant, objet->FichierImage, false, false);
-    if (objet->Brosse && objet->MatriceTexture) objet->Brosse->setTransform(*objet->MatriceTexture);
+    if (!objet->Brosse) return;
+    // The display copy's size follows the picture's diagonal: after a seam
+    // carving changed the picture's size, the stored matrix, made for the old
+    // copy, would draw the new one smaller and tiled inside the frame the
+    // carving re-fitted. A copy of the same size keeps its matrix.
+    if (!copieAvant.isEmpty() && objet->Brosse->textureImage().size() != copieAvant)
+        mod_Format::AjusterMatriceTexture(*objet);
+    else if (objet->MatriceTexture)
+        objet->Brosse->setTransform(*objet->MatriceTexture);
 }
 
 void EntrerModeImage() {

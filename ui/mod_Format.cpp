@@ -108,18 +108,26 @@ float EchelleCopieAffichage(int32_t largeur, int32_t hauteur) {
 namespace {
 
 // The frame corners mapped back through the object's matrix, as GDI+ maps
-// points (Singles); sets MatriceInverse and the frame globals. False when the
-// matrix has no inverse: a frame squashed flat has nothing to show.
-bool CadreDansImage(const ObjetDessin& objet, PointF& coin0, PointF& coin1) {
+// points (Singles), and that inverse. False when the matrix has no inverse: a
+// frame squashed flat has nothing to show.
+bool CoinsCadre(const ObjetDessin& objet, PointF& coin0, PointF& coin1, QTransform& inverse) {
     const QTransform matrice = objet.Matrice ? *objet.Matrice : QTransform();
     bool inversible = false;
-    const QTransform inverse = matrice.inverted(&inversible);
+    inverse = matrice.inverted(&inversible);
     if (!inversible) return false;
-    D::MatriceInverse = std::make_shared<QTransform>(inverse);
     const QPointF a = inverse.map(QPointF(objet.PointsCadre[0].X, objet.PointsCadre[0].Y));
     const QPointF b = inverse.map(QPointF(objet.PointsCadre[1].X, objet.PointsCadre[1].Y));
     coin0 = PointF{float(a.x()), float(a.y())};
     coin1 = PointF{float(b.x()), float(b.y())};
+    return true;
+}
+
+// The frame corners as CoinsCadre gives them; sets MatriceInverse and the
+// frame globals.
+bool CadreDansImage(const ObjetDessin& objet, PointF& coin0, PointF& coin1) {
+    QTransform inverse;
+    if (!CoinsCadre(objet, coin0, coin1, inverse)) return false;
+    D::MatriceInverse = std::make_shared<QTransform>(inverse);
     D::ImageAffLargeur = vb::CLng(coin1.X - coin0.X);
     D::ImageAffHauteur = vb::CLng(coin1.Y - coin0.Y);
     D::ImagePositionX = vb::CLng(coin0.X);
@@ -152,12 +160,12 @@ void CreerCopieAffichage(const QString& fichier) {
     D::sImageRoot = copie.copy();
 }
 
-// The texture picture (ImageLargeur x ImageHauteur) stretched over the frame
-// (corner coin0, size w x h in the picture's coordinates), then placed by the
-// object's matrix; given to the brush and kept in the object.
-void AppliquerMatriceTexture(ObjetDessin& objet, const PointF& coin0, float w, float h) {
+// The texture picture (size copie) stretched over the frame (corner coin0,
+// size w x h in the picture's coordinates), then placed by the object's
+// matrix; given to the brush and kept in the object.
+void AppliquerMatriceTexture(ObjetDessin& objet, const PointF& coin0, float w, float h, QSize copie) {
     QTransform texture;
-    qb::ScaleMatrix(texture, double(w) / D::ImageLargeur, double(h) / D::ImageHauteur, qb::MatrixOrder::Append);
+    qb::ScaleMatrix(texture, double(w) / copie.width(), double(h) / copie.height(), qb::MatrixOrder::Append);
     qb::TranslateMatrix(texture, coin0.X, coin0.Y, qb::MatrixOrder::Append);
     if (objet.Matrice) qb::MultiplyMatrix(texture, *objet.Matrice, qb::MatrixOrder::Append);
     objet.MatriceTexture = std::make_shared<QTransform>(texture);
@@ -187,7 +195,17 @@ void PreparerAffichageImage(int32_t index) {
     // Without a texture (the file is gone) the stored matrix stays as it was,
     // ready for the day the picture comes back.
     if (!objet.Brosse || D::ImageLargeur <= 0 || D::ImageHauteur <= 0) return;
-    AppliquerMatriceTexture(objet, coin0, coin1.X - coin0.X, coin1.Y - coin0.Y);
+    AppliquerMatriceTexture(objet, coin0, coin1.X - coin0.X, coin1.Y - coin0.Y,
+                            QSize(D::ImageLargeur, D::ImageHauteur));
+}
+
+void AjusterMatriceTexture(ObjetDessin& objet) {
+    if (!objet.Brosse) return;
+    const QSize copie = objet.Brosse->textureImage().size();
+    PointF coin0, coin1;
+    QTransform inverse;
+    if (copie.isEmpty() || !CoinsCadre(objet, coin0, coin1, inverse)) return;
+    AppliquerMatriceTexture(objet, coin0, coin1.X - coin0.X, coin1.Y - coin0.Y, copie);
 }
 
 } // namespace mod_Format

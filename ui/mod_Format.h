@@ -7,6 +7,8 @@
 #include <QRect>
 #include <cstdint>
 
+struct ObjetDessin;
+
 namespace mod_Format {
 
 // The widest page rectangle, in screen pixels.
@@ -42,6 +44,11 @@ float EchelleCopieAffichage(int32_t largeur, int32_t hauteur);
 // transparency mode needs one, its texture brush, and the texture matrix that
 // lays the texture over the frame. Leaves sImage empty; makes the object current.
 void PreparerAffichageImage(int32_t index);
+// The texture matrix of PreparerAffichageImage for the brush the object holds,
+// whatever that brush picture's size: it is stretched over the frame, then
+// placed by the object's matrix. The frame globals stay as they are (picture
+// editing reads them). Nothing without a brush picture or with a flat frame.
+void AjusterMatriceTexture(ObjetDessin& objet);
 
 } // namespace mod_Format
 

@@ -6,6 +6,7 @@
 #include "core/state_preferences.h"
 #include "core/state_resources.h"
 #include "core/state_startup.h"
+#include "core/state_worker.h"
 #include "document/ObjetDessin.h"
 #include "document/mod_Fichier.h"
 #include "document/mod_PreparationFinir.h"
@@ -16,11 +17,15 @@
 #include "document/state_transformation.h"
 #include "document/state_undo.h"
 #include "document/tool_modes.h"
+#include "filters/seamcarving/frm_SeamCarving.h"
+#include "filters/seamcarving/mod_SeamCarving.h"
 #include "io/mod_OuverturePhotoRetouche.h"
 #include "platform/dialogs.h"
+#include "platform/gdip_matrix.h"
 #include "platform/not_built.h"
 #include "platform/vb_numbers.h"
 #include "support/temp_home.h"
+#include "ui/mod_Format.h"
 #include "ui/state_shell.h"
 #include "vector/mod_Texture.h"
 
@@ -30,6 +35,8 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QImage>
+#include <QLineEdit>
+#include <QLineF>
 #include <QTransform>
 
 namespace {
@@ -449,6 +456,98 @@ TEST_F(Sortie, AFailedWriteKeepsThePreviousPicture) {
     EXPECT_EQ(QImage(fichier_).pixel(3, 4), qRgb(0, 0, 200));
     EXPECT_EQ(dialogs_.asked().size(), 1u);
     EXPECT_EQ(P::RapportTampons(), kRapportVide);
+}
+
+// A picture's display copy follows its diagonal, so a carving that changes
+// the picture's size changes the copy's size too: leaving the mode lays the
+// new copy over the frame the carving re-fitted (the matrix made for the old
+// copy drew it smaller and tiled). A run that leaves the size as it was keeps
+// the texture matrix the object had.
+TEST_F(Retouche, LeavingAfterSeamCarvingLaysTheNewCopyOverTheFrame) {
+    struct Cas {
+        const char* nom;
+        int32_t largeur, hauteur;
+        QTransform matrice;
+    };
+    const Cas cas[] = {
+        {"widened", 480, 300, QTransform()},
+        {"narrowed, turned and flipped", 320, 300, QTransform().translate(600, 100).rotate(30).scale(-1, 1)},
+        {"taller, turned a quarter", 400, 360, QTransform().translate(50, 500).rotate(-90)},
+        {"unchanged", 400, 300, QTransform().translate(600, 100).rotate(30)},
+    };
+    struct Remise {
+        ~Remise() {
+            D::DiagonaleAffichage = 1280;
+            D::SansThread = false;
+        }
+    } remise;
+    const auto point = [](QPointF p) { return PointF{float(p.x()), float(p.y())}; };
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(c.nom);
+        SetUp();
+        // The display copy of the 400 x 300 picture is half its size.
+        D::DiagonaleAffichage = 250;
+        QImage photo(400, 300, QImage::Format_ARGB32);
+        for (int y = 0; y < photo.height(); ++y)
+            for (int x = 0; x < photo.width(); ++x) photo.setPixel(x, y, qRgb((x * 7 + y) % 256, (y * 5) % 256, 90));
+        const int32_t k = AjouterImage(Ecrire(photo, "photo.png"), 0, 0, 0, 0);
+        {
+            ObjetDessin& o = D::Objets[size_t(k)];
+            *o.Matrice = c.matrice;
+            o.PointsCadre[0] = point(c.matrice.map(QPointF(20, 30)));
+            o.PointsCadre[1] = point(c.matrice.map(QPointF(220, 180)));
+        }
+        mod_Format::PreparerAffichageImage(k);
+        const bool memeTaille = c.largeur == 400 && c.hauteur == 300;
+        if (memeTaille) {
+            // A texture moved inside its frame: kept as it is.
+            ObjetDessin& o = D::Objets[size_t(k)];
+            *o.MatriceTexture = QTransform::fromTranslate(7, 3) * *o.MatriceTexture;
+            o.ElementsMatriceTexture = qb::MatrixElements(*o.MatriceTexture);
+            o.Brosse->setTransform(*o.MatriceTexture);
+        }
+        const QTransform avant = *D::Objets[size_t(k)].MatriceTexture;
+
+        D::ModeOutil = OutilRetouche;
+        D::SousModeOutil = RetouchePinceau;
+        P::EntrerModeImage();
+        ASSERT_EQ(D::RetoucheActive, vb::True);
+        ASSERT_EQ(D::curImage.size(), QSize(400, 300));
+        D::SousModeOutil = RetoucheSeamCarving;
+        D::SansThread = true;
+        mod_SeamCarving::OuvrirRedimension();
+        frm_SeamCarving* f = frm_SeamCarving::Instance();
+        ASSERT_NE(f, nullptr);
+        f->SpinW->setText(QString::number(c.largeur));
+        f->SpinH->setText(QString::number(c.hauteur));
+        f->cmdAppliquer_Click();
+        ASSERT_EQ(D::curImage.size(), QSize(c.largeur, c.hauteur));
+        frm_SeamCarving::Decharger();
+        D::ModeOutil = OutilSelection;
+        P::FinirEffet(false, false);
+
+        const ObjetDessin& o = D::Objets[size_t(k)];
+        ASSERT_TRUE(o.Brosse);
+        ASSERT_TRUE(o.MatriceTexture);
+        EXPECT_EQ(o.Brosse->transform(), *o.MatriceTexture);
+        EXPECT_EQ(o.ElementsMatriceTexture, qb::MatrixElements(*o.MatriceTexture));
+        if (memeTaille) {
+            EXPECT_EQ(*o.MatriceTexture, avant);
+            continue;
+        }
+        const QTransform inverse = c.matrice.inverted();
+        const QPointF p0 = inverse.map(QPointF(o.PointsCadre[0].X, o.PointsCadre[0].Y));
+        const QPointF p1 = inverse.map(QPointF(o.PointsCadre[1].X, o.PointsCadre[1].Y));
+        EXPECT_NEAR(p1.x() - p0.x(), 200.0 * c.largeur / 400, 1.0);
+        EXPECT_NEAR(p1.y() - p0.y(), 150.0 * c.hauteur / 300, 1.0);
+        const QSizeF copie = o.Brosse->textureImage().size();
+        const QPointF coinsCopie[4] = {{0, 0}, {copie.width(), 0}, {copie.width(), copie.height()}, {0, copie.height()}};
+        const QPointF coinsCadre[4] = {p0, {p1.x(), p0.y()}, p1, {p0.x(), p1.y()}};
+        for (size_t i = 0; i < 4; ++i) {
+            const QPointF vu = o.Brosse->transform().map(coinsCopie[i]);
+            EXPECT_LT(QLineF(vu, c.matrice.map(coinsCadre[i])).length(), 0.5) << "corner " << i;
+        }
+    }
 }
 
 TEST_F(Retouche, AnUnpaintedTransparentLayerGoesWhenLeaving) {
