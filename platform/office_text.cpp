@@ -115,10 +115,13 @@ int32_t AlignementWord(QStringView v) {
     return rich_text::AligneGauche;
 }
 
-// One run property of <w:rPr> into the format.
-void LireProprieteRun(const QXmlStreamReader& xml, rich_text::FormatCaractere& f) {
+// One run property of <w:rPr> into the format; a hidden run (<w:vanish/>)
+// is no part of the text the document shows.
+void LireProprieteRun(const QXmlStreamReader& xml, rich_text::FormatCaractere& f, bool& masque) {
     const QXmlStreamAttributes at = xml.attributes();
-    if (Est(xml, QLatin1StringView("w:rFonts"))) {
+    if (Est(xml, QLatin1StringView("w:vanish"))) {
+        masque = Active(xml);
+    } else if (Est(xml, QLatin1StringView("w:rFonts"))) {
         const QString nom = at.value(QLatin1StringView("w:ascii")).toString();
         if (!nom.isEmpty()) f.police = nom;
     } else if (Est(xml, QLatin1StringView("w:b"))) {
@@ -137,6 +140,16 @@ void LireProprieteRun(const QXmlStreamReader& xml, rich_text::FormatCaractere& f
     }
 }
 
+// The character of a <w:sym/>, given by its hexadecimal code; nothing for a
+// code that names no character.
+QString CaractereSymbole(const QXmlStreamReader& xml) {
+    bool ok = false;
+    const uint32_t code = xml.attributes().value(QLatin1StringView("w:char")).toUInt(&ok, 16);
+    if (!ok || code == 0 || code > 0x10FFFF || QChar::isSurrogate(code)) return QString();
+    const char32_t c = code;
+    return QString::fromUcs4(&c, 1);
+}
+
 struct LectureWord {
     QString texte;
     std::vector<Morceau> morceaux;
@@ -152,7 +165,7 @@ struct LectureWord {
 bool LireCorpsWord(QXmlStreamReader& xml, LectureWord& l) {
     rich_text::FormatCaractere format;
     int32_t alignement = rich_text::AligneGauche;
-    bool dansPPr = false, dansRPr = false, dansRun = false;
+    bool dansPPr = false, dansRPr = false, dansRun = false, masque = false;
     while (!xml.atEnd()) {
         const QXmlStreamReader::TokenType t = xml.readNext();
         if (t == QXmlStreamReader::StartElement) {
@@ -168,11 +181,17 @@ bool LireCorpsWord(QXmlStreamReader& xml, LectureWord& l) {
             else if (dansPPr) xml.skipCurrentElement();
             else if (Est(xml, QLatin1StringView("w:r"))) {
                 dansRun = true;
+                masque = false;
                 format = rich_text::FormatCaractere{};
             } else if (dansRun && Est(xml, QLatin1StringView("w:rPr"))) dansRPr = true;
-            else if (dansRPr) LireProprieteRun(xml, format);
+            else if (dansRPr) LireProprieteRun(xml, format, masque);
+            else if (dansRun && masque) xml.skipCurrentElement();
             else if (dansRun && Est(xml, QLatin1StringView("w:t"))) l.Ajouter(xml.readElementText(), format);
             else if (dansRun && Est(xml, QLatin1StringView("w:tab"))) l.Ajouter(QStringLiteral("\t"), format);
+            // A soft hyphen (<w:softHyphen/>) is only a place the line may
+            // break at: it adds nothing to the text.
+            else if (dansRun && Est(xml, QLatin1StringView("w:noBreakHyphen"))) l.Ajouter(QStringLiteral("-"), format);
+            else if (dansRun && Est(xml, QLatin1StringView("w:sym"))) l.Ajouter(CaractereSymbole(xml), format);
             else if (dansRun && (Est(xml, QLatin1StringView("w:br")) || Est(xml, QLatin1StringView("w:cr")))) {
                 l.Ajouter(QStringLiteral("\r\n"), format);
                 l.alignements.push_back(alignement);

@@ -61,6 +61,39 @@ TEST_F(OfficeText, OpenDocumentBodyAsPlainText) {
     }
 }
 
+TEST_F(OfficeText, WordRunsGiveTheCharactersTheDocumentShows) {
+    struct Cas {
+        const char* nom;
+        QByteArray corps;
+        QString texte;
+    };
+    const Cas cas[] = {
+        {"trait insécable", "<w:p><w:r><w:t>avant</w:t><w:noBreakHyphen/><w:t>apres</w:t></w:r></w:p>", "avant-apres"},
+        {"césure possible", "<w:p><w:r><w:t>coupe</w:t><w:softHyphen/><w:t>ment</w:t></w:r></w:p>", "coupement"},
+        {"symbole", "<w:p><w:r><w:t>a</w:t><w:sym w:font=\"Symbol\" w:char=\"03A9\"/><w:t>b</w:t></w:r></w:p>",
+         QString("a") + QChar(0x03A9) + "b"},
+        {"symbole hors Unicode",
+         "<w:p><w:r><w:t>a</w:t><w:sym w:char=\"D800\"/><w:sym w:char=\"110000\"/><w:sym w:char=\"zz\"/>"
+         "<w:t>b</w:t></w:r></w:p>",
+         "ab"},
+        {"texte masqué",
+         "<w:p><w:r><w:t>vu </w:t></w:r><w:r><w:rPr><w:vanish/></w:rPr><w:t>caché</w:t><w:tab/><w:br/>"
+         "<w:noBreakHyphen/></w:r><w:r><w:t>encore</w:t></w:r></w:p>",
+         "vu encore"},
+        {"masque levé",
+         "<w:p><w:r><w:rPr><w:vanish w:val=\"0\"/></w:rPr><w:t>un </w:t></w:r>"
+         "<w:r><w:rPr><w:vanish w:val=\"false\"/></w:rPr><w:t>deux</w:t></w:r></w:p>",
+         "un deux"},
+    };
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(c.nom);
+        const QString chemin = Fichier("doc.docx", qbtest::PaquetZip({{"word/document.xml", DocumentWord(c.corps)}}));
+        rich_text::Boite boite;
+        ASSERT_TRUE(office_text::LireWord(chemin, boite));
+        EXPECT_EQ(boite.Texte(), c.texte);
+    }
+}
+
 TEST_F(OfficeText, WordRunsKeepTheirFormatsAndParagraphsTheirAlignment) {
     const QByteArray corps =
         "<w:p><w:pPr><w:tabs><w:tab w:val=\"left\" w:pos=\"720\"/></w:tabs><w:rPr><w:b/></w:rPr></w:pPr>"
