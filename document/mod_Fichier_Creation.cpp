@@ -192,6 +192,16 @@ QString TexteDuFichier(const QByteArray& octets) {
     return qb::FromAnsi(octets);
 }
 
+// A text file's lines ended the box's way, CR LF, whether the file ends
+// them with CR LF, LF, or CR alone (the files of older Mac programs): each
+// line end becomes a paragraph end of the box and of the pasted text.
+QString AvecFinsDeLigneCRLF(const QString& texte) {
+    QString lignes = texte;
+    lignes.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    lignes.replace(QLatin1Char('\r'), QLatin1Char('\n'));
+    return clipboard::VersCRLF(lignes);
+}
+
 // A document file loaded the way a rich-text box loads it: as RTF when it
 // is one, as plain text otherwise. False when the file cannot be read, or
 // when it claims to be RTF and is not.
@@ -199,7 +209,7 @@ bool ChargerBoite(const QString& path, rich_text::Boite& boite) {
     QByteArray octets;
     if (!qb::LireFichierOrdinaire(path, qb::kTailleMaxTexte, octets)) return false;
     if (octets.startsWith("{\\rtf")) return boite.LireRTF(octets);
-    boite.DefinirTexte(TexteDuFichier(octets));
+    boite.DefinirTexte(AvecFinsDeLigneCRLF(TexteDuFichier(octets)));
     return true;
 }
 

@@ -141,6 +141,35 @@ TEST_F(ImportDocument, PlainTextInItsEncodingsGoesInWithTheCurrentFormatInBlack)
     }
 }
 
+TEST_F(ImportDocument, EveryKindOfLineEndStartsAParagraph) {
+    struct Cas {
+        const char* nom;
+        QByteArray octets;
+        QString texte;
+        bool finDeLigne; // the file's last line is ended
+    };
+    const Cas cas[] = {
+        {"CR LF", "un\r\ndeux\r\n", QString("un") + Marque + "deux", true},
+        {"LF", "un\ndeux\n", QString("un") + Marque + "deux", true},
+        {"CR seul", "CR one\rCR two\r", QString("CR one") + Marque + "CR two", true},
+        {"ligne vide en CR", "un\r\rdeux", QString("un") + Marque + Marque + "deux", false},
+        {"mélange", "un\rdeux\r\ntrois\nquatre", QString("un") + Marque + "deux" + Marque + "trois" + Marque + "quatre",
+         false},
+        {"LF puis CR", "un\n\rdeux", QString("un") + Marque + Marque + "deux", false},
+    };
+    // As a text document the final line end is dropped, as in a paste of
+    // plain text; as an RTF document it stays, an empty last paragraph.
+    for (const int32_t mode : {0, 3}) {
+        for (const Cas& c : cas) {
+            SCOPED_TRACE(std::string(c.nom) + ", mode " + std::to_string(mode));
+            mod_Fichier::NouveauProjet(false);
+            mod_Fichier::ImporterDocument(Fichier("lignes.txt", c.octets), mode, false);
+            ASSERT_EQ(D::Objets.size(), 2u);
+            EXPECT_EQ(Tout(D::Objets[1]), mode == 3 && c.finDeLigne ? c.texte + Marque : c.texte);
+        }
+    }
+}
+
 TEST_F(ImportDocument, RichTextKeepsItsCharacterFormats) {
     const QString chemin =
         Fichier("lettre.rtf", "{\\rtf1\\ansi{\\fonttbl{\\f0 Arial;}}{\\colortbl;\\red255\\green0\\blue0;}"
