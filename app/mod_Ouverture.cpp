@@ -442,6 +442,22 @@ void CopyMissingDatabases(const QString& commonResources, const QString& userRes
     }
 }
 
+// The data files the program reads from the common folder and never writes
+// (the sample text mod_Fichier::InsererLoremIpsum inserts) ship in the
+// program folder; each is copied into the common folder when missing there,
+// so that an installed copy finds them. A copy already there, the user's
+// own text maybe, is kept.
+constexpr std::array<const char*, 1> kShippedDataFiles = {"LoremIpsum.txt"};
+
+void CopyMissingShippedDataFiles(const QString& commonFolder) {
+    for (const char* name : kShippedDataFiles) {
+        const QString target = commonFolder + QLatin1Char('/') + QLatin1String(name);
+        const QString shipped = qb::JoinPath(qb::ProgramFolder(), QLatin1String(name));
+        if (QFileInfo::exists(target) || !QFileInfo(shipped).isFile()) continue;
+        if (QFile::copy(shipped, target)) QFile::setPermissions(target, QFile::ReadOwner | QFile::WriteOwner);
+    }
+}
+
 } // namespace
 
 QString DossierMesDocuments() { return mod_SpecialFolder::GetMesDocuments(); }
@@ -453,6 +469,8 @@ void CreerDossiers() {
         const QString path = base + QLatin1String(row.folder);
         if (!QFileInfo(path).isDir()) qb::CreatePrivateFolder(path);
     }
+    const QString common = QuillobantFolder(RootFolder(Root::Common));
+    if (!common.isEmpty()) CopyMissingShippedDataFiles(common);
     PreparerBasesVignettes();
 }
 

@@ -78,7 +78,8 @@ void QuitterApresOuverture(bool quitter);
 QString DossierMesDocuments();
 // Creates the missing folders of the app-data trees under
 // mod_Declaration::DossierDonnees and DossierDonneesUtilisateur (owner-only),
-// then prepares the per-user thumbnail databases.
+// copies the data files shipped in the program folder that the common folder
+// lacks, then prepares the per-user thumbnail databases.
 void CreerDossiers();
 // Deletes stale lock files of the per-user thumbnail databases and copies each
 // missing per-user database from its master copy in the common folder; an

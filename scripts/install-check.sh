@@ -19,7 +19,7 @@ mv "$work/staged" "$work/prefix"
 prefix="$work/prefix"
 
 for f in bin/quillobant share/quillobant/Langue/Français.txt share/quillobant/Langue/English.txt \
-         share/applications/quillobant.desktop share/mime/packages/quillobant.xml; do
+         share/quillobant/LoremIpsum.txt share/applications/quillobant.desktop share/mime/packages/quillobant.xml; do
   [ -e "$prefix/$f" ] || fail "$f is not installed"
 done
 [ -n "$(find "$prefix" -name 'libtarnwick.so' -print -quit)" ] || fail "libtarnwick.so is not installed"
@@ -82,4 +82,8 @@ fi
 grep -qx "program folder: $prefix/share/quillobant" "$out" || { cat "$out" >&2; fail "resources not taken from the prefix"; }
 [ -f "$home/config/Quillobant/Preference.txt" ] || [ -d "$home/data/Quillobant" ] ||
   fail "the program did not create its folders under the fresh home"
+# The sample text the Lorem ipsum command inserts is read from the common
+# app-data folder: the start puts the shipped copy there.
+cmp -s "$prefix/share/quillobant/LoremIpsum.txt" "$home/data/Quillobant/LoremIpsum.txt" ||
+  fail "the start did not put the sample text in the common app-data folder"
 echo "install check: installed program started from $work/elsewhere and ended cleanly"

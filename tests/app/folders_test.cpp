@@ -88,6 +88,20 @@ TEST_F(AppDataFolders, ADeletedCommonTreeIsRebuiltAtTheNextStart) {
     for (const char* folder : kCommonFolders) EXPECT_TRUE(QFileInfo(common() + folder).isDir()) << folder;
 }
 
+TEST_F(AppDataFolders, TheShippedSampleTextIsCopiedIntoTheCommonFolderAndAnExistingOneKept) {
+    qputenv("QB_PROGRAM_FOLDER", QB_SOURCE_RESOURCES);
+    const QString shipped = QStringLiteral(QB_SOURCE_RESOURCES) + "/LoremIpsum.txt";
+    const QString copy = common() + "/LoremIpsum.txt";
+    ASSERT_TRUE(QFileInfo(shipped).isFile()) << "not shipped with the program's resources";
+    mod_Ouverture::CreerDossiers();
+    EXPECT_EQ(ReadTestFile(copy), ReadTestFile(shipped));
+    EXPECT_TRUE(QFileInfo(copy).isWritable());
+
+    ASSERT_TRUE(WriteTestFile(copy, "mon texte"));
+    mod_Ouverture::CreerDossiers();
+    EXPECT_EQ(ReadTestFile(copy), "mon texte");
+}
+
 TEST_F(AppDataFolders, AnUnknownRootCreatesNothing) {
     mod_Declaration::DossierDonnees.clear();
     mod_Declaration::DossierDonneesUtilisateur.clear();

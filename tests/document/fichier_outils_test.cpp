@@ -227,6 +227,26 @@ TEST_F(FichierDocument, TextFileBecomesABlackTextObjectFramedByThePage) {
     EXPECT_TRUE(D::Objets[2].Runs[0].Texte.isEmpty());
 }
 
+TEST_F(FichierDocument, LoremIpsumInsertsTheShippedSampleTextAsParagraphs) {
+    // The common folder as the start leaves it: the shipped copy of the text.
+    const QByteArray livre = ReadTestFile(QStringLiteral(QB_SOURCE_RESOURCES) + "/LoremIpsum.txt");
+    ASSERT_TRUE(WriteTestFile(home_.dataHome() + "/Quillobant/LoremIpsum.txt", livre));
+    D::ModeOutil = tool_modes::OutilTexte;
+    mod_Fichier::InsererLoremIpsum();
+    EXPECT_EQ(D::ModeOutil, tool_modes::OutilSelection);
+    ASSERT_EQ(D::Objets.size(), 2u);
+    const ObjetDessin& o = D::Objets[1];
+    EXPECT_EQ(o.TypeObjet, 6);
+    ASSERT_EQ(o.Runs.size(), 1u);
+    const QString texte = o.Runs[0].Texte;
+    EXPECT_TRUE(texte.startsWith("Lorem ipsum dolor sit amet")) << texte.left(40).toStdString();
+    // Paragraphs are parted by the paragraph mark alone: a line end would
+    // show as a character of the text.
+    EXPECT_GE(texte.count(QChar(0xA4)), 2);
+    EXPECT_FALSE(texte.contains('\r') || texte.contains('\n'));
+    EXPECT_FALSE(texte.contains(QChar::ReplacementCharacter));
+}
+
 TEST_F(FichierDocument, TransparentLayerOfAnA4PageAt300Dpi) {
     D::GenrePage = 1;
     D::IndexDPI = 3;
