@@ -55,6 +55,20 @@ protected:
         QTest::mouseRelease(window->picDraw, Qt::LeftButton, Qt::NoModifier, a);
     }
     static std::vector<NoeudChemin> Noeuds(int k) { return D::Objets[size_t(k)].Noeuds; }
+
+    // A rectangle drawn with its tool from (100, 100) to (300, 200) on a
+    // window of 1200 x 900: four straight sides from the top-left corner
+    // clockwise, their control points on their anchors. Its number, or 0.
+    int DessinerRectangle() {
+        window->resize(1200, 900);
+        QCoreApplication::processEvents();
+        if (D::Zoom <= 0) return 0;
+        D::ModeOutil = OutilRectangle;
+        Survoler(Ecran({100, 100}));
+        Appuyer(Ecran({100, 100}));
+        Finir(Ecran({100, 100}), Ecran({300, 200}));
+        return D::ObjetCourant;
+    }
 };
 
 void ExpectPoint(QPointF attendu, const PointF& obtenu, double tolerance) {
@@ -69,17 +83,7 @@ void ExpectMemesPoints(const std::vector<NoeudChemin>& attendu, const std::vecto
 }
 
 TEST_F(NodeDragsTest, ACornerDraggedAndASideBentAreUndoneInTurn) {
-    window->resize(1200, 900);
-    QCoreApplication::processEvents();
-    ASSERT_GT(D::Zoom, 0);
-
-    // A rectangle drawn with its tool: four straight sides from the top-left
-    // corner clockwise, their control points on their anchors.
-    D::ModeOutil = OutilRectangle;
-    Survoler(Ecran({100, 100}));
-    Appuyer(Ecran({100, 100}));
-    Finir(Ecran({100, 100}), Ecran({300, 200}));
-    const int k = D::ObjetCourant;
+    const int k = DessinerRectangle();
     ASSERT_GT(k, 0);
     const std::vector<NoeudChemin> dessine = Noeuds(k);
     ASSERT_EQ(dessine.size(), 4u);
@@ -146,14 +150,7 @@ TEST_F(NodeDragsTest, ACornerDraggedAndASideBentAreUndoneInTurn) {
 // side (node 3) ends over the start point of node 0 and is grabbed by its
 // line, which bends the side and leaves the corners where they are.
 TEST_F(NodeDragsTest, ACornerOfAShapeFramedBeforeGivesThePathToolsHandle) {
-    window->resize(1200, 900);
-    QCoreApplication::processEvents();
-    ASSERT_GT(D::Zoom, 0);
-    D::ModeOutil = OutilRectangle;
-    Survoler(Ecran({100, 100}));
-    Appuyer(Ecran({100, 100}));
-    Finir(Ecran({100, 100}), Ecran({300, 200}));
-    const int k = D::ObjetCourant;
+    const int k = DessinerRectangle();
     ASSERT_GT(k, 0);
     ASSERT_EQ(Noeuds(k).size(), 4u);
     D::AfficherTangentes = vb::False; // the control points lie on the anchors
