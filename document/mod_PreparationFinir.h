@@ -160,6 +160,12 @@ void ReinitialiserTeinte();
 // kind ModePinceauPrecedent held, prepares the kind ModePinceau and records
 // it as ModePinceauPrecedent; no reduced copy is held afterwards.
 void Preparer();
+// The buffers of the density, saturation and sharpness brushes made again
+// over a working picture just replaced (undo and redo, reloads, the layers
+// pane's marks): DataRoot, the plus and minus pictures their strokes mix
+// towards, then the alpha view. Left from the picture replaced, the plus and
+// minus pictures would paint it back with the next stroke.
+void RefaireTamponsTonals();
 // Adapts the standard brush to its variant (the oil tip, the tint stroke
 // bitmap); outside picture mode it does nothing.
 void AjusterVariantePinceau();

@@ -241,6 +241,13 @@ void Preparer() {
     D::ModePinceauPrecedent = D::ModePinceau;
 }
 
+void RefaireTamponsTonals() {
+    CopierPixels(false);
+    // Made from DataRoot, just copied.
+    mod_Fusion::PreparerFourchettes();
+    CreerImageBlanche();
+}
+
 void AjusterVariantePinceau() {
     if (D::ModeOutil != OutilRetouche) return;
     mod_Curseur::CreerBitmapCurseur();

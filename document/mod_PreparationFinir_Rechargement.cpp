@@ -95,8 +95,7 @@ void ReconstruireApresRechargement(bool depuisImageCourante) {
         case 9:
         case 10:
         case 11:
-            CopierPixels(false);
-            CreerImageBlanche();
+            RefaireTamponsTonals();
             break;
         default: break;
         }

@@ -14,7 +14,6 @@
 #include "document/mod_PreparationFinir.h"
 #include "document/state_undo.h"
 #include "document/tool_modes.h"
-#include "filters/mask/mod_Fusion.h"
 #include "i18n/captions_propres.h"
 #include "platform/dialogs.h"
 
@@ -50,11 +49,7 @@ void ReconstruireTampons() {
     case 9:
     case 10:
     case 11:
-        mod_PreparationFinir::CopierPixels(false);
-        // The strokes mix towards the plus and minus pictures: made from the
-        // picture before the undo, they would paint its undone strokes back.
-        mod_Fusion::PreparerFourchettes();
-        mod_PreparationFinir::CreerImageBlanche();
+        mod_PreparationFinir::RefaireTamponsTonals();
         break;
     default: mod_Pinceau::InitialiserCalquePinceau(); break;
     }

@@ -18,6 +18,7 @@
 #include "document/state_undo.h"
 #include "document/tool_modes.h"
 #include "filters/frm_Niveaux.h"
+#include "filters/mask/mask_pictures.h"
 #include "filters/mod_ClairFonce.h"
 #include "filters/state_filters.h"
 #include "platform/dialogs.h"
@@ -99,6 +100,7 @@ protected:
         D::FamilleFiltre = D::FiltreCourant = D::FiltreEffet = 0;
         D::NiveauLentille = 0;
         D::DossierUndoImage.clear();
+        D::DossierDonneesUtilisateur.clear();
     }
 
     int Appels(const std::string& nom) const { return int(std::count(journal_.begin(), journal_.end(), nom)); }
@@ -418,6 +420,45 @@ TEST_F(OutilsPixels, TonalBrushesMixTowardsThePictureAnUndoOrARedoRestores) {
         EXPECT_EQ(fourchettes(), apres) << "after the redo";
     }
     D::BudgetMemoire = budget;
+}
+
+// A reload puts a stored picture in the working picture's place: the plus
+// and minus pictures are then those a fresh choice of the kind makes of it,
+// else the next stroke mixes the picture replaced back in.
+TEST_F(OutilsPixels, TonalBrushesMixTowardsThePictureAReloadPutsBack) {
+    D::DossierDonneesUtilisateur = home_.configHome();
+    QDir().mkpath(home_.configHome() + "/Quillobant/CurImage");
+    // SetUp stored the green picture as the base state; mask editing parks its own.
+    mask_pictures::SauverBrut(Unie(W, H, QColor(90, 30, 220)), mask_pictures::CheminCurImage());
+    struct Rechargement {
+        const char* nom;
+        void (*recharger)();
+        QRgb coin;
+    };
+    const Rechargement routes[] = {
+        {"base state", [] { P::RechargerImageTravail(false); }, qRgb(10, 200, 30)},
+        {"picture parked for mask editing", [] { P::ChargerImageCourante(); }, qRgb(90, 30, 220)},
+    };
+    using Fourchettes = std::pair<std::vector<uint8_t>, std::vector<uint8_t>>;
+    const auto fourchettes = [] { return Fourchettes(D::DataPlus, D::DataMoins); };
+    for (const Rechargement& route : routes) {
+        for (int32_t mode : {9, 10, 11}) {
+            SCOPED_TRACE(testing::Message() << route.nom << ", kind " << mode);
+            D::ModePinceau = D::ModePinceauPrecedent = mode;
+            D::curImageGraphics.reset();
+            D::curImage = Unie(W, H, QColor(200, 60, 120)); // strokes over the whole picture
+            P::Preparer();
+            const Fourchettes peinte = fourchettes();
+
+            route.recharger();
+            ASSERT_EQ(D::curImage.pixel(0, 0), route.coin);
+            const Fourchettes apres = fourchettes();
+            EXPECT_NE(apres, peinte);
+            D::curImageGraphics.reset();
+            P::Preparer();
+            EXPECT_EQ(apres, fourchettes());
+        }
+    }
 }
 
 TEST_F(OutilsPixels, ACombFromTheEditorSurvivesBrushChanges) {
