@@ -347,7 +347,9 @@ TEST_F(PositionPanelTest, OneUndoBringsBackAnObjectDeletedWhileThePanelIsOpen) {
         mod_CouperCopierColler::SupprimerSelection(false);
         mod_UndoRedo::SauverEtat(true);
         ASSERT_EQ(D::Objets.size(), 1u);
-        if (ouvert) EXPECT_DOUBLE_EQ(frm_LTWH::Instance()->SpinW->Value(), 0);
+        if (ouvert) {
+            EXPECT_DOUBLE_EQ(frm_LTWH::Instance()->SpinW->Value(), 0);
+        }
         mod_UndoRedo::Annuler();
         ASSERT_EQ(D::Objets.size(), 2u);
         EXPECT_NEAR(mod_Transformation::CalculerCadreSelection(1).Width, 200, 1e-3);
