@@ -972,13 +972,14 @@ void CommandBars::AddRecentEntries(QMenu& menu) {
     for (int i = 1; i <= recent_.Count(); ++i) {
         // The list keeps blank entries for the places nothing has filled yet;
         // the menu shows only those that hold a file.
-        if (recent_.Item(i).trimmed().isEmpty()) continue;
-        const QString caption = QStringLiteral("&%1 %2").arg(i).arg(recent_.Item(i).trimmed());
+        const QString chemin = recent_.Item(i).trimmed();
+        if (chemin.isEmpty()) continue;
+        const auto legende = [i](const QString& texte) { return QStringLiteral("&%1 %2").arg(i).arg(texte); };
+        const QString caption = legende(chemin);
         // The menu reads an '&' as the mark of the key that follows: an '&'
         // of the path is doubled to show as itself. The handler reads the
         // caption as the list holds it.
-        QString montre = recent_.Item(i).trimmed();
-        QAction* action = menu.addAction(QStringLiteral("&%1 %2").arg(i).arg(montre.replace(u'&', QStringLiteral("&&"))));
+        QAction* action = menu.addAction(legende(QString(chemin).replace(u'&', QStringLiteral("&&"))));
         QObject::connect(action, &QAction::triggered, action, [this, caption] {
             // The handler reads the entry's number from the caption. The
             // control lives for the call alone: opening the file rebuilds
