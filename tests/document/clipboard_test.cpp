@@ -200,7 +200,7 @@ TEST_F(ClipboardTest, PastedObjectsMoveToTheLastClick) {
 
 // The shadow is placed from the object's frame, which the project file also
 // stores: once pasted, each shadowed copy has the frame of its moved outline
-// and its shadow sits where the original's does, shifted by the paste.
+// and its shadow sits where the copied shape's does, shifted by the paste.
 TEST_F(ClipboardTest, PastedShadowsKeepTheirOffsetFromTheirShapes) {
     const struct {
         const char* cas;
